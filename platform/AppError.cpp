@@ -1,0 +1,12 @@
+#include "platform/AppError.h"
+
+namespace platform {
+
+AppError::AppError(long number, QString source, QString description, long lastSystemError)
+    : std::runtime_error(description.toStdString()),
+      number_(number),
+      source_(std::move(source)),
+      description_(std::move(description)),
+      lastSystemError_(lastSystemError) {}
+
+} // namespace platform

@@ -1,0 +1,330 @@
+#include "platform/Database.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <sqlite3.h>
+
+#include "platform/AppError.h"
+
+namespace platform {
+
+namespace {
+
+// Error numbers the old data engine used for these conditions, kept so reports read the same.
+constexpr long ErrItemNotFound = 3265;
+constexpr long ErrNoCurrentRecord = 3021;
+constexpr long ErrFileNotFound = 3024;
+constexpr long ErrDatabaseEngine = 3146;
+
+const char* kSource = "Database";
+
+QString sqliteMessage(sqlite3* db, int rc) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+// Binds every parameter to its "?" placeholder; too few or too many parameters is a caller error.
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params) {
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size()) {
+        throw AppError(ErrDatabaseEngine, kSource,
+                       QString("The statement takes %1 parameters but %2 were given").arg(expected).arg(params.size()));
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc = SQLITE_OK;
+        const int slot = i + 1;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, slot);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(stmt, slot, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, slot, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt, slot, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt, slot, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            throw AppError(ErrDatabaseEngine, kSource, "Could not bind a parameter: " + sqliteMessage(db, rc));
+        }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, col)));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)));
+    }
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql, const char** tail = nullptr) : db_(db) {
+        const QByteArray utf8 = sql.toUtf8();
+        const char* rest = nullptr;
+        const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &rest);
+        if (rc != SQLITE_OK) {
+            throw AppError(ErrDatabaseEngine, kSource, sqliteMessage(db, rc) + " in: " + sql);
+        }
+        if (tail) *tail = rest;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+
+    // Steps once; true while a row is available.
+    bool step(const QString& sql) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw AppError(ErrDatabaseEngine, kSource, sqliteMessage(db_, rc) + " in: " + sql);
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+} // namespace
+
+// ---- FieldValue ---------------------------------------------------------------------------------------
+
+QString FieldValue::ToString() const { return IsNull() ? QString("") : value_.toString(); }
+
+long long FieldValue::ToLongLong() const {
+    if (IsNull()) return 0;
+    bool ok = false;
+    const long long whole = value_.toLongLong(&ok);
+    if (ok) return whole;
+    const double real = value_.toString().trimmed().toDouble(&ok);
+    return ok ? static_cast<long long>(real) : 0;
+}
+
+double FieldValue::ToDouble() const {
+    if (IsNull()) return 0.0;
+    bool ok = false;
+    const double real = value_.toString().trimmed().toDouble(&ok);
+    return ok ? real : 0.0;
+}
+
+bool FieldValue::ToBool() const {
+    if (IsNull()) return false;
+    const QString text = value_.toString().trimmed();
+    if (text.compare("true", Qt::CaseInsensitive) == 0) return true;
+    if (text.compare("false", Qt::CaseInsensitive) == 0) return false;
+    return ToDouble() != 0.0;
+}
+
+// ---- Recordset ----------------------------------------------------------------------------------------
+
+Recordset::Recordset(QStringList fieldNames, std::vector<std::vector<QVariant>> rows)
+    : names_(std::move(fieldNames)), rows_(std::move(rows)) {}
+
+QString Recordset::FieldName(int index) const {
+    if (index < 0 || index >= names_.size()) {
+        throw AppError(ErrItemNotFound, kSource, "Item not found in this collection.");
+    }
+    return names_[index];
+}
+
+int Recordset::indexOf(const QString& name) const {
+    for (int i = 0; i < names_.size(); ++i) {
+        if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+bool Recordset::IsEOF() const { return rows_.empty() || position_ >= RecordCount(); }
+bool Recordset::IsBOF() const { return rows_.empty() || position_ < 0; }
+
+void Recordset::requireRow(const char* action) const {
+    if (rows_.empty() || position_ < 0 || position_ >= RecordCount()) {
+        throw AppError(ErrNoCurrentRecord, kSource, QString("No current record (%1).").arg(action));
+    }
+}
+
+void Recordset::MoveFirst() {
+    if (rows_.empty()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MoveFirst).");
+    position_ = 0;
+}
+
+void Recordset::MoveLast() {
+    if (rows_.empty()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MoveLast).");
+    position_ = RecordCount() - 1;
+}
+
+void Recordset::MoveNext() {
+    if (IsEOF()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MoveNext).");
+    ++position_;
+}
+
+void Recordset::MovePrevious() {
+    if (IsBOF()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MovePrevious).");
+    --position_;
+}
+
+FieldValue Recordset::Fields(const QString& name) const {
+    const int index = indexOf(name);
+    if (index < 0) {
+        throw AppError(ErrItemNotFound, kSource, "Item not found in this collection: " + name);
+    }
+    return Fields(index);
+}
+
+FieldValue Recordset::Fields(int index) const {
+    if (index < 0 || index >= names_.size()) {
+        throw AppError(ErrItemNotFound, kSource, "Item not found in this collection.");
+    }
+    requireRow("Fields");
+    return FieldValue(rows_[static_cast<size_t>(position_)][static_cast<size_t>(index)]);
+}
+
+// ---- Database -----------------------------------------------------------------------------------------
+
+Database::Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::fail(const QString& action, int rc) const {
+    throw AppError(ErrDatabaseEngine, kSource, action + ": " + sqliteMessage(db_, rc));
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
+    const QFileInfo info(path);
+    if (mode != Mode::ReadWriteCreate && !info.exists()) {
+        throw AppError(ErrFileNotFound, kSource, "Could not find file '" + path + "'.");
+    }
+    if (info.exists() && !info.isFile()) {
+        throw AppError(ErrFileNotFound, kSource, "'" + path + "' is not a database file.");
+    }
+    // A URI keeps characters such as '?' or '#' in the path from being read as URI syntax.
+    // The access mode travels in the URI: the connection's own flags stay wide enough that a learners'
+    // file can later be attached for writing to a read-only content file.
+    const char* access = mode == Mode::ReadOnly ? "?mode=ro" : mode == Mode::ReadWrite ? "?mode=rw" : "?mode=rwc";
+    const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + access;
+    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, flags, nullptr);
+    std::unique_ptr<Database> db(new Database(raw, info.absoluteFilePath()));
+    if (rc != SQLITE_OK) {
+        const QString message = sqliteMessage(raw, rc);
+        throw AppError(ErrDatabaseEngine, kSource, "Could not open database '" + path + "': " + message);
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    try {
+        // Reading the schema fails at once on a file that is not a database or is damaged.
+        db->OpenRecordset("SELECT count(*) FROM sqlite_master");
+    } catch (const AppError& e) {
+        throw AppError(ErrDatabaseEngine, kSource,
+                       "The file '" + path + "' is not a usable database: " + e.Description());
+    }
+    return db;
+}
+
+Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params) {
+    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    Statement stmt(db_, sql);
+    bindAll(db_, stmt.get(), params);
+    QStringList names;
+    const int columns = sqlite3_column_count(stmt.get());
+    for (int c = 0; c < columns; ++c) names << QString::fromUtf8(sqlite3_column_name(stmt.get(), c));
+    std::vector<std::vector<QVariant>> rows;
+    while (stmt.step(sql)) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(columnValue(stmt.get(), c));
+        rows.push_back(std::move(row));
+    }
+    return Recordset(std::move(names), std::move(rows));
+}
+
+long Database::Execute(const QString& sql, const QVariantList& params) {
+    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail("Could not start a transaction", rc);
+    try {
+        Statement stmt(db_, sql);
+        bindAll(db_, stmt.get(), params);
+        while (stmt.step(sql)) {
+        }
+        const long changed = sqlite3_changes(db_);
+        rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) fail("Could not commit", rc);
+        return changed;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::ExecuteScript(const QString& sql) {
+    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    const QByteArray script = "BEGIN IMMEDIATE;\n" + sql.toUtf8() + "\n;COMMIT;";
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, script.constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = error ? QString::fromUtf8(error) : sqliteMessage(db_, rc);
+        sqlite3_free(error);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw AppError(ErrDatabaseEngine, kSource, "Script failed: " + message);
+    }
+}
+
+void Database::Attach(const QString& path, const QString& alias, bool create) {
+    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    const QFileInfo info(path);
+    if (!create && !info.exists()) {
+        throw AppError(ErrFileNotFound, kSource, "Could not find file '" + path + "'.");
+    }
+    const QString uri = QString::fromUtf8(QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded()) +
+                        (create ? "?mode=rwc" : "?mode=rw");
+    Statement stmt(db_, "ATTACH DATABASE ? AS \"" + QString(alias).replace('"', "\"\"") + "\"");
+    bindAll(db_, stmt.get(), {uri});
+    stmt.step("ATTACH " + path);
+    try {
+        OpenRecordset("SELECT count(*) FROM \"" + QString(alias).replace('"', "\"\"") + "\".sqlite_master");
+    } catch (const AppError& e) {
+        throw AppError(ErrDatabaseEngine, kSource, "The file '" + path + "' is not a usable database: " + e.Description());
+    }
+}
+
+} // namespace platform

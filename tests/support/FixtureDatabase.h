@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/Database.h"
+
+namespace testsupport {
+
+// Writes a fresh SQLite file under the test's private folder from a small SQL text and returns its path.
+QString MakeFixtureFile(const QString& sql, const QString& name = "fixture");
+
+// The same, opened read-only as the program opens its content file.
+std::unique_ptr<platform::Database> OpenFixture(const QString& sql);
+
+} // namespace testsupport

@@ -1,0 +1,34 @@
+// The one main() of every test executable. Before Qt starts it points the settings, data and runtime
+// folders at a fresh folder of this process under the build tree, selects the offscreen platform and
+// the dummy audio driver, so no test touches a real user's settings, sound or display.
+#include <QApplication>
+#include <QDir>
+#include <QUuid>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/TestEnvironment.h"
+
+int main(int argc, char** argv) {
+    const QString root = QStringLiteral(TOLVANE_TEST_TMP) + "/" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (const char* sub : {"config", "data", "runtime", "cache", "tmp"}) {
+        QDir().mkpath(root + "/" + sub);
+    }
+    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("XDG_CONFIG_HOME", qPrintable(root + "/config"), 1);
+    setenv("XDG_DATA_HOME", qPrintable(root + "/data"), 1);
+    setenv("XDG_RUNTIME_DIR", qPrintable(root + "/runtime"), 1);
+    setenv("XDG_CACHE_HOME", qPrintable(root + "/cache"), 1);
+    setenv("TMPDIR", qPrintable(root + "/tmp"), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testsupport::SetTestRoot(root);
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QDir(root).removeRecursively();
+    return result;
+}
