@@ -1,0 +1,160 @@
+#include "platform/DialogSeams.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+MessageBoxHandler& MessageBoxSeam() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+PlatformMsgBoxHandler& PlatformMsgBoxSeam() {
+    static PlatformMsgBoxHandler handler;
+    return handler;
+}
+
+ErrorReportHandler& ErrorReportSeam() {
+    static ErrorReportHandler handler;
+    return handler;
+}
+
+void WriteToStderr(const QString& title, const QString& text) {
+    const QString line = title.isEmpty() ? text : title + QStringLiteral(": ") + text;
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+struct Choice {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+// The buttons of each set, in the order they are shown.
+QList<Choice> ButtonSet(int buttons) {
+    switch (buttons & 0x0F) {
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon IconOf(int buttons) {
+    switch (buttons & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int ShowQMessageBox(const PlatformMsgBoxRequest& request) {
+    const QString title = request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title;
+    QMessageBox box(IconOf(request.buttons), title, request.prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<Choice> choices = ButtonSet(request.buttons);
+    for (const Choice& choice : choices) {
+        box.addButton(choice.button);
+    }
+    box.setDefaultButton(choices.front().button);
+    box.exec();
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const Choice& choice : choices) {
+        if (choice.button == clicked) {
+            return choice.answer;
+        }
+    }
+    return vbCancel;
+}
+
+} // namespace
+
+MsgButton ShowMessageBox(const MessageBoxRequest& request) {
+    if (MessageBoxSeam()) {
+        return MessageBoxSeam()(request);
+    }
+    WriteToStderr(request.title, request.message);
+    return MsgOK;
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    return std::exchange(MessageBoxSeam(), std::move(handler));
+}
+
+int PlatformMsgBox(const QString& prompt, int buttons, const QString& title) {
+    const PlatformMsgBoxRequest request{prompt, buttons, title};
+    return PlatformMsgBoxSeam() ? PlatformMsgBoxSeam()(request) : ShowQMessageBox(request);
+}
+
+PlatformMsgBoxHandler SetPlatformMsgBoxHandler(PlatformMsgBoxHandler handler) {
+    return std::exchange(PlatformMsgBoxSeam(), std::move(handler));
+}
+
+int FirstButtonAnswer(int buttons) { return ButtonSet(buttons).front().answer; }
+
+ErrorReportChoice ShowErrorReport(const QString& reportText) {
+    if (ErrorReportSeam()) {
+        return ErrorReportSeam()(reportText);
+    }
+    WriteToStderr({}, reportText);
+    return ErrorReportChoice::Continue;
+}
+
+ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler) {
+    return std::exchange(ErrorReportSeam(), std::move(handler));
+}
+
+namespace {
+
+template <typename T>
+T TakeOr(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) {
+        return fallback;
+    }
+    T answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
+
+ScopedDialogSeams::ScopedDialogSeams()
+    : previousMessageBox_(SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+          messageBoxes_.push_back(request);
+          return TakeOr(messageBoxAnswers_, MsgOK);
+      })),
+      previousPlatformMsgBox_(SetPlatformMsgBoxHandler([this](const PlatformMsgBoxRequest& request) {
+          platformMsgBoxes_.push_back(request);
+          return TakeOr(platformAnswers_, FirstButtonAnswer(request.buttons));
+      })),
+      previousErrorReport_(SetErrorReportHandler([this](const QString& reportText) {
+          errorReports_.append(reportText);
+          return TakeOr(errorReportAnswers_, ErrorReportChoice::Continue);
+      })) {}
+
+ScopedDialogSeams::~ScopedDialogSeams() {
+    SetMessageBoxHandler(std::move(previousMessageBox_));
+    SetPlatformMsgBoxHandler(std::move(previousPlatformMsgBox_));
+    SetErrorReportHandler(std::move(previousErrorReport_));
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// The three modal windows the program asks the user through. Each is reached through a replaceable
+// handler, so that the real window can be installed at start and tests can answer without a window.
+// Every Set...Handler returns the handler it replaces.
+
+// --- The program's own message box -------------------------------------------------------------------
+
+// The button that closed the box; a box with none of the three flags shows a single "OK" in the Cancel slot.
+enum MsgButton : int { MsgYes = 0, MsgCancel = 1, MsgOK = MsgCancel, MsgNo = 2 };
+
+struct MessageBoxRequest {
+    QWidget* owner = nullptr;
+    QString message;
+    QString title;
+    bool yes = false;
+    bool no = false;
+    bool cancel = false;
+};
+
+using MessageBoxHandler = std::function<MsgButton(const MessageBoxRequest&)>;
+
+// With no handler installed the message goes to stderr and the answer is MsgOK.
+MsgButton ShowMessageBox(const MessageBoxRequest& request);
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// --- The platform's standard message box ---------------------------------------------------------------
+
+// Button sets and icons, added together in `buttons`.
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbOKCancel = 1;
+inline constexpr int vbAbortRetryIgnore = 2;
+inline constexpr int vbYesNoCancel = 3;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbRetryCancel = 5;
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+
+// Answers.
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbAbort = 3;
+inline constexpr int vbRetry = 4;
+inline constexpr int vbIgnore = 5;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+struct PlatformMsgBoxRequest {
+    QString prompt;
+    int buttons = vbOKOnly;
+    QString title;
+};
+
+using PlatformMsgBoxHandler = std::function<int(const PlatformMsgBoxRequest&)>;
+
+// With no handler installed a QMessageBox is shown modally over the active window; an empty title
+// becomes the application's display name.
+int PlatformMsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
+PlatformMsgBoxHandler SetPlatformMsgBoxHandler(PlatformMsgBoxHandler handler);
+
+// The answer of the first button of the set in `buttons` (the one Enter presses).
+int FirstButtonAnswer(int buttons);
+
+// --- The error-report window ---------------------------------------------------------------------------
+
+enum class ErrorReportChoice { Exit, Continue };
+
+using ErrorReportHandler = std::function<ErrorReportChoice(const QString& reportText)>;
+
+// With no handler installed the report goes to stderr and the answer is Continue.
+ErrorReportChoice ShowErrorReport(const QString& reportText);
+ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler);
+
+// --- For tests -----------------------------------------------------------------------------------------
+
+// Replaces all three handlers for its lifetime: records every request and answers from the queues given
+// to Answer...(), in order. When a queue runs dry the answer is MsgOK, the first button of the platform
+// box's set, or Continue. The handlers in place before are restored on destruction.
+class ScopedDialogSeams {
+public:
+    ScopedDialogSeams();
+    ~ScopedDialogSeams();
+    ScopedDialogSeams(const ScopedDialogSeams&) = delete;
+    ScopedDialogSeams& operator=(const ScopedDialogSeams&) = delete;
+
+    void AnswerMessageBox(MsgButton answer) { messageBoxAnswers_.push_back(answer); }
+    void AnswerPlatformMsgBox(int answer) { platformAnswers_.push_back(answer); }
+    void AnswerErrorReport(ErrorReportChoice answer) { errorReportAnswers_.push_back(answer); }
+
+    const std::vector<MessageBoxRequest>& MessageBoxes() const { return messageBoxes_; }
+    const std::vector<PlatformMsgBoxRequest>& PlatformMsgBoxes() const { return platformMsgBoxes_; }
+    const QStringList& ErrorReports() const { return errorReports_; }
+
+private:
+    std::vector<MessageBoxRequest> messageBoxes_;
+    std::vector<PlatformMsgBoxRequest> platformMsgBoxes_;
+    QStringList errorReports_;
+    std::deque<MsgButton> messageBoxAnswers_;
+    std::deque<int> platformAnswers_;
+    std::deque<ErrorReportChoice> errorReportAnswers_;
+    MessageBoxHandler previousMessageBox_;
+    PlatformMsgBoxHandler previousPlatformMsgBox_;
+    ErrorReportHandler previousErrorReport_;
+};
+
+} // namespace platform

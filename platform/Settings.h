@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The per-user settings store, addressed like the registry's program settings: application, section, key.
+// Each application keeps one INI file in the per-user config folder ($XDG_CONFIG_HOME/App/App.ini).
+// A section written with backslashes ("TolvaneDemo\printing") is a nested group. Sections and keys are
+// matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
+// Any text round-trips as key or value.
+
+enum class SettingsState {
+    Ok,
+    Unreadable,   // the file exists but cannot be read or parsed: every read gives its default
+    NotWritable,  // the file or its folder cannot be written: saves fail
+};
+
+// The stored value, or defaultValue when the key, the section or a readable file is missing.
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue = {});
+
+// False when the store cannot be written. An unreadable file is first set aside as "App.ini.unreadable"
+// and a fresh one started, so the program can keep its settings again.
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+
+// Deleting what is not there succeeds; false only when the store cannot be written.
+bool DeleteSetting(const QString& app, const QString& section, const QString& key);
+bool DeleteSetting(const QString& app, const QString& section);
+
+// How the application's store stands now, so the program can tell the user once.
+SettingsState SettingsStatus(const QString& app);
+
+} // namespace platform

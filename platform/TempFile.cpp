@@ -1,0 +1,112 @@
+#include "platform/TempFile.h"
+
+#include "platform/AppError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(int error) {
+    const QString program = QCoreApplication::instance()
+        ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+        : QString();
+    throw AppError(TempFileErrorBase | error, program + QStringLiteral(".cAniCursor"), qt_error_string(error), error);
+}
+
+int OpenExclusive(const QString& path) {
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
+QString TempFolder() {
+    // Not QDir::tempPath(): that gives "" for a folder that does not exist, which would put the files in
+    // the working folder.
+    const QString dir = qEnvironmentVariable("TMPDIR");
+    return QDir::cleanPath(QFileInfo(dir.isEmpty() ? QStringLiteral("/tmp") : dir).absoluteFilePath());
+}
+
+TempFile::TempFile(const QString& prefix, const QString& folder) {
+    const QString dir = folder.isEmpty() ? TempFolder() : folder;
+    constexpr int attempts = 100;
+    for (int i = 0; i < attempts; ++i) {
+        const QString name = prefix.left(3) + QString::number(QRandomGenerator::system()->generate(), 16)
+                                                  .rightJustified(8, '0').toUpper() + QStringLiteral(".tmp");
+        path_ = QDir(dir).filePath(name);
+        fd_ = OpenExclusive(path_);
+        if (fd_ >= 0) {
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    const int error = errno;
+    path_.clear();
+    ThrowSystemError(error);
+}
+
+TempFile TempFile::CreateNew(const QString& path) {
+    TempFile file;
+    file.fd_ = OpenExclusive(path);
+    if (file.fd_ < 0) {
+        ThrowSystemError(errno);
+    }
+    file.path_ = path;
+    return file;
+}
+
+TempFile::TempFile(TempFile&& other) noexcept
+    : path_(std::exchange(other.path_, {})), fd_(std::exchange(other.fd_, -1)), keep_(other.keep_) {}
+
+TempFile::~TempFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    if (!keep_ && !path_.isEmpty()) {
+        QFile::remove(path_);
+    }
+}
+
+void TempFile::Write(const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd_, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowSystemError(errno);
+        }
+        data += written;
+        left -= written;
+    }
+}
+
+void TempFile::Close() {
+    if (fd_ < 0) {
+        return;
+    }
+    const int result = ::close(std::exchange(fd_, -1));
+    if (result != 0) {
+        ThrowSystemError(errno);
+    }
+}
+
+} // namespace platform

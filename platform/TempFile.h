@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Failures of the temporary-file routines are numbered with the system error code (errno) or-ed into this.
+inline constexpr long TempFileErrorBase = 10000;
+
+// The system's temporary folder (TMPDIR, else /tmp), without a trailing separator.
+QString TempFolder();
+
+// A new file created exclusively (an existing path or link is never opened), mode 0600, written through
+// the handle it was created with. The file is removed when the object goes, unless Keep() was called.
+// Every failure throws AppError: number TempFileErrorBase | errno, source the program file's name followed
+// by ".cAniCursor", the system's text for errno as description and errno as its last system error.
+class TempFile {
+public:
+    // In folder (the temporary folder when empty), named from the first three characters of prefix,
+    // eight random hexadecimal digits and ".tmp".
+    explicit TempFile(const QString& prefix, const QString& folder = {});
+
+    // Exactly at path, which must not exist yet.
+    static TempFile CreateNew(const QString& path);
+
+    TempFile(TempFile&& other) noexcept;
+    TempFile& operator=(TempFile&&) = delete;
+    ~TempFile();
+
+    const QString& Path() const { return path_; }
+    void Write(const QByteArray& bytes);
+    // Flushes and releases the handle, so that others can read the file at Path().
+    void Close();
+    void Keep() { keep_ = true; }
+
+private:
+    TempFile() = default;
+
+    QString path_;
+    int fd_ = -1;
+    bool keep_ = false;
+};
+
+} // namespace platform
