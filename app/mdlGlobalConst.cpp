@@ -1,0 +1,54 @@
+#include "app/mdlGlobalConst.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include "platform/DataStore.h"
+
+namespace mdlGlobalConst {
+
+std::unique_ptr<Workspace> gWorkspace;
+platform::Database* gDatabase = nullptr;
+QString gCurrentUser = kDefaultUser;
+QString gDicoLanguage = QStringLiteral("GERMAN");
+
+namespace {
+QString& appPathOverride() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void EnsureDBOpen() {
+    if (gDatabase) return;
+    auto workspace = std::make_unique<Workspace>();
+    workspace->Name = "Tolvane";
+    workspace->UserName = "Admin";
+    workspace->Database = platform::OpenDataStore(ContentDatabasePath(), LearnersDatabasePath());
+    gWorkspace = std::move(workspace);
+    gDatabase = gWorkspace->Database.get();
+}
+
+void CloseDB() {
+    gDatabase = nullptr;
+    gWorkspace.reset();
+}
+
+QString AppPath() {
+    QString folder = appPathOverride().isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride();
+    if (!folder.endsWith('/')) folder += '/';
+    return folder;
+}
+
+bool IsRuntimeLayout() { return true; }
+
+QString ContentDatabasePath() { return AppPath() + "db/tvdb.sqlite"; }
+
+QString LearnersDatabasePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppName + "/" + kSection +
+           "/learners.sqlite";
+}
+
+void SetAppPathForTesting(const QString& folder) { appPathOverride() = folder; }
+
+} // namespace mdlGlobalConst

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/Database.h"
+
+// The process-wide values of the program: the one database connection, the current user, the dictionary
+// language of the run, and where the program's files are.
+namespace mdlGlobalConst {
+
+inline const QString kAppName = QStringLiteral("Kelmor");
+inline const QString kSection = QStringLiteral("TolvaneDemo");
+inline const QString kDefaultUser = QStringLiteral("DefaultUser");
+
+// The one workspace of the process: it owns the open database.
+struct Workspace {
+    QString Name;
+    QString UserName;
+    std::unique_ptr<platform::Database> Database;
+};
+
+extern std::unique_ptr<Workspace> gWorkspace;
+// The open database of gWorkspace, or nullptr before the first EnsureDBOpen and after CloseDB.
+extern platform::Database* gDatabase;
+
+extern QString gCurrentUser;
+extern QString gDicoLanguage;
+
+// Opens the content file read-only with the learners' file attached, once; does nothing when it is
+// already open. Failures raise AppError to the caller.
+void EnsureDBOpen();
+// Closes the connection; further EnsureDBOpen calls open it again.
+void CloseDB();
+
+// The program folder with a trailing "/", and the files the program finds there.
+QString AppPath();
+// The program always runs from its installed folder layout.
+bool IsRuntimeLayout();
+QString ContentDatabasePath();
+// The learners' file in the per-user data folder.
+QString LearnersDatabasePath();
+
+// Points the program folder somewhere else (tests and tools); an empty text restores the real one.
+void SetAppPathForTesting(const QString& folder);
+
+} // namespace mdlGlobalConst

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <source_location>
+
+// The one error reporter. A handler that catches a failure hands its procedure name and a detail text to
+// ReportError, which builds the fixed-format report of the failure being handled and shows it through the
+// error-report window (the program installs that window; see platform/DialogSeams.h). Continue returns to
+// the caller; Exit ends the process at once.
+namespace mdlError {
+
+// Call from inside a catch block: the failure being handled supplies number, source, description and
+// the last system error (an AppError gives its own; other exceptions give generic values).
+void ReportError(const QString& procedure, const QString& detail);
+
+// The report text for a failure (exposed so the layout can be checked without showing a window).
+QString BuildErrorReport(const QString& procedure, const QString& detail, std::exception_ptr failure);
+
+// The second form of detail: a line break, "Line: " and the source line of the failing call.
+QString LineDetail(const std::source_location& where = std::source_location::current());
+
+// The first form of detail: "Form name         : " and the window's name.
+QString FormDetail(const QString& formName);
+
+// Runs body; a failure is reported as ReportError(procedure, detail) and swallowed, so an event handler
+// never lets an exception escape into Qt's event loop. Returns false when body failed.
+template <class Body>
+bool Guarded(const QString& procedure, const QString& detail, Body&& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (...) {
+        try {
+            ReportError(procedure, detail);
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+} // namespace mdlError
