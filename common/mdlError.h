@@ -10,11 +10,21 @@
 // the caller; Exit ends the process at once.
 namespace mdlError {
 
+// The number reported for a failure that is not an AppError (a standard exception or anything else):
+// the generic "unspecified failure" number of the platform whose numbering the program's errors follow
+// (0x80004005). Such failures report the source "Tolvane" and the exception's own text.
+inline constexpr long kUnspecifiedFailureNumber = -2147467259L;
+
+// The process's exit code when the user ends the program from a report.
+inline constexpr int kExitFromReportCode = 1;
+
 // Call from inside a catch block: the failure being handled supplies number, source, description and
-// the last system error (an AppError gives its own; other exceptions give generic values).
+// the last system error (an AppError gives its own; other exceptions give generic values). Outside a
+// catch block the report shows number 0 and empty texts.
 void ReportError(const QString& procedure, const QString& detail);
 
 // The report text for a failure (exposed so the layout can be checked without showing a window).
+// Lines are joined by CR LF; the date comes from platform::Now().
 QString BuildErrorReport(const QString& procedure, const QString& detail, std::exception_ptr failure);
 
 // The second form of detail: a line break, "Line: " and the source line of the failing call.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   libsqlite3-dev sqlite3 libsodium-dev libsdl2-dev libvorbis-dev libasound2-dev
   binutils-mingw-w64-x86-64 cpp
   libgtest-dev libgmock-dev googletest libbenchmark-dev

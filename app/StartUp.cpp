@@ -1,0 +1,102 @@
+#include "app/StartUp.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "app/SingleInstance.h"
+#include "app/frmErrorReport2.h"
+#include "app/mdlAudio.h"
+#include "app/mdlDictionary.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "navigation/frmMain.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/AppError.h"
+#include "platform/DialogSeams.h"
+#include "platform/Fonts.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+
+using mdlGlobalConst::kAppName;
+using mdlGlobalConst::kSection;
+
+namespace StartUp {
+
+Outcome PrepareRun() {
+    Outcome outcome;
+    try {
+        mdlGlobalConst::EnsureDBOpen();
+    } catch (const platform::AppError& e) {
+        outcome.Failure = "Tolvane cannot start: " + e.Description();
+        return outcome;
+    }
+
+    mdlGlobalConst::gCurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
+    if (platform::GetSetting(kAppName, kSection, "InstallPath", "0") == "0") {
+        QString folder = mdlGlobalConst::AppPath();
+        folder.chop(1);
+        platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
+    }
+    switch (platform::SettingsStatus(kAppName)) {
+    case platform::SettingsState::Ok:
+        break;
+    case platform::SettingsState::Unreadable:
+        outcome.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
+        break;
+    case platform::SettingsState::NotWritable:
+        outcome.Notice = "Your Tolvane settings cannot be saved. The program goes on, but changes to the settings "
+                         "will not be kept.";
+        break;
+    }
+
+    mdlMenuHide::InitScreenMetrics();
+    mdlAudio::gSoundCardPresent = mdlAudio::DetectSoundCard();
+    try {
+        mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage("");
+    } catch (const platform::AppError& e) {
+        outcome.Failure = "Tolvane cannot start: " + e.Description();
+    }
+    return outcome;
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace StartUp
+
+namespace mdlUser {
+
+int Main(int argc, char** argv) {
+    if (!StartUp::HasDisplay()) {
+        std::fprintf(stderr, "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tolvane");
+    QApplication::setApplicationDisplayName("Tolvane");
+
+    const SingleInstance instance(QCoreApplication::applicationFilePath());
+    if (!instance.IsFirst()) return 0;
+
+    platform::InstallFontSubstitutions();
+    platform::Randomize();
+    frmErrorReport2::Install();
+
+    const StartUp::Outcome outcome = StartUp::PrepareRun();
+    if (!outcome.Failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(outcome.Failure));
+        platform::PlatformMsgBox(outcome.Failure, platform::vbCritical, "Tolvane");
+        return 1;
+    }
+    if (!outcome.Notice.isEmpty()) platform::PlatformMsgBox(outcome.Notice, platform::vbExclamation, "Tolvane");
+
+    auto* main = new frmMain();
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->Load();
+    main->showFullScreen();
+    return QApplication::exec();
+}
+
+} // namespace mdlUser

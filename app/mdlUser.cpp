@@ -1,0 +1,211 @@
+#include "app/mdlUser.h"
+
+#include <sodium.h>
+
+#include "app/mdlCRC.h"
+#include "app/mdlGlobalConst.h"
+#include "platform/AppError.h"
+
+namespace mdlUser {
+
+namespace {
+
+using mdlGlobalConst::gCurrentUser;
+using mdlGlobalConst::kDefaultUser;
+
+constexpr long ErrObjectNotSet = 91;
+constexpr long ErrOutOfMemory = 7;
+
+const QString kNoPassword = QStringLiteral("none");
+const QString kIncorrectPassword = QStringLiteral("Incorrect user password");
+const QString kArgon2idPrefix = QStringLiteral("$argon2id$");
+
+platform::Database& Db() {
+    if (!mdlGlobalConst::gDatabase) {
+        throw platform::AppError(ErrObjectNotSet, "mdlUser", "The database is not open.");
+    }
+    return *mdlGlobalConst::gDatabase;
+}
+
+platform::Recordset CurrentUserRow(const QString& columns) {
+    return Db().OpenRecordset("SELECT " + columns + " FROM Users WHERE Username = ?", {gCurrentUser});
+}
+
+// Names compare as the Users key compares them: ASCII letters without regard to case, all else exactly.
+bool IsReservedName(const QString& name) {
+    if (name.size() != kDefaultUser.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t a = name[i].unicode();
+        const char16_t b = kDefaultUser[i].unicode();
+        const auto fold = [](char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + ('a' - 'A')) : c; };
+        if (fold(a) != fold(b)) return false;
+    }
+    return true;
+}
+
+void EnsureSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw platform::AppError(ErrOutOfMemory, "mdlUser", "The password library could not be started.");
+}
+
+// The UTF-8 bytes of a password, wiped when they go out of scope.
+class PasswordBytes {
+public:
+    explicit PasswordBytes(const QString& password) : bytes_(password.toUtf8()) {}
+    ~PasswordBytes() { sodium_memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
+    PasswordBytes(const PasswordBytes&) = delete;
+    PasswordBytes& operator=(const PasswordBytes&) = delete;
+    const char* data() const { return bytes_.constData(); }
+    unsigned long long size() const { return static_cast<unsigned long long>(bytes_.size()); }
+
+private:
+    QByteArray bytes_;
+};
+
+bool IsEmptyForm(const QString& stored) { return stored.isEmpty() || stored == kNoPassword; }
+
+} // namespace
+
+QString PasswordHash(const QString& Text) {
+    if (Text.isEmpty()) return kNoPassword;
+    return QString::number(mdlCRC::CRC16(Text));
+}
+
+QString StoredPasswordForm(const QString& password) {
+    if (password.isEmpty()) return kNoPassword;
+    EnsureSodium();
+    const PasswordBytes bytes(password);
+    char hashed[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hashed, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw platform::AppError(ErrOutOfMemory, "mdlUser", "The password could not be protected.");
+    }
+    return QString::fromLatin1(hashed);
+}
+
+bool PasswordMatches(const QString& stored, const QString& typed) {
+    const QString value = stored.trimmed();
+    if (IsEmptyForm(value)) return typed.isEmpty();
+    if (value.startsWith(kArgon2idPrefix)) {
+        EnsureSodium();
+        const QByteArray hashed = value.toLatin1();
+        const PasswordBytes bytes(typed);
+        return crypto_pwhash_str_verify(hashed.constData(), bytes.data(), bytes.size()) == 0;
+    }
+    return value == PasswordHash(typed);
+}
+
+bool SignInPassword(const QString& UserName, const QString& typed) {
+    platform::Recordset row = Db().OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {UserName});
+    if (row.RecordCount() == 0) return false;
+    const platform::FieldValue stored = row.Fields("Password");
+    const QString value = stored.ToString().trimmed();
+    if (!PasswordMatches(value, typed)) return false;
+    if (!IsEmptyForm(value) && !value.startsWith(kArgon2idPrefix)) {
+        try {
+            // Only the value just verified is replaced, so a change made meanwhile is kept.
+            Db().Execute("UPDATE Users SET Password = ? WHERE Username = ? AND Password = ?",
+                         {StoredPasswordForm(typed), UserName, stored.Value()});
+        } catch (const platform::AppError&) {
+            // The older form keeps working; the upgrade is tried again at the next sign-in.
+        }
+    }
+    return true;
+}
+
+QString ChangePassword(const QString& NewPassword, const QString& OldPassword) {
+    try {
+        platform::Recordset row = CurrentUserRow("Password");
+        if (row.RecordCount() == 0 || !PasswordMatches(row.Fields("Password").ToString(), OldPassword)) {
+            return kIncorrectPassword;
+        }
+    } catch (const platform::AppError&) {
+        return kIncorrectPassword;
+    }
+    try {
+        if (Db().Execute("UPDATE Users SET Password = ? WHERE Username = ?",
+                         {StoredPasswordForm(NewPassword), gCurrentUser}) == 1) {
+            return QStringLiteral("1");
+        }
+    } catch (const platform::AppError&) {
+    }
+    return QStringLiteral("The new password could not be saved.");
+}
+
+bool DeleteUser(const QString& /*UserName*/) {
+    bool deleted = false;
+    if (!IsReservedName(gCurrentUser)) {
+        try {
+            deleted = Db().Execute("DELETE FROM Users WHERE Username = ?", {gCurrentUser}) > 0;
+        } catch (const platform::AppError&) {
+        }
+    }
+    gCurrentUser = kDefaultUser;
+    return deleted;
+}
+
+bool IsInternationalMode() {
+    try {
+        platform::Recordset row = CurrentUserRow("*");
+        if (row.RecordCount() == 0) return true;
+        return row.Fields("DicoPref").ToString() == QLatin1String("INTVER");
+    } catch (const platform::AppError&) {
+        return true;
+    }
+}
+
+QString GetUserFullName() {
+    try {
+        platform::Recordset row = CurrentUserRow("FirstName, LastName");
+        if (row.RecordCount() == 0) return QStringLiteral("No username found");
+        QString name = row.Fields("FirstName").ToString().trimmed();
+        const platform::FieldValue last = row.Fields("LastName");
+        if (!last.IsNull()) name += ' ' + last.ToString().trimmed();
+        return name;
+    } catch (const platform::AppError&) {
+        return QStringLiteral("No username found");
+    }
+}
+
+QString LanguageCode(const QString& Caption) {
+    static const struct {
+        const char* caption;
+        const char* code;
+    } kLanguages[] = {
+        {"German", "GERMAN (HUMAN)"}, {"French", "FRENCH"},       {"Italian", "ITALIAN"},
+        {"Spanish", "SPANISH"},       {"Portuguese", "PORTUGUES"}, {"Greek", "GREEK"},
+    };
+    for (const auto& language : kLanguages) {
+        if (Caption == QLatin1String(language.caption)) return QString::fromLatin1(language.code);
+    }
+    return QStringLiteral("INTVER");
+}
+
+QString AddUser(const QString& UserName, const QString& FirstName, const QString& LastName, const QString& Password,
+                const QString& Language) {
+    if (UserName.trimmed().isEmpty()) return QStringLiteral("Please enter a user name.");
+    if (IsReservedName(UserName)) return QStringLiteral("The name DefaultUser is reserved.");
+    try {
+        if (Db().OpenRecordset("SELECT Username FROM Users WHERE Username = ?", {UserName}).RecordCount() > 0) {
+            return QStringLiteral("A user with this name already exists.");
+        }
+        if (Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName, DicoPref) VALUES (?, ?, ?, ?, ?)",
+                         {UserName, StoredPasswordForm(Password), FirstName, LastName, LanguageCode(Language)}) == 1) {
+            return QStringLiteral("1");
+        }
+    } catch (const platform::AppError&) {
+    }
+    return QStringLiteral("The new user could not be saved.");
+}
+
+bool SetUserLanguage(const QString& /*UserName*/, const QString& Caption) {
+    const QString code = LanguageCode(Caption);
+    mdlGlobalConst::gDicoLanguage = code;
+    try {
+        return Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = ?", {code, gCurrentUser}) == 1;
+    } catch (const platform::AppError&) {
+        return false;
+    }
+}
+
+} // namespace mdlUser

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// Turns a picture kept among a module's resources into a picture a control can show. Each deliverable
+// creates it with its own module name ("Tolvane-Zedu", "tvObjDemo") and so reads its own pictures, which
+// it keeps as Qt resources under ":/<module>/<type>/<number or name>", with or without a picture file
+// extension (.png, .svg, .gif, .jpg, .jpeg, .bmp).
+//
+// The picture is decoded from the resource's bytes in memory: no temporary file is written.
+class cLoadResPicture {
+public:
+    // resourceRoot: where the module's pictures live; ":/<module>" when empty.
+    explicit cLoadResPicture(QString module, QString resourceRoot = {});
+
+    // Raises AppError with source "<module>.cLoadResPicture": 326 when there is no such resource, 481 when
+    // its bytes are no picture.
+    QPixmap LoadResPicture(int ID, const QString& Format) const;
+    QPixmap LoadResPicture(const QString& ID, const QString& Format) const;
+
+private:
+    QString module_;
+    QString root_;
+};

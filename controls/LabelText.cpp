@@ -1,0 +1,46 @@
+#include "controls/LabelText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString WithPlainLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+QFont VerdanaFont(qreal points) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+int TextWidth(const QFont& font, const QString& text) {
+    // Rounded up, so that a label exactly this wide holds the text on one line.
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : WithPlainLineBreaks(text).split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return int(std::ceil(widest));
+}
+
+void DrawLabel(QPainter& painter, const QRect& label, const QString& text, const QColor& colour,
+               Qt::Alignment horizontal) {
+    if (label.isEmpty() || text.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(label, Qt::IntersectClip);
+    painter.setPen(colour);
+    painter.drawText(label, int(horizontal | Qt::AlignTop | Qt::TextWordWrap), WithPlainLineBreaks(text));
+    painter.restore();
+}

@@ -1,0 +1,90 @@
+#include "controls/RadioOption.h"
+
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QPainter>
+
+using platform::BgrColor;
+
+namespace {
+
+constexpr int CaptionHeight = 16;
+// Ring and dot share their centre, 8.5 px from the left and 11.5 px from the top.
+const QRectF Ring(1, 4, 15, 15);
+const QRectF Dot(3, 6, 11, 11);
+
+} // namespace
+
+RadioOption::RadioOption(const Look& look, QWidget* parent) : ControlBase(parent), look_(look) {
+    FixHeight(look_.height);
+}
+
+void RadioOption::setLocked(bool Locked) {
+    locked_ = Locked;
+    if (look_.lockedRepaintsAtOnce) {
+        dotShown_ = locked_;
+        update();
+    }
+}
+
+void RadioOption::setCaption(const QString& Caption) {
+    caption_ = Caption;
+    ResizeWidth();
+}
+
+void RadioOption::ResizeWidth() {
+    setFont(VerdanaFont());
+    captionWidth_ = TextWidth(font(), caption_) + 2;
+    resize(captionWidth_ + look_.widthBeyondCaption, height());
+    update();
+}
+
+void RadioOption::SetWidth(float lclWidth) { resize(qRound(lclWidth), height()); }
+
+void RadioOption::Clean() {
+    dotShown_ = locked_;
+    lockState_ = false;
+    update();
+}
+
+void RadioOption::ShowLayout() {
+    Clean();
+    ResizeWidth();
+}
+
+QRect RadioOption::CaptionLabel() const {
+    return QRect(look_.captionTopLeft, QSize(captionWidth_, CaptionHeight));
+}
+
+void RadioOption::Clicked(QPoint pressPos, QPoint) {
+    if (lockState_) {
+        return;
+    }
+    // The order differs on purpose: a handler sees Locked still false after a click on the caption.
+    if (CaptionLabel().contains(pressPos)) {
+        emit Click(caption_);
+        setLocked(true);
+    } else {
+        setLocked(true);
+        emit Click(caption_);
+    }
+    Clean();
+}
+
+void RadioOption::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), BgrColor(look_.backColour));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor navy = BgrColor(Palette::Navy);
+    painter.setPen(navy);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(Ring.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (dotShown_) {
+        painter.setBrush(navy);
+        painter.drawEllipse(Dot.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawLabel(painter, CaptionLabel(), caption_, navy);
+}

@@ -1,0 +1,77 @@
+#include "controls/UcCheckBox.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QPainter>
+
+using platform::BgrColor;
+
+namespace {
+
+const ControlRegistration<UcCheckBox> registration("UcCheckBox");
+
+constexpr int BoxHeight = 24;
+const QRect Box(1, 4, 15, 15);
+constexpr int CaptionLeft = 22;
+constexpr int CaptionTop = 3;
+constexpr int CaptionHeight = 16;
+
+} // namespace
+
+UcCheckBox::UcCheckBox(QWidget* parent) : ControlBase(parent) {
+    FixHeight(BoxHeight);
+}
+
+void UcCheckBox::setValue(short Value) {
+    value_ = Value;
+    Clean();
+}
+
+void UcCheckBox::setCaption(const QString& Caption) {
+    caption_ = Caption;
+    ResizeWidth();
+}
+
+QString UcCheckBox::ShownCaption() const { return caption_.value_or(QString::fromLatin1(PlaceholderCaption)); }
+
+void UcCheckBox::ResizeWidth() {
+    setFont(VerdanaFont());
+    captionWidth_ = TextWidth(font(), ShownCaption()) + 2;
+    resize(captionWidth_ + 24, height());
+    update();
+}
+
+void UcCheckBox::SetWidth(float lclWidth) { resize(qRound(lclWidth), height()); }
+
+void UcCheckBox::Clean() {
+    crossShown_ = value_ == 1;
+    update();
+}
+
+void UcCheckBox::ShowLayout() {
+    Clean();
+    ResizeWidth();
+}
+
+void UcCheckBox::Clicked(QPoint, QPoint) {
+    setValue(Value() != 0 ? 0 : 1);
+    emit Click();
+    Clean();
+}
+
+void UcCheckBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor background = BgrColor(Palette::LightGrey);
+    painter.fillRect(rect(), background);
+    painter.setPen(BgrColor(Palette::Navy));
+    painter.drawRect(Box.adjusted(0, 0, -1, -1));
+    // Unchecked, the cross is drawn in the background colour, as the strokes are never hidden.
+    painter.setPen(QPen(crossShown_ ? BgrColor(Palette::Navy) : background, 2));
+    painter.drawLine(3, 6, 13, 16);
+    painter.drawLine(3, 16, 13, 6);
+    DrawLabel(painter, QRect(CaptionLeft, CaptionTop, captionWidth_, CaptionHeight), ShownCaption(),
+              BgrColor(Palette::Navy));
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QVariant>
+
+#include "app/mdlCRC.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "support/ProgramFixture.h"
+
+using mdlGlobalConst::gCurrentUser;
+using mdlGlobalConst::gDatabase;
+
+namespace {
+
+const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const QString kIncorrect = "Incorrect user password";
+const QString kAbcHash = "-26824";
+
+// Names that break string-built SQL or code-page conversions.
+const QString kAwkwardNames[] = {"O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "Ἀλέξανδρος", "日本の先生", "It''s"};
+
+class Users : public ::testing::Test {
+protected:
+    testsupport::ProgramFixture fx{kContent};
+
+    void AddRow(const QString& name, const QVariant& password, const QVariant& first = {}, const QVariant& last = {},
+                const QVariant& pref = {}) {
+        fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName, DicoPref) VALUES (?, ?, ?, ?, ?)",
+                        {name, password, first, last, pref});
+    }
+    long RowCount(const QString& name) {
+        return fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = ?", {name}).RecordCount();
+    }
+    platform::FieldValue StoredPassword(const QString& name) {
+        auto rs = fx.Db().OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {name});
+        return rs.RecordCount() ? rs.Fields("Password") : platform::FieldValue();
+    }
+    // Makes every write of `action` (UPDATE, INSERT, DELETE) on Users fail, as on a file that cannot be written.
+    void RefuseWrites(const QString& action) {
+        fx.Db().Execute("CREATE TRIGGER learners.Refuse" + action + " BEFORE " + action +
+                        " ON Users BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+};
+
+TEST(PasswordHash, CrcOfTheWindows1252BytesAsSignedDecimal) {
+    const struct {
+        QString text;
+        QString hash;
+    } cases[] = {
+        {"", "none"},
+        {"abc", kAbcHash},
+        {"123456789", "-17603"},           // the CRC-16/ARC check value 0xBB3D
+        {"A", "12480"},                    // positive values carry no sign
+        {QString::fromUtf8("é"), "-28991"}, // byte 0xE9; its UTF-8 bytes would give -29040
+        {QString::fromUtf8("€"), "-24575"}, // byte 0x80
+        {QString::fromUtf8("Pässwörd"), "14193"},
+        {QString::fromUtf8("日"), "4160"}, // not in the code page: counts as "?"
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlUser::PasswordHash(c.text), c.hash) << c.text.toStdString();
+    }
+    EXPECT_EQ(mdlCRC::CRC16(""), 0);
+    EXPECT_EQ(mdlCRC::CRC16("123456789"), qint16(-17603));
+}
+
+TEST(PasswordMatches, EmptyFormsAndCrcValues) {
+    const struct {
+        QString stored;
+        QString typed;
+        bool matches;
+    } cases[] = {
+        {"", "", true},         {"", "x", false},           {"none", "", true},
+        {"none", "none", false}, {"  none ", "", true},     {kAbcHash, "abc", true},
+        {" -26824  ", "abc", true}, {kAbcHash, "abd", false}, {kAbcHash, "", false},
+        {"-28991", QString::fromUtf8("é"), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlUser::PasswordMatches(c.stored, c.typed), c.matches)
+            << "stored '" << c.stored.toStdString() << "', typed '" << c.typed.toStdString() << "'";
+    }
+}
+
+TEST(PasswordMatches, Argon2idStringsAreVerifiedNotCompared) {
+    // Made with the lowest cost settings, which the string carries, so checking it takes no time.
+    const QString stored = "$argon2id$v=19$m=8,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg";
+    EXPECT_TRUE(mdlUser::PasswordMatches(stored, QString::fromUtf8("Pässwörd 日本")));
+    EXPECT_TRUE(mdlUser::PasswordMatches(stored + "  ", QString::fromUtf8("Pässwörd 日本")));
+    EXPECT_FALSE(mdlUser::PasswordMatches(stored, QString::fromUtf8("Pässwörd")));
+    EXPECT_FALSE(mdlUser::PasswordMatches(stored, ""));
+    EXPECT_EQ(mdlUser::StoredPasswordForm(""), "none");
+}
+
+TEST_F(Users, ChangePasswordStoresTheNewPasswordAsArgon2id) {
+    EXPECT_EQ(mdlUser::ChangePassword("n3w pass", ""), "1");
+    const QString stored = StoredPassword("DefaultUser").ToString();
+    EXPECT_TRUE(stored.startsWith("$argon2id$"));
+    EXPECT_TRUE(mdlUser::PasswordMatches(stored, "n3w pass"));
+}
+
+TEST_F(Users, ChangePasswordToEmptyStoresNoneAndNullCountsAsNone) {
+    AddRow("Ann", kAbcHash);
+    gCurrentUser = "ann";
+    EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1");
+    EXPECT_EQ(StoredPassword("Ann").ToString(), "none");
+
+    AddRow("Bo", QVariant());
+    gCurrentUser = "Bo";
+    EXPECT_EQ(mdlUser::ChangePassword("x", "y"), kIncorrect);
+    EXPECT_TRUE(StoredPassword("Bo").IsNull());
+    EXPECT_EQ(mdlUser::ChangePassword("", ""), "1");
+    EXPECT_EQ(StoredPassword("Bo").ToString(), "none");
+}
+
+TEST_F(Users, ChangePasswordRefusesAWrongOldPasswordAMissingRowAndNoConnection) {
+    AddRow("Ann", kAbcHash);
+    gCurrentUser = "Ann";
+    EXPECT_EQ(mdlUser::ChangePassword("", "abd"), kIncorrect);
+    EXPECT_EQ(mdlUser::ChangePassword("", ""), kIncorrect);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+
+    gCurrentUser = "Nobody";
+    EXPECT_EQ(mdlUser::ChangePassword("", ""), kIncorrect);
+
+    gCurrentUser = "Ann";
+    mdlGlobalConst::CloseDB();
+    EXPECT_EQ(mdlUser::ChangePassword("", "abc"), kIncorrect);
+}
+
+TEST_F(Users, ChangePasswordReportsAFailedWrite) {
+    RefuseWrites("UPDATE");
+    AddRow("Ann", kAbcHash);
+    gCurrentUser = "Ann";
+    const QString result = mdlUser::ChangePassword("", "abc");
+    EXPECT_NE(result, "1");
+    EXPECT_NE(result, kIncorrect);
+    EXPECT_FALSE(result.isEmpty());
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+}
+
+TEST_F(Users, AwkwardNamesAreFoundChangedAndDeleted) {
+    for (const QString& name : kAwkwardNames) {
+        AddRow(name, kAbcHash);
+        gCurrentUser = name;
+        EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1") << name.toStdString();
+        EXPECT_EQ(StoredPassword(name).ToString(), "none") << name.toStdString();
+        EXPECT_TRUE(mdlUser::DeleteUser(name)) << name.toStdString();
+        EXPECT_EQ(RowCount(name), 0) << name.toStdString();
+        EXPECT_EQ(gCurrentUser, "DefaultUser");
+    }
+    EXPECT_EQ(RowCount("DefaultUser"), 1);
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users").RecordCount(), 1);
+}
+
+TEST_F(Users, DeleteUserDeletesTheCurrentUserWhateverNameIsPassed) {
+    AddRow("Ann", "none");
+    AddRow("Bo", "none");
+    gCurrentUser = "ANN";
+    EXPECT_TRUE(mdlUser::DeleteUser("Bo"));
+    EXPECT_EQ(RowCount("Ann"), 0);
+    EXPECT_EQ(RowCount("Bo"), 1);
+    EXPECT_EQ(gCurrentUser, "DefaultUser");
+}
+
+TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsDefaultUser) {
+    for (const QString& current : {QString("Nobody"), QString("DefaultUser"), QString("defaultUSER")}) {
+        gCurrentUser = current;
+        EXPECT_FALSE(mdlUser::DeleteUser(current)) << current.toStdString();
+        EXPECT_EQ(gCurrentUser, "DefaultUser");
+    }
+    EXPECT_EQ(RowCount("DefaultUser"), 1);
+
+    AddRow("Ann", "none");
+    RefuseWrites("DELETE");
+    gCurrentUser = "Ann";
+    EXPECT_FALSE(mdlUser::DeleteUser("Ann"));
+    EXPECT_EQ(RowCount("Ann"), 1);
+    EXPECT_EQ(gCurrentUser, "DefaultUser");
+
+    gCurrentUser = "Ann";
+    mdlGlobalConst::CloseDB();
+    EXPECT_FALSE(mdlUser::DeleteUser("Ann"));
+    EXPECT_EQ(gCurrentUser, "DefaultUser");
+}
+
+TEST_F(Users, AddUserStoresTheAccountWithArgon2idAndTheLanguageCode) {
+    const QString name = QString::fromUtf8("Ἀλέξανδρος O'Hara");
+    EXPECT_EQ(mdlUser::AddUser(name, " Alex ", "O'Hara", "pw ü", "Portuguese"), "1");
+    auto rs = fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = ?", {name});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("FirstName").ToString(), " Alex ");
+    EXPECT_EQ(rs.Fields("LastName").ToString(), "O'Hara");
+    EXPECT_EQ(rs.Fields("DicoPref").ToString(), "PORTUGUES");
+    EXPECT_TRUE(rs.Fields("Password").ToString().startsWith("$argon2id$"));
+    EXPECT_TRUE(mdlUser::SignInPassword(name, "pw ü"));
+
+    EXPECT_EQ(mdlUser::AddUser("Bo", "Bo", "Berg", "", "german"), "1");
+    rs = fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Bo'");
+    EXPECT_EQ(rs.Fields("Password").ToString(), "none");
+    EXPECT_EQ(rs.Fields("DicoPref").ToString(), "INTVER");
+}
+
+TEST_F(Users, AddUserRefusesTakenReservedAndEmptyNamesWithAMessage) {
+    AddRow("Ann", kAbcHash, "Ann", "Lee");
+    const QString refusals[] = {"ANN", "ann", "DefaultUser", "defaultuser", "", "   "};
+    for (const QString& name : refusals) {
+        const QString result = mdlUser::AddUser(name, "X", "Y", "", "French");
+        EXPECT_NE(result, "1") << name.toStdString();
+        EXPECT_FALSE(result.isEmpty()) << name.toStdString();
+    }
+    EXPECT_EQ(mdlUser::AddUser("ann", "X", "Y", "", "French"), "A user with this name already exists.");
+    EXPECT_EQ(mdlUser::AddUser("DEFAULTUSER", "X", "Y", "", "French"), "The name DefaultUser is reserved.");
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users").RecordCount(), 2);
+    // SQLite folds only ASCII letters, so these are different names to it and to us.
+    EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("Émile"), "E", "M", "", "French"), "1");
+    EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("émile"), "E", "M", "", "French"), "1");
+}
+
+TEST_F(Users, AddUserReportsAFailedWrite) {
+    RefuseWrites("INSERT");
+    const QString result = mdlUser::AddUser("Ann", "Ann", "Lee", "", "Greek");
+    EXPECT_NE(result, "1");
+    EXPECT_FALSE(result.isEmpty());
+    EXPECT_EQ(RowCount("Ann"), 0);
+}
+
+TEST_F(Users, SignInUpgradesAStoredCrcValueAfterAMatch) {
+    AddRow("O'Brien", kAbcHash);
+    EXPECT_FALSE(mdlUser::SignInPassword("O'Brien", "abd"));
+    EXPECT_EQ(StoredPassword("O'Brien").ToString(), kAbcHash);
+
+    EXPECT_TRUE(mdlUser::SignInPassword("o'brien", "abc"));
+    const QString upgraded = StoredPassword("O'Brien").ToString();
+    EXPECT_TRUE(upgraded.startsWith("$argon2id$"));
+    EXPECT_TRUE(mdlUser::SignInPassword("O'Brien", "abc"));
+    EXPECT_EQ(StoredPassword("O'Brien").ToString(), upgraded);
+}
+
+TEST_F(Users, SignInWithEmptyFormsAndMissingRows) {
+    AddRow("Bo", QVariant());
+    EXPECT_TRUE(mdlUser::SignInPassword("DefaultUser", ""));
+    EXPECT_FALSE(mdlUser::SignInPassword("DefaultUser", "none"));
+    EXPECT_TRUE(mdlUser::SignInPassword("Bo", ""));
+    EXPECT_FALSE(mdlUser::SignInPassword("Bo", "x"));
+    EXPECT_EQ(StoredPassword("DefaultUser").ToString(), "none");
+    EXPECT_TRUE(StoredPassword("Bo").IsNull());
+    EXPECT_FALSE(mdlUser::SignInPassword("Nobody", ""));
+}
+
+TEST_F(Users, SignInSucceedsWhenTheUpgradeCannotBeStored) {
+    AddRow("Ann", kAbcHash);
+    RefuseWrites("UPDATE");
+    EXPECT_TRUE(mdlUser::SignInPassword("Ann", "abc"));
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+}
+
+TEST_F(Users, IsInternationalModeReadsTheStoredPreference) {
+    const struct {
+        QVariant pref;
+        bool international;
+    } cases[] = {{QVariant(), false}, {"INTVER", true}, {"FRENCH", false}, {"GERMAN (HUMAN)", false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QString("User%1").arg(++n);
+        AddRow(name, "none", {}, {}, c.pref);
+        gCurrentUser = name;
+        EXPECT_EQ(mdlUser::IsInternationalMode(), c.international) << c.pref.toString().toStdString();
+    }
+    gCurrentUser = "Nobody";
+    EXPECT_TRUE(mdlUser::IsInternationalMode());
+    gCurrentUser = "DefaultUser";
+    EXPECT_FALSE(mdlUser::IsInternationalMode());
+    mdlGlobalConst::CloseDB();
+    EXPECT_TRUE(mdlUser::IsInternationalMode());
+}
+
+TEST_F(Users, GetUserFullNameJoinsTrimmedNames) {
+    const struct {
+        QVariant first;
+        QVariant last;
+        QString full;
+    } cases[] = {
+        {"  Ann ", " Lee  ", "Ann Lee"}, {QVariant(), "Lee", " Lee"}, {QVariant(), QVariant(), ""},
+        {"Ann", QVariant(), "Ann"},      {"Ann", "", "Ann "},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QString("User%1").arg(++n);
+        AddRow(name, "none", c.first, c.last);
+        gCurrentUser = name;
+        EXPECT_EQ(mdlUser::GetUserFullName(), c.full) << name.toStdString();
+    }
+    gCurrentUser = "Nobody";
+    EXPECT_EQ(mdlUser::GetUserFullName(), "No username found");
+    gCurrentUser = "User1";
+    mdlGlobalConst::CloseDB();
+    EXPECT_EQ(mdlUser::GetUserFullName(), "No username found");
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "common/cLoadResPicture.h"
+
+#include "platform/AppError.h"
+#include "platform/TempFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A module whose pictures live in a folder of the test, laid out as the resources are: <type>/<number>.
+class PictureFromResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testsupport::MakeTempDir(QStringLiteral("pictures"));
+        QDir(root).mkpath(QStringLiteral("LOGOS"));
+        QImage logo(20, 10, QImage::Format_RGB32);
+        logo.fill(Qt::darkCyan);
+        ASSERT_TRUE(logo.save(root + QStringLiteral("/LOGOS/3.png")));
+        ASSERT_TRUE(logo.save(root + QStringLiteral("/LOGOS/4.bmp")));
+        ASSERT_TRUE(logo.save(root + QStringLiteral("/LOGOS/intro.jpg")));
+        QFile notAPicture(root + QStringLiteral("/LOGOS/7.gif"));
+        ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+        notAPicture.write("these bytes are text, not a picture");
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(QDir(platform::TempFolder()).entryList({QStringLiteral("LRP*")}, QDir::Files).isEmpty())
+            << "a temporary file was left behind";
+    }
+
+    // The loader's failure for ID, or an AppError numbered 0 when it loaded.
+    platform::AppError FailureOf(const cLoadResPicture& loader, const QString& ID, const QString& Format) {
+        try {
+            loader.LoadResPicture(ID, Format);
+        } catch (const platform::AppError& error) {
+            return error;
+        }
+        return platform::AppError(0, {}, {});
+    }
+
+    QString root;
+};
+
+} // namespace
+
+TEST_F(PictureFromResourceTest, LoadsAnExistingPictureByNumberOrName) {
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    const QPixmap byNumber = loader.LoadResPicture(3, QStringLiteral("LOGOS"));
+    EXPECT_EQ(byNumber.size(), QSize(20, 10));
+    EXPECT_EQ(byNumber.toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
+    EXPECT_EQ(loader.LoadResPicture(4, QStringLiteral("LOGOS")).size(), QSize(20, 10)) << "a bitmap";
+    EXPECT_EQ(loader.LoadResPicture(QStringLiteral("intro"), QStringLiteral("LOGOS")).size(), QSize(20, 10));
+}
+
+TEST_F(PictureFromResourceTest, MissingPicturesRaiseWithTheModulesSource) {
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    struct Case {
+        QString id;
+        QString format;
+    };
+    const Case cases[] = {
+        {QStringLiteral("5"), QStringLiteral("LOGOS")},
+        {QStringLiteral("3"), QStringLiteral("SMILIES")},
+        {QStringLiteral("../LOGOS/3"), QStringLiteral("LOGOS")},  // a key never reaches into another folder
+        {QStringLiteral("3"), QStringLiteral("..")},
+        {QString(), QStringLiteral("LOGOS")},
+    };
+    for (const Case& c : cases) {
+        const platform::AppError error = FailureOf(loader, c.id, c.format);
+        EXPECT_EQ(error.Number(), 326) << c.id.toStdString() << " " << c.format.toStdString();
+        EXPECT_EQ(error.Source(), QStringLiteral("Tolvane-Zedu.cLoadResPicture"));
+        EXPECT_TRUE(error.Description().contains(c.id)) << error.Description().toStdString();
+    }
+}
+
+TEST_F(PictureFromResourceTest, BytesThatAreNoPictureRaiseInvalidPicture) {
+    const platform::AppError error = FailureOf(cLoadResPicture(QStringLiteral("tvObjDemo"), root), "7", "LOGOS");
+    EXPECT_EQ(error.Number(), 481);
+    EXPECT_EQ(error.Source(), QStringLiteral("tvObjDemo.cLoadResPicture"));
+    EXPECT_EQ(error.Description(), QStringLiteral("Invalid picture"));
+}
+
+TEST_F(PictureFromResourceTest, EachModuleReadsItsOwnResources) {
+    // Without a folder of its own the module's pictures are its Qt resources, ":/<module>/...".
+    const platform::AppError error = FailureOf(cLoadResPicture(QStringLiteral("Elsewhere")), "3", "LOGOS");
+    EXPECT_EQ(error.Number(), 326);
+    EXPECT_EQ(error.Source(), QStringLiteral("Elsewhere.cLoadResPicture"));
+}
