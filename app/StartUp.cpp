@@ -32,21 +32,19 @@ Outcome PrepareRun() {
     }
 
     mdlGlobalConst::gCurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
+    // Asked before the first save: saving sets an unreadable file aside and starts a fresh one.
+    const bool unreadable = platform::SettingsStatus(kAppName) == platform::SettingsState::Unreadable;
+    bool saved = true;
     if (platform::GetSetting(kAppName, kSection, "InstallPath", "0") == "0") {
         QString folder = mdlGlobalConst::AppPath();
         folder.chop(1);
-        platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
+        saved = platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
     }
-    switch (platform::SettingsStatus(kAppName)) {
-    case platform::SettingsState::Ok:
-        break;
-    case platform::SettingsState::Unreadable:
-        outcome.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
-        break;
-    case platform::SettingsState::NotWritable:
+    if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
         outcome.Notice = "Your Tolvane settings cannot be saved. The program goes on, but changes to the settings "
                          "will not be kept.";
-        break;
+    } else if (unreadable) {
+        outcome.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }
 
     mdlMenuHide::InitScreenMetrics();
