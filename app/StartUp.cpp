@@ -5,7 +5,9 @@
 
 #include "app/SingleInstance.h"
 #include "app/frmErrorReport2.h"
+#include "app/frmSplash.h"
 #include "app/mdlAudio.h"
+#include "app/mdlCommon.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -81,6 +83,7 @@ int Main(int argc, char** argv) {
     platform::InstallFontSubstitutions();
     platform::Randomize();
     frmErrorReport2::Install();
+    mdlCommon::InstallMessageBox();
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {
@@ -94,6 +97,11 @@ int Main(int argc, char** argv) {
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->Load();
     main->showFullScreen();
+    {
+        // The splash closes itself once its bar is full; start-up is over then.
+        frmSplash splash(main);
+        splash.exec();
+    }
     return QApplication::exec();
 }
 

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
 #include <utility>
 
+#include "app/frmMsg.h"
 #include "app/mdlGlobalConst.h"
 #include "platform/AppError.h"
 #include "platform/Codepage.h"
@@ -20,10 +20,8 @@ float gFormTop = 0.0F;
 
 namespace {
 
-// The installation's settings beside the program.
 QString InstallationSetting(const QString& key) {
-    const QSettings settings(mdlGlobalConst::AppPath() + QStringLiteral("Tolvane.ini"), QSettings::IniFormat);
-    return settings.value(QStringLiteral("Database/") + key).toString();
+    return mdlGlobalConst::InstallationSetting(QStringLiteral("Database/") + key);
 }
 
 // The value of one hexadecimal digit, or -1.
@@ -208,5 +206,7 @@ void ReportExerciseLoadError(const QString& ExerciseName) {
 }
 
 void SetFormTop(float Value) { gFormTop = Value; }
+
+void InstallMessageBox() { platform::SetMessageBoxHandler(&frmMsg::Show); }
 
 } // namespace mdlCommon

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "common/ShowMessage.h"
+#include "platform/DialogSeams.h"
+
 class QUrl;
 class QWidget;
 
@@ -95,5 +98,12 @@ void ReportExerciseLoadError(const QString& ExerciseName);
 // The top offset in twips of the design area on the last exercise screen that was loaded.
 extern float gFormTop;
 void SetFormTop(float Value);
+
+// --- Message box ------------------------------------------------------------------------------------------
+
+using MsgButton = platform::MsgButton;
+
+// Makes the program's message box the one behind platform::ShowMessageBox (start-up calls it once).
+void InstallMessageBox();
 
 } // namespace mdlCommon

@@ -1,6 +1,7 @@
 #include "app/mdlGlobalConst.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "platform/DataStore.h"
@@ -47,6 +48,11 @@ QString ContentDatabasePath() { return AppPath() + "db/tvdb.sqlite"; }
 QString LearnersDatabasePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppName + "/" + kSection +
            "/learners.sqlite";
+}
+
+QString InstallationSetting(const QString& key) {
+    const QSettings settings(AppPath() + "Tolvane.ini", QSettings::IniFormat);
+    return settings.value(key).toString();
 }
 
 void SetAppPathForTesting(const QString& folder) { appPathOverride() = folder; }

@@ -40,6 +40,8 @@ bool IsRuntimeLayout();
 QString ContentDatabasePath();
 // The learners' file in the per-user data folder.
 QString LearnersDatabasePath();
+// A setting of the installation, kept in "Tolvane.ini" beside the program ("Group/Key"); "" when missing.
+QString InstallationSetting(const QString& key);
 
 // Points the program folder somewhere else (tests and tools); an empty text restores the real one.
 void SetAppPathForTesting(const QString& folder);

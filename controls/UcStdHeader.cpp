@@ -1,9 +1,8 @@
 #include "controls/UcStdHeader.h"
 
-#include "common/mdlError.h"
 #include "controls/ControlFactory.h"
 #include "controls/LabelText.h"
-#include "controls/LibraryPictures.h"
+#include "controls/WindowPictures.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
@@ -18,8 +17,6 @@ const ControlRegistration<UcStdHeader> registration("UcStdHeader");
 
 constexpr int BarHeight = 23;
 constexpr int PictureSize = 12;
-constexpr int ClosePicture = 1;
-constexpr int ClosePictureHover = 2;
 
 } // namespace
 
@@ -51,10 +48,8 @@ void UcStdHeader::ShowLayout() {
     hoverLook_ = false;
     clickMark_ = false;
     if (closeNormal_.isNull()) {
-        mdlError::Guarded(QStringLiteral("UcStdHeader.UserControl_Show"), QString(), [this] {
-            closeNormal_ = LibraryPicture(ClosePicture, QStringLiteral("HEADER"));
-            closeHover_ = LibraryPicture(ClosePictureHover, QStringLiteral("HEADER"));
-        });
+        closeNormal_ = ClosePicture(false);
+        closeHover_ = ClosePicture(true);
     }
     update();
 }

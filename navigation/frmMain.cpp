@@ -1,6 +1,11 @@
 #include "navigation/frmMain.h"
 
+#include <QEvent>
 #include <QLabel>
+
+#include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
+#include "common/cLoadResPicture.h"
 
 #include "common/mdlError.h"
 #include "controls/Palette.h"
@@ -8,6 +13,14 @@
 #include "platform/Colour.h"
 
 namespace {
+
+QLabel* pictureBox(QWidget* parent, const char* name, int logoNumber) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(name);
+    box->setPixmap(cLoadResPicture("Tolvane-Zedu").LoadResPicture(logoNumber, "LOGOS"));
+    box->resize(box->pixmap().size());
+    return box;
+}
 
 QWidget* colouredBlock(QWidget* parent, const QRect& rect, const QColor& colour) {
     auto* block = new QWidget(parent);
@@ -76,4 +89,32 @@ void frmMain::buildLayout() {
     QPalette navyText = txtIntro_->palette();
     navyText.setColor(QPalette::WindowText, platform::BgrColor(Palette::Navy));
     txtIntro_->setPalette(navyText);
+
+    placePictures();
+}
+
+void frmMain::placePictures() {
+    const QColor navy = platform::BgrColor(Palette::Navy);
+    pctSplash_ = pictureBox(designArea_, "pctSplash", 2);
+    pctSplash_->setGeometry(1, 101, 387, 498);
+    pctSplash_->stackUnder(lnLine_);
+    colouredBlock(pctSplash_, QRect(116, 0, 1, 498), navy)->setObjectName("lnvert");
+    colouredBlock(pctSplash_, QRect(0, 20, 387, 1), navy)->setObjectName("lnhorz");
+
+    pctWelcome_ = pictureBox(designArea_, "pctWelcome", 4);
+    pctWelcome_->move(415, 210);
+
+    pctLogo_ = pictureBox(designArea_, "pctLogo", 1);
+    pctLogo_->move(mdlMenuHide::kDesignWidthPx - pctLogo_->width() - 3, mdlMenuHide::kDesignHeightPx - pctLogo_->height() - 1);
+    pctLogo_->setCursor(Qt::CrossCursor);
+    pctLogo_->installEventFilter(this);
+    pctLogo_->raise();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pctLogo_ && event->type() == QEvent::MouseButtonRelease) {
+        mdlCommon::ShellOpen(mdlGlobalConst::InstallationSetting("Program/MakerAddress"));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

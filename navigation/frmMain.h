@@ -20,14 +20,23 @@ public:
     QLabel* lblSpecialBG() const { return lblSpecialBG_; }
     QLabel* txtIntro() const { return txtIntro_; }
 
+    QLabel* pctLogo() const { return pctLogo_; }
+
     static QString WelcomeText();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
+    void placePictures();
 
     QWidget* designArea_ = nullptr;
     QLabel* lblSpecialBG_ = nullptr;
     QWidget* lnLine_ = nullptr;
     QWidget* frameIntro_ = nullptr;
     QLabel* txtIntro_ = nullptr;
+    QLabel* pctSplash_ = nullptr;
+    QLabel* pctWelcome_ = nullptr;
+    QLabel* pctLogo_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
+#include "controls/WindowPictures.h"
 #include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
@@ -39,20 +40,20 @@ TEST(ControlFactory, IgnoresLetterCaseAndRejectsUnknownNames) {
     }
 }
 
-TEST(LibraryPictures, ClosePicturesAreTwelvePixelsWithTheCrossInItsTwoLooks) {
+TEST(WindowPictures, ClosePicturesAreTwelvePixelsWithTheCrossInItsTwoLooks) {
     struct Case {
-        int id;
+        bool pointerOver;
         long cross;
     };
-    for (const Case& c : {Case{1, Palette::BarShadeDark}, Case{2, Palette::Orange}}) {
-        const QImage picture = LibraryPicture(c.id, QStringLiteral("HEADER")).toImage();
-        ASSERT_EQ(picture.size(), QSize(12, 12)) << c.id;
+    for (const Case& c : {Case{false, Palette::BarShadeDark}, Case{true, Palette::Orange}}) {
+        const QImage picture = ClosePicture(c.pointerOver).toImage();
+        ASSERT_EQ(picture.size(), QSize(12, 12)) << c.pointerOver;
         EXPECT_EQ(picture.pixelColor(0, 0), Bgr(Palette::BarShadeDark)) << "frame";
         EXPECT_EQ(picture.pixelColor(11, 6), Bgr(Palette::BarShadeDark)) << "frame";
         EXPECT_EQ(picture.pixelColor(1, 1), Bgr(Palette::BlueGrey)) << "margin";
         EXPECT_EQ(picture.pixelColor(6, 2), Bgr(Palette::BlueGrey)) << "field between the strokes";
         for (const QPoint stroke : {QPoint(2, 2), QPoint(9, 2), QPoint(5, 5), QPoint(2, 9), QPoint(9, 9)}) {
-            EXPECT_EQ(picture.pixelColor(stroke), Bgr(c.cross)) << c.id << " at " << stroke.x() << "," << stroke.y();
+            EXPECT_EQ(picture.pixelColor(stroke), Bgr(c.cross)) << c.pointerOver << " at " << stroke.x() << "," << stroke.y();
         }
     }
 }

@@ -1,4 +1,6 @@
 #include "GalleryWindow.h"
+#include "MenuBarPage.h"
+#include "MenuPanelPage.h"
 
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -16,6 +18,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 using platform::BgrColor;
 
@@ -186,6 +190,14 @@ GalleryWindow::GalleryWindow() {
         button->setEnabled(true);
         looks_.push_back([button] { button->setStatus(2); });
     }
+
+    auto* menuBars = new MenuBarPage(this);
+    menuBars->move(10, 640);
+    looks_.push_back([menuBars] { menuBars->ApplyLooks(); });
+
+    QWidget* menuPanels = MakeMenuPanelPage(this);
+    menuPanels->move(10, menuBars->geometry().bottom() + 10);
+    resize(820, std::max(height(), menuPanels->geometry().bottom() + 10));
 }
 
 void GalleryWindow::ApplyLooks() {

@@ -1,0 +1,53 @@
+#include "app/BorderlessDialog.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <cmath>
+
+#include "controls/Palette.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/Colour.h"
+
+using platform::BgrColor;
+
+BorderlessDialog::BorderlessDialog(QWidget* parent, const QString& name)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(name);
+    setMouseTracking(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, BgrColor(Palette::LightGrey));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+int BorderlessDialog::TwipsX(double pixels) { return int(std::lround(pixels * mdlMenuHide::gTwipsPerPixelX)); }
+int BorderlessDialog::TwipsY(double pixels) { return int(std::lround(pixels * mdlMenuHide::gTwipsPerPixelY)); }
+
+void BorderlessDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(BgrColor(Palette::Navy));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (titleRule_) {
+        painter.drawLine(0, 23, width() - 1, 23);
+    }
+}
+
+void BorderlessDialog::mouseMoveEvent(QMouseEvent* event) {
+    CleanControls();
+    QDialog::mouseMoveEvent(event);
+}
+
+void BorderlessDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+// The look the program's own dialogs share: a borderless window in light grey with a one-pixel navy frame,
+// centred on the screen each time it is shown. A mouse move over the dialog's own background calls
+// CleanControls, so that the dialog can drop the hover looks its controls keep (they get no leave notice).
+class BorderlessDialog : public QDialog {
+    Q_OBJECT
+
+protected:
+    BorderlessDialog(QWidget* parent, const QString& name);
+
+    // Adds the navy line across the full width at y 23, under the title bar.
+    void DrawTitleRule() { titleRule_ = true; }
+
+    virtual void CleanControls() {}
+
+    // A length in pixels as the twips the controls take at their interface.
+    static int TwipsX(double pixels);
+    static int TwipsY(double pixels);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool titleRule_ = false;
+};

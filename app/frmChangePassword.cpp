@@ -1,0 +1,54 @@
+#include "app/frmChangePassword.h"
+
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "common/mdlError.h"
+#include "controls/UcButton.h"
+#include "controls/UcTextField.h"
+
+using mdlGlobalConst::gCurrentUser;
+
+namespace {
+
+enum Field { OldPassword, NewPassword, Retyped, FieldCount };
+
+} // namespace
+
+frmChangePassword::frmChangePassword(QWidget* parent)
+    : UserDialog(parent, QStringLiteral("frmChangePassword"), QStringLiteral("Tolvane - Change password"),
+                 QStringLiteral("Change password for user ") + gCurrentUser, 480) {
+    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+}
+
+void frmChangePassword::Form_Load() {
+    for (const QString& caption : {QStringLiteral("Old password"), QStringLiteral("New password"),
+                                   QStringLiteral("Retype new password")}) {
+        UcTextField* field = AddField(caption, true);
+        connect(field, &UcTextField::EnterPress, this, &frmChangePassword::Save);
+    }
+    PlaceButtons(FieldBottom(Retyped) + 12);
+    txtUserProperties(OldPassword)->setFocus();
+}
+
+void frmChangePassword::Save() {
+    UcTextField* newPassword = txtUserProperties(NewPassword);
+    UcTextField* retyped = txtUserProperties(Retyped);
+    newPassword->setHighlight(false);
+    retyped->setHighlight(false);
+    if (newPassword->Text() != retyped->Text()) {
+        cmdSave()->setStatus(2);
+        newPassword->setSpecialFocus();
+        newPassword->setHighlight(true);
+        retyped->setHighlight(true);
+        Tell(QStringLiteral("Please enter the same password twice"));
+        return;
+    }
+
+    const QString result = mdlUser::ChangePassword(newPassword->Text(), txtUserProperties(OldPassword)->Text());
+    if (result == QLatin1String("1")) {
+        Tell(QStringLiteral("Password changed for user ") + gCurrentUser);
+        accept();
+        return;
+    }
+    Tell(result);
+}

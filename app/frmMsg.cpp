@@ -1,0 +1,211 @@
+#include "app/frmMsg.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "controls/UcButton.h"
+#include "controls/UcStdHeader.h"
+#include "platform/Colour.h"
+
+using platform::BgrColor;
+
+namespace {
+
+constexpr int MessageTop = 36;
+constexpr int LineHeight = 17;  // 1.7 times the font size
+constexpr int WrapFrom = 594;   // a message at least this wide wraps in a box 600 wide
+constexpr int WrappedWidth = 600;
+constexpr int ButtonPitch = 116;
+const QString DefaultTitle = QStringLiteral("Tolvane");
+
+// Line breaks as the text layout takes them; a CR LF pair is one break.
+QString WithLineSeparators(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+// The message laid out centred in lines of `width`, LineHeight apart. A word longer than a line is broken.
+void LayOut(QTextLayout& layout, int width) {
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (int line = 0;; ++line) {
+        QTextLine next = layout.createLine();
+        if (!next.isValid()) {
+            break;
+        }
+        next.setLineWidth(width);
+        next.setPosition(QPointF(0, line * LineHeight));
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+frmMsg::frmMsg(QWidget* parent) : BorderlessDialog(parent, QStringLiteral("frmMsg")) {
+    header_ = new UcStdHeader(this);
+    header_->setObjectName(QStringLiteral("Header"));
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new UcButton(this);
+        button->setObjectName(QStringLiteral("cmdButton(%1)").arg(i));
+        connect(button, &UcButton::ClickButton, this, [this, i] { Press(i); });
+        buttons_.at(std::size_t(i)) = button;
+    }
+    setTabOrder(buttons_[0], buttons_[1]);
+    setTabOrder(buttons_[1], buttons_[2]);
+
+    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
+        if (Button == 1) {
+            header_->BeginDialogMove();
+        }
+    });
+    // The close picture answers like the first enabled of Cancel, Yes, No; the layout enables all three.
+    connect(header_, &UcStdHeader::CancelClick, this, [this] { Press(platform::MsgCancel); });
+
+    resize(3 * buttons_[0]->width() + ButtonPitch, MessageTop + LineHeight + 40);
+    lblmsg_ = QRect(3, MessageTop, width() - 6, LineHeight);
+    setTitle({});
+    Layout();
+}
+
+void frmMsg::setMessage(const QString& Message) {
+    message_ = Message;
+    update();
+}
+
+void frmMsg::setTitle(const QString& Title) { header_->setCaption(Title.isEmpty() ? DefaultTitle : Title); }
+
+int frmMsg::WrappedLines(int width) const {
+    QTextLayout layout(WithLineSeparators(message_), VerdanaFont());
+    LayOut(layout, width);
+    return std::max(1, layout.lineCount());
+}
+
+void frmMsg::lclResize() {
+    const QFont font = VerdanaFont();
+    const int T = TextWidth(font, message_);
+    const int C = TextWidth(font, header_->Caption());
+    const int BW = buttons_[0]->width();
+
+    int W = 0;
+    if (T >= WrapFrom) {
+        W = WrappedWidth;
+    } else if (C + 30 >= T) {
+        W = C + 30;
+    } else {
+        W = T + 6;
+    }
+    W = std::max(W, 3 * BW + ButtonPitch);
+
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize(INT_MAX, INT_MAX);
+    W = std::min(W, room.width());
+
+    // The measured width tells how many lines a single paragraph needs at least; line breaks in the text and
+    // words that do not fill a line to its end can need more.
+    const int labelWidth = W - 6;
+    const int lines = std::max(T / labelWidth + 1, WrappedLines(labelWidth));
+    const int fittingLines = std::max(1, (room.height() - MessageTop - 40) / LineHeight);
+    const int labelHeight = LineHeight * std::min(lines, fittingLines);
+
+    resize(W, MessageTop + labelHeight + 40);
+    lblmsg_ = QRect(3, MessageTop, labelWidth, labelHeight);
+    Layout();
+}
+
+void frmMsg::Layout() {
+    const int W = width();
+    const int H = height();
+    header_->Move(TwipsX(1), TwipsY(1));
+    header_->setWidth(TwipsX(W - 2));
+    lblmsg_.setWidth(W - 6);
+
+    const int BW = buttons_[0]->width();
+    const double X0 = (W - (3 * BW + 58)) / 2.0;
+    const QString captions[] = {QStringLiteral("Yes"), QStringLiteral("Cancel"), QStringLiteral("No")};
+    for (int i = 0; i < 3; ++i) {
+        UcButton* button = buttons_.at(std::size_t(i));
+        button->Move(TwipsX(X0 + ButtonPitch * i), TwipsY(H - 30));
+        button->setCaption(captions[i]);
+        button->setEnabled(true);
+    }
+    buttons_[0]->setStatus(2);
+    if (!buttons_[0]->isHidden()) {
+        buttons_[0]->setFocus();
+    }
+    update();
+}
+
+void frmMsg::Press(int index) {
+    rtrn = short(index);
+    done(index);
+}
+
+void frmMsg::paintEvent(QPaintEvent* event) {
+    BorderlessDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(lblmsg_);
+    painter.setPen(BgrColor(Palette::Navy));
+    QTextLayout layout(WithLineSeparators(message_), VerdanaFont());
+    LayOut(layout, lblmsg_.width());
+    layout.draw(&painter, lblmsg_.topLeft());
+}
+
+void frmMsg::mouseMoveEvent(QMouseEvent* event) {
+    if (lblmsg_.contains(event->position().toPoint())) {
+        header_->Clean();
+        QDialog::mouseMoveEvent(event);
+        return;
+    }
+    BorderlessDialog::mouseMoveEvent(event);
+}
+
+void frmMsg::CleanControls() {
+    for (UcButton* button : buttons_) {
+        button->Clean();
+    }
+    header_->Clean();
+}
+
+platform::MsgButton frmMsg::Show(const platform::MessageBoxRequest& request) {
+    // The owner deletes the box along with itself, for instance when a timer unloads the screen meanwhile.
+    const QPointer<frmMsg> box = new frmMsg(request.owner);
+    const auto unload = qScopeGuard([&box] { delete box.data(); });
+
+    box->setMessage(request.message);
+    box->setTitle(request.title);
+    box->lclResize();
+    UcButton* yes = box->cmdButton(platform::MsgYes);
+    UcButton* cancel = box->cmdButton(platform::MsgCancel);
+    UcButton* no = box->cmdButton(platform::MsgNo);
+    if (request.yes || request.no || request.cancel) {
+        cancel->setVisible(request.cancel);
+        yes->setVisible(request.yes);
+        no->setVisible(request.no);
+    } else {
+        cancel->setVisible(true);
+        cancel->setEnabled(true);
+        cancel->setCaption(QStringLiteral("OK"));
+        yes->setVisible(false);
+        no->setVisible(false);
+    }
+    for (UcButton* button : box->buttons_) {
+        button->setStatus(2);
+    }
+
+    box->exec();
+    return box ? platform::MsgButton(box->rtrn) : platform::MsgCancel;
+}

@@ -1,0 +1,81 @@
+#include "app/frmSplash.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "app/mdlGlobalConst.h"
+#include "common/cLoadResPicture.h"
+#include "common/mdlError.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "controls/ProgressBar.h"
+#include "platform/Colour.h"
+#include "platform/Settings.h"
+
+using platform::BgrColor;
+
+namespace {
+
+constexpr int TickMs = 50;
+
+QString ProgramVersion() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(TOLVANE_VERSION_MAJOR)
+        .arg(TOLVANE_VERSION_MINOR)
+        .arg(TOLVANE_VERSION_REVISION);
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent)
+    : BorderlessDialog(parent, QStringLiteral("frmSplash")),
+      pctIntro_(new QLabel(this)),
+      pbIntro_(new ProgressBar(pctIntro_)),
+      lblVersion_(new QLabel(pctIntro_)),
+      timer1_(new QTimer(this)) {
+    pctIntro_->setObjectName(QStringLiteral("pctIntro"));
+    pbIntro_->setObjectName(QStringLiteral("pbIntro"));
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    setFixedSize(402, 202);
+
+    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+
+    timer1_->setInterval(TickMs);
+    connect(timer1_, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    timer1_->start();
+}
+
+void frmSplash::Form_Load() {
+    // The bar takes the picture box's colour as its own background, so the picture box has the window's.
+    pctIntro_->setGeometry(1, 1, 400, 200);
+    pctIntro_->setAutoFillBackground(true);
+    pctIntro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pctIntro_->setPixmap(cLoadResPicture(QStringLiteral("Tolvane-Zedu")).LoadResPicture(3, QStringLiteral("LOGOS")));
+
+    pbIntro_->Move(TwipsX(144), TwipsY(136));
+
+    lblVersion_->setGeometry(10, height() - 22, 150, 15);
+    lblVersion_->setFont(VerdanaFont());
+    lblVersion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette colours = lblVersion_->palette();
+    colours.setColor(QPalette::WindowText, BgrColor(Palette::Navy));
+    lblVersion_->setPalette(colours);
+
+    const QString stored = platform::GetSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection,
+                                                QStringLiteral("Version"), QStringLiteral("0"));
+    lblVersion_->setText(stored == QLatin1String("0")
+                             ? QStringLiteral("Version ") + ProgramVersion() + QStringLiteral(" demo")
+                             : QStringLiteral("Version") + stored + QStringLiteral(" demo"));
+}
+
+void frmSplash::Timer1_Timer() {
+    if (X < ProgressBar::Steps) {
+        pbIntro_->PaintBar(Y, X);
+        Y = X;
+        ++X;
+        return;
+    }
+    timer1_->stop();
+    accept();
+}

@@ -1,0 +1,268 @@
+#include "controls/MenuPanelModel.h"
+
+#include "controls/Palette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int ScrolledFirstRowTop = 1 + MenuPanelModel::RowHeight;
+constexpr int MaxRows = std::numeric_limits<short>::max();
+
+} // namespace
+
+bool HasChildrenValue(const QVariant& value) {
+    if (value.isNull()) {
+        return false;
+    }
+    bool number = false;
+    const double asNumber = value.toDouble(&number);
+    return !number || asNumber != 0;
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == QLatin1Char(' ')) {
+        ++first;
+    }
+    while (end > first && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    return text.mid(first, end - first);
+}
+
+std::vector<MenuEntry> ReadMenuEntries(const QVariantList& Entries1, int NoEntries1) {
+    const qsizetype present = (Entries1.size() + 1) / 2;
+    const int count = int(std::clamp<qsizetype>(NoEntries1, 0, std::min<qsizetype>(present, MaxRows)));
+    std::vector<MenuEntry> entries;
+    entries.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        MenuEntry entry;
+        entry.caption = Entries1.at(2 * k).toString();
+        entry.separator = TrimBlanks(entry.caption) == QLatin1String("--");
+        entry.hasChildren = 2 * k + 1 < Entries1.size() && HasChildrenValue(Entries1.at(2 * k + 1));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void MenuPanelModel::setMenuLayer(short layer) {
+    layer_ = layer;
+    static constexpr long colours[] = {Palette::Layer0, Palette::Layer1, Palette::Layer2};
+    if (layer >= 0 && layer <= 2) {
+        layerColour_ = colours[layer];
+        captionColour_ = Palette::LayerText;
+    }
+}
+
+void MenuPanelModel::SetEntries(const QVariantList& Entries1, int NoEntries1) {
+    pending_ = ReadMenuEntries(Entries1, NoEntries1);
+}
+
+int MenuPanelModel::VisibleRowsUnder(double maxHeight) {
+    const double rows = std::floor((maxHeight - 2) / RowHeight);
+    return int(std::clamp<double>(rows, MinVisibleRows, MaxRows));
+}
+
+bool MenuPanelModel::Build(int widestCaption, double maxHeight) {
+    if (pending_.empty()) {
+        return false;
+    }
+    shown_ = pending_;
+    const int count = int(shown_.size());
+    defWidth_ = std::clamp(widestCaption, 0, MaxPanelWidth - ExtraWidth);
+    width_ = ExtraWidth + defWidth_;
+    defHeight_ = count * RowHeight + 2;
+    height_ = defHeight_;
+    if (defWidth_ == 0) {
+        defWidth_ = 2;
+    }
+    panelBack_ = layerColour_;
+    scrollBack_ = {layerColour_, layerColour_};
+    up_ = {};
+    down_ = {};
+
+    const double limit = maxHeight == 0 ? 0 : std::max<double>(maxHeight, ScrollingHeight(0));
+    scrolling_ = limit != 0 && height_ > limit;
+    if (scrolling_) {
+        visibleRows_ = VisibleRowsUnder(limit);
+        height_ = defHeight_ = visibleRows_ * RowHeight + 2;
+        rows_.resize(visibleRows_ - 2);
+        for (int r = 0; r < int(rows_.size()); ++r) {
+            BuildRow(r, r, ScrolledFirstRowTop + RowHeight * r);
+        }
+        top_ = 0;
+        down_.active = true;
+    } else {
+        top_ = 0;
+        rows_.resize(count);
+        for (int r = 0; r < count; ++r) {
+            BuildRow(r, r, 1 + RowHeight * r);
+        }
+    }
+    activeSub_ = NoChildOpen;
+    return true;
+}
+
+void MenuPanelModel::BuildRow(int r, int entry, int top) {
+    Row& row = rows_[r];
+    row.top = top;
+    row.look = {captionColour_, layerColour_, layerColour_};
+    row.entry = entry;
+    row.captionShown = !shown_[entry].separator;
+    row.arrowShown = row.captionShown && shown_[entry].hasChildren;
+}
+
+void MenuPanelModel::Refill() {
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        Row& row = rows_[r];
+        row.entry = top_ + r;
+        row.captionShown = !shown_[row.entry].separator;
+        row.arrowShown = row.captionShown && shown_[row.entry].hasChildren;
+    }
+}
+
+void MenuPanelModel::Highlight(int r) {
+    if (HasRow(r)) {
+        rows_[r].look = {Palette::Navy, Palette::Orange, Palette::Navy};
+    }
+}
+
+void MenuPanelModel::Clean(int r) {
+    if (HasRow(r)) {
+        rows_[r].look = {captionColour_, layerColour_, layerColour_};
+    }
+}
+
+void MenuPanelModel::SpecialClean() {
+    scrollBack_ = {layerColour_, layerColour_};
+    up_.hover = false;
+    down_.hover = false;
+}
+
+MenuPanelModel::Hover MenuPanelModel::PointerOnRow(int r) {
+    if (activeSub_ == NoChildOpen) {
+        if (isSet_) {
+            Clean(last_);
+        }
+        Highlight(r);
+        last_ = short(r);
+        isSet_ = true;
+        if (scrolling_) {
+            SpecialClean();
+        }
+        return Hover::Highlighted;
+    }
+    if (grace_[GraceSlot(layer_)].running || r == last_) {
+        return Hover::Unchanged;
+    }
+    Clean(last_);
+    Highlight(r);
+    last_ = short(r);
+    activeSub_ = NoChildOpen;
+    isSet_ = true;
+    return Hover::ChildClosed;
+}
+
+std::optional<MenuPanelModel::RowClick> MenuPanelModel::ClickRow(int r) {
+    if (!HasRow(r) || !rows_[r].captionShown) {
+        return std::nullopt;
+    }
+    const Row& row = rows_[r];
+    RowClick click;
+    click.LocalIndex = row.entry;
+    click.Button = TrimBlanks(shown_[row.entry].caption);
+    if (!row.arrowShown) {
+        return click;
+    }
+    click.graceSlot = GraceSlot(layer_);
+    grace_[click.graceSlot] = {true, 0};
+    if (activeSub_ != r) {
+        Clean(last_);
+    }
+    Highlight(r);
+    last_ = short(r);
+    isSet_ = true;
+    activeSub_ = short(r);
+    click.Active = true;
+    click.posLeft = ChildPosLeft;
+    click.posTop = row.top + 1;
+    return click;
+}
+
+void MenuPanelModel::AfterChildClick(int r) {
+    if (activeSub_ != r) {
+        Clean(last_);
+    }
+}
+
+void MenuPanelModel::PointerOnScrollRow(bool up) {
+    scrollBack_[up ? 0 : 1] = Palette::Orange;
+    (up ? up_ : down_).hover = true;
+    Clean(last_);
+}
+
+void MenuPanelModel::StepUp() {
+    if (!scrolling_ || !up_.active) {
+        return;
+    }
+    if (top_ > 0) {
+        --top_;
+        Refill();
+    }
+    down_.active = LastVisibleEntry() < int(shown_.size()) - 1;
+    if (top_ == 0) {
+        up_ = {false, true};
+    }
+}
+
+void MenuPanelModel::StepDown() {
+    if (!scrolling_ || !down_.active) {
+        return;
+    }
+    if (top_ < int(shown_.size()) - 1) {
+        ++top_;
+        Refill();
+    }
+    if (LastVisibleEntry() >= int(shown_.size()) - 1) {
+        down_ = {false, true};
+    }
+    up_.active = top_ > 0;
+}
+
+int MenuPanelModel::PressScroll(bool up) {
+    repeatHeld_ = true;
+    repeatFirst_ = true;
+    repeatUp_ = up;
+    repeatInterval_ = RepeatFirstMs;
+    return repeatInterval_;
+}
+
+void MenuPanelModel::ReleaseScroll() { repeatHeld_ = false; }
+
+int MenuPanelModel::RepeatTick() {
+    if (!repeatHeld_) {
+        repeatInterval_ = 0;
+    } else if (repeatFirst_) {
+        repeatFirst_ = false;
+        repeatInterval_ = RepeatNextMs;
+    } else if (repeatUp_) {
+        StepUp();
+    } else {
+        StepDown();
+    }
+    return repeatInterval_;
+}
+
+int MenuPanelModel::GraceSlot(short layer) { return std::clamp<int>(layer, 0, 1); }
+
+bool MenuPanelModel::GraceTick(int slot) {
+    Grace& grace = grace_[slot];
+    if (++grace.ticks >= GraceTicks) {
+        grace = {};
+    }
+    return grace.running;
+}

@@ -1,0 +1,184 @@
+#include "MenuPanelPage.h"
+
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "controls/UcMenuTolvane.h"
+#include "platform/Colour.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <array>
+
+using platform::BgrColor;
+using platform::PixelsToTwips;
+
+namespace {
+
+constexpr QSize PageSize(800, 420);
+constexpr int AreaTop = 40;  // the work area under the heading, where the layers may reach
+constexpr int Px = platform::TwipsPerPixel;
+
+// A menu list as the menu code hands it over: caption and has-submenu value per entry, one empty slot at
+// the end.
+QVariantList EntryList(const QList<std::pair<QVariant, QVariant>>& entries) {
+    QVariantList list;
+    for (const auto& [caption, children] : entries) {
+        list << caption << children;
+    }
+    list << QVariant();
+    return list;
+}
+
+QVariantList PresentTenseExercises() {
+    QVariantList list;
+    const QStringList kinds{QStringLiteral("Simple or continuous"), QStringLiteral("Stative verbs"),
+                            QStringLiteral("Time expressions")};
+    for (int k = 0; k < 24; ++k) {
+        list << QStringLiteral("%1 %2").arg(kinds[k % 3]).arg(k / 3 + 1) << 0;
+    }
+    list << QVariant();
+    return list;
+}
+
+// The sample menu: the list each caption with children opens.
+QHash<QString, QVariantList> SampleMenu() {
+    QHash<QString, QVariantList> menu;
+    menu.insert(QString(), EntryList({{QStringLiteral("grammar"), 1},
+                                      {QStringLiteral("vocabulary"), 1},
+                                      {QStringLiteral("--"), 0},
+                                      {QStringLiteral("word games"), 1},
+                                      {QStringLiteral("listening drills"), 1},
+                                      {QStringLiteral("demo exercises"), 0}}));
+    menu.insert(QStringLiteral("grammar"),
+                EntryList({{QStringLiteral("Present tenses"), 1},
+                           {QStringLiteral("Past tenses"), 1},
+                           {QStringLiteral("Conditionals"), 1},
+                           {QVariant(), 1},
+                           {QStringLiteral("Modal verbs and the many shades of their meaning"), 1},
+                           {QStringLiteral("Reported speech"), QStringLiteral("Error ID Menu 17")}}));
+    menu.insert(QStringLiteral("Present tenses"), PresentTenseExercises());
+    return menu;
+}
+
+void Send(QWidget* control, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, pos, control->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+void PointerMove(QWidget* control, QPoint pos) { Send(control, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
+
+void LeftClick(QWidget* control, QPoint pos) {
+    PointerMove(control, pos);
+    Send(control, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    Send(control, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+QPoint RowPoint(const UcMenuTolvane* panel, int row) {
+    return QPoint(20, panel->Model().Rows().at(row).top + 9);
+}
+
+class MenuPanelPage : public QWidget {
+public:
+    explicit MenuPanelPage(QWidget* parent) : QWidget(parent), menu_(SampleMenu()) {
+        resize(PageSize);
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, BgrColor(Palette::White));
+        setPalette(white);
+
+        auto* heading = new QLabel(QStringLiteral("UcMenuTolvane: layer 0 and layer 1 with a child open (\"--\" "
+                                                  "separator, Null caption, wide caption), layer 2 scrolled two "
+                                                  "steps, pointer on its down arrow"),
+                                   this);
+        heading->setFont(VerdanaFont(8));
+        heading->setGeometry(10, 8, PageSize.width() - 20, 28);
+        heading->setWordWrap(true);
+        status_ = new QLabel(this);
+        status_->setFont(VerdanaFont(8));
+        status_->setGeometry(10, PageSize.height() - 20, PageSize.width() - 20, 16);
+
+        for (int layer = 0; layer < int(layers_.size()); ++layer) {
+            auto* panel = new UcMenuTolvane(this);
+            panel->hide();
+            panel->setMenuLayer(short(layer));
+            connect(panel, &UcMenuTolvane::Click, this,
+                    [this, layer](short LocalIndex, const QString& Button, bool Active, float, float posTop) {
+                        MenuClick(layer, LocalIndex, Button, Active, posTop);
+                    });
+            connect(panel, &UcMenuTolvane::clearSubmenu, this, [this](short ParentMenu) { CloseBelow(ParentMenu); });
+            layers_[layer] = panel;
+        }
+        UcMenuTolvane* top = layers_[0];
+        top->Move(PixelsToTwips(20), PixelsToTwips(AreaTop + 10));
+        top->SetEntries(menu_.value(QString()), 6);
+        top->setParentMenu(QStringLiteral("1"));
+        top->show();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        if (!looksApplied_) {
+            looksApplied_ = true;
+            QTimer::singleShot(0, this, [this] { ApplyLooks(); });
+        }
+    }
+
+private:
+    void ApplyLooks() {
+        LeftClick(layers_[0], RowPoint(layers_[0], 0));
+        LeftClick(layers_[1], RowPoint(layers_[1], 0));
+        UcMenuTolvane* third = layers_[2];
+        const QPoint downRow(10, third->height() - 10);
+        LeftClick(third, downRow);
+        LeftClick(third, downRow);
+    }
+
+    // What the program's menu code does with a click: open the next layer beside a row with children,
+    // report a leaf.
+    void MenuClick(int layer, int LocalIndex, const QString& Button, bool Active, float posTop) {
+        if (!Active) {
+            status_->setText(QStringLiteral("Leaf clicked: \"%1\", entry %2 of layer %3").arg(Button).arg(LocalIndex).arg(layer));
+            return;
+        }
+        if (layer + 1 >= int(layers_.size()) || !menu_.contains(Button)) {
+            status_->setText(QStringLiteral("No sample list behind \"%1\"").arg(Button));
+            return;
+        }
+        UcMenuTolvane* parent = layers_[layer];
+        UcMenuTolvane* child = layers_[layer + 1];
+        CloseBelow(short(layer));
+        child->setMenuLayer(short(layer + 1));
+        child->Move(parent->Left() + parent->Width() - Px, parent->Top() + int(posTop) - 2 * Px);
+        child->setMaxHeight(float(PixelsToTwips(PageSize.height() - 24) - child->Top()));
+        const QVariantList list = menu_.value(Button);
+        child->SetEntries(list, int(list.size() / 2));
+        child->show();
+        child->raise();
+        parent->setSubMenuActive(true);
+        child->setParentMenu(parent->ParentMenu() + QLatin1Char(':') + Button);
+        status_->setText(QStringLiteral("Opened \"%1\" (entry %2 of layer %3)").arg(Button).arg(LocalIndex).arg(layer));
+    }
+
+    void CloseBelow(short layer) {
+        for (int deeper = int(layers_.size()) - 1; deeper > layer; --deeper) {
+            layers_[deeper]->hide();
+            layers_[deeper - 1]->setSubMenuActive(false);
+        }
+    }
+
+    QHash<QString, QVariantList> menu_;
+    std::array<UcMenuTolvane*, 3> layers_{};
+    QLabel* status_ = nullptr;
+    bool looksApplied_ = false;
+};
+
+} // namespace
+
+QWidget* MakeMenuPanelPage(QWidget* parent) { return new MenuPanelPage(parent); }
