@@ -53,6 +53,14 @@ public:
     bool SubMenuActive() const { return subMenuActive_; }
     void setSubMenuActive(bool SubMenuActive) { subMenuActive_ = SubMenuActive; }
 
+    // Stored for the host; the panel itself does not use them.
+    short gotChild() const { return gotChild_; }
+    void setgotChild(short gotChild) { gotChild_ = gotChild; }
+    short ActiveMenu() const { return activeMenu_; }
+    void setActiveMenu(short ActiveMenu) { activeMenu_ = ActiveMenu; }
+    // Accepted from hosts that still set it; the panel keeps its own timings.
+    void settmrInterval(int /*Interval*/) {}
+
     bool isSet() const { return model_.isSet(); }
     short last() const { return model_.last(); }
     short ActiveSub() const { return model_.ActiveSub(); }
@@ -98,6 +106,8 @@ private:
     void RepeatTimerTick();
 
     MenuPanelModel model_;
+    short gotChild_ = 0;
+    short activeMenu_ = 0;
     float maxHeight_ = 0;
     QString parentMenu_;
     bool active_ = false;
