@@ -1,0 +1,60 @@
+// Database costs on the paths the budgets name: opening the data at start, reading one menu, and the
+// dictionary's search as you type over 100,000 headwords.
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "platform/DataStore.h"
+#include "platform/Database.h"
+
+namespace {
+
+QString contentPath() { return QStringLiteral(TOLVANE_PROGRAM_DIR) + "/db/tvdb.sqlite"; }
+
+void BM_OpenDataStore(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        auto db = platform::OpenDataStore(contentPath(), dir.filePath("learners.sqlite"));
+        benchmark::DoNotOptimize(db);
+    }
+}
+BENCHMARK(BM_OpenDataStore)->Unit(benchmark::kMillisecond);
+
+void BM_ReadOneMenu(benchmark::State& state) {
+    auto db = platform::Database::Open(contentPath(), platform::Database::Mode::ReadOnly);
+    for (auto _ : state) {
+        auto rs = db->OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? ORDER BY Key", {"0"});
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+BENCHMARK(BM_ReadOneMenu)->Unit(benchmark::kMicrosecond);
+
+// A dictionary of 100,000 made-up headwords with the content schema's index, searched by growing prefixes
+// as a learner types them; the budget is 1 ms per keystroke.
+void BM_DictionaryPrefixSearch(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dictionary.sqlite");
+    {
+        auto db = platform::Database::Open(path, platform::Database::Mode::ReadWriteCreate);
+        QString script = "CREATE TABLE Dictionary (ID INTEGER PRIMARY KEY, ENGLISH TEXT COLLATE NOCASE, TYPE TEXT);"
+                         "CREATE INDEX DictionaryByEnglish ON Dictionary (ENGLISH);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                         "INSERT INTO Dictionary (ENGLISH, TYPE) "
+                         "SELECT char(97 + i % 26, 97 + (i / 26) % 26, 97 + (i / 676) % 26, 97 + (i / 17576) % 26) "
+                         "|| i, 'noun' FROM n;";
+        db->ExecuteScript(script);
+    }
+    auto db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    const QStringList keystrokes{"b", "br", "bri", "brig"};
+    for (auto _ : state) {
+        for (const QString& typed : keystrokes) {
+            auto rs = db->OpenRecordset("SELECT ID, ENGLISH FROM Dictionary WHERE ENGLISH LIKE ? ORDER BY ENGLISH LIMIT 50",
+                                        {typed + "%"});
+            benchmark::DoNotOptimize(rs.RecordCount());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * keystrokes.size());
+}
+BENCHMARK(BM_DictionaryPrefixSearch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
