@@ -1,0 +1,332 @@
+#include "platform/PeResources.h"
+
+#include "platform/AppError.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Offsets and sizes of the PE format.
+constexpr qsizetype DosHeaderSize = 64;
+constexpr qsizetype NewHeaderPointer = 0x3C;
+constexpr qsizetype CoffHeaderSize = 20;
+constexpr qsizetype SectionHeaderSize = 40;
+constexpr quint16 Pe32Magic = 0x10B;
+constexpr quint16 Pe32PlusMagic = 0x20B;
+constexpr quint32 ResourceDirectoryIndex = 2;
+constexpr quint32 DirectoryHeaderSize = 16;
+constexpr quint32 DirectoryEntrySize = 8;
+constexpr quint32 DataEntrySize = 16;
+constexpr quint32 HighBit = 0x80000000U;
+
+[[noreturn]] void Fail(int error, const QString& reason = {}) {
+    QString description = qt_error_string(error);
+    if (!reason.isEmpty()) {
+        description += QStringLiteral(" (") + reason + QLatin1Char(')');
+    }
+    throw AppError(error, QStringLiteral("PeResources"), description, error);
+}
+
+// Little-endian reads; the caller has checked that the bytes are there.
+quint16 U16(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+quint32 U32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+
+bool Fits(const QByteArray& bytes, quint64 at, quint64 length) {
+    const auto size = quint64(bytes.size());
+    return at <= size && length <= size - at;
+}
+
+} // namespace
+
+// --- ResourceId ------------------------------------------------------------------------------------------
+
+std::optional<ResourceId> ResourceId::FromText(const QString& text) {
+    if (!text.startsWith(QLatin1Char('#'))) {
+        return ResourceId(text);
+    }
+    const QStringView digits = QStringView(text).mid(1);
+    if (digits.isEmpty()) {
+        return std::nullopt;
+    }
+    quint32 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+        value = value * 10 + quint32(c.unicode() - '0');
+        if (value > 0xFFFF) {
+            return std::nullopt;
+        }
+    }
+    return ResourceId(quint16(value));
+}
+
+QString ResourceId::ToText() const {
+    return isName_ ? name_ : QLatin1Char('#') + QString::number(number_);
+}
+
+bool ResourceId::operator==(const ResourceId& other) const {
+    if (isName_ != other.isName_) {
+        return false;
+    }
+    return isName_ ? name_.compare(other.name_, Qt::CaseInsensitive) == 0 : number_ == other.number_;
+}
+
+// --- PeResources -----------------------------------------------------------------------------------------
+
+std::unique_ptr<PeResources> PeResources::Open(const QString& path) {
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        Fail(errno);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        Fail(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        Fail(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Fail(ENOEXEC, QStringLiteral("not a regular file"));
+    }
+    // Every offset in a PE file is 32 bits wide, so nothing beyond that could be reached.
+    if (quint64(status.st_size) > 0xFFFFFFFFULL) {
+        Fail(EFBIG);
+    }
+
+    QByteArray image(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < image.size()) {
+        const ssize_t got = ::read(fd, image.data() + filled, size_t(image.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(errno);
+        }
+        if (got == 0) {
+            break; // the file shrank while we read it
+        }
+        filled += got;
+    }
+    image.truncate(filled);
+    return std::make_unique<PeResources>(std::move(image));
+}
+
+PeResources::PeResources(QByteArray image) : image_(std::move(image)) {
+    if (!Fits(image_, 0, DosHeaderSize) || image_.at(0) != 'M' || image_.at(1) != 'Z') {
+        Fail(ENOEXEC, QStringLiteral("no DOS header"));
+    }
+    const quint64 peHeader = U32(image_, NewHeaderPointer);
+    if (!Fits(image_, peHeader, 4 + CoffHeaderSize) || U32(image_, qsizetype(peHeader)) != 0x00004550U) {
+        Fail(ENOEXEC, QStringLiteral("no PE header"));
+    }
+    const auto coff = qsizetype(peHeader + 4);
+    const quint16 sectionCount = U16(image_, coff + 2);
+    const quint16 optionalSize = U16(image_, coff + 16);
+
+    const qsizetype optional = coff + CoffHeaderSize;
+    if (optionalSize < 2 || !Fits(image_, quint64(optional), optionalSize)) {
+        Fail(ENOEXEC, QStringLiteral("optional header cut short"));
+    }
+    qsizetype countField = 0;
+    switch (U16(image_, optional)) {
+    case Pe32Magic:
+        countField = 92;
+        break;
+    case Pe32PlusMagic:
+        countField = 108;
+        break;
+    default:
+        Fail(ENOEXEC, QStringLiteral("unknown optional header"));
+    }
+    if (optionalSize < countField + 4) {
+        Fail(ENOEXEC, QStringLiteral("optional header cut short"));
+    }
+    const quint32 directoryCount =
+        std::min<quint32>(U32(image_, optional + countField), quint32(optionalSize - countField - 4) / 8);
+    if (directoryCount > ResourceDirectoryIndex) {
+        const qsizetype entry = optional + countField + 4 + ResourceDirectoryIndex * 8;
+        const quint32 rva = U32(image_, entry);
+        if (rva != 0 && U32(image_, entry + 4) != 0) {
+            resourceRva_ = rva;
+        }
+    }
+
+    const quint64 table = quint64(optional) + optionalSize;
+    if (!Fits(image_, table, quint64(sectionCount) * SectionHeaderSize)) {
+        Fail(ENOEXEC, QStringLiteral("section table past the end of the file"));
+    }
+    sections_.reserve(sectionCount);
+    for (quint32 i = 0; i < sectionCount; ++i) {
+        const auto at = qsizetype(table + quint64(i) * SectionHeaderSize);
+        sections_.append(Section{U32(image_, at + 12), U32(image_, at + 8), U32(image_, at + 16), U32(image_, at + 20)});
+    }
+}
+
+std::optional<qsizetype> PeResources::FileOffset(quint32 rva, quint32 length) const {
+    for (const Section& section : sections_) {
+        if (rva < section.VirtualAddress) {
+            continue;
+        }
+        // Only bytes the file holds count: a section's tail beyond its raw data is zeros in memory, and
+        // raw data beyond its virtual size is not mapped at all.
+        quint64 extent = section.VirtualSize == 0 ? section.RawSize : std::min(section.VirtualSize, section.RawSize);
+        const auto size = quint64(image_.size());
+        extent = section.RawOffset >= size ? 0 : std::min<quint64>(extent, size - section.RawOffset);
+        const quint64 inside = quint64(rva) - section.VirtualAddress;
+        if (inside <= extent && length <= extent - inside) {
+            return qsizetype(section.RawOffset + inside);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> PeResources::ResourceOffset(quint32 offset, quint32 length) const {
+    if (!resourceRva_ || quint64(*resourceRva_) + offset > 0xFFFFFFFFULL) {
+        return std::nullopt;
+    }
+    return FileOffset(*resourceRva_ + offset, length);
+}
+
+std::optional<ResourceId> PeResources::ReadName(quint32 offset) const {
+    const auto header = ResourceOffset(offset, 2);
+    if (!header) {
+        return std::nullopt;
+    }
+    const quint16 length = U16(image_, *header);
+    const auto text = ResourceOffset(offset, 2 + quint32(length) * 2);
+    if (!text) {
+        return std::nullopt;
+    }
+    QString name(length, Qt::Uninitialized);
+    for (quint16 i = 0; i < length; ++i) {
+        name[i] = QChar(U16(image_, *text + 2 + qsizetype(i) * 2));
+    }
+    return ResourceId(std::move(name));
+}
+
+std::optional<QList<PeResources::DirectoryEntry>> PeResources::ReadDirectory(quint32 offset) const {
+    const auto header = ResourceOffset(offset, DirectoryHeaderSize);
+    if (!header) {
+        return std::nullopt;
+    }
+    const quint32 count = quint32(U16(image_, *header + 12)) + U16(image_, *header + 14);
+    const auto entries = ResourceOffset(offset + DirectoryHeaderSize, count * DirectoryEntrySize);
+    if (!entries) {
+        return std::nullopt;
+    }
+    QList<DirectoryEntry> result;
+    result.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const qsizetype at = *entries + qsizetype(i) * DirectoryEntrySize;
+        const quint32 nameField = U32(image_, at);
+        const quint32 target = U32(image_, at + 4);
+        std::optional<ResourceId> id;
+        if (nameField & HighBit) {
+            id = ReadName(nameField & ~HighBit);
+        } else {
+            id = ResourceId(quint16(nameField));
+        }
+        if (id) {
+            result.append(DirectoryEntry{*id, (target & HighBit) != 0, target & ~HighBit});
+        }
+    }
+    return result;
+}
+
+std::optional<PeResources::DirectoryEntry> PeResources::Lookup(quint32 directory, const ResourceId& id) const {
+    const auto entries = ReadDirectory(directory);
+    if (!entries) {
+        return std::nullopt;
+    }
+    for (const DirectoryEntry& entry : *entries) {
+        if (entry.Id == id) {
+            return entry;
+        }
+    }
+    return std::nullopt;
+}
+
+// The walk goes down exactly three levels (type, name, language) and never follows a link beyond them, so
+// a damaged directory that points back at itself or at one above it cannot send it round in circles.
+std::optional<PeResources::Entry> PeResources::Find(const ResourceId& type, const ResourceId& name) const {
+    const auto typeEntry = Lookup(0, type);
+    if (!typeEntry || !typeEntry->IsDirectory) {
+        return std::nullopt;
+    }
+    const auto nameEntry = Lookup(typeEntry->Offset, name);
+    if (!nameEntry || !nameEntry->IsDirectory) {
+        return std::nullopt;
+    }
+    const auto languages = ReadDirectory(nameEntry->Offset);
+    if (!languages) {
+        return std::nullopt;
+    }
+    for (const DirectoryEntry& language : *languages) {
+        if (language.IsDirectory) {
+            continue;
+        }
+        const auto data = ResourceOffset(language.Offset, DataEntrySize);
+        if (!data) {
+            continue;
+        }
+        return Entry{U32(image_, *data), U32(image_, *data + 4), U32(image_, *data + 8), language.Id.Number()};
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArrayView> PeResources::Bytes(const Entry& entry) const {
+    const auto at = FileOffset(entry.Rva, entry.Size);
+    if (!at) {
+        return std::nullopt;
+    }
+    return QByteArrayView(image_.constData() + *at, qsizetype(entry.Size));
+}
+
+QList<ResourceId> PeResources::Types() const {
+    QList<ResourceId> types;
+    if (const auto entries = ReadDirectory(0)) {
+        for (const DirectoryEntry& entry : *entries) {
+            if (entry.IsDirectory) {
+                types.append(entry.Id);
+            }
+        }
+    }
+    return types;
+}
+
+QList<ResourceId> PeResources::Names(const ResourceId& type) const {
+    QList<ResourceId> names;
+    const auto typeEntry = Lookup(0, type);
+    if (!typeEntry || !typeEntry->IsDirectory) {
+        return names;
+    }
+    if (const auto entries = ReadDirectory(typeEntry->Offset)) {
+        for (const DirectoryEntry& entry : *entries) {
+            if (entry.IsDirectory) {
+                names.append(entry.Id);
+            }
+        }
+    }
+    return names;
+}
+
+} // namespace platform
