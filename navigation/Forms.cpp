@@ -37,14 +37,15 @@ QWidget* Find(const QString& name) {
     return nullptr;
 }
 
+void Unload(QWidget* window) {
+    Remove(window);
+    window->close();
+    window->deleteLater();
+}
+
 void UnloadAll() {
-    // Unloading one window may unload others; take the first of what is left each time.
-    for (QList<QWidget*> open = All(); !open.isEmpty(); open = All()) {
-        QWidget* first = open.first();
-        Remove(first);
-        first->close();
-        delete first;
-    }
+    // Closing one window may unload others; take the first of what is left each time.
+    for (QList<QWidget*> open = All(); !open.isEmpty(); open = All()) Unload(open.first());
 }
 
 } // namespace Forms

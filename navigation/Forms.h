@@ -15,7 +15,10 @@ QList<QWidget*> All();
 int Count();
 // The first window with this object name (case-insensitive), or nullptr.
 QWidget* Find(const QString& name);
-// Unloads (closes and deletes) every listed window, first to last.
+// Unloads a window: it leaves the list and closes at once, and is deleted once control is back in the
+// event loop, since the unload is usually asked for by one of the window's own handlers.
+void Unload(QWidget* window);
+// Unloads every listed window, first to last.
 void UnloadAll();
 
 } // namespace Forms

@@ -2,17 +2,31 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QTimer>
 
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/cLoadResPicture.h"
-
 #include "common/mdlError.h"
 #include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcStdHeader.h"
+#include "navigation/Forms.h"
+#include "navigation/frmPassword.h"
+#include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
+#include "platform/Settings.h"
+
+using mdlGlobalConst::gCurrentUser;
 
 namespace {
+
+constexpr int kTimerIntervalMs = 1000;
+
+bool firstTickDone = false;
 
 QLabel* pictureBox(QWidget* parent, const char* name, int logoNumber) {
     auto* box = new QLabel(parent);
@@ -34,14 +48,37 @@ QWidget* colouredBlock(QWidget* parent, const QRect& rect, const QColor& colour)
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), tmrClear_(new QTimer(this)) {
     setObjectName("frmMain");
     setWindowTitle("Tolvane");
+    tmrClear_->setObjectName("tmrClear");
+    tmrClear_->setInterval(kTimerIntervalMs);
+    connect(tmrClear_, &QTimer::timeout, this, &frmMain::tmrClear_Timer);
 }
 
 void frmMain::Load() {
+    Forms::Add(this);
     mdlError::Guarded("Form_Load", mdlError::FormDetail(objectName()), [this] { buildLayout(); });
+    tmrClear_->start();
 }
+
+UcMenuTolvane* frmMain::mnTV(int Index) {
+    return Index >= 0 && Index < int(mnTV_.size()) ? mnTV_[std::size_t(Index)] : nullptr;
+}
+
+void frmMain::clearMenu() {
+    for (UcMenuTolvane* layer : mnTV_) {
+        if (layer) layer->setVisible(false);
+    }
+}
+
+QRect frmMain::DesignAreaRect() const {
+    return {mdlMenuHide::gAreaLeftPx, mdlMenuHide::gAreaTopPx, mdlMenuHide::kDesignWidthPx,
+            mdlMenuHide::kDesignHeightPx};
+}
+
+QRect frmMain::inArea(const QRect& pixels) const { return pixels.translated(DesignAreaRect().topLeft()); }
 
 QString frmMain::WelcomeText() {
     return QStringLiteral(
@@ -51,6 +88,9 @@ QString frmMain::WelcomeText() {
         "We hope you enjoy using this program.");
 }
 
+bool frmMain::FirstTickDone() { return firstTickDone; }
+void frmMain::setFirstTickDone(bool Done) { firstTickDone = Done; }
+
 void frmMain::buildLayout() {
     using namespace mdlMenuHide;
     setGeometry(0, 0, gScreenWidthPx, gScreenHeightPx);
@@ -59,26 +99,21 @@ void frmMain::buildLayout() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // The navy frame is the one-pixel rim of the design area left uncovered by the white work area.
-    designArea_ = colouredBlock(this, QRect(gAreaLeftPx, gAreaTopPx, kDesignWidthPx, kDesignHeightPx),
-                                platform::BgrColor(Palette::Navy));
-    designArea_->setObjectName("DesignArea");
-
-    lblSpecialBG_ = new QLabel(designArea_);
+    lblSpecialBG_ = new QLabel(this);
     lblSpecialBG_->setObjectName("lblSpecialBG");
-    lblSpecialBG_->setGeometry(1, 1, 798, 598);
+    lblSpecialBG_->setGeometry(inArea(QRect(1, 1, 798, 598)));
     QPalette white = lblSpecialBG_->palette();
     white.setColor(QPalette::Window, platform::BgrColor(Palette::White));
     lblSpecialBG_->setPalette(white);
     lblSpecialBG_->setAutoFillBackground(true);
 
-    lnLine_ = colouredBlock(designArea_, QRect(387, 121, 799 - 387 + 1, 1), platform::BgrColor(Palette::Navy));
+    lnLine_ = colouredBlock(this, inArea(QRect(387, 121, 799 - 387 + 1, 1)), platform::BgrColor(Palette::Navy));
     lnLine_->setObjectName("lnLine");
 
     // The intro frame takes no input, but its text keeps its colour.
-    frameIntro_ = new QWidget(designArea_);
+    frameIntro_ = new QWidget(this);
     frameIntro_->setObjectName("frameIntro");
-    frameIntro_->setGeometry(416, 300, 350, 230);
+    frameIntro_->setGeometry(inArea(QRect(416, 300, 350, 230)));
     frameIntro_->setAttribute(Qt::WA_TransparentForMouseEvents);
     txtIntro_ = new QLabel(WelcomeText(), frameIntro_);
     txtIntro_->setObjectName("txtIntro");
@@ -91,24 +126,110 @@ void frmMain::buildLayout() {
     txtIntro_->setPalette(navyText);
 
     placePictures();
+    buildMenuFrame();
 }
 
 void frmMain::placePictures() {
     const QColor navy = platform::BgrColor(Palette::Navy);
-    pctSplash_ = pictureBox(designArea_, "pctSplash", 2);
-    pctSplash_->setGeometry(1, 101, 387, 498);
+    pctSplash_ = pictureBox(this, "pctSplash", 2);
+    pctSplash_->setGeometry(inArea(QRect(1, 101, 387, 498)));
     pctSplash_->stackUnder(lnLine_);
     colouredBlock(pctSplash_, QRect(116, 0, 1, 498), navy)->setObjectName("lnvert");
     colouredBlock(pctSplash_, QRect(0, 20, 387, 1), navy)->setObjectName("lnhorz");
 
-    pctWelcome_ = pictureBox(designArea_, "pctWelcome", 4);
-    pctWelcome_->move(415, 210);
+    pctWelcome_ = pictureBox(this, "pctWelcome", 4);
+    pctWelcome_->move(inArea(QRect(415, 210, 0, 0)).topLeft());
 
-    pctLogo_ = pictureBox(designArea_, "pctLogo", 1);
-    pctLogo_->move(mdlMenuHide::kDesignWidthPx - pctLogo_->width() - 3, mdlMenuHide::kDesignHeightPx - pctLogo_->height() - 1);
+    pctLogo_ = pictureBox(this, "pctLogo", 1);
+    pctLogo_->move(inArea(QRect(mdlMenuHide::kDesignWidthPx - pctLogo_->width() - 3,
+                                mdlMenuHide::kDesignHeightPx - pctLogo_->height() - 1, 0, 0))
+                       .topLeft());
     pctLogo_->setCursor(Qt::CrossCursor);
     pctLogo_->installEventFilter(this);
     pctLogo_->raise();
+}
+
+void frmMain::buildMenuFrame() {
+    using namespace mdlMenuHide;
+    TolvaneMenu_ = new TolvaneMenu(this);
+    TolvaneMenu_->setObjectName("TolvaneMenu");
+    TolvaneMenu_->Move(gAreaLeftTwips + gTwipsPerPixelX, gAreaTopTwips + gTwipsPerPixelY);
+    TolvaneMenu_->setTitel({});
+    TolvaneMenu_->setShowframe(false);
+    TolvaneMenu_->setLocked(99);
+    TolvaneMenu_->raise();
+    connect(TolvaneMenu_, &TolvaneMenu::ButtonClick, this, [this](int Index) {
+        mdlError::Guarded("TolvaneMenu_ButtonClick", mdlError::FormDetail(objectName()),
+                          [&] { OpenTopMenu(*this, Index); });
+    });
+    connect(TolvaneMenu_, &TolvaneMenu::activeButton, this, [this](int Index) {
+        mdlError::Guarded("TolvaneMenu_activeButton", mdlError::FormDetail(objectName()),
+                          [&] { ActivateTopButton(*this, Index); });
+    });
+    connect(TolvaneMenu_, &TolvaneMenu::clearMenu, this, &frmMain::clearMenu);
+    connect(TolvaneMenu_, &TolvaneMenu::Minimize, this, [this] {
+        clearMenu();
+        showMinimized();
+    });
+    connect(TolvaneMenu_, &TolvaneMenu::ExitButton, this, [] { mdlMenu::RunCommand("exit", {}); });
+
+    for (int i = 0; i < int(mnTV_.size()); ++i) {
+        auto* layer = new UcMenuTolvane(this);
+        layer->setObjectName(QStringLiteral("mnTV(%1)").arg(i));
+        layer->setMenuLayer(short(i));
+        layer->hide();
+        connect(layer, &UcMenuTolvane::Click, this,
+                [this, i](short LocalIndex, const QString& Button, bool Active, float posLeft, float posTop) {
+                    mdlMenu::MenuClick(this, i, LocalIndex, Button, Active, posLeft, posTop);
+                });
+        connect(layer, &UcMenuTolvane::clearSubmenu, this, [this, i] {
+            mdlError::Guarded("mnTV_clearSubmenu", mdlError::FormDetail(objectName()),
+                              [&] { CloseSubmenus(*this, i); });
+        });
+        mnTV_[std::size_t(i)] = layer;
+    }
+}
+
+void frmMain::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(platform::BgrColor(Palette::Navy));
+    painter.drawRect(DesignAreaRect().adjusted(0, 0, -1, -1));
+}
+
+void frmMain::tmrClear_Timer() {
+    mdlError::Guarded("tmrClear_Timer", mdlError::FormDetail(objectName()), [this] {
+        mdlMenuHide::AutoCloseMenus(*this, false);
+        if (!firstTickDone) {
+            firstTickDone = true;
+            SignIn();
+        }
+    });
+}
+
+void frmMain::SignIn() {
+    mdlGlobalConst::EnsureDBOpen();
+    platform::Recordset row =
+        mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {gCurrentUser});
+    if (row.RecordCount() == 0) {
+        gCurrentUser = mdlGlobalConst::kDefaultUser;
+        return;
+    }
+    row.MoveLast();
+    row.MoveFirst();
+    const platform::FieldValue stored = row.Fields("Password");
+    const QString password = stored.ToString().trimmed();
+    if (stored.IsNull() || password.isEmpty() || password == QLatin1String("none")) return;
+
+    frmPassword prompt(this);
+    prompt.UcHeader()->setCaption("Password required for user: " + gCurrentUser);
+    prompt.setCurrUser(gCurrentUser);
+    if (prompt.exec() == QDialog::Accepted) {
+        platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+    } else {
+        // Without the password the run goes on as the reserved user; the stored name stays for next time.
+        gCurrentUser = mdlGlobalConst::kDefaultUser;
+    }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

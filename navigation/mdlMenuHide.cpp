@@ -1,8 +1,20 @@
 #include "navigation/mdlMenuHide.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <array>
+#include <utility>
+
+#include "app/mdlDB.h"
+#include "controls/ControlBase.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcMenuTolvane.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/MenuEntryList.h"
+#include "platform/AppError.h"
 #include "platform/Twips.h"
 
 namespace mdlMenuHide {
@@ -15,6 +27,67 @@ int gAreaLeftPx = 0;
 int gAreaTopPx = 0;
 int gAreaLeftTwips = 0;
 int gAreaTopTwips = 0;
+int gOpenTopMenu = 0;
+
+namespace {
+
+// The top 100 pixels of the design area hold the bar.
+constexpr int kBarStripPx = 100;
+// A count of this many ticks away closes on the next tick.
+constexpr int kTicksBeforeClose = 5;
+// Top-bar buttons are 117 pixels apart; layer 0 hangs 51 pixels below the design area's top.
+constexpr int kTopButtonPitchPx = 117;
+constexpr int kLayer0TopPx = 51;
+// The column of the help button of the second header.
+constexpr int kHelpColumnLeftPx = 585;
+constexpr int kHelpColumnRightPx = 637;
+
+std::array<AutoHideCounter, 2> counters;
+
+CursorSource& cursorSource() {
+    static CursorSource source;
+    return source;
+}
+
+void letPendingMessagesRun() {
+    static bool running = false;
+    if (running) return;
+    running = true;
+    QCoreApplication::processEvents();
+    running = false;
+}
+
+// Left, Top, Width and Height of a control, in twips of its container.
+QRect twipsRect(const QWidget* control) {
+    if (const auto* placed = qobject_cast<const ControlBase*>(control)) {
+        return {placed->Left(), placed->Top(), placed->Width(), placed->Height()};
+    }
+    return platform::PixelsToTwips(control->geometry());
+}
+
+UcMenuTolvane& layer(ExerciseScreen& Screen, int Index) {
+    UcMenuTolvane* panel = Screen.mnTV(Index);
+    if (!panel) throw platform::AppError(91, "mdlMenuHide", QStringLiteral("Menu layer %1 is missing").arg(Index));
+    return *panel;
+}
+
+TolvaneMenu& bar(ExerciseScreen& Screen) {
+    TolvaneMenu* menu = Screen.Menu();
+    if (!menu) throw platform::AppError(91, "mdlMenuHide", QStringLiteral("The menu bar is missing"));
+    return *menu;
+}
+
+bool isOpenTopMenu(UcMenuTolvane& layer0) { return layer0.ParentMenu() == QString::number(gOpenTopMenu); }
+
+template <class Step>
+void ignoringFailure(Step&& step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 void InitScreenMetrics() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -33,6 +106,171 @@ void InitScreenMetrics(int screenWidthPx, int screenHeightPx) {
     gAreaTopPx = (gScreenHeightPx - kDesignHeightPx) / 2;
     gAreaLeftTwips = gAreaLeftPx * gTwipsPerPixelX;
     gAreaTopTwips = gAreaTopPx * gTwipsPerPixelY;
+}
+
+AutoHideCounter gAutoHideCounters(int Instance) { return counters.at(std::size_t(Instance)); }
+
+QPoint GetCursorPoint() {
+    try {
+        if (cursorSource()) return cursorSource()();
+        return QCursor::pos();
+    } catch (...) {
+        return {0, 0};
+    }
+}
+
+CursorSource SetCursorSource(CursorSource source) { return std::exchange(cursorSource(), std::move(source)); }
+
+bool IsPointInControl(const QWidget* Control, QPoint Point) {
+    if (!Control) return false;
+    const QRect area = twipsRect(Control);
+    const int x = Point.x() * gTwipsPerPixelX;
+    const int y = Point.y() * gTwipsPerPixelY;
+    return x >= area.left() && x <= area.left() + area.width() && y >= area.top() && y <= area.top() + area.height();
+}
+
+int GetCursorZone(ExerciseScreen& Screen, QPoint Point) {
+    try {
+        for (int i : {2, 1}) {
+            UcMenuTolvane& panel = layer(Screen, i);
+            if (panel.Visible() && IsPointInControl(&panel, Point)) return ZoneOverLayer;
+        }
+        UcMenuTolvane& layer0 = layer(Screen, 0);
+        const bool belowBar = Point.y() > gAreaTopPx + kBarStripPx;
+        if (!layer0.Visible()) return belowBar ? ZoneAway : ZoneBarStrip;
+        if (IsPointInControl(&layer0, Point)) return ZoneOverLayer;
+        if (belowBar) return ZoneAway;
+        return isOpenTopMenu(layer0) ? ZoneOverLayer : ZoneAway;
+    } catch (...) {
+        return ZoneAway;
+    }
+}
+
+void OpenTopMenu(ExerciseScreen& Screen, int Index) {
+    const MenuEntryList entries = mdlDB::GetTopMenuEntries(Index);
+    UcMenuTolvane& layer0 = layer(Screen, 0);
+    layer0.setMenuLayer(0);
+    layer0.SetEntries(entries.Entries, entries.Count);
+    layer0.setVisible(true);
+    layer0.setLeft(gAreaLeftTwips + (Index * kTopButtonPitchPx + 1) * gTwipsPerPixelX);
+    layer0.setTop(gAreaTopTwips + kLayer0TopPx * gTwipsPerPixelY);
+    layer0.raise();
+    layer0.setParentMenu(QString::number(Index));
+    gOpenTopMenu = Index;
+    letPendingMessagesRun();
+    layer0.setVisible(true);
+}
+
+void ActivateTopButton(ExerciseScreen& Screen, int Index) {
+    UcMenuTolvane& layer0 = layer(Screen, 0);
+    UcMenuTolvane& layer1 = layer(Screen, 1);
+    UcMenuTolvane& layer2 = layer(Screen, 2);
+    if (QString::number(Index) != layer0.ParentMenu()) {
+        layer0.setVisible(false);
+        if (layer0.SubMenuActive()) {
+            if (layer1.SubMenuActive()) {
+                layer2.setVisible(false);
+                layer1.setSubMenuActive(false);
+            }
+            layer1.setVisible(false);
+            layer0.setSubMenuActive(false);
+        }
+    } else if (layer0.SubMenuActive()) {
+        if (layer1.SubMenuActive()) layer2.setVisible(false);
+        layer1.setVisible(false);
+        layer1.setSubMenuActive(false);
+    }
+}
+
+void CloseSubmenus(ExerciseScreen& Screen, int Layer) {
+    UcMenuTolvane& asking = layer(Screen, Layer);
+    if (asking.SubMenuActive()) {
+        if (Layer < 2) layer(Screen, Layer + 1).setVisible(false);
+        asking.setSubMenuActive(false);
+        if (Layer == 0) {
+            layer(Screen, 2).setVisible(false);
+            layer(Screen, 1).setSubMenuActive(false);
+        }
+    }
+    if (Layer == 2) layer(Screen, 1).setActive(false);
+    if (Layer > 0) layer(Screen, 0).setActive(false);
+}
+
+void AutoCloseMenus(ExerciseScreen& Screen, bool Reset) {
+    AutoHideCounter& counter = counters[kMenuCounter];
+    if (Reset) {
+        counter.TickCount = 0;
+        return;
+    }
+    if (counter.TickCount >= kTicksBeforeClose) {
+        counter.TickCount = 0;
+        if (counter.Zone == ZoneAway) {
+            ignoringFailure([&] { bar(Screen).setLocked(99); });
+            ignoringFailure([&] { bar(Screen).clearField(); });
+            ignoringFailure([&] { Screen.clearMenu(); });
+        } else if (counter.Zone == ZoneBarStrip) {
+            ignoringFailure([&] { Screen.clearMenu(); });
+        }
+        return;
+    }
+    try {
+        counter.Cursor = GetCursorPoint();
+        if (!bar(Screen).isSet()) return;
+        const QPoint p = counter.Cursor;
+        if (p.y() < gAreaTopPx || p.y() > gAreaTopPx + kDesignHeightPx || p.x() < gAreaLeftPx ||
+            p.x() > gAreaLeftPx + kDesignWidthPx) {
+            ++counter.TickCount;
+            counter.Zone = ZoneAway;
+            return;
+        }
+        counter.Zone = GetCursorZone(Screen, p);
+        switch (counter.Zone) {
+        case ZoneAway:
+            ++counter.TickCount;
+            break;
+        case ZoneBarStrip:
+            if (isOpenTopMenu(layer(Screen, 0))) {
+                counter.TickCount = 0;
+            } else {
+                ++counter.TickCount;
+            }
+            break;
+        default:
+            counter.TickCount = 0;
+            break;
+        }
+    } catch (...) {
+        ignoringFailure([&] { bar(Screen).clearField(); });
+        ignoringFailure([&] { Screen.clearMenu(); });
+    }
+}
+
+void AutoHideHelpMenu(UcMenuTolvane* Popup, const QWidget* header2, const std::function<void()>& CleanHeader) {
+    AutoHideCounter& counter = counters[kHelpCounter];
+    if (counter.TickCount >= kTicksBeforeClose) {
+        counter.TickCount = 0;
+        if (counter.Zone == ZoneAway) {
+            CleanHeader();
+            Popup->setVisible(false);
+        }
+        return;
+    }
+    counter.Cursor = GetCursorPoint();
+    if (Popup->isHidden()) return;
+    const QPoint p = counter.Cursor;
+    if (IsPointInControl(Popup, p)) {
+        counter.TickCount = 0;
+        return;
+    }
+    const QRect header = twipsRect(header2);
+    const int yTwips = p.y() * gTwipsPerPixelY;
+    if (p.x() >= gAreaLeftPx + kHelpColumnLeftPx && p.x() <= gAreaLeftPx + kHelpColumnRightPx &&
+        yTwips >= header.top() && yTwips <= header.top() + header.height()) {
+        counter.TickCount = 0;
+        return;
+    }
+    ++counter.TickCount;
+    counter.Zone = ZoneAway;
 }
 
 } // namespace mdlMenuHide

@@ -1,0 +1,146 @@
+#include "navigation/ScreenSwitch.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QWidget>
+
+#include "app/mdlCommon.h"
+#include "common/mdlError.h"
+#include "controls/TolvaneMenu.h"
+#include "exercises/mdlExams.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/Forms.h"
+
+namespace mdlMenu {
+
+namespace {
+
+constexpr LayoutChoice One = LayoutChoice::None;
+constexpr LayoutChoice ByListening = LayoutChoice::Listening;
+constexpr LayoutChoice ByFlag = LayoutChoice::Flag;
+
+QHash<QString, ScreenFactory>& factories() {
+    static QHash<QString, ScreenFactory> registered;
+    return registered;
+}
+
+// A screen of that name that is already open, or a new one.
+ExerciseScreen* loadScreen(const QString& name) {
+    if (QWidget* open = Forms::Find(name)) {
+        if (auto* screen = dynamic_cast<ExerciseScreen*>(open)) return screen;
+    }
+    const auto found = factories().constFind(name);
+    if (found == factories().constEnd()) mdlCommon::RaiseError("displayForm", "No screen to load : " + name);
+    ExerciseScreen* screen = found.value()();
+    screen->Window()->setObjectName(name);
+    Forms::Add(screen->Window());
+    return screen;
+}
+
+void unload(ExerciseScreen* screen) { Forms::Unload(screen->Window()); }
+
+// Lets the new screen paint before it is filled; a switch started from within this pump does not pump again.
+void letPendingEventsRun() {
+    static bool pumping = false;
+    if (pumping) return;
+    pumping = true;
+    QCoreApplication::processEvents();
+    pumping = false;
+}
+
+} // namespace
+
+const std::array<LayoutForm, 38> LayoutFormTable = {{
+    {"2SingleLine", ByListening, "", ""},
+    {"3LineCond", One, "", ""},
+    {"3RowTable", One, "", ""},
+    {"AddLetter", One, "", ""},
+    {"BetterWord", One, "", ""},
+    {"Composition", One, "", ""},
+    {"dDrillAA", ByListening, "frmHalfSound", ""},
+    {"dNat", ByListening, "", "frmNationalities"},
+    {"errorCorrection", One, "frmErrorCorrection", ""},
+    {"gapFillingAZ", One, "", ""},
+    {"letterWP", One, "", ""},
+    {"LittleQuiz", One, "", ""},
+    {"Long1Line", One, "", ""},
+    {"multiCloze", One, "frmMultiCloze", ""},
+    {"Multiple Choice", One, "frmMultipleChoice", ""},
+    {"openCloze", One, "", ""},
+    {"puzzle", One, "frmWordPuzzle", ""},
+    {"puzzleLarge", One, "frmWordPuzzleLarge", ""},
+    {"puzzleLong", One, "", ""},
+    {"readMulti", One, "", ""},
+    {"readMulti2", One, "frmReadingMulti2", ""},
+    {"RightWrong", One, "", ""},
+    {"sentences", One, "frmGrammar", ""},
+    {"sentenceTransformation", ByFlag, "", ""},
+    {"shortDrill", ByListening, "", "frmShortDrill"},
+    {"Countdown", One, "frmCountdown", ""},
+    {"SingleLineAdd", One, "", ""},
+    {"sMultiChoice", One, "", ""},
+    {"sMultiMatch", One, "", ""},
+    {"TrueFalse", One, "", ""},
+    {"wAssoc", ByListening, "frmSndWordAssociation", ""},
+    {"wAssocG", One, "frmNationalities", ""},
+    {"word", One, "", ""},
+    {"words", One, "", ""},
+    {"wordTransformation", One, "", ""},
+    {"wTransEx", One, "", ""},
+    {"FindLetter", One, "frmFindLetter", ""},
+    {"Nationalities", One, "frmNationalities", ""},
+}};
+
+QString FindLayoutForm(const QString& Layout, bool IsListening, bool Flag) {
+    for (const LayoutForm& row : LayoutFormTable) {
+        if (Layout != QLatin1String(row.Layout)) continue;
+        switch (row.By) {
+        case LayoutChoice::None: return QLatin1String(row.Screen);
+        case LayoutChoice::Listening: return QLatin1String(IsListening ? row.Screen : row.OtherScreen);
+        case LayoutChoice::Flag: return QLatin1String(Flag ? row.Screen : row.OtherScreen);
+        }
+    }
+    mdlCommon::RaiseError("FindLayoutForm", "Unkown layout : " + Layout);
+}
+
+ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory) {
+    ScreenFactory before = factories().value(Name);
+    if (Factory) {
+        factories().insert(Name, std::move(Factory));
+    } else {
+        factories().remove(Name);
+    }
+    return before;
+}
+
+void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
+                 const QString& SpecialString) {
+    mdlError::Guarded("displayForm", mdlError::FormDetail(Target), [&] {
+        mdlCommon::Assert(Caller && !(ExName.isEmpty() && Section.isEmpty()),
+                          "Sorry could not load exercise, insufficient parameters");
+        ExerciseScreen* target = loadScreen(Target);
+
+        if (TolvaneMenu* bar = target->Menu()) {
+            const ExamState exam = mdlExams::GetExamState();
+            bar->SetExamMode(exam.IsActive, exam.StartTime, exam.TimeLimit);
+        }
+
+        target->Window()->show();
+        letPendingEventsRun();
+
+        try {
+            target->LoadControls();
+        } catch (...) {
+        }
+
+        if (SpecialString.isEmpty()) {
+            target->SetData(ExName, Section);
+        } else {
+            target->SetData(ExName, Section, SpecialString);
+        }
+
+        if (target != Caller) unload(Caller);
+    });
+}
+
+} // namespace mdlMenu

@@ -1,0 +1,274 @@
+#include "navigation/mdlMenu.h"
+
+#include <QMetaType>
+#include <QStringList>
+
+
+#include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
+#include "common/mdlExamsCommon.h"
+#include "exercises/mdlExams.h"
+
+namespace mdlMenu {
+
+namespace {
+
+platform::Database& connection() {
+    if (!mdlGlobalConst::gDatabase) mdlCommon::RaiseError("mdlMenu", "The database is not open.");
+    return *mdlGlobalConst::gDatabase;
+}
+
+// --- The submenu lists, as data --------------------------------------------------------------------------
+
+// Whether the list is asked for by a kind with a value, or by its name alone.
+enum class Form { WithValue, Named };
+// Which of the rows of one name applies.
+enum class When { Always, ParamIsList, ParamIsSingle, ExamRunning, NoExamRunning };
+// What the statement's placeholders receive.
+enum class Bind { Nothing, Param, FirstOfParam, FirstTwoOfParam, PartCountOfParam, PaperMenuKey };
+
+struct ListKind {
+    const char* Name;
+    Form form;
+    When when;
+    const char* Sql;
+    Bind bind;
+    const char* CaptionColumn;
+    // The has-submenu value of every row, or the column it is read from when SubmenuColumn is set.
+    int Submenu;
+    const char* SubmenuColumn = nullptr;
+};
+
+constexpr Form V = Form::WithValue;
+constexpr Form N = Form::Named;
+
+const ListKind kListKinds[] = {
+    {"demEX2", V, When::Always, "Select * FROM DemoExercises WHERE Theme = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"demoExercises", V, When::Always, "SELECT * FROM Menu WHERE MenuID = '0:11' ORDER BY Caption;", Bind::Nothing,
+     "Caption", 1},
+    {"grammar", V, When::ParamIsList,
+     "SELECT * From Exercises WHERE  (Theme='Grammar' AND UnitID = ?) OR (Theme='Listening' AND UnitID = ?) "
+     "ORDER BY Ranking;",
+     Bind::FirstTwoOfParam, "Description_1", 0},
+    {"grammar", V, When::ParamIsSingle, "SELECT * From Exercises WHERE  Theme='Grammar' AND UnitID = ? ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"drills", V, When::Always, "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"list", V, When::Always, "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"vocabulary", V, When::ParamIsList,
+     "SELECT * From Exercises WHERE (THEME = 'Vocabulary' OR Theme = 'Listening') AND UnitID = ? ORDER BY Description_1;",
+     Bind::FirstOfParam, "Description_1", 0},
+    {"vocabulary", V, When::ParamIsSingle,
+     "SELECT * From Exercises WHERE  (Theme='Vocabulary' OR Theme='Listening') AND UnitID = ? ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"uoe", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"mex", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"writingEx", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Composition' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
+     Bind::Param, "Description_1", 0},
+    {"read", V, When::Always, "SELECT * From Exercises WHERE THEME = 'Reading' AND UnitID = ? ORDER BY Description_1;",
+     Bind::Param, "Description_1", 0},
+    {"Speaking", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Speaking' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"wordgames", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Vocgames' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"grammarHelpSubmenu", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"vocabularyHelpSubmenu", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"examHelpSubmenu", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"writingHelpSubmenu", V, When::Always,
+     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
+     "Description_1", 0},
+    {"Reading", V, When::Always, "SELECT * From Units WHERE THEME = 'Reading' ORDER BY Description_1;", Bind::Nothing,
+     "Description_1", 1},
+    {"Writing", V, When::Always, "SELECT * From Units WHERE THEME = 'Composition' ORDER BY Description_1;",
+     Bind::Nothing, "Description_1", 1},
+    {"Use Of English", V, When::Always, "SELECT * From Units WHERE THEME = 'Use of English' ORDER BY UnitID;",
+     Bind::Nothing, "Description_1", 1},
+    {"Listening", V, When::Always,
+     "SELECT * From Units WHERE THEME = 'Listening' AND (UnitID = 101 OR UnitID =102) ORDER BY UnitID;",
+     Bind::Nothing, "Description_1", 0},
+    {"pexam", V, When::Always, "Select * FROM Menu WHERE MenuID = '3:2' and Key<=? ORDER BY Key;",
+     Bind::PartCountOfParam, "Caption", 0, "Submenu"},
+
+    {"writingHelp", N, When::Always,
+     "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 100 AND UnitID <150 ORDER BY Description_1;",
+     Bind::Nothing, "Description_1", 1},
+    {"vocabularyHelp", N, When::Always,
+     "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 50 ORDER BY Description_1;", Bind::Nothing,
+     "Description_1", 1},
+    {"grammarHelp", N, When::Always, "Select * FROM Units WHERE Theme = 'Help' AND UnitID < 40 ORDER BY Description_1;",
+     Bind::Nothing, "Description_1", 1},
+    {"examinationHelp", N, When::Always,
+     "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 150  ORDER BY Ranking;", Bind::Nothing, "Description_1",
+     0, "HasSub"},
+    {"drills", N, When::Always,
+     "Select * FROM Units WHERE Theme = 'Listening' AND UnitID >= 103 AND UnitID <= 109 ORDER BY ID;", Bind::Nothing,
+     "Description_1", 1},
+    {"ldrills", N, When::Always,
+     "Select * FROM Units WHERE Theme = 'Listening' AND ((UnitID >= 103 AND UnitID <= 109) OR UnitID = 100) "
+     "ORDER BY ID;",
+     Bind::Nothing, "Description_1", 1},
+    {"grammar", N, When::Always, "Select * FROM Units WHERE THEME = 'Grammar' ORDER BY ID;", Bind::Nothing,
+     "Description_1", 1},
+    {"wgames", N, When::Always, "SELECT * FROM Units WHERE THEME = 'Vocgames' ORDER BY ID", Bind::Nothing,
+     "Description_1", 1},
+    {"useofenglish", N, When::Always, "SELECT * FROM Units WHERE THEME = 'mixed exercises' ORDER BY UnitID",
+     Bind::Nothing, "Description_1", 1},
+    {"vocab", N, When::Always,
+     "Select * FROM Units WHERE THEME = 'Vocabulary' OR (Theme='Listening' AND UnitID= 100) ORDER BY ID;",
+     Bind::Nothing, "Description_1", 1},
+    {"user", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:6' ORDER BY Key;", Bind::Nothing, "Caption", 0,
+     "Submenu"},
+    {"switch user", N, When::Always, "Select *  FROM Users ORDER BY Username;", Bind::Nothing, "Username", 0},
+    {"exercisesDico", N, When::Always, "Select * FROM Menu WHERE MenuID = '4:1' ORDER BY Key;", Bind::Nothing,
+     "Caption", 0, "Submenu"},
+    {"exercisesPrint", N, When::Always, "Select * FROM Menu WHERE MenuID = '4:2' ORDER BY Key;", Bind::Nothing,
+     "Caption", 0, "Submenu"},
+    {"pexam", N, When::NoExamRunning, "Select * FROM Menu WHERE MenuID = '3:1' ORDER BY Key;", Bind::Nothing,
+     "Caption", 0, "Submenu"},
+    {"pexam", N, When::ExamRunning, "Select * FROM Menu WHERE MenuID = '3:1' and Key=?;", Bind::PaperMenuKey,
+     "Caption", 0, "Submenu"},
+    {"mainSettings", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:31' ORDER BY Key;", Bind::Nothing,
+     "Caption", 0, "Submenu"},
+    {"examSettings", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:31:1' ORDER BY Key;", Bind::Nothing,
+     "Caption", 0, "Submenu"},
+    {"crosswords", N, When::Always, "Select DISTINCT CrosswordName FROM Crossword ORDER BY CrosswordName;",
+     Bind::Nothing, "CrosswordName", 0},
+    {"examResults", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:8' ORDER BY Key;", Bind::Nothing,
+     "Caption", 0, "Submenu"},
+};
+
+bool isList(const QVariant& value) {
+    const int type = value.typeId();
+    return type == QMetaType::QStringList || type == QMetaType::QVariantList;
+}
+
+bool applies(const ListKind& kind, const QVariant& param) {
+    switch (kind.when) {
+    case When::Always: return true;
+    case When::ParamIsList: return isList(param);
+    case When::ParamIsSingle: return !isList(param);
+    case When::ExamRunning: return mdlExams::GetExamState().IsActive;
+    case When::NoExamRunning: return !mdlExams::GetExamState().IsActive;
+    }
+    return false;
+}
+
+const ListKind* findKind(const QString& name, Form form, const QVariant& param) {
+    for (const ListKind& kind : kListKinds) {
+        if (kind.form == form && name == QLatin1String(kind.Name) && applies(kind, param)) return &kind;
+    }
+    return nullptr;
+}
+
+QVariant element(const QVariant& list, int index) {
+    const QVariantList values = list.toList();
+    if (index >= values.size()) mdlCommon::RaiseError("GetMenuEntries", "Subscript out of range");
+    return values.at(index);
+}
+
+QVariantList boundValues(Bind bind, const QVariant& param) {
+    switch (bind) {
+    case Bind::Nothing: return {};
+    case Bind::Param: return {param};
+    case Bind::FirstOfParam: return {element(param, 0)};
+    case Bind::FirstTwoOfParam: return {element(param, 0), element(param, 1)};
+    case Bind::PartCountOfParam: {
+        // The menus pass the paper's name followed by one more character.
+        const QString text = param.toString();
+        const QString paper = text.first(qMax<qsizetype>(0, text.size() - 1));
+        return {int(mdlExamsCommon::PaperPartCount(mdlExamsCommon::PaperNumber(paper)))};
+    }
+    case Bind::PaperMenuKey: return {mdlExams::GetExamState().PaperMenuKey};
+    }
+    return {};
+}
+
+QVariant shown(const platform::Recordset& rs, const char* column) {
+    const platform::FieldValue value = rs.Fields(QLatin1String(column));
+    if (value.IsNull()) return QStringLiteral("Error ID Menu ") + rs.Fields(QStringLiteral("ID")).ToString();
+    return value.Value();
+}
+
+} // namespace
+
+QVariant GetField(const QString& Sql, const QString& FieldName, bool ForceSingle, const QVariantList& Params) {
+    try {
+        platform::Recordset rs = OpenCountedRecordset(Sql, Params);
+        if (rs.IsEOF() || !rs.HasField(FieldName)) return QString();
+        if (ForceSingle || rs.RecordCount() <= 1) {
+            const platform::FieldValue value = rs.Fields(FieldName);
+            return value.IsNull() ? QVariant(QString()) : value.Value();
+        }
+        QStringList values;
+        values.reserve(rs.RecordCount());
+        for (; !rs.IsEOF(); rs.MoveNext()) values.append(rs.Fields(FieldName).ToString());
+        return values;
+    } catch (...) {
+        return QString();
+    }
+}
+
+platform::Recordset OpenCountedRecordset(const QString& Sql, const QVariantList& Params) {
+    return connection().OpenRecordset(Sql, Params);
+}
+
+
+platform::Recordset GetMenuRecordset(const QString& MenuID) {
+    platform::Recordset rs;
+    if (MenuID.trimmed().toInt() != 3) {
+        rs = connection().OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? ORDER BY KEY;", {MenuID});
+    } else {
+        const ExamState exam = mdlExams::GetExamState();
+        if (exam.IsActive) {
+            rs = connection().OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key IN (?,0) ORDER BY KEY desc;",
+                                            {MenuID, exam.ExamMenuKey});
+        } else {
+            rs = connection().OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key>0 ORDER BY KEY;", {MenuID});
+        }
+    }
+    // A top-bar menu always has entries: an empty one fails here, for the caller to report.
+    rs.MoveLast();
+    rs.MoveFirst();
+    return rs;
+}
+
+MenuEntryList GetMenuEntries(const QVariant& Param, const QString& Kind) {
+    const bool named = Kind.isEmpty();
+    const QString name = named ? Param.toString() : Kind;
+    const ListKind* kind = findKind(name, named ? Form::Named : Form::WithValue, Param);
+    if (!kind) {
+        if (named) return {};
+        mdlCommon::RaiseError("GetMenuEntries", "Unknown menu list : " + Kind);
+    }
+
+    mdlGlobalConst::EnsureDBOpen();
+    platform::Recordset rs = OpenCountedRecordset(QLatin1String(kind->Sql), boundValues(kind->bind, Param));
+    if (rs.IsEOF()) return {1, {QStringLiteral("No entry found"), 0, QVariant()}};
+
+    MenuEntryList list;
+    list.Count = static_cast<int>(rs.RecordCount());
+    list.Entries.reserve(2 * list.Count + 1);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        list.Entries.append(shown(rs, kind->CaptionColumn));
+        list.Entries.append(kind->SubmenuColumn ? shown(rs, kind->SubmenuColumn) : QVariant(kind->Submenu));
+    }
+    list.Entries.append(QVariant());
+    return list;
+}
+
+} // namespace mdlMenu

@@ -1,0 +1,640 @@
+#include "navigation/mdlMenuClick.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/frmChangePassword.h"
+#include "app/frmModifyUser.h"
+#include "app/frmNewUser.h"
+#include "app/mdlAudio.h"
+#include "app/mdlCommon.h"
+#include "app/mdlDB.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "common/mdlError.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcStdHeader.h"
+#include "controls/UcMenuTolvane.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/Forms.h"
+#include "navigation/ScreenSwitch.h"
+#include "navigation/frmMain.h"
+#include "navigation/frmMenuWidth.h"
+#include "navigation/frmPassword.h"
+#include "navigation/mdlMenu.h"
+#include "platform/AppError.h"
+#include "platform/DialogSeams.h"
+#include "platform/Settings.h"
+#include "platform/Twips.h"
+
+namespace mdlMenu {
+
+namespace {
+
+using mdlGlobalConst::gCurrentUser;
+
+constexpr float Px = float(platform::TwipsPerPixel);
+constexpr float RowPx = 18.0f;
+
+const QString kNoEntry = QStringLiteral("No entry found");
+
+// The help topics of "demo helps": caption, has-submenu, help document (0: none, the row opens a list).
+struct HelpTopicRow {
+    const char* Caption;
+    int HasSubmenu;
+    int HelpID;
+};
+constexpr HelpTopicRow kTopics[] = {
+    {"Adverbs / Adjectives", 1, 0},   {"Avoid and Prevent", 0, 161}, {"Colours", 0, 178},
+    {"Despite", 0, 29},               {"During, While and For", 0, 182}, {"Neither - Nor", 0, 70},
+    {"Nouns and Adjectives", 0, 177}, {"Question Tags", 0, 102},     {"Synonyms", 0, 171},
+    {"Verbs, Nouns and Adjectives", 0, 179},
+};
+constexpr HelpTopicRow kAdverbTopics[] = {
+    {"Adjectives ing - ed", 0, 1}, {"Adjectives - Word Order", 0, 168}, {"Adverbs and Adjectives", 0, 2},
+    {"Adverbs - Word Order", 0, 156}, {"Position of Adverbs", 0, 90}, {"So", 0, 115}, {"'ing and 'ed", 0, 57},
+};
+
+template <std::size_t N>
+QList<FixedEntry> FixedFrom(const HelpTopicRow (&rows)[N]) {
+    QList<FixedEntry> entries;
+    for (const HelpTopicRow& row : rows) entries.append({QString::fromUtf8(row.Caption), row.HasSubmenu});
+    return entries;
+}
+
+// The papers of the papers menu, in the order of its rows.
+const QStringList kPapers = {"Reading", "Writing", "Use Of English", "Listening", "Speaking"};
+
+SubmenuSource Entries(const QVariant& param, const QString& kind = {}) {
+    SubmenuSource source;
+    source.kind = SubmenuSource::Entries;
+    source.Param = param;
+    source.EntryKind = kind;
+    return source;
+}
+
+SubmenuSource UnitEntries(const QString& sql, const QVariantList& params, const QString& kind, bool forceSingle = true) {
+    SubmenuSource source;
+    source.kind = SubmenuSource::UnitEntries;
+    source.UnitSql = sql;
+    source.UnitParams = params;
+    source.EntryKind = kind;
+    source.ForceSingle = forceSingle;
+    return source;
+}
+
+SubmenuSource Fixed(const QList<FixedEntry>& entries) {
+    SubmenuSource source;
+    source.kind = SubmenuSource::FixedList;
+    source.Fixed = entries;
+    return source;
+}
+
+SubmenuSource Simple(SubmenuSource::Kind kind) {
+    SubmenuSource source;
+    source.kind = kind;
+    return source;
+}
+
+// The units of a practice menu of top button 1, by the path of the clicked layer.
+SubmenuSource PracticeUnits(const SubmenuContext& c) {
+    const QString& caption = c.Caption;
+    if (c.ParentPath == "1:grammar") {
+        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Grammar' AND Description_1 = ?;", {caption}, "grammar",
+                           false);
+    }
+    if (c.ParentPath == "1:vocabulary") {
+        // A caption with an apostrophe is matched with LIKE, as the catalogue has always done.
+        QString sql = "SELECT * FROM Units WHERE Theme = 'Vocabulary' AND Description_1 = ?;";
+        if (caption.contains('\'')) {
+            sql = "SELECT * FROM Units WHERE Theme = 'Vocabulary' AND Description_1 LIKE ?;";
+        } else if (caption == "Word Association") {
+            sql = "SELECT * FROM Units WHERE Theme = 'Listening' AND Description_1 = ?;";
+        }
+        return UnitEntries(sql, {caption}, "vocabulary", false);
+    }
+    if (c.ParentPath == "1:multiple choice") {
+        return UnitEntries("SELECT * FROM Units WHERE Theme = 'mixed exercises' AND Description_1 = ?;", {caption}, "mex");
+    }
+    if (c.ParentPath == "1:drills" || c.ParentPath == "1:listening drills") {
+        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Listening' AND Description_1 = ?;", {caption}, "drills");
+    }
+    return Simple(SubmenuSource::NoList);
+}
+
+// The units of a paper of top button 2, by the path of layer 1.
+SubmenuSource PaperUnits(const SubmenuContext& c) {
+    struct PaperRule {
+        const char* path;
+        const char* theme;
+        const char* kind;
+    };
+    static const PaperRule rules[] = {
+        {"2:paper 4 listening", "Listening", "list"},
+        {"2:paper 3 use of english", "Use Of English", "uoe"},
+        {"2:paper 2 writing", "Composition", "writingEx"},
+        {"2:paper 1 reading", "Reading", "read"},
+    };
+    for (const PaperRule& rule : rules) {
+        if (c.Layer1Path != QLatin1String(rule.path)) continue;
+        const bool like = QLatin1String(rule.theme) == QLatin1String("Reading") && c.Caption.contains('\'');
+        const QString sql = QStringLiteral("SELECT * FROM Units WHERE Theme = '%1' AND Description_1 %2 ?;")
+                                .arg(QLatin1String(rule.theme), like ? "LIKE" : "=");
+        return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule.kind));
+    }
+    return Simple(SubmenuSource::NoList);
+}
+
+// The topics of a help unit, by the path of the clicked layer; nothing when the path is none of them.
+std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
+    struct HelpRule {
+        const char* path;
+        const char* unitCondition;
+        const char* kind;
+    };
+    static const HelpRule rules[] = {
+        {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
+        {"0:vocabulary help", "UnitID >= 50", "grammarHelpSubmenu"},
+        {"0:examination help", "UnitID >= 150", "examHelpSubmenu"},
+        {"0:writing help", "UnitID >= 100 AND UnitID < 150", "writingHelpSubmenu"},
+    };
+    for (const HelpRule& rule : rules) {
+        if (c.ParentPath != QLatin1String(rule.path)) continue;
+        const QString sql = QStringLiteral("SELECT UnitID FROM Units WHERE Theme = 'Help' AND %1 AND Description_1 = ?;")
+                                .arg(QLatin1String(rule.unitCondition));
+        return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule.kind));
+    }
+    return std::nullopt;
+}
+
+// The lists named by the caption alone (some only under one parent).
+SubmenuSource ByCaption(const SubmenuContext& c) {
+    struct CaptionRule {
+        const char* caption;
+        const char* list;
+        const char* parent;  // nullptr: under any parent
+    };
+    static const CaptionRule rules[] = {
+        {"writing help", "writingHelp", nullptr},     {"grammar help", "grammarHelp", nullptr},
+        {"vocabulary help", "vocabularyHelp", nullptr}, {"examination help", "examinationHelp", nullptr},
+        {"listening drills", "ldrills", nullptr},     {"drills", "drills", nullptr},
+        {"grammar", "grammar", nullptr},              {"vocabulary", "vocab", nullptr},
+        {"mixed exercises", "useofenglish", nullptr}, {"word games", "wgames", nullptr},
+        {"switch user", "switch user", nullptr},      {"exercises", "exercisesDico", "4"},
+        {"settings", "mainSettings", "0"},            {"exam results", "examResults", "0"},
+        {"print-out", "exercisesPrint", "4"},         {"exam properties", "examSettings", nullptr},
+        {"crosswords", "crosswords", nullptr},
+    };
+    const QString& caption = c.Caption;
+    if (caption == "demo exercises") return Entries("0:11", "demoExercises");
+    if (caption == "multiple choice") {
+        return UnitEntries("SELECT * FROM Units WHERE Theme = 'mixed exercises';", {}, "mex");
+    }
+    if (caption == "user") return Simple(SubmenuSource::UserEntries);
+    if (caption == CurrentUserCaption(c.CurrentUser)) {
+        return Fixed({{"modify settings", 0}, {"change password", 0}, {"delete user", 0}});
+    }
+    for (const CaptionRule& rule : rules) {
+        if (caption != QLatin1String(rule.caption)) continue;
+        if (rule.parent && c.ParentPath != QLatin1String(rule.parent)) return Simple(SubmenuSource::NoList);
+        return Entries(QString::fromLatin1(rule.list));
+    }
+    return Simple(SubmenuSource::NotActive);
+}
+
+} // namespace
+
+QString CurrentUserCaption(const QString& CurrentUser) { return "current user: " + CurrentUser; }
+
+QString ThemeOfPath(const QString& PathTheme) {
+    static const QList<QPair<QString, QString>> themes = {
+        {"word games", "Vocgames"}, {"use of english", "Use of English"}, {"vocabulary", "Vocabulary"},
+        {"grammar", "Grammar"},     {"listening", "Listening"},           {"reading", "Reading"},
+    };
+    for (const auto& [path, theme] : themes) {
+        if (PathTheme == path) return theme;
+    }
+    return {};
+}
+
+SubmenuSource ChooseSubmenu(const SubmenuContext& c) {
+    const QString& caption = c.Caption;
+    if (caption == "demo helps" && c.ParentPath == "0") return Fixed(FixedFrom(kTopics));
+    if (c.ParentPath == "0:demo helps" && caption == "Adverbs / Adjectives") return Fixed(FixedFrom(kAdverbTopics));
+    if (c.ParentPath == "0:demo exercises") {
+        const QString theme = ThemeOfPath(caption);
+        return Entries(theme.isEmpty() ? caption : theme, "demEX2");
+    }
+    if (c.Layer0Path == "1" && c.Layer1Shown) return PracticeUnits(c);
+    if (c.Layer0Path == "2") {
+        if (!c.Layer1Shown) {
+            const QString paper = kPapers.value(c.LocalIndex);
+            const QString theme = paper == "Writing" ? QStringLiteral("Composition") : paper;
+            return UnitEntries("SELECT * FROM Units WHERE Theme = ?;", {theme}, paper);
+        }
+        return PaperUnits(c);
+    }
+    if (c.Layer0Path == "5" && c.Layer1Shown) {
+        if (c.Layer1Path != "5:word games") return Simple(SubmenuSource::NoList);
+        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Vocgames' AND Description_1 = ?;", {caption}, "wordgames");
+    }
+    if (c.Layer0Path == "3") {
+        if (!c.Layer1Shown) return Entries("pexam");
+        return Entries(caption + c.Layer1Path.right(1), "pexam");
+    }
+    if (c.Layer1Shown) {
+        if (auto topics = HelpUnitTopics(c)) return *topics;
+    }
+    return ByCaption(c);
+}
+
+MenuEntryList ToEntryList(const QList<FixedEntry>& entries) {
+    MenuEntryList list;
+    list.Count = int(entries.size());
+    for (const FixedEntry& entry : entries) list.Entries << entry.Caption << entry.HasSubmenu;
+    list.Entries << QString();
+    return list;
+}
+
+MenuEntryList BuildSubmenuEntries(const SubmenuSource& source, const QString& CurrentUser) {
+    switch (source.kind) {
+    case SubmenuSource::FixedList:
+        return ToEntryList(source.Fixed);
+    case SubmenuSource::Entries:
+        return GetMenuEntries(source.Param, source.EntryKind);
+    case SubmenuSource::UnitEntries:
+        return GetMenuEntries(GetField(source.UnitSql, "UnitID", source.ForceSingle, source.UnitParams),
+                              source.EntryKind);
+    case SubmenuSource::UserEntries: {
+        MenuEntryList list = GetMenuEntries(QStringLiteral("user"), {});
+        // The list ends in its empty slot; the current user's entry goes before it.
+        if (!list.Entries.isEmpty()) list.Entries.removeLast();
+        list.Entries << CurrentUserCaption(CurrentUser) << QStringLiteral("1") << QString();
+        ++list.Count;
+        return list;
+    }
+    case SubmenuSource::NotActive:
+    case SubmenuSource::NoList:
+        break;
+    }
+    throw platform::AppError(platform::ObjectErrorBase + 1, "MenuClick", "No entry list for this menu");
+}
+
+// --- Leaves ---------------------------------------------------------------------------------------------
+
+LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int LocalIndex) {
+    const QString p0 = Path.value(0), p1 = Path.value(1), p2 = Path.value(2), p4 = Path.value(4);
+    auto act = [](LeafKind kind, const QString& text = {}) {
+        LeafAction action;
+        action.Kind = kind;
+        action.Text = text;
+        return action;
+    };
+
+    if (p1 == "demo exercises") {
+        LeafAction action = act(LeafKind::OpenDemoExercise, Button);
+        action.Theme = ThemeOfPath(p2);
+        action.IsListening = p2 == "listening";
+        return action;
+    }
+    if (p1 == "demo helps") {
+        const HelpTopicRow* rows = p2 == "adverbs / adjectives" ? kAdverbTopics : kTopics;
+        const int count = p2 == "adverbs / adjectives" ? int(std::size(kAdverbTopics)) : int(std::size(kTopics));
+        if (LocalIndex < 0 || LocalIndex >= count || rows[LocalIndex].HelpID == 0) return act(LeafKind::Nothing);
+        LeafAction action = act(LeafKind::HelpTopic, QString::fromUtf8(rows[LocalIndex].Caption));
+        action.HelpID = rows[LocalIndex].HelpID;
+        return action;
+    }
+    if (p0 == "0") {
+        if (p1 == "settings") {
+            if (p2 == "sound properties") return act(LeafKind::SoundProperties, Button);
+            if (p2 == "printer properties") return act(LeafKind::PrintSettings, Button);
+            return act(LeafKind::NotAvailable, p2);
+        }
+        if (p1 == "user") {
+            if (p2 == "new user") return act(LeafKind::NewUser);
+            if (p2 == "switch user") return act(LeafKind::SwitchUser, Button);
+            if (p2 == "current user") {
+                if (p4 == "modify settings") return act(LeafKind::ModifySettings);
+                if (p4 == "delete user") return act(LeafKind::DeleteUser);
+                if (p4 == "change password") return act(LeafKind::ChangePassword);
+                return act(LeafKind::NotAvailable, p4);
+            }
+            return act(LeafKind::Nothing);
+        }
+        if (p1 == "exit") return act(LeafKind::Exit);
+        if (p1 == "grammar help" || p1 == "vocabulary help" || p1 == "writing help" || p1 == "examination help") {
+            return act(LeafKind::HelpDocument, Button);
+        }
+        if (p1 == "exam results") return act(LeafKind::ExamResults, Button);
+        return act(LeafKind::NotAvailable, p1);
+    }
+    if (p0 == "1" || p0 == "2") return act(LeafKind::OpenExercise, Button);
+    if (p0 == "3") return act(LeafKind::ExamPaper, Button);
+    if (p0 == "4") {
+        if (p1 == "dictionary") return act(LeafKind::Dictionary, Button);
+        if (p1 == "exercises") return p2 == "translation" ? act(LeafKind::Translation, Button) : act(LeafKind::Nothing);
+        if (p1 == "print-out") {
+            LeafAction action = act(LeafKind::VocabularyPrint, Button);
+            action.Title = Button == "learning cards" ? QStringLiteral("Tolvane - Learning Cards - Print settings")
+                                                      : QStringLiteral("Tolvane - Vocabulary List - Print settings");
+            return action;
+        }
+        return act(LeafKind::Nothing);
+    }
+    if (p0 == "5") {
+        if (p1 == "word games") return act(LeafKind::OpenExercise, Button);
+        if (p1 == "crosswords") return act(LeafKind::Crossword, Button);
+    }
+    return act(LeafKind::Nothing);
+}
+
+void ShowFunctionNotAvailable(const QString& Caption) {
+    platform::PlatformMsgBox("The function (" + Caption + ") is not available", platform::vbOKOnly);
+}
+
+
+// --- Measuring ------------------------------------------------------------------------------------------
+
+float GetTextWidth(frmMenuWidth* Form, const QString& Text) {
+    if (Text.isEmpty() || !Form) return 0;
+    try {
+        Form->setFont(QFont(QStringLiteral("Verdana"), 10));
+        return Form->TextWidth(Text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+float GetMenuWidth(ExerciseScreen* /*Screen*/, const QVariantList& Items) {
+    float widest = 0;
+    try {
+        frmMenuWidth& form = frmMenuWidth::Instance();
+        for (const QVariant& item : Items) widest = std::max(widest, GetTextWidth(&form, item.toString()));
+    } catch (...) {
+    }
+    return widest + 25 * Px;
+}
+
+// --- The click ------------------------------------------------------------------------------------------
+
+namespace {
+
+// Lets pending events run; a click handled meanwhile does not let events run inside this one again.
+void DoEvents() {
+    static bool running = false;
+    if (running) return;
+    running = true;
+    QCoreApplication::processEvents();
+    running = false;
+}
+
+// The position of widget's top-left corner in the coordinates of host, in twips.
+QPointF TwipsIn(const QWidget* host, const QWidget* widget) {
+    return QPointF(host->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)))) * Px;
+}
+
+void BringToFront(UcMenuTolvane* first, UcMenuTolvane* second) {
+    first->raise();
+    second->raise();
+}
+
+// Opens the child of layer Index beside the clicked row, inside the design area.
+void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QString& Button, float posTop) {
+    UcMenuTolvane* parent = screen.mnTV(Index);
+    UcMenuTolvane* child = Index < 2 ? screen.mnTV(Index + 1) : nullptr;
+    if (!parent || !child) {
+        throw platform::AppError(platform::ObjectErrorBase + 1, "MenuClick",
+                                 "No menu layer below layer " + QString::number(Index));
+    }
+    QWidget* host = child->parentWidget();
+
+    child->hide();
+    child->setMenuLayer(short(Index + 1));
+    const float top = float(parent->Top()) + posTop - 2 * Px;
+    float left = float(parent->Left() + parent->Width()) - Px;
+    child->setTop(int(std::lround(top)));
+    child->setLeft(int(std::lround(left)));
+    const float barTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
+    child->setMaxHeight(barTop + 598 * Px - top);
+    bool upward = false;
+    if (std::floor((child->MaxHeight() - 2 * Px) / (RowPx * Px)) < 3) {
+        child->setMaxHeight(posTop - RowPx * Px);
+        upward = true;
+    }
+    BringToFront(child, parent);
+    DoEvents();
+
+    SubmenuContext context;
+    context.Caption = Button;
+    context.ParentPath = parent->ParentMenu();
+    context.Layer0Path = screen.mnTV(0)->ParentMenu();
+    context.Layer1Path = screen.mnTV(1)->ParentMenu();
+    context.Layer1Shown = screen.mnTV(1)->Visible();
+    context.LocalIndex = LocalIndex;
+    context.CurrentUser = gCurrentUser;
+    const SubmenuSource source = ChooseSubmenu(context);
+    if (source.kind == SubmenuSource::NotActive) {
+        platform::PlatformMsgBox("The function (" + Button + ") is not active yet1", platform::vbOKOnly);
+        return;
+    }
+    const MenuEntryList list = BuildSubmenuEntries(source, gCurrentUser);
+    child->SetEntries(list.Entries, list.Count);
+
+    // The panel sizes itself from its entries; the width only decides on which side it opens.
+    const float width = GetMenuWidth(&screen, list.Entries);
+    const float areaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
+    if (left + width + 3 * Px >= areaLeft + 800 * Px) {
+        left = left - width - float(parent->Width()) + 2 * Px;
+        child->setLeft(int(std::lround(left)));
+    }
+    DoEvents();
+    if (upward) child->setTop(int(std::lround(float(parent->Top()) + posTop + RowPx * Px - child->getHeight())));
+
+    child->show();
+    parent->setSubMenuActive(true);
+    child->setParentMenu(parent->ParentMenu() + ":" + Button);
+    BringToFront(child, parent);
+    DoEvents();
+    BringToFront(parent, child);
+}
+
+// Makes name the current user, through the password prompt when the account has a password.
+void SwitchUser(ExerciseScreen& screen, const QString& name) {
+    if (name == gCurrentUser) {
+        mdlCommon::ShowMessage(screen.Window(), "You are already user : " + gCurrentUser);
+        return;
+    }
+    mdlGlobalConst::EnsureDBOpen();
+    const platform::Recordset rs =
+        mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?;", {name});
+    const platform::FieldValue stored = rs.Fields("Password");
+    if (stored.IsNull() || stored.ToString().isEmpty() || stored.ToString() == "none") {
+        gCurrentUser = name;
+    } else {
+        frmPassword prompt(screen.Window());
+        prompt.UcHeader()->setCaption("Password required for user: " + name);
+        prompt.setCurrUser(name);
+        prompt.exec();
+    }
+    platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+}
+
+void DeleteCurrentUser(ExerciseScreen& screen) {
+    QWidget* owner = screen.Window();
+    if (gCurrentUser == mdlGlobalConst::kDefaultUser) {
+        mdlCommon::ShowMessage(owner, "You cannot delete the default user account.");
+        return;
+    }
+    const QString name = gCurrentUser;
+    if (mdlCommon::ShowMessage(owner, "Would you really like to delete user " + name + "?", {}, true, true) !=
+        platform::MsgYes) {
+        return;
+    }
+    if (!mdlUser::DeleteUser(name)) {
+        mdlCommon::ShowMessage(owner, "Could not delete user " + name);
+        return;
+    }
+    mdlCommon::ShowMessage(owner, "User : " + name + " was deleted");
+    gCurrentUser = mdlGlobalConst::kDefaultUser;
+}
+
+// The main screen, loaded and listed among the open windows when it is not open.
+QWidget* ShowMainScreen() {
+    QWidget* main = Forms::Find("frmMain");
+    if (!main) {
+        auto* loaded = new frmMain();
+        loaded->setAttribute(Qt::WA_DeleteOnClose);
+        loaded->Load();
+        Forms::Add(loaded);
+        main = loaded;
+    }
+    main->showFullScreen();
+    return main;
+}
+
+// Takes the window off the open windows and deletes it once control is back in the event loop: the
+// click being handled came from one of its own controls.
+void ModifySettings(ExerciseScreen& screen) {
+    QWidget* owner = screen.Window();
+    if (owner->objectName() != QLatin1String("frmMain")) {
+        QWidget* main = ShowMainScreen();
+        Forms::Unload(owner);
+        owner = main;
+    }
+    frmModifyUser dialog(owner);
+    dialog.exec();
+}
+
+// Opens the exercise named by the leaf: the layout (and, from Exercises, the theme) of its row.
+void OpenExercise(ExerciseScreen& screen, const QString& sql, const LeafAction& action, bool fromCatalogue) {
+    const QVariantList row = mdlCommon::GetFirstRecordValues(sql, {action.Text});
+    if (row.isEmpty()) {
+        mdlCommon::ReportExerciseLoadError(action.Text);
+        return;
+    }
+    const QString layout = row.value(0).toString();
+    const QString theme = fromCatalogue ? action.Theme : row.value(1).toString();
+    const bool listening = fromCatalogue ? action.IsListening : theme.compare("Listening", Qt::CaseInsensitive) == 0;
+    displayForm(&screen, FindLayoutForm(layout, listening, true), action.Text, theme, {});
+}
+
+void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
+    QWidget* owner = screen.Window();
+    switch (action.Kind) {
+    case LeafKind::Nothing:
+        return;
+    case LeafKind::OpenDemoExercise:
+        return OpenExercise(screen, "SELECT Layout FROM DemoExercises WHERE Description_1 = ?", action, true);
+    case LeafKind::OpenExercise:
+        return OpenExercise(screen, "SELECT Layout, Theme FROM Exercises WHERE Description_1 = ?", action, false);
+    case LeafKind::SoundProperties:
+        if (!mdlAudio::SoundCardPresent()) {
+            mdlCommon::ShowMessage(owner, "Could not initialize sound card. Please check your settings.");
+            return;
+        }
+        return ShowFunctionNotAvailable(action.Text);
+    case LeafKind::NewUser:
+        return RunCommand("newUser");
+    case LeafKind::SwitchUser:
+        return SwitchUser(screen, action.Text);
+    case LeafKind::ModifySettings:
+        return ModifySettings(screen);
+    case LeafKind::DeleteUser:
+        return DeleteCurrentUser(screen);
+    case LeafKind::ChangePassword: {
+        frmChangePassword dialog(owner);
+        dialog.exec();
+        return;
+    }
+    case LeafKind::Exit:
+        return RunCommand("exit");
+    case LeafKind::Translation:
+        if (mdlUser::IsInternationalMode()) {
+            mdlCommon::ShowMessage(owner, "You cannot run translation exercises in the international mode.");
+            return;
+        }
+        return ShowFunctionNotAvailable(action.Text);
+    case LeafKind::Dictionary:
+        if (owner->objectName() == QLatin1String("frmDictionary")) return;
+        return ShowFunctionNotAvailable(action.Text);
+    case LeafKind::NotAvailable:
+    // The windows these leaves open are not part of the program yet.
+    case LeafKind::HelpTopic:
+    case LeafKind::HelpDocument:
+    case LeafKind::PrintSettings:
+    case LeafKind::VocabularyPrint:
+    case LeafKind::ExamPaper:
+    case LeafKind::ExamResults:
+    case LeafKind::Crossword:
+        return ShowFunctionNotAvailable(action.Text);
+    }
+}
+
+QString ClickDetail(ExerciseScreen* screen, const QString& path, bool active) {
+    const QList<QWidget*> open = Forms::All();
+    return QStringList{
+        "Top form name     : " + (open.isEmpty() ? QString() : open.first()->objectName()),
+        "lcl form name     : " + (screen && screen->Window() ? screen->Window()->objectName() : QString()),
+        "Menu path         : " + path,
+        QStringLiteral("Has submenu       : ") + (active ? "yes" : "no"),
+    }.join("\r\n");
+}
+
+} // namespace
+
+void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString& Button, bool Active, float /*posLeft*/,
+               float posTop) {
+    QString pathText;
+    try {
+        pathText = (Screen->mnTV(Index)->ParentMenu() + ":" + Button).toLower();
+        const QStringList path = mdlCommon::SplitAtChars(pathText, ":");
+        if (Button.isEmpty() || Button == kNoEntry) return;
+        if (Active) return OpenSubmenu(*Screen, Index, LocalIndex, Button, posTop);
+
+        Screen->clearMenu();
+        Screen->Menu()->clearField();
+        Screen->Menu()->setLocked(short(path.value(0).toInt()));
+        DoEvents();
+        RunLeaf(*Screen, ChooseLeafAction(path, Button, LocalIndex));
+    } catch (...) {
+        mdlError::ReportError("MenuClick", ClickDetail(Screen, pathText, Active));
+    }
+}
+
+void RunCommand(const QString& Command, const QString& /*Unused*/) {
+    if (Command == QLatin1String("newUser")) {
+        frmNewUser dialog;
+        dialog.exec();
+    } else if (Command == QLatin1String("exit")) {
+        Forms::UnloadAll();
+        mdlDB::CloseDBAndEnd();
+    }
+}
+
+} // namespace mdlMenu

@@ -1,0 +1,225 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/frmModifyUser.h"
+#include "app/frmNewUser.h"
+#include "app/mdlGlobalConst.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcStdHeader.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/Forms.h"
+#include "navigation/frmPassword.h"
+#include "navigation/mdlMenuClick.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/DialogSeams.h"
+#include "platform/Settings.h"
+#include "support/ProgramFixture.h"
+
+using mdlGlobalConst::gCurrentUser;
+
+namespace {
+
+class CommandScreen : public QWidget, public ExerciseScreen {
+public:
+    explicit CommandScreen(const QString& name) {
+        setObjectName(name);
+        bar_ = new TolvaneMenu(this);
+        for (int i = 0; i < 3; ++i) layers_[i] = new UcMenuTolvane(this);
+        background_ = new QLabel(this);
+        timer_ = new QTimer(this);
+    }
+    QWidget* Window() override { return this; }
+    TolvaneMenu* Menu() override { return bar_; }
+    UcMenuTolvane* mnTV(int Index) override { return layers_[Index]; }
+    QLabel* lblSpecialBG() override { return background_; }
+    QTimer* tmrClear() override { return timer_; }
+    void clearMenu() override {
+        for (UcMenuTolvane* layer : layers_) layer->hide();
+    }
+
+private:
+    TolvaneMenu* bar_;
+    UcMenuTolvane* layers_[3];
+    QLabel* background_;
+    QTimer* timer_;
+};
+
+// What the next modal dialog shows: its class, its owner and (for the password prompt) its header; the
+// dialog is then closed without saving.
+struct ModalSeen {
+    QString className;
+    QWidget* owner = nullptr;
+    QString header;
+    QString currUser;
+};
+QDialog* ShownDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+void CloseNextModal(ModalSeen& seen, int attempts = 100) {
+    QTimer::singleShot(0, [&seen, attempts] {
+        QDialog* dialog = ShownDialog();
+        if (!dialog) {
+            if (attempts > 0) CloseNextModal(seen, attempts - 1);
+            return;
+        }
+        seen.className = dialog->metaObject()->className();
+        seen.owner = dialog->parentWidget();
+        if (auto* prompt = qobject_cast<frmPassword*>(dialog)) {
+            seen.header = prompt->UcHeader()->Caption();
+            seen.currUser = prompt->CurrUser();
+        }
+        dialog->reject();
+    });
+}
+
+const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+
+class AccountLeaves : public ::testing::Test {
+protected:
+    testsupport::ProgramFixture fx{kContent};
+    platform::ScopedDialogSeams seams;
+    CommandScreen screen{"frmFake"};
+
+    AccountLeaves() {
+        mdlMenuHide::InitScreenMetrics(800, 600);
+        fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES ('Ann', 'none'), ('Bob', NULL), "
+                        "('Cy', '-26824')");
+        gCurrentUser = "Ann";
+        platform::SaveSetting("Kelmor", "TolvaneDemo", "CurrentUser", "Ann");
+    }
+    // A click on a leaf of the user menu of top button 0.
+    void Leaf(const QString& parentPath, const QString& Button) {
+        screen.mnTV(1)->setParentMenu(parentPath);
+        mdlMenu::MenuClick(&screen, 1, 0, Button, false, 0, 0);
+    }
+    QString StoredUser() { return platform::GetSetting("Kelmor", "TolvaneDemo", "CurrentUser"); }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& box : seams.MessageBoxes()) texts << box.message;
+        return texts;
+    }
+};
+
+TEST_F(AccountLeaves, SwitchingToTheCurrentUserChangesNothing) {
+    platform::SaveSetting("Kelmor", "TolvaneDemo", "CurrentUser", "Someone");
+    Leaf("0:user:switch user", "Ann");
+    EXPECT_EQ(Messages(), QStringList{"You are already user : Ann"});
+    EXPECT_EQ(gCurrentUser, "Ann");
+    EXPECT_EQ(StoredUser(), "Someone") << "the settings store is not written";
+}
+
+TEST_F(AccountLeaves, SwitchingToAnAccountWithoutPasswordStoresTheNewUser) {
+    for (const char* name : {"Bob", "Ann"}) {  // a Null password, then "none"
+        Leaf("0:user:switch user", name);
+        EXPECT_EQ(gCurrentUser, name);
+        EXPECT_EQ(StoredUser(), name);
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(AccountLeaves, SwitchingToAnAccountWithPasswordAsksForIt) {
+    ModalSeen seen;
+    CloseNextModal(seen);
+    Leaf("0:user:switch user", "Cy");
+    EXPECT_EQ(seen.className, "frmPassword");
+    EXPECT_EQ(seen.owner, &screen);
+    EXPECT_EQ(seen.header, "Password required for user: Cy");
+    EXPECT_EQ(seen.currUser, "Cy");
+    EXPECT_EQ(gCurrentUser, "Ann") << "a refused prompt keeps the user";
+    EXPECT_EQ(StoredUser(), "Ann");
+}
+
+TEST_F(AccountLeaves, DefaultUserCannotBeDeleted) {
+    gCurrentUser = "DefaultUser";
+    Leaf("0:user:current user: defaultuser", "delete user");
+    EXPECT_EQ(Messages(), QStringList{"You cannot delete the default user account."});
+}
+
+TEST_F(AccountLeaves, DeletingAsksFirstAndNoKeepsTheAccount) {
+    seams.AnswerMessageBox(platform::MsgNo);
+    Leaf("0:user:current user: ann", "delete user");
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    const auto& question = seams.MessageBoxes()[0];
+    EXPECT_EQ(question.message, "Would you really like to delete user Ann?");
+    EXPECT_TRUE(question.yes && question.no);
+    EXPECT_EQ(gCurrentUser, "Ann");
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Ann'").RecordCount(), 1);
+}
+
+TEST_F(AccountLeaves, DeletingWithYesRemovesTheAccountButNotTheStoredName) {
+    seams.AnswerMessageBox(platform::MsgYes);
+    Leaf("0:user:current user: ann", "delete user");
+    EXPECT_EQ(Messages(), (QStringList{"Would you really like to delete user Ann?", "User : Ann was deleted"}));
+    EXPECT_EQ(gCurrentUser, "DefaultUser");
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Ann'").RecordCount(), 0);
+    EXPECT_EQ(StoredUser(), "Ann");
+}
+
+TEST_F(AccountLeaves, ChangePasswordOpensItsDialogOverTheScreen) {
+    ModalSeen seen;
+    CloseNextModal(seen);
+    Leaf("0:user:current user: ann", "change password");
+    EXPECT_EQ(seen.className, "frmChangePassword");
+    EXPECT_EQ(seen.owner, &screen);
+}
+
+TEST_F(AccountLeaves, ModifySettingsOnAnExerciseScreenReturnsToTheMainScreenFirst) {
+    auto* exercise = new CommandScreen("frmGrammar");
+    QPointer<QWidget> alive(exercise);
+    Forms::Add(exercise);
+    ModalSeen seen;
+    CloseNextModal(seen);
+    exercise->mnTV(1)->setParentMenu("0:user:current user: ann");
+    mdlMenu::MenuClick(exercise, 1, 0, "modify settings", false, 0, 0);
+
+    QWidget* main = Forms::Find("frmMain");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(seen.className, "frmModifyUser");
+    EXPECT_EQ(seen.owner, main);
+    EXPECT_FALSE(Forms::All().contains(exercise));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "the exercise screen is unloaded";
+    Forms::Remove(main);
+    delete main;
+}
+
+TEST(Commands, ExitUnloadsEveryWindowInOrderThenClosesTheDatabase) {
+    testsupport::ProgramFixture fx{kContent};
+    QStringList closed;
+    QList<QPointer<QWidget>> windows;
+    for (const char* name : {"frmMain", "frmMenuWidth", "frmGrammar"}) {
+        auto* window = new QWidget;
+        window->setObjectName(name);
+        QObject::connect(window, &QObject::destroyed, [&closed, name] { closed << name; });
+        Forms::Add(window);
+        windows << window;
+    }
+    mdlMenu::RunCommand("exit");
+    EXPECT_EQ(Forms::Count(), 0);
+    EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closed, (QStringList{"frmMain", "frmMenuWidth", "frmGrammar"}));
+}
+
+TEST(Commands, NewUserShowsItsDialogAndOtherCommandsDoNothing) {
+    testsupport::ProgramFixture fx{kContent};
+    ModalSeen seen;
+    CloseNextModal(seen);
+    mdlMenu::RunCommand("newUser");
+    EXPECT_EQ(seen.className, "frmNewUser");
+
+    mdlMenu::RunCommand("Exit");  // commands compare exactly
+    EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,390 @@
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/mdlGlobalConst.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcMenuTolvane.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/Forms.h"
+#include "navigation/mdlMenuClick.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/DialogSeams.h"
+#include "support/ProgramFixture.h"
+
+using mdlMenu::LeafKind;
+using mdlMenu::SubmenuSource;
+
+namespace {
+
+// --- Which list a row opens ---------------------------------------------------------------------------
+
+struct SubmenuCase {
+    const char* caption;
+    const char* parentPath;
+    const char* layer0;
+    const char* layer1;
+    bool layer1Shown;
+    int localIndex;
+    SubmenuSource::Kind kind;
+    QVariant param;      // Entries: the value; UnitEntries: the first bound value
+    const char* entryKind;
+    const char* sqlPart; // UnitEntries: a piece of the unit statement
+    bool forceSingle = true;
+};
+
+TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
+    const SubmenuCase cases[] = {
+        {"demo helps", "0", "0", "0", false, 1, SubmenuSource::FixedList, {}, "", ""},
+        {"demo exercises", "0", "0", "0", false, 0, SubmenuSource::Entries, "0:11", "demoExercises", ""},
+        {"word games", "0:demo exercises", "0", "0:demo exercises", true, 5, SubmenuSource::Entries, "Vocgames",
+         "demEX2", ""},
+        {"use of english", "0:demo exercises", "0", "0:demo exercises", true, 4, SubmenuSource::Entries,
+         "Use of English", "demEX2", ""},
+        {"Phrasal Verbs", "0:demo exercises", "0", "0:demo exercises", true, 6, SubmenuSource::Entries,
+         "Phrasal Verbs", "demEX2", ""},
+        {"grammar", "1", "1", "0", false, 0, SubmenuSource::Entries, "grammar", "", ""},
+        {"Tenses", "1:grammar", "1", "1:grammar", true, 0, SubmenuSource::UnitEntries, "Tenses", "grammar",
+         "Theme = 'Grammar' AND Description_1 = ?", false},
+        {"Peter's Words", "1:vocabulary", "1", "1:vocabulary", true, 0, SubmenuSource::UnitEntries, "Peter's Words",
+         "vocabulary", "Theme = 'Vocabulary' AND Description_1 LIKE ?", false},
+        {"Word Association", "1:vocabulary", "1", "1:vocabulary", true, 0, SubmenuSource::UnitEntries,
+         "Word Association", "vocabulary", "Theme = 'Listening' AND Description_1 = ?", false},
+        {"Unit A", "1:multiple choice", "1", "1:multiple choice", true, 0, SubmenuSource::UnitEntries, "Unit A", "mex",
+         "Theme = 'mixed exercises'"},
+        {"Sounds", "1:listening drills", "1", "1:listening drills", true, 0, SubmenuSource::UnitEntries, "Sounds",
+         "drills", "Theme = 'Listening'"},
+        {"Tenses", "1:elsewhere", "1", "1:elsewhere", true, 0, SubmenuSource::NoList, {}, "", ""},
+        // The papers menu: layer 0 picks the paper by row; the second row reads the composition units.
+        {"paper 2 writing", "2", "2", "0", false, 1, SubmenuSource::UnitEntries, "Composition", "Writing",
+         "Theme = ?"},
+        {"paper 1 reading", "2", "2", "0", false, 0, SubmenuSource::UnitEntries, "Reading", "Reading", "Theme = ?"},
+        {"Ann's Story", "2:paper 1 reading", "2", "2:paper 1 reading", true, 0, SubmenuSource::UnitEntries,
+         "Ann's Story", "read", "Theme = 'Reading' AND Description_1 LIKE ?"},
+        {"Talks", "2:paper 4 listening", "2", "2:paper 4 listening", true, 0, SubmenuSource::UnitEntries, "Talks",
+         "list", "Theme = 'Listening' AND Description_1 = ?"},
+        {"Ann's Essay", "2:paper 2 writing", "2", "2:paper 2 writing", true, 0, SubmenuSource::UnitEntries,
+         "Ann's Essay", "writingEx", "Theme = 'Composition' AND Description_1 = ?"},
+        {"Games 1", "5:word games", "5", "5:word games", true, 0, SubmenuSource::UnitEntries, "Games 1", "wordgames",
+         "Theme = 'Vocgames'"},
+        {"Games 1", "5:crosswords", "5", "5:crosswords", true, 0, SubmenuSource::NoList, {}, "", ""},
+        {"practice exam 1", "3", "3", "0", false, 0, SubmenuSource::Entries, "pexam", "", ""},
+        {"Reading", "3:practice exam 2", "3", "3:practice exam 2", true, 0, SubmenuSource::Entries, "Reading2",
+         "pexam", ""},
+        {"Tenses", "0:grammar help", "0", "0:grammar help", true, 0, SubmenuSource::UnitEntries, "Tenses",
+         "grammarHelpSubmenu", "UnitID < 50 AND Description_1 = ?"},
+        {"Letters", "0:writing help", "0", "0:writing help", true, 0, SubmenuSource::UnitEntries, "Letters",
+         "writingHelpSubmenu", "UnitID >= 100 AND UnitID < 150"},
+        {"grammar help", "0", "0", "0", false, 2, SubmenuSource::Entries, "grammarHelp", "", ""},
+        {"multiple choice", "0:elsewhere", "0", "0:elsewhere", true, 0, SubmenuSource::UnitEntries, QVariant(), "mex",
+         "Theme = 'mixed exercises';"},
+        {"user", "0", "0", "0", false, 6, SubmenuSource::UserEntries, {}, "", ""},
+        {"switch user", "0:user", "0", "0:user", true, 1, SubmenuSource::Entries, "switch user", "", ""},
+        {"current user: Ann", "0:user", "0", "0:user", true, 2, SubmenuSource::FixedList, {}, "", ""},
+        {"exercises", "4", "4", "0", false, 1, SubmenuSource::Entries, "exercisesDico", "", ""},
+        {"exercises", "0", "0", "0", false, 1, SubmenuSource::NoList, {}, "", ""},
+        {"settings", "0", "0", "0", false, 8, SubmenuSource::Entries, "mainSettings", "", ""},
+        {"exam properties", "0:settings", "0", "0:settings", true, 2, SubmenuSource::Entries, "examSettings", "", ""},
+        {"mystery", "0", "0", "0", false, 3, SubmenuSource::NotActive, {}, "", ""},
+    };
+    for (const SubmenuCase& c : cases) {
+        mdlMenu::SubmenuContext context{c.caption, c.parentPath, c.layer0, c.layer1, c.layer1Shown, c.localIndex, "Ann"};
+        const SubmenuSource source = mdlMenu::ChooseSubmenu(context);
+        const QString what = QString("%1 under %2").arg(c.caption, c.parentPath);
+        ASSERT_EQ(source.kind, c.kind) << what.toStdString();
+        if (c.kind == SubmenuSource::Entries) {
+            EXPECT_EQ(source.Param, c.param) << what.toStdString();
+            EXPECT_EQ(source.EntryKind, c.entryKind) << what.toStdString();
+        }
+        if (c.kind == SubmenuSource::UnitEntries) {
+            EXPECT_EQ(source.EntryKind, c.entryKind) << what.toStdString();
+            EXPECT_TRUE(source.UnitSql.contains(c.sqlPart)) << source.UnitSql.toStdString();
+            EXPECT_EQ(source.UnitParams.value(0), c.param) << what.toStdString();
+            EXPECT_EQ(source.ForceSingle, c.forceSingle) << what.toStdString();
+            EXPECT_FALSE(source.UnitSql.contains(c.caption)) << "values are bound, never pasted";
+        }
+    }
+}
+
+TEST(SubmenuChoice, FixedListsHoldTheTopicsAndTheAccountActions) {
+    const auto topics = mdlMenu::ChooseSubmenu({"demo helps", "0", "0", "0", false, 1, "Ann"}).Fixed;
+    ASSERT_EQ(topics.size(), 10);
+    EXPECT_EQ(topics.first().Caption, "Adverbs / Adjectives");
+    EXPECT_EQ(topics.first().HasSubmenu, 1);
+    EXPECT_EQ(topics.last().Caption, "Verbs, Nouns and Adjectives");
+    const auto adverbs =
+        mdlMenu::ChooseSubmenu({"Adverbs / Adjectives", "0:demo helps", "0", "0:demo helps", true, 0, "Ann"}).Fixed;
+    ASSERT_EQ(adverbs.size(), 7);
+    EXPECT_EQ(adverbs.last().Caption, "'ing and 'ed");
+
+    const MenuEntryList account = mdlMenu::ToEntryList(
+        mdlMenu::ChooseSubmenu({"current user: Ann", "0:user", "0", "0:user", true, 2, "Ann"}).Fixed);
+    EXPECT_EQ(account.Count, 3);
+    EXPECT_EQ(account.Entries, (QVariantList{"modify settings", 0, "change password", 0, "delete user", 0, QString()}));
+}
+
+// --- What a leaf does ---------------------------------------------------------------------------------
+
+TEST(LeafChoice, PathGivesTheAction) {
+    struct Case {
+        const char* path;
+        const char* button;
+        int localIndex;
+        LeafKind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"0:demo exercises:grammar:tenses 1", "Tenses 1", 0, LeafKind::OpenDemoExercise, "Tenses 1"},
+        {"0:demo helps:colours", "Colours", 2, LeafKind::HelpTopic, "Colours"},
+        {"0:demo helps:adverbs / adjectives:so", "So", 5, LeafKind::HelpTopic, "So"},
+        {"0:settings:sound properties", "sound properties", 0, LeafKind::SoundProperties, "sound properties"},
+        {"0:settings:printer properties", "printer properties", 1, LeafKind::PrintSettings, "printer properties"},
+        {"0:settings:exam properties:time limits", "time limits", 0, LeafKind::NotAvailable, "exam properties"},
+        {"0:user:new user", "new user", 0, LeafKind::NewUser, ""},
+        {"0:user:switch user:Bob", "Bob", 1, LeafKind::SwitchUser, "Bob"},
+        {"0:user:current user: ann:modify settings", "modify settings", 0, LeafKind::ModifySettings, ""},
+        {"0:user:current user: ann:change password", "change password", 1, LeafKind::ChangePassword, ""},
+        {"0:user:current user: ann:delete user", "delete user", 2, LeafKind::DeleteUser, ""},
+        {"0:user:current user: ann:other", "other", 3, LeafKind::NotAvailable, "other"},
+        {"0:user:strange", "strange", 3, LeafKind::Nothing, ""},
+        {"0:exit", "exit", 9, LeafKind::Exit, ""},
+        {"0:grammar help:tenses:the present", "The Present", 0, LeafKind::HelpDocument, "The Present"},
+        {"0:exam results:all exam results", "all exam results", 0, LeafKind::ExamResults, "all exam results"},
+        {"0:mystery", "Mystery", 3, LeafKind::NotAvailable, "mystery"},
+        {"1:grammar:tenses:tenses 1", "Tenses 1", 0, LeafKind::OpenExercise, "Tenses 1"},
+        {"2:paper 5 speaking:talk 1", "Talk 1", 0, LeafKind::OpenExercise, "Talk 1"},
+        {"3:practice exam 1:reading:part 2", "part 2", 1, LeafKind::ExamPaper, "part 2"},
+        {"4:dictionary", "dictionary", 0, LeafKind::Dictionary, "dictionary"},
+        {"4:exercises:translation", "translation", 0, LeafKind::Translation, "translation"},
+        {"4:exercises:other", "other", 1, LeafKind::Nothing, ""},
+        {"4:print-out:learning cards", "learning cards", 0, LeafKind::VocabularyPrint, "learning cards"},
+        {"4:other", "other", 3, LeafKind::Nothing, ""},
+        {"5:word games:games 1:anagrams", "Anagrams", 0, LeafKind::OpenExercise, "Anagrams"},
+        {"5:crosswords:animals", "Animals", 0, LeafKind::Crossword, "Animals"},
+        {"5:other", "other", 2, LeafKind::Nothing, ""},
+    };
+    for (const Case& c : cases) {
+        const mdlMenu::LeafAction action =
+            mdlMenu::ChooseLeafAction(QString(c.path).split(':'), c.button, c.localIndex);
+        EXPECT_EQ(action.Kind, c.kind) << c.path;
+        if (action.Kind != LeafKind::Nothing && *c.text) {
+            EXPECT_EQ(action.Text, c.text) << c.path;
+        }
+    }
+}
+
+TEST(LeafChoice, CarriesWhatTheTargetNeeds) {
+    auto leaf = [](const char* path, const char* button, int index = 0) {
+        return mdlMenu::ChooseLeafAction(QString(path).split(':'), button, index);
+    };
+    const auto listening = leaf("0:demo exercises:listening:sounds 1", "Sounds 1");
+    EXPECT_EQ(listening.Theme, "Listening");
+    EXPECT_TRUE(listening.IsListening);
+    const auto games = leaf("0:demo exercises:word games:anagrams", "Anagrams");
+    EXPECT_EQ(games.Theme, "Vocgames");
+    EXPECT_FALSE(games.IsListening);
+    EXPECT_EQ(leaf("0:demo exercises:other:x", "X").Theme, "");
+
+    struct Help {
+        const char* path;
+        int index;
+        int helpId;
+    };
+    for (const Help& h : {Help{"0:demo helps:avoid and prevent", 1, 161}, Help{"0:demo helps:verbs", 9, 179},
+                          Help{"0:demo helps:adverbs / adjectives:x", 0, 1},
+                          Help{"0:demo helps:adverbs / adjectives:x", 6, 57}}) {
+        EXPECT_EQ(leaf(h.path, "x", h.index).HelpID, h.helpId) << h.path << " " << h.index;
+    }
+
+    EXPECT_EQ(leaf("4:print-out:learning cards", "learning cards").Title, "Tolvane - Learning Cards - Print settings");
+    EXPECT_EQ(leaf("4:print-out:vocabulary list", "vocabulary list").Title,
+              "Tolvane - Vocabulary List - Print settings");
+}
+
+// --- The click on a screen's menu frame ------------------------------------------------------------------
+
+class FakeScreen : public QWidget, public ExerciseScreen {
+public:
+    FakeScreen() {
+        setObjectName("frmFake");
+        resize(800, 600);
+        bar_ = new TolvaneMenu(this);
+        bar_->Move(15, 15);
+        background_ = new QLabel(this);
+        background_->setGeometry(1, 1, 798, 598);
+        background_->lower();
+        for (int i = 0; i < 3; ++i) layers_[i] = new UcMenuTolvane(this);
+        timer_ = new QTimer(this);
+        show();
+        clearMenu();
+    }
+    QWidget* Window() override { return this; }
+    TolvaneMenu* Menu() override { return bar_; }
+    UcMenuTolvane* mnTV(int Index) override { return Index >= 0 && Index < 3 ? layers_[Index] : nullptr; }
+    QLabel* lblSpecialBG() override { return background_; }
+    QTimer* tmrClear() override { return timer_; }
+    void clearMenu() override {
+        ++clearMenuCalls;
+        for (UcMenuTolvane* layer : layers_) layer->hide();
+    }
+
+    // Layer 0 of top button Index, filled with the given captions (all with children).
+    UcMenuTolvane* OpenLayer0(int Index, const QStringList& captions) {
+        QVariantList entries;
+        for (const QString& caption : captions) entries << caption << 1;
+        entries << QString();
+        UcMenuTolvane* layer = layers_[0];
+        layer->setMenuLayer(0);
+        layer->SetEntries(entries, int(captions.size()));
+        layer->Move((Index * 117 + 1) * 15, 51 * 15);
+        layer->setParentMenu(QString::number(Index));
+        layer->show();
+        return layer;
+    }
+
+    int clearMenuCalls = 0;
+
+private:
+    TolvaneMenu* bar_;
+    QLabel* background_;
+    UcMenuTolvane* layers_[3];
+    QTimer* timer_;
+};
+
+const char* kMenus = R"sql(
+CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEXT, Submenu INTEGER);
+INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
+  ('0:6', 1, 'new user', 0), ('0:6', 2, 'switch user', 1),
+  ('4:1', 1, 'translation', 0);
+)sql";
+
+const int kRowTwips = 18 * 15;
+
+class MenuClickOnScreen : public ::testing::Test {
+protected:
+    testsupport::ProgramFixture fx{kMenus};
+    platform::ScopedDialogSeams seams;
+    FakeScreen screen;
+
+    MenuClickOnScreen() {
+        mdlMenuHide::InitScreenMetrics(800, 600);
+        mdlGlobalConst::gCurrentUser = "Ann";
+    }
+    void Click(int Index, int LocalIndex, const QString& Button, bool Active, float posTop) {
+        mdlMenu::MenuClick(&screen, Index, LocalIndex, Button, Active, 13 * 15, posTop);
+    }
+};
+
+TEST_F(MenuClickOnScreen, OpensTheChildBesideTheRowAndFillsIt) {
+    UcMenuTolvane* layer0 = screen.OpenLayer0(0, {"demo exercises", "user", "settings"});
+    const float posTop = 1 * kRowTwips + 15;
+    Click(0, 1, "user", true, posTop);
+
+    UcMenuTolvane* child = screen.mnTV(1);
+    ASSERT_TRUE(child->Visible());
+    EXPECT_EQ(child->MenuLayer(), 1);
+    EXPECT_EQ(child->Top(), layer0->Top() + int(posTop) - 30);
+    EXPECT_EQ(child->Left(), layer0->Left() + layer0->Width() - 15);
+    EXPECT_EQ(child->ParentMenu(), "0:user");
+    EXPECT_TRUE(layer0->SubMenuActive());
+    // The user list always ends with the current user's entry, which opens the account actions.
+    const auto& rows = child->Model().PendingEntries();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.back().caption, "current user: Ann");
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(MenuClickOnScreen, ChildNearTheRightEdgeOpensLeftOfItsParent) {
+    UcMenuTolvane* layer0 = screen.OpenLayer0(5, {"user"});
+    layer0->setLeft(700 * 15);
+    Click(0, 0, "user", true, 15);
+    UcMenuTolvane* child = screen.mnTV(1);
+    ASSERT_TRUE(child->Visible());
+    EXPECT_LT(child->Left(), layer0->Left());
+}
+
+TEST_F(MenuClickOnScreen, RowLowInTheWorkAreaOpensItsChildUpward) {
+    UcMenuTolvane* layer0 = screen.OpenLayer0(0, {"user"});
+    const float posTop = 500 * 15;  // fewer than three rows fit below
+    Click(0, 0, "user", true, posTop);
+    UcMenuTolvane* child = screen.mnTV(1);
+    ASSERT_TRUE(child->Visible());
+    EXPECT_EQ(child->MaxHeight(), posTop - kRowTwips);
+    const int rowBottom = layer0->Top() + int(posTop) + kRowTwips;
+    EXPECT_EQ(child->Top(), rowBottom - int(child->getHeight()));
+    EXPECT_LE(child->Top() + child->Height(), rowBottom) << "a short list ends higher";
+}
+
+TEST_F(MenuClickOnScreen, RowWithChildrenThatNoRuleNamesOpensNothing) {
+    screen.OpenLayer0(0, {"mystery"});
+    Click(0, 0, "mystery", true, 15);
+    EXPECT_FALSE(screen.mnTV(1)->Visible());
+    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (mystery) is not active yet1");
+}
+
+TEST_F(MenuClickOnScreen, NoEntryFoundDoesNothing) {
+    screen.OpenLayer0(0, {"No entry found"});
+    const int cleared = screen.clearMenuCalls;
+    Click(0, 0, "No entry found", false, 0);
+    EXPECT_TRUE(screen.mnTV(0)->Visible());
+    EXPECT_EQ(screen.clearMenuCalls, cleared);
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+    EXPECT_TRUE(seams.MessageBoxes().empty());
+}
+
+TEST_F(MenuClickOnScreen, LeafClosesTheMenusAndSelectsItsTopButtonFirst) {
+    screen.OpenLayer0(4, {"dictionary"});
+    screen.Menu()->setLocked(99);
+    Click(0, 0, "dictionary", false, 0);
+    EXPECT_FALSE(screen.mnTV(0)->Visible());
+    EXPECT_EQ(screen.Menu()->Locked(), 4);
+    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (dictionary) is not available");
+}
+
+TEST_F(MenuClickOnScreen, UnnamedLeafOfTheProgramMenuIsNotAvailable) {
+    screen.OpenLayer0(0, {"Mystery"});
+    Click(0, 0, "Mystery", false, 0);
+    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (mystery) is not available");
+}
+
+TEST_F(MenuClickOnScreen, RuleThatBuildsNoListIsReportedAsAFailedClick) {
+    Forms::Add(&screen);
+    const QString topForm = Forms::All().first()->objectName();
+    screen.OpenLayer0(0, {"exercises"});
+    Click(0, 0, "exercises", true, 15);
+    Forms::Remove(&screen);
+    EXPECT_FALSE(screen.mnTV(1)->Visible());
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    const QString report = seams.ErrorReports()[0];
+    EXPECT_TRUE(report.contains("MenuClick"));
+    EXPECT_TRUE(report.contains("Top form name     : " + topForm + "\r\nlcl form name     : frmFake\r\n"
+                                "Menu path         : 0:exercises\r\nHas submenu       : yes"))
+        << report.toStdString();
+}
+
+TEST_F(MenuClickOnScreen, TranslationIsRefusedInTheInternationalMode) {
+    fx.Db().Execute("UPDATE Users SET DicoPref = 'INTVER' WHERE Username = 'DefaultUser'");
+    mdlGlobalConst::gCurrentUser = "DefaultUser";
+    screen.OpenLayer0(4, {"exercises"});
+    screen.mnTV(0)->setParentMenu("4:exercises");
+    Click(0, 0, "translation", false, 0);
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams.MessageBoxes()[0].message, "You cannot run translation exercises in the international mode.");
+    EXPECT_EQ(seams.MessageBoxes()[0].owner, &screen);
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+}
+
+TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {
+    const float empty = mdlMenu::GetMenuWidth(nullptr, {});
+    EXPECT_EQ(empty, 25 * 15);
+    const float shortList = mdlMenu::GetMenuWidth(nullptr, {"ab", 0, QString()});
+    const float longList = mdlMenu::GetMenuWidth(nullptr, {"ab", 0, "a much longer caption", 1, QString()});
+    EXPECT_GT(shortList, empty);
+    EXPECT_GT(longList, shortList);
+    EXPECT_EQ(mdlMenu::GetTextWidth(nullptr, "x"), 0);
+}
+
+} // namespace

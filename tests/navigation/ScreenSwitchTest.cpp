@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+#include <stdexcept>
+
+#include "controls/TolvaneMenu.h"
+#include "exercises/mdlExams.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/Forms.h"
+#include "navigation/ScreenSwitch.h"
+#include "platform/AppError.h"
+#include "platform/DialogSeams.h"
+
+namespace {
+
+// --- Finding the screen of a layout ----------------------------------------------------------------------
+
+TEST(FindLayoutForm, NamesAndFlags) {
+    const struct {
+        QString layout;
+        bool listening;
+        bool flag;
+        QString screen;
+    } cases[] = {
+        {"Multiple Choice", false, false, "frmMultipleChoice"},
+        {"multiCloze", true, true, "frmMultiCloze"},
+        {"sentences", false, true, "frmGrammar"},
+        {"dDrillAA", true, true, "frmHalfSound"},
+        {"dDrillAA", false, true, ""},
+        {"shortDrill", false, true, "frmShortDrill"},
+        {"shortDrill", true, true, ""},
+        {"wAssoc", true, false, "frmSndWordAssociation"},
+        {"wAssoc", false, false, ""},
+        {"dNat", false, true, "frmNationalities"},
+        {"dNat", true, true, ""},
+        {"wAssocG", true, true, "frmNationalities"},
+        {"Nationalities", false, false, "frmNationalities"},
+        {"sentenceTransformation", false, true, ""},
+        {"sentenceTransformation", false, false, ""},
+        {"2SingleLine", true, true, ""},
+        {"Composition", false, true, ""},
+        {"FindLetter", false, true, "frmFindLetter"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlMenu::FindLayoutForm(c.layout, c.listening, c.flag), c.screen)
+            << c.layout.toStdString() << " listening " << c.listening << " flag " << c.flag;
+    }
+}
+
+TEST(FindLayoutForm, NamesOutsideTheTableRaise) {
+    for (const QString layout : {"multiple choice", "Multiple choice", "MultiCloze", "", "sentences "}) {
+        try {
+            mdlMenu::FindLayoutForm(layout, false, true);
+            ADD_FAILURE() << "no error for '" << layout.toStdString() << "'";
+        } catch (const platform::AppError& e) {
+            EXPECT_EQ(e.Number(), platform::ObjectErrorBase + 1);
+            EXPECT_EQ(e.Source(), "FindLayoutForm");
+            EXPECT_EQ(e.Description(), "Unkown layout : " + layout);
+        }
+    }
+}
+
+TEST(FindLayoutForm, TableReachesThirteenScreensUnderDistinctNames) {
+    QSet<QString> layouts;
+    QSet<QString> screens;
+    for (const mdlMenu::LayoutForm& row : mdlMenu::LayoutFormTable) {
+        layouts.insert(row.Layout);
+        for (const bool set : {false, true}) {
+            const QString screen = mdlMenu::FindLayoutForm(row.Layout, set, set);
+            if (!screen.isEmpty()) screens.insert(screen);
+        }
+    }
+    EXPECT_EQ(layouts.size(), 38);
+    EXPECT_EQ(screens.size(), 13);
+}
+
+// --- Switching screens -----------------------------------------------------------------------------------
+
+// A screen that writes down what the switch asks of it.
+class TestScreen : public QWidget, public ExerciseScreen {
+public:
+    static inline QStringList Log;
+    static inline bool FailLoadControls = false;
+    static inline bool FailSetData = false;
+
+    TestScreen() : bar_(new TolvaneMenu(this)) {}
+    ~TestScreen() override { Log.append(objectName() + " deleted"); }
+
+    QWidget* Window() override { return this; }
+    TolvaneMenu* Menu() override { return bar_; }
+    UcMenuTolvane* mnTV(int) override { return nullptr; }
+    QLabel* lblSpecialBG() override { return nullptr; }
+    QTimer* tmrClear() override { return nullptr; }
+    void clearMenu() override {}
+    void LoadControls() override {
+        Log.append(objectName() + " LoadControls");
+        if (FailLoadControls) throw std::runtime_error("no items");
+    }
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString) override {
+        Log.append(QString("%1 SetData %2|%3|%4 visible %5")
+                       .arg(objectName(), ExName, Section, SpecialString)
+                       .arg(isVisible()));
+        if (FailSetData) throw platform::AppError(5, "test", "no rows");
+    }
+
+private:
+    TolvaneMenu* bar_;
+};
+
+// A screen that has no LoadControls of its own.
+class PlainScreen : public TestScreen {
+public:
+    void LoadControls() override { ExerciseScreen::LoadControls(); }
+};
+
+class ScreenSwitch : public ::testing::Test {
+protected:
+    platform::ScopedDialogSeams seams_;
+    ExamState savedExam_ = mdlExams::gExamState;
+    int created_ = 0;
+
+    ScreenSwitch() {
+        TestScreen::Log.clear();
+        TestScreen::FailLoadControls = TestScreen::FailSetData = false;
+        for (const char* name : {"frmFirst", "frmSecond"}) {
+            mdlMenu::RegisterScreen(name, [this] {
+                ++created_;
+                return new TestScreen;
+            });
+        }
+        mdlMenu::RegisterScreen("frmPlain", [] { return new PlainScreen; });
+    }
+    ~ScreenSwitch() override {
+        for (const char* name : {"frmFirst", "frmSecond", "frmPlain"}) mdlMenu::RegisterScreen(name, {});
+        Forms::UnloadAll();
+        mdlExams::gExamState = savedExam_;
+    }
+
+    // The first screen, loaded the way the program loads its start screen.
+    TestScreen* Start() {
+        auto* screen = new TestScreen;
+        screen->setObjectName("frmFirst");
+        Forms::Add(screen);
+        screen->show();
+        return screen;
+    }
+    static ExerciseScreen* Open(const QString& name) { return dynamic_cast<ExerciseScreen*>(Forms::Find(name)); }
+    static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(ScreenSwitch, LoadsShowsBuildsFillsTheTargetThenUnloadsTheCaller) {
+    QPointer<TestScreen> first = Start();
+    mdlMenu::displayForm(first, "frmSecond", "Present Simple", "Grammar");
+
+    auto* second = Open("frmSecond");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->Window()->isVisible());
+    EXPECT_EQ(Forms::All(), QList<QWidget*>({second->Window()}));
+    EXPECT_TRUE(second->Menu()->showframe()); // exam mode was set on the new bar, exam or not
+    const auto heading = second->Menu()->Element("lblRemainingTime");
+    ASSERT_TRUE(heading.has_value());
+    EXPECT_FALSE(heading->visible);
+    EXPECT_EQ(TestScreen::Log,
+              QStringList({"frmSecond LoadControls", "frmSecond SetData Present Simple|Grammar| visible 1"}));
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+
+    ASSERT_FALSE(first.isNull()); // still inside its own event handler: deleted once back in the event loop
+    EXPECT_FALSE(first->isVisible());
+    RunDeferredDeletes();
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ScreenSwitch, HandsOnTheThirdValueOnlyWhenThereIsOne) {
+    TestScreen* first = Start();
+    mdlMenu::displayForm(first, "frmSecond", "Word Puzzle", "Vocgames", "large");
+    EXPECT_EQ(TestScreen::Log.last(), "frmSecond SetData Word Puzzle|Vocgames|large visible 1");
+}
+
+TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
+    QPointer<TestScreen> first = Start();
+    mdlMenu::displayForm(first, "frmFirst", "Second Exercise", "Grammar");
+    RunDeferredDeletes();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(created_, 0);
+    EXPECT_EQ(Forms::All(), QList<QWidget*>({first.data()}));
+    EXPECT_EQ(TestScreen::Log,
+              QStringList({"frmFirst LoadControls", "frmFirst SetData Second Exercise|Grammar| visible 1"}));
+}
+
+TEST_F(ScreenSwitch, TheExamStateReachesTheNewMenuBar) {
+    mdlExams::gExamState.IsActive = true;
+    mdlExams::gExamState.StartTime = QDateTime::currentDateTime();
+    mdlExams::gExamState.TimeLimit = 3600;
+    TestScreen* first = Start();
+    mdlMenu::displayForm(first, "frmSecond", "Paper part", "Reading");
+    const auto heading = Open("frmSecond")->Menu()->Element("lblRemainingTime");
+    ASSERT_TRUE(heading.has_value());
+    EXPECT_TRUE(heading->visible);
+}
+
+TEST_F(ScreenSwitch, FailuresWhileBuildingItemsAreIgnored) {
+    QPointer<TestScreen> first = Start();
+    TestScreen::FailLoadControls = true;
+    mdlMenu::displayForm(first, "frmSecond", "Exercise", "Grammar");
+    EXPECT_EQ(TestScreen::Log.last(), "frmSecond SetData Exercise|Grammar| visible 1");
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+    RunDeferredDeletes();
+    EXPECT_TRUE(first.isNull());
+
+    QPointer<QWidget> second = Forms::Find("frmSecond");
+    mdlMenu::displayForm(Open("frmSecond"), "frmPlain", "Cloze", "Use of English");
+    EXPECT_EQ(TestScreen::Log.last(), "frmPlain SetData Cloze|Use of English| visible 1");
+    RunDeferredDeletes();
+    EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(ScreenSwitch, FailuresAreReportedAndLeaveTheCallerOpen) {
+    const struct {
+        const char* why;
+        QString target;
+        QString exName, section;
+        bool failSetData;
+        QString inReport;
+    } cases[] = {
+        {"screen not in the program", "frmGrammar", "Exercise", "Grammar", false, "frmGrammar"},
+        {"layout without a screen", "", "Exercise", "Grammar", false, "displayForm"},
+        {"nothing to present", "frmSecond", "", "", false, "Sorry could not load exercise, insufficient parameters"},
+        {"filling fails", "frmSecond", "Exercise", "Grammar", true, "no rows"},
+    };
+    for (const auto& c : cases) {
+        QPointer<TestScreen> first = Start();
+        TestScreen::FailSetData = c.failSetData;
+        const qsizetype reportsBefore = seams_.ErrorReports().size();
+        mdlMenu::displayForm(first, c.target, c.exName, c.section);
+        RunDeferredDeletes();
+
+        ASSERT_EQ(seams_.ErrorReports().size(), reportsBefore + 1) << c.why;
+        const QString report = seams_.ErrorReports().last();
+        EXPECT_TRUE(report.contains("displayForm")) << c.why;
+        EXPECT_TRUE(report.contains("Form name         : " + c.target)) << c.why;
+        EXPECT_TRUE(report.contains(c.inReport)) << c.why << "\n" << report.toStdString();
+        ASSERT_FALSE(first.isNull()) << c.why;
+        EXPECT_TRUE(Forms::All().contains(first.data())) << c.why;
+        // A target that was loaded before the failure stays open.
+        EXPECT_EQ(Forms::Find("frmSecond") != nullptr, c.failSetData) << c.why;
+        Forms::UnloadAll();
+    }
+}
+
+} // namespace
