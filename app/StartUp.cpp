@@ -11,6 +11,7 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "help/frmHelpChoice.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
@@ -84,6 +85,7 @@ int Main(int argc, char** argv) {
     platform::Randomize();
     frmErrorReport2::Install();
     mdlCommon::InstallMessageBox();
+    frmHelpChoice::Install();
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -55,7 +56,10 @@ void LayOut(QTextLayout& layout, int width) {
 
 } // namespace
 
-frmMsg::frmMsg(QWidget* parent) : BorderlessDialog(parent, QStringLiteral("frmMsg")) {
+frmMsg::frmMsg(QWidget* parent) : frmMsg(parent, QStringLiteral("frmMsg"), Sizing{DefaultTitle}) {}
+
+frmMsg::frmMsg(QWidget* parent, const QString& name, Sizing sizing)
+    : BorderlessDialog(parent, name), sizing_(std::move(sizing)) {
     header_ = new UcStdHeader(this);
     header_->setObjectName(QStringLiteral("Header"));
     for (int i = 0; i < 3; ++i) {
@@ -75,7 +79,7 @@ frmMsg::frmMsg(QWidget* parent) : BorderlessDialog(parent, QStringLiteral("frmMs
     // The close picture answers like the first enabled of Cancel, Yes, No; the layout enables all three.
     connect(header_, &UcStdHeader::CancelClick, this, [this] { Press(platform::MsgCancel); });
 
-    resize(3 * buttons_[0]->width() + ButtonPitch, MessageTop + LineHeight + 40);
+    resize(3 * buttons_[0]->width() + ButtonPitch, MessageTop + LineHeight + sizing_.belowMessage);
     lblmsg_ = QRect(3, MessageTop, width() - 6, LineHeight);
     setTitle({});
     Layout();
@@ -86,7 +90,7 @@ void frmMsg::setMessage(const QString& Message) {
     update();
 }
 
-void frmMsg::setTitle(const QString& Title) { header_->setCaption(Title.isEmpty() ? DefaultTitle : Title); }
+void frmMsg::setTitle(const QString& Title) { header_->setCaption(Title.isEmpty() ? sizing_.defaultTitle : Title); }
 
 int frmMsg::WrappedLines(int width) const {
     QTextLayout layout(WithLineSeparators(message_), VerdanaFont());
@@ -108,7 +112,9 @@ void frmMsg::lclResize() {
     } else {
         W = T + 6;
     }
-    W = std::max(W, 3 * BW + ButtonPitch);
+    if (sizing_.buttonRowMinimum) {
+        W = std::max(W, 3 * BW + ButtonPitch);
+    }
 
     const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize(INT_MAX, INT_MAX);
@@ -117,11 +123,12 @@ void frmMsg::lclResize() {
     // The measured width tells how many lines a single paragraph needs at least; line breaks in the text and
     // words that do not fill a line to its end can need more.
     const int labelWidth = W - 6;
-    const int lines = std::max(T / labelWidth + 1, WrappedLines(labelWidth));
-    const int fittingLines = std::max(1, (room.height() - MessageTop - 40) / LineHeight);
+    const int measuredLines = sizing_.exactFitOneLine ? (T + labelWidth - 1) / labelWidth : T / labelWidth + 1;
+    const int lines = std::max(measuredLines, WrappedLines(labelWidth));
+    const int fittingLines = std::max(1, (room.height() - MessageTop - sizing_.belowMessage) / LineHeight);
     const int labelHeight = LineHeight * std::min(lines, fittingLines);
 
-    resize(W, MessageTop + labelHeight + 40);
+    resize(W, MessageTop + labelHeight + sizing_.belowMessage);
     lblmsg_ = QRect(3, MessageTop, labelWidth, labelHeight);
     Layout();
 }
@@ -180,6 +187,26 @@ void frmMsg::CleanControls() {
     header_->Clean();
 }
 
+void frmMsg::ShowButtons(bool yes, bool no, bool cancel) {
+    UcButton* yesButton = cmdButton(platform::MsgYes);
+    UcButton* cancelButton = cmdButton(platform::MsgCancel);
+    UcButton* noButton = cmdButton(platform::MsgNo);
+    if (yes || no || cancel) {
+        cancelButton->setVisible(cancel);
+        yesButton->setVisible(yes);
+        noButton->setVisible(no);
+    } else {
+        cancelButton->setVisible(true);
+        cancelButton->setEnabled(true);
+        cancelButton->setCaption(QStringLiteral("OK"));
+        yesButton->setVisible(false);
+        noButton->setVisible(false);
+    }
+    for (UcButton* button : buttons_) {
+        button->setStatus(2);
+    }
+}
+
 platform::MsgButton frmMsg::Show(const platform::MessageBoxRequest& request) {
     // The owner deletes the box along with itself, for instance when a timer unloads the screen meanwhile.
     const QPointer<frmMsg> box = new frmMsg(request.owner);
@@ -188,23 +215,7 @@ platform::MsgButton frmMsg::Show(const platform::MessageBoxRequest& request) {
     box->setMessage(request.message);
     box->setTitle(request.title);
     box->lclResize();
-    UcButton* yes = box->cmdButton(platform::MsgYes);
-    UcButton* cancel = box->cmdButton(platform::MsgCancel);
-    UcButton* no = box->cmdButton(platform::MsgNo);
-    if (request.yes || request.no || request.cancel) {
-        cancel->setVisible(request.cancel);
-        yes->setVisible(request.yes);
-        no->setVisible(request.no);
-    } else {
-        cancel->setVisible(true);
-        cancel->setEnabled(true);
-        cancel->setCaption(QStringLiteral("OK"));
-        yes->setVisible(false);
-        no->setVisible(false);
-    }
-    for (UcButton* button : box->buttons_) {
-        button->setStatus(2);
-    }
+    box->ShowButtons(request.yes, request.no, request.cancel);
 
     box->exec();
     return box ? platform::MsgButton(box->rtrn) : platform::MsgCancel;

@@ -42,17 +42,33 @@ public:
     short rtrn = platform::MsgCancel;
 
 protected:
+    // What a twin of the box (the short-help dialog) sizes differently: the title an empty one shows, the
+    // room kept under the message, whether the box is at least as wide as the full button row, and whether
+    // a message exactly as wide as its label takes one line (the box counts one more).
+    struct Sizing {
+        QString defaultTitle;
+        int belowMessage = 40;
+        bool buttonRowMinimum = true;
+        bool exactFitOneLine = false;
+    };
+    frmMsg(QWidget* parent, const QString& name, Sizing sizing);
+
+    // Places everything for the current size; runs at load and at the end of lclResize.
+    virtual void Layout();
+    // The button step of a showing: the buttons whose flags are set, or a lone "OK"; all in the standard look.
+    void ShowButtons(bool yes, bool no, bool cancel);
+
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void CleanControls() override;
 
 private:
-    void Layout();
     void Press(int index);
     int WrappedLines(int width) const;
 
     UcStdHeader* header_;
     std::array<UcButton*, 3> buttons_{};
+    Sizing sizing_;
     QString message_;
     QRect lblmsg_;
 };

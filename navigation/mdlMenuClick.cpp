@@ -20,6 +20,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcMenuTolvane.h"
+#include "help/mdlHelp.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/Forms.h"
 #include "navigation/ScreenSwitch.h"
@@ -520,6 +521,15 @@ QWidget* ShowMainScreen() {
 
 // Takes the window off the open windows and deletes it once control is back in the event loop: the
 // click being handled came from one of its own controls.
+// A topic of the help menus: the help document its catalogue row names.
+void ShowHelpTopic(const QString& caption) {
+    const int helpID = GetField("SELECT * FROM Exercises WHERE Theme = 'Help' AND Description_1 = ?", "Help_ID", true,
+                                {caption})
+                           .toInt();
+    if (helpID <= 0) return ShowFunctionNotAvailable(caption);
+    mdlHelp::ShowHelpByID(caption, static_cast<short>(helpID));
+}
+
 void ModifySettings(ExerciseScreen& screen) {
     QWidget* owner = screen.Window();
     if (owner->objectName() != QLatin1String("frmMain")) {
@@ -583,10 +593,12 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
     case LeafKind::Dictionary:
         if (owner->objectName() == QLatin1String("frmDictionary")) return;
         return ShowFunctionNotAvailable(action.Text);
+    case LeafKind::HelpTopic:
+        return mdlHelp::ShowHelpByID(action.Text, static_cast<short>(action.HelpID));
+    case LeafKind::HelpDocument:
+        return ShowHelpTopic(action.Text);
     case LeafKind::NotAvailable:
     // The windows these leaves open are not part of the program yet.
-    case LeafKind::HelpTopic:
-    case LeafKind::HelpDocument:
     case LeafKind::PrintSettings:
     case LeafKind::VocabularyPrint:
     case LeafKind::ExamPaper:

@@ -1,0 +1,133 @@
+#include "help/frmShortHelp.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
+
+#include "common/mdlError.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "controls/UcButton.h"
+#include "help/frmExtendedHelp.h"
+#include "platform/Colour.h"
+
+using platform::BgrColor;
+
+namespace {
+
+constexpr int ButtonPitch = 116;
+constexpr int LinkGap = 4;
+constexpr int LinkHeight = 16;
+// Under the text: the link line and the button row.
+constexpr int BelowMessage = 64;
+
+} // namespace
+
+frmShortHelp::frmShortHelp(QWidget* parent)
+    : frmMsg(parent, QStringLiteral("frmShortHelp"),
+             Sizing{QStringLiteral("Tolvane - Help"), BelowMessage, /*buttonRowMinimum=*/false,
+                    /*exactFitOneLine=*/true}) {
+    linkColour_ = BgrColor(Palette::Navy);
+    Layout();
+}
+
+void frmShortHelp::Layout() {
+    frmMsg::Layout();
+    const QRect text = MessageArea();
+    lblMoreHelp_ = QRect(3, text.top() + text.height() + LinkGap, width() - 6, LinkHeight);
+    moreHelpVisible_ = false;
+    update();
+}
+
+void frmShortHelp::SetButtons(bool yes, bool no, bool cancel) {
+    // No minimum width of its own, but the buttons shown stay inside the frame: the full row when an outer
+    // slot is used, else the middle button with the text's margins.
+    const int BW = cmdButton(0)->width();
+    const int least = (yes || no) ? 3 * BW + ButtonPitch : BW + 6;
+    if (width() < least) {
+        resize(least, height());
+        Layout();
+    }
+    ShowButtons(yes, no, cancel);
+}
+
+void frmShortHelp::SetLink(const QString& MoreHelpText, short HelpID) {
+    if (!MoreHelpText.isEmpty() && HelpID != 0) {
+        moreHelpCaption_ = QStringLiteral("Additional Help: ") + MoreHelpText;
+        helpNumber_ = QString::number(HelpID);
+        moreHelpVisible_ = true;
+    } else {
+        moreHelpVisible_ = false;
+    }
+    update();
+}
+
+void frmShortHelp::activeButton(int Number) {
+    if (Number >= 0 && Number < 3) {
+        cmdButton(Number)->setStatus(2);
+    }
+}
+
+void frmShortHelp::lblMoreHelp_Click() {
+    int step = 100;
+    QPointer<frmExtendedHelp> viewer;
+    // A viewer left behind by a failure is unloaded with the others: it was never shown.
+    const auto unload = qScopeGuard([&viewer] { delete viewer.data(); });
+    try {
+        if (helpNumber_.isEmpty()) {
+            return;
+        }
+        step = 102;
+        viewer = new frmExtendedHelp(this);
+        step = 104;
+        viewer->LoadHelp(QString::number(short(helpNumber_.toShort())));
+        step = 106;
+        viewer->exec();
+        step = 108;
+        SetLinkColour(Palette::Navy);
+    } catch (...) {
+        mdlError::ReportError(QStringLiteral("Tolvane.frmShortHelp.lblMoreHelp_Click"),
+                              QStringLiteral("\r\nLine: %1").arg(step));
+    }
+}
+
+void frmShortHelp::SetLinkColour(long bgr) {
+    const QColor colour = BgrColor(bgr);
+    if (colour != linkColour_) {
+        linkColour_ = colour;
+        update(lblMoreHelp_);
+    }
+}
+
+void frmShortHelp::paintEvent(QPaintEvent* event) {
+    frmMsg::paintEvent(event);
+    if (moreHelpVisible_) {
+        QPainter painter(this);
+        DrawLabel(painter, lblMoreHelp_, moreHelpCaption_, linkColour_, Qt::AlignHCenter);
+    }
+}
+
+void frmShortHelp::mouseMoveEvent(QMouseEvent* event) {
+    if (moreHelpVisible_ && lblMoreHelp_.contains(event->position().toPoint())) {
+        SetLinkColour(Palette::Orange);
+        QDialog::mouseMoveEvent(event);
+        return;
+    }
+    SetLinkColour(Palette::Navy);
+    frmMsg::mouseMoveEvent(event);
+}
+
+void frmShortHelp::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && moreHelpVisible_ &&
+        lblMoreHelp_.contains(event->position().toPoint())) {
+        lblMoreHelp_Click();
+        return;
+    }
+    frmMsg::mouseReleaseEvent(event);
+}
+
+void frmShortHelp::CleanControls() {
+    frmMsg::CleanControls();
+    SetLinkColour(Palette::Navy);
+}

@@ -1,0 +1,174 @@
+#include "help/mdlHelp.h"
+
+#include <QScopeGuard>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+#include "help/ShortHelp.h"
+#include "help/frmExtendedHelp.h"
+#include "navigation/Forms.h"
+#include "navigation/mdlMenu.h"
+#include "platform/AppError.h"
+
+namespace mdlHelp {
+
+namespace {
+
+// The runtime's conversion errors, as the screens' reports show them.
+constexpr long TypeMismatch = 13;
+constexpr long Overflow = 6;
+
+// The themes' content tables. A theme names its table; only these names ever reach a statement.
+const QStringList& ContentTables() {
+    static const QStringList tables = {
+        QStringLiteral("Grammar"),        QStringLiteral("Vocabulary"), QStringLiteral("Listening"),
+        QStringLiteral("Reading"),        QStringLiteral("Vocgames"),   QStringLiteral("Use of English"),
+        QStringLiteral("writing"),        QStringLiteral("Composition"), QStringLiteral("Speaking"),
+    };
+    return tables;
+}
+
+// The quoted name of Theme's content table; "" when Theme names none.
+QString QuotedContentTable(const QString& Theme) {
+    for (const QString& table : ContentTables()) {
+        if (table.compare(Theme, Qt::CaseInsensitive) == 0) {
+            return QLatin1Char('"') + table + QLatin1Char('"');
+        }
+    }
+    return {};
+}
+
+QString Text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+// Whether the value reads as a number: a number, or a text holding one (blanks around it allowed).
+bool ReadsAsNumber(const QVariant& value) {
+    bool ok = false;
+    Text(value).trimmed().toDouble(&ok);
+    return ok;
+}
+
+// The value as a 16-bit whole number, halves rounded to even.
+short ToHelpNumber(const QVariant& value, const QString& source) {
+    bool ok = false;
+    const double number = Text(value).trimmed().toDouble(&ok);
+    if (!ok) {
+        throw platform::AppError(TypeMismatch, source, QStringLiteral("Type mismatch"));
+    }
+    const double rounded = std::nearbyint(number);
+    if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
+        throw platform::AppError(Overflow, source, QStringLiteral("Overflow"));
+    }
+    return short(rounded);
+}
+
+// The exercise's own help number; "" when it has none.
+QString ExerciseHelpNumber(const QString& Theme, const QString& UnitID, const QString& ExerciseID) {
+    return Text(mdlMenu::GetField(
+        QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?;"),
+        QStringLiteral("Help_ID"), true, {Theme, UnitID, ExerciseID}));
+}
+
+} // namespace
+
+void ShowHelpByID(const QString& Caption, short HelpID) {
+    const QList<QWidget*> open = Forms::All();
+    ShowHelp(open.isEmpty() ? nullptr : open.first(), HelpID, Caption, QVariant());
+}
+
+void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, const QVariant& Topics) {
+    const QString number = Text(HelpID);
+    if (number.isEmpty()) {
+        mdlCommon::ShowShortHelp(Owner, QStringLiteral("No help available for the topic"), QStringLiteral("Help"),
+                                 false, false, false, false, QString(), 0);
+        return;
+    }
+    auto* viewer = new frmExtendedHelp(Owner);
+    const auto unload = qScopeGuard([viewer] { delete viewer; });
+    QString unit = HelpUnit;
+    if (Topics.typeId() == QMetaType::QStringList) {
+        const QVariant title = mdlMenu::GetField(
+            QStringLiteral("SELECT * FROM Units WHERE Theme = 'HELP' AND UnitID = ?;"),
+            QStringLiteral("Description_1"), true, {HelpUnit});
+        viewer->ShowMoreHelp(Text(title), number);
+    } else {
+        viewer->HideMoreHelp();
+        unit.clear();
+    }
+    viewer->setHelpUnit(unit);
+    viewer->LoadHelp(number);
+    viewer->exec();
+}
+
+void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitID, const QString& ExerciseID,
+                      const QString& ItemID, const QString& Column, short Mode) {
+    QVariant value;
+    if (Mode == ItemHelp) {
+        const QString table = QuotedContentTable(Theme);
+        if (!table.isEmpty()) {
+            value = mdlMenu::GetField(QStringLiteral("SELECT * FROM %1 WHERE ID = ?;").arg(table), Column, true,
+                                      {ItemID});
+        }
+    }
+
+    if (!Text(value).isEmpty() && !ReadsAsNumber(value)) {
+        QString number;
+        if (!UnitID.isEmpty() && !ExerciseID.isEmpty()) {
+            number = ExerciseHelpNumber(Theme, UnitID, ExerciseID);
+        }
+        QString title;
+        short document = 0;
+        if (!number.isEmpty()) {
+            title = Text(mdlMenu::GetField(QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = 'HELP' AND HELP_ID = ?;"),
+                                           QStringLiteral("Description_1"), true, {number}));
+            document = ToHelpNumber(number, QStringLiteral("ShowExerciseHelp"));
+        }
+        mdlCommon::ShowShortHelp(Owner, Text(value), QString(), false, false, false, false, title, document);
+        return;
+    }
+    if (ReadsAsNumber(value)) {
+        ShowHelp(Owner, Text(value), QString(), QVariant());
+        return;
+    }
+
+    const QString number = ExerciseHelpNumber(Theme, UnitID, ExerciseID);
+    QVariant unit;
+    QVariant topics;
+    if (!number.isEmpty()) {
+        unit = mdlMenu::GetField(QStringLiteral("SELECT * FROM Exercises WHERE Theme = 'Help' AND Help_ID = ?;"),
+                                 QStringLiteral("UnitID"), true, {number});
+    }
+    if (!Text(unit).isEmpty()) {
+        topics = mdlMenu::GetField(QStringLiteral("SELECT * FROM Exercises WHERE Theme = 'Help' AND UnitID = ?;"),
+                                   QStringLiteral("UnitID"), false, {unit});
+    }
+    ShowHelp(Owner, number, Text(unit), topics);
+}
+
+QString GetHelpColumn(QString& Theme) {
+    Theme = Theme.toLower();
+    static const QStringList withTextHelp = {QStringLiteral("use of english"), QStringLiteral("[use of english]"),
+                                             QStringLiteral("listening"), QStringLiteral("reading")};
+    return withTextHelp.contains(Theme) ? QStringLiteral("HELP") : QStringLiteral("HELP_ID");
+}
+
+bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID) {
+    QString flag = Text(mdlMenu::GetField(
+                            QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?"),
+                            QStringLiteral("HELP_FILE_ONLY"), true, {Theme, UnitID, ExerciseID}))
+                       .trimmed();
+    if (flag.isEmpty()) {
+        flag = QStringLiteral("0");
+    }
+    if (flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (flag.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double number = flag.toDouble(&ok);
+    if (!ok) {
+        throw platform::AppError(TypeMismatch, QStringLiteral("IsHelpFileOnly"), QStringLiteral("Type mismatch"));
+    }
+    return number != 0;
+}
+
+} // namespace mdlHelp

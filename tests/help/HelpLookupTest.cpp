@@ -1,0 +1,229 @@
+#include "help/mdlHelp.h"
+
+#include "help/ShortHelp.h"
+#include "help/frmExtendedHelp.h"
+#include "navigation/Forms.h"
+#include "platform/AppError.h"
+#include "support/ProgramFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+QString ContentSql() {
+    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Help', 1, 'Tenses'), ('Help', 2, 'Sentence Patterns');
+INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) VALUES
+  ('Help', 1, 1, 'Present Simple', 10), ('Help', 1, 2, 'Present Perfect', 11), ('Help', 1, 3, 'Past Forms', 12),
+  ('Help', 2, 1, 'Question Tags', 102);
+INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, HELP_FILE_ONLY) VALUES
+  ('HELP', 1, 1, 'Present Simple', 10, 0), ('HELP', 1, 2, 'Present Perfect', 11, 0), ('HELP', 1, 3, 'Past Forms', 12, 0),
+  ('HELP', 2, 1, 'Question Tags', 102, 0),
+  ('Grammar', 5, 1, 'Tense practice', 11, 0), ('Grammar', 5, 2, 'Tag practice', 102, 1),
+  ('Grammar', 5, 3, 'Without help', NULL, 0), ('Grammar', 5, 4, 'Missing document', 9999, 0),
+  ('Use of English', 7, 1, 'Gap practice', 12, 0);
+INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, HELP_ID) VALUES
+  (1, 5, 1, 1, '12'), (2, 5, 1, 2, 'Use the past simple here.'), (3, 5, 3, 1, 'Look at the time word.'),
+  (4, 5, 1, 3, NULL), (5, 5, 1, 4, '9999');
+INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, HELP) VALUES (50, 7, 1, 1, 'Think of a phrasal verb.');
+)sql");
+}
+
+// What the help viewer showed while it was up; opened false when none came up.
+struct ViewerShown {
+    bool opened = false;
+    QWidget* owner = nullptr;
+    QString text;
+    bool link = false;
+    QString linkText;
+    QString helpId;
+    QString helpUnit;
+};
+
+class HelpLookup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", program_.Folder() + "tvHlpDemo.dll"));
+        previous_ = mdlCommon::SetShortHelpHandler([this](const mdlCommon::ShortHelpRequest& request) {
+            shortHelps_.push_back(request);
+            return platform::MsgOK;
+        });
+    }
+    void TearDown() override { mdlCommon::SetShortHelpHandler(previous_); }
+
+    // Runs call; a viewer it shows is read and closed as soon as it is up.
+    ViewerShown Run(const std::function<void()>& call) {
+        ViewerShown shown;
+        QTimer::singleShot(0, [&shown] {
+            frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer();
+            if (viewer == nullptr || !viewer->isVisible()) return;
+            shown = {true,
+                     viewer->parentWidget(),
+                     viewer->rtf()->toPlainText(),
+                     !viewer->lblMoreHelp()->isHidden(),
+                     viewer->lblMoreHelp()->text(),
+                     viewer->lblHelpID(),
+                     viewer->lblHelpUnit()};
+            viewer->accept();
+        });
+        call();
+        QCoreApplication::processEvents();
+        return shown;
+    }
+
+    ViewerShown ExerciseHelp(const QString& theme, const QString& unit, const QString& exercise, const QString& item,
+                             short mode) {
+        return Run([&] {
+            QString lowered = theme;
+            const QString column = mdlHelp::GetHelpColumn(lowered);
+            mdlHelp::ShowExerciseHelp(&owner_, lowered, unit, exercise, item, column, mode);
+        });
+    }
+
+    testsupport::ProgramFixture program_{ContentSql()};
+    QWidget owner_;
+    std::vector<mdlCommon::ShortHelpRequest> shortHelps_;
+    mdlCommon::ShortHelpHandler previous_;
+};
+
+} // namespace
+
+TEST_F(HelpLookup, AnItemWithAHelpNumberOpensThatDocumentWithoutLink) {
+    const ViewerShown shown = ExerciseHelp("Grammar", "5", "1", "1", mdlHelp::ItemHelp);
+    ASSERT_TRUE(shown.opened);
+    EXPECT_EQ(shown.owner, &owner_);
+    EXPECT_TRUE(shown.text.startsWith("Past Forms"));
+    EXPECT_FALSE(shown.link);
+    EXPECT_EQ(shown.helpId, "");
+    EXPECT_EQ(shown.helpUnit, "");
+    EXPECT_TRUE(shortHelps_.empty());
+}
+
+TEST_F(HelpLookup, AnItemWithAHelpTextShowsItAsShortHelp) {
+    const struct {
+        QString theme, unit, exercise, item, message, link;
+        int helpId;
+    } cases[] = {
+        // The exercise's document titles the link.
+        {"Grammar", "5", "1", "2", "Use the past simple here.", "Present Perfect", 11},
+        // An exercise without a document: no link.
+        {"Grammar", "5", "3", "3", "Look at the time word.", "", 0},
+        // Without unit and exercise the catalogue is not asked.
+        {"Grammar", "", "", "2", "Use the past simple here.", "", 0},
+        // The table name holds blanks; the catalogue uses the theme as it is.
+        {"Use of English", "7", "1", "50", "Think of a phrasal verb.", "Past Forms", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.theme + " " + c.item).toStdString());
+        shortHelps_.clear();
+        EXPECT_FALSE(ExerciseHelp(c.theme, c.unit, c.exercise, c.item, mdlHelp::ItemHelp).opened);
+        ASSERT_EQ(shortHelps_.size(), 1u);
+        EXPECT_EQ(shortHelps_[0].owner, &owner_);
+        EXPECT_EQ(shortHelps_[0].message, c.message);
+        EXPECT_EQ(shortHelps_[0].title, "");
+        EXPECT_FALSE(shortHelps_[0].yes || shortHelps_[0].no || shortHelps_[0].cancel);
+        EXPECT_EQ(shortHelps_[0].moreHelpText, c.link);
+        EXPECT_EQ(shortHelps_[0].helpId, c.helpId);
+    }
+}
+
+TEST_F(HelpLookup, TheExercisesHelpLinksToTheOtherTopicsOfItsUnit) {
+    // No item help (an empty reference, an item without help, or mode 2): the exercise's document 11,
+    // whose unit 1 holds three topics.
+    const struct {
+        QString item;
+        short mode;
+    } cases[] = {{"", mdlHelp::ItemHelp}, {"4", mdlHelp::ItemHelp}, {"1", mdlHelp::ExerciseHelp}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        const ViewerShown shown = ExerciseHelp("Grammar", "5", "1", c.item, c.mode);
+        ASSERT_TRUE(shown.opened);
+        EXPECT_TRUE(shown.text.startsWith("The Present Perfect"));
+        EXPECT_TRUE(shown.link);
+        EXPECT_EQ(shown.linkText, "Additional Help on: Tenses");
+        EXPECT_EQ(shown.helpId, "11");
+        EXPECT_EQ(shown.helpUnit, "1");
+    }
+    EXPECT_TRUE(shortHelps_.empty());
+}
+
+TEST_F(HelpLookup, AThemeThatNamesNoContentTableNeverReachesTheStatement) {
+    const QString theme = QStringLiteral("Grammar WHERE 1; --");
+    const ViewerShown shown = Run([&] { mdlHelp::ShowExerciseHelp(&owner_, theme, "5", "1", "1", "HELP_ID", 1); });
+    EXPECT_FALSE(shown.opened);
+    ASSERT_EQ(shortHelps_.size(), 1u);
+    EXPECT_EQ(shortHelps_[0].message, "No help available for the topic");
+}
+
+TEST_F(HelpLookup, AUnitWithOneTopicGivesNoLinkAndNoDocumentGivesTheNotice) {
+    const ViewerShown single = ExerciseHelp("Grammar", "5", "2", "", mdlHelp::ExerciseHelp);
+    ASSERT_TRUE(single.opened);
+    EXPECT_TRUE(single.text.startsWith("Question Tags"));
+    EXPECT_FALSE(single.link);
+    EXPECT_EQ(single.helpUnit, "");
+
+    EXPECT_FALSE(ExerciseHelp("Grammar", "5", "3", "", mdlHelp::ExerciseHelp).opened);
+    ASSERT_EQ(shortHelps_.size(), 1u);
+    EXPECT_EQ(shortHelps_[0].message, "No help available for the topic");
+    EXPECT_EQ(shortHelps_[0].title, "Help");
+    EXPECT_FALSE(shortHelps_[0].yes || shortHelps_[0].no || shortHelps_[0].cancel);
+    EXPECT_EQ(shortHelps_[0].moreHelpText, "");
+}
+
+TEST_F(HelpLookup, ADocumentMissingFromTheLibraryFailsToTheCallerAndClosesTheViewer) {
+    for (const QString& item : {QStringLiteral("5"), QString()}) {
+        SCOPED_TRACE(item.toStdString());
+        const QString exercise = item.isEmpty() ? "4" : "1";
+        EXPECT_THROW(mdlHelp::ShowExerciseHelp(&owner_, "grammar", "5", exercise, item, "HELP_ID", mdlHelp::ItemHelp),
+                     platform::AppError);
+        EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+    }
+}
+
+TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheFirstWindow) {
+    QWidget first;
+    Forms::Add(&first);
+    const ViewerShown shown = Run([] { mdlHelp::ShowHelpByID("Colours", 178); });
+    Forms::Remove(&first);
+    ASSERT_TRUE(shown.opened);
+    EXPECT_EQ(shown.owner, &first);
+    EXPECT_TRUE(shown.text.startsWith("Colours"));
+    EXPECT_FALSE(shown.link);
+}
+
+TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {
+    const struct {
+        QString theme, column, after;
+    } cases[] = {
+        {"Reading", "HELP", "reading"},
+        {"Listening", "HELP", "listening"},
+        {"Use of English", "HELP", "use of english"},
+        {"[Use Of English]", "HELP", "[use of english]"},
+        {"Vocgames", "HELP_ID", "vocgames"},
+        {"Grammar", "HELP_ID", "grammar"},
+        {"Reading ", "HELP_ID", "reading "},
+    };
+    for (const auto& c : cases) {
+        QString theme = c.theme;
+        EXPECT_EQ(mdlHelp::GetHelpColumn(theme), c.column) << c.theme.toStdString();
+        EXPECT_EQ(theme, c.after);
+    }
+}
+
+TEST_F(HelpLookup, HelpFileOnlyReadsTheExercisesFlag) {
+    EXPECT_TRUE(mdlHelp::IsHelpFileOnly("grammar", 5, 2));
+    EXPECT_FALSE(mdlHelp::IsHelpFileOnly("Grammar", 5, 1));
+    EXPECT_FALSE(mdlHelp::IsHelpFileOnly("Grammar", 5, 99));
+    EXPECT_FALSE(mdlHelp::IsHelpFileOnly("Nowhere'", 5, 2));
+}

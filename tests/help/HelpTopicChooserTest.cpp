@@ -1,0 +1,242 @@
+#include "help/frmHelpChoice.h"
+
+#include "controls/LabelText.h"
+#include "controls/UcButton.h"
+#include "controls/UcStdHeader.h"
+#include "help/frmExtendedHelp.h"
+#include "platform/DialogSeams.h"
+#include "support/ProgramFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Unit 1 has 25 topics, unit 2 eleven, unit 3 four (one title with apostrophes), unit 4 none; unit 5 holds a
+// topic without a document and one whose number is not a 16-bit number.
+QString ContentSql() {
+    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+INSERT INTO Units (Theme, UnitID, Description_1) VALUES
+  ('help', 1, 'Grammar Topics'), ('Help', 2, 'Word Order'), ('HELP', 3, 'Short Forms'), ('Help', 4, 'Empty'),
+  ('Help', 5, 'Broken'), ('Grammar', 1, 'Not a help unit');
+INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) VALUES
+  ('Help', 3, 1, 'Don''t and Doesn''t', 29), ('Help', 3, 2, 'Can''t', 161), ('Help', 3, 3, 'Cannot', 182),
+  ('Help', 3, 4, 'Are not', 161),
+  ('Help', 5, 1, 'No document', NULL), ('Help', 5, 2, 'Too big', 70000),
+  ('Grammar', 3, 1, 'Dont and Doesnt practice', 161);
+)sql");
+    for (int i = 1; i <= 25; ++i) {
+        sql += QStringLiteral("INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) "
+                              "VALUES ('Help', 1, %1, 'Topic %2', 161);\n")
+                   .arg(i)
+                   .arg(i, 2, 10, QLatin1Char('0'));
+    }
+    for (int i = 1; i <= 11; ++i) {
+        sql += QStringLiteral("INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) "
+                              "VALUES ('Help', 2, %1, 'Order %2', 161);\n")
+                   .arg(i)
+                   .arg(i, 2, 10, QLatin1Char('0'));
+    }
+    return sql;
+}
+
+class HelpTopicChooser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", program_.Folder() + "tvHlpDemo.dll"));
+        viewer_ = std::make_unique<frmExtendedHelp>();
+        viewer_->LoadHelp("182");
+        shownBefore_ = viewer_->rtf()->toPlainText();
+    }
+
+    // The text of document number, as the viewer shows it.
+    QString DocumentText(const QString& number) {
+        viewer_->LoadHelp(number);
+        return viewer_->rtf()->toPlainText();
+    }
+
+    testsupport::ProgramFixture program_{ContentSql()};
+    platform::ScopedDialogSeams seams_;
+    std::unique_ptr<frmExtendedHelp> viewer_;
+    QString shownBefore_;
+    frmHelpChoice chooser_;
+};
+
+} // namespace
+
+TEST_F(HelpTopicChooser, SetUpLaysOutTheWindow) {
+    EXPECT_EQ(chooser_.objectName(), "frmHelpChoice");
+    EXPECT_EQ(chooser_.windowTitle(), "Tolvane- Choose the Help you like");
+    EXPECT_EQ(chooser_.size(), QSize(537, 331));
+    EXPECT_EQ(chooser_.UcHeader()->geometry(), QRect(1, 1, 537, 23));
+    EXPECT_EQ(chooser_.UcHeader()->Caption(), "");
+    const QRect list = chooser_.ListArea();
+    const QRect bar = chooser_.ScrollArea();
+    EXPECT_EQ(list.topLeft(), QPoint(29, 58));
+    EXPECT_EQ(list.width(), 537 - 58 - bar.width());
+    EXPECT_EQ(bar.left(), list.left() + list.width() - 1);
+    EXPECT_EQ(bar.top(), list.top());
+    EXPECT_EQ(bar.height(), list.height());
+    EXPECT_EQ(chooser_.PromptArea().left(), 29);
+    EXPECT_EQ(chooser_.PromptArea().bottom() + 1, 58 - 2);
+    EXPECT_EQ(chooser_.cmdCancel()->Caption(), "OK");
+    EXPECT_EQ(chooser_.cmdCancel()->Status(), 2);
+    EXPECT_EQ(chooser_.cmdCancel()->geometry(), QRect((537 - 87) / 2, 331 - 10 - 24, 87, 24));
+    EXPECT_FALSE(chooser_.ScrollCheckPending());
+    EXPECT_FALSE(chooser_.UpActive());
+    EXPECT_FALSE(chooser_.DownActive());
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
+TEST_F(HelpTopicChooser, SetTitleFillsTheTitleAndTheSortedTopicsAndArmsOneCheck) {
+    chooser_.setTitle("3", "29");
+    EXPECT_EQ(chooser_.UcHeader()->Caption(), "Help Files for Short Forms");
+    const TopicRows& rows = chooser_.UcPrinters();
+    EXPECT_EQ(rows.TotalLines(), 4);
+    EXPECT_EQ(rows.Row(1), "Are not");
+    EXPECT_EQ(rows.Row(2), "Can't");
+    EXPECT_EQ(rows.Row(3), "Cannot");
+    EXPECT_EQ(rows.Row(4), "Don't and Doesn't");
+    EXPECT_EQ(rows.Row(5), "");
+    EXPECT_TRUE(chooser_.DownActive()) << "active although all four fit";
+    EXPECT_TRUE(chooser_.ScrollCheckPending());
+    EXPECT_TRUE(chooser_.Timer1()->isActive());
+    EXPECT_EQ(chooser_.Timer1()->interval(), 100);
+
+    chooser_.Timer1_Timer();
+    EXPECT_FALSE(chooser_.ScrollCheckPending());
+    EXPECT_FALSE(chooser_.Timer1()->isActive());
+    EXPECT_TRUE(chooser_.DownActive());
+}
+
+TEST_F(HelpTopicChooser, UnknownOrEmptyUnitsGiveABareTitleAndNoTopics) {
+    for (const QString unit : {"4", "99", "x'; DROP TABLE Units; --"}) {
+        frmHelpChoice chooser;
+        chooser.setTitle(unit, "0");
+        EXPECT_EQ(chooser.UcHeader()->Caption(), unit == "4" ? "Help Files for Empty" : "Help Files for ");
+        EXPECT_EQ(chooser.UcPrinters().TotalLines(), 0);
+        EXPECT_EQ(chooser.UcPrinters().Row(1), "");
+    }
+    EXPECT_EQ(mdlGlobalConst::gDatabase->OpenRecordset("SELECT * FROM Units").RecordCount(), 6);
+}
+
+TEST_F(HelpTopicChooser, TheArrowsScrollByThreeLinesAndShowWhatLiesBeyond) {
+    chooser_.setTitle("1", "161");
+    chooser_.Timer1_Timer();
+    const TopicRows& rows = chooser_.UcPrinters();
+    EXPECT_EQ(rows.Row(1), "Topic 01");
+    EXPECT_EQ(rows.Row(10), "Topic 10");
+    for (const int top : {4, 7, 10, 13, 16}) {
+        EXPECT_TRUE(chooser_.DownActive()) << top;
+        chooser_.PrinterScroll_Click(false);
+        EXPECT_EQ(rows.CurrentTopLine(), top);
+        EXPECT_TRUE(chooser_.UpActive()) << top;
+    }
+    EXPECT_FALSE(chooser_.DownActive());
+    EXPECT_EQ(rows.Row(1), "Topic 16");
+    EXPECT_EQ(rows.Row(10), "Topic 25");
+    chooser_.PrinterScroll_Click(true);
+    EXPECT_EQ(rows.CurrentTopLine(), 13);
+    EXPECT_TRUE(chooser_.UpActive());
+    EXPECT_TRUE(chooser_.DownActive());
+
+    frmHelpChoice eleven;
+    eleven.setTitle("2", "161");
+    eleven.PrinterScroll_Click(false);
+    EXPECT_EQ(eleven.UcPrinters().CurrentTopLine(), 4);
+    EXPECT_EQ(eleven.UcPrinters().Row(1), "Order 02") << "the last ten lines when fewer remain";
+    EXPECT_FALSE(eleven.DownActive());
+    eleven.PrinterScroll_Click(true);
+    EXPECT_EQ(eleven.UcPrinters().CurrentTopLine(), 1);
+    EXPECT_FALSE(eleven.UpActive());
+    EXPECT_TRUE(eleven.DownActive()) << "topic 11 lies below the ten rows";
+}
+
+TEST_F(HelpTopicChooser, PressingAnActiveArrowScrollsAndAnInactiveOneDoesNot) {
+    chooser_.setTitle("1", "161");
+    chooser_.show();
+    QTest::mousePress(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(true).center());
+    QTest::mouseRelease(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(true).center());
+    EXPECT_EQ(chooser_.UcPrinters().CurrentTopLine(), 1);
+    QTest::mousePress(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(false).center());
+    QTest::mouseRelease(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(false).center());
+    EXPECT_EQ(chooser_.UcPrinters().CurrentTopLine(), 4);
+    EXPECT_TRUE(chooser_.isVisible()) << "an arrow press is no topic click";
+    EXPECT_EQ(chooser_.LockedLine(), 0);
+}
+
+TEST_F(HelpTopicChooser, AClickedTopicIsShownInTheOpenViewer) {
+    const QString expected = DocumentText("29");
+    ASSERT_NE(expected, shownBefore_);
+    viewer_->LoadHelp("182");
+    chooser_.setTitle("3", "182");
+    chooser_.show();
+    const QPoint row4 = chooser_.RowArea(4).center();
+    QTest::mouseClick(&chooser_, Qt::LeftButton, {}, row4);
+    EXPECT_EQ(chooser_.LockedLine(), 4);
+    EXPECT_TRUE(chooser_.isHidden());
+    EXPECT_EQ(chooser_.result(), QDialog::Accepted);
+    EXPECT_EQ(viewer_->rtf()->toPlainText(), expected) << "the apostrophes matched themselves";
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
+TEST_F(HelpTopicChooser, ATopicWithoutAUsableNumberIsReportedAndTheViewerKeepsItsDocument) {
+    for (const QString title : {"No document", "Too big", "Not in the catalogue"}) {
+        frmHelpChoice chooser;
+        chooser.setTitle("5", "0");
+        chooser.show();
+        const qsizetype before = seams_.ErrorReports().size();
+        chooser.UcPrinters_Click(1, title);
+        EXPECT_TRUE(chooser.isHidden());
+        ASSERT_EQ(seams_.ErrorReports().size(), before + 1) << title.toStdString();
+        EXPECT_TRUE(seams_.ErrorReports().back().contains("Tolvane.frmHelpChoice.UcPrinters_Click"));
+        EXPECT_EQ(viewer_->rtf()->toPlainText(), shownBefore_);
+    }
+}
+
+TEST_F(HelpTopicChooser, OkAndTheClosePictureCloseWithoutAChoice) {
+    for (int closer = 0; closer < 2; ++closer) {
+        frmHelpChoice chooser;
+        chooser.setTitle("3", "182");
+        chooser.show();
+        if (closer == 0) {
+            QTest::mouseClick(chooser.cmdCancel(), Qt::LeftButton, {}, QPoint(40, 12));
+        } else {
+            QTest::mouseClick(chooser.UcHeader(), Qt::LeftButton, {}, QPoint(chooser.UcHeader()->width() - 11, 11));
+        }
+        EXPECT_TRUE(chooser.isHidden()) << closer;
+        EXPECT_EQ(chooser.result(), QDialog::Rejected);
+        EXPECT_EQ(viewer_->rtf()->toPlainText(), shownBefore_);
+    }
+}
+
+TEST_F(HelpTopicChooser, TheViewersLinkOpensItModallyWithoutAnOwner) {
+    frmHelpChoice::Install();
+    const auto restore = qScopeGuard([] { frmExtendedHelp::SetTopicChooser({}); });
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        auto* chooser = qobject_cast<frmHelpChoice*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        shown = true;
+        EXPECT_EQ(chooser->parentWidget(), nullptr);
+        EXPECT_EQ(chooser->UcHeader()->Caption(), "Help Files for Short Forms");
+        chooser->UcPrinters_Click(2, "Can't");
+    });
+    const QString expected = DocumentText("161");
+    ASSERT_NE(expected, shownBefore_);
+    viewer_->LoadHelp("182");
+    frmHelpChoice::Choose("3", "182");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(viewer_->rtf()->toPlainText(), expected);
+}

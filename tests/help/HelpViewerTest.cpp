@@ -1,0 +1,148 @@
+#include "help/frmExtendedHelp.h"
+
+#include "app/mdlCommon.h"
+#include "controls/UcButton.h"
+#include "controls/UcStdHeader.h"
+#include "help/cLibrary.h"
+#include "help/mResource.h"
+#include "platform/AppError.h"
+#include "platform/DialogSeams.h"
+#include "support/ProgramFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList HelpTempFiles() {
+    return QDir(mdlCommon::GetTempDir()).entryList({QStringLiteral("tvh*")}, QDir::Files);
+}
+
+class HelpViewer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", program_.Folder() + "tvHlpDemo.dll"));
+        before_ = HelpTempFiles();
+        viewer_ = std::make_unique<frmExtendedHelp>();
+    }
+
+    testsupport::ProgramFixture program_;
+    platform::ScopedDialogSeams seams_;
+    QStringList before_;
+    std::unique_ptr<frmExtendedHelp> viewer_;
+};
+
+} // namespace
+
+TEST_F(HelpViewer, SetUpLaysOutTheWindowAndLoadsTheLibrary) {
+    EXPECT_EQ(viewer_->objectName(), "frmExtendedHelp");
+    EXPECT_EQ(viewer_->size(), QSize(700, 500));
+    EXPECT_EQ(viewer_->Header()->Caption(), "Help");
+    EXPECT_EQ(viewer_->Header()->geometry(), QRect(1, 1, 698, 23));
+    EXPECT_EQ(viewer_->Frame1()->geometry(), QRect(29, 52, 642, 376));
+    EXPECT_EQ(viewer_->rtf()->geometry(), QRect(3, 3, 636, 370));
+    EXPECT_TRUE(viewer_->rtf()->isReadOnly());
+    EXPECT_EQ(viewer_->lblMoreHelp()->geometry(), QRect(3, 439, 694, 18));
+    EXPECT_TRUE(viewer_->lblMoreHelp()->isHidden());
+    EXPECT_EQ(viewer_->cmdButton(0)->Caption(), "OK");
+    EXPECT_EQ(viewer_->cmdButton(0)->Status(), 2);
+    EXPECT_NEAR(viewer_->cmdButton(0)->x(), (700 - 87) / 2.0, 0.5);
+    EXPECT_EQ(viewer_->cmdButton(0)->y(), 470);
+    EXPECT_EQ(frmExtendedHelp::HelpLibrary().Filename(), program_.Folder() + "tvHlpDemo.dll");
+    EXPECT_NE(frmExtendedHelp::HelpLibrary().hModule(), nullptr);
+    EXPECT_EQ(frmExtendedHelp::OpenViewer(), viewer_.get());
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
+TEST_F(HelpViewer, EachDocumentReplacesTheFileOfTheOneBefore) {
+    const QString first = viewer_->LoadHelp("29");
+    EXPECT_TRUE(viewer_->rtf()->toPlainText().startsWith("Despite"));
+    EXPECT_EQ(viewer_->rtf()->textCursor().position(), 0);
+    EXPECT_EQ(frmExtendedHelp::CurrentHelpFile(), first);
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith("tvh"));
+    EXPECT_EQ(QFile::permissions(first) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFileDevice::Permissions());
+
+    const QString second = viewer_->LoadHelp("182");
+    EXPECT_TRUE(viewer_->rtf()->toPlainText().startsWith("During, While and For"));
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(second));
+
+    viewer_.reset();
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_EQ(HelpTempFiles(), before_);
+}
+
+TEST_F(HelpViewer, AMissingDocumentKeepsTheDocumentShownAndLeavesNoFile) {
+    const QString shown = viewer_->LoadHelp("161");
+    const QString text = viewer_->rtf()->toPlainText();
+    try {
+        viewer_->LoadHelp("9999");
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::AppError& e) {
+        EXPECT_EQ(e.Number(), mResource::ResourceError);
+        EXPECT_TRUE(e.Description().startsWith("Specified Resource Not Found."));
+    }
+    EXPECT_EQ(viewer_->rtf()->toPlainText(), text);
+    EXPECT_EQ(frmExtendedHelp::CurrentHelpFile(), shown);
+    viewer_.reset();
+    EXPECT_EQ(HelpTempFiles(), before_);
+}
+
+TEST_F(HelpViewer, EveryMenuAndCatalogueDocumentIsInTheLibrary) {
+    for (int number : {1, 2, 10, 11, 12, 13, 14, 15, 16, 29, 50, 51, 57, 70, 90, 102, 115, 120, 121, 122, 123, 140,
+                       141, 142, 143, 144, 145, 156, 161, 168, 171, 177, 178, 179, 182}) {
+        SCOPED_TRACE(number);
+        EXPECT_NO_THROW(viewer_->LoadHelp(QString::number(number)));
+        EXPECT_FALSE(viewer_->rtf()->toPlainText().trimmed().isEmpty());
+    }
+}
+
+TEST_F(HelpViewer, OkAndTheClosePictureBothCloseIt) {
+    QTimer::singleShot(0, viewer_.get(), [this] { QTest::mouseClick(viewer_->cmdButton(0), Qt::LeftButton); });
+    EXPECT_EQ(viewer_->exec(), QDialog::Accepted);
+    QTimer::singleShot(0, viewer_.get(), [this] { emit viewer_->Header()->CancelClick(); });
+    EXPECT_EQ(viewer_->exec(), QDialog::Accepted);
+}
+
+TEST_F(HelpViewer, TheLinkOpensTheChooserOnlyWithUnitAndNumber) {
+    QStringList asked;
+    frmExtendedHelp::SetTopicChooser([&](const QString& unit, const QString& id) { asked << unit + "/" + id; });
+    viewer_->ShowMoreHelp("Tenses", "12");
+    viewer_->show();
+    EXPECT_EQ(viewer_->lblMoreHelp()->text(), "Additional Help on: Tenses");
+
+    QTest::mouseClick(viewer_->lblMoreHelp(), Qt::LeftButton);
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_EQ(seams_.PlatformMsgBoxes().size(), 1u);
+    EXPECT_EQ(seams_.PlatformMsgBoxes()[0].prompt, "Sorry an error occured while loading the possible helpfiles");
+
+    viewer_->setHelpUnit("1");
+    QTest::mouseClick(viewer_->lblMoreHelp(), Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{"1/12"});
+    EXPECT_EQ(seams_.PlatformMsgBoxes().size(), 1u);
+    frmExtendedHelp::SetTopicChooser({});
+}
+
+TEST(HelpViewerSetUp, AMissingLibraryIsReportedOnceAndLeavesTheCaptionUnset) {
+    testsupport::ProgramFixture program;
+    platform::ScopedDialogSeams seams;
+    frmExtendedHelp viewer;
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Form_Load"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Form name         : frmExtendedHelp"));
+    EXPECT_NE(viewer.Header()->Caption(), "Help");
+    EXPECT_EQ(frmExtendedHelp::HelpLibrary().hModule(), nullptr);
+    EXPECT_THROW(viewer.LoadHelp("29"), platform::AppError);
+}
