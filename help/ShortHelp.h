@@ -18,13 +18,7 @@ platform::MsgButton ShowShortHelp(QWidget* Owner, const QString& Message, const 
                                   bool ShowNo, bool ShowCancel, bool Flag4, const QString& MoreHelpText, int HelpID);
 
 // What ShowShortHelp was asked to show, for a replacement of the dialog.
-struct ShortHelpRequest {
-    QWidget* owner = nullptr;
-    QString message;
-    QString title;
-    bool yes = false;
-    bool no = false;
-    bool cancel = false;
+struct ShortHelpRequest : platform::MessageBoxRequest {
     QString moreHelpText;
     int helpId = 0;
 };
