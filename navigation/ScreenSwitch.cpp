@@ -1,10 +1,10 @@
 #include "navigation/ScreenSwitch.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
 
 #include "app/mdlCommon.h"
+#include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "exercises/mdlExams.h"
@@ -39,14 +39,6 @@ ExerciseScreen* loadScreen(const QString& name) {
 
 void unload(ExerciseScreen* screen) { Forms::Unload(screen->Window()); }
 
-// Lets the new screen paint before it is filled; a switch started from within this pump does not pump again.
-void letPendingEventsRun() {
-    static bool pumping = false;
-    if (pumping) return;
-    pumping = true;
-    QCoreApplication::processEvents();
-    pumping = false;
-}
 
 } // namespace
 
@@ -126,7 +118,7 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
         }
 
         target->Window()->show();
-        letPendingEventsRun();
+        DoEvents();
 
         try {
             target->LoadControls();

@@ -1,6 +1,5 @@
 #include "navigation/mdlMenuClick.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointF>
 
@@ -16,6 +15,7 @@
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcStdHeader.h"
@@ -385,15 +385,6 @@ float GetMenuWidth(ExerciseScreen* /*Screen*/, const QVariantList& Items) {
 // --- The click ------------------------------------------------------------------------------------------
 
 namespace {
-
-// Lets pending events run; a click handled meanwhile does not let events run inside this one again.
-void DoEvents() {
-    static bool running = false;
-    if (running) return;
-    running = true;
-    QCoreApplication::processEvents();
-    running = false;
-}
 
 // The position of widget's top-left corner in the coordinates of host, in twips.
 QPointF TwipsIn(const QWidget* host, const QWidget* widget) {

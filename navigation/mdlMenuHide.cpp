@@ -1,6 +1,5 @@
 #include "navigation/mdlMenuHide.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "app/mdlDB.h"
+#include "common/DoEvents.h"
 #include "controls/ControlBase.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
@@ -47,14 +47,6 @@ std::array<AutoHideCounter, 2> counters;
 CursorSource& cursorSource() {
     static CursorSource source;
     return source;
-}
-
-void letPendingMessagesRun() {
-    static bool running = false;
-    if (running) return;
-    running = true;
-    QCoreApplication::processEvents();
-    running = false;
 }
 
 // Left, Top, Width and Height of a control, in twips of its container.
@@ -157,7 +149,7 @@ void OpenTopMenu(ExerciseScreen& Screen, int Index) {
     layer0.raise();
     layer0.setParentMenu(QString::number(Index));
     gOpenTopMenu = Index;
-    letPendingMessagesRun();
+    DoEvents();
     layer0.setVisible(true);
 }
 
