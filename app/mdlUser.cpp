@@ -31,17 +31,7 @@ platform::Recordset CurrentUserRow(const QString& columns) {
     return Db().OpenRecordset("SELECT " + columns + " FROM Users WHERE Username = ?", {gCurrentUser});
 }
 
-// Names compare as the Users key compares them: ASCII letters without regard to case, all else exactly.
-bool IsReservedName(const QString& name) {
-    if (name.size() != kDefaultUser.size()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t a = name[i].unicode();
-        const char16_t b = kDefaultUser[i].unicode();
-        const auto fold = [](char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + ('a' - 'A')) : c; };
-        if (fold(a) != fold(b)) return false;
-    }
-    return true;
-}
+bool IsReservedName(const QString& name) { return name.compare(kDefaultUser, Qt::CaseInsensitive) == 0; }
 
 void EnsureSodium() {
     static const bool ready = sodium_init() >= 0;
