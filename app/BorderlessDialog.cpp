@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "controls/Palette.h"
-#include "navigation/mdlMenuHide.h"
+#include "platform/Twips.h"
 #include "platform/Colour.h"
 
 using platform::BgrColor;
@@ -23,8 +23,8 @@ BorderlessDialog::BorderlessDialog(QWidget* parent, const QString& name)
     setAutoFillBackground(true);
 }
 
-int BorderlessDialog::TwipsX(double pixels) { return int(std::lround(pixels * mdlMenuHide::gTwipsPerPixelX)); }
-int BorderlessDialog::TwipsY(double pixels) { return int(std::lround(pixels * mdlMenuHide::gTwipsPerPixelY)); }
+int BorderlessDialog::TwipsX(double pixels) { return int(std::lround(pixels * platform::TwipsPerPixel)); }
+int BorderlessDialog::TwipsY(double pixels) { return int(std::lround(pixels * platform::TwipsPerPixel)); }
 
 void BorderlessDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -2,7 +2,7 @@
 
 #include "controls/AnswerItemContract.h"
 #include "controls/TolvaneMenu.h"
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 
 #include <limits>
 

@@ -16,7 +16,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
-#include "navigation/mdlMenu.h"
+#include "app/RecordLookup.h"
 #include "platform/AppError.h"
 #include "platform/Colour.h"
 

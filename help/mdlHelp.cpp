@@ -8,8 +8,8 @@
 
 #include "help/ShortHelp.h"
 #include "help/frmExtendedHelp.h"
-#include "navigation/Forms.h"
-#include "navigation/mdlMenu.h"
+#include "app/Forms.h"
+#include "app/RecordLookup.h"
 #include "platform/AppError.h"
 
 namespace mdlHelp {

@@ -7,9 +7,9 @@
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 #include "navigation/ExerciseScreen.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 
 namespace mdlMenu {
 

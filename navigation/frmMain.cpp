@@ -13,7 +13,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"

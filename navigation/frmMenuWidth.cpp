@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <QPointer>
 
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "platform/OggPlayer.h"
 #include "platform/Twips.h"
 

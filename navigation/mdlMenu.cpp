@@ -7,16 +7,12 @@
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/mdlExamsCommon.h"
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 
 namespace mdlMenu {
 
 namespace {
 
-platform::Database& connection() {
-    if (!mdlGlobalConst::gDatabase) mdlCommon::RaiseError("mdlMenu", "The database is not open.");
-    return *mdlGlobalConst::gDatabase;
-}
 
 // --- The submenu lists, as data --------------------------------------------------------------------------
 
@@ -206,39 +202,17 @@ QVariant shown(const platform::Recordset& rs, const char* column) {
 
 } // namespace
 
-QVariant GetField(const QString& Sql, const QString& FieldName, bool ForceSingle, const QVariantList& Params) {
-    try {
-        platform::Recordset rs = OpenCountedRecordset(Sql, Params);
-        if (rs.IsEOF() || !rs.HasField(FieldName)) return QString();
-        if (ForceSingle || rs.RecordCount() <= 1) {
-            const platform::FieldValue value = rs.Fields(FieldName);
-            return value.IsNull() ? QVariant(QString()) : value.Value();
-        }
-        QStringList values;
-        values.reserve(rs.RecordCount());
-        for (; !rs.IsEOF(); rs.MoveNext()) values.append(rs.Fields(FieldName).ToString());
-        return values;
-    } catch (...) {
-        return QString();
-    }
-}
-
-platform::Recordset OpenCountedRecordset(const QString& Sql, const QVariantList& Params) {
-    return connection().OpenRecordset(Sql, Params);
-}
-
-
 platform::Recordset GetMenuRecordset(const QString& MenuID) {
     platform::Recordset rs;
     if (MenuID.trimmed().toInt() != 3) {
-        rs = connection().OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? ORDER BY KEY;", {MenuID});
+        rs = OpenCountedRecordset("SELECT * FROM Menu WHERE MenuID = ? ORDER BY KEY;", {MenuID});
     } else {
         const ExamState exam = mdlExams::GetExamState();
         if (exam.IsActive) {
-            rs = connection().OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key IN (?,0) ORDER BY KEY desc;",
+            rs = OpenCountedRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key IN (?,0) ORDER BY KEY desc;",
                                             {MenuID, exam.ExamMenuKey});
         } else {
-            rs = connection().OpenRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key>0 ORDER BY KEY;", {MenuID});
+            rs = OpenCountedRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key>0 ORDER BY KEY;", {MenuID});
         }
     }
     // A top-bar menu always has entries: an empty one fails here, for the caller to report.
@@ -266,6 +240,20 @@ MenuEntryList GetMenuEntries(const QVariant& Param, const QString& Kind) {
     for (; !rs.IsEOF(); rs.MoveNext()) {
         list.Entries.append(shown(rs, kind->CaptionColumn));
         list.Entries.append(kind->SubmenuColumn ? shown(rs, kind->SubmenuColumn) : QVariant(kind->Submenu));
+    }
+    list.Entries.append(QVariant());
+    return list;
+}
+
+MenuEntryList GetTopMenuEntries(int Index) {
+    mdlGlobalConst::EnsureDBOpen();
+    platform::Recordset rs = GetMenuRecordset(QString::number(Index));
+    MenuEntryList list;
+    list.Count = static_cast<int>(rs.RecordCount());
+    list.Entries.reserve(2 * list.Count + 1);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        list.Entries.append(rs.Fields("Caption").Value());
+        list.Entries.append(rs.Fields("Submenu").Value());
     }
     list.Entries.append(QVariant());
     return list;

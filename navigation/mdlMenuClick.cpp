@@ -22,7 +22,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "help/mdlHelp.h"
 #include "navigation/ExerciseScreen.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
 #include "navigation/frmMenuWidth.h"

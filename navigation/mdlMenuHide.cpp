@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-#include "app/mdlDB.h"
+#include "navigation/mdlMenu.h"
 #include "common/DoEvents.h"
 #include "controls/ControlBase.h"
 #include "controls/TolvaneMenu.h"
@@ -139,7 +139,7 @@ int GetCursorZone(ExerciseScreen& Screen, QPoint Point) {
 }
 
 void OpenTopMenu(ExerciseScreen& Screen, int Index) {
-    const MenuEntryList entries = mdlDB::GetTopMenuEntries(Index);
+    const MenuEntryList entries = mdlMenu::GetTopMenuEntries(Index);
     UcMenuTolvane& layer0 = layer(Screen, 0);
     layer0.setMenuLayer(0);
     layer0.SetEntries(entries.Entries, entries.Count);

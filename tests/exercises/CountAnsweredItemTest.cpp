@@ -1,6 +1,6 @@
 #include "controls/AnswerItemContract.h"
 #include "controls/TolvaneMenu.h"
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 #include "exercises/mdlExercises.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "help/ShortHelp.h"
 #include "help/frmExtendedHelp.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "platform/AppError.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"

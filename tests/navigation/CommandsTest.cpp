@@ -12,7 +12,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "navigation/ExerciseScreen.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"

@@ -12,7 +12,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/frmMain.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"

@@ -6,7 +6,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"

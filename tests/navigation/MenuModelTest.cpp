@@ -4,7 +4,7 @@
 #include <QVariant>
 
 #include "app/mdlDB.h"
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "support/ProgramFixture.h"
@@ -66,19 +66,19 @@ protected:
 };
 
 TEST_F(MenuModel, TopMenuListsTheStoredValuesInKeyOrder) {
-    const MenuEntryList list = mdlDB::GetTopMenuEntries(1);
+    const MenuEntryList list = mdlMenu::GetTopMenuEntries(1);
     EXPECT_EQ(list.Count, 3);
     EXPECT_EQ(list.Entries, Slots({"first", 1, "second", 0, QVariant(), 1}));
 }
 
 TEST_F(MenuModel, ExamMenuHidesKeyZeroOutsideAnExamAndShowsOnlyTheRunningExamDuringOne) {
-    EXPECT_EQ(Captions(mdlDB::GetTopMenuEntries(3)), QStringList({"exam 1", "exam 2", "exam 3"}));
+    EXPECT_EQ(Captions(mdlMenu::GetTopMenuEntries(3)), QStringList({"exam 1", "exam 2", "exam 3"}));
     RunExam(2, 1);
-    EXPECT_EQ(Captions(mdlDB::GetTopMenuEntries(3)), QStringList({"exam 2", "close this paper"}));
+    EXPECT_EQ(Captions(mdlMenu::GetTopMenuEntries(3)), QStringList({"exam 2", "close this paper"}));
 }
 
 TEST_F(MenuModel, TopMenuWithoutRowsRaises) {
-    EXPECT_THROW(mdlDB::GetTopMenuEntries(4), platform::AppError);
+    EXPECT_THROW(mdlMenu::GetTopMenuEntries(4), platform::AppError);
     EXPECT_THROW(mdlMenu::GetMenuRecordset("9"), platform::AppError);
 }
 
@@ -168,7 +168,7 @@ TEST(MenuModelOnContent, EveryListReadsTheRealContent) {
         EXPECT_EQ(list.Entries.size(), 2 * list.Count + 1);
     }
     for (int index = 0; index <= 5; ++index) {
-        const MenuEntryList top = mdlDB::GetTopMenuEntries(index);
+        const MenuEntryList top = mdlMenu::GetTopMenuEntries(index);
         EXPECT_GE(top.Count, 1) << index;
         EXPECT_EQ(top.Entries.size(), 2 * top.Count + 1);
     }

@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "controls/TolvaneMenu.h"
-#include "exercises/mdlExams.h"
+#include "app/ExamState.h"
 #include "navigation/ExerciseScreen.h"
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 #include "navigation/frmMenuWidth.h"
 #include "platform/AppError.h"
 

@@ -1,4 +1,4 @@
-#include "app/StartUp.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 #include <cstdio>

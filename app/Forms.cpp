@@ -1,4 +1,4 @@
-#include "navigation/Forms.h"
+#include "app/Forms.h"
 
 namespace Forms {
 

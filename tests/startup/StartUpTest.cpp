@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/StartUp.h"
+#include "startup/StartUp.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
