@@ -11,12 +11,13 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
 #include "platform/Colour.h"
+#include "controls/DesignArea.h"
 
 using platform::BgrColor;
 
 namespace {
 
-constexpr int DialogWidth = 348;
+constexpr int DialogWidth = DesignArea::SmallDialogWidth;
 constexpr double ColumnLeft = 58;
 constexpr double ColumnWidth = 232;
 constexpr double FieldPitch = 48;

@@ -113,7 +113,7 @@ QVariantList GetFirstRecordValues(const QString& Sql, const QVariantList& params
 }
 
 void RaiseError(const QString& Source, const QString& Description) {
-    throw platform::AppError(platform::ObjectErrorBase + 1, Source, Description);
+    throw platform::AppError(platform::Err::ObjectError, Source, Description);
 }
 
 void Assert(bool Condition, const QString& Message) {

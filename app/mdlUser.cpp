@@ -13,8 +13,6 @@ namespace {
 using mdlGlobalConst::gCurrentUser;
 using mdlGlobalConst::kDefaultUser;
 
-constexpr long ErrObjectNotSet = 91;
-constexpr long ErrOutOfMemory = 7;
 
 const QString kNoPassword = QStringLiteral("none");
 const QString kIncorrectPassword = QStringLiteral("Incorrect user password");
@@ -22,7 +20,7 @@ const QString kArgon2idPrefix = QStringLiteral("$argon2id$");
 
 platform::Database& Db() {
     if (!mdlGlobalConst::gDatabase) {
-        throw platform::AppError(ErrObjectNotSet, "mdlUser", "The database is not open.");
+        throw platform::AppError(platform::Err::ObjectNotSet, "mdlUser", "The database is not open.");
     }
     return *mdlGlobalConst::gDatabase;
 }
@@ -35,7 +33,7 @@ bool IsReservedName(const QString& name) { return name.compare(kDefaultUser, Qt:
 
 void EnsureSodium() {
     static const bool ready = sodium_init() >= 0;
-    if (!ready) throw platform::AppError(ErrOutOfMemory, "mdlUser", "The password library could not be started.");
+    if (!ready) throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password library could not be started.");
 }
 
 // The UTF-8 bytes of a password, wiped when they go out of scope.
@@ -68,7 +66,7 @@ QString StoredPasswordForm(const QString& password) {
     char hashed[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hashed, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
-        throw platform::AppError(ErrOutOfMemory, "mdlUser", "The password could not be protected.");
+        throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password could not be protected.");
     }
     return QString::fromLatin1(hashed);
 }

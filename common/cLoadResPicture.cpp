@@ -1,6 +1,7 @@
 #include "common/cLoadResPicture.h"
 
 #include "platform/AppError.h"
+#include "platform/ErrorNumbers.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,8 +12,6 @@
 namespace {
 
 // The runtime's numbers for these two failures.
-constexpr long ResourceNotFound = 326;
-constexpr long InvalidPicture = 481;
 
 // A key names one resource; it never reaches into another folder.
 bool IsPlainKey(const QString& key) {
@@ -47,13 +46,13 @@ QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format
         }
     }
     if (!found) {
-        throw platform::AppError(ResourceNotFound, source,
+        throw platform::AppError(platform::Err::ResourceNotFound, source,
                                  QStringLiteral("Resource with identifier '%1' not found").arg(ID));
     }
 
     const QImage image = QImage::fromData(bytes);
     if (image.isNull()) {
-        throw platform::AppError(InvalidPicture, source, QStringLiteral("Invalid picture"));
+        throw platform::AppError(platform::Err::InvalidPicture, source, QStringLiteral("Invalid picture"));
     }
     return QPixmap::fromImage(image);
 }

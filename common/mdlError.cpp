@@ -33,9 +33,9 @@ FailureValues ValuesOf(const std::exception_ptr& failure) {
     } catch (const platform::AppError& error) {
         return {error.Number(), error.LastSystemError(), error.Source(), error.Description()};
     } catch (const std::exception& error) {
-        return {kUnspecifiedFailureNumber, 0, QStringLiteral("Tolvane"), QString::fromUtf8(error.what())};
+        return {platform::Err::UnspecifiedFailure, 0, QStringLiteral("Tolvane"), QString::fromUtf8(error.what())};
     } catch (...) {
-        return {kUnspecifiedFailureNumber, 0, QStringLiteral("Tolvane"), QStringLiteral("Unknown failure")};
+        return {platform::Err::UnspecifiedFailure, 0, QStringLiteral("Tolvane"), QStringLiteral("Unknown failure")};
     }
 }
 
@@ -81,8 +81,10 @@ void ReportError(const QString& procedure, const QString& detail) {
     }
 }
 
+QString LineDetail(int step) { return kCrLf + QStringLiteral("Line: ") + QString::number(step); }
+
 QString LineDetail(const std::source_location& where) {
-    return kCrLf + QStringLiteral("Line: ") + QString::number(where.line());
+    return LineDetail(int(where.line()));
 }
 
 QString FormDetail(const QString& formName) { return Label(QStringLiteral("Form name")) + formName; }

@@ -10,11 +10,6 @@
 // the caller; Exit ends the process at once.
 namespace mdlError {
 
-// The number reported for a failure that is not an AppError (a standard exception or anything else):
-// the generic "unspecified failure" number of the platform whose numbering the program's errors follow
-// (0x80004005). Such failures report the source "Tolvane" and the exception's own text.
-inline constexpr long kUnspecifiedFailureNumber = -2147467259L;
-
 // The process's exit code when the user ends the program from a report.
 inline constexpr int kExitFromReportCode = 1;
 
@@ -27,7 +22,10 @@ void ReportError(const QString& procedure, const QString& detail);
 // Lines are joined by CR LF; the date comes from platform::Now().
 QString BuildErrorReport(const QString& procedure, const QString& detail, std::exception_ptr failure);
 
-// The second form of detail: a line break, "Line: " and the source line of the failing call.
+// The second form of detail: a line break, "Line: " and a step number, for a procedure that numbers its
+// steps and reports the one that failed.
+QString LineDetail(int step);
+// The same with the source line of the failing call.
 QString LineDetail(const std::source_location& where = std::source_location::current());
 
 // The first form of detail: "Form name         : " and the window's name.

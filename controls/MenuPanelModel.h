@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "controls/DesignArea.h"
+
 // One entry of a menu list as the panel shows it.
 struct MenuEntry {
     QString caption;
@@ -38,7 +40,7 @@ public:
     // The columns a panel adds to its widest caption: a leading blank, the submenu arrow and the border.
     static constexpr int ExtraWidth = 25;
     // Wider captions are cut at the panel's edge: a panel never outgrows the 800-pixel design area.
-    static constexpr int MaxPanelWidth = 800;
+    static constexpr int MaxPanelWidth = DesignArea::Width;
     // A panel that scrolls keeps at least one entry row between its two arrow rows.
     static constexpr int MinVisibleRows = 3;
     static constexpr short NoChildOpen = 99;

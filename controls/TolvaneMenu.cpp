@@ -10,6 +10,7 @@
 #include "controls/Palette.h"
 #include "controls/WindowPictures.h"
 #include "platform/Colour.h"
+#include "controls/DesignArea.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -24,10 +25,10 @@ namespace {
 
 const ControlRegistration<TolvaneMenu> registration("TolvaneMenu");
 
-constexpr int BarWidth = 798;
-constexpr int BarHeight = 100;
+constexpr int BarWidth = DesignArea::MenuBarWidth;
+constexpr int BarHeight = DesignArea::MenuBarHeight;
 constexpr int ButtonCount = 7;
-constexpr int ButtonPitch = 117;
+constexpr int ButtonPitch = DesignArea::TopButtonPitch;
 constexpr int EmptyField = 6;
 constexpr int ExamButton = 3;
 constexpr short NoButton = 99;
@@ -182,9 +183,9 @@ void TolvaneMenu::ShowLayout() {
 
     const QSize exit = parts_[ExitNormal].picture.size();
     const QSize minimize = parts_[MinimizeNormal].picture.size();
-    parts_[ExitNormal].area = parts_[ExitOver].area = QRect(QPoint(800 - (5 + exit.width()), 3), exit);
+    parts_[ExitNormal].area = parts_[ExitOver].area = QRect(QPoint(DesignArea::Width - (5 + exit.width()), 3), exit);
     parts_[MinimizeNormal].area = parts_[MinimizeOver].area =
-        QRect(QPoint(800 - (2 * minimize.width() + 8), 3), minimize);
+        QRect(QPoint(DesignArea::Width - (2 * minimize.width() + 8), 3), minimize);
     RestoreWindowPictures();
 
     setLocked(NoButton);

@@ -48,7 +48,6 @@ ViewerState& State() {
 }
 
 // The runtime's "Path/File access error", for a document file that cannot be read back.
-constexpr long FileAccessError = 75;
 
 } // namespace
 
@@ -133,7 +132,7 @@ QString frmExtendedHelp::LoadHelp(const QString& Number) {
         mResource::ExtractResource(State().library.hModule(), Number, QStringLiteral("HELPFILE"), path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw platform::AppError(FileAccessError, WindowName + QStringLiteral(".LoadHelp"),
+            throw platform::AppError(platform::Err::PathFileAccess, WindowName + QStringLiteral(".LoadHelp"),
                                      QStringLiteral("Path/File access error"));
         }
         document = file.readAll();

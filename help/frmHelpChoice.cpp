@@ -41,10 +41,10 @@ short HelpNumber(const QVariant& value) {
     bool ok = false;
     const int number = value.toString().trimmed().toInt(&ok);
     if (!ok) {
-        throw platform::AppError(13, QStringLiteral("Tolvane"), QStringLiteral("Type mismatch"));
+        throw platform::AppError(platform::Err::TypeMismatch, QStringLiteral("Tolvane"), QStringLiteral("Type mismatch"));
     }
     if (number < -32768 || number > 32767) {
-        throw platform::AppError(6, QStringLiteral("Tolvane"), QStringLiteral("Overflow"));
+        throw platform::AppError(platform::Err::Overflow, QStringLiteral("Tolvane"), QStringLiteral("Overflow"));
     }
     return short(number);
 }
@@ -186,7 +186,7 @@ void frmHelpChoice::UcPrinters_Click(int /*lclIndex*/, const QString& Caption) {
         }
     } catch (...) {
         mdlError::ReportError(QStringLiteral("Tolvane.frmHelpChoice.UcPrinters_Click"),
-                              QStringLiteral("\r\nLine: %1").arg(step));
+                              mdlError::LineDetail(step));
     }
     done(Accepted);
 }

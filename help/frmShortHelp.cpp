@@ -88,7 +88,7 @@ void frmShortHelp::lblMoreHelp_Click() {
         SetLinkColour(Palette::Navy);
     } catch (...) {
         mdlError::ReportError(QStringLiteral("Tolvane.frmShortHelp.lblMoreHelp_Click"),
-                              QStringLiteral("\r\nLine: %1").arg(step));
+                              mdlError::LineDetail(step));
     }
 }
 

@@ -17,8 +17,6 @@ namespace mdlHelp {
 namespace {
 
 // The runtime's conversion errors, as the screens' reports show them.
-constexpr long TypeMismatch = 13;
-constexpr long Overflow = 6;
 
 // The themes' content tables. A theme names its table; only these names ever reach a statement.
 const QStringList& ContentTables() {
@@ -54,11 +52,11 @@ short ToHelpNumber(const QVariant& value, const QString& source) {
     bool ok = false;
     const double number = Text(value).trimmed().toDouble(&ok);
     if (!ok) {
-        throw platform::AppError(TypeMismatch, source, QStringLiteral("Type mismatch"));
+        throw platform::AppError(platform::Err::TypeMismatch, source, QStringLiteral("Type mismatch"));
     }
     const double rounded = std::nearbyint(number);
     if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
-        throw platform::AppError(Overflow, source, QStringLiteral("Overflow"));
+        throw platform::AppError(platform::Err::Overflow, source, QStringLiteral("Overflow"));
     }
     return short(rounded);
 }
@@ -166,7 +164,7 @@ bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID) {
     bool ok = false;
     const double number = flag.toDouble(&ok);
     if (!ok) {
-        throw platform::AppError(TypeMismatch, QStringLiteral("IsHelpFileOnly"), QStringLiteral("Type mismatch"));
+        throw platform::AppError(platform::Err::TypeMismatch, QStringLiteral("IsHelpFileOnly"), QStringLiteral("Type mismatch"));
     }
     return number != 0;
 }

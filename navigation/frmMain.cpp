@@ -19,6 +19,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
 #include "platform/Settings.h"
+#include "controls/DesignArea.h"
 
 using mdlGlobalConst::gCurrentUser;
 
@@ -101,7 +102,7 @@ void frmMain::buildLayout() {
 
     lblSpecialBG_ = new QLabel(this);
     lblSpecialBG_->setObjectName("lblSpecialBG");
-    lblSpecialBG_->setGeometry(inArea(QRect(1, 1, 798, 598)));
+    lblSpecialBG_->setGeometry(inArea(QRect(1, 1, DesignArea::InnerWidth, DesignArea::InnerHeight)));
     QPalette white = lblSpecialBG_->palette();
     white.setColor(QPalette::Window, platform::BgrColor(Palette::White));
     lblSpecialBG_->setPalette(white);

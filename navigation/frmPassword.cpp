@@ -7,10 +7,11 @@
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
+#include "controls/DesignArea.h"
 
 namespace {
 
-constexpr int kDialogWidth = 348;
+constexpr int kDialogWidth = DesignArea::SmallDialogWidth;
 constexpr int kFieldLeft = 58;
 constexpr int kFieldWidth = 232;
 constexpr int kFieldTop = 44;

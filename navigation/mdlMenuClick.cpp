@@ -32,6 +32,7 @@
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "controls/DesignArea.h"
 
 namespace mdlMenu {
 
@@ -283,7 +284,7 @@ MenuEntryList BuildSubmenuEntries(const SubmenuSource& source, const QString& Cu
     case SubmenuSource::NoList:
         break;
     }
-    throw platform::AppError(platform::ObjectErrorBase + 1, "MenuClick", "No entry list for this menu");
+    throw platform::AppError(platform::Err::ObjectError, "MenuClick", "No entry list for this menu");
 }
 
 // --- Leaves ---------------------------------------------------------------------------------------------
@@ -401,7 +402,7 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
     UcMenuTolvane* parent = screen.mnTV(Index);
     UcMenuTolvane* child = Index < 2 ? screen.mnTV(Index + 1) : nullptr;
     if (!parent || !child) {
-        throw platform::AppError(platform::ObjectErrorBase + 1, "MenuClick",
+        throw platform::AppError(platform::Err::ObjectError, "MenuClick",
                                  "No menu layer below layer " + QString::number(Index));
     }
     QWidget* host = child->parentWidget();
@@ -413,7 +414,7 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
     child->setTop(int(std::lround(top)));
     child->setLeft(int(std::lround(left)));
     const float barTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
-    child->setMaxHeight(barTop + 598 * Px - top);
+    child->setMaxHeight(barTop + DesignArea::InnerHeight * Px - top);
     bool upward = false;
     if (std::floor((child->MaxHeight() - 2 * Px) / (RowPx * Px)) < 3) {
         child->setMaxHeight(posTop - RowPx * Px);
@@ -441,7 +442,7 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
     // The panel sizes itself from its entries; the width only decides on which side it opens.
     const float width = GetMenuWidth(&screen, list.Entries);
     const float areaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
-    if (left + width + 3 * Px >= areaLeft + 800 * Px) {
+    if (left + width + 3 * Px >= areaLeft + DesignArea::Width * Px) {
         left = left - width - float(parent->Width()) + 2 * Px;
         child->setLeft(int(std::lround(left)));
     }

@@ -16,6 +16,7 @@
 #include "navigation/MenuEntryList.h"
 #include "platform/AppError.h"
 #include "platform/Twips.h"
+#include "controls/DesignArea.h"
 
 namespace mdlMenuHide {
 
@@ -31,13 +32,12 @@ int gOpenTopMenu = 0;
 
 namespace {
 
-// The top 100 pixels of the design area hold the bar.
-constexpr int kBarStripPx = 100;
+// The top of the design area holds the bar.
+constexpr int kBarStripPx = DesignArea::MenuBarHeight;
 // A count of this many ticks away closes on the next tick.
 constexpr int kTicksBeforeClose = 5;
-// Top-bar buttons are 117 pixels apart; layer 0 hangs 51 pixels below the design area's top.
-constexpr int kTopButtonPitchPx = 117;
-constexpr int kLayer0TopPx = 51;
+constexpr int kTopButtonPitchPx = DesignArea::TopButtonPitch;
+constexpr int kLayer0TopPx = DesignArea::Layer0Top;
 // The column of the help button of the second header.
 constexpr int kHelpColumnLeftPx = 585;
 constexpr int kHelpColumnRightPx = 637;
@@ -59,13 +59,13 @@ QRect twipsRect(const QWidget* control) {
 
 UcMenuTolvane& layer(ExerciseScreen& Screen, int Index) {
     UcMenuTolvane* panel = Screen.mnTV(Index);
-    if (!panel) throw platform::AppError(91, "mdlMenuHide", QStringLiteral("Menu layer %1 is missing").arg(Index));
+    if (!panel) throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide", QStringLiteral("Menu layer %1 is missing").arg(Index));
     return *panel;
 }
 
 TolvaneMenu& bar(ExerciseScreen& Screen) {
     TolvaneMenu* menu = Screen.Menu();
-    if (!menu) throw platform::AppError(91, "mdlMenuHide", QStringLiteral("The menu bar is missing"));
+    if (!menu) throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide", QStringLiteral("The menu bar is missing"));
     return *menu;
 }
 

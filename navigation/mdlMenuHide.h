@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "controls/DesignArea.h"
+
 class ExerciseScreen;
 class QWidget;
 class UcMenuTolvane;
@@ -13,8 +15,8 @@ class UcMenuTolvane;
 // rules that close the menus and the help popup when the pointer stays away from them.
 namespace mdlMenuHide {
 
-inline constexpr int kDesignWidthPx = 800;
-inline constexpr int kDesignHeightPx = 600;
+inline constexpr int kDesignWidthPx = DesignArea::Width;
+inline constexpr int kDesignHeightPx = DesignArea::Height;
 
 extern int gTwipsPerPixelX;
 extern int gTwipsPerPixelY;

@@ -3,10 +3,9 @@
 #include <QString>
 #include <stdexcept>
 
-namespace platform {
+#include "platform/ErrorNumbers.h"
 
-// Base of the error numbers the program raises itself (the COM "object error" base).
-inline constexpr long ObjectErrorBase = -2147221504L;
+namespace platform {
 
 // The one exception type of the system: a number, the object or procedure that raised it, a description,
 // and the system error (errno) that was current when it was raised, if any.

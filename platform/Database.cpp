@@ -5,16 +5,13 @@
 #include <sqlite3.h>
 
 #include "platform/AppError.h"
+#include "platform/ErrorNumbers.h"
 
 namespace platform {
 
 namespace {
 
 // Error numbers the old data engine used for these conditions, kept so reports read the same.
-constexpr long ErrItemNotFound = 3265;
-constexpr long ErrNoCurrentRecord = 3021;
-constexpr long ErrFileNotFound = 3024;
-constexpr long ErrDatabaseEngine = 3146;
 
 const char* kSource = "Database";
 
@@ -26,7 +23,7 @@ QString sqliteMessage(sqlite3* db, int rc) {
 void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params) {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size()) {
-        throw AppError(ErrDatabaseEngine, kSource,
+        throw AppError(Err::DatabaseEngine, kSource,
                        QString("The statement takes %1 parameters but %2 were given").arg(expected).arg(params.size()));
     }
     for (int i = 0; i < params.size(); ++i) {
@@ -63,7 +60,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params) {
             }
         }
         if (rc != SQLITE_OK) {
-            throw AppError(ErrDatabaseEngine, kSource, "Could not bind a parameter: " + sqliteMessage(db, rc));
+            throw AppError(Err::DatabaseEngine, kSource, "Could not bind a parameter: " + sqliteMessage(db, rc));
         }
     }
 }
@@ -94,7 +91,7 @@ public:
         const char* rest = nullptr;
         const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &rest);
         if (rc != SQLITE_OK) {
-            throw AppError(ErrDatabaseEngine, kSource, sqliteMessage(db, rc) + " in: " + sql);
+            throw AppError(Err::DatabaseEngine, kSource, sqliteMessage(db, rc) + " in: " + sql);
         }
         if (tail) *tail = rest;
     }
@@ -108,7 +105,7 @@ public:
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw AppError(ErrDatabaseEngine, kSource, sqliteMessage(db_, rc) + " in: " + sql);
+        throw AppError(Err::DatabaseEngine, kSource, sqliteMessage(db_, rc) + " in: " + sql);
     }
 
 private:
@@ -153,7 +150,7 @@ Recordset::Recordset(QStringList fieldNames, std::vector<std::vector<QVariant>> 
 
 QString Recordset::FieldName(int index) const {
     if (index < 0 || index >= names_.size()) {
-        throw AppError(ErrItemNotFound, kSource, "Item not found in this collection.");
+        throw AppError(Err::ItemNotFound, kSource, "Item not found in this collection.");
     }
     return names_[index];
 }
@@ -170,41 +167,41 @@ bool Recordset::IsBOF() const { return rows_.empty() || position_ < 0; }
 
 void Recordset::requireRow(const char* action) const {
     if (rows_.empty() || position_ < 0 || position_ >= RecordCount()) {
-        throw AppError(ErrNoCurrentRecord, kSource, QString("No current record (%1).").arg(action));
+        throw AppError(Err::NoCurrentRecord, kSource, QString("No current record (%1).").arg(action));
     }
 }
 
 void Recordset::MoveFirst() {
-    if (rows_.empty()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MoveFirst).");
+    if (rows_.empty()) throw AppError(Err::NoCurrentRecord, kSource, "No current record (MoveFirst).");
     position_ = 0;
 }
 
 void Recordset::MoveLast() {
-    if (rows_.empty()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MoveLast).");
+    if (rows_.empty()) throw AppError(Err::NoCurrentRecord, kSource, "No current record (MoveLast).");
     position_ = RecordCount() - 1;
 }
 
 void Recordset::MoveNext() {
-    if (IsEOF()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MoveNext).");
+    if (IsEOF()) throw AppError(Err::NoCurrentRecord, kSource, "No current record (MoveNext).");
     ++position_;
 }
 
 void Recordset::MovePrevious() {
-    if (IsBOF()) throw AppError(ErrNoCurrentRecord, kSource, "No current record (MovePrevious).");
+    if (IsBOF()) throw AppError(Err::NoCurrentRecord, kSource, "No current record (MovePrevious).");
     --position_;
 }
 
 FieldValue Recordset::Fields(const QString& name) const {
     const int index = indexOf(name);
     if (index < 0) {
-        throw AppError(ErrItemNotFound, kSource, "Item not found in this collection: " + name);
+        throw AppError(Err::ItemNotFound, kSource, "Item not found in this collection: " + name);
     }
     return Fields(index);
 }
 
 FieldValue Recordset::Fields(int index) const {
     if (index < 0 || index >= names_.size()) {
-        throw AppError(ErrItemNotFound, kSource, "Item not found in this collection.");
+        throw AppError(Err::ItemNotFound, kSource, "Item not found in this collection.");
     }
     requireRow("Fields");
     return FieldValue(rows_[static_cast<size_t>(position_)][static_cast<size_t>(index)]);
@@ -224,16 +221,16 @@ void Database::Close() {
 }
 
 void Database::fail(const QString& action, int rc) const {
-    throw AppError(ErrDatabaseEngine, kSource, action + ": " + sqliteMessage(db_, rc));
+    throw AppError(Err::DatabaseEngine, kSource, action + ": " + sqliteMessage(db_, rc));
 }
 
 std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
     const QFileInfo info(path);
     if (mode != Mode::ReadWriteCreate && !info.exists()) {
-        throw AppError(ErrFileNotFound, kSource, "Could not find file '" + path + "'.");
+        throw AppError(Err::DatabaseFileNotFound, kSource, "Could not find file '" + path + "'.");
     }
     if (info.exists() && !info.isFile()) {
-        throw AppError(ErrFileNotFound, kSource, "'" + path + "' is not a database file.");
+        throw AppError(Err::DatabaseFileNotFound, kSource, "'" + path + "' is not a database file.");
     }
     // A URI keeps characters such as '?' or '#' in the path from being read as URI syntax.
     // The access mode travels in the URI: the connection's own flags stay wide enough that a learners'
@@ -246,7 +243,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
     std::unique_ptr<Database> db(new Database(raw, info.absoluteFilePath()));
     if (rc != SQLITE_OK) {
         const QString message = sqliteMessage(raw, rc);
-        throw AppError(ErrDatabaseEngine, kSource, "Could not open database '" + path + "': " + message);
+        throw AppError(Err::DatabaseEngine, kSource, "Could not open database '" + path + "': " + message);
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
@@ -254,14 +251,14 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
         // Reading the schema fails at once on a file that is not a database or is damaged.
         db->OpenRecordset("SELECT count(*) FROM sqlite_master");
     } catch (const AppError& e) {
-        throw AppError(ErrDatabaseEngine, kSource,
+        throw AppError(Err::DatabaseEngine, kSource,
                        "The file '" + path + "' is not a usable database: " + e.Description());
     }
     return db;
 }
 
 Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params) {
-    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     Statement stmt(db_, sql);
     bindAll(db_, stmt.get(), params);
     QStringList names;
@@ -278,7 +275,7 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
 }
 
 long Database::Execute(const QString& sql, const QVariantList& params) {
-    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail("Could not start a transaction", rc);
     try {
@@ -297,7 +294,7 @@ long Database::Execute(const QString& sql, const QVariantList& params) {
 }
 
 void Database::ExecuteScript(const QString& sql) {
-    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     const QByteArray script = "BEGIN IMMEDIATE;\n" + sql.toUtf8() + "\n;COMMIT;";
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, script.constData(), nullptr, nullptr, &error);
@@ -305,15 +302,15 @@ void Database::ExecuteScript(const QString& sql) {
         const QString message = error ? QString::fromUtf8(error) : sqliteMessage(db_, rc);
         sqlite3_free(error);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw AppError(ErrDatabaseEngine, kSource, "Script failed: " + message);
+        throw AppError(Err::DatabaseEngine, kSource, "Script failed: " + message);
     }
 }
 
 void Database::Attach(const QString& path, const QString& alias, bool create) {
-    if (!db_) throw AppError(ErrDatabaseEngine, kSource, "The database is closed.");
+    if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     const QFileInfo info(path);
     if (!create && !info.exists()) {
-        throw AppError(ErrFileNotFound, kSource, "Could not find file '" + path + "'.");
+        throw AppError(Err::DatabaseFileNotFound, kSource, "Could not find file '" + path + "'.");
     }
     const QString uri = QString::fromUtf8(QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded()) +
                         (create ? "?mode=rwc" : "?mode=rw");
@@ -323,7 +320,7 @@ void Database::Attach(const QString& path, const QString& alias, bool create) {
     try {
         OpenRecordset("SELECT count(*) FROM \"" + QString(alias).replace('"', "\"\"") + "\".sqlite_master");
     } catch (const AppError& e) {
-        throw AppError(ErrDatabaseEngine, kSource, "The file '" + path + "' is not a usable database: " + e.Description());
+        throw AppError(Err::DatabaseEngine, kSource, "The file '" + path + "' is not a usable database: " + e.Description());
     }
 }
 

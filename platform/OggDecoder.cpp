@@ -20,7 +20,7 @@ struct OggDecoder::File {
 namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& why, long systemError = 0) {
-    throw AppError(ObjectErrorBase + 1, QStringLiteral("OggDecoder"),
+    throw AppError(Err::ObjectError, QStringLiteral("OggDecoder"),
                    QStringLiteral("The sound file \"%1\" cannot be played: %2").arg(path, why), systemError);
 }
 

@@ -35,7 +35,7 @@ void OggPlayer::PlayFile(const QString& path) {
     CancelPlayback();
     auto sound = std::make_unique<OggDecoder>(path);
     if (sound->Channels() > MaxChannels) {
-        throw AppError(ObjectErrorBase + 1, QStringLiteral("OggPlayer"),
+        throw AppError(Err::ObjectError, QStringLiteral("OggPlayer"),
                        QStringLiteral("The sound file \"%1\" cannot be played: it has %2 channels, more than %3")
                            .arg(path, QString::number(sound->Channels()), QString::number(MaxChannels)));
     }
@@ -94,7 +94,7 @@ void OggPlayer::openDevice(int rate, int channels) {
     device_ = tryOpenDevice(rate, channels);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!device_) {
-        throw AppError(ObjectErrorBase + 1, QStringLiteral("OggPlayer"),
+        throw AppError(Err::ObjectError, QStringLiteral("OggPlayer"),
                        QStringLiteral("No audio output is available: %1; %2").arg(firstError, QString::fromUtf8(SDL_GetError())));
     }
 }

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/ErrorNumbers.h"
+
 namespace platform {
 
 // Failures of the temporary-file routines are numbered with the system error code (errno) or-ed into this.
-inline constexpr long TempFileErrorBase = 10000;
+inline constexpr long TempFileErrorBase = Err::TempFileBase;
 
 // The system's temporary folder (TMPDIR, else /tmp), without a trailing separator.
 QString TempFolder();

@@ -51,8 +51,8 @@ TEST_F(ErrorReporter, ReportLayoutForEachKindOfFailure) {
         {"own error", Failure(platform::AppError(platform::ObjectErrorBase + 1, "Assert : Assertion error", "no menu")),
          "-2147221503", "0", "Assert : Assertion error", "no menu"},
         {"std::exception", Failure(std::out_of_range("index 7 past the end")),
-         QString::number(mdlError::kUnspecifiedFailureNumber), "0", "Tolvane", "index 7 past the end"},
-        {"anything else", Failure(42), QString::number(mdlError::kUnspecifiedFailureNumber), "0", "Tolvane",
+         QString::number(platform::Err::UnspecifiedFailure), "0", "Tolvane", "index 7 past the end"},
+        {"anything else", Failure(42), QString::number(platform::Err::UnspecifiedFailure), "0", "Tolvane",
          "Unknown failure"},
         {"no failure", nullptr, "0", "0", "", ""},
     };
@@ -87,6 +87,7 @@ TEST(ErrorReporterDetails, FormAndLineForms) {
     const int line = __LINE__ + 1;
     const QString detail = mdlError::LineDetail();
     EXPECT_EQ(detail, "\r\nLine: " + QString::number(line));
+    EXPECT_EQ(mdlError::LineDetail(104), "\r\nLine: 104");
 }
 
 TEST_F(ErrorReporter, ContinueReturnsToTheHandlerWithTheReportShown) {

@@ -1,0 +1,42 @@
+#pragma once
+
+// Every error number the system raises, in one place. The numbers are those the original runtime and data
+// engine used, so reports read the same.
+namespace platform {
+
+// Base of the error numbers the program raises itself (the COM "object error" base).
+inline constexpr long ObjectErrorBase = -2147221504L;
+
+namespace Err {
+
+// The program's own failures (mdlCommon::RaiseError and the procedures that raise like it).
+inline constexpr long ObjectError = ObjectErrorBase + 1;
+// The help-data library cannot be loaded, or a resource cannot be found or read in it.
+inline constexpr long LibraryLoad = ObjectErrorBase + 1049;
+inline constexpr long ResourceAccess = ObjectErrorBase + 1051;
+// "Unspecified failure" (0x80004005): a failure that is not an AppError (a standard exception or anything
+// else) is reported with this number, the source "Tolvane" and the exception's own text.
+inline constexpr long UnspecifiedFailure = -2147467259L;
+
+// Runtime errors.
+inline constexpr long Overflow = 6;
+inline constexpr long OutOfMemory = 7;
+inline constexpr long TypeMismatch = 13;
+inline constexpr long PathFileAccess = 75;
+inline constexpr long ObjectNotSet = 91;
+inline constexpr long InvalidFileFormat = 321;
+inline constexpr long ResourceNotFound = 326;
+inline constexpr long InvalidPicture = 481;
+inline constexpr long CannotCreateObject = 711;
+
+// Data-engine errors.
+inline constexpr long NoCurrentRecord = 3021;
+inline constexpr long DatabaseFileNotFound = 3024;
+inline constexpr long DatabaseEngine = 3146;
+inline constexpr long ItemNotFound = 3265;
+
+// Temporary files: this base OR'ed with the system error (errno).
+inline constexpr long TempFileBase = 10000;
+
+} // namespace Err
+} // namespace platform
