@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "controls/Palette.h"
-#include "platform/Twips.h"
 #include "platform/Colour.h"
+#include "platform/Twips.h"
 
 using platform::BgrColor;
 

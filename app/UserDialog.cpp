@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/mdlCommon.h"
+#include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
@@ -11,7 +12,6 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
 #include "platform/Colour.h"
-#include "controls/DesignArea.h"
 
 using platform::BgrColor;
 

@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTextLayout>
 
@@ -12,6 +10,7 @@
 #include <climits>
 #include <utility>
 
+#include "app/OwnedDialog.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
@@ -208,15 +207,12 @@ void frmMsg::ShowButtons(bool yes, bool no, bool cancel) {
 }
 
 platform::MsgButton frmMsg::Show(const platform::MessageBoxRequest& request) {
-    // The owner deletes the box along with itself, for instance when a timer unloads the screen meanwhile.
-    const QPointer<frmMsg> box = new frmMsg(request.owner);
-    const auto unload = qScopeGuard([&box] { delete box.data(); });
+    OwnedDialog<frmMsg> box(request.owner);
 
     box->setMessage(request.message);
     box->setTitle(request.title);
     box->lclResize();
     box->ShowButtons(request.yes, request.no, request.cancel);
 
-    box->exec();
-    return box ? platform::MsgButton(box->rtrn) : platform::MsgCancel;
+    return box.exec() ? platform::MsgButton(box->rtrn) : platform::MsgCancel;
 }

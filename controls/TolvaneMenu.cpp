@@ -4,13 +4,13 @@
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/ControlFactory.h"
+#include "controls/DesignArea.h"
 #include "controls/ExamClock.h"
 #include "controls/LabelText.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
 #include "controls/WindowPictures.h"
 #include "platform/Colour.h"
-#include "controls/DesignArea.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -1,10 +1,8 @@
 #include "help/ShortHelp.h"
 
-#include <QPointer>
-#include <QScopeGuard>
-
 #include <utility>
 
+#include "app/OwnedDialog.h"
 #include "help/frmShortHelp.h"
 
 namespace mdlCommon {
@@ -17,9 +15,7 @@ ShortHelpHandler& Handler() {
 }
 
 platform::MsgButton ShowDialog(const ShortHelpRequest& request) {
-    // The owner deletes the dialog along with itself, for instance when a timer unloads the screen meanwhile.
-    const QPointer<frmShortHelp> dialog = new frmShortHelp(request.owner);
-    const auto unload = qScopeGuard([&dialog] { delete dialog.data(); });
+    OwnedDialog<frmShortHelp> dialog(request.owner);
 
     dialog->setMessage(request.message);
     dialog->setTitle(request.title);
@@ -27,8 +23,7 @@ platform::MsgButton ShowDialog(const ShortHelpRequest& request) {
     dialog->SetButtons(request.yes, request.no, request.cancel);
     dialog->SetLink(request.moreHelpText, short(request.helpId));
 
-    dialog->exec();
-    return dialog ? platform::MsgButton(dialog->rtrn) : platform::MsgCancel;
+    return dialog.exec() ? platform::MsgButton(dialog->rtrn) : platform::MsgCancel;
 }
 
 } // namespace

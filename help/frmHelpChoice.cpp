@@ -3,20 +3,19 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPolygon>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
 
+#include "app/OwnedDialog.h"
+#include "app/RecordLookup.h"
 #include "common/mdlError.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
-#include "app/RecordLookup.h"
 #include "platform/AppError.h"
 #include "platform/Colour.h"
 
@@ -119,11 +118,9 @@ void frmHelpChoice::SetUp() {
 }
 
 void frmHelpChoice::Choose(const QString& unit, const QString& ID) {
-    const QPointer<frmHelpChoice> chooser = new frmHelpChoice();
-    const auto unload = qScopeGuard([&chooser] { delete chooser.data(); });
+    OwnedDialog<frmHelpChoice> chooser;
     chooser->setTitle(unit, ID);
-    chooser->exec();
-    if (chooser) {
+    if (chooser.exec()) {
         chooser->setAll();
     }
 }

@@ -2,9 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QScopeGuard>
 
+#include <optional>
+
+#include "app/OwnedDialog.h"
 #include "common/mdlError.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -71,19 +72,18 @@ void frmShortHelp::activeButton(int Number) {
 
 void frmShortHelp::lblMoreHelp_Click() {
     int step = 100;
-    QPointer<frmExtendedHelp> viewer;
     // A viewer left behind by a failure is unloaded with the others: it was never shown.
-    const auto unload = qScopeGuard([&viewer] { delete viewer.data(); });
+    std::optional<OwnedDialog<frmExtendedHelp>> viewer;
     try {
         if (helpNumber_.isEmpty()) {
             return;
         }
         step = 102;
-        viewer = new frmExtendedHelp(this);
+        viewer.emplace(this);
         step = 104;
-        viewer->LoadHelp(QString::number(short(helpNumber_.toShort())));
+        (*viewer)->LoadHelp(QString::number(short(helpNumber_.toShort())));
         step = 106;
-        viewer->exec();
+        if (!viewer->exec()) return;  // gone with this dialog
         step = 108;
         SetLinkColour(Palette::Navy);
     } catch (...) {

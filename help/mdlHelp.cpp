@@ -1,15 +1,15 @@
 #include "help/mdlHelp.h"
 
-#include <QScopeGuard>
 #include <QStringList>
 
 #include <cmath>
 #include <limits>
 
+#include "app/Forms.h"
+#include "app/OwnedDialog.h"
+#include "app/RecordLookup.h"
 #include "help/ShortHelp.h"
 #include "help/frmExtendedHelp.h"
-#include "app/Forms.h"
-#include "app/RecordLookup.h"
 #include "platform/AppError.h"
 
 namespace mdlHelp {
@@ -82,8 +82,7 @@ void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, c
                                  false, false, false, false, QString(), 0);
         return;
     }
-    auto* viewer = new frmExtendedHelp(Owner);
-    const auto unload = qScopeGuard([viewer] { delete viewer; });
+    OwnedDialog<frmExtendedHelp> viewer(Owner);
     QString unit = HelpUnit;
     if (Topics.typeId() == QMetaType::QStringList) {
         const QVariant title = mdlMenu::GetField(
@@ -96,7 +95,7 @@ void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, c
     }
     viewer->setHelpUnit(unit);
     viewer->LoadHelp(number);
-    viewer->exec();
+    viewer.exec();
 }
 
 void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitID, const QString& ExerciseID,

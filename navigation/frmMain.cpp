@@ -5,21 +5,21 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/cLoadResPicture.h"
 #include "common/mdlError.h"
+#include "controls/DesignArea.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
-#include "app/Forms.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
 #include "platform/Settings.h"
-#include "controls/DesignArea.h"
 
 using mdlGlobalConst::gCurrentUser;
 

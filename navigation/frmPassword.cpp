@@ -4,10 +4,10 @@
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
+#include "controls/DesignArea.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
-#include "controls/DesignArea.h"
 
 namespace {
 

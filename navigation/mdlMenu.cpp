@@ -4,10 +4,10 @@
 #include <QStringList>
 
 
+#include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/mdlExamsCommon.h"
-#include "app/ExamState.h"
 
 namespace mdlMenu {
 

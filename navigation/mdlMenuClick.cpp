@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/Forms.h"
 #include "app/frmChangePassword.h"
 #include "app/frmModifyUser.h"
 #include "app/frmNewUser.h"
@@ -17,12 +18,12 @@
 #include "app/mdlUser.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
+#include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
-#include "controls/UcStdHeader.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/UcStdHeader.h"
 #include "help/mdlHelp.h"
 #include "navigation/ExerciseScreen.h"
-#include "app/Forms.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
 #include "navigation/frmMenuWidth.h"
@@ -32,7 +33,6 @@
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "controls/DesignArea.h"
 
 namespace mdlMenu {
 

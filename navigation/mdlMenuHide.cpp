@@ -7,16 +7,16 @@
 #include <array>
 #include <utility>
 
-#include "navigation/mdlMenu.h"
 #include "common/DoEvents.h"
 #include "controls/ControlBase.h"
+#include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/MenuEntryList.h"
+#include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "platform/Twips.h"
-#include "controls/DesignArea.h"
 
 namespace mdlMenuHide {
 
