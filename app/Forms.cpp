@@ -30,6 +30,14 @@ QList<QWidget*> All() {
 
 int Count() { return static_cast<int>(All().size()); }
 
+QWidget* Front() {
+    const QList<QWidget*> open = All();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (!(*it)->isHidden()) return *it;
+    }
+    return nullptr;
+}
+
 QWidget* Find(const QString& name) {
     for (QWidget* w : All()) {
         if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) return w;

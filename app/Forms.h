@@ -13,6 +13,9 @@ void Remove(QWidget* window);
 // The windows still alive, in load order.
 QList<QWidget*> All();
 int Count();
+// The screen in front: the last loaded window still shown (the hidden sound host never counts), or
+// nullptr when none is shown.
+QWidget* Front();
 // The first window with this object name (case-insensitive), or nullptr.
 QWidget* Find(const QString& name);
 // Unloads a window: it leaves the list and closes at once, and is deleted once control is back in the
