@@ -1,42 +1,153 @@
-// The first window: a bare Qt window against the main screen with its layout and pictures, both shown
-// on the offscreen platform. The ratio of the two is the figure to watch (budget: 1.5).
-#include <QApplication>
-#include <QWidget>
-#include <benchmark/benchmark.h>
+// Start figures as a learner meets them: whole processes started one after another on one X server, the
+// program against a bare Qt window. For each start, the time from exec to the first top-level window that
+// process maps, and its peak resident memory (VmHWM) once that window is up and the process has settled.
+// The ratios of the medians are the figures to hold against the budgets (1.5 for both).
+#include <poll.h>
 
-#include "navigation/frmMain.h"
-#include "navigation/mdlMenuHide.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MapWatcher.h"
+#include "ProgramRun.h"
 
 namespace {
 
-void BM_BareWindowShown(benchmark::State& state) {
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(800, 600);
-        window.show();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
+using std::chrono::milliseconds;
 
-void BM_MainScreenShown(benchmark::State& state) {
-    mdlMenuHide::InitScreenMetrics();
-    for (auto _ : state) {
-        frmMain screen;
-        screen.Load();
-        screen.show();
-        QApplication::processEvents();
+constexpr double kBudgetRatio = 1.5;
+
+struct Options {
+    int runs = 7;
+    int settleMs = 1000;
+    int timeoutMs = 30000;
+    std::string program = TOLVANE_PROGRAM;
+    std::string bare = TOLVANE_BARE_WINDOW;
+};
+
+struct Subject {
+    explicit Subject(const std::string& program)
+        : path(program), name(std::filesystem::path(program).filename().string()) {}
+
+    std::string path;
+    std::string name;
+    std::vector<double> startMs;
+    std::vector<double> peakMiB;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr const char* kUsage =
+    "usage: tvstartbench [--runs N] [--settle-ms MS] [--timeout-ms MS] [--program PATH] [--bare PATH]\n"
+    "Needs DISPLAY; ./bench/start.sh runs it on a private Xvfb server.\n";
+
+// The options, or nothing when only the usage was asked for.
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") return std::nullopt;
+        if (i + 1 >= argc) throw std::invalid_argument("missing value after " + flag);
+        const std::string value = argv[++i];
+        if (flag == "--runs") options.runs = std::stoi(value);
+        else if (flag == "--settle-ms") options.settleMs = std::stoi(value);
+        else if (flag == "--timeout-ms") options.timeoutMs = std::stoi(value);
+        else if (flag == "--program") options.program = value;
+        else if (flag == "--bare") options.bare = value;
+        else throw std::invalid_argument("unknown option " + flag);
     }
+    if (options.runs < 1 || options.settleMs < 0 || options.timeoutMs < 1) {
+        throw std::invalid_argument("runs and the timeout must be positive, the settling time not negative");
+    }
+    return options;
 }
-BENCHMARK(BM_MainScreenShown)->Unit(benchmark::kMillisecond);
+
+// Starts the subject once, waits for its first window and for it to settle, reads its peak memory and
+// ends it. With `record` false the figures are dropped (the warm-up that fills the file caches).
+void measure(MapWatcher& watcher, Subject& subject, const Options& options, bool record) {
+    watcher.Discard();
+    ProgramRun run(subject.path);
+    auto fail = [&](const std::string& what) {
+        return std::runtime_error(subject.name + " " + what + ". Its output:\n" + run.OutputTail());
+    };
+    const auto deadline = run.StartedAt() + milliseconds(options.timeoutMs);
+    std::optional<MapWatcher::Mapped> mapped;
+    while (!(mapped = watcher.Read(run.Pid()))) {
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - MapWatcher::Clock::now()).count();
+        if (left <= 0) throw fail("showed no window within " + std::to_string(options.timeoutMs) + " ms");
+        pollfd ready[2]{{watcher.Fd(), POLLIN, 0}, {run.EndFd(), POLLIN, 0}};
+        if (poll(ready, 2, int(left)) < 0 && errno != EINTR) throw std::runtime_error(std::strerror(errno));
+        if (ready[1].revents != 0) throw fail("ended before it showed a window");
+    }
+    if (run.WaitForEnd(milliseconds(options.settleMs))) throw fail("ended right after its first window");
+    const long peakKiB = run.PeakMemoryKiB();
+    run.End();
+    if (!record) return;
+    subject.startMs.push_back(std::chrono::duration<double, std::milli>(mapped->at - run.StartedAt()).count());
+    subject.peakMiB.push_back(double(peakKiB) / 1024.0);
+    subject.width = mapped->width;
+    subject.height = mapped->height;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+const char* verdict(double ratio) { return ratio <= kBudgetRatio ? "within" : "over"; }
+
+void report(const Subject& bare, const Subject& program, const Options& options, const MapWatcher& watcher) {
+    std::printf("Start to the first window and peak memory (VmHWM, read %d ms after it), %d runs each after "
+                "one warm-up,\non a %dx%d X screen. Every run starts with empty per-user folders.\n\n",
+                options.settleMs, options.runs, watcher.ScreenWidth(), watcher.ScreenHeight());
+    std::printf("%-8s %22s   %22s\n", "", bare.name.c_str(), program.name.c_str());
+    std::printf("%-8s %11s %10s   %11s %10s\n", "run", "start ms", "peak MiB", "start ms", "peak MiB");
+    for (std::size_t i = 0; i < bare.startMs.size(); ++i) {
+        std::printf("%-8zu %11.1f %10.1f   %11.1f %10.1f\n", i + 1, bare.startMs[i], bare.peakMiB[i],
+                    program.startMs[i], program.peakMiB[i]);
+    }
+    const double bareStart = median(bare.startMs), barePeak = median(bare.peakMiB);
+    const double programStart = median(program.startMs), programPeak = median(program.peakMiB);
+    std::printf("%-8s %11.1f %10.1f   %11.1f %10.1f\n", "median", bareStart, barePeak, programStart, programPeak);
+    std::printf("%-8s %22s   %22s\n\n", "window", (std::to_string(bare.width) + "x" + std::to_string(bare.height)).c_str(),
+                (std::to_string(program.width) + "x" + std::to_string(program.height)).c_str());
+    const double startRatio = programStart / bareStart, peakRatio = programPeak / barePeak;
+    std::printf("%s / %s:\n", program.name.c_str(), bare.name.c_str());
+    std::printf("  start        %.2f x   (budget %.1f x: %s)\n", startRatio, kBudgetRatio, verdict(startRatio));
+    std::printf("  peak memory  %.2f x   (budget %.1f x: %s)\n", peakRatio, kBudgetRatio, verdict(peakRatio));
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    try {
+        const std::optional<Options> asked = parse(argc, argv);
+        if (!asked) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        const Options& options = *asked;
+        MapWatcher watcher;
+        Subject bare(options.bare);
+        Subject program(options.program);
+        for (int round = 0; round <= options.runs; ++round) {
+            // Alternating who goes first spreads any drift of the machine over both.
+            Subject& first = round % 2 ? bare : program;
+            Subject& second = round % 2 ? program : bare;
+            measure(watcher, first, options, round > 0);
+            measure(watcher, second, options, round > 0);
+        }
+        report(bare, program, options, watcher);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tvstartbench: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <optional>
+
+// Watches the X server for top-level windows being mapped and tells which process owns each, by the
+// _NET_WM_PID property that Qt sets on a window before it maps it.
+class MapWatcher {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Mapped {
+        Clock::time_point at;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Connects to $DISPLAY; throws std::runtime_error when there is no server to watch.
+    MapWatcher();
+    ~MapWatcher();
+    MapWatcher(const MapWatcher&) = delete;
+    MapWatcher& operator=(const MapWatcher&) = delete;
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    // Readable when the server has sent something; give it to poll().
+    int Fd() const;
+    // Handles what the server has sent so far; the first top-level window of `owner` among it, if any,
+    // stamped with the moment its map was read.
+    std::optional<Mapped> Read(pid_t owner);
+    // Forgets every event that has arrived, so that a new run starts from a clean slate.
+    void Discard();
+
+private:
+    pid_t ownerOf(xcb_window_t window);
+    void size(xcb_window_t window, Mapped& mapped);
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_atom_t pidAtom_ = 0;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+};
