@@ -2,8 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/OggDecoder.h"
-
-#include <SDL.h>
+#include "platform/SdlAudio.h"
 
 #include <algorithm>
 
@@ -26,8 +25,8 @@ OggPlayer::OggPlayer(Output output, QObject* parent) : QObject(parent), output_(
 OggPlayer::~OggPlayer() {
     CancelPlayback();
     if (device_) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SdlAudio().CloseAudioDevice(device_);
+        SdlAudio().QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
@@ -49,7 +48,7 @@ void OggPlayer::PlayFile(const QString& path) {
         const std::lock_guard lock(mutex_);
         sound_ = std::move(sound);
     }
-    if (device_) SDL_PauseAudioDevice(device_, 0);
+    if (device_) SdlAudio().PauseAudioDevice(device_, 0);
 }
 
 QString OggPlayer::GetStatus() const {
@@ -63,7 +62,7 @@ void OggPlayer::CancelPlayback() {
         const std::lock_guard lock(mutex_);
         stopped = std::move(sound_);
     }
-    if (device_) SDL_PauseAudioDevice(device_, 1);
+    if (device_) SdlAudio().PauseAudioDevice(device_, 1);
 }
 
 int OggPlayer::Render(qint16* out, int frames) {
@@ -83,24 +82,24 @@ int OggPlayer::Render(qint16* out, int frames) {
 void OggPlayer::openDevice(int rate, int channels) {
     if (device_ && rate == outputRate_ && channels == outputChannels_) return;
     if (device_) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SdlAudio().CloseAudioDevice(device_);
+        SdlAudio().QuitSubSystem(SDL_INIT_AUDIO);
         device_ = 0;
     }
     device_ = tryOpenDevice(rate, channels);
     if (device_) return;
-    const QString firstError = QString::fromUtf8(SDL_GetError());
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const QString firstError = QString::fromUtf8(SdlAudio().GetError());
+    SdlAudio().SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     device_ = tryOpenDevice(rate, channels);
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    SdlAudio().ResetHint(SDL_HINT_AUDIODRIVER);
     if (!device_) {
         throw AppError(Err::ObjectError, QStringLiteral("OggPlayer"),
-                       QStringLiteral("No audio output is available: %1; %2").arg(firstError, QString::fromUtf8(SDL_GetError())));
+                       QStringLiteral("No audio output is available: %1; %2").arg(firstError, QString::fromUtf8(SdlAudio().GetError())));
     }
 }
 
 std::uint32_t OggPlayer::tryOpenDevice(int rate, int channels) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    if (SdlAudio().InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     SDL_AudioSpec wanted{};
     wanted.freq = rate;
     wanted.format = AUDIO_S16SYS;
@@ -109,9 +108,9 @@ std::uint32_t OggPlayer::tryOpenDevice(int rate, int channels) {
     wanted.callback = feedDevice;
     wanted.userdata = this;
     // The callback always gets the sound's own format; SDL converts for the hardware.
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    const SDL_AudioDeviceID id = SdlAudio().OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SdlAudio().QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
     }
     outputRate_ = rate;
