@@ -45,7 +45,11 @@ QByteArray ResourceBytes(const platform::PeResources* module, const QString& nam
     const auto type = TypeId(resType);
     const auto id = platform::ResourceId::FromText(name);
     if (module != nullptr && type && id) {
-        entry = module->Find(*type, *id);
+        try {
+            entry = module->Find(*type, *id);
+        } catch (const platform::AppError& e) {
+            throw platform::AppError(ResourceError, {}, e.Description(), e.LastSystemError());
+        }
     }
     if (!entry) {
         throw platform::AppError(ResourceError, {}, QStringLiteral("Specified Resource Not Found."));
