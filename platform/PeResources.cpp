@@ -206,18 +206,29 @@ std::optional<qsizetype> PeResources::ResourceOffset(quint32 offset, quint32 len
     return FileOffset(*resourceRva_ + offset, length);
 }
 
-std::optional<ResourceId> PeResources::ReadName(quint32 offset) const {
+std::optional<quint16> PeResources::NameLength(quint32 offset) const {
     const auto header = ResourceOffset(offset, 2);
     if (!header) {
         return std::nullopt;
     }
     const quint16 length = U16(image_, *header);
-    const auto text = ResourceOffset(offset, 2 + quint32(length) * 2);
+    if (length > MaxNameLength) {
+        Fail(ENOEXEC, QStringLiteral("a resource name of %1 characters, more than %2").arg(length).arg(MaxNameLength));
+    }
+    return length;
+}
+
+std::optional<ResourceId> PeResources::ReadName(quint32 offset) const {
+    const auto length = NameLength(offset);
+    if (!length) {
+        return std::nullopt;
+    }
+    const auto text = ResourceOffset(offset, 2 + quint32(*length) * 2);
     if (!text) {
         return std::nullopt;
     }
-    QString name(length, Qt::Uninitialized);
-    for (quint16 i = 0; i < length; ++i) {
+    QString name(*length, Qt::Uninitialized);
+    for (quint16 i = 0; i < *length; ++i) {
         name[i] = QChar(U16(image_, *text + 2 + qsizetype(i) * 2));
     }
     return ResourceId(std::move(name));
@@ -229,6 +240,10 @@ std::optional<QList<PeResources::DirectoryEntry>> PeResources::ReadDirectory(qui
         return std::nullopt;
     }
     const quint32 count = quint32(U16(image_, *header + 12)) + U16(image_, *header + 14);
+    if (count > MaxDirectoryEntries) {
+        Fail(ENOEXEC,
+             QStringLiteral("a resource directory of %1 entries, more than %2").arg(count).arg(MaxDirectoryEntries));
+    }
     const auto entries = ResourceOffset(offset + DirectoryHeaderSize, count * DirectoryEntrySize);
     if (!entries) {
         return std::nullopt;
@@ -237,19 +252,34 @@ std::optional<QList<PeResources::DirectoryEntry>> PeResources::ReadDirectory(qui
     result.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         const qsizetype at = *entries + qsizetype(i) * DirectoryEntrySize;
-        const quint32 nameField = U32(image_, at);
         const quint32 target = U32(image_, at + 4);
-        std::optional<ResourceId> id;
-        if (nameField & HighBit) {
-            id = ReadName(nameField & ~HighBit);
-        } else {
-            id = ResourceId(quint16(nameField));
-        }
-        if (id) {
-            result.append(DirectoryEntry{*id, (target & HighBit) != 0, target & ~HighBit});
-        }
+        result.append(DirectoryEntry{U32(image_, at), (target & HighBit) != 0, target & ~HighBit});
     }
     return result;
+}
+
+std::optional<ResourceId> PeResources::IdOf(const DirectoryEntry& entry) const {
+    if (entry.NameField & HighBit) {
+        return ReadName(entry.NameField & ~HighBit);
+    }
+    return ResourceId(quint16(entry.NameField));
+}
+
+// Only a name of the sought length is read in full: names equal without regard to case have equal length.
+bool PeResources::Matches(const DirectoryEntry& entry, const ResourceId& id) const {
+    const bool named = (entry.NameField & HighBit) != 0;
+    if (named != id.IsName()) {
+        return false;
+    }
+    if (!named) {
+        return quint16(entry.NameField) == id.Number();
+    }
+    const auto length = NameLength(entry.NameField & ~HighBit);
+    if (!length || *length != id.Name().size()) {
+        return false;
+    }
+    const auto name = ReadName(entry.NameField & ~HighBit);
+    return name && *name == id;
 }
 
 std::optional<PeResources::DirectoryEntry> PeResources::Lookup(quint32 directory, const ResourceId& id) const {
@@ -258,7 +288,7 @@ std::optional<PeResources::DirectoryEntry> PeResources::Lookup(quint32 directory
         return std::nullopt;
     }
     for (const DirectoryEntry& entry : *entries) {
-        if (entry.Id == id) {
+        if (Matches(entry, id)) {
             return entry;
         }
     }
@@ -288,7 +318,8 @@ std::optional<PeResources::Entry> PeResources::Find(const ResourceId& type, cons
         if (!data) {
             continue;
         }
-        return Entry{U32(image_, *data), U32(image_, *data + 4), U32(image_, *data + 8), language.Id.Number()};
+        const quint16 languageId = (language.NameField & HighBit) ? 0 : quint16(language.NameField);
+        return Entry{U32(image_, *data), U32(image_, *data + 4), U32(image_, *data + 8), languageId};
     }
     return std::nullopt;
 }
@@ -301,32 +332,35 @@ std::optional<QByteArrayView> PeResources::Bytes(const Entry& entry) const {
     return QByteArrayView(image_.constData() + *at, qsizetype(entry.Size));
 }
 
-QList<ResourceId> PeResources::Types() const {
-    QList<ResourceId> types;
-    if (const auto entries = ReadDirectory(0)) {
-        for (const DirectoryEntry& entry : *entries) {
-            if (entry.IsDirectory) {
-                types.append(entry.Id);
-            }
+// The identifiers of the entries that lead on to a further directory; one whose name cannot be read is
+// left out.
+std::optional<QList<ResourceId>> PeResources::Subdirectories(quint32 directory) const {
+    const auto entries = ReadDirectory(directory);
+    if (!entries) {
+        return std::nullopt;
+    }
+    QList<ResourceId> ids;
+    for (const DirectoryEntry& entry : *entries) {
+        if (!entry.IsDirectory) {
+            continue;
+        }
+        if (auto id = IdOf(entry)) {
+            ids.append(std::move(*id));
         }
     }
-    return types;
+    return ids;
 }
 
-QList<ResourceId> PeResources::Names(const ResourceId& type) const {
-    QList<ResourceId> names;
+std::optional<QList<ResourceId>> PeResources::Types() const {
+    return Subdirectories(0);
+}
+
+std::optional<QList<ResourceId>> PeResources::Names(const ResourceId& type) const {
     const auto typeEntry = Lookup(0, type);
     if (!typeEntry || !typeEntry->IsDirectory) {
-        return names;
+        return std::nullopt;
     }
-    if (const auto entries = ReadDirectory(typeEntry->Offset)) {
-        for (const DirectoryEntry& entry : *entries) {
-            if (entry.IsDirectory) {
-                names.append(entry.Id);
-            }
-        }
-    }
-    return names;
+    return Subdirectories(typeEntry->Offset);
 }
 
 } // namespace platform

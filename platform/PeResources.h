@@ -43,6 +43,12 @@ private:
 // outside the file.
 class PeResources {
 public:
+    // Bounds far above anything an ordinary module holds. A directory that claims more entries, or a name
+    // on the way that is longer, marks the file as damaged: without them a crafted directory of 131,070
+    // entries with 65,535-character names would make one lookup read gigabytes.
+    static constexpr quint32 MaxDirectoryEntries = 16384;
+    static constexpr quint16 MaxNameLength = 256;
+
     // One resource's data as its directory describes it.
     struct Entry {
         quint32 Rva = 0;
@@ -59,18 +65,22 @@ public:
     explicit PeResources(QByteArray image);
 
     // The first language of resource `name` of type `type`; nullopt when there is none, or when the
-    // directory on the way to it is damaged.
+    // directory on the way to it cannot be read. A directory on the way that claims more entries than
+    // MaxDirectoryEntries, or a name the walk reads that is longer than MaxNameLength, raises AppError
+    // ENOEXEC, the error of a file that is no usable image, with a description that names the bound.
     std::optional<Entry> Find(const ResourceId& type, const ResourceId& name) const;
 
     // The bytes of a found resource, valid while this object lives; nullopt when they do not lie wholly
     // inside the file.
     std::optional<QByteArrayView> Bytes(const Entry& entry) const;
 
-    // Every resource type, in directory order (named types first); empty when the file has no resources.
-    QList<ResourceId> Types() const;
+    // Every resource type, in directory order (named types first); nullopt when the file has no resource
+    // directory or its root cannot be read. Bounds as for Find.
+    std::optional<QList<ResourceId>> Types() const;
 
-    // Every resource name of one type, in directory order; empty for an unknown type.
-    QList<ResourceId> Names(const ResourceId& type) const;
+    // Every resource name of one type, in directory order; nullopt for a type that is not there. Bounds as
+    // for Find.
+    std::optional<QList<ResourceId>> Names(const ResourceId& type) const;
 
 private:
     struct Section {
@@ -79,8 +89,9 @@ private:
         quint32 RawSize;
         quint32 RawOffset;
     };
+    // One entry as the directory holds it; a name is read only when it is needed.
     struct DirectoryEntry {
-        ResourceId Id;
+        quint32 NameField; // an integer identifier, or with the high bit set the offset of a name
         bool IsDirectory;
         quint32 Offset; // from the start of the resource directory
     };
@@ -88,8 +99,12 @@ private:
     std::optional<qsizetype> FileOffset(quint32 rva, quint32 length) const;
     std::optional<qsizetype> ResourceOffset(quint32 offset, quint32 length) const;
     std::optional<QList<DirectoryEntry>> ReadDirectory(quint32 offset) const;
+    std::optional<quint16> NameLength(quint32 offset) const;
     std::optional<ResourceId> ReadName(quint32 offset) const;
+    std::optional<ResourceId> IdOf(const DirectoryEntry& entry) const;
+    bool Matches(const DirectoryEntry& entry, const ResourceId& id) const;
     std::optional<DirectoryEntry> Lookup(quint32 directory, const ResourceId& id) const;
+    std::optional<QList<ResourceId>> Subdirectories(quint32 directory) const;
 
     QByteArray image_;
     QList<Section> sections_;

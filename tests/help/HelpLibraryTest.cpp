@@ -3,6 +3,7 @@
 
 #include "app/mWinError.h"
 #include "platform/AppError.h"
+#include "platform/PeImageBuilder.h"
 #include "platform/PeResources.h"
 #include "support/TestEnvironment.h"
 
@@ -143,6 +144,19 @@ TEST_F(HelpLibrary, ADocumentReachingPastTheFileCannotBeLoaded) {
     EXPECT_EQ(error.Number(), -2147220453);
     EXPECT_EQ(error.Source(), QStringLiteral("test_help.cResource"));
     EXPECT_EQ(error.Description(), mWinError::WinErrorText(ENODATA) + QStringLiteral("\r\nHelpFile Nr: #29"));
+    EXPECT_TRUE(FolderEntries().isEmpty());
+}
+
+TEST_F(HelpLibrary, ADamagedResourceDirectoryIsReportedAsSuch) {
+    const platform::PeResources crowded(peimage::CrowdedImage(0xFFFF, 0xFFFF, 0xFFFF));
+    const platform::AppError error =
+        ErrorOf([&] { mResource::ExtractResource(&crowded, "29", "HELPFILE", Out()); });
+    EXPECT_EQ(error.Number(), -2147220453);
+    EXPECT_EQ(error.Source(), QStringLiteral("test_help.cResource"));
+    EXPECT_EQ(error.Description(), qt_error_string(ENOEXEC) +
+                                       QStringLiteral(" (a resource directory of 131070 entries, more than 16384)"
+                                                      "\r\nHelpFile Nr: #29"));
+    EXPECT_EQ(error.LastSystemError(), ENOEXEC);
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 

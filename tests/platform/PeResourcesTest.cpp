@@ -1,161 +1,20 @@
 #include "platform/PeResources.h"
 
 #include "platform/AppError.h"
+#include "platform/PeImageBuilder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <functional>
 
 using namespace platform;
+using namespace peimage;
 
 namespace {
-
-// --- A small PE image built in memory ---------------------------------------------------------------------
-
-struct Resource {
-    ResourceId Type;
-    ResourceId Name;
-    QByteArray Data;
-    quint16 Language = 0x409;
-};
-
-void Put16(QByteArray& bytes, qsizetype at, quint16 value) {
-    if (bytes.size() < at + 2) bytes.resize(at + 2, '\0');
-    qToLittleEndian(value, bytes.data() + at);
-}
-void Put32(QByteArray& bytes, qsizetype at, quint32 value) {
-    if (bytes.size() < at + 4) bytes.resize(at + 4, '\0');
-    qToLittleEndian(value, bytes.data() + at);
-}
-
-constexpr quint32 SectionRva = 0x1000;
-constexpr qsizetype SectionFileOffset = 0x200;
-constexpr qsizetype PeHeader = 0x40;
-constexpr qsizetype Coff = PeHeader + 4;
-constexpr qsizetype Optional = Coff + 20;
-
-// The resource tree as resource compilers lay it out: directories (named entries before numbered ones),
-// then data entries, then name strings, then the data.
-QByteArray ResourceSection(const QList<Resource>& resources) {
-    struct NameNode {
-        ResourceId Id;
-        QList<const Resource*> Languages;
-        quint32 Directory = 0;
-    };
-    struct TypeNode {
-        ResourceId Id;
-        QList<NameNode> Names;
-        quint32 Directory = 0;
-    };
-    QList<TypeNode> types;
-    for (const Resource& resource : resources) {
-        auto type = std::find_if(types.begin(), types.end(), [&](const TypeNode& t) { return t.Id == resource.Type; });
-        if (type == types.end()) type = types.insert(types.end(), TypeNode{resource.Type, {}});
-        auto name = std::find_if(type->Names.begin(), type->Names.end(),
-                                 [&](const NameNode& n) { return n.Id == resource.Name; });
-        if (name == type->Names.end()) name = type->Names.insert(type->Names.end(), NameNode{resource.Name, {}});
-        name->Languages.append(&resource);
-    }
-    const auto namedFirst = [](const auto& a, const auto& b) { return a.Id.IsName() && !b.Id.IsName(); };
-    std::stable_sort(types.begin(), types.end(), namedFirst);
-    for (TypeNode& type : types) std::stable_sort(type.Names.begin(), type.Names.end(), namedFirst);
-
-    quint32 cursor = 16 + 8 * quint32(types.size());
-    for (TypeNode& type : types) {
-        type.Directory = cursor;
-        cursor += 16 + 8 * quint32(type.Names.size());
-    }
-    for (TypeNode& type : types) {
-        for (NameNode& name : type.Names) {
-            name.Directory = cursor;
-            cursor += 16 + 8 * quint32(name.Languages.size());
-        }
-    }
-    quint32 dataEntries = cursor;
-    for (const TypeNode& type : types)
-        for (const NameNode& name : type.Names) cursor += 16 * quint32(name.Languages.size());
-
-    QByteArray section;
-    const auto writeId = [&](qsizetype at, const ResourceId& id) {
-        if (!id.IsName()) {
-            Put32(section, at, id.Number());
-            return;
-        }
-        Put32(section, at, 0x80000000U | cursor);
-        Put16(section, cursor, quint16(id.Name().size()));
-        for (qsizetype i = 0; i < id.Name().size(); ++i) Put16(section, cursor + 2 + 2 * i, id.Name()[i].unicode());
-        cursor += 2 + 2 * quint32(id.Name().size());
-    };
-    const auto writeHeader = [&](qsizetype at, const auto& entries) {
-        const auto named = std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.Id.IsName(); });
-        Put16(section, at + 12, quint16(named));
-        Put16(section, at + 14, quint16(entries.size() - named));
-    };
-
-    QList<std::pair<quint32, const Resource*>> leaves;
-    writeHeader(0, types);
-    for (qsizetype t = 0; t < types.size(); ++t) {
-        writeId(16 + 8 * t, types[t].Id);
-        Put32(section, 16 + 8 * t + 4, 0x80000000U | types[t].Directory);
-        writeHeader(types[t].Directory, types[t].Names);
-        for (qsizetype n = 0; n < types[t].Names.size(); ++n) {
-            const NameNode& name = types[t].Names[n];
-            writeId(types[t].Directory + 16 + 8 * n, name.Id);
-            Put32(section, types[t].Directory + 16 + 8 * n + 4, 0x80000000U | name.Directory);
-            Put16(section, name.Directory + 14, quint16(name.Languages.size()));
-            for (qsizetype l = 0; l < name.Languages.size(); ++l) {
-                Put32(section, name.Directory + 16 + 8 * l, name.Languages[l]->Language);
-                Put32(section, name.Directory + 16 + 8 * l + 4, dataEntries);
-                leaves.append({dataEntries, name.Languages[l]});
-                dataEntries += 16;
-            }
-        }
-    }
-    for (const auto& [entry, resource] : leaves) {
-        cursor = (cursor + 3) & ~3U;
-        Put32(section, entry, SectionRva + cursor);
-        Put32(section, entry + 4, quint32(resource->Data.size()));
-        section.resize(cursor, '\0');
-        section.append(resource->Data);
-        cursor += quint32(resource->Data.size());
-    }
-    section.resize((section.size() + 3) & ~3, '\0');
-    return section;
-}
-
-// A resource-only image with one section ".rsrc"; PE32+ or PE32.
-QByteArray Image(const QList<Resource>& resources, bool plus = true, quint32 directoryCount = 16) {
-    const QByteArray rsrc = ResourceSection(resources);
-    QByteArray image(SectionFileOffset, '\0');
-    image[0] = 'M';
-    image[1] = 'Z';
-    Put32(image, 0x3C, PeHeader);
-    image.replace(PeHeader, 4, QByteArray("PE\0\0", 4));
-    const quint16 fixedPart = plus ? 112 : 96;
-    const quint16 optionalSize = quint16(fixedPart + 8 * directoryCount);
-    Put16(image, Coff, plus ? 0x8664 : 0x14C);
-    Put16(image, Coff + 2, 1);
-    Put16(image, Coff + 16, optionalSize);
-    Put16(image, Optional, plus ? 0x20B : 0x10B);
-    Put32(image, Optional + fixedPart - 4, directoryCount);
-    if (directoryCount > 2) {
-        Put32(image, Optional + fixedPart + 16, SectionRva);
-        Put32(image, Optional + fixedPart + 20, quint32(rsrc.size()));
-    }
-    const qsizetype section = Optional + optionalSize;
-    image.replace(section, 5, ".rsrc");
-    Put32(image, section + 8, quint32(rsrc.size()));
-    Put32(image, section + 12, SectionRva);
-    Put32(image, section + 16, quint32(rsrc.size()));
-    Put32(image, section + 20, SectionFileOffset);
-    return image + rsrc;
-}
 
 const ResourceId HelpType(QStringLiteral("HELPFILE"));
 
@@ -168,9 +27,10 @@ QByteArray Bytes(const PeResources& pe, const ResourceId& type, const ResourceId
     return bytes ? bytes->toByteArray() : QByteArray("<unreadable>");
 }
 
-QStringList Texts(const QList<ResourceId>& ids) {
+QStringList Texts(const std::optional<QList<ResourceId>>& ids) {
+    if (!ids) return {"<none>"};
     QStringList texts;
-    for (const ResourceId& id : ids) texts << id.ToText();
+    for (const ResourceId& id : *ids) texts << id.ToText();
     return texts;
 }
 
@@ -236,7 +96,7 @@ TEST_P(WellFormedImage, FindsResourcesByNumberAndNameAndListsThemInDirectoryOrde
     EXPECT_EQ(Texts(pe.Types()), QStringList({"HELPFILE", "#10"}));
     EXPECT_EQ(Texts(pe.Names(HelpType)), QStringList({"Contents", "#29", "#161"}));
     EXPECT_EQ(Texts(pe.Names(ResourceId(10))), QStringList({"Logo"}));
-    EXPECT_TRUE(pe.Names(ResourceId(3)).isEmpty());
+    EXPECT_FALSE(pe.Names(ResourceId(3)).has_value());
 }
 
 TEST_P(WellFormedImage, AnswersNotFoundForWhatIsNotThere) {
@@ -255,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Pe32AndPe32Plus, WellFormedImage, ::testing::Bool(),
 TEST(PeResources, AnImageWithoutResourceDirectoryHasNoResources) {
     for (const quint32 directories : {0U, 2U}) {
         const PeResources pe(Image({{HelpType, 29, "x"}}, true, directories));
-        EXPECT_TRUE(pe.Types().isEmpty()) << directories;
+        EXPECT_FALSE(pe.Types().has_value()) << directories;
         EXPECT_FALSE(pe.Find(HelpType, 29)) << directories;
     }
 }
@@ -293,7 +153,7 @@ QByteArray SmallImage() { return Image({{HelpType, 29, "{\\rtf1 small}"}}); }
 constexpr qsizetype SectionTable = Optional + 112 + 16 * 8;
 constexpr qsizetype Rsrc = SectionFileOffset;
 
-enum class Outcome { Rejected, Found, NotFound, Unreadable };
+enum class Outcome { Rejected, Damaged, Found, NotFound, Unreadable };
 
 struct Damage {
     const char* what;
@@ -325,13 +185,15 @@ TEST(PeResources, ADamagedImageIsRejectedOrHasNoSuchResourceAndNeverReadsOutside
         {"resource RVA at the top", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0xFFFFFFF8U); }, Outcome::NotFound},
         {"section data past the end", [](QByteArray& b) { Put32(b, SectionTable + 20, 0x7FFFFFF0U); }, Outcome::NotFound},
         {"section raw size huge", [](QByteArray& b) { Put32(b, SectionTable + 16, 0xFFFFFFFFU); Put32(b, SectionTable + 8, 0); }, Outcome::Found},
-        {"root entry counts huge", [](QByteArray& b) { Put16(b, Rsrc + 12, 0xFFFF); Put16(b, Rsrc + 14, 0xFFFF); }, Outcome::NotFound},
+        {"root entries past the end", [](QByteArray& b) { Put16(b, Rsrc + 14, 0x100); }, Outcome::NotFound},
+        {"root entry counts huge", [](QByteArray& b) { Put16(b, Rsrc + 12, 0xFFFF); Put16(b, Rsrc + 14, 0xFFFF); }, Outcome::Damaged},
         {"name directory is the root", [](QByteArray& b) { Put32(b, Rsrc + 20, 0x80000000U); }, Outcome::NotFound},
         {"language directory is the root", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000000U); }, Outcome::NotFound},
         {"language directory is its name directory", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000018U); }, Outcome::NotFound},
         {"language entry is the root", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x80000000U); }, Outcome::NotFound},
         {"type name past the end", [](QByteArray& b) { Put32(b, Rsrc + 16, 0xFFFFFFFFU); }, Outcome::NotFound},
-        {"type name length past the end", [](QByteArray& b) { Put16(b, Rsrc + 88, 0xFFFF); }, Outcome::NotFound},
+        {"type name length past the end", [](QByteArray& b) { Put16(b, Rsrc + 88, PeResources::MaxNameLength); }, Outcome::NotFound},
+        {"type name length huge", [](QByteArray& b) { Put16(b, Rsrc + 88, 0xFFFF); }, Outcome::Damaged},
         {"data entry past the end", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x7FFFFFF0U); }, Outcome::NotFound},
         {"data size past the end", [](QByteArray& b) { Put32(b, Rsrc + 76, 0x1000); }, Outcome::Unreadable},
         {"data size huge", [](QByteArray& b) { Put32(b, Rsrc + 76, 0xFFFFFFFFU); }, Outcome::Unreadable},
@@ -341,18 +203,77 @@ TEST(PeResources, ADamagedImageIsRejectedOrHasNoSuchResourceAndNeverReadsOutside
     for (const Damage& damage : damages) {
         QByteArray image = SmallImage();
         damage.apply(image);
+        std::optional<PeResources> pe;
         try {
-            const PeResources pe(image);
-            EXPECT_NE(damage.outcome, Outcome::Rejected) << damage.what;
-            const QByteArray expected = damage.outcome == Outcome::Found      ? QByteArray("{\\rtf1 small}")
-                                        : damage.outcome == Outcome::NotFound ? QByteArray("<not found>")
-                                                                              : QByteArray("<unreadable>");
-            EXPECT_EQ(Bytes(pe, HelpType, 29), expected) << damage.what;
-            // Listing walks the same damaged structures.
-            for (const ResourceId& type : pe.Types()) pe.Names(type);
+            pe.emplace(image);
         } catch (const AppError& e) {
             EXPECT_EQ(damage.outcome, Outcome::Rejected) << damage.what;
             EXPECT_EQ(e.LastSystemError(), ENOEXEC) << damage.what;
+            continue;
+        }
+        EXPECT_NE(damage.outcome, Outcome::Rejected) << damage.what;
+        QByteArray found;
+        try {
+            found = Bytes(*pe, HelpType, 29);
+            // Listing walks the same damaged structures.
+            if (const auto types = pe->Types()) {
+                for (const ResourceId& type : *types) pe->Names(type);
+            }
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.LastSystemError(), ENOEXEC) << damage.what;
+            found = "<damaged>";
+        }
+        const QByteArray expected = damage.outcome == Outcome::Found      ? QByteArray("{\\rtf1 small}")
+                                    : damage.outcome == Outcome::NotFound ? QByteArray("<not found>")
+                                    : damage.outcome == Outcome::Damaged  ? QByteArray("<damaged>")
+                                                                          : QByteArray("<unreadable>");
+        EXPECT_EQ(found, expected) << damage.what;
+    }
+}
+
+// A directory may claim up to 131,070 entries, each with a name of up to 65,535 characters; one lookup that
+// read them all would read 17 GB.
+TEST(PeResources, ADirectoryOrNameBeyondItsBoundIsDamagedAndOneWithinIsRead) {
+    constexpr quint16 Half = PeResources::MaxDirectoryEntries / 2;
+    constexpr quint16 Longest = PeResources::MaxNameLength;
+    const struct {
+        const char* what;
+        quint16 named, numbered, nameLength;
+        const char* byNumber;
+        const char* byName;
+        const char* listed;
+        const char* says;
+    } cases[] = {
+        {"entries and names at their bounds", Half, Half, Longest, "found", "found", "16384 names", ""},
+        {"the largest directory a file can claim", 0xFFFF, 0xFFFF, 0xFFFF, "damaged", "damaged", "damaged",
+         "a resource directory of 131070 entries, more than 16384"},
+        {"one entry too many", Half, Half + 1, 8, "damaged", "damaged", "damaged",
+         "a resource directory of 16385 entries, more than 16384"},
+        {"one character too many", 1, 1, Longest + 1, "found", "damaged", "damaged",
+         "a resource name of 257 characters, more than 256"},
+    };
+    for (const auto& c : cases) {
+        const PeResources pe(CrowdedImage(c.named, c.numbered, c.nameLength));
+        EXPECT_EQ(Texts(pe.Types()), QStringList({"HELPFILE"})) << c.what;
+        QStringList descriptions;
+        const auto outcome = [&](const auto& call) -> QString {
+            try {
+                return call();
+            } catch (const AppError& e) {
+                EXPECT_EQ(e.LastSystemError(), ENOEXEC) << c.what;
+                descriptions << e.Description();
+                return "damaged";
+            }
+        };
+        const auto find = [&](const ResourceId& name) {
+            return outcome([&] { return Bytes(pe, HelpType, name) == CrowdedDocument ? "found" : "not found"; });
+        };
+        EXPECT_EQ(find(c.numbered), c.byNumber) << c.what;
+        EXPECT_EQ(find(ResourceId(QString(c.nameLength, QLatin1Char('n')))), c.byName) << c.what;
+        EXPECT_EQ(outcome([&] { return QStringLiteral("%1 names").arg(pe.Names(HelpType)->size()); }), c.listed)
+            << c.what;
+        for (const QString& description : descriptions) {
+            EXPECT_EQ(description, qt_error_string(ENOEXEC) + " (" + c.says + ")") << c.what;
         }
     }
 }
