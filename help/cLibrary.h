@@ -11,7 +11,7 @@
 class cLibrary {
 public:
     // The library cannot be loaded.
-    static constexpr long LoadError = platform::ObjectErrorBase + 1049;
+    static constexpr long LoadError = platform::Err::LibraryLoad;
 
     cLibrary() = default;
     cLibrary(const cLibrary&) = delete;

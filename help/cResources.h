@@ -13,7 +13,7 @@
 // source ProgramName() + ".cResources".
 class cResources {
 public:
-    static constexpr long SubscriptOutOfRange = 9;
+    static constexpr long SubscriptOutOfRange = platform::Err::SubscriptOutOfRange;
 
     // The module to list; null lists nothing. The module must outlive the listing.
     void sethModule(const platform::PeResources* hMod) { hModule_ = hMod; }

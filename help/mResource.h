@@ -12,11 +12,11 @@ class cResources;
 namespace mResource {
 
 // A resource that is not there, or whose bytes cannot be read.
-inline constexpr long ResourceError = platform::ObjectErrorBase + 1051;
+inline constexpr long ResourceError = platform::Err::ResourceAccess;
 // The resource types of a module cannot be listed.
-inline constexpr long EnumerateTypesError = platform::ObjectErrorBase + 1049;
+inline constexpr long EnumerateTypesError = platform::Err::LibraryLoad;
 // The resource names of a type cannot be listed.
-inline constexpr long EnumerateNamesError = platform::ObjectErrorBase + 1050;
+inline constexpr long EnumerateNamesError = platform::Err::ResourceNames;
 
 // The program file's name without its extension, which starts the source of every error that the
 // help-data library pieces raise.

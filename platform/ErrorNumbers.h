@@ -11,8 +11,10 @@ namespace Err {
 
 // The program's own failures (mdlCommon::RaiseError and the procedures that raise like it).
 inline constexpr long ObjectError = ObjectErrorBase + 1;
-// The help-data library cannot be loaded, or a resource cannot be found or read in it.
+// The help-data library cannot be loaded (or its resource types listed), the names of a resource type
+// cannot be listed, or a resource cannot be found or read in it.
 inline constexpr long LibraryLoad = ObjectErrorBase + 1049;
+inline constexpr long ResourceNames = ObjectErrorBase + 1050;
 inline constexpr long ResourceAccess = ObjectErrorBase + 1051;
 // "Unspecified failure" (0x80004005): a failure that is not an AppError (a standard exception or anything
 // else) is reported with this number, the source "Tolvane" and the exception's own text.
@@ -20,6 +22,7 @@ inline constexpr long UnspecifiedFailure = -2147467259L;
 
 // Runtime errors.
 inline constexpr long Overflow = 6;
+inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long OutOfMemory = 7;
 inline constexpr long TypeMismatch = 13;
 inline constexpr long PathFileAccess = 75;
