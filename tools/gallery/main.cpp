@@ -1,5 +1,7 @@
-// tvgallery: shows the control library's controls in their looks. With --grab FILE it saves a picture of
-// the window to FILE and ends (works on the offscreen platform).
+// tvgallery: shows the control library's controls in their looks. With --page NAME it shows that page
+// instead of the main window; with --grab FILE it saves a picture of the window to FILE and ends (works on
+// the offscreen platform).
+#include "GalleryPages.h"
 #include "GalleryWindow.h"
 
 #include "platform/Fonts.h"
@@ -26,12 +28,27 @@ int main(int argc, char** argv) {
     const QCommandLineOption crop(QStringLiteral("crop"), QStringLiteral("Save only the part <x,y,w,h> of the window."),
                                   QStringLiteral("x,y,w,h"));
     options.addOption(crop);
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QStringLiteral("Show the page <name>: ") + GalleryPageNames().join(QStringLiteral(", ")),
+                                  QStringLiteral("name"));
+    options.addOption(page);
     options.process(app);
 
-    GalleryWindow window;
+    GalleryPage shown;
+    if (options.isSet(page)) {
+        shown = MakeGalleryPage(options.value(page));
+        if (!shown.widget) {
+            std::fprintf(stderr, "tvgallery: no page %s\n", qPrintable(options.value(page)));
+            return 1;
+        }
+    } else {
+        auto* main = new GalleryWindow;
+        shown = {main, [main] { main->ApplyLooks(); }};
+    }
+    QWidget& window = *shown.widget;
     window.show();
     QApplication::processEvents();
-    window.ApplyLooks();
+    if (shown.ApplyLooks) shown.ApplyLooks();
     QApplication::processEvents();
 
     if (options.isSet(grab)) {
@@ -49,7 +66,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tvgallery: cannot write %s\n", qPrintable(file));
             return 1;
         }
+        delete shown.widget;
         return 0;
     }
-    return app.exec();
+    const int code = app.exec();
+    delete shown.widget;
+    return code;
 }

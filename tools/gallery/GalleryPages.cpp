@@ -1,0 +1,30 @@
+#include "GalleryPages.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Factory = GalleryPage (*)();
+
+// One row a page: its name and the function that builds it.
+const std::vector<std::pair<const char*, Factory>>& Pages() {
+    static const std::vector<std::pair<const char*, Factory>> pages = {
+    };
+    return pages;
+}
+
+} // namespace
+
+GalleryPage MakeGalleryPage(const QString& name) {
+    for (const auto& [pageName, make] : Pages()) {
+        if (name == QLatin1String(pageName)) return make();
+    }
+    return {};
+}
+
+QStringList GalleryPageNames() {
+    QStringList names;
+    for (const auto& page : Pages()) names.append(QLatin1String(page.first));
+    return names;
+}
