@@ -3,10 +3,13 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
@@ -14,6 +17,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/AudioDevices.h"
 #include "platform/Settings.h"
+#include "platform/TempFile.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -100,30 +104,52 @@ TEST(StartUp, CloseDBAndEndClosesTheDatabaseAndEndsTheLoopWithCodeZero) {
     EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr);
 }
 
-// The real program: a second start ends at once, silently and with code 0, while the first runs.
+// The real program: a second start ends at once, silently and with code 0, while the first runs; also where
+// the runtime folder is not set and another account has put something where a guessable lock would go.
 TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
     const QString program = testsupport::ProgramDir() + "/Tolvane-Zedu";
-    QProcess first;
-    first.setProgram(program);
-    first.start();
-    ASSERT_TRUE(first.waitForStarted(10000));
-    // The first copy takes its lock before it opens anything; wait until the lock file is there.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const bool locked = QTest::qWaitFor([&] { return !QDir(runtime).entryList({"tolvane-*.lock"}).isEmpty(); }, 20000);
-    EXPECT_TRUE(locked);
+    const QString lockName =
+        QFileInfo(SingleInstance(program, testsupport::MakeTempDir("probe")).LockPath()).fileName();
+    QDir().mkpath(platform::TempFolder() + "/" + lockName);
+    const struct {
+        const char* name;
+        bool runtimeSet;
+        QString lockFolder;
+    } cases[] = {
+        {"runtime folder", true, qEnvironmentVariable("XDG_RUNTIME_DIR")},
+        {"no runtime folder", false, testsupport::TestRoot() + "/cache/Kelmor/TolvaneDemo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!c.runtimeSet) environment.remove("XDG_RUNTIME_DIR");
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        first.setProgram(program);
+        first.start();
+        ASSERT_TRUE(first.waitForStarted(10000));
+        // The first copy takes its lock before it opens anything; wait until the lock file is there.
+        const bool locked = QTest::qWaitFor([&] { return QFile::exists(c.lockFolder + "/" + lockName); }, 20000);
+        EXPECT_TRUE(locked);
 
-    QProcess second;
-    second.setProgram(program);
-    second.start();
-    EXPECT_TRUE(second.waitForFinished(20000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(second.readAllStandardOutput(), "");
-    EXPECT_EQ(second.readAllStandardError(), "");
-    EXPECT_EQ(first.state(), QProcess::Running);
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setProgram(program);
+        second.start();
+        EXPECT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(second.readAllStandardOutput(), "");
+        // Qt itself says so when the runtime folder is not set, before the program runs code of its own.
+        const QString errors = QString::fromLocal8Bit(second.readAllStandardError())
+                                   .remove(QRegularExpression("^QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n",
+                                                              QRegularExpression::MultilineOption));
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(first.state(), QProcess::Running);
 
-    first.kill();
-    first.waitForFinished(10000);
+        first.kill();
+        first.waitForFinished(10000);
+    }
 }
 
 } // namespace
