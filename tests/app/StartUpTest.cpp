@@ -123,6 +123,8 @@ TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
         SCOPED_TRACE(c.name);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!c.runtimeSet) environment.remove("XDG_RUNTIME_DIR");
+        // A copy killed by an earlier run leaves its lock file behind.
+        QFile::remove(c.lockFolder + "/" + lockName);
         QProcess first;
         first.setProcessEnvironment(environment);
         first.setProgram(program);
