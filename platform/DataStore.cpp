@@ -1,47 +1,94 @@
 #include "platform/DataStore.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "platform/AppError.h"
 #include "platform/LearnersSchema.h"
+#include "platform/PrivateFiles.h"
 
 namespace platform {
 
 namespace {
 
-constexpr long ErrPathAccess = 75;
+QString ContentFileUnusable(const QString& contentPath, const QString& why) {
+    return "The content database '" + contentPath + "' is damaged or is not a Tolvane content database" + why +
+           ". Installing Tolvane again restores it.";
+}
 
-// Creates the learners' file (or brings an older one up to date) on a connection of its own, so the
-// schema's unqualified table names land in that file.
-void prepareLearnersFile(const QString& learnersPath) {
+QString LearnersFileUnusable(const QString& learnersPath) {
+    return "The learner data file '" + learnersPath +
+           "' cannot be used: it is damaged or is not a Tolvane learner data file. Tolvane leaves it untouched. "
+           "Move it to another folder (Tolvane then starts a new, empty one), or put back a copy you kept.";
+}
+
+// Makes the learners' file's folder and, when it is missing, the empty file, both open to their owner only:
+// the file holds password hashes. Writing needs the file and, for its journal, the folder.
+void prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder)) {
-        throw AppError(ErrPathAccess, "DataStore", "Could not create the folder for learner data '" + folder + "'.");
+    if (!MakePrivatePath(folder)) {
+        throw AppError(Err::PathFileAccess, "DataStore", "Could not create the folder for learner data '" + folder + "'.");
     }
-    // Writing needs the file and, for its journal, the folder.
-    if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())) {
-        throw AppError(ErrPathAccess, "DataStore", "The learner data file '" + learnersPath + "' cannot be written.");
+    if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable()) || !CreatePrivateFile(learnersPath)) {
+        throw AppError(Err::PathFileAccess, "DataStore", "The learner data file '" + learnersPath + "' cannot be written.");
     }
-    try {
-        auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
-        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
-    } catch (const AppError& e) {
-        throw AppError(e.Number(), "DataStore",
-                       "The learner data file '" + learnersPath + "' cannot be used: " + e.Description());
-    }
+}
+
+// Creates the learners' tables (or brings an older file up to date) on a connection of its own, so the
+// schema's unqualified table names land in that file.
+void prepareLearnersSchema(const QString& learnersPath) {
+    auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
+    learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
 }
 
 } // namespace
 
+const QStringList& ContentTables() {
+    static const QStringList tables = {
+        QStringLiteral("Menu"),       QStringLiteral("Units"),          QStringLiteral("Exercises"),
+        QStringLiteral("DemoExercises"), QStringLiteral("Grammar"),     QStringLiteral("Vocabulary"),
+        QStringLiteral("Listening"),  QStringLiteral("Reading"),        QStringLiteral("Vocgames"),
+        QStringLiteral("Use of English"), QStringLiteral("writing"),    QStringLiteral("Composition"),
+        QStringLiteral("Speaking"),   QStringLiteral("Dictionary"),     QStringLiteral("Crossword"),
+    };
+    return tables;
+}
+
+void CheckContentTables(Database& db) {
+    QSet<QString> present;
+    Recordset tables = db.OpenRecordset("SELECT name FROM main.sqlite_master WHERE type = 'table'");
+    for (; !tables.IsEOF(); tables.MoveNext()) present.insert(tables.Fields(0).ToString().toLower());
+    for (const QString& table : ContentTables()) {
+        if (!present.contains(table.toLower())) {
+            throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                           ContentFileUnusable(db.Name(), ": it has no table \"" + table + "\""));
+        }
+    }
+}
+
 std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath) {
-    auto db = Database::Open(contentPath, Database::Mode::ReadOnly);
-    prepareLearnersFile(learnersPath);
-    db->Attach(learnersPath, "learners", false);
-    // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
-    db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");
-    db->OpenRecordset("PRAGMA learners.synchronous = FULL");
+    std::unique_ptr<Database> db;
+    try {
+        db = Database::Open(contentPath, Database::Mode::ReadOnly);
+    } catch (const AppError& e) {
+        // A missing or unreadable file says so itself; a readable one that fails is not a database of ours.
+        if (e.Number() != Err::DatabaseEngine || !QFileInfo(contentPath).isReadable()) throw;
+        throw AppError(Err::NotRecognisedDatabase, "DataStore", ContentFileUnusable(contentPath, QString()));
+    }
+    prepareLearnersPlace(learnersPath);
+    try {
+        prepareLearnersSchema(learnersPath);
+        db->Attach(learnersPath, "learners", false);
+        // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
+        db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");
+        db->OpenRecordset("PRAGMA learners.synchronous = FULL");
+    } catch (const AppError& e) {
+        throw AppError(e.Number(), "DataStore", LearnersFileUnusable(learnersPath));
+    }
+    // A file from before files were made private loses its wider permissions (SQLite gives the journal the
+    // file's mode); a damaged one never gets here and is left untouched.
+    RestrictToOwner(learnersPath);
     return db;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/Database.h"
@@ -8,10 +9,19 @@
 namespace platform {
 
 // Opens the read-only content file and attaches the learners' file (users and exam results), creating
-// the learners' file and its folder with the reserved default user on first use. Both live on one
-// connection, so unqualified table names resolve to whichever file holds the table.
-// A missing or damaged content file, or a learners' file that cannot be created or written, raises
-// AppError with a message that names the file; nothing is created in place of a missing content file.
+// the learners' file and its folder with the reserved default user on first use; both are made open to
+// their owner only. Both files live on one connection, so unqualified table names resolve to whichever
+// file holds the table.
+// A missing or damaged content file, or a learners' file that cannot be created, written or read, raises
+// AppError with a message that names the file; nothing is created in place of a missing content file, and
+// a damaged learners' file is left as it is.
 std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath);
+
+// The tables of the content file that the program reads.
+const QStringList& ContentTables();
+
+// Raises AppError naming the content file open on db when it lacks one of ContentTables(): it is then
+// damaged or not a Tolvane content database, and the program would fail at every step.
+void CheckContentTables(Database& db);
 
 } // namespace platform

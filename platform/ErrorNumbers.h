@@ -35,6 +35,7 @@ inline constexpr long CannotCreateObject = 711;
 // Data-engine errors.
 inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long DatabaseFileNotFound = 3024;
+inline constexpr long NotRecognisedDatabase = 3049;
 inline constexpr long DatabaseEngine = 3146;
 inline constexpr long ItemNotFound = 3265;
 

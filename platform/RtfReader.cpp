@@ -53,8 +53,11 @@ struct GroupState {
 };
 
 struct Font {
-    QByteArray name;
+    QByteArray name;  // at most RtfMaxFontNameBytes
     std::optional<Codepage> codepage;
+    // The name decoded for text runs, and the code page it was decoded with; empty until first needed.
+    std::optional<Codepage> decodedWith;
+    QString family;
 };
 
 enum class Word {
@@ -355,14 +358,7 @@ private:
             write(Decode(codepageOf(state().character.font), data));
             break;
         case Destination::FontTable:
-            for (const char c : data) {
-                if (fontBeingNamed_ < 0) continue;
-                if (c == ';') {
-                    fontBeingNamed_ = -1;
-                } else {
-                    fonts_[fontBeingNamed_].name += c;
-                }
-            }
+            if (fontBeingNamed_ >= 0) nameFont(data);
             break;
         case Destination::ColorTable:
             for (const char c : data) {
@@ -375,6 +371,16 @@ private:
         case Destination::Skipped:
             break;
         }
+    }
+
+    // The bytes up to a ';' belong to the name of the font being named; the ';' ends its name.
+    void nameFont(const QByteArray& data) {
+        Font& font = fonts_[fontBeingNamed_];
+        const qsizetype end = data.indexOf(';');
+        const qsizetype length = end < 0 ? data.size() : end;
+        font.name += data.first(std::min(length, RtfMaxFontNameBytes - font.name.size()));
+        font.decodedWith.reset();
+        if (end >= 0) fontBeingNamed_ = -1;
     }
 
     void write(QString text) {
@@ -420,25 +426,36 @@ private:
         cursor_.setBlockCharFormat(charFormat(state().character));
     }
 
-    const Font* fontOf(int index) const {
+    Font* fontOf(int index) {
         const auto found = fonts_.find(index >= 0 ? index : defaultFont_);
         return found == fonts_.end() ? nullptr : &found->second;
     }
 
-    Codepage codepageOf(int fontIndex) const {
+    Codepage codepageOf(int fontIndex) {
         const Font* font = fontOf(fontIndex);
         return font && font->codepage ? *font->codepage : defaultCodepage_;
+    }
+
+    // Decoded once for all the runs in the font, again only when its name or code page changes.
+    QString familyOf(int fontIndex) {
+        Font* font = fontOf(fontIndex);
+        if (!font) return {};
+        const Codepage codepage = codepageOf(fontIndex);
+        if (font->decodedWith != codepage) {
+            font->family = Decode(codepage, font->name).trimmed();
+            font->decodedWith = codepage;
+        }
+        return font->family;
     }
 
     QColor colourAt(int index) const {
         return index >= 0 && std::size_t(index) < colours_.size() ? colours_[std::size_t(index)] : QColor();
     }
 
-    QTextCharFormat charFormat(const CharacterState& character) const {
+    QTextCharFormat charFormat(const CharacterState& character) {
         QTextCharFormat format;
-        if (const Font* font = fontOf(character.font)) {
-            const QString family = Decode(codepageOf(character.font), font->name).trimmed();
-            if (!family.isEmpty()) format.setFontFamilies(QStringList{family});
+        if (const QString family = familyOf(character.font); !family.isEmpty()) {
+            format.setFontFamilies(QStringList{family});
         }
         format.setFontPointSize(character.halfPoints / 2.0);
         format.setFontWeight(character.bold ? QFont::Bold : QFont::Normal);

@@ -6,8 +6,13 @@
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+
+#include "platform/PrivateFiles.h"
 
 namespace platform {
 
@@ -54,24 +59,40 @@ Version VersionOf(const QString& path) {
     return {info.size(), info.lastModified()};
 }
 
-// QSettings objects share one parse of a file until it changes, and only the object that parsed it learns
-// that it failed; so remember which version of each file could not be read.
+// A settings file is text: UTF-8 without control characters other than tabs and line ends. Anything else
+// was not written by us, even where QSettings would read keys out of it.
+bool IsText(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(file.readAll());
+    return !utf8.hasError() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+}
+
+// Whether each version of each file could be read. QSettings objects share one parse of a file until it
+// changes, and only the object that parsed it learns that it failed; so the verdict is kept.
+QHash<QString, std::pair<Version, bool>>& Verdicts() {
+    static QHash<QString, std::pair<Version, bool>> verdicts;
+    return verdicts;
+}
+
 bool Readable(const QSettings& settings) {
-    static QHash<QString, Version> unreadable;
     const QString path = settings.fileName();
+    const Version version = VersionOf(path);
     if (settings.status() != QSettings::NoError) {
-        unreadable.insert(path, VersionOf(path));
+        Verdicts().insert(path, {version, false});
         return false;
     }
-    const auto found = unreadable.constFind(path);
-    if (found == unreadable.cend()) {
-        return true;
+    const auto found = Verdicts().constFind(path);
+    if (found != Verdicts().cend() && found->first == version) {
+        return found->second;
     }
-    if (*found == VersionOf(path)) {
-        return false;
-    }
-    unreadable.erase(found);
-    return true;
+    const bool readable = IsText(path);
+    Verdicts().insert(path, {version, readable});
+    return readable;
 }
 
 bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
@@ -80,6 +101,11 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
         const QString aside = path + QStringLiteral(".unreadable");
         QFile::remove(aside);
         QFile::rename(path, aside);
+        Verdicts().remove(path);
+    }
+    // The file names the learner: only its owner may read it. QSettings keeps the mode of the file it replaces.
+    if (MakePrivatePath(QFileInfo(path).absolutePath()) && CreatePrivateFile(path)) {
+        RestrictToOwner(path);
     }
     QSettings settings(path, QSettings::IniFormat);
     change(settings);

@@ -8,11 +8,11 @@ namespace platform {
 // Each application keeps one INI file in the per-user config folder ($XDG_CONFIG_HOME/App/App.ini).
 // A section written with backslashes ("TolvaneDemo\printing") is a nested group. Sections and keys are
 // matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
-// Any text round-trips as key or value.
+// Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
 
 enum class SettingsState {
     Ok,
-    Unreadable,   // the file exists but cannot be read or parsed: every read gives its default
+    Unreadable,   // the file exists but cannot be read or parsed, or is not text: every read gives its default
     NotWritable,  // the file or its folder cannot be written: saves fail
 };
 

@@ -15,6 +15,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
+#include "platform/DataStore.h"
 #include "platform/DialogSeams.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -29,6 +30,7 @@ Outcome PrepareRun() {
     Outcome outcome;
     try {
         mdlGlobalConst::EnsureDBOpen();
+        platform::CheckContentTables(*mdlGlobalConst::gDatabase);
     } catch (const platform::AppError& e) {
         outcome.Failure = "Tolvane cannot start: " + e.Description();
         return outcome;

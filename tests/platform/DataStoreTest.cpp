@@ -1,8 +1,11 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,8 @@
 using platform::AppError;
 using platform::Database;
 using platform::OpenDataStore;
+using platform::CheckContentTables;
+using platform::ContentTables;
 
 namespace {
 
@@ -24,6 +29,22 @@ struct Store {
     QString content = testsupport::MakeFixtureFile(kContentSql, "content");
     QString learners = testsupport::MakeTempDir("learners") + "/Kelmor/TolvaneDemo/learners.sqlite";
 };
+
+// The permission bits of path.
+mode_t Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString SchemaSql() {
+    QFile file(testsupport::SourceDir() + "/data/db/schema.sql");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 TEST(DataStore, FirstOpenCreatesTheLearnersFileWithTheDefaultUser) {
     Store s;
@@ -90,6 +111,106 @@ TEST(DataStore, LearnersPathThatIsAFolderIsAClearError) {
     Store s;
     const QString folder = testsupport::MakeTempDir("isfolder");
     EXPECT_THROW(OpenDataStore(s.content, folder), AppError);
+}
+
+TEST(DataStore, TheLearnersFileAndTheFoldersMadeForItAreOpenToTheOwnerOnly) {
+    Store s;
+    OpenDataStore(s.content, s.learners);
+    const QString data = QFileInfo(QFileInfo(s.learners).absolutePath()).absolutePath();
+    EXPECT_EQ(Mode(data), 0700u);
+    EXPECT_EQ(Mode(data + "/TolvaneDemo"), 0700u);
+    EXPECT_EQ(Mode(s.learners), 0600u);
+
+    // A file from before loses its wider permissions when it is next opened.
+    ASSERT_EQ(::chmod(QFile::encodeName(s.learners).constData(), 0644), 0);
+    auto db = OpenDataStore(s.content, s.learners);
+    EXPECT_EQ(Mode(s.learners), 0600u);
+    EXPECT_EQ(db->Execute("INSERT INTO Users (Username) VALUES (?)", {"Ann"}), 1);
+    EXPECT_EQ(Mode(s.learners), 0600u);
+}
+
+TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"not a database", QByteArray(4096, 'x')},
+        {"damaged database", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff')},
+        {"another program's database", Bytes(testsupport::MakeFixtureFile("CREATE TABLE Users (Name TEXT);"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        QDir().mkpath(QFileInfo(s.learners).absolutePath());
+        QFile file(s.learners);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(s.learners).constData(), 0644), 0);
+        try {
+            OpenDataStore(s.content, s.learners);
+            ADD_FAILURE() << "a damaged learners' file must be reported";
+        } catch (const AppError& e) {
+            const QString text = e.Description();
+            EXPECT_TRUE(text.contains("'" + s.learners + "'")) << text.toStdString();
+            EXPECT_TRUE(text.contains("Move it to another folder")) << text.toStdString();
+            for (const char* sql : {"SELECT", "sqlite_master", "PRAGMA", " in: "}) {
+                EXPECT_FALSE(text.contains(sql, Qt::CaseInsensitive)) << text.toStdString();
+            }
+        }
+        EXPECT_EQ(Bytes(s.learners), c.bytes);
+        EXPECT_EQ(Mode(s.learners), 0644u);
+        EXPECT_EQ(QDir(QFileInfo(s.learners).absolutePath()).entryList(QDir::Files), QStringList{"learners.sqlite"});
+    }
+}
+
+TEST(DataStore, ContentTablesAreTheTablesOfTheContentSchema) {
+    auto content = testsupport::OpenFixture(SchemaSql());
+    EXPECT_NO_THROW(CheckContentTables(*content));
+    QSet<QString> schemaTables;
+    auto tables = content->OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'table'");
+    for (; !tables.IsEOF(); tables.MoveNext()) schemaTables.insert(tables.Fields(0).ToString());
+    EXPECT_EQ(schemaTables, QSet<QString>(ContentTables().cbegin(), ContentTables().cend()));
+}
+
+TEST(DataStore, AContentFileWithoutTheProgramsTablesIsNamedAsNotOurs) {
+    const struct {
+        const char* name;
+        QString sql;
+    } cases[] = {
+        {"empty database", "PRAGMA user_version = 1;"},
+        {"some other program's database", "CREATE TABLE Items (Nr INTEGER);"},
+        {"one table missing", SchemaSql() + "DROP TABLE Crossword;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = testsupport::MakeFixtureFile(c.sql, "content");
+        auto content = Database::Open(path, Database::Mode::ReadOnly);
+        try {
+            CheckContentTables(*content);
+            ADD_FAILURE() << "a content file without the program's tables must be reported";
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.Description().contains("'" + path + "'")) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains("not a Tolvane content database")) << e.Description().toStdString();
+        }
+    }
+}
+
+TEST(DataStore, AContentFileThatIsNoDatabaseIsNamedAsNotOursWithoutSql) {
+    const QString path = testsupport::MakeTempDir("content") + "/tvdb.sqlite";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    Store store;
+    try {
+        platform::OpenDataStore(path, store.learners);
+        ADD_FAILURE() << "a file that is no database must be refused";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.Description().contains("'" + path + "'")) << e.Description().toStdString();
+        EXPECT_TRUE(e.Description().contains("not a Tolvane content database")) << e.Description().toStdString();
+        EXPECT_FALSE(e.Description().contains("SELECT", Qt::CaseInsensitive)) << e.Description().toStdString();
+    }
 }
 
 // A writer killed between two commits must leave a file that opens, passes the integrity check and

@@ -218,6 +218,27 @@ TEST(RtfReader, BytesAreDecodedThroughTheCodePageOfTheirFont) {
     }
 }
 
+// A crafted name as long as the document: its first bytes name the font of every run, however many runs.
+TEST(RtfReader, AFontNameIsKeptToItsFirstBytes) {
+    const QByteArray name = "\\'e1\\'e2" + QByteArray(200000, 'n');
+    QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset161 )" + name + R"(;}{\f1 Arial;}})";
+    const int runs = 2000;
+    for (int i = 0; i < runs; ++i) rtf += R"({\b b}i)";
+    rtf += R"({\f1 a}})";
+
+    const auto document = Read(rtf);
+    EXPECT_EQ(Text(*document), QString("bi").repeated(runs) + "a");
+    const QString family = "αβ" + QString(RtfMaxFontNameBytes - 2, 'n');
+    QTextCursor cursor(document.get());
+    for (const int position : {1, 2, 2 * runs - 1, 2 * runs}) {
+        SCOPED_TRACE(position);
+        cursor.setPosition(position);
+        EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), QStringList{family});
+        EXPECT_EQ(cursor.charFormat().fontWeight(), position % 2 ? QFont::Bold : QFont::Normal);
+    }
+    EXPECT_EQ(FormatOf(*document, "a").fontFamilies().toStringList(), QStringList{"Arial"});
+}
+
 TEST(RtfReader, AParagraphTakesThePropertiesInForceAtItsEnd) {
     const auto document = Read(R"({\rtf1\qc centred\par\pard left\par\li360\ri720\fi-180\qr indented\par)"
                                R"(\pard\qj\sb120\sa60 justified{\pard\qc\par}after group})");

@@ -2,13 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
+
+// The permission bits of path.
+mode_t Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
 
 QString ConfigHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
@@ -118,4 +128,57 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
     EXPECT_EQ(SettingsStatus("Blocked"), SettingsState::NotWritable);
     EXPECT_FALSE(SaveSetting("Blocked", "TolvaneDemo", "CurrentUser", "Ann"));
     EXPECT_EQ(GetSetting("Blocked", "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
+}
+
+TEST(Settings, TheFileAndTheFolderMadeForItAreOpenToTheOwnerOnly) {
+    ASSERT_TRUE(SaveSetting("Private", "TolvaneDemo", "CurrentUser", "Ann"));
+    EXPECT_EQ(Mode(ConfigHome() + "/Private"), 0700u);
+    EXPECT_EQ(Mode(IniPath("Private")), 0600u);
+
+    // A file from before: its wider permissions go at the next save, and the saved file stays private.
+    WriteFile(IniPath("Widened"), "[TolvaneDemo]\nCurrentUser=Ann\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(IniPath("Widened")).constData(), 0664), 0);
+    ASSERT_TRUE(SaveSetting("Widened", "TolvaneDemo", "CurrentUser", "Bea"));
+    EXPECT_EQ(Mode(IniPath("Widened")), 0600u);
+    EXPECT_EQ(GetSetting("Widened", "TolvaneDemo", "CurrentUser"), "Bea");
+}
+
+// Text QSettings would read keys out of, but that no save of ours ever wrote.
+TEST(Settings, ContentThatIsNotTextIsUnreadableAndSetAsideOnce) {
+    QByteArray randomBytes(600, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : randomBytes) byte = char(generator.bounded(256));
+    const struct {
+        const char* app;
+        QByteArray bytes;
+    } cases[] = {
+        {"NulBytes", QByteArray("[TolvaneDemo]\nCurrentUser=Mallory\n\0\0\0\0", 40)},
+        {"NotUtf8", "[TolvaneDemo]\nCurrentUser=Mallory\xff\xfe\n"},
+        {"ControlBytes", "[TolvaneDemo]\nCurrentUser=Mallory\x1b\x07\n"},
+        {"RandomBytes", "[TolvaneDemo]\nCurrentUser=Mallory\n" + randomBytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.app);
+        WriteFile(IniPath(c.app), c.bytes);
+        EXPECT_EQ(SettingsStatus(c.app), SettingsState::Unreadable);
+        EXPECT_EQ(GetSetting(c.app, "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
+
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "InstallPath", "/opt/tolvane"));
+        EXPECT_EQ(SettingsStatus(c.app), SettingsState::Ok);
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "Version", "2"));
+        EXPECT_EQ(SettingsStatus(c.app), SettingsState::Ok);
+        EXPECT_EQ(GetSetting(c.app, "TolvaneDemo", "InstallPath"), "/opt/tolvane");
+        EXPECT_EQ(GetSetting(c.app, "TolvaneDemo", "Version"), "2");
+
+        QFile aside(IniPath(c.app) + ".unreadable");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), c.bytes);
+    }
+}
+
+TEST(Settings, TextWrittenByHandIsReadable) {
+    WriteFile(IniPath("ByHand"), "\xef\xbb\xbf[TolvaneDemo]\r\nCurrentUser=Zo\xc3\xab\r\n\tVersion=3\r\n");
+    EXPECT_EQ(SettingsStatus("ByHand"), SettingsState::Ok);
+    EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "CurrentUser"), "Zoë");
+    EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "Version"), "3");
 }

@@ -3,17 +3,22 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "startup/StartUp.h"
+#include "app/SingleInstance.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AudioDevices.h"
+#include "platform/Database.h"
 #include "platform/Settings.h"
+#include "platform/TempFile.h"
+#include "startup/StartUp.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -63,6 +68,20 @@ TEST(StartUp, AMissingContentFileStopsTheRunWithOneMessageNamingIt) {
     EXPECT_FALSE(QFile::exists(mdlGlobalConst::ContentDatabasePath()));
 }
 
+TEST(StartUp, AContentFileWithoutTheProgramsTablesStopsTheRunWithOneMessageNamingIt) {
+    testsupport::ProgramFixture fx({}, false);
+    const QString content = mdlGlobalConst::ContentDatabasePath();
+    QFile::remove(content);
+    {
+        auto db = platform::Database::Open(content, platform::Database::Mode::ReadWriteCreate);
+        db->Execute("CREATE TABLE Users (UserName TEXT)");
+    }
+    const StartUp::Outcome outcome = StartUp::PrepareRun();
+    EXPECT_TRUE(outcome.Failure.startsWith("Tolvane cannot start: ")) << outcome.Failure.toStdString();
+    EXPECT_TRUE(outcome.Failure.contains(content)) << outcome.Failure.toStdString();
+    EXPECT_TRUE(outcome.Failure.contains("not a Tolvane content database")) << outcome.Failure.toStdString();
+}
+
 TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
     testsupport::ProgramFixture fx({}, false);
     const QString ini = testsupport::TestRoot() + "/config/Kelmor/Kelmor.ini";
@@ -100,30 +119,54 @@ TEST(StartUp, CloseDBAndEndClosesTheDatabaseAndEndsTheLoopWithCodeZero) {
     EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr);
 }
 
-// The real program: a second start ends at once, silently and with code 0, while the first runs.
+// The real program: a second start ends at once, silently and with code 0, while the first runs; also where
+// the runtime folder is not set and another account has put something where a guessable lock would go.
 TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
     const QString program = testsupport::ProgramDir() + "/Tolvane-Zedu";
-    QProcess first;
-    first.setProgram(program);
-    first.start();
-    ASSERT_TRUE(first.waitForStarted(10000));
-    // The first copy takes its lock before it opens anything; wait until the lock file is there.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const bool locked = QTest::qWaitFor([&] { return !QDir(runtime).entryList({"tolvane-*.lock"}).isEmpty(); }, 20000);
-    EXPECT_TRUE(locked);
+    const QString lockName =
+        QFileInfo(SingleInstance(program, testsupport::MakeTempDir("probe")).LockPath()).fileName();
+    QDir().mkpath(platform::TempFolder() + "/" + lockName);
+    const struct {
+        const char* name;
+        bool runtimeSet;
+        QString lockFolder;
+    } cases[] = {
+        {"runtime folder", true, qEnvironmentVariable("XDG_RUNTIME_DIR")},
+        {"no runtime folder", false, testsupport::TestRoot() + "/cache/Kelmor/TolvaneDemo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!c.runtimeSet) environment.remove("XDG_RUNTIME_DIR");
+        // A copy killed by an earlier run leaves its lock file behind.
+        QFile::remove(c.lockFolder + "/" + lockName);
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        first.setProgram(program);
+        first.start();
+        ASSERT_TRUE(first.waitForStarted(10000));
+        // The first copy takes its lock before it opens anything; wait until the lock file is there.
+        const bool locked = QTest::qWaitFor([&] { return QFile::exists(c.lockFolder + "/" + lockName); }, 20000);
+        EXPECT_TRUE(locked);
 
-    QProcess second;
-    second.setProgram(program);
-    second.start();
-    EXPECT_TRUE(second.waitForFinished(20000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(second.readAllStandardOutput(), "");
-    EXPECT_EQ(second.readAllStandardError(), "");
-    EXPECT_EQ(first.state(), QProcess::Running);
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setProgram(program);
+        second.start();
+        EXPECT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(second.readAllStandardOutput(), "");
+        // Qt itself says so when the runtime folder is not set, before the program runs code of its own.
+        const QString errors = QString::fromLocal8Bit(second.readAllStandardError())
+                                   .remove(QRegularExpression("^QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n",
+                                                              QRegularExpression::MultilineOption));
+        EXPECT_EQ(errors, "");
+        EXPECT_EQ(first.state(), QProcess::Running);
 
-    first.kill();
-    first.waitForFinished(10000);
+        first.kill();
+        first.waitForFinished(10000);
+    }
 }
 
 } // namespace
