@@ -135,6 +135,38 @@ TEST(ShortHelp, EachAskedButtonAnswersItsIndexInsideAWindowWideEnoughForTheRow) 
     }
 }
 
+TEST(ShortHelp, EscapeAnswersAsTheClosePictureWhateverHasTheFocusAndEnterPressesTheFocusedButton) {
+    constexpr int TheDialog = -1;
+    const struct {
+        bool yes, no, cancel;
+        int focused;
+        Qt::Key key;
+        MsgButton answer;
+    } cases[] = {
+        {true, true, false, platform::MsgYes, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, false, platform::MsgNo, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, true, platform::MsgYes, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, true, platform::MsgCancel, Qt::Key_Escape, platform::MsgCancel},
+        {false, false, false, platform::MsgOK, Qt::Key_Escape, platform::MsgOK},
+        {true, true, false, TheDialog, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, false, platform::MsgYes, Qt::Key_Return, platform::MsgYes},
+        {true, true, false, platform::MsgNo, Qt::Key_Enter, platform::MsgNo},
+        {true, true, true, platform::MsgCancel, Qt::Key_Return, platform::MsgCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "focused " << c.focused << ", key " << c.key);
+        QWidget owner;
+        WhenShown([&c](frmShortHelp& d) {
+            QWidget* focused = c.focused == TheDialog ? static_cast<QWidget*>(&d) : d.cmdButton(c.focused);
+            QApplication::setActiveWindow(&d);
+            focused->setFocus();
+            EXPECT_TRUE(focused->hasFocus());
+            QTest::keyClick(focused, c.key);
+        });
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Go on?", "Tip", c.yes, c.no, c.cancel, false, "", 0), c.answer);
+    }
+}
+
 TEST(ShortHelp, ASingleButtonDialogHasNoMinimumWidth) {
     const QString text = TextOfWidth(200);
     const int T = WidthOf(text);
