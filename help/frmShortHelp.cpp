@@ -13,6 +13,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
+#include "help/mdlHelp.h"
 #include "platform/Colour.h"
 
 using platform::BgrColor;
@@ -97,7 +98,7 @@ void frmShortHelp::lblMoreHelp_Click() {
         step = 102;
         viewer.emplace(this);
         step = 104;
-        (*viewer)->LoadHelp(QString::number(short(helpNumber_.toShort())));
+        (*viewer)->LoadHelp(QString::number(mdlHelp::ToHelpNumber(helpNumber_)));
         step = 106;
         if (!viewer->exec()) return;  // gone with this dialog
         step = 108;
