@@ -72,10 +72,7 @@ short ToHelpNumber(const QVariant& value) {
     return short(*number);
 }
 
-void ShowHelpByID(const QString& Caption, short HelpID) {
-    const QList<QWidget*> open = Forms::All();
-    ShowHelp(open.isEmpty() ? nullptr : open.first(), HelpID, Caption, QVariant());
-}
+void ShowHelpByID(const QString& Caption, short HelpID) { ShowHelp(Forms::Front(), HelpID, Caption, QVariant()); }
 
 void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, const QVariant& Topics) {
     if (Text(HelpID).isEmpty()) {

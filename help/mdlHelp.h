@@ -22,8 +22,8 @@ enum HelpMode : short { ItemHelp = 1, ExerciseHelp = 2 };
 // number and a number with a fraction ("12.5"), Overflow for a whole number outside -32768..32767.
 short ToHelpNumber(const QVariant& value);
 
-// Document HelpID in the viewer without link, over the program's first open window. Caption has no
-// visible effect.
+// Document HelpID in the viewer without link, over the screen in front (no owner when none is shown).
+// Caption has no visible effect.
 void ShowHelpByID(const QString& Caption, short HelpID);
 
 // Document HelpID (a help number as ToHelpNumber reads it; "" = none) modally over Owner. When Topics is a

@@ -247,15 +247,30 @@ TEST_F(HelpLookup, ADocumentMissingFromTheLibraryFailsToTheCallerAndClosesTheVie
     }
 }
 
-TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheFirstWindow) {
-    QWidget first;
-    Forms::Add(&first);
-    const ViewerShown shown = Run([] { mdlHelp::ShowHelpByID("Colours", 178); });
-    Forms::Remove(&first);
-    ASSERT_TRUE(shown.opened);
-    EXPECT_EQ(shown.owner, &first);
-    EXPECT_TRUE(shown.text.startsWith("Colours"));
-    EXPECT_FALSE(shown.link);
+TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheScreenInFront) {
+    enum Owner { NoOwner, First, Second };
+    // After a screen switch the first open window is the hidden sound host.
+    const struct {
+        bool firstShown, secondShown;
+        Owner owner;
+    } cases[] = {{false, true, Second}, {true, true, Second}, {true, false, First}, {false, false, NoOwner}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstShown << c.secondShown);
+        QWidget first;
+        QWidget second;
+        Forms::Add(&first);
+        Forms::Add(&second);
+        first.setVisible(c.firstShown);
+        second.setVisible(c.secondShown);
+        const ViewerShown shown = Run([] { mdlHelp::ShowHelpByID("Colours", 178); });
+        Forms::Remove(&first);
+        Forms::Remove(&second);
+        ASSERT_TRUE(shown.opened);
+        const QWidget* const owners[] = {nullptr, &first, &second};
+        EXPECT_EQ(shown.owner, owners[c.owner]);
+        EXPECT_TRUE(shown.text.startsWith("Colours"));
+        EXPECT_FALSE(shown.link);
+    }
 }
 
 TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {
