@@ -97,6 +97,9 @@ void frmShortHelp::lblMoreHelp_Click() {
         }
         step = 102;
         viewer.emplace(this);
+        if (!(*viewer)->HasLibrary()) {
+            return;
+        }
         step = 104;
         (*viewer)->LoadHelp(QString::number(mdlHelp::ToHelpNumber(helpNumber_)));
         step = 106;

@@ -82,6 +82,9 @@ void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, c
     }
     const QString number = QString::number(ToHelpNumber(HelpID));
     OwnedDialog<frmExtendedHelp> viewer(Owner);
+    if (!viewer->HasLibrary()) {
+        return;
+    }
     QString unit = HelpUnit;
     if (Topics.typeId() == QMetaType::QStringList) {
         const QVariant title = mdlMenu::GetField(

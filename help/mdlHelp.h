@@ -29,7 +29,8 @@ void ShowHelpByID(const QString& Caption, short HelpID);
 // Document HelpID (a help number as ToHelpNumber reads it; "" = none) modally over Owner. When Topics is a
 // list (the help unit has two or more topics, as mdlMenu::GetField gives all rows) the viewer links to help
 // unit HelpUnit; otherwise no link. No HelpID gives the short-help notice "No help available for the
-// topic".
+// topic". A help-data library that cannot be loaded has been reported by the viewer's set-up: nothing more
+// is shown and nothing is raised.
 void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, const QVariant& Topics);
 
 // The help for item ItemID (an ID of the theme's content table, read in column Column) when Mode is

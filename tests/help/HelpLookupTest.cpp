@@ -4,6 +4,7 @@
 #include "help/frmExtendedHelp.h"
 #include "app/Forms.h"
 #include "platform/AppError.h"
+#include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -271,6 +272,34 @@ TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheScreenInFront) {
         EXPECT_TRUE(shown.text.startsWith("Colours"));
         EXPECT_FALSE(shown.link);
     }
+}
+
+TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothingIsRaised) {
+    platform::ScopedDialogSeams seams;
+    const std::function<void()> calls[] = {
+        [this] { mdlHelp::ShowHelp(&owner_, "29", "", QVariant()); },
+        [this] { mdlHelp::ShowExerciseHelp(&owner_, "grammar", "5", "1", "1", "HELP_ID", mdlHelp::ItemHelp); },
+        [this] { mdlHelp::ShowExerciseHelp(&owner_, "grammar", "5", "1", "", "HELP_ID", mdlHelp::ExerciseHelp); },
+        [] { mdlHelp::ShowHelpByID("Colours", 178); },
+    };
+    for (const QByteArray& library : {QByteArray(), QByteArray("not a library")}) {
+        SCOPED_TRACE(library.toStdString());
+        QFile::remove(program_.Folder() + "tvHlpDemo.dll");
+        if (!library.isEmpty()) {
+            QFile file(program_.Folder() + "tvHlpDemo.dll");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(library);
+        }
+        for (const auto& call : calls) {
+            const qsizetype before = seams.ErrorReports().size();
+            EXPECT_NO_THROW(call());
+            ASSERT_EQ(seams.ErrorReports().size(), before + 1);
+            EXPECT_TRUE(seams.ErrorReports().back().contains("Form_Load"));
+            EXPECT_TRUE(seams.ErrorReports().back().contains("Form name         : frmExtendedHelp"));
+            EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+        }
+    }
+    EXPECT_TRUE(shortHelps_.empty());
 }
 
 TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {

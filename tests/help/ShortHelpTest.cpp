@@ -261,16 +261,30 @@ TEST_F(ShortHelpLink, AClickOpensTheDocumentModallyOverTheDialogWhichStaysOpen) 
 }
 
 TEST_F(ShortHelpLink, AMissingDocumentIsReportedAtLoadingItAndTheDialogStaysUsable) {
-    const struct {
-        bool library;
-        short id;
-    } cases[] = {{true, 9999}, {false, 29}};
-    for (const auto& c : cases) {
-        if (c.library && !QFile::exists(program_.Folder() + "tvHlpDemo.dll")) {
-            WithLibrary();
-        }
-        if (!c.library) {
-            QFile::remove(program_.Folder() + "tvHlpDemo.dll");
+    WithLibrary();
+    QWidget owner;
+    WhenShown([](frmShortHelp& d) {
+        d.lblMoreHelp_Click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+        ClickButton(d.cmdButton(1));
+    });
+    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", 9999),
+              platform::MsgOK);
+    ASSERT_EQ(seams_.ErrorReports().size(), 1);
+    const QString report = seams_.ErrorReports().back();
+    EXPECT_TRUE(report.contains("Tolvane.frmShortHelp.lblMoreHelp_Click")) << report.toStdString();
+    EXPECT_TRUE(report.contains("\r\nLine: 104")) << report.toStdString();
+}
+
+TEST_F(ShortHelpLink, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndTheDialogStaysUsable) {
+    for (const QByteArray& library : {QByteArray(), QByteArray("not a library")}) {
+        SCOPED_TRACE(library.toStdString());
+        QFile::remove(program_.Folder() + "tvHlpDemo.dll");
+        if (!library.isEmpty()) {
+            QFile file(program_.Folder() + "tvHlpDemo.dll");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(library);
         }
         const qsizetype before = seams_.ErrorReports().size();
         QWidget owner;
@@ -280,13 +294,12 @@ TEST_F(ShortHelpLink, AMissingDocumentIsReportedAtLoadingItAndTheDialogStaysUsab
             EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
             ClickButton(d.cmdButton(1));
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", c.id),
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", 29),
                   platform::MsgOK);
-        // A missing library is also reported by the viewer's own set-up; the link's report comes last.
-        ASSERT_GT(seams_.ErrorReports().size(), before) << c.id;
+        ASSERT_EQ(seams_.ErrorReports().size(), before + 1);
         const QString report = seams_.ErrorReports().back();
-        EXPECT_TRUE(report.contains("Tolvane.frmShortHelp.lblMoreHelp_Click")) << report.toStdString();
-        EXPECT_TRUE(report.contains("\r\nLine: 104")) << report.toStdString();
+        EXPECT_TRUE(report.contains("Form_Load")) << report.toStdString();
+        EXPECT_TRUE(report.contains("Form name         : frmExtendedHelp")) << report.toStdString();
     }
 }
 
