@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -272,6 +273,20 @@ TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheScreenInFront) {
         EXPECT_TRUE(shown.text.startsWith("Colours"));
         EXPECT_FALSE(shown.link);
     }
+}
+
+TEST_F(HelpLookup, AnOwnerDeletedWhileTheViewerIsUpTakesTheViewerWithIt) {
+    QPointer<QWidget> owner = new QWidget;
+    bool viewerSeen = false;
+    QTimer::singleShot(0, [&owner, &viewerSeen] {
+        const frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer();
+        viewerSeen = viewer != nullptr && viewer->isVisible() && viewer->parentWidget() == owner;
+        delete owner.data();
+    });
+    EXPECT_NO_THROW(mdlHelp::ShowHelp(owner, "29", "", QVariant()));
+    EXPECT_TRUE(viewerSeen);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
 }
 
 TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothingIsRaised) {

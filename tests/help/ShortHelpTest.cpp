@@ -303,6 +303,27 @@ TEST_F(ShortHelpLink, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndTheD
     }
 }
 
+TEST_F(ShortHelpLink, AnOwnerDeletedWhileTheDocumentIsShownTakesBothDialogsWithIt) {
+    WithLibrary();
+    QPointer<QWidget> owner = new QWidget;
+    bool viewerSeen = false;
+    WhenShown([&owner, &viewerSeen](frmShortHelp& d) {
+        QTimer::singleShot(0, [&owner, &viewerSeen] {
+            const frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer();
+            viewerSeen = viewer != nullptr && viewer->isVisible();
+            delete owner.data();
+        });
+        Click(&d, d.MoreHelpArea().center());
+    });
+    EXPECT_EQ(mdlCommon::ShowShortHelp(owner, "Use the present perfect.", "", false, false, false, false, "Tenses",
+                                       29),
+              platform::MsgCancel);
+    EXPECT_TRUE(viewerSeen);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
 TEST_F(ShortHelpLink, WithoutAHelpNumberAClickDoesNothing) {
     SizedDialog sized("Text");
     sized.dialog.lblMoreHelp_Click();
