@@ -47,8 +47,6 @@ ViewerState& State() {
     return state;
 }
 
-// The runtime's "Path/File access error", for a document file that cannot be read back.
-
 } // namespace
 
 frmExtendedHelp::frmExtendedHelp(QWidget* parent) : BorderlessDialog(parent, WindowName) {
@@ -173,6 +171,8 @@ void frmExtendedHelp::HideMoreHelp() {
     lblMoreHelp_->hide();
     lblHelpID_.clear();
 }
+
+bool frmExtendedHelp::HasLibrary() const { return State().library.hModule() != nullptr; }
 
 QString frmExtendedHelp::CurrentHelpFile() { return State().currentHelpFile; }
 

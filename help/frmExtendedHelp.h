@@ -54,6 +54,10 @@ public:
     QLabel* lblMoreHelp() const { return lblMoreHelp_; }
     QFrame* Frame1() const { return frame1_; }
 
+    // Whether the set-up loaded the help-data library. Without it no document can be shown, and the set-up
+    // has reported why: openers then close the viewer again without a report of their own.
+    bool HasLibrary() const;
+
     // The path of the temporary file of the document shown last; "" before the first.
     static QString CurrentHelpFile();
     static const cLibrary& HelpLibrary();

@@ -16,7 +16,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
-#include "platform/AppError.h"
+#include "help/mdlHelp.h"
 #include "platform/Colour.h"
 
 using platform::BgrColor;
@@ -34,19 +34,6 @@ constexpr int RepeatDelay = 300;
 constexpr int RepeatInterval = 100;
 
 const QString Prompt = QStringLiteral("Please click on to the help file you would like to see");
-
-// The help number of a topic as the viewer takes it; a value that is not a whole 16-bit number fails.
-short HelpNumber(const QVariant& value) {
-    bool ok = false;
-    const int number = value.toString().trimmed().toInt(&ok);
-    if (!ok) {
-        throw platform::AppError(platform::Err::TypeMismatch, QStringLiteral("Tolvane"), QStringLiteral("Type mismatch"));
-    }
-    if (number < -32768 || number > 32767) {
-        throw platform::AppError(platform::Err::Overflow, QStringLiteral("Tolvane"), QStringLiteral("Overflow"));
-    }
-    return short(number);
-}
 
 // A unit number is bound as a number when it reads as one, so that it compares with the numeric column.
 QVariant UnitParam(const QString& unit) {
@@ -177,7 +164,7 @@ void frmHelpChoice::UcPrinters_Click(int /*lclIndex*/, const QString& Caption) {
         step = 104;
         hide();
         step = 106;
-        const short helpNumber = HelpNumber(number);
+        const short helpNumber = mdlHelp::ToHelpNumber(number);
         if (frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer()) {
             viewer->LoadHelp(QString::number(helpNumber));
         }

@@ -1,5 +1,6 @@
 #include "help/frmShortHelp.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +11,9 @@
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
+#include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
+#include "help/mdlHelp.h"
 #include "platform/Colour.h"
 
 using platform::BgrColor;
@@ -30,7 +33,21 @@ frmShortHelp::frmShortHelp(QWidget* parent)
              Sizing{QStringLiteral("Tolvane - Help"), BelowMessage, /*buttonRowMinimum=*/false,
                     /*exactFitOneLine=*/true}) {
     linkColour_ = BgrColor(Palette::Navy);
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
     Layout();
+}
+
+bool frmShortHelp::eventFilter(QObject* watched, QEvent* event) {
+    // Escape answers as the close picture whatever has the focus: a focused button would take it for its click,
+    // and a question must never be confirmed by Escape.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        emit Header()->CancelClick();
+        return true;
+    }
+    return frmMsg::eventFilter(watched, event);
 }
 
 void frmShortHelp::Layout() {
@@ -80,8 +97,11 @@ void frmShortHelp::lblMoreHelp_Click() {
         }
         step = 102;
         viewer.emplace(this);
+        if (!(*viewer)->HasLibrary()) {
+            return;
+        }
         step = 104;
-        (*viewer)->LoadHelp(QString::number(short(helpNumber_.toShort())));
+        (*viewer)->LoadHelp(QString::number(mdlHelp::ToHelpNumber(helpNumber_)));
         step = 106;
         if (!viewer->exec()) return;  // gone with this dialog
         step = 108;

@@ -8,7 +8,8 @@
 
 // The short-help dialog: the message box's twin for help texts, with its own default title, no minimum
 // width, and room under the text for an optional link "Additional Help: " that opens a help document in
-// the help viewer, modally over this dialog.
+// the help viewer, modally over this dialog. Escape answers as the close picture (1, "Cancel" or "OK"),
+// whichever control has the focus; Enter on a focused button is its click.
 class frmShortHelp : public frmMsg {
     Q_OBJECT
 
@@ -36,6 +37,7 @@ public:
     void lblMoreHelp_Click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Layout() override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "app/Forms.h"
 #include "app/OwnedDialog.h"
@@ -15,8 +16,6 @@
 namespace mdlHelp {
 
 namespace {
-
-// The runtime's conversion errors, as the screens' reports show them.
 
 // The themes' content tables. A theme names its table; only these names ever reach a statement.
 const QStringList& ContentTables() {
@@ -40,26 +39,17 @@ QString QuotedContentTable(const QString& Theme) {
 
 QString Text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
-// Whether the value reads as a number: a number, or a text holding one (blanks around it allowed).
-bool ReadsAsNumber(const QVariant& value) {
-    bool ok = false;
-    Text(value).trimmed().toDouble(&ok);
-    return ok;
-}
-
-// The value as a 16-bit whole number, halves rounded to even.
-short ToHelpNumber(const QVariant& value, const QString& source) {
+// The number the value reads as: a number, or a text holding one (blanks around it allowed).
+std::optional<double> NumberIn(const QVariant& value) {
     bool ok = false;
     const double number = Text(value).trimmed().toDouble(&ok);
-    if (!ok) {
-        throw platform::AppError(platform::Err::TypeMismatch, source, QStringLiteral("Type mismatch"));
+    if (!ok || !std::isfinite(number)) {
+        return std::nullopt;
     }
-    const double rounded = std::nearbyint(number);
-    if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
-        throw platform::AppError(platform::Err::Overflow, source, QStringLiteral("Overflow"));
-    }
-    return short(rounded);
+    return number;
 }
+
+bool ReadsAsNumber(const QVariant& value) { return NumberIn(value).has_value(); }
 
 // The exercise's own help number; "" when it has none.
 QString ExerciseHelpNumber(const QString& Theme, const QString& UnitID, const QString& ExerciseID) {
@@ -70,19 +60,31 @@ QString ExerciseHelpNumber(const QString& Theme, const QString& UnitID, const QS
 
 } // namespace
 
-void ShowHelpByID(const QString& Caption, short HelpID) {
-    const QList<QWidget*> open = Forms::All();
-    ShowHelp(open.isEmpty() ? nullptr : open.first(), HelpID, Caption, QVariant());
+short ToHelpNumber(const QVariant& value) {
+    const QString source = QStringLiteral("Tolvane");
+    const std::optional<double> number = NumberIn(value);
+    if (!number || std::trunc(*number) != *number) {
+        throw platform::AppError(platform::Err::TypeMismatch, source, QStringLiteral("Type mismatch"));
+    }
+    if (*number < std::numeric_limits<short>::min() || *number > std::numeric_limits<short>::max()) {
+        throw platform::AppError(platform::Err::Overflow, source, QStringLiteral("Overflow"));
+    }
+    return short(*number);
 }
 
+void ShowHelpByID(const QString& Caption, short HelpID) { ShowHelp(Forms::Front(), HelpID, Caption, QVariant()); }
+
 void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, const QVariant& Topics) {
-    const QString number = Text(HelpID);
-    if (number.isEmpty()) {
+    if (Text(HelpID).isEmpty()) {
         mdlCommon::ShowShortHelp(Owner, QStringLiteral("No help available for the topic"), QStringLiteral("Help"),
                                  false, false, false, false, QString(), 0);
         return;
     }
+    const QString number = QString::number(ToHelpNumber(HelpID));
     OwnedDialog<frmExtendedHelp> viewer(Owner);
+    if (!viewer->HasLibrary()) {
+        return;
+    }
     QString unit = HelpUnit;
     if (Topics.typeId() == QMetaType::QStringList) {
         const QVariant title = mdlMenu::GetField(
@@ -119,7 +121,7 @@ void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitI
         if (!number.isEmpty()) {
             title = Text(mdlMenu::GetField(QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = 'HELP' AND HELP_ID = ?;"),
                                            QStringLiteral("Description_1"), true, {number}));
-            document = ToHelpNumber(number, QStringLiteral("ShowExerciseHelp"));
+            document = ToHelpNumber(number);
         }
         mdlCommon::ShowShortHelp(Owner, Text(value), QString(), false, false, false, false, title, document);
         return;

@@ -16,13 +16,21 @@ namespace mdlHelp {
 // What the per-question help of ShowExerciseHelp looks at first.
 enum HelpMode : short { ItemHelp = 1, ExerciseHelp = 2 };
 
-// Document HelpID in the viewer without link, over the program's first open window. Caption has no
-// visible effect.
+// A help number as the help-data library names its documents: a number, or a text holding one with
+// blanks around it, whose value is a whole number of the 16-bit range (" 12 " and "12.0" give 12). Anything
+// else raises AppError with the runtime's source "Tolvane": Type mismatch for Null, "", a text that is no
+// number and a number with a fraction ("12.5"), Overflow for a whole number outside -32768..32767.
+short ToHelpNumber(const QVariant& value);
+
+// Document HelpID in the viewer without link, over the screen in front (no owner when none is shown).
+// Caption has no visible effect.
 void ShowHelpByID(const QString& Caption, short HelpID);
 
-// Document HelpID (a number or its text; "" = none) modally over Owner. When Topics is a list (the help
-// unit has two or more topics, as mdlMenu::GetField gives all rows) the viewer links to help unit HelpUnit;
-// otherwise no link. No HelpID gives the short-help notice "No help available for the topic".
+// Document HelpID (a help number as ToHelpNumber reads it; "" = none) modally over Owner. When Topics is a
+// list (the help unit has two or more topics, as mdlMenu::GetField gives all rows) the viewer links to help
+// unit HelpUnit; otherwise no link. No HelpID gives the short-help notice "No help available for the
+// topic". A help-data library that cannot be loaded has been reported by the viewer's set-up: nothing more
+// is shown and nothing is raised.
 void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, const QVariant& Topics);
 
 // The help for item ItemID (an ID of the theme's content table, read in column Column) when Mode is

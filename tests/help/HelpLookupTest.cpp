@@ -4,12 +4,14 @@
 #include "help/frmExtendedHelp.h"
 #include "app/Forms.h"
 #include "platform/AppError.h"
+#include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, HE
   ('Use of English', 7, 1, 'Gap practice', 12, 0);
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, HELP_ID) VALUES
   (1, 5, 1, 1, '12'), (2, 5, 1, 2, 'Use the past simple here.'), (3, 5, 3, 1, 'Look at the time word.'),
-  (4, 5, 1, 3, NULL), (5, 5, 1, 4, '9999');
+  (4, 5, 1, 3, NULL), (5, 5, 1, 4, '9999'), (6, 5, 1, 5, ' 12 '), (7, 5, 1, 6, '12.0'), (8, 5, 1, 7, '12.5');
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, HELP) VALUES (50, 7, 1, 1, 'Think of a phrasal verb.');
 )sql");
 }
@@ -100,14 +102,70 @@ protected:
 } // namespace
 
 TEST_F(HelpLookup, AnItemWithAHelpNumberOpensThatDocumentWithoutLink) {
-    const ViewerShown shown = ExerciseHelp("Grammar", "5", "1", "1", mdlHelp::ItemHelp);
-    ASSERT_TRUE(shown.opened);
-    EXPECT_EQ(shown.owner, &owner_);
-    EXPECT_TRUE(shown.text.startsWith("Past Forms"));
-    EXPECT_FALSE(shown.link);
-    EXPECT_EQ(shown.helpId, "");
-    EXPECT_EQ(shown.helpUnit, "");
+    // Items 1, 6 and 7 hold 12 as "12", " 12 " and "12.0".
+    for (const QString item : {"1", "6", "7"}) {
+        SCOPED_TRACE(item.toStdString());
+        const ViewerShown shown = ExerciseHelp("Grammar", "5", "1", item, mdlHelp::ItemHelp);
+        ASSERT_TRUE(shown.opened);
+        EXPECT_EQ(shown.owner, &owner_);
+        EXPECT_TRUE(shown.text.startsWith("Past Forms"));
+        EXPECT_FALSE(shown.link);
+        EXPECT_EQ(shown.helpId, "");
+        EXPECT_EQ(shown.helpUnit, "");
+    }
     EXPECT_TRUE(shortHelps_.empty());
+
+    // "12.5" reads as a number but names no document.
+    try {
+        mdlHelp::ShowExerciseHelp(&owner_, "grammar", "5", "1", "8", "HELP_ID", mdlHelp::ItemHelp);
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::AppError& e) {
+        EXPECT_EQ(e.Number(), platform::Err::TypeMismatch);
+    }
+    EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+}
+
+TEST(HelpNumber, AWholeNumberOfTheSixteenBitRangeWithBlanksAroundItAndNothingElse) {
+    const long None = 0;
+    const long TypeMismatch = platform::Err::TypeMismatch;
+    const long Overflow = platform::Err::Overflow;
+    const struct {
+        QVariant value;
+        short number;
+        long error;
+    } cases[] = {
+        {"12", 12, None},
+        {" 12 ", 12, None},
+        {"12.0", 12, None},
+        {QVariant(12), 12, None},
+        {QVariant(12.0), 12, None},
+        {"1e2", 100, None},
+        {"-32768", -32768, None},
+        {"32767", 32767, None},
+        {"12.5", 0, TypeMismatch},
+        {QVariant(12.5), 0, TypeMismatch},
+        {"", 0, TypeMismatch},
+        {QVariant(), 0, TypeMismatch},
+        {"abc", 0, TypeMismatch},
+        {"12 abc", 0, TypeMismatch},
+        {"inf", 0, TypeMismatch},
+        {"nan", 0, TypeMismatch},
+        {"40000", 0, Overflow},
+        {QVariant(40000), 0, Overflow},
+        {"32768", 0, Overflow},
+        {"-32769", 0, Overflow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        try {
+            const short number = mdlHelp::ToHelpNumber(c.value);
+            EXPECT_EQ(c.error, None);
+            EXPECT_EQ(number, c.number);
+        } catch (const platform::AppError& e) {
+            EXPECT_EQ(e.Number(), c.error);
+            EXPECT_EQ(e.Source(), "Tolvane");
+        }
+    }
 }
 
 TEST_F(HelpLookup, AnItemWithAHelpTextShowsItAsShortHelp) {
@@ -191,15 +249,72 @@ TEST_F(HelpLookup, ADocumentMissingFromTheLibraryFailsToTheCallerAndClosesTheVie
     }
 }
 
-TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheFirstWindow) {
-    QWidget first;
-    Forms::Add(&first);
-    const ViewerShown shown = Run([] { mdlHelp::ShowHelpByID("Colours", 178); });
-    Forms::Remove(&first);
-    ASSERT_TRUE(shown.opened);
-    EXPECT_EQ(shown.owner, &first);
-    EXPECT_TRUE(shown.text.startsWith("Colours"));
-    EXPECT_FALSE(shown.link);
+TEST_F(HelpLookup, ShowHelpByIdOpensTheDocumentOverTheScreenInFront) {
+    enum Owner { NoOwner, First, Second };
+    // After a screen switch the first open window is the hidden sound host.
+    const struct {
+        bool firstShown, secondShown;
+        Owner owner;
+    } cases[] = {{false, true, Second}, {true, true, Second}, {true, false, First}, {false, false, NoOwner}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstShown << c.secondShown);
+        QWidget first;
+        QWidget second;
+        Forms::Add(&first);
+        Forms::Add(&second);
+        first.setVisible(c.firstShown);
+        second.setVisible(c.secondShown);
+        const ViewerShown shown = Run([] { mdlHelp::ShowHelpByID("Colours", 178); });
+        Forms::Remove(&first);
+        Forms::Remove(&second);
+        ASSERT_TRUE(shown.opened);
+        const QWidget* const owners[] = {nullptr, &first, &second};
+        EXPECT_EQ(shown.owner, owners[c.owner]);
+        EXPECT_TRUE(shown.text.startsWith("Colours"));
+        EXPECT_FALSE(shown.link);
+    }
+}
+
+TEST_F(HelpLookup, AnOwnerDeletedWhileTheViewerIsUpTakesTheViewerWithIt) {
+    QPointer<QWidget> owner = new QWidget;
+    bool viewerSeen = false;
+    QTimer::singleShot(0, [&owner, &viewerSeen] {
+        const frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer();
+        viewerSeen = viewer != nullptr && viewer->isVisible() && viewer->parentWidget() == owner;
+        delete owner.data();
+    });
+    EXPECT_NO_THROW(mdlHelp::ShowHelp(owner, "29", "", QVariant()));
+    EXPECT_TRUE(viewerSeen);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+}
+
+TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothingIsRaised) {
+    platform::ScopedDialogSeams seams;
+    const std::function<void()> calls[] = {
+        [this] { mdlHelp::ShowHelp(&owner_, "29", "", QVariant()); },
+        [this] { mdlHelp::ShowExerciseHelp(&owner_, "grammar", "5", "1", "1", "HELP_ID", mdlHelp::ItemHelp); },
+        [this] { mdlHelp::ShowExerciseHelp(&owner_, "grammar", "5", "1", "", "HELP_ID", mdlHelp::ExerciseHelp); },
+        [] { mdlHelp::ShowHelpByID("Colours", 178); },
+    };
+    for (const QByteArray& library : {QByteArray(), QByteArray("not a library")}) {
+        SCOPED_TRACE(library.toStdString());
+        QFile::remove(program_.Folder() + "tvHlpDemo.dll");
+        if (!library.isEmpty()) {
+            QFile file(program_.Folder() + "tvHlpDemo.dll");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(library);
+        }
+        for (const auto& call : calls) {
+            const qsizetype before = seams.ErrorReports().size();
+            EXPECT_NO_THROW(call());
+            ASSERT_EQ(seams.ErrorReports().size(), before + 1);
+            EXPECT_TRUE(seams.ErrorReports().back().contains("Form_Load"));
+            EXPECT_TRUE(seams.ErrorReports().back().contains("Form name         : frmExtendedHelp"));
+            EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+        }
+    }
+    EXPECT_TRUE(shortHelps_.empty());
 }
 
 TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {

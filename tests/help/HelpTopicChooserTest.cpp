@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -205,19 +206,33 @@ TEST_F(HelpTopicChooser, ATopicWithoutAUsableNumberIsReportedAndTheViewerKeepsIt
     }
 }
 
-TEST_F(HelpTopicChooser, OkAndTheClosePictureCloseWithoutAChoice) {
-    for (int closer = 0; closer < 2; ++closer) {
+TEST_F(HelpTopicChooser, OkItsEnterAndEscapeKeysAndTheClosePictureCloseWithoutAChoice) {
+    const auto keyOnOk = [](frmHelpChoice& chooser, Qt::Key key) {
+        QApplication::setActiveWindow(&chooser);
+        chooser.cmdCancel()->setFocus();
+        EXPECT_TRUE(chooser.cmdCancel()->hasFocus());
+        QTest::keyClick(chooser.cmdCancel(), key);
+    };
+    const std::function<void(frmHelpChoice&)> closers[] = {
+        [](frmHelpChoice& chooser) { QTest::mouseClick(chooser.cmdCancel(), Qt::LeftButton, {}, QPoint(40, 12)); },
+        [](frmHelpChoice& chooser) {
+            QTest::mouseClick(chooser.UcHeader(), Qt::LeftButton, {}, QPoint(chooser.UcHeader()->width() - 11, 11));
+        },
+        [&keyOnOk](frmHelpChoice& chooser) { keyOnOk(chooser, Qt::Key_Return); },
+        [&keyOnOk](frmHelpChoice& chooser) { keyOnOk(chooser, Qt::Key_Enter); },
+        [&keyOnOk](frmHelpChoice& chooser) { keyOnOk(chooser, Qt::Key_Escape); },
+    };
+    int closer = 0;
+    for (const auto& close : closers) {
         frmHelpChoice chooser;
         chooser.setTitle("3", "182");
         chooser.show();
-        if (closer == 0) {
-            QTest::mouseClick(chooser.cmdCancel(), Qt::LeftButton, {}, QPoint(40, 12));
-        } else {
-            QTest::mouseClick(chooser.UcHeader(), Qt::LeftButton, {}, QPoint(chooser.UcHeader()->width() - 11, 11));
-        }
+        close(chooser);
         EXPECT_TRUE(chooser.isHidden()) << closer;
-        EXPECT_EQ(chooser.result(), QDialog::Rejected);
-        EXPECT_EQ(viewer_->rtf()->toPlainText(), shownBefore_);
+        EXPECT_EQ(chooser.result(), QDialog::Rejected) << closer;
+        EXPECT_EQ(chooser.LockedLine(), 0) << closer;
+        EXPECT_EQ(viewer_->rtf()->toPlainText(), shownBefore_) << closer;
+        ++closer;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -109,11 +111,33 @@ TEST_F(HelpViewer, EveryMenuAndCatalogueDocumentIsInTheLibrary) {
     }
 }
 
-TEST_F(HelpViewer, OkAndTheClosePictureBothCloseIt) {
-    QTimer::singleShot(0, viewer_.get(), [this] { QTest::mouseClick(viewer_->cmdButton(0), Qt::LeftButton); });
-    EXPECT_EQ(viewer_->exec(), QDialog::Accepted);
-    QTimer::singleShot(0, viewer_.get(), [this] { emit viewer_->Header()->CancelClick(); });
-    EXPECT_EQ(viewer_->exec(), QDialog::Accepted);
+TEST_F(HelpViewer, OkItsEnterAndEscapeKeysAndTheClosePictureAllCloseIt) {
+    const auto keyOnOk = [this](Qt::Key key) {
+        UcButton* ok = viewer_->cmdButton(0);
+        QApplication::setActiveWindow(viewer_.get());
+        ok->setFocus();
+        EXPECT_TRUE(ok->hasFocus());
+        QTest::keyClick(ok, key);
+    };
+    const std::function<void()> closers[] = {
+        [this] { QTest::mouseClick(viewer_->cmdButton(0), Qt::LeftButton); },
+        [this] { emit viewer_->Header()->CancelClick(); },
+        [&keyOnOk] { keyOnOk(Qt::Key_Return); },
+        [&keyOnOk] { keyOnOk(Qt::Key_Enter); },
+        [&keyOnOk] { keyOnOk(Qt::Key_Escape); },
+    };
+    viewer_->LoadHelp("29");
+    for (const auto& close : closers) {
+        QTimer::singleShot(0, viewer_.get(), [this, &close] {
+            close();
+            if (viewer_->isVisible()) {
+                ADD_FAILURE() << "the viewer was left open";
+                viewer_->reject();
+            }
+        });
+        EXPECT_EQ(viewer_->exec(), QDialog::Accepted);
+        EXPECT_TRUE(viewer_->rtf()->toPlainText().startsWith("Despite"));
+    }
 }
 
 TEST_F(HelpViewer, TheLinkOpensTheChooserOnlyWithUnitAndNumber) {

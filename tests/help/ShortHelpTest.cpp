@@ -135,6 +135,38 @@ TEST(ShortHelp, EachAskedButtonAnswersItsIndexInsideAWindowWideEnoughForTheRow) 
     }
 }
 
+TEST(ShortHelp, EscapeAnswersAsTheClosePictureWhateverHasTheFocusAndEnterPressesTheFocusedButton) {
+    constexpr int TheDialog = -1;
+    const struct {
+        bool yes, no, cancel;
+        int focused;
+        Qt::Key key;
+        MsgButton answer;
+    } cases[] = {
+        {true, true, false, platform::MsgYes, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, false, platform::MsgNo, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, true, platform::MsgYes, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, true, platform::MsgCancel, Qt::Key_Escape, platform::MsgCancel},
+        {false, false, false, platform::MsgOK, Qt::Key_Escape, platform::MsgOK},
+        {true, true, false, TheDialog, Qt::Key_Escape, platform::MsgCancel},
+        {true, true, false, platform::MsgYes, Qt::Key_Return, platform::MsgYes},
+        {true, true, false, platform::MsgNo, Qt::Key_Enter, platform::MsgNo},
+        {true, true, true, platform::MsgCancel, Qt::Key_Return, platform::MsgCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "focused " << c.focused << ", key " << c.key);
+        QWidget owner;
+        WhenShown([&c](frmShortHelp& d) {
+            QWidget* focused = c.focused == TheDialog ? static_cast<QWidget*>(&d) : d.cmdButton(c.focused);
+            QApplication::setActiveWindow(&d);
+            focused->setFocus();
+            EXPECT_TRUE(focused->hasFocus());
+            QTest::keyClick(focused, c.key);
+        });
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Go on?", "Tip", c.yes, c.no, c.cancel, false, "", 0), c.answer);
+    }
+}
+
 TEST(ShortHelp, ASingleButtonDialogHasNoMinimumWidth) {
     const QString text = TextOfWidth(200);
     const int T = WidthOf(text);
@@ -229,16 +261,30 @@ TEST_F(ShortHelpLink, AClickOpensTheDocumentModallyOverTheDialogWhichStaysOpen) 
 }
 
 TEST_F(ShortHelpLink, AMissingDocumentIsReportedAtLoadingItAndTheDialogStaysUsable) {
-    const struct {
-        bool library;
-        short id;
-    } cases[] = {{true, 9999}, {false, 29}};
-    for (const auto& c : cases) {
-        if (c.library && !QFile::exists(program_.Folder() + "tvHlpDemo.dll")) {
-            WithLibrary();
-        }
-        if (!c.library) {
-            QFile::remove(program_.Folder() + "tvHlpDemo.dll");
+    WithLibrary();
+    QWidget owner;
+    WhenShown([](frmShortHelp& d) {
+        d.lblMoreHelp_Click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+        ClickButton(d.cmdButton(1));
+    });
+    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", 9999),
+              platform::MsgOK);
+    ASSERT_EQ(seams_.ErrorReports().size(), 1);
+    const QString report = seams_.ErrorReports().back();
+    EXPECT_TRUE(report.contains("Tolvane.frmShortHelp.lblMoreHelp_Click")) << report.toStdString();
+    EXPECT_TRUE(report.contains("\r\nLine: 104")) << report.toStdString();
+}
+
+TEST_F(ShortHelpLink, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndTheDialogStaysUsable) {
+    for (const QByteArray& library : {QByteArray(), QByteArray("not a library")}) {
+        SCOPED_TRACE(library.toStdString());
+        QFile::remove(program_.Folder() + "tvHlpDemo.dll");
+        if (!library.isEmpty()) {
+            QFile file(program_.Folder() + "tvHlpDemo.dll");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(library);
         }
         const qsizetype before = seams_.ErrorReports().size();
         QWidget owner;
@@ -248,14 +294,34 @@ TEST_F(ShortHelpLink, AMissingDocumentIsReportedAtLoadingItAndTheDialogStaysUsab
             EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
             ClickButton(d.cmdButton(1));
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", c.id),
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", 29),
                   platform::MsgOK);
-        // A missing library is also reported by the viewer's own set-up; the link's report comes last.
-        ASSERT_GT(seams_.ErrorReports().size(), before) << c.id;
+        ASSERT_EQ(seams_.ErrorReports().size(), before + 1);
         const QString report = seams_.ErrorReports().back();
-        EXPECT_TRUE(report.contains("Tolvane.frmShortHelp.lblMoreHelp_Click")) << report.toStdString();
-        EXPECT_TRUE(report.contains("\r\nLine: 104")) << report.toStdString();
+        EXPECT_TRUE(report.contains("Form_Load")) << report.toStdString();
+        EXPECT_TRUE(report.contains("Form name         : frmExtendedHelp")) << report.toStdString();
     }
+}
+
+TEST_F(ShortHelpLink, AnOwnerDeletedWhileTheDocumentIsShownTakesBothDialogsWithIt) {
+    WithLibrary();
+    QPointer<QWidget> owner = new QWidget;
+    bool viewerSeen = false;
+    WhenShown([&owner, &viewerSeen](frmShortHelp& d) {
+        QTimer::singleShot(0, [&owner, &viewerSeen] {
+            const frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer();
+            viewerSeen = viewer != nullptr && viewer->isVisible();
+            delete owner.data();
+        });
+        Click(&d, d.MoreHelpArea().center());
+    });
+    EXPECT_EQ(mdlCommon::ShowShortHelp(owner, "Use the present perfect.", "", false, false, false, false, "Tenses",
+                                       29),
+              platform::MsgCancel);
+    EXPECT_TRUE(viewerSeen);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
 
 TEST_F(ShortHelpLink, WithoutAHelpNumberAClickDoesNothing) {
