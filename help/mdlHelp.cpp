@@ -12,30 +12,11 @@
 #include "help/ShortHelp.h"
 #include "help/frmExtendedHelp.h"
 #include "platform/AppError.h"
+#include "platform/DataStore.h"
 
 namespace mdlHelp {
 
 namespace {
-
-// The themes' content tables. A theme names its table; only these names ever reach a statement.
-const QStringList& ContentTables() {
-    static const QStringList tables = {
-        QStringLiteral("Grammar"),        QStringLiteral("Vocabulary"), QStringLiteral("Listening"),
-        QStringLiteral("Reading"),        QStringLiteral("Vocgames"),   QStringLiteral("Use of English"),
-        QStringLiteral("writing"),        QStringLiteral("Composition"), QStringLiteral("Speaking"),
-    };
-    return tables;
-}
-
-// The quoted name of Theme's content table; "" when Theme names none.
-QString QuotedContentTable(const QString& Theme) {
-    for (const QString& table : ContentTables()) {
-        if (table.compare(Theme, Qt::CaseInsensitive) == 0) {
-            return QLatin1Char('"') + table + QLatin1Char('"');
-        }
-    }
-    return {};
-}
 
 QString Text(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
@@ -104,7 +85,7 @@ void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitI
                       const QString& ItemID, const QString& Column, short Mode) {
     QVariant value;
     if (Mode == ItemHelp) {
-        const QString table = QuotedContentTable(Theme);
+        const QString table = platform::QuotedThemeTable(Theme);
         if (!table.isEmpty()) {
             value = mdlMenu::GetField(QStringLiteral("SELECT * FROM %1 WHERE ID = ?;").arg(table), Column, true,
                                       {ItemID});

@@ -44,14 +44,27 @@ void prepareLearnersSchema(const QString& learnersPath) {
 
 } // namespace
 
-const QStringList& ContentTables() {
+const QStringList& ThemeTables() {
     static const QStringList tables = {
-        QStringLiteral("Menu"),       QStringLiteral("Units"),          QStringLiteral("Exercises"),
-        QStringLiteral("DemoExercises"), QStringLiteral("Grammar"),     QStringLiteral("Vocabulary"),
-        QStringLiteral("Listening"),  QStringLiteral("Reading"),        QStringLiteral("Vocgames"),
-        QStringLiteral("Use of English"), QStringLiteral("writing"),    QStringLiteral("Composition"),
-        QStringLiteral("Speaking"),   QStringLiteral("Dictionary"),     QStringLiteral("Crossword"),
+        QStringLiteral("Grammar"),  QStringLiteral("Vocabulary"),     QStringLiteral("Listening"),
+        QStringLiteral("Reading"),  QStringLiteral("Vocgames"),       QStringLiteral("Use of English"),
+        QStringLiteral("writing"),  QStringLiteral("Composition"),    QStringLiteral("Speaking"),
     };
+    return tables;
+}
+
+QString QuotedThemeTable(const QString& theme) {
+    for (const QString& table : ThemeTables()) {
+        if (table.compare(theme, Qt::CaseInsensitive) == 0) return QLatin1Char('"') + table + QLatin1Char('"');
+    }
+    return {};
+}
+
+const QStringList& ContentTables() {
+    static const QStringList tables = QStringList{
+        QStringLiteral("Menu"),      QStringLiteral("Units"),      QStringLiteral("Exercises"),
+        QStringLiteral("DemoExercises"), QStringLiteral("Dictionary"), QStringLiteral("Crossword"),
+    } + ThemeTables();
     return tables;
 }
 

@@ -19,6 +19,11 @@ std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QStrin
 
 // The tables of the content file that the program reads.
 const QStringList& ContentTables();
+// The content tables an exercise's theme names (a subset of ContentTables()).
+const QStringList& ThemeTables();
+// The theme's table name, quoted for a statement; "" when the theme names none. Only these names ever
+// reach a statement as a table name.
+QString QuotedThemeTable(const QString& theme);
 
 // Raises AppError naming the content file open on db when it lacks one of ContentTables(): it is then
 // damaged or not a Tolvane content database, and the program would fail at every step.
