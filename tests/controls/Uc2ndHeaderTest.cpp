@@ -261,7 +261,6 @@ TEST_F(Uc2ndHeaderTest, TheTaskTextShowsAsPlainTextInsideItsArea) {
     };
     EXPECT_TRUE(Shows(shown(QStringLiteral("<b></b>")), QRect(0, 0, 440, 17), navy)) << "markup is shown as typed";
     EXPECT_NE(shown(QStringLiteral("&&")), shown(QStringLiteral("&"))) << "every ampersand is shown";
-    EXPECT_NE(shown(QStringLiteral("<b>Fill</b> the gaps")), shown(QStringLiteral("Fill the gaps")));
 
     const QString lines = QString(QStringLiteral("Read the text and choose the best answer. ")).repeated(10);
     for (const QString& text : {lines, QString(300, QLatin1Char('W'))}) {

@@ -32,6 +32,14 @@ const QPoint RightArrowFill(70, 1 + 7);
 const QRect LeftNumberArea(23, 1, 12, 14);
 const QRect RightNumberArea(47, 1, 12, 14);
 
+struct DoubleClickCount : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::MouseButtonDblClick;
+        return false;
+    }
+    int count = 0;
+};
+
 // A shown window holding one pager, configured as the screens do: the page count, then page 1.
 class UcPageControlTest : public ::testing::Test {
 protected:
@@ -166,11 +174,14 @@ TEST_F(UcPageControlTest, RightArrowPressesReachEachPageAfterTheWindowSlides) {
 
 TEST_F(UcPageControlTest, RapidClicksAndDoubleClicksEachCount) {
     QSignalSpy clicks(pager, &UcPageControl::Click);
+    DoubleClickCount doubleClicks;
+    pager->installEventFilter(&doubleClicks);
     // Through the window, as the platform delivers them: press, release, press, double click, release.
     const QPoint inWindow = pager->mapTo(&window, RightArrow);
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    ASSERT_EQ(doubleClicks.count, 2);
     EXPECT_EQ(Reported(clicks), (std::vector<int>{2, 3, 4}));
     for (int k = 0; k < 20; ++k) {
         ClickAt(k % 2 ? RightNumber : LeftNumber);
