@@ -1,0 +1,152 @@
+#include "controls/Uc2ndHeader.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/DesignArea.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+using platform::BgrColor;
+using Look = HeaderButtonsModel::Look;
+
+namespace {
+
+const ControlRegistration<Uc2ndHeader> registration("Uc2ndHeader");
+
+constexpr QSize BarSize(DesignArea::InnerWidth, 20);
+constexpr int ButtonHeight = 19;
+
+const QRect LeftTextArea(5, 1, 109, 16);
+const QRect MiddleTextArea(122, 1, 440, 17);
+// The dark blue strip behind the buttons shows as one-pixel separators between them.
+const QRect StripArea(584, 0, 213, ButtonHeight);
+
+struct Button {
+    const char* caption;
+    QRect background;
+};
+const std::array<Button, HeaderButtonsModel::Count> ButtonTable = {{
+    {"help", QRect(585, 0, 52, ButtonHeight)},
+    {"clear", QRect(638, 0, 52, ButtonHeight)},
+    {"print", QRect(691, 0, 53, ButtonHeight)},
+    {"mail", QRect(745, 0, 53, ButtonHeight)},
+}};
+
+// The caption lies one pixel inside its background at the left and right.
+QRect CaptionArea(int button) {
+    const QRect& back = ButtonTable[button].background;
+    return QRect(back.left() + 1, 1, back.width() - 2, 16);
+}
+
+long BackColour(Look look) {
+    switch (look) {
+    case Look::Hover:
+        return Palette::Orange;
+    case Look::Disabled:
+        return Palette::LightGrey;
+    case Look::Standard:
+        break;
+    }
+    return Palette::BlueGrey;
+}
+
+long CaptionColour(Look look) {
+    switch (look) {
+    case Look::Hover:
+        return Palette::Navy;
+    case Look::Disabled:
+        return Palette::Grey;
+    case Look::Standard:
+        break;
+    }
+    return Palette::White;
+}
+
+} // namespace
+
+Uc2ndHeader::Uc2ndHeader(QWidget* parent) : ControlBase(parent) { FixSize(BarSize); }
+
+void Uc2ndHeader::setMiddleText(const QString& MiddleText) {
+    middleText_ = MiddleText;
+    update(MiddleTextArea);
+}
+
+void Uc2ndHeader::SetEnabled(int Button, bool Enabled) {
+    buttons_.setEnabled(Button, Enabled);
+    update();
+}
+
+void Uc2ndHeader::Highlight(short Index) {
+    buttons_.Highlight(Index);
+    update();
+}
+
+void Uc2ndHeader::Clean() {
+    buttons_.Clean();
+    update();
+}
+
+void Uc2ndHeader::ShowLayout() {
+    buttons_.SetUp();
+    update();
+}
+
+int Uc2ndHeader::PartAt(QPoint pos) const {
+    for (int button = 0; button < HeaderButtonsModel::Count; ++button) {
+        if (CaptionArea(button).contains(pos) || ButtonTable[button].background.contains(pos)) {
+            return button;
+        }
+    }
+    return HitTest(pos,
+                   {std::pair{OnStrip, StripArea}, std::pair{OnMiddleText, MiddleTextArea},
+                    std::pair{OnLeftText, LeftTextArea}},
+                   OnSurface);
+}
+
+void Uc2ndHeader::mouseMoveEvent(QMouseEvent* event) {
+    const int part = PartAt(event->position().toPoint());
+    if (part >= 0) {
+        buttons_.Highlight(part);
+    } else if (part != OnLeftText) {
+        buttons_.Clean();
+    }
+    update();
+}
+
+void Uc2ndHeader::Clicked(QPoint pressPos, QPoint releasePos) {
+    const int part = PartAt(pressPos);
+    if (part != PartAt(releasePos)) {
+        return;
+    }
+    if (part == OnStrip) {
+        Clean();
+    } else if (part >= 0) {
+        const bool enabled = buttons_.Click(part);
+        update();
+        if (enabled) {
+            emit Click(short(part));
+        }
+    }
+}
+
+void Uc2ndHeader::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QColor navy = BgrColor(Palette::Navy);
+    painter.fillRect(QRect(0, 19, BarSize.width(), 1), navy);
+    painter.fillRect(QRect(116, 0, 1, BarSize.height()), navy);
+    painter.fillRect(StripArea, navy);
+    painter.setFont(font());
+    for (int button = 0; button < HeaderButtonsModel::Count; ++button) {
+        const Look look = buttons_.LookOf(button);
+        painter.fillRect(ButtonTable[button].background, BgrColor(BackColour(look)));
+        DrawLabel(painter, CaptionArea(button), QString::fromLatin1(ButtonTable[button].caption),
+                  BgrColor(CaptionColour(look)), Qt::AlignHCenter);
+    }
+    DrawLabel(painter, MiddleTextArea, middleText_, navy);
+}
