@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace controltest;
 
@@ -41,9 +42,9 @@ protected:
 
     // The looks of the four buttons and the magnifier, one letter each: s standard, h hover, d disabled;
     // the magnifier n normal, h hover. "ssss n" right after set-up.
-    QString Looks() const {
+    std::string Looks() const {
         const QImage picture = Picture(bar);
-        QString looks;
+        std::string looks;
         for (int i = 0; i < 4; ++i) {
             const QColor back = picture.pixelColor(ButtonBack(i).topLeft() + QPoint(1, 17));
             const auto is = [&](CellLook look) {
@@ -54,7 +55,7 @@ protected:
         }
         const QColor ring = picture.pixelColor(585 + 9, 3);
         const QColor field = picture.pixelColor(585, 0);
-        looks += QLatin1Char(' ');
+        looks += ' ';
         if (ring == Bgr(Palette::White) && field == Bgr(Palette::BlueGrey)) {
             looks += 'n';
         } else if (ring == Bgr(Palette::Navy) && field == Bgr(Palette::Orange)) {
@@ -78,7 +79,7 @@ TEST_F(UcSearchHeaderTest, IsAFixedBarOfTheFrameLinesTheSearchFieldAndFourButton
     EXPECT_EQ(bar->size(), QSize(798, 20));
     EXPECT_EQ(bar->Height(), 20 * 15);
     EXPECT_EQ(Box()->geometry(), QRect(120, 2, 430, 17));
-    EXPECT_EQ(Looks(), QStringLiteral("ssss n"));
+    EXPECT_EQ(Looks(), "ssss n");
 
     const QImage picture = Picture(bar);
     for (const int x : {0, 300, 797}) {
@@ -172,7 +173,7 @@ TEST_F(UcSearchHeaderTest, EveryButtonRaisesClickWithItsNumberWhateverItsFlag) {
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(clicks.at(i).at(0).toInt(), i / 2);
     }
-    EXPECT_EQ(Looks(), QStringLiteral("sdsd n")) << "a click repaints nothing";
+    EXPECT_EQ(Looks(), "sdsd n") << "a click repaints nothing";
 
     clicks.clear();
     for (const QPoint at : {OnStrip, OnSearchLabel, OnSurface, QPoint(652, 9)}) {
@@ -188,60 +189,60 @@ TEST_F(UcSearchHeaderTest, WithTheDictionarysFlagsOnlyClearAndPrintTakeTheHoverL
     bar->setEnableMail(false);
     bar->setEnableClear(false);
     bar->setEnablePrint(true);
-    EXPECT_EQ(Looks(), QStringLiteral("sdsd n"));
+    EXPECT_EQ(Looks(), "sdsd n");
     EXPECT_TRUE(bar->EnableHelp());
     EXPECT_FALSE(bar->EnableClear());
     Move(OnCaption(1));
     Move(OnBackground(3));
-    EXPECT_EQ(Looks(), QStringLiteral("sdsd n"));
+    EXPECT_EQ(Looks(), "sdsd n");
     Move(OnCaption(2));
-    EXPECT_EQ(Looks(), QStringLiteral("sdhd n"));
+    EXPECT_EQ(Looks(), "sdhd n");
     Move(OnCaption(3));
-    EXPECT_EQ(Looks(), QStringLiteral("sdsd n")) << "the caption of a grey button drops the hover first";
+    EXPECT_EQ(Looks(), "sdsd n") << "the caption of a grey button drops the hover first";
 }
 
 TEST_F(UcSearchHeaderTest, HoverMovesBetweenButtonsAndTheMagnifierAndTheBoxCleans) {
     Move(OnCaption(2));
     Move(OnBackground(0));
-    EXPECT_EQ(Looks(), QStringLiteral("hsss n"));
+    EXPECT_EQ(Looks(), "hsss n");
     Move(OnMagnifier);
-    EXPECT_EQ(Looks(), QStringLiteral("ssss h"));
+    EXPECT_EQ(Looks(), "ssss h");
     Move(OnBackground(0));
-    EXPECT_EQ(Looks(), QStringLiteral("hsss n"));
+    EXPECT_EQ(Looks(), "hsss n");
     Move(OnMagnifier);
     PointerMove(Box(), QPoint(50, 8));
-    EXPECT_EQ(Looks(), QStringLiteral("ssss n"));
+    EXPECT_EQ(Looks(), "ssss n");
 
     Move(OnBackground(3));
-    EXPECT_EQ(Looks(), QStringLiteral("sssh n"));
+    EXPECT_EQ(Looks(), "sssh n");
     Move(OnSearchLabel);
     Move(OnStrip);
-    EXPECT_EQ(Looks(), QStringLiteral("sssh n")) << "the label and the strip do not react";
+    EXPECT_EQ(Looks(), "sssh n") << "the label and the strip do not react";
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(bar, &leave);
-    EXPECT_EQ(Looks(), QStringLiteral("sssh n")) << "leaving keeps the hover for the host to drop";
+    EXPECT_EQ(Looks(), "sssh n") << "leaving keeps the hover for the host to drop";
     Move(OnSurface);
-    EXPECT_EQ(Looks(), QStringLiteral("ssss n"));
+    EXPECT_EQ(Looks(), "ssss n");
 
     Move(OnCaption(1));
     Move(OnMagnifier);
     bar->Clean();
-    EXPECT_EQ(Looks(), QStringLiteral("ssss n"));
+    EXPECT_EQ(Looks(), "ssss n");
 }
 
 TEST_F(UcSearchHeaderTest, AButtonSwitchedOffWhileHighlightedStaysGrey) {
     Move(OnCaption(2));
     bar->setEnablePrint(false);
-    EXPECT_EQ(Looks(), QStringLiteral("ssds n"));
+    EXPECT_EQ(Looks(), "ssds n");
     Move(OnBackground(1));
-    EXPECT_EQ(Looks(), QStringLiteral("shds n"));
+    EXPECT_EQ(Looks(), "shds n");
     bar->setEnableHelp(false);
     Move(OnBackground(0));
     Move(OnMagnifier);
     bar->Clean();
-    EXPECT_EQ(Looks(), QStringLiteral("dsds n"));
+    EXPECT_EQ(Looks(), "dsds n");
     bar->setEnablePrint(true);
-    EXPECT_EQ(Looks(), QStringLiteral("dsss n"));
+    EXPECT_EQ(Looks(), "dsss n");
 }
 
 TEST_F(UcSearchHeaderTest, SetUpRunsAtTheFirstShowAndAShowAfterHidingKeepsTheState) {
@@ -257,7 +258,7 @@ TEST_F(UcSearchHeaderTest, SetUpRunsAtTheFirstShowAndAShowAfterHidingKeepsTheSta
     Box()->setText(QStringLiteral("kept"));
     window.hide();
     window.show();
-    EXPECT_EQ(Looks(), QStringLiteral("sssd n"));
+    EXPECT_EQ(Looks(), "sssd n");
     EXPECT_EQ(Box()->text(), QStringLiteral("kept"));
     QSignalSpy searches(bar, &UcSearchHeader::Search);
     Click(bar, OnMagnifier);
