@@ -29,7 +29,7 @@ UcLetter::UcLetter(QWidget* parent)
     txtLetter_->setObjectName(QStringLiteral("txtLetter"));
     txtLetter_->setFrame(false);
     txtLetter_->setAlignment(Qt::AlignCenter);
-    // One letter fills the narrow entry; the entry's own margins would push it out of sight.
+    // A wide letter such as W fills the narrow entry; its usual margins would cut the letter off.
     txtLetter_->setTextMargins(-2, 0, -2, 0);
     txtLetter_->setFont(VerdanaFont());
     QPalette colours = txtLetter_->palette();

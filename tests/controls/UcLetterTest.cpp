@@ -219,3 +219,22 @@ TEST_F(UcLetterTest, EachShowSetsTheCellUpAgainAndOpensIt) {
     EXPECT_EQ(cells[1]->UserLetter(), QStringLiteral("E")) << "the set-up keeps the text";
     EXPECT_EQ(cells[1]->size(), QSize(15, 20));
 }
+
+TEST_F(UcLetterTest, AWideLetterShowsWhole) {
+    cell->setFocus();
+    QTest::keyClick(Entry(cell), Qt::Key_W);
+    const QImage picture = Picture(cell);
+    // Ink: a pixel at least half way from the white field to navy, as the smoothed edges of a stroke are.
+    const auto inked = [&](int left, int right) {
+        for (int y = 4; y < 19; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (picture.pixelColor(x, y).lightness() < 150) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked(1, 2)) << "left stroke";
+    EXPECT_TRUE(inked(12, 13)) << "right stroke";
+}
