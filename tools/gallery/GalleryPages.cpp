@@ -1,4 +1,5 @@
 #include "GalleryPages.h"
+#include "LetterControlsPage.h"
 #include "PageHeaderPage.h"
 
 #include <utility>
@@ -12,6 +13,7 @@ using Factory = GalleryPage (*)();
 const std::vector<std::pair<const char*, Factory>>& Pages() {
     static const std::vector<std::pair<const char*, Factory>> pages = {
         {"page-header", &MakePageHeaderPage},
+        {"letters", &LetterControlsPage::Make},
     };
     return pages;
 }

@@ -1,0 +1,257 @@
+#include "controls/UcSearchHeader.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/DesignArea.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+using platform::BgrColor;
+
+namespace {
+
+const ControlRegistration<UcSearchHeader> registration("UcSearchHeader");
+
+constexpr int BarWidth = DesignArea::InnerWidth;
+constexpr int BarHeight = 20;
+constexpr int DividerX = 116;
+
+constexpr auto SearchLabel = "Search:";
+const std::array<const char*, 4> Captions = {"clear", "help", "print", "mail"};
+
+const QRect LeftTextArea(5, 1, 111, 16);
+const QRect SearchBoxArea(120, 2, 430, 17);
+const QRect Strip(584, 0, 218, 19);
+const QRect MagnifierArea(585, 0, 18, 19);
+
+QRect ButtonBack(int button) { return QRect(604 + 49 * button, 0, 48, 19); }
+QRect ButtonCaption(int button) { return QRect(605 + 49 * button, 1, 46, 16); }
+
+// The magnifier, 18 x 19 px: a ring with a handle towards the lower left, as the glyph columns of each
+// row (first and last column of each run).
+using Run = std::pair<int, int>;
+const std::array<std::vector<Run>, 19> GlyphRows = {{
+    {}, {}, {},
+    {{9, 11}},
+    {{7, 8}, {12, 13}},
+    {{7, 7}, {13, 13}},
+    {{6, 6}, {14, 14}},
+    {{6, 6}, {14, 14}},
+    {{6, 6}, {14, 14}},
+    {{7, 7}, {13, 13}},
+    {{6, 8}, {12, 13}},
+    {{5, 7}, {9, 11}},
+    {{4, 6}},
+    {{3, 5}},
+    {{2, 4}},
+    {{3, 3}},
+    {}, {}, {},
+}};
+
+QPixmap MagnifierPicture(bool PointerOver) {
+    const CellColours colours = ColoursOf(PointerOver ? CellLook::Hover : CellLook::Standard);
+    QImage image(MagnifierArea.size(), QImage::Format_RGB32);
+    image.fill(BgrColor(colours.back));
+    for (int y = 0; y < int(GlyphRows.size()); ++y) {
+        for (const auto& [first, last] : GlyphRows[y]) {
+            for (int x = first; x <= last; ++x) {
+                image.setPixelColor(x, y, BgrColor(colours.fore));
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+UcSearchHeader::UcSearchHeader(QWidget* parent) : ControlBase(parent), lblMiddleText_(new QLineEdit(this)) {
+    FixSize(QSize(BarWidth, BarHeight));
+    enabled_.fill(true);
+    looks_.fill(CellLook::Standard);
+    lblMiddleText_->setObjectName(QStringLiteral("lblMiddleText"));
+    lblMiddleText_->setGeometry(SearchBoxArea);
+    lblMiddleText_->setFrame(false);
+    lblMiddleText_->setFont(VerdanaFont());
+    QPalette colours = lblMiddleText_->palette();
+    colours.setColor(QPalette::Text, BgrColor(Palette::Navy));
+    colours.setColor(QPalette::Base, BgrColor(Palette::White));
+    lblMiddleText_->setPalette(colours);
+    lblMiddleText_->setMouseTracking(true);
+    lblMiddleText_->installEventFilter(this);
+    setFocusProxy(lblMiddleText_);
+    pctSearchNormal_ = MagnifierPicture(false);
+    pctSearchHover_ = MagnifierPicture(true);
+}
+
+void UcSearchHeader::setMiddleText(const QString& MiddleText) {
+    middleText_ = MiddleText;
+    lblMiddleText_->setText(middleText_);
+}
+
+void UcSearchHeader::SetEnabled(int Button, bool Enabled) {
+    enabled_[Button] = Enabled;
+    PaintButton(Button, Enabled);
+}
+
+void UcSearchHeader::PaintButton(int Button, bool Enabled) {
+    Paint(Button, Enabled ? CellLook::Standard : CellLook::Disabled);
+}
+
+void UcSearchHeader::Paint(int Button, CellLook look) {
+    looks_[Button] = look;
+    update(ButtonBack(Button));
+}
+
+void UcSearchHeader::ShowMagnifier(bool hover) {
+    magnifierHover_ = hover;
+    update(MagnifierArea);
+}
+
+// Runs once: showing the bar again keeps what it shows.
+void UcSearchHeader::ShowLayout() {
+    if (!setUp_) {
+        SetUp();
+    }
+}
+
+void UcSearchHeader::SetUp() {
+    setUp_ = true;
+    highlighted_ = NoButton;
+    lblMiddleText_->clear();
+    ShowMagnifier(false);
+    for (int i = 0; i < ButtonCount; ++i) {
+        SetEnabled(i, true);
+    }
+    update();
+}
+
+// A highlighted button returns to the look of its enable flag, so a button switched off while it was
+// highlighted stays grey.
+void UcSearchHeader::Clean() {
+    if (highlighted_ != NoButton) {
+        PaintButton(highlighted_, enabled_[highlighted_]);
+        highlighted_ = NoButton;
+    }
+    ShowMagnifier(false);
+}
+
+void UcSearchHeader::HoverButton(int Button) {
+    if (looks_[Button] != CellLook::Standard) {
+        return;
+    }
+    if (highlighted_ != NoButton) {
+        PaintButton(highlighted_, enabled_[highlighted_]);
+    }
+    highlighted_ = short(Button);
+    Paint(Button, CellLook::Hover);
+}
+
+UcSearchHeader::Element UcSearchHeader::ElementAt(QPoint pos) const {
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (ButtonCaption(i).contains(pos)) {
+            return {Kind::ButtonCaption, i};
+        }
+    }
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (ButtonBack(i).contains(pos)) {
+            return {Kind::ButtonBack, i};
+        }
+    }
+    if (MagnifierArea.contains(pos)) {
+        return {Kind::Magnifier};
+    }
+    if (Strip.contains(pos)) {
+        return {Kind::Strip};
+    }
+    if (LeftTextArea.contains(pos)) {
+        return {Kind::LeftText};
+    }
+    return {Kind::Surface};
+}
+
+void UcSearchHeader::mouseMoveEvent(QMouseEvent* event) {
+    const Element element = ElementAt(event->position().toPoint());
+    switch (element.kind) {
+    case Kind::ButtonBack:
+        if (element.button == 0) {
+            ShowMagnifier(false);
+        }
+        HoverButton(element.button);
+        break;
+    case Kind::ButtonCaption:
+        Clean();
+        HoverButton(element.button);
+        break;
+    case Kind::Magnifier:
+        PaintButton(0, enabled_[0]);
+        ShowMagnifier(true);
+        break;
+    case Kind::Surface:
+        Clean();
+        break;
+    case Kind::LeftText:
+    case Kind::Strip:
+        break;
+    }
+}
+
+void UcSearchHeader::Clicked(QPoint pressPos, QPoint releasePos) {
+    const Element pressed = ElementAt(pressPos);
+    const Element released = ElementAt(releasePos);
+    const auto onButton = [](const Element& e) { return e.kind == Kind::ButtonBack || e.kind == Kind::ButtonCaption; };
+    if (onButton(pressed) && onButton(released) && pressed.button == released.button) {
+        emit Click(pressed.button);
+    } else if (pressed.kind == Kind::Magnifier && released.kind == Kind::Magnifier) {
+        RaiseSearch();
+    }
+}
+
+void UcSearchHeader::RaiseSearch() {
+    const QString typed = lblMiddleText_->text();
+    emit Search(typed);
+    lblMiddleText_->clear();
+}
+
+bool UcSearchHeader::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblMiddleText_) {
+        if (event->type() == QEvent::MouseMove) {
+            Clean();
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool hands = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                               key->key() == Qt::Key_Tab || text == QLatin1String("\r") ||
+                               text == QLatin1String("\n") || text == QLatin1String("\t");
+            if (hands) {
+                RaiseSearch();
+                return true;
+            }
+        }
+    }
+    return ControlBase::eventFilter(watched, event);
+}
+
+void UcSearchHeader::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), BgrColor(Palette::White));
+    painter.setPen(BgrColor(Palette::Navy));
+    painter.drawLine(0, BarHeight - 1, BarWidth, BarHeight - 1);
+    painter.drawLine(DividerX, 0, DividerX, BarHeight);
+    painter.setFont(VerdanaFont());
+    DrawLabel(painter, LeftTextArea, QString::fromLatin1(SearchLabel), BgrColor(Palette::Navy), Qt::AlignRight);
+    painter.fillRect(Strip, BgrColor(Palette::Navy));
+    painter.drawPixmap(MagnifierArea.topLeft(), magnifierHover_ ? pctSearchHover_ : pctSearchNormal_);
+    for (int i = 0; i < ButtonCount; ++i) {
+        PaintCell(painter, ButtonBack(i), ButtonCaption(i), QString::fromLatin1(Captions[i]), looks_[i]);
+    }
+}
