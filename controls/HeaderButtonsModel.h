@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "controls/CellLook.h"
+
 // The four push buttons at the right end of a header bar, without any widget: which are enabled, which one
 // shows the hover look, and the look each one shows. The widget maps the pointer to a button and paints.
 class HeaderButtonsModel {
@@ -9,7 +11,7 @@ public:
     static constexpr int Count = 4;
     static constexpr short NoButton = 99;
 
-    enum class Look { Standard, Hover, Disabled };
+    using Look = CellLook;
 
     // All buttons enabled in the standard look, none highlighted.
     HeaderButtonsModel() { SetUp(); }

@@ -3,6 +3,7 @@
 #include "controls/ControlFactory.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
+#include "controls/CellLook.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
@@ -12,7 +13,6 @@
 #include <array>
 
 using platform::BgrColor;
-using Look = HeaderButtonsModel::Look;
 
 namespace {
 
@@ -41,30 +41,6 @@ const std::array<Button, HeaderButtonsModel::Count> ButtonTable = {{
 QRect CaptionArea(int button) {
     const QRect& back = ButtonTable[button].background;
     return QRect(back.left() + 1, 1, back.width() - 2, 16);
-}
-
-long BackColour(Look look) {
-    switch (look) {
-    case Look::Hover:
-        return Palette::Orange;
-    case Look::Disabled:
-        return Palette::LightGrey;
-    case Look::Standard:
-        break;
-    }
-    return Palette::BlueGrey;
-}
-
-long CaptionColour(Look look) {
-    switch (look) {
-    case Look::Hover:
-        return Palette::Navy;
-    case Look::Disabled:
-        return Palette::Grey;
-    case Look::Standard:
-        break;
-    }
-    return Palette::White;
 }
 
 } // namespace
@@ -143,10 +119,8 @@ void Uc2ndHeader::paintEvent(QPaintEvent*) {
     painter.fillRect(StripArea, navy);
     painter.setFont(font());
     for (int button = 0; button < HeaderButtonsModel::Count; ++button) {
-        const Look look = buttons_.LookOf(button);
-        painter.fillRect(ButtonTable[button].background, BgrColor(BackColour(look)));
-        DrawLabel(painter, CaptionArea(button), QString::fromLatin1(ButtonTable[button].caption),
-                  BgrColor(CaptionColour(look)), Qt::AlignHCenter);
+        PaintCell(painter, ButtonTable[button].background, CaptionArea(button),
+                  QString::fromLatin1(ButtonTable[button].caption), buttons_.LookOf(button));
     }
     DrawLabel(painter, MiddleTextArea, middleText_, navy);
 }

@@ -39,7 +39,7 @@ struct Colours {
     long back;
     long caption;
 };
-Colours ColoursOf(Look look) {
+Colours ExpectedColours(Look look) {
     switch (look) {
     case Look::Hover:
         return {Palette::Orange, Palette::Navy};
@@ -67,7 +67,7 @@ protected:
     void ExpectLooks(std::array<Look, 4> looks, const char* what) {
         const QImage picture = Picture(header);
         for (int button = 0; button < 4; ++button) {
-            const Colours colours = ColoursOf(looks[button]);
+            const Colours colours = ExpectedColours(looks[button]);
             EXPECT_EQ(header->Buttons().LookOf(button), looks[button]) << what << ": button " << button;
             EXPECT_EQ(picture.pixelColor(BackgroundOf(button)), Bgr(colours.back)) << what << ": button " << button;
             EXPECT_TRUE(Shows(picture, CaptionArea(button), Bgr(colours.caption))) << what << ": button " << button;
