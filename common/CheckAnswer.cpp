@@ -31,7 +31,7 @@ QString ReplaceWord(QString text, QLatin1String Word, QLatin1String Replacement,
         const auto [before, after] = cut(text, p);
         const QString head = TrimBlanks(before);
         text = TrimBlanks(head + Replacement + TrimBlanks(after));
-        // Nothing before the replacement can begin a new occurrence: a blank always follows it.
+        // The text before held no occurrence and a blank parts it from the replacement: resume there.
         from = head.size();
     }
     return text;
