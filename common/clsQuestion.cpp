@@ -1,0 +1,167 @@
+#include "common/clsQuestion.h"
+
+#include "common/CheckAnswer.h"
+#include "common/TrimBlanks.h"
+#include "platform/AppError.h"
+#include "platform/Codepage.h"
+#include "platform/ErrorNumbers.h"
+
+#include <QStringList>
+
+#include <charconv>
+#include <string>
+
+using mdlCommon::TrimBlanks;
+using namespace mdlCommonObjects;
+
+namespace {
+
+enum class Rule { None, Letter, Number, TwoAnswers, Text, TwoLevelText, ErrorLine };
+
+struct KeyRule {
+    const char* key;
+    Rule rule;
+};
+
+constexpr KeyRule kRules[] = {
+    {"1-1", Rule::Letter},       {"1-3", Rule::Letter}, {"1-2", Rule::Number},       {"3-1", Rule::Number},
+    {"1-4", Rule::TwoAnswers},   {"3-2", Rule::Text},   {"3-5", Rule::Text},         {"3-3", Rule::TwoLevelText},
+    {"3-4", Rule::ErrorLine},
+};
+
+// The list separator each text rule states; it takes part in no result.
+const QString kTextListSeparator = QStringLiteral(",");
+const QString kTwoLevelListSeparator = QStringLiteral("$");
+
+// An answer piece that repeats an earlier one of the two-answer rule, so that it counts for nothing.
+const QString kRepeatedAnswer = QStringLiteral("#");
+
+// The key of a paper part: the paper number, "-" and the part number, as in "1-4".
+QString PaperPartKey(qint32 PaperNr, qint32 PartNr) { return QStringLiteral("%1-%2").arg(PaperNr).arg(PartNr); }
+
+Rule RuleOf(const QString& key) {
+    for (const KeyRule& entry : kRules) {
+        if (key == QLatin1String(entry.key)) return entry.rule;
+    }
+    return Rule::None;
+}
+
+bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator) {
+    return CheckAnswer(Answer, Solution, ListSeparator, kAlternativeSeparator, CompareMode::Lenient);
+}
+
+// The value of the number Text begins with: blanks are skipped, an optional sign, digits with an optional
+// decimal point and an optional exponent (E or D); reading stops at the first character that cannot
+// continue the number. 0 when Text begins with no number, or its number lies beyond a double.
+double NumericValue(const QString& Text) {
+    std::string s = QString(Text).remove(u' ').toStdString();
+    const auto digitsFrom = [&](size_t at) {
+        while (at < s.size() && s[at] >= '0' && s[at] <= '9') ++at;
+        return at;
+    };
+    size_t start = 0;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) start = 1;
+    size_t end = digitsFrom(start);
+    bool digits = end > start;
+    if (end < s.size() && s[end] == '.') {
+        const size_t fraction = digitsFrom(end + 1);
+        digits = digits || fraction > end + 1;
+        end = fraction;
+    }
+    if (!digits) return 0;
+    if (end < s.size() && (s[end] == 'E' || s[end] == 'e' || s[end] == 'D' || s[end] == 'd')) {
+        size_t power = end + 1;
+        if (power < s.size() && (s[power] == '+' || s[power] == '-')) ++power;
+        const size_t powerEnd = digitsFrom(power);
+        if (powerEnd > power) {
+            s[end] = 'e';
+            end = powerEnd;
+        }
+    }
+    // from_chars takes no "+" sign.
+    const size_t first = s[0] == '+' ? 1 : 0;
+    double value = 0;
+    std::from_chars(s.data() + first, s.data() + end, value);
+    return value;
+}
+
+// The letter answer: A chooses option 0, B option 1 and so on, by the Windows-1252 code of the answer's
+// first character.
+qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
+    if (TrimBlanks(UserAnswer).isEmpty()) return 0;
+    const int code = static_cast<unsigned char>(platform::ToCp1252(UserAnswer).front());
+    return NumericValue(Solution) == code - 'A' ? 1 : 0;
+}
+
+// The number of the chosen option against the number of the right one. An empty answer chose nothing,
+// so it is not option 0.
+qint32 NumberPoints(const QString& UserAnswer, const QString& Solution) {
+    if (TrimBlanks(Solution).isEmpty() || TrimBlanks(UserAnswer).isEmpty()) return 0;
+    return NumericValue(UserAnswer) == NumericValue(Solution) ? 1 : 0;
+}
+
+// Two answers separated by "," against solution pieces separated by ";": the first two answers, each
+// repetition of an earlier one left out, earn a point for every solution piece they equal.
+qint32 TwoAnswerPoints(const QString& UserAnswer, const QString& Solution) {
+    QStringList answers = UserAnswer.toUpper().split(kCommaSeparator);
+    const QStringList solutions = Solution.toUpper().split(kAlternativeSeparator);
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        for (qsizetype j = 0; j < answers.size(); ++j) {
+            if (j != i && TrimBlanks(answers[j]) == TrimBlanks(answers[i])) answers[j] = kRepeatedAnswer;
+        }
+    }
+    qint32 points = 0;
+    for (qsizetype i = 0; i < qMin<qsizetype>(2, answers.size()); ++i) {
+        const QString answer = TrimBlanks(answers[i]);
+        for (const QString& solution : solutions) {
+            if (TrimBlanks(solution) == answer) ++points;
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+void clsQuestion::Check(qint32 aPaperNr, qint32 aPartNr) {
+    points_ = 0;
+    if (isExample_) return;
+    points_ = rulePoints(PaperPartKey(aPaperNr, aPartNr));
+}
+
+qint32 clsQuestion::rulePoints(const QString& key) const {
+    switch (RuleOf(key)) {
+    case Rule::Letter:
+        return LetterPoints(userAnswer_, solution_);
+    case Rule::Number:
+        return NumberPoints(userAnswer_, solution_);
+    case Rule::TwoAnswers:
+        return TwoAnswerPoints(userAnswer_, solution_);
+    case Rule::Text:
+        return Accepts(userAnswer_, solution_, kTextListSeparator) ? 1 : 0;
+    case Rule::TwoLevelText:
+        if (Accepts(userAnswer_, solution_, kTwoLevelListSeparator)) return 2;
+        return !TrimBlanks(halfSolution_).isEmpty() && Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator)
+                   ? 1
+                   : 0;
+    case Rule::ErrorLine:
+        if (TrimBlanks(solution_).isEmpty()) return 0;
+        return Accepts(userAnswer_ == kNoWordTyped ? QString(kNoWordSolution) : userAnswer_, solution_,
+                       kTextListSeparator)
+                   ? 1
+                   : 0;
+    case Rule::None:
+        break;
+    }
+    return 0;
+}
+
+void clsQuestion::InitQuestion(qint32 aQuestionNr, const QString& aSolution, const QString& aHalfSolution) {
+    if (initialized_) {
+        throw platform::AppError(platform::Err::ObjectError, QStringLiteral("Assert : Assertion error"),
+                                 QStringLiteral("clsQuestion : object must not be initialized twice"));
+    }
+    questionNr_ = aQuestionNr;
+    solution_ = aSolution;
+    halfSolution_ = aHalfSolution;
+    initialized_ = true;
+}

@@ -1,0 +1,266 @@
+#include "common/CheckAnswer.h"
+#include "common/FormatSolution.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace mdlCommonObjects;
+
+namespace {
+
+constexpr int Lenient = CompareMode::Lenient;
+constexpr int List = CompareMode::List;
+constexpr int Strict = CompareMode::Strict;
+
+bool Check(const QString& answer, const QString& solution, int mode) {
+    return CheckAnswer(answer, solution, ",", ";", mode);
+}
+
+TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
+    const QString manyCannots = QString("cannot ").repeated(2000);
+    const QString manyCants = QString("can't ").repeated(2000);
+    const struct {
+        QString answer, solution;
+        int mode;
+        bool right;
+        const char* why;
+    } cases[] = {
+        // Lenient: case, spacing and one final mark do not count.
+        {"Went.", "went", Lenient, true, "case and one final mark ignored"},
+        {"went!", "went", Lenient, false, "\"!\" is not dropped"},
+        {"went:", "went", Lenient, false, "\":\" is not dropped"},
+        {"  went  ", "went", Lenient, true, "blanks at the ends"},
+        {"Went.", "went", 0, true, "every mode up to 2 is lenient"},
+        {"WENT", "went", 1, true, "every mode up to 2 is lenient"},
+        {"has gone", "went; has gone", Lenient, true, "alternatives split at \";\""},
+        {"has gone", "went, has gone", Lenient, true, "without \";\" alternatives split at \",\""},
+        {"went", "went, gone; has gone", Lenient, false, "with \";\" a comma stays inside its alternative"},
+        {"went, gone", "went, gone; has gone", Lenient, true, "the whole first alternative"},
+        {"went ,gone", "went, gone; has gone", Lenient, true, "spacing around a comma evened out"},
+        {"what", "what?.", Lenient, true, "an alternative loses two final marks"},
+        {"what?.", "what?.", Lenient, false, "the answer loses only one"},
+        {"what ?", "what?", Lenient, true, "no blank before a mark"},
+        {"don' t", "don't", Lenient, true, "an apostrophe glues to the word after it"},
+        {"it 's", "it's", Lenient, true, "an apostrophe glues to the word before it"},
+        {"I cannot come", "I can't come", Lenient, true, "\"cannot\" reads as \"can't\""},
+        {"I Cannot come", "i can't come", Lenient, true, "in any letter case"},
+        {"I cannot.", "I can't.", Lenient, true, "the mark after \"cannot\" is dropped with it"},
+        {"it won't work", "it will not work", Lenient, true, "\"won't\" reads as \"will not\""},
+        {"Won't work", "will not work", Lenient, true, "\"won't\" at the start"},
+        {"it won't.", "it will not.", Lenient, false, "the replacement leaves a blank before the mark"},
+        {"it won't.", "it won't.", Lenient, false, "the answer keeps that blank once its mark is dropped"},
+        {"it won't", "it won't.", Lenient, true, "without the final mark"},
+        {"london", "<u>london", Lenient, true, "a capital tag in a lenient comparison"},
+        {"Paris", "<u>london; <u>paris", Lenient, true, "tags in every alternative"},
+        {"london", "london<u>", Lenient, true, "a tag at the end disappears"},
+        {"<ulondon", "<ulondon", Lenient, true, "an unfinished tag is plain text"},
+        {".abc", ",abc", Lenient, true, "a leading mark becomes an apostrophe"},
+        {".abc", "abc", Lenient, false, "a leading mark becomes an apostrophe"},
+        {".abc", "'abc", Lenient, false, "the apostrophe is followed by a blank"},
+        {"?", "!", Lenient, true, "a lone mark becomes an apostrophe"},
+        {"?!", "went", Lenient, false, "only punctuation"},
+        // The solution holds no ";", so its commas separate alternatives; an answer with a comma in it
+        // never equals one of them.
+        {"yes,I", "yes , I", Lenient, false, "solution alternatives are \"yes\" and \"I\""},
+        {"yes, I", "yes,I", Lenient, false, "solution alternatives are \"yes\" and \"I\""},
+        {"yes", "yes , I", Lenient, true, "solution alternatives are \"yes\" and \"I\""},
+        {"had,-", "had,0", Lenient, false, "solution alternatives are \"had\" and \"0\""},
+        {"had,0", "had,0", Lenient, false, "solution alternatives are \"had\" and \"0\""},
+        {"had", "had,0", Lenient, true, "solution alternatives are \"had\" and \"0\""},
+        // Empty answers and empty alternatives.
+        {"", "", Lenient, true, "an empty answer to an empty solution"},
+        {"   ", QString(), Lenient, true, "a blank answer to a Null solution"},
+        {"", "<u>", Lenient, true, "a solution that is only a tag is empty"},
+        {"", "went", Lenient, false, "an empty answer to a word"},
+        {QString(), "went", Lenient, false, "a Null answer to a word"},
+        {"", "went;", Lenient, false, "a trailing separator leaves an empty alternative"},
+        {"", "went; ;gone", Lenient, false, "blanks between separators leave an empty alternative"},
+        {"went", "went;", Lenient, true, "the word alternative still counts"},
+        {"", "went,", Lenient, false, "a trailing comma"},
+        // Characters the rules do not know are compared as they stand.
+        {QString::fromUtf8("don\u2019t"), "don't", Lenient, false, "a curly apostrophe is no apostrophe"},
+        {QString::fromUtf8("don\u2019t"), QString::fromUtf8("don\u2019t"), Lenient, true, "equal texts"},
+        {"went\t", "went", Lenient, false, "a tab is no blank"},
+        {QString::fromUtf8("\u00c9t\u00c9"), QString::fromUtf8("\u00e9t\u00e9"), Lenient, true, "case of accented letters"},
+        {manyCannots, manyCants, Lenient, true, "a long text"},
+        {QString("a").repeated(5000), QString("a").repeated(4999), Lenient, false, "a long text"},
+        // List mode never matches.
+        {"went", "went", List, false, "list mode"},
+        {"", "", List, false, "list mode"},
+        // Strict: character codes compared, no mark dropped.
+        {"London", "<u>london", Strict, true, "the tag makes a capital"},
+        {"london", "<u>london", Strict, false, "the capital must be typed"},
+        {"<u>london", "London", Strict, false, "an answer's tags are not resolved"},
+        {"Went", "went", Strict, false, "letter case counts"},
+        {"went?", "went", Strict, false, "no mark dropped"},
+        {"went.", "went.", Strict, true, "equal texts"},
+        {"what?.", "what?.", Strict, true, "equal texts"},
+        {"has gone", "went; has gone", Strict, true, "alternatives"},
+        {"I CANNOT come", "I can't come", Strict, true, "replacements are lower case"},
+        {"", "went;", Strict, false, "a trailing separator leaves an empty alternative"},
+        {"", "", Strict, true, "an empty answer to an empty solution"},
+        {"Went", "went", 5, false, "every mode from 4 is strict"},
+        {"went", "went", 5, true, "every mode from 4 is strict"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Check(c.answer, c.solution, c.mode), c.right)
+            << "'" << c.answer.left(40).toStdString() << "' against '" << c.solution.left(40).toStdString()
+            << "' in mode " << c.mode << ": " << c.why;
+    }
+}
+
+TEST(AnswerComparison, TheAlternativeSeparatorIsTheCallers) {
+    EXPECT_TRUE(CheckAnswer("b", "a|b", ",", "|", Lenient));
+    EXPECT_FALSE(CheckAnswer("b", "a|b", ",", ";", Lenient));
+    EXPECT_TRUE(CheckAnswer("b", "a,b", "$", "|", Lenient)) << "no \"|\": split at \",\"";
+}
+
+TEST(AnswerComparison, SpacingAroundMarks) {
+    const struct {
+        QString text, normal;
+    } cases[] = {
+        {"went ,gone", "went, gone"}, {"went,gone", "went, gone"}, {"I  am", "I am"},
+        {"what ?", "what?"},          {"yes,I", "yes, I"},         {"yes , I", "yes, I"},
+        {"a  ,  b", "a, b"},          {"don' t", "don't"},         {"don'  t", "don' t"},
+        {"it 's", "it's"},            {"  went  ", "went"},        {"what?.", "what?."},
+        {"Wait... what", "Wait... what"}, {".abc", "' abc"},       {", abc", "' abc"},
+        {"'abc", "'abc"},             {"?", "'"},                  {"!!", "'!"},
+        {"", ""},                     {"   ", ""},                 {"a\t,b", "a\t, b"},
+        {"\ta b\t", "\ta b\t"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NormalizeSpacing(c.text), c.normal) << "'" << c.text.toStdString() << "'";
+    }
+}
+
+TEST(AnswerComparison, NegationsSpelledOut) {
+    const struct {
+        QString text, normal;
+    } cases[] = {
+        {"I cannot come", "I can't come"},
+        {"I CanNot come", "I can't come"},
+        {"cannot", "can't"},
+        {"I cannot.", "I can't"},
+        {"cannot cannot", "can't can't"},
+        {"cannotcannot", "can't annot"},
+        {"it won't work", "it will not work"},
+        {"Won't work", "will not work"},
+        {"xwon't go", "will not go"},
+        {"it won't.", "it will not ."},
+        {"I cannot, won't", "I can't will not"},
+        {"  no change  ", "  no change  "},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NormalizeNegations(c.text), c.normal) << "'" << c.text.toStdString() << "'";
+    }
+}
+
+TEST(AnswerComparison, CapitalTagsResolved) {
+    const struct {
+        QString text, resolved;
+    } cases[] = {
+        {"<u>london", "London"},
+        {"<U>paris", "Paris"},
+        {"<u>i and <U>i", "I and I"},
+        {"<u><u>a", "A"},
+        {"london<u>", "london"},
+        {"<u> x", " x"},
+        {QString::fromUtf8("<u>\u00e9t\u00e9"), QString::fromUtf8("\u00c9t\u00e9")},
+        {QString::fromUtf8("<u>\u00df"), QString::fromUtf8("\u00df")},
+        {"<u", "<u"},
+        {"</u>x", "</u>x"},
+        {"<b>x", "<b>x"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolveCapitalTags(c.text), c.resolved) << "'" << c.text.toStdString() << "'";
+    }
+}
+
+TEST(AnswerComparison, SolutionsSplitIntoAlternatives) {
+    const struct {
+        QString text, separators;
+        QStringList pieces;
+    } cases[] = {
+        {"went; has gone", ";", {"went", "has gone"}},
+        {"went, gone; has gone", ";", {"went, gone", "has gone"}},
+        {"  a , b  ", ",", {"a", "b"}},
+        {"went", ";", {"went"}},
+        {"a;", ";", {"a", ""}},
+        {"a;;b", ";", {"a", "b"}},
+        {"a; ;b", ";", {"a", "", "b"}},
+        {";a", ";", {"a"}},
+        {";", ";", {""}},
+        {"", ";", {""}},
+        {"   ", ";", {""}},
+        {"a$,b", "$,", {"a", "b"}},
+        {"a$b,c", "$,", {"a$b,c"}},
+        {"a;b", "", {"a;b"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitList(c.text, c.separators), c.pieces)
+            << "'" << c.text.toStdString() << "' at '" << c.separators.toStdString() << "'";
+    }
+}
+
+TEST(AnswerComparison, OneFinalMarkStripped) {
+    const struct {
+        QString text, stripped;
+    } cases[] = {
+        {"went.", "went"}, {"went?", "went"}, {"went;", "went"}, {"went,", "went"},  {"what?.", "what?"},
+        {"went!", "went!"}, {"went:", "went:"}, {" went ; ", "went "}, {".", ""},   {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StripEndPunctuation(c.text), c.stripped) << "'" << c.text.toStdString() << "'";
+    }
+}
+
+// Random texts made of the pieces the rules react to, and some they do not know.
+QString RandomText(std::mt19937& random, int maxPieces) {
+    static const QString pieces[] = {
+        "a", "B", "went", " ", "  ", ",", ".", ";", ":", "!", "?", "'", QString::fromUtf8("\u2019"), "\t", "\n",
+        "cannot", "CANNOT", "won't", "<u>", "<U>", "<", "u>", "0", "-", "$", "#",
+        QString::fromUtf8("\u00e9"), QString::fromUtf8("\u00df"), QString::fromUtf8("\U0001F600"),
+        QString(QChar(0xD800)),
+    };
+    std::uniform_int_distribution<int> count(0, maxPieces);
+    std::uniform_int_distribution<int> pick(0, int(std::size(pieces)) - 1);
+    QString text;
+    for (int n = count(random); n > 0; --n) text += pieces[pick(random)];
+    return text;
+}
+
+QString AsciiUpper(QString text) {
+    for (QChar& c : text) {
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return text;
+}
+
+bool HasCapitalTag(const QString& text) { return text.contains("<u>") || text.contains("<U>"); }
+
+TEST(AnswerComparison, RandomTextsNeverBreakTheRules) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const int size = round % 100 == 0 ? 600 : 12;
+        const QString answer = RandomText(random, size);
+        const QString solution = RandomText(random, size);
+        for (int mode = 0; mode <= 5; ++mode) {
+            const bool right = Check(answer, solution, mode);
+            if (mode == List) {
+                EXPECT_FALSE(right);
+            }
+            if (mode <= Lenient) {
+                EXPECT_EQ(Check(AsciiUpper(answer), solution, mode), right)
+                    << "letter case of '" << answer.toStdString() << "' against '" << solution.toStdString() << "'";
+            }
+        }
+        EXPECT_FALSE(HasCapitalTag(ResolveCapitalTags(solution))) << solution.toStdString();
+        EXPECT_FALSE(HasCapitalTag(FormatSolution(solution, ","))) << solution.toStdString();
+        EXPECT_FALSE(HasCapitalTag(FormatNoWordSolution(solution, ","))) << solution.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "common/clsQuestion.h"
+
+#include "platform/AppError.h"
+#include "platform/ErrorNumbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Part {
+    qint32 paper, part;
+};
+
+TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
+    const struct {
+        Part key;
+        QString solution, answer;
+        int points;
+        QString half = {};
+    } cases[] = {
+        // Two answers against ";"-separated solution pieces.
+        {{1, 4}, "B;E", "E,B", 2},
+        {{1, 4}, "B;E", "B,B", 1},
+        {{1, 4}, "B;E", "B", 1},
+        {{1, 4}, "B;E", "A,C,B", 0},
+        {{1, 4}, "B;E", "B,E,B", 2},
+        {{1, 4}, "B;E", " e , b ", 2},
+        {{1, 4}, "B;E", "", 0},
+        {{1, 4}, "B;", "", 1},
+        // Letter answers: A is option 0.
+        {{1, 1}, "0", "A", 1},
+        {{1, 1}, "0", "a", 0},
+        {{1, 1}, "1", "B", 1},
+        {{1, 1}, "1", " B", 0},
+        {{1, 1}, "0", "ABC", 1},
+        {{1, 1}, "0", "", 0},
+        {{1, 1}, "0", "   ", 0},
+        {{1, 3}, "3", "D", 1},
+        {{1, 3}, "3", "C", 0},
+        // Number answers.
+        {{3, 1}, "2", "2", 1},
+        {{3, 1}, "2", " 2.0", 1},
+        {{3, 1}, "2", "3", 0},
+        {{3, 1}, "0", "-1", 0},
+        {{3, 1}, "0", "", 0},
+        {{1, 2}, "0", "  ", 0},
+        {{1, 2}, "", "0", 0},
+        {{1, 2}, " ", "2", 0},
+        {{1, 2}, "1.5e1", "15", 1},
+        // Text answers.
+        {{3, 2}, "went; has gone", "Has gone.", 1},
+        {{3, 5}, "went", "gone", 0},
+        {{3, 5}, "went;", "", 0},
+        // Full and half solutions.
+        {{3, 3}, "went", "went", 2, "gone"},
+        {{3, 3}, "went", "gone", 1, "gone"},
+        {{3, 3}, "went", "", 0, "gone"},
+        {{3, 3}, "went", "went", 2, ""},
+        {{3, 3}, "went", "gone", 0, ""},
+        {{3, 3}, "went", "", 0, ""},
+        {{3, 3}, "went", "", 0, " "},
+        // Error lines: "-" stands for "0".
+        {{3, 4}, "0", "-", 1},
+        {{3, 4}, "0", "0", 1},
+        {{3, 4}, "0", " -", 0},
+        {{3, 4}, "the", "the", 1},
+        {{3, 4}, "the", "-", 0},
+        {{3, 4}, "", "", 0},
+        {{3, 4}, "  ", "-", 0},
+        // Parts without a rule.
+        {{2, 1}, "B", "B", 0},
+        {{4, 1}, "0", "A", 0},
+        {{5, 3}, "went", "went", 0},
+        {{1, 5}, "0", "A", 0},
+        {{3, 6}, "went", "went", 0},
+        {{-1, 1}, "0", "A", 0},
+    };
+    for (const auto& c : cases) {
+        clsQuestion question;
+        question.InitQuestion(1, c.solution, c.half);
+        question.setUserAnswer(c.answer);
+        question.Check(c.key.paper, c.key.part);
+        EXPECT_EQ(question.Points(), c.points) << c.key.paper << "-" << c.key.part << ": '" << c.answer.toStdString()
+                                               << "' against '" << c.solution.toStdString() << "'";
+        question.Check(c.key.paper, c.key.part);
+        EXPECT_EQ(question.Points(), c.points) << "checked twice";
+    }
+}
+
+TEST(QuestionScoring, AnExampleNeverScores) {
+    clsQuestion question;
+    question.InitQuestion(0, "0");
+    question.setUserAnswer("A");
+    question.Check(1, 1);
+    ASSERT_EQ(question.Points(), 1);
+
+    question.setIsExample(true);
+    EXPECT_EQ(question.Points(), 0) << "reading ignores the stored points";
+    question.setPoints(7);
+    EXPECT_EQ(question.Points(), 0);
+    question.Check(1, 1);
+    EXPECT_EQ(question.Points(), 0);
+
+    question.setIsExample(false);
+    EXPECT_EQ(question.Points(), 0) << "Check stored 0 for the example";
+}
+
+TEST(QuestionScoring, InitializedOnceOnly) {
+    clsQuestion question;
+    EXPECT_FALSE(question.IsInitialized());
+    EXPECT_EQ(question.QuestionNr(), 0);
+    EXPECT_EQ(question.Solution(), "");
+    EXPECT_EQ(question.Points(), 0);
+    question.setUserAnswer("went");
+    question.setIsExample(true);
+
+    question.InitQuestion(4, "went; has gone", "gone");
+    EXPECT_TRUE(question.IsInitialized());
+    EXPECT_EQ(question.QuestionNr(), 4);
+    EXPECT_EQ(question.Solution(), "went; has gone");
+    EXPECT_EQ(question.HalfSolution(), "gone");
+    EXPECT_EQ(question.UserAnswer(), "went") << "the answer is not touched";
+    EXPECT_TRUE(question.IsExample());
+
+    try {
+        question.InitQuestion(5, "other", "");
+        FAIL() << "a second InitQuestion must raise";
+    } catch (const platform::AppError& e) {
+        EXPECT_EQ(e.Number(), platform::ObjectErrorBase + 1);
+        EXPECT_EQ(e.Source(), "Assert : Assertion error");
+        EXPECT_EQ(e.Description(), "clsQuestion : object must not be initialized twice");
+    }
+    EXPECT_EQ(question.QuestionNr(), 4);
+    EXPECT_EQ(question.Solution(), "went; has gone");
+    EXPECT_EQ(question.HalfSolution(), "gone");
+}
+
+} // namespace
