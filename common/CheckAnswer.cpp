@@ -128,7 +128,9 @@ QStringList SplitList(const QString& Text, const QString& Separators) {
 QString StripEndPunctuation(const QString& Text) {
     QString text = TrimBlanks(Text);
     if (!text.isEmpty() && kEndMarks.contains(text.back())) text.chop(1);
-    return text;
+    // The negation rule leaves a blank before a final mark ("it will not ."): without it, an answer typed
+    // exactly as stored would be wrong.
+    return TrimBlanks(text);
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,

@@ -1,5 +1,6 @@
 #include "controls/MenuPanelModel.h"
 
+#include "common/TrimBlanks.h"
 #include "controls/Palette.h"
 
 #include <algorithm>
@@ -22,18 +23,6 @@ bool HasChildrenValue(const QVariant& value) {
     return !number || asNumber != 0;
 }
 
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text.at(first) == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (end > first && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.mid(first, end - first);
-}
-
 std::vector<MenuEntry> ReadMenuEntries(const QVariantList& Entries1, int NoEntries1) {
     const qsizetype present = (Entries1.size() + 1) / 2;
     const int count = int(std::clamp<qsizetype>(NoEntries1, 0, std::min<qsizetype>(present, MaxRows)));
@@ -42,7 +31,7 @@ std::vector<MenuEntry> ReadMenuEntries(const QVariantList& Entries1, int NoEntri
     for (int k = 0; k < count; ++k) {
         MenuEntry entry;
         entry.caption = Entries1.at(2 * k).toString();
-        entry.separator = TrimBlanks(entry.caption) == QLatin1String("--");
+        entry.separator = mdlCommon::TrimBlanks(entry.caption) == QLatin1String("--");
         entry.hasChildren = 2 * k + 1 < Entries1.size() && HasChildrenValue(Entries1.at(2 * k + 1));
         entries.push_back(std::move(entry));
     }
@@ -174,7 +163,7 @@ std::optional<MenuPanelModel::RowClick> MenuPanelModel::ClickRow(int r) {
     const Row& row = rows_[r];
     RowClick click;
     click.LocalIndex = row.entry;
-    click.Button = TrimBlanks(shown_[row.entry].caption);
+    click.Button = mdlCommon::TrimBlanks(shown_[row.entry].caption);
     if (!row.arrowShown) {
         return click;
     }

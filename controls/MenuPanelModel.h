@@ -22,9 +22,6 @@ struct MenuEntry {
 // too; any other value, a text included, marks an entry with children.
 bool HasChildrenValue(const QVariant& value);
 
-// The caption without the blanks at both ends (spaces only, as the menu texts are padded).
-QString TrimBlanks(const QString& text);
-
 // The entries of a menu list: entry i takes its caption from slot 2i and its has-submenu value from slot
 // 2i + 1. Only the first NoEntries1 entries are read; a count beyond the slots present stops at the last
 // caption there is, and a Null caption reads as an empty one.

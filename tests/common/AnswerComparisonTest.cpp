@@ -48,8 +48,9 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"I cannot.", "I can't.", Lenient, true, "the mark after \"cannot\" is dropped with it"},
         {"it won't work", "it will not work", Lenient, true, "\"won't\" reads as \"will not\""},
         {"Won't work", "will not work", Lenient, true, "\"won't\" at the start"},
-        {"it won't.", "it will not.", Lenient, false, "the replacement leaves a blank before the mark"},
-        {"it won't.", "it won't.", Lenient, false, "the answer keeps that blank once its mark is dropped"},
+        {"it won't.", "it will not.", Lenient, true, "the blank the replacement leaves before the mark goes with it"},
+        {"it won't.", "it won't.", Lenient, true, "an answer typed exactly as stored"},
+        {"No, I won't.", "No, I won't.; No", Lenient, true, "a whole answer with a final mark"},
         {"it won't", "it won't.", Lenient, true, "without the final mark"},
         {"london", "<u>london", Lenient, true, "a capital tag in a lenient comparison"},
         {"Paris", "<u>london; <u>paris", Lenient, true, "tags in every alternative"},
@@ -210,7 +211,7 @@ TEST(AnswerComparison, OneFinalMarkStripped) {
         QString text, stripped;
     } cases[] = {
         {"went.", "went"}, {"went?", "went"}, {"went;", "went"}, {"went,", "went"},  {"what?.", "what?"},
-        {"went!", "went!"}, {"went:", "went:"}, {" went ; ", "went "}, {".", ""},   {"", ""},
+        {"went!", "went!"}, {"went:", "went:"}, {" went ; ", "went"}, {".", ""},   {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StripEndPunctuation(c.text), c.stripped) << "'" << c.text.toStdString() << "'";
