@@ -1,4 +1,5 @@
 #include "GalleryPages.h"
+#include "LineListPage.h"
 
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@ using Factory = GalleryPage (*)();
 // One row a page: its name and the function that builds it.
 const std::vector<std::pair<const char*, Factory>>& Pages() {
     static const std::vector<std::pair<const char*, Factory>> pages = {
+        {"linelists", &MakeLineListPage},
     };
     return pages;
 }
