@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 #include "LetterControlsPage.h"
+#include "LineListPage.h"
 #include "PageHeaderPage.h"
 
 #include <utility>
@@ -14,6 +15,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
     static const std::vector<std::pair<const char*, Factory>> pages = {
         {"page-header", &MakePageHeaderPage},
         {"letters", &LetterControlsPage::Make},
+        {"linelists", &MakeLineListPage},
     };
     return pages;
 }
