@@ -28,6 +28,7 @@ protected:
     frmMain screen;
     QPoint pointer;
     CursorSource previous;
+    bool firstTickBefore = frmMain::FirstTickDone();
 
     MenuLayers() {
         InitScreenMetrics(1024, 768);
@@ -38,7 +39,10 @@ protected:
         AutoCloseMenus(screen, true);
         gOpenTopMenu = 0;
     }
-    ~MenuLayers() override { SetCursorSource(previous); }
+    ~MenuLayers() override {
+        SetCursorSource(previous);
+        frmMain::setFirstTickDone(firstTickBefore);
+    }
 
     UcMenuTolvane& layer(int i) { return *screen.mnTV(i); }
     TolvaneMenu& bar() { return *screen.Menu(); }

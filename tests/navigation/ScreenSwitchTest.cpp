@@ -17,6 +17,8 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 
+#include "OpenWindows.h"
+
 namespace {
 
 // --- Finding the screen of a layout ----------------------------------------------------------------------
@@ -121,6 +123,7 @@ public:
 
 class ScreenSwitch : public ::testing::Test {
 protected:
+    navtest::ScopedOpenWindows openWindows_;
     platform::ScopedDialogSeams seams_;
     ExamState savedExam_ = mdlExams::gExamState;
     int created_ = 0;
@@ -138,7 +141,6 @@ protected:
     }
     ~ScreenSwitch() override {
         for (const char* name : {"frmFirst", "frmSecond", "frmPlain"}) mdlMenu::RegisterScreen(name, {});
-        Forms::UnloadAll();
         mdlExams::gExamState = savedExam_;
     }
 
@@ -151,7 +153,7 @@ protected:
         return screen;
     }
     static ExerciseScreen* Open(const QString& name) { return dynamic_cast<ExerciseScreen*>(Forms::Find(name)); }
-    static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void RunDeferredDeletes() { navtest::ScopedOpenWindows::RunDeferredDeletes(); }
 };
 
 TEST_F(ScreenSwitch, LoadsShowsBuildsFillsTheTargetThenUnloadsTheCaller) {
