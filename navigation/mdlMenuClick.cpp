@@ -601,9 +601,9 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
 }
 
 QString ClickDetail(ExerciseScreen* screen, const QString& path, bool active) {
-    const QList<QWidget*> open = Forms::All();
+    const QWidget* front = Forms::Front();
     return QStringList{
-        "Top form name     : " + (open.isEmpty() ? QString() : open.first()->objectName()),
+        "Top form name     : " + (front ? front->objectName() : QString()),
         "lcl form name     : " + (screen && screen->Window() ? screen->Window()->objectName() : QString()),
         "Menu path         : " + path,
         QStringLiteral("Has submenu       : ") + (active ? "yes" : "no"),

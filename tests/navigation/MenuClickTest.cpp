@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -7,10 +8,13 @@
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
 #include "app/Forms.h"
+#include "navigation/frmMenuWidth.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+
+#include "OpenWindows.h"
 
 using mdlMenu::LeafKind;
 using mdlMenu::SubmenuSource;
@@ -256,12 +260,17 @@ CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEX
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('0:6', 1, 'new user', 0), ('0:6', 2, 'switch user', 1),
   ('4:1', 1, 'translation', 0);
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
+                        ExamMode TEXT DEFAULT 'Nein');
+CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
+                            ExamMode TEXT DEFAULT 'Nein');
 )sql";
 
 const int kRowTwips = 18 * 15;
 
 class MenuClickOnScreen : public ::testing::Test {
 protected:
+    navtest::ScopedOpenWindows openWindows;
     testsupport::ProgramFixture fx{kMenus};
     platform::ScopedDialogSeams seams;
     FakeScreen screen;
@@ -351,18 +360,32 @@ TEST_F(MenuClickOnScreen, UnnamedLeafOfTheProgramMenuIsNotAvailable) {
 }
 
 TEST_F(MenuClickOnScreen, RuleThatBuildsNoListIsReportedAsAFailedClick) {
+    // The hidden measuring window is listed before the screen, as it is after a screen switch.
+    frmMenuWidth::Instance();
     Forms::Add(&screen);
-    const QString topForm = Forms::All().first()->objectName();
     screen.OpenLayer0(0, {"exercises"});
     Click(0, 0, "exercises", true, 15);
-    Forms::Remove(&screen);
     EXPECT_FALSE(screen.mnTV(1)->Visible());
     ASSERT_EQ(seams.ErrorReports().size(), 1);
     const QString report = seams.ErrorReports()[0];
     EXPECT_TRUE(report.contains("MenuClick"));
-    EXPECT_TRUE(report.contains("Top form name     : " + topForm + "\r\nlcl form name     : frmFake\r\n"
+    EXPECT_TRUE(report.contains("Top form name     : frmFake\r\nlcl form name     : frmFake\r\n"
                                 "Menu path         : 0:exercises\r\nHas submenu       : yes"))
         << report.toStdString();
+}
+
+TEST_F(MenuClickOnScreen, AnExerciseThatCannotBeLoadedIsReportedOverTheScreenInFront) {
+    frmMenuWidth::Instance();
+    QWidget elsewhere;  // a window the user is not working in, yet the active one
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    Forms::Add(&screen);
+    screen.mnTV(2)->setParentMenu("1:grammar:present tenses");
+    Click(2, 0, "No Such Exercise", false, 0);
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams.MessageBoxes()[0].message, "Could not load exercise No Such Exercise. Please report this error.");
+    EXPECT_EQ(seams.MessageBoxes()[0].owner, &screen);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 TEST_F(MenuClickOnScreen, TranslationIsRefusedInTheInternationalMode) {
