@@ -4,7 +4,6 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "app/Forms.h"
@@ -18,13 +17,13 @@
 #include "app/mdlUser.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
-#include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "help/mdlHelp.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
+#include "navigation/SubmenuPlacement.h"
 #include "navigation/frmMain.h"
 #include "navigation/frmMenuWidth.h"
 #include "navigation/frmPassword.h"
@@ -41,7 +40,6 @@ namespace {
 using mdlGlobalConst::gCurrentUser;
 
 constexpr float Px = float(platform::TwipsPerPixel);
-constexpr float RowPx = 18.0f;
 
 const QString kNoEntry = QStringLiteral("No entry found");
 
@@ -409,17 +407,6 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
 
     child->hide();
     child->setMenuLayer(short(Index + 1));
-    const float top = float(parent->Top()) + posTop - 2 * Px;
-    float left = float(parent->Left() + parent->Width()) - Px;
-    child->setTop(int(std::lround(top)));
-    child->setLeft(int(std::lround(left)));
-    const float barTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
-    child->setMaxHeight(barTop + DesignArea::InnerHeight * Px - top);
-    bool upward = false;
-    if (std::floor((child->MaxHeight() - 2 * Px) / (RowPx * Px)) < 3) {
-        child->setMaxHeight(posTop - RowPx * Px);
-        upward = true;
-    }
     BringToFront(child, parent);
     DoEvents();
 
@@ -437,17 +424,22 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
         return;
     }
     const MenuEntryList list = BuildSubmenuEntries(source, gCurrentUser);
-    child->SetEntries(list.Entries, list.Count);
 
+    SubmenuFrame frame;
+    frame.ParentLeft = float(parent->Left());
+    frame.ParentTop = float(parent->Top());
+    frame.ParentWidth = float(parent->Width());
+    frame.RowTop = posTop;
+    frame.BarTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
+    frame.AreaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
     // The panel sizes itself from its entries; the width only decides on which side it opens.
-    const float width = GetMenuWidth(&screen, list.Entries);
-    const float areaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
-    if (left + width + 3 * Px >= areaLeft + DesignArea::Width * Px) {
-        left = left - width - float(parent->Width()) + 2 * Px;
-        child->setLeft(int(std::lround(left)));
-    }
+    frame.ListWidth = GetMenuWidth(&screen, list.Entries);
+    const SubmenuPlacement place = PlaceSubmenu(frame);
+    child->setLeft(place.Left);
+    child->setTop(place.Top);
+    child->setMaxHeight(place.MaxHeight);
+    child->SetEntries(list.Entries, list.Count);
     DoEvents();
-    if (upward) child->setTop(int(std::lround(float(parent->Top()) + posTop + RowPx * Px - child->getHeight())));
 
     child->show();
     parent->setSubMenuActive(true);
