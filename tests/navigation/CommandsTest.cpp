@@ -20,7 +20,7 @@
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 
-#include "OpenWindows.h"
+#include "ScopedNavigation.h"
 
 using mdlGlobalConst::gCurrentUser;
 

@@ -14,7 +14,8 @@
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
 
-#include "OpenWindows.h"
+#include "FrameScreen.h"
+#include "ScopedNavigation.h"
 
 using mdlMenu::LeafKind;
 using mdlMenu::SubmenuSource;
@@ -207,54 +208,6 @@ TEST(LeafChoice, CarriesWhatTheTargetNeeds) {
 
 // --- The click on a screen's menu frame ------------------------------------------------------------------
 
-class FakeScreen : public QWidget, public ExerciseScreen {
-public:
-    FakeScreen() {
-        setObjectName("frmFake");
-        resize(800, 600);
-        bar_ = new TolvaneMenu(this);
-        bar_->Move(15, 15);
-        background_ = new QLabel(this);
-        background_->setGeometry(1, 1, 798, 598);
-        background_->lower();
-        for (int i = 0; i < 3; ++i) layers_[i] = new UcMenuTolvane(this);
-        timer_ = new QTimer(this);
-        show();
-        clearMenu();
-    }
-    QWidget* Window() override { return this; }
-    TolvaneMenu* Menu() override { return bar_; }
-    UcMenuTolvane* mnTV(int Index) override { return Index >= 0 && Index < 3 ? layers_[Index] : nullptr; }
-    QLabel* lblSpecialBG() override { return background_; }
-    QTimer* tmrClear() override { return timer_; }
-    void clearMenu() override {
-        ++clearMenuCalls;
-        for (UcMenuTolvane* layer : layers_) layer->hide();
-    }
-
-    // Layer 0 of top button Index, filled with the given captions (all with children).
-    UcMenuTolvane* OpenLayer0(int Index, const QStringList& captions) {
-        QVariantList entries;
-        for (const QString& caption : captions) entries << caption << 1;
-        entries << QString();
-        UcMenuTolvane* layer = layers_[0];
-        layer->setMenuLayer(0);
-        layer->SetEntries(entries, int(captions.size()));
-        layer->Move((Index * 117 + 1) * 15, 51 * 15);
-        layer->setParentMenu(QString::number(Index));
-        layer->show();
-        return layer;
-    }
-
-    int clearMenuCalls = 0;
-
-private:
-    TolvaneMenu* bar_;
-    QLabel* background_;
-    UcMenuTolvane* layers_[3];
-    QTimer* timer_;
-};
-
 const char* kMenus = R"sql(
 CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEXT, Submenu INTEGER);
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
@@ -273,7 +226,7 @@ protected:
     navtest::ScopedOpenWindows openWindows;
     testsupport::ProgramFixture fx{kMenus};
     platform::ScopedDialogSeams seams;
-    FakeScreen screen;
+    navtest::FrameScreen screen;
 
     MenuClickOnScreen() {
         mdlMenuHide::InitScreenMetrics(800, 600);

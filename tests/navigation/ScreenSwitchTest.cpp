@@ -17,7 +17,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 
-#include "OpenWindows.h"
+#include "ScopedNavigation.h"
 
 namespace {
 
@@ -124,6 +124,7 @@ public:
 class ScreenSwitch : public ::testing::Test {
 protected:
     navtest::ScopedOpenWindows openWindows_;
+    navtest::ScopedScreens screens_;
     platform::ScopedDialogSeams seams_;
     ExamState savedExam_ = mdlExams::gExamState;
     int created_ = 0;
@@ -132,17 +133,14 @@ protected:
         TestScreen::Log.clear();
         TestScreen::FailLoadControls = TestScreen::FailSetData = false;
         for (const char* name : {"frmFirst", "frmSecond"}) {
-            mdlMenu::RegisterScreen(name, [this] {
+            screens_.Register(name, [this] {
                 ++created_;
                 return new TestScreen;
             });
         }
-        mdlMenu::RegisterScreen("frmPlain", [] { return new PlainScreen; });
+        screens_.Register("frmPlain", [] { return new PlainScreen; });
     }
-    ~ScreenSwitch() override {
-        for (const char* name : {"frmFirst", "frmSecond", "frmPlain"}) mdlMenu::RegisterScreen(name, {});
-        mdlExams::gExamState = savedExam_;
-    }
+    ~ScreenSwitch() override { mdlExams::gExamState = savedExam_; }
 
     // The first screen, loaded the way the program loads its start screen.
     TestScreen* Start() {
