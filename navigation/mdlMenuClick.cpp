@@ -334,7 +334,13 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
         if (p1 == "exam results") return act(LeafKind::ExamResults, Button);
         return act(LeafKind::NotAvailable, p1);
     }
-    if (p0 == "1" || p0 == "2") return act(LeafKind::OpenExercise, Button);
+    // The screen of an exercise's layout may depend on whether the path names the listening exercises.
+    auto exercise = [&] {
+        LeafAction action = act(LeafKind::OpenExercise, Button);
+        action.IsListening = p2 == "listening";
+        return action;
+    };
+    if (p0 == "1" || p0 == "2") return exercise();
     if (p0 == "3") return act(LeafKind::ExamPaper, Button);
     if (p0 == "4") {
         if (p1 == "dictionary") return act(LeafKind::Dictionary, Button);
@@ -348,7 +354,7 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
         return act(LeafKind::Nothing);
     }
     if (p0 == "5") {
-        if (p1 == "word games") return act(LeafKind::OpenExercise, Button);
+        if (p1 == "word games") return exercise();
         if (p1 == "crosswords") return act(LeafKind::Crossword, Button);
     }
     return act(LeafKind::Nothing);
@@ -525,6 +531,12 @@ void ModifySettings(ExerciseScreen& screen) {
     dialog.exec();
 }
 
+// Tells the user that the program has no screen for the exercise's layout (yet).
+void ShowExerciseTypeNotAvailable(QWidget* owner, const QString& exercise, const QString& layout) {
+    mdlCommon::ShowMessage(owner, "Exercises of the type \"" + layout + "\" are not available yet, so \"" + exercise +
+                                      "\" cannot be opened.");
+}
+
 // Opens the exercise named by the leaf: the layout (and, from Exercises, the theme) of its row.
 void OpenExercise(ExerciseScreen& screen, const QString& sql, const LeafAction& action, bool fromCatalogue) {
     const QVariantList row = mdlCommon::GetFirstRecordValues(sql, {action.Text});
@@ -534,8 +546,9 @@ void OpenExercise(ExerciseScreen& screen, const QString& sql, const LeafAction& 
     }
     const QString layout = row.value(0).toString();
     const QString theme = fromCatalogue ? action.Theme : row.value(1).toString();
-    const bool listening = fromCatalogue ? action.IsListening : theme.compare("Listening", Qt::CaseInsensitive) == 0;
-    displayForm(&screen, FindLayoutForm(layout, listening, true), action.Text, theme, {});
+    const QString target = FindLayoutForm(layout, action.IsListening, true);
+    if (!IsScreenAvailable(target)) return ShowExerciseTypeNotAvailable(screen.Window(), action.Text, layout);
+    displayForm(&screen, target, action.Text, theme, {});
 }
 
 void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {

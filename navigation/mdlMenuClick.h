@@ -69,7 +69,7 @@ QString CurrentUserCaption(const QString& CurrentUser);
 enum class LeafKind {
     Nothing,
     OpenDemoExercise,   // catalogue row of DemoExercises named Button; Theme, IsListening
-    OpenExercise,       // row of Exercises named Button (practice, paper and word-game leaves)
+    OpenExercise,       // row of Exercises named Button (practice, paper and word-game leaves); IsListening
     HelpTopic,          // fixed help topic: Text (its caption), HelpID
     HelpDocument,       // a topic of the help menus (an Exercises row of theme "Help")
     SoundProperties,
@@ -95,7 +95,7 @@ struct LeafAction {
     QString Title;      // VocabularyPrint: the dialog's title
     int HelpID = 0;
     QString Theme;
-    bool IsListening = false;
+    bool IsListening = false;  // the third word of the path is "listening"
 };
 
 // Path: the lower-cased menu path split at ":"; Button: the clicked caption as shown.

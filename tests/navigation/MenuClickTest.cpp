@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -351,6 +352,113 @@ TEST_F(MenuClickOnScreen, TranslationIsRefusedInTheInternationalMode) {
     EXPECT_EQ(seams.MessageBoxes()[0].message, "You cannot run translation exercises in the international mode.");
     EXPECT_EQ(seams.MessageBoxes()[0].owner, &screen);
     EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+}
+
+// --- Exercise leaves ----------------------------------------------------------------------------------------
+
+const char* kCatalogue = R"sql(
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
+                        ExamMode TEXT DEFAULT 'Nein');
+INSERT INTO Exercises (Theme, UnitID, Description_1, Layout) VALUES
+  ('Grammar', 1, 'Tenses Quiz', 'Multiple Choice'),
+  ('Listening', 103, 'Irregular Verb Table', 'dNat'),
+  ('Listening', 103, 'Spoken Verb Forms', 'dDrillAA'),
+  ('Composition', 31, 'A Letter', 'Composition');
+CREATE TABLE DemoExercises AS SELECT * FROM Exercises;
+)sql";
+
+// Each click comes from a screen of its own, as a switch unloads the screen it came from.
+class ExerciseLeaves : public ::testing::Test {
+protected:
+    navtest::ScopedOpenWindows openWindows;
+    navtest::ScopedScreens screens;
+    testsupport::ProgramFixture fx{kCatalogue};
+    platform::ScopedDialogSeams seams;
+    QStringList presented;
+
+    ExerciseLeaves() { mdlMenuHide::InitScreenMetrics(800, 600); }
+
+    // Makes the named screens loadable; each writes down what it presents.
+    void Build(const QStringList& names) {
+        for (const QString& name : names) {
+            screens.Register(name, [this] { return new navtest::FrameScreen(&presented); });
+        }
+    }
+    // A click on leaf Button in the layer whose path is parentPath; answers the screen it came from.
+    QWidget* Leaf(const QString& parentPath, const QString& Button) {
+        auto* caller = new navtest::FrameScreen;
+        Forms::Add(caller);
+        caller->mnTV(2)->setParentMenu(parentPath);
+        mdlMenu::MenuClick(caller, 2, 0, Button, false, 0, 0);
+        return caller;
+    }
+    static QString NotYet(const QString& layout, const QString& exercise) {
+        return "Exercises of the type \"" + layout + "\" are not available yet, so \"" + exercise +
+               "\" cannot be opened.";
+    }
+};
+
+TEST_F(ExerciseLeaves, AnExerciseWhoseScreenIsNotBuiltSaysSoPlainlyAndEndsNothing) {
+    const struct {
+        const char* parentPath;
+        const char* button;
+        const char* layout;
+    } cases[] = {
+        {"1:grammar:present tenses", "Tenses Quiz", "Multiple Choice"},  // its screen is not registered
+        {"0:demo exercises:grammar", "Tenses Quiz", "Multiple Choice"},
+        {"2:paper 2 writing:formal letters", "A Letter", "Composition"},  // the layout has no screen
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = seams.MessageBoxes().size();
+        QWidget* caller = Leaf(c.parentPath, c.button);
+        ASSERT_EQ(seams.MessageBoxes().size(), before + 1) << c.parentPath;
+        const platform::MessageBoxRequest& box = seams.MessageBoxes().back();
+        EXPECT_EQ(box.message, NotYet(c.layout, c.button));
+        EXPECT_EQ(box.owner, caller);
+        EXPECT_FALSE(box.yes || box.no || box.cancel) << "OK only";
+        EXPECT_TRUE(Forms::All().contains(caller)) << "the screen stays open";
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+}
+
+TEST_F(ExerciseLeaves, AnExerciseOpensOnTheScreenOfItsLayout) {
+    Build({"frmMultipleChoice"});
+    QPointer<QWidget> caller = Leaf("1:grammar:present tenses", "Tenses Quiz");
+    EXPECT_EQ(presented, QStringList{"frmMultipleChoice: Tenses Quiz | Grammar"});
+    EXPECT_FALSE(Forms::All().contains(caller.data())) << "the screen it came from is unloaded";
+    EXPECT_TRUE(seams.MessageBoxes().empty());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
+    Build({"frmNationalities", "frmHalfSound"});
+    const struct {
+        const char* parentPath;
+        const char* button;
+        const char* opened;  // "" when the layout has no screen on that path
+        const char* layout;
+    } cases[] = {
+        {"1:drills:irregular verbs", "Irregular Verb Table", "frmNationalities: Irregular Verb Table | Listening",
+         "dNat"},
+        {"1:listening drills:irregular verbs", "Spoken Verb Forms", "", "dDrillAA"},
+        {"0:demo exercises:listening", "Spoken Verb Forms", "frmHalfSound: Spoken Verb Forms | Listening", "dDrillAA"},
+        {"0:demo exercises:listening", "Irregular Verb Table", "", "dNat"},
+    };
+    for (const auto& c : cases) {
+        presented.clear();
+        const std::size_t before = seams.MessageBoxes().size();
+        Leaf(c.parentPath, c.button);
+        if (*c.opened) {
+            EXPECT_EQ(presented, QStringList{c.opened}) << c.parentPath << ":" << c.button;
+            EXPECT_EQ(seams.MessageBoxes().size(), before) << c.parentPath << ":" << c.button;
+        } else {
+            EXPECT_TRUE(presented.isEmpty()) << c.parentPath << ":" << c.button;
+            ASSERT_EQ(seams.MessageBoxes().size(), before + 1) << c.parentPath << ":" << c.button;
+            EXPECT_EQ(seams.MessageBoxes().back().message, NotYet(c.layout, c.button));
+        }
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {

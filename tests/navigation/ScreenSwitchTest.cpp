@@ -243,7 +243,8 @@ TEST_F(ScreenSwitch, FailuresAreReportedAndLeaveTheCallerOpen) {
         ASSERT_EQ(seams_.ErrorReports().size(), reportsBefore + 1) << c.why;
         const QString report = seams_.ErrorReports().last();
         EXPECT_TRUE(report.contains("displayForm")) << c.why;
-        EXPECT_TRUE(report.contains("Form name         : " + c.target)) << c.why;
+        EXPECT_TRUE(report.contains("Form name         : " + c.target + "\r\nExercise name     : " + c.exName))
+            << c.why << "\n" << report.toStdString();
         EXPECT_TRUE(report.contains(c.inReport)) << c.why << "\n" << report.toStdString();
         ASSERT_FALSE(first.isNull()) << c.why;
         EXPECT_TRUE(Forms::All().contains(first.data())) << c.why;
