@@ -23,8 +23,6 @@ public:
     ScopedOpenWindows& operator=(const ScopedOpenWindows&) = delete;
 
     static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-private:
     static void Clear() {
         Forms::UnloadAll();
         RunDeferredDeletes();
