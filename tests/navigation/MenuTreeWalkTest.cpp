@@ -122,7 +122,6 @@ protected:
         mdlMenuHide::InitScreenMetrics(800, 600);
         // The main screen that "modify settings" returns to signs no one in.
         frmMain::setFirstTickDone(true);
-        QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", fx.Folder() + "tvHlpDemo.dll");
         QSet<QString> names;
         for (const mdlMenu::LayoutForm& row : mdlMenu::LayoutFormTable) names << row.Screen << row.OtherScreen;
         names.remove({});
@@ -131,6 +130,9 @@ protected:
         }
     }
     ~MenuTreeWalk() override { frmMain::setFirstTickDone(firstTickBefore); }
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", fx.Folder() + "tvHlpDemo.dll"));
+    }
 
     // A new screen with the layers of the steps opened by clicks, as a user opens them.
     navtest::FrameScreen* Open(const QList<Step>& steps) {
@@ -152,12 +154,17 @@ protected:
 
     // Every leaf below the steps: rows with children are opened and walked, failures to open are noted.
     void Walk(const QList<Step>& steps, QList<QList<Step>>& leaves, QStringList& failures) {
+        const auto reportsBefore = seams.ErrorReports().size();
+        const auto noticesBefore = seams.PlatformMsgBoxes().size();
         navtest::FrameScreen* screen = Open(steps);
-        const int layer = steps.size() - 1;
+        const int layer = int(steps.size()) - 1;
         UcMenuTolvane* shown = screen->mnTV(layer);
         if (!shown || !shown->Visible()) {
-            failures << PathOf(steps) + " opens no list: " + seams.ErrorReports().join(" / ") +
-                            Notices().join(" / ");
+            QStringList said = seams.ErrorReports().mid(reportsBefore);
+            for (auto i = noticesBefore; i < seams.PlatformMsgBoxes().size(); ++i) {
+                said << seams.PlatformMsgBoxes()[i].prompt;
+            }
+            failures << PathOf(steps) + " opens no list: " + said.join(" / ");
             navtest::ScopedOpenWindows::Clear();
             return;
         }
@@ -173,12 +180,6 @@ protected:
                 leaves << next;
             }
         }
-    }
-
-    QStringList Notices() const {
-        QStringList texts;
-        for (const auto& box : seams.PlatformMsgBoxes()) texts << box.prompt;
-        return texts;
     }
 
     Outcome ClickLeaf(const QList<Step>& leaf) {
