@@ -364,6 +364,11 @@ void ShowFunctionNotAvailable(const QString& Caption) {
     platform::PlatformMsgBox("The function (" + Caption + ") is not available", platform::vbOKOnly);
 }
 
+void ShowExerciseTypeNotAvailable(QWidget* Owner, const QString& Exercise, const QString& Layout) {
+    mdlCommon::ShowMessage(Owner, "Exercises of the type \"" + Layout + "\" are not available yet, so \"" + Exercise +
+                                      "\" cannot be opened.");
+}
+
 
 // --- Measuring ------------------------------------------------------------------------------------------
 
@@ -529,12 +534,6 @@ void ModifySettings(ExerciseScreen& screen) {
     }
     frmModifyUser dialog(owner);
     dialog.exec();
-}
-
-// Tells the user that the program has no screen for the exercise's layout (yet).
-void ShowExerciseTypeNotAvailable(QWidget* owner, const QString& exercise, const QString& layout) {
-    mdlCommon::ShowMessage(owner, "Exercises of the type \"" + layout + "\" are not available yet, so \"" + exercise +
-                                      "\" cannot be opened.");
 }
 
 // Opens the exercise named by the leaf: the layout (and, from Exercises, the theme) of its row.

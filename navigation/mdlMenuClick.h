@@ -125,4 +125,8 @@ float GetTextWidth(frmMenuWidth* Form, const QString& Text);
 // Tells the user, in the platform's box, that the function named Caption is not available.
 void ShowFunctionNotAvailable(const QString& Caption);
 
+// Tells the user, in the message box over Owner, that the program has no screen yet for exercises of the
+// type Layout, so Exercise cannot be opened.
+void ShowExerciseTypeNotAvailable(QWidget* Owner, const QString& Exercise, const QString& Layout);
+
 } // namespace mdlMenu
