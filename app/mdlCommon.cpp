@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "app/Forms.h"
 #include "app/frmMsg.h"
 #include "app/mdlGlobalConst.h"
 #include "platform/AppError.h"
@@ -51,8 +52,12 @@ public:
     HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
 
-// The window a notice is shown over: the one the user is working in, else any open one.
-QWidget* FirstOpenWindow() {
+// The window a notice is shown over: the screen in front; before any screen is listed, the window the
+// user is working in, else any shown one.
+QWidget* NoticeOwner() {
+    if (QWidget* front = Forms::Front()) {
+        return front;
+    }
     if (QWidget* active = QApplication::activeWindow()) {
         return active;
     }
@@ -199,7 +204,7 @@ QString SoundFolder(const QString& Kind) {
 
 void ReportExerciseLoadError(const QString& ExerciseName) {
     platform::MessageBoxRequest request;
-    request.owner = FirstOpenWindow();
+    request.owner = NoticeOwner();
     request.message =
         QStringLiteral("Could not load exercise ") + ExerciseName + QStringLiteral(". Please report this error.");
     platform::ShowMessageBox(request);

@@ -92,7 +92,8 @@ QString SoundFolder(const QString& Kind);
 
 // --- Screens ----------------------------------------------------------------------------------------------
 
-// Tells the user through the message box that an exercise could not be loaded, and returns once closed.
+// Tells the user through the message box, over the screen in front, that an exercise could not be loaded,
+// and returns once closed.
 void ReportExerciseLoadError(const QString& ExerciseName);
 
 // The top offset in twips of the design area on the last exercise screen that was loaded.

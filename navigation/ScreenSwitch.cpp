@@ -24,11 +24,14 @@ QHash<QString, ScreenFactory>& factories() {
     return registered;
 }
 
+ExerciseScreen* openScreen(const QString& name) {
+    if (name.isEmpty()) return nullptr;
+    return dynamic_cast<ExerciseScreen*>(Forms::Find(name));
+}
+
 // A screen of that name that is already open, or a new one.
 ExerciseScreen* loadScreen(const QString& name) {
-    if (QWidget* open = Forms::Find(name)) {
-        if (auto* screen = dynamic_cast<ExerciseScreen*>(open)) return screen;
-    }
+    if (ExerciseScreen* open = openScreen(name)) return open;
     const auto found = factories().constFind(name);
     if (found == factories().constEnd()) mdlCommon::RaiseError("displayForm", "No screen to load : " + name);
     ExerciseScreen* screen = found.value()();
@@ -38,6 +41,11 @@ ExerciseScreen* loadScreen(const QString& name) {
 }
 
 void unload(ExerciseScreen* screen) { Forms::Unload(screen->Window()); }
+
+// The detail of a failed switch: the screen and the exercise it was to present.
+QString switchDetail(const QString& target, const QString& exName) {
+    return mdlError::FormDetail(target) + QStringLiteral("\r\nExercise name     : ") + exName;
+}
 
 
 } // namespace
@@ -95,6 +103,10 @@ QString FindLayoutForm(const QString& Layout, bool IsListening, bool Flag) {
     mdlCommon::RaiseError("FindLayoutForm", "Unkown layout : " + Layout);
 }
 
+bool IsScreenAvailable(const QString& Name) {
+    return !Name.isEmpty() && (factories().contains(Name) || openScreen(Name));
+}
+
 ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory) {
     ScreenFactory before = factories().value(Name);
     if (Factory) {
@@ -107,7 +119,7 @@ ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory) {
 
 void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
                  const QString& SpecialString) {
-    mdlError::Guarded("displayForm", mdlError::FormDetail(Target), [&] {
+    mdlError::Guarded("displayForm", switchDetail(Target, ExName), [&] {
         mdlCommon::Assert(Caller && !(ExName.isEmpty() && Section.isEmpty()),
                           "Sorry could not load exercise, insufficient parameters");
         ExerciseScreen* target = loadScreen(Target);

@@ -39,6 +39,10 @@ using ScreenFactory = std::function<ExerciseScreen*()>;
 // removes the name.
 ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory);
 
+// Whether displayForm can show the screen named Name: a screen is registered under that name or one of
+// that name is open. The empty name of a layout without a screen never is.
+bool IsScreenAvailable(const QString& Name);
+
 // Switches from Caller to the screen named Target: loads Target unless a screen of that name is already
 // open (it is then reused, and when it is Caller itself nothing is loaded or unloaded), lists it among
 // the open windows, puts its menu bar into or out of exam mode from the exam state, shows it, lets
@@ -47,7 +51,7 @@ ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory);
 // Then Caller is unloaded: taken off the open windows, closed and deleted once control returns to the
 // event loop (the switch usually runs inside one of Caller's own event handlers).
 // Any other failure, a Target with no registered screen included, stops the switch, is reported as
-// "displayForm" with the target's name, and leaves Caller open. A switch without Caller, or without
+// "displayForm" with the target's name and the exercise's, and leaves Caller open. A switch without Caller, or without
 // both an exercise name and a section, is refused that way too.
 void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
                  const QString& SpecialString = {});

@@ -39,7 +39,9 @@ constexpr Form V = Form::WithValue;
 constexpr Form N = Form::Named;
 
 const ListKind kListKinds[] = {
-    {"demEX2", V, When::Always, "Select * FROM DemoExercises WHERE Theme = ? ORDER BY Description_1;", Bind::Param,
+    // The demo lists offer the practice exercises; the catalogue also holds the practice exams' parts.
+    {"demEX2", V, When::Always,
+     "Select * FROM DemoExercises WHERE Theme = ? AND ExamMode = 'Nein' ORDER BY Description_1;", Bind::Param,
      "Description_1", 0},
     {"demoExercises", V, When::Always, "SELECT * FROM Menu WHERE MenuID = '0:11' ORDER BY Caption;", Bind::Nothing,
      "Caption", 1},
@@ -103,9 +105,10 @@ const ListKind kListKinds[] = {
     {"writingHelp", N, When::Always,
      "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 100 AND UnitID <150 ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
+    // Vocabulary help ends where the writing help units (100 to 149) begin.
     {"vocabularyHelp", N, When::Always,
-     "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 50 ORDER BY Description_1;", Bind::Nothing,
-     "Description_1", 1},
+     "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 50 AND UnitID < 100 ORDER BY Description_1;",
+     Bind::Nothing, "Description_1", 1},
     {"grammarHelp", N, When::Always, "Select * FROM Units WHERE Theme = 'Help' AND UnitID < 40 ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
     {"examinationHelp", N, When::Always,

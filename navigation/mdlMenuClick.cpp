@@ -4,7 +4,6 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "app/Forms.h"
@@ -18,13 +17,13 @@
 #include "app/mdlUser.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
-#include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "help/mdlHelp.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
+#include "navigation/SubmenuPlacement.h"
 #include "navigation/frmMain.h"
 #include "navigation/frmMenuWidth.h"
 #include "navigation/frmPassword.h"
@@ -41,7 +40,6 @@ namespace {
 using mdlGlobalConst::gCurrentUser;
 
 constexpr float Px = float(platform::TwipsPerPixel);
-constexpr float RowPx = 18.0f;
 
 const QString kNoEntry = QStringLiteral("No entry found");
 
@@ -336,7 +334,13 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
         if (p1 == "exam results") return act(LeafKind::ExamResults, Button);
         return act(LeafKind::NotAvailable, p1);
     }
-    if (p0 == "1" || p0 == "2") return act(LeafKind::OpenExercise, Button);
+    // The screen of an exercise's layout may depend on whether the path names the listening exercises.
+    auto exercise = [&] {
+        LeafAction action = act(LeafKind::OpenExercise, Button);
+        action.IsListening = p2 == "listening";
+        return action;
+    };
+    if (p0 == "1" || p0 == "2") return exercise();
     if (p0 == "3") return act(LeafKind::ExamPaper, Button);
     if (p0 == "4") {
         if (p1 == "dictionary") return act(LeafKind::Dictionary, Button);
@@ -350,7 +354,7 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
         return act(LeafKind::Nothing);
     }
     if (p0 == "5") {
-        if (p1 == "word games") return act(LeafKind::OpenExercise, Button);
+        if (p1 == "word games") return exercise();
         if (p1 == "crosswords") return act(LeafKind::Crossword, Button);
     }
     return act(LeafKind::Nothing);
@@ -358,6 +362,11 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
 
 void ShowFunctionNotAvailable(const QString& Caption) {
     platform::PlatformMsgBox("The function (" + Caption + ") is not available", platform::vbOKOnly);
+}
+
+void ShowExerciseTypeNotAvailable(QWidget* Owner, const QString& Exercise, const QString& Layout) {
+    mdlCommon::ShowMessage(Owner, "Exercises of the type \"" + Layout + "\" are not available yet, so \"" + Exercise +
+                                      "\" cannot be opened.");
 }
 
 
@@ -409,17 +418,6 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
 
     child->hide();
     child->setMenuLayer(short(Index + 1));
-    const float top = float(parent->Top()) + posTop - 2 * Px;
-    float left = float(parent->Left() + parent->Width()) - Px;
-    child->setTop(int(std::lround(top)));
-    child->setLeft(int(std::lround(left)));
-    const float barTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
-    child->setMaxHeight(barTop + DesignArea::InnerHeight * Px - top);
-    bool upward = false;
-    if (std::floor((child->MaxHeight() - 2 * Px) / (RowPx * Px)) < 3) {
-        child->setMaxHeight(posTop - RowPx * Px);
-        upward = true;
-    }
     BringToFront(child, parent);
     DoEvents();
 
@@ -437,17 +435,22 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
         return;
     }
     const MenuEntryList list = BuildSubmenuEntries(source, gCurrentUser);
-    child->SetEntries(list.Entries, list.Count);
 
+    SubmenuFrame frame;
+    frame.ParentLeft = float(parent->Left());
+    frame.ParentTop = float(parent->Top());
+    frame.ParentWidth = float(parent->Width());
+    frame.RowTop = posTop;
+    frame.BarTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
+    frame.AreaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
     // The panel sizes itself from its entries; the width only decides on which side it opens.
-    const float width = GetMenuWidth(&screen, list.Entries);
-    const float areaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
-    if (left + width + 3 * Px >= areaLeft + DesignArea::Width * Px) {
-        left = left - width - float(parent->Width()) + 2 * Px;
-        child->setLeft(int(std::lround(left)));
-    }
+    frame.ListWidth = GetMenuWidth(&screen, list.Entries);
+    const SubmenuPlacement place = PlaceSubmenu(frame);
+    child->setLeft(place.Left);
+    child->setTop(place.Top);
+    child->setMaxHeight(place.MaxHeight);
+    child->SetEntries(list.Entries, list.Count);
     DoEvents();
-    if (upward) child->setTop(int(std::lround(float(parent->Top()) + posTop + RowPx * Px - child->getHeight())));
 
     child->show();
     parent->setSubMenuActive(true);
@@ -542,8 +545,9 @@ void OpenExercise(ExerciseScreen& screen, const QString& sql, const LeafAction& 
     }
     const QString layout = row.value(0).toString();
     const QString theme = fromCatalogue ? action.Theme : row.value(1).toString();
-    const bool listening = fromCatalogue ? action.IsListening : theme.compare("Listening", Qt::CaseInsensitive) == 0;
-    displayForm(&screen, FindLayoutForm(layout, listening, true), action.Text, theme, {});
+    const QString target = FindLayoutForm(layout, action.IsListening, true);
+    if (!IsScreenAvailable(target)) return ShowExerciseTypeNotAvailable(screen.Window(), action.Text, layout);
+    displayForm(&screen, target, action.Text, theme, {});
 }
 
 void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
@@ -601,9 +605,9 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
 }
 
 QString ClickDetail(ExerciseScreen* screen, const QString& path, bool active) {
-    const QList<QWidget*> open = Forms::All();
+    const QWidget* front = Forms::Front();
     return QStringList{
-        "Top form name     : " + (open.isEmpty() ? QString() : open.first()->objectName()),
+        "Top form name     : " + (front ? front->objectName() : QString()),
         "lcl form name     : " + (screen && screen->Window() ? screen->Window()->objectName() : QString()),
         "Menu path         : " + path,
         QStringLiteral("Has submenu       : ") + (active ? "yes" : "no"),

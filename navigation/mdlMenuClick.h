@@ -69,7 +69,7 @@ QString CurrentUserCaption(const QString& CurrentUser);
 enum class LeafKind {
     Nothing,
     OpenDemoExercise,   // catalogue row of DemoExercises named Button; Theme, IsListening
-    OpenExercise,       // row of Exercises named Button (practice, paper and word-game leaves)
+    OpenExercise,       // row of Exercises named Button (practice, paper and word-game leaves); IsListening
     HelpTopic,          // fixed help topic: Text (its caption), HelpID
     HelpDocument,       // a topic of the help menus (an Exercises row of theme "Help")
     SoundProperties,
@@ -95,7 +95,7 @@ struct LeafAction {
     QString Title;      // VocabularyPrint: the dialog's title
     int HelpID = 0;
     QString Theme;
-    bool IsListening = false;
+    bool IsListening = false;  // the third word of the path is "listening"
 };
 
 // Path: the lower-cased menu path split at ":"; Button: the clicked caption as shown.
@@ -124,5 +124,9 @@ float GetTextWidth(frmMenuWidth* Form, const QString& Text);
 
 // Tells the user, in the platform's box, that the function named Caption is not available.
 void ShowFunctionNotAvailable(const QString& Caption);
+
+// Tells the user, in the message box over Owner, that the program has no screen yet for exercises of the
+// type Layout, so Exercise cannot be opened.
+void ShowExerciseTypeNotAvailable(QWidget* Owner, const QString& Exercise, const QString& Layout);
 
 } // namespace mdlMenu

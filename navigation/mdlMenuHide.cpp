@@ -149,6 +149,8 @@ void OpenTopMenu(ExerciseScreen& Screen, int Index) {
     layer0.raise();
     layer0.setParentMenu(QString::number(Index));
     gOpenTopMenu = Index;
+    // Ticks counted before the menu opened (behind a modal dialog, say) must not close it at once.
+    counters[kMenuCounter].TickCount = 0;
     DoEvents();
     layer0.setVisible(true);
 }

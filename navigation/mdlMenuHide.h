@@ -65,7 +65,8 @@ bool IsPointInControl(const QWidget* Control, QPoint Point);
 // The zone of the point (screen pixels) on Screen's frame; ZoneAway when the frame cannot be read.
 int GetCursorZone(ExerciseScreen& Screen, QPoint Point);
 
-// Opens layer 0 with the entries of top-bar button Index, under that button.
+// Opens layer 0 with the entries of top-bar button Index, under that button, and starts the menus'
+// auto-close count again.
 void OpenTopMenu(ExerciseScreen& Screen, int Index);
 // The pointer entered top-bar button Index: closes what belongs to another top menu.
 void ActivateTopButton(ExerciseScreen& Screen, int Index);

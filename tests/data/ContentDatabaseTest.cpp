@@ -243,7 +243,8 @@ TEST_F(ContentDatabase, EveryUnitAMenuListsOpensToExercises) {
          "SELECT * From Exercises WHERE THEME = 'Vocgames' AND UnitID = ? ORDER BY Description_1;", false},
         {"grammar help", "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID < 40 ORDER BY Description_1;",
          "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", false},
-        {"vocabulary help", "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID >= 50 ORDER BY Description_1;",
+        {"vocabulary help",
+         "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID >= 50 AND UnitID < 100 ORDER BY Description_1;",
          "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", false},
         {"writing help",
          "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID >= 100 AND UnitID <150 ORDER BY Description_1;",
@@ -261,13 +262,60 @@ TEST_F(ContentDatabase, EveryUnitAMenuListsOpensToExercises) {
     }
 }
 
+TEST_F(ContentDatabase, UnitsListedAsLeavesAreExercisesOfTheSameName) {
+    // The papers menu lists the listening tests, and the examination help its single-document units, as
+    // leaves; a leaf opens the catalogue row that carries its caption.
+    struct LeafUnits {
+        const char* menu;
+        const char* units;
+        const char* theme;
+    };
+    const LeafUnits menus[] = {
+        {"paper 4 listening",
+         "SELECT Description_1 From Units WHERE THEME = 'Listening' AND (UnitID = 101 OR UnitID =102) ORDER BY UnitID;",
+         "Listening"},
+        {"examination help",
+         "Select Description_1 FROM Units WHERE Theme = 'Help' AND UnitID >= 150 AND HasSub = 0 ORDER BY Ranking;",
+         "Help"},
+    };
+    for (const LeafUnits& m : menus) {
+        const QStringList captions = Column(m.units);
+        ASSERT_FALSE(captions.isEmpty()) << m.menu;
+        for (const QString& caption : captions) {
+            EXPECT_EQ(Count("SELECT * FROM Exercises WHERE Theme = ? AND Description_1 = ?", {m.theme, caption}), 1)
+                << m.menu << ": " << caption.toStdString();
+        }
+    }
+}
+
+TEST_F(ContentDatabase, EachHelpUnitIsListedByOneHelpMenu) {
+    const char* menus[] = {
+        "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID < 40",
+        "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID >= 50 AND UnitID < 100",
+        "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID >= 100 AND UnitID <150",
+        "Select UnitID FROM Units WHERE Theme = 'Help' AND UnitID >= 150",
+    };
+    QStringList listed;
+    for (const char* menu : menus) {
+        const QStringList units = Column(menu);
+        EXPECT_FALSE(units.isEmpty()) << menu;
+        listed += units;
+    }
+    listed.sort();
+    QStringList all = Column("SELECT UnitID FROM Units WHERE Theme = 'Help'");
+    all.sort();
+    EXPECT_EQ(listed, all) << "every help unit in exactly one help menu";
+}
+
 TEST_F(ContentDatabase, DemoMenuAndCrosswordMenuOpenToEntries) {
     // The demo menu's captions name the themes of the exercises it lists.
     const QStringList captions = Column("SELECT Caption FROM Menu WHERE MenuID = '0:11' ORDER BY Caption;");
     ASSERT_FALSE(captions.isEmpty());
     for (const QString& caption : captions) {
         const QString theme = caption == "word games" ? QString("Vocgames") : caption;
-        EXPECT_GT(Count("Select * FROM DemoExercises WHERE Theme = ? ORDER BY Description_1;", {theme}), 0)
+        EXPECT_GT(Count("Select * FROM DemoExercises WHERE Theme = ? AND ExamMode = 'Nein' ORDER BY Description_1;",
+                        {theme}),
+                  0)
             << caption.toStdString();
     }
     EXPECT_GT(Count("Select DISTINCT CrosswordName FROM Crossword ORDER BY CrosswordName;"), 0);

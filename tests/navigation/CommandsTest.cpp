@@ -20,6 +20,8 @@
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 
+#include "ScopedNavigation.h"
+
 using mdlGlobalConst::gCurrentUser;
 
 namespace {
@@ -50,12 +52,14 @@ private:
 };
 
 // What the next modal dialog shows: its class, its owner and (for the password prompt) its header; the
-// dialog is then closed without saving.
+// dialog is then closed without saving. The watch ends with the record, so a dialog that never came
+// leaves nothing behind for the tests that follow.
 struct ModalSeen {
     QString className;
     QWidget* owner = nullptr;
     QString header;
     QString currUser;
+    QObject watch;
 };
 QDialog* ShownDialog() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -65,7 +69,7 @@ QDialog* ShownDialog() {
     return nullptr;
 }
 void CloseNextModal(ModalSeen& seen, int attempts = 100) {
-    QTimer::singleShot(0, [&seen, attempts] {
+    QTimer::singleShot(0, &seen.watch, [&seen, attempts] {
         QDialog* dialog = ShownDialog();
         if (!dialog) {
             if (attempts > 0) CloseNextModal(seen, attempts - 1);
@@ -193,21 +197,31 @@ TEST_F(AccountLeaves, ModifySettingsOnAnExerciseScreenReturnsToTheMainScreenFirs
     delete main;
 }
 
-TEST(Commands, ExitUnloadsEveryWindowInOrderThenClosesTheDatabase) {
+TEST(Commands, ExitUnloadsEveryWindowInOrderClosesTheDatabaseAndEndsTheEventLoop) {
     testsupport::ProgramFixture fx{kContent};
+    navtest::ScopedOpenWindows openWindows;
     QStringList closed;
-    QList<QPointer<QWidget>> windows;
     for (const char* name : {"frmMain", "frmMenuWidth", "frmGrammar"}) {
         auto* window = new QWidget;
         window->setObjectName(name);
         QObject::connect(window, &QObject::destroyed, [&closed, name] { closed << name; });
         Forms::Add(window);
-        windows << window;
     }
-    mdlMenu::RunCommand("exit");
-    EXPECT_EQ(Forms::Count(), 0);
-    EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The command runs inside the program's event loop, as it does from a menu, so that the end it asks
+    // for ends this loop and nothing of it is left for the tests that follow.
+    QObject scope;
+    int openAfterCommand = -1;
+    bool databaseOpenAfterCommand = true;
+    QTimer::singleShot(0, &scope, [&] {
+        mdlMenu::RunCommand("exit");
+        openAfterCommand = Forms::Count();
+        databaseOpenAfterCommand = mdlGlobalConst::gDatabase != nullptr;
+        // Ends the loop should the command not have done so.
+        QTimer::singleShot(0, &scope, [] { QCoreApplication::exit(1); });
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(openAfterCommand, 0);
+    EXPECT_FALSE(databaseOpenAfterCommand);
     EXPECT_EQ(closed, (QStringList{"frmMain", "frmMenuWidth", "frmGrammar"}));
 }
 

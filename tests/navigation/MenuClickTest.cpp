@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -7,10 +9,14 @@
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
 #include "app/Forms.h"
+#include "navigation/frmMenuWidth.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+
+#include "FrameScreen.h"
+#include "ScopedNavigation.h"
 
 using mdlMenu::LeafKind;
 using mdlMenu::SubmenuSource;
@@ -203,68 +209,25 @@ TEST(LeafChoice, CarriesWhatTheTargetNeeds) {
 
 // --- The click on a screen's menu frame ------------------------------------------------------------------
 
-class FakeScreen : public QWidget, public ExerciseScreen {
-public:
-    FakeScreen() {
-        setObjectName("frmFake");
-        resize(800, 600);
-        bar_ = new TolvaneMenu(this);
-        bar_->Move(15, 15);
-        background_ = new QLabel(this);
-        background_->setGeometry(1, 1, 798, 598);
-        background_->lower();
-        for (int i = 0; i < 3; ++i) layers_[i] = new UcMenuTolvane(this);
-        timer_ = new QTimer(this);
-        show();
-        clearMenu();
-    }
-    QWidget* Window() override { return this; }
-    TolvaneMenu* Menu() override { return bar_; }
-    UcMenuTolvane* mnTV(int Index) override { return Index >= 0 && Index < 3 ? layers_[Index] : nullptr; }
-    QLabel* lblSpecialBG() override { return background_; }
-    QTimer* tmrClear() override { return timer_; }
-    void clearMenu() override {
-        ++clearMenuCalls;
-        for (UcMenuTolvane* layer : layers_) layer->hide();
-    }
-
-    // Layer 0 of top button Index, filled with the given captions (all with children).
-    UcMenuTolvane* OpenLayer0(int Index, const QStringList& captions) {
-        QVariantList entries;
-        for (const QString& caption : captions) entries << caption << 1;
-        entries << QString();
-        UcMenuTolvane* layer = layers_[0];
-        layer->setMenuLayer(0);
-        layer->SetEntries(entries, int(captions.size()));
-        layer->Move((Index * 117 + 1) * 15, 51 * 15);
-        layer->setParentMenu(QString::number(Index));
-        layer->show();
-        return layer;
-    }
-
-    int clearMenuCalls = 0;
-
-private:
-    TolvaneMenu* bar_;
-    QLabel* background_;
-    UcMenuTolvane* layers_[3];
-    QTimer* timer_;
-};
-
 const char* kMenus = R"sql(
 CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEXT, Submenu INTEGER);
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('0:6', 1, 'new user', 0), ('0:6', 2, 'switch user', 1),
   ('4:1', 1, 'translation', 0);
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
+                        ExamMode TEXT DEFAULT 'Nein');
+CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
+                            ExamMode TEXT DEFAULT 'Nein');
 )sql";
 
 const int kRowTwips = 18 * 15;
 
 class MenuClickOnScreen : public ::testing::Test {
 protected:
+    navtest::ScopedOpenWindows openWindows;
     testsupport::ProgramFixture fx{kMenus};
     platform::ScopedDialogSeams seams;
-    FakeScreen screen;
+    navtest::FrameScreen screen;
 
     MenuClickOnScreen() {
         mdlMenuHide::InitScreenMetrics(800, 600);
@@ -351,18 +314,32 @@ TEST_F(MenuClickOnScreen, UnnamedLeafOfTheProgramMenuIsNotAvailable) {
 }
 
 TEST_F(MenuClickOnScreen, RuleThatBuildsNoListIsReportedAsAFailedClick) {
+    // The hidden measuring window is listed before the screen, as it is after a screen switch.
+    frmMenuWidth::Instance();
     Forms::Add(&screen);
-    const QString topForm = Forms::All().first()->objectName();
     screen.OpenLayer0(0, {"exercises"});
     Click(0, 0, "exercises", true, 15);
-    Forms::Remove(&screen);
     EXPECT_FALSE(screen.mnTV(1)->Visible());
     ASSERT_EQ(seams.ErrorReports().size(), 1);
     const QString report = seams.ErrorReports()[0];
     EXPECT_TRUE(report.contains("MenuClick"));
-    EXPECT_TRUE(report.contains("Top form name     : " + topForm + "\r\nlcl form name     : frmFake\r\n"
+    EXPECT_TRUE(report.contains("Top form name     : frmFake\r\nlcl form name     : frmFake\r\n"
                                 "Menu path         : 0:exercises\r\nHas submenu       : yes"))
         << report.toStdString();
+}
+
+TEST_F(MenuClickOnScreen, AnExerciseThatCannotBeLoadedIsReportedOverTheScreenInFront) {
+    frmMenuWidth::Instance();
+    QWidget elsewhere;  // a window the user is not working in, yet the active one
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    Forms::Add(&screen);
+    screen.mnTV(2)->setParentMenu("1:grammar:present tenses");
+    Click(2, 0, "No Such Exercise", false, 0);
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams.MessageBoxes()[0].message, "Could not load exercise No Such Exercise. Please report this error.");
+    EXPECT_EQ(seams.MessageBoxes()[0].owner, &screen);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 TEST_F(MenuClickOnScreen, TranslationIsRefusedInTheInternationalMode) {
@@ -375,6 +352,113 @@ TEST_F(MenuClickOnScreen, TranslationIsRefusedInTheInternationalMode) {
     EXPECT_EQ(seams.MessageBoxes()[0].message, "You cannot run translation exercises in the international mode.");
     EXPECT_EQ(seams.MessageBoxes()[0].owner, &screen);
     EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+}
+
+// --- Exercise leaves ----------------------------------------------------------------------------------------
+
+const char* kCatalogue = R"sql(
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
+                        ExamMode TEXT DEFAULT 'Nein');
+INSERT INTO Exercises (Theme, UnitID, Description_1, Layout) VALUES
+  ('Grammar', 1, 'Tenses Quiz', 'Multiple Choice'),
+  ('Listening', 103, 'Irregular Verb Table', 'dNat'),
+  ('Listening', 103, 'Spoken Verb Forms', 'dDrillAA'),
+  ('Composition', 31, 'A Letter', 'Composition');
+CREATE TABLE DemoExercises AS SELECT * FROM Exercises;
+)sql";
+
+// Each click comes from a screen of its own, as a switch unloads the screen it came from.
+class ExerciseLeaves : public ::testing::Test {
+protected:
+    navtest::ScopedOpenWindows openWindows;
+    navtest::ScopedScreens screens;
+    testsupport::ProgramFixture fx{kCatalogue};
+    platform::ScopedDialogSeams seams;
+    QStringList presented;
+
+    ExerciseLeaves() { mdlMenuHide::InitScreenMetrics(800, 600); }
+
+    // Makes the named screens loadable; each writes down what it presents.
+    void Build(const QStringList& names) {
+        for (const QString& name : names) {
+            screens.Register(name, [this] { return new navtest::FrameScreen(&presented); });
+        }
+    }
+    // A click on leaf Button in the layer whose path is parentPath; answers the screen it came from.
+    QWidget* Leaf(const QString& parentPath, const QString& Button) {
+        auto* caller = new navtest::FrameScreen;
+        Forms::Add(caller);
+        caller->mnTV(2)->setParentMenu(parentPath);
+        mdlMenu::MenuClick(caller, 2, 0, Button, false, 0, 0);
+        return caller;
+    }
+    static QString NotYet(const QString& layout, const QString& exercise) {
+        return "Exercises of the type \"" + layout + "\" are not available yet, so \"" + exercise +
+               "\" cannot be opened.";
+    }
+};
+
+TEST_F(ExerciseLeaves, AnExerciseWhoseScreenIsNotBuiltSaysSoPlainlyAndEndsNothing) {
+    const struct {
+        const char* parentPath;
+        const char* button;
+        const char* layout;
+    } cases[] = {
+        {"1:grammar:present tenses", "Tenses Quiz", "Multiple Choice"},  // its screen is not registered
+        {"0:demo exercises:grammar", "Tenses Quiz", "Multiple Choice"},
+        {"2:paper 2 writing:formal letters", "A Letter", "Composition"},  // the layout has no screen
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = seams.MessageBoxes().size();
+        QWidget* caller = Leaf(c.parentPath, c.button);
+        ASSERT_EQ(seams.MessageBoxes().size(), before + 1) << c.parentPath;
+        const platform::MessageBoxRequest& box = seams.MessageBoxes().back();
+        EXPECT_EQ(box.message, NotYet(c.layout, c.button));
+        EXPECT_EQ(box.owner, caller);
+        EXPECT_FALSE(box.yes || box.no || box.cancel) << "OK only";
+        EXPECT_TRUE(Forms::All().contains(caller)) << "the screen stays open";
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+}
+
+TEST_F(ExerciseLeaves, AnExerciseOpensOnTheScreenOfItsLayout) {
+    Build({"frmMultipleChoice"});
+    QPointer<QWidget> caller = Leaf("1:grammar:present tenses", "Tenses Quiz");
+    EXPECT_EQ(presented, QStringList{"frmMultipleChoice: Tenses Quiz | Grammar"});
+    EXPECT_FALSE(Forms::All().contains(caller.data())) << "the screen it came from is unloaded";
+    EXPECT_TRUE(seams.MessageBoxes().empty());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
+    Build({"frmNationalities", "frmHalfSound"});
+    const struct {
+        const char* parentPath;
+        const char* button;
+        const char* opened;  // "" when the layout has no screen on that path
+        const char* layout;
+    } cases[] = {
+        {"1:drills:irregular verbs", "Irregular Verb Table", "frmNationalities: Irregular Verb Table | Listening",
+         "dNat"},
+        {"1:listening drills:irregular verbs", "Spoken Verb Forms", "", "dDrillAA"},
+        {"0:demo exercises:listening", "Spoken Verb Forms", "frmHalfSound: Spoken Verb Forms | Listening", "dDrillAA"},
+        {"0:demo exercises:listening", "Irregular Verb Table", "", "dNat"},
+    };
+    for (const auto& c : cases) {
+        presented.clear();
+        const std::size_t before = seams.MessageBoxes().size();
+        Leaf(c.parentPath, c.button);
+        if (*c.opened) {
+            EXPECT_EQ(presented, QStringList{c.opened}) << c.parentPath << ":" << c.button;
+            EXPECT_EQ(seams.MessageBoxes().size(), before) << c.parentPath << ":" << c.button;
+        } else {
+            EXPECT_TRUE(presented.isEmpty()) << c.parentPath << ":" << c.button;
+            ASSERT_EQ(seams.MessageBoxes().size(), before + 1) << c.parentPath << ":" << c.button;
+            EXPECT_EQ(seams.MessageBoxes().back().message, NotYet(c.layout, c.button));
+        }
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {

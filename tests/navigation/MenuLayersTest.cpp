@@ -28,6 +28,7 @@ protected:
     frmMain screen;
     QPoint pointer;
     CursorSource previous;
+    bool firstTickBefore = frmMain::FirstTickDone();
 
     MenuLayers() {
         InitScreenMetrics(1024, 768);
@@ -38,7 +39,10 @@ protected:
         AutoCloseMenus(screen, true);
         gOpenTopMenu = 0;
     }
-    ~MenuLayers() override { SetCursorSource(previous); }
+    ~MenuLayers() override {
+        SetCursorSource(previous);
+        frmMain::setFirstTickDone(firstTickBefore);
+    }
 
     UcMenuTolvane& layer(int i) { return *screen.mnTV(i); }
     TolvaneMenu& bar() { return *screen.Menu(); }
@@ -194,11 +198,26 @@ TEST_F(MenuLayers, TheCountCarriesOverToTheNextScreen) {
     frmMain next;
     next.Load();
     next.tmrClear()->stop();
-    OpenTopMenu(next, 2);
+    next.mnTV(0)->show();  // shown before any top menu opens on the new screen
     next.Menu()->setIsSet(true);
     AutoCloseMenus(next, false);
     EXPECT_FALSE(next.mnTV(0)->Visible());
     EXPECT_TRUE(layer(0).Visible());
+}
+
+TEST_F(MenuLayers, OpeningATopMenuStartsTheCountAgain) {
+    // The count ran on meanwhile, as it does behind a long modal dialog.
+    OpenTopMenu(screen, 1);
+    bar().setIsSet(true);
+    pointer = at(600, 400);
+    tick(5);
+    ASSERT_EQ(ticks(), 5);
+
+    OpenTopMenu(screen, 2);
+    EXPECT_EQ(ticks(), 0);
+    tick();
+    EXPECT_TRUE(layer(0).Visible()) << "a menu opened now stays open";
+    EXPECT_EQ(ticks(), 1);
 }
 
 TEST_F(MenuLayers, EnteringAnotherTopButtonClosesTheOpenMenu) {

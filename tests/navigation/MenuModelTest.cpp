@@ -23,8 +23,10 @@ INSERT INTO Menu VALUES
   (40, '0:6', 1, 'new user', 0), (41, '0:6', 2, 'odd', NULL),
   (50, '0:8', 1, NULL, 1), (51, '0:8', 2, 'latest', 0),
   (60, '0:11', 1, 'vocabulary', 1), (61, '0:11', 2, 'Grammar', 1);
-CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, Description_1 TEXT COLLATE NOCASE);
-INSERT INTO DemoExercises VALUES (1, 'Grammar', 'b exercise'), (2, 'Grammar', 'A exercise'), (3, 'Vocabulary', 'words');
+CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, Description_1 TEXT COLLATE NOCASE, ExamMode TEXT);
+INSERT INTO DemoExercises VALUES
+  (1, 'Grammar', 'b exercise', 'Nein'), (2, 'Grammar', 'A exercise', 'Nein'), (3, 'Vocabulary', 'words', 'Nein'),
+  (4, 'Grammar', 'exam part', 'EXAM1');
 CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, ExamMode TEXT,
                         Ranking INTEGER);
 INSERT INTO Exercises VALUES
@@ -32,7 +34,8 @@ INSERT INTO Exercises VALUES
   (3, 'Listening', 7, 'l7', 'Nein', 2), (4, 'Grammar', 7, 'g7', 'Nein', 1),
   (5, 'Use of English', 11, 'practice', 'Nein', 1), (6, 'Use of English', 11, 'exam only', 'EXAM1', 2);
 CREATE TABLE Units (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, HasSub, Ranking INTEGER);
-INSERT INTO Units VALUES (1, 'Help', 150, 'exam help', NULL, 2), (2, 'Help', 151, 'more exam help', 1, 1);
+INSERT INTO Units VALUES (1, 'Help', 150, 'exam help', NULL, 2), (2, 'Help', 151, 'more exam help', 1, 1),
+  (3, 'Help', 50, 'words', 1, 1), (4, 'Help', 99, 'more words', 1, 2), (5, 'Help', 100, 'letters', 1, 3);
 CREATE TABLE Crossword (ID INTEGER PRIMARY KEY, CrosswordName TEXT, Key INTEGER);
 INSERT INTO Crossword VALUES (1, 'Weather', 1), (2, 'Animals', 1), (3, 'Weather', 2);
 )";
@@ -89,13 +92,18 @@ TEST_F(MenuModel, NullCaptionsAndFlagsShowTheRowId) {
               Slots({"more exam help", 1, "exam help", "Error ID Menu 1"}));
 }
 
+TEST_F(MenuModel, VocabularyHelpListsItsOwnUnitsOnly) {
+    // Units 100 and up belong to the writing and the examination help.
+    EXPECT_EQ(Captions(mdlMenu::GetMenuEntries("vocabularyHelp", "")), QStringList({"more words", "words"}));
+}
+
 TEST_F(MenuModel, ListsWithAValue) {
     const struct {
         QVariant param;
         QString kind;
         QVariantList entries;
     } cases[] = {
-        {"Grammar", "demEX2", Slots({"A exercise", 0, "b exercise", 0})},
+        {"Grammar", "demEX2", Slots({"A exercise", 0, "b exercise", 0})},  // practice only
         {"It's; DROP TABLE Menu;--", "demEX2", kNoEntry},
         {"ignored", "demoExercises", Slots({"Grammar", 1, "vocabulary", 1})},
         {3, "grammar", Slots({"g3 first", 0, "g3 last", 0})},

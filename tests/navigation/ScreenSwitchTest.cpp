@@ -17,6 +17,8 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 
+#include "ScopedNavigation.h"
+
 namespace {
 
 // --- Finding the screen of a layout ----------------------------------------------------------------------
@@ -121,6 +123,8 @@ public:
 
 class ScreenSwitch : public ::testing::Test {
 protected:
+    navtest::ScopedOpenWindows openWindows_;
+    navtest::ScopedScreens screens_;
     platform::ScopedDialogSeams seams_;
     ExamState savedExam_ = mdlExams::gExamState;
     int created_ = 0;
@@ -129,18 +133,14 @@ protected:
         TestScreen::Log.clear();
         TestScreen::FailLoadControls = TestScreen::FailSetData = false;
         for (const char* name : {"frmFirst", "frmSecond"}) {
-            mdlMenu::RegisterScreen(name, [this] {
+            screens_.Register(name, [this] {
                 ++created_;
                 return new TestScreen;
             });
         }
-        mdlMenu::RegisterScreen("frmPlain", [] { return new PlainScreen; });
+        screens_.Register("frmPlain", [] { return new PlainScreen; });
     }
-    ~ScreenSwitch() override {
-        for (const char* name : {"frmFirst", "frmSecond", "frmPlain"}) mdlMenu::RegisterScreen(name, {});
-        Forms::UnloadAll();
-        mdlExams::gExamState = savedExam_;
-    }
+    ~ScreenSwitch() override { mdlExams::gExamState = savedExam_; }
 
     // The first screen, loaded the way the program loads its start screen.
     TestScreen* Start() {
@@ -151,7 +151,7 @@ protected:
         return screen;
     }
     static ExerciseScreen* Open(const QString& name) { return dynamic_cast<ExerciseScreen*>(Forms::Find(name)); }
-    static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void RunDeferredDeletes() { navtest::ScopedOpenWindows::RunDeferredDeletes(); }
 };
 
 TEST_F(ScreenSwitch, LoadsShowsBuildsFillsTheTargetThenUnloadsTheCaller) {
@@ -243,7 +243,8 @@ TEST_F(ScreenSwitch, FailuresAreReportedAndLeaveTheCallerOpen) {
         ASSERT_EQ(seams_.ErrorReports().size(), reportsBefore + 1) << c.why;
         const QString report = seams_.ErrorReports().last();
         EXPECT_TRUE(report.contains("displayForm")) << c.why;
-        EXPECT_TRUE(report.contains("Form name         : " + c.target)) << c.why;
+        EXPECT_TRUE(report.contains("Form name         : " + c.target + "\r\nExercise name     : " + c.exName))
+            << c.why << "\n" << report.toStdString();
         EXPECT_TRUE(report.contains(c.inReport)) << c.why << "\n" << report.toStdString();
         ASSERT_FALSE(first.isNull()) << c.why;
         EXPECT_TRUE(Forms::All().contains(first.data())) << c.why;

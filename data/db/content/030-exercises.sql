@@ -29,8 +29,10 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
 
   ('Listening', 100, 1, 'Hear and Spell - Animals', 'Listen and complete the word.', 'wAssoc', 1, NULL, 0),
   ('Listening', 100, 2, 'Hear and Spell - At Home', 'Listen and complete the word.', 'wAssoc', 2, NULL, 0),
-  ('Listening', 101, 1, 'Test A - A Radio Interview', 'Choose the best answer for each question.', 'multiCloze', 1, 142, 0),
-  ('Listening', 102, 1, 'Test B - Announcements', 'Choose the best answer for each question.', 'multiCloze', 1, 142, 0),
+  -- The papers menu lists the listening tests by unit, each as an exercise of its own: the unit's one
+  -- practice exercise carries the unit's name.
+  ('Listening', 101, 1, 'Listening Test A', 'A radio interview: choose the best answer for each question.', 'multiCloze', 1, 142, 0),
+  ('Listening', 102, 1, 'Listening Test B', 'Announcements: choose the best answer for each question.', 'multiCloze', 1, 142, 0),
   ('Listening', 103, 1, 'Irregular Verb Table', 'Write the past simple and the past participle.', 'dNat', 1, 12, 0),
   ('Listening', 103, 2, 'Spoken Verb Forms', 'Listen and write the past form you hear.', 'dDrillAA', 2, 12, 0),
   ('Listening', 103, 3, 'Past Simple Drill', 'Write the past simple of each verb.', 'shortDrill', 3, 12, 0),

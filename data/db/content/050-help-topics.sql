@@ -29,4 +29,5 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   ('Help', 151, 1, 'About the Use of English Paper', 143, 1),
   ('Help', 151, 2, 'Transformation Tips', 144, 2),
   ('Help', 152, 1, 'About the Listening Paper', 142, 1),
-  ('Help', 153, 1, 'On the Day of the Exam', 145, 1);
+  -- A unit that is a single document (HasSub 0) is listed as a topic itself: its topic carries its name.
+  ('Help', 153, 1, 'On the Day', 145, 1);
