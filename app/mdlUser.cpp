@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include "app/mdlCRC.h"
+#include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "platform/AppError.h"
 
@@ -136,7 +137,7 @@ bool IsInternationalMode() {
     try {
         platform::Recordset row = CurrentUserRow("*");
         if (row.RecordCount() == 0) return true;
-        return row.Fields("DicoPref").ToString() == QLatin1String("INTVER");
+        return row.Fields("DicoPref").ToString() == mdlDictionary::kInternational;
     } catch (const platform::AppError&) {
         return true;
     }
@@ -155,20 +156,6 @@ QString GetUserFullName() {
     }
 }
 
-QString LanguageCode(const QString& Caption) {
-    static const struct {
-        const char* caption;
-        const char* code;
-    } kLanguages[] = {
-        {"German", "GERMAN (HUMAN)"}, {"French", "FRENCH"},       {"Italian", "ITALIAN"},
-        {"Spanish", "SPANISH"},       {"Portuguese", "PORTUGUES"}, {"Greek", "GREEK"},
-    };
-    for (const auto& language : kLanguages) {
-        if (Caption == QLatin1String(language.caption)) return QString::fromLatin1(language.code);
-    }
-    return QStringLiteral("INTVER");
-}
-
 QString AddUser(const QString& UserName, const QString& FirstName, const QString& LastName, const QString& Password,
                 const QString& Language) {
     if (UserName.trimmed().isEmpty()) return QStringLiteral("Please enter a user name.");
@@ -178,7 +165,7 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
             return QStringLiteral("A user with this name already exists.");
         }
         if (Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName, DicoPref) VALUES (?, ?, ?, ?, ?)",
-                         {UserName, StoredPasswordForm(Password), FirstName, LastName, LanguageCode(Language)}) == 1) {
+                         {UserName, StoredPasswordForm(Password), FirstName, LastName, mdlDictionary::LanguageCode(Language)}) == 1) {
             return QStringLiteral("1");
         }
     } catch (const platform::AppError&) {
@@ -187,13 +174,18 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
 }
 
 bool SetUserLanguage(const QString& /*UserName*/, const QString& Caption) {
-    const QString code = LanguageCode(Caption);
+    const QString code = mdlDictionary::LanguageCode(Caption);
     mdlGlobalConst::gDicoLanguage = code;
     try {
         return Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = ?", {code, gCurrentUser}) == 1;
     } catch (const platform::AppError&) {
         return false;
     }
+}
+
+void SetCurrentUser(const QString& UserName) {
+    gCurrentUser = UserName;
+    mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage({});
 }
 
 } // namespace mdlUser

@@ -46,10 +46,6 @@ bool IsInternationalMode();
 // "No username found" when the row cannot be read.
 QString GetUserFullName();
 
-// The LanguageCode of a language caption of the user dialogs ("German" gives "GERMAN (HUMAN)", …);
-// any other caption, letter case included, gives "INTVER".
-QString LanguageCode(const QString& Caption);
-
 // Creates an account with the password in its stored form and the code of the language caption as its
 // DicoPref. "1" when stored, otherwise the text to show to the user (the name is empty, taken or
 // reserved, or the row could not be written).
@@ -59,5 +55,9 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
 // Makes the code of Caption the dictionary language of the run and stores it as the current user's
 // DicoPref (UserName is not read). Returns whether it was stored.
 bool SetUserLanguage(const QString& UserName, const QString& Caption);
+
+// Makes UserName the current user and the language stored for it the dictionary language of the run, read
+// as at start. A failure to read the language reaches the caller, with the user already changed.
+void SetCurrentUser(const QString& UserName);
 
 } // namespace mdlUser
