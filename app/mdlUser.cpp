@@ -17,7 +17,6 @@ using mdlGlobalConst::gCurrentUser;
 using mdlGlobalConst::kDefaultUser;
 
 const QString kNoPassword = QStringLiteral("none");
-const QString kIncorrectPassword = QStringLiteral("Incorrect user password");
 const QString kArgon2idPrefix = QStringLiteral("$argon2id$");
 
 // The costs of a stored password: the lowest widely recommended for an interactive sign-in, so that a

@@ -44,7 +44,10 @@ enum class SignIn {
 // a failure to store it does not refuse the sign-in. A failure to read the row raises AppError.
 SignIn SignInPassword(const QString& UserName, const QString& typed);
 
-// "1" when the current user's password was changed to NewPassword; "Incorrect user password" when
+// The refusal of a password that does not open the account.
+inline const QString kIncorrectPassword = QStringLiteral("Incorrect user password");
+
+// "1" when the current user's password was changed to NewPassword; kIncorrectPassword when
 // OldPassword does not match or the current user has no row; a failure text when the new value could not
 // be stored.
 QString ChangePassword(const QString& NewPassword, const QString& OldPassword);

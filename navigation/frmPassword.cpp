@@ -85,7 +85,7 @@ void frmPassword::cmdOK_Click() {
         const mdlUser::SignIn outcome = mdlUser::SignInPassword(currUser_, password_->Text());
         if (outcome == mdlUser::SignIn::Refused) {
             PasswordTries::Wrong();
-            return TryAgain(QStringLiteral("Incorrect user password"));
+            return TryAgain(mdlUser::kIncorrectPassword);
         }
         PasswordTries::Right();
         olderForm_ = outcome == mdlUser::SignIn::OpenedByOlderForm;
