@@ -1,6 +1,7 @@
 #include "app/BorderlessDialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -45,9 +46,24 @@ void BorderlessDialog::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    // A dialog shown over this one is a child too, but answers its own keys.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->window() == this) {
+            control->installEventFilter(this);
+        }
+    }
     const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+}
+
+bool BorderlessDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

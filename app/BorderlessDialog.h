@@ -5,6 +5,8 @@
 // The look the program's own dialogs share: a borderless window in light grey with a one-pixel navy frame,
 // centred on the screen each time it is shown. A mouse move over the dialog's own background calls
 // CleanControls, so that the dialog can drop the hover looks its controls keep (they get no leave notice).
+// Escape closes the dialog as rejected wherever the focus is in it: a focused push button takes Escape as
+// a click, and Escape must never confirm, save or delete.
 class BorderlessDialog : public QDialog {
     Q_OBJECT
 
@@ -23,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool titleRule_ = false;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/mdlCommon.h"
+#include "app/mdlDictionary.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -25,15 +26,6 @@ constexpr double RowPitch = 30;
 constexpr double FrameHeight = 120;
 
 } // namespace
-
-const QStringList& UserDialog::LanguageCaptions() {
-    static const QStringList captions{
-        QStringLiteral("German"),  QStringLiteral("French"),  QStringLiteral("Portuguese"),
-        QStringLiteral("Italian"), QStringLiteral("Greek"),   QStringLiteral("Spanish"),
-        QStringLiteral("International Version"),
-    };
-    return captions;
-}
 
 UserDialog::UserDialog(QWidget* parent, const QString& name, const QString& windowTitle,
                        const QString& headerCaption, int startHeight)
@@ -77,12 +69,12 @@ double UserDialog::FieldBottom(int index) const {
 }
 
 double UserDialog::AddLanguageChoices(double firstRowTop) {
-    const QStringList& captions = LanguageCaptions();
-    for (int i = 0; i < int(captions.size()); ++i) {
+    const std::vector<mdlDictionary::LanguageChoice>& choices = mdlDictionary::LanguageChoices();
+    for (int i = 0; i < int(choices.size()); ++i) {
         auto* choice = new UcRadioButton(this);
         choice->setObjectName(QStringLiteral("UcLang(%1)").arg(i));
         choice->Move(TwipsX(i % 2 == 0 ? 66 : 203), TwipsY(firstRowTop + RowPitch * (i / 2)));
-        choice->setCaption(captions.at(i));
+        choice->setCaption(choices[std::size_t(i)].Caption);
         connect(choice, &UcRadioButton::Click, this,
                 [this, i](const QString& Caption) { LanguageClicked(i, Caption); });
         languages_.push_back(choice);

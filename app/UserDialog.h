@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -21,9 +20,6 @@ class UserDialog : public BorderlessDialog {
     Q_OBJECT
 
 public:
-    // The language captions, in the order of the choices.
-    static const QStringList& LanguageCaptions();
-
     UcStdHeader* UcHeader() const { return header_; }
     UcButton* cmdSave() const { return save_; }
     UcButton* cmdCancel() const { return cancel_; }

@@ -9,19 +9,8 @@ using mdlGlobalConst::gCurrentUser;
 
 namespace {
 
-constexpr int InternationalVersion = 6;
-
-// The choice that shows a LanguageCode; every code without a choice of its own, "INTVER" included, is the
-// international version.
-int ChoiceOfCode(const QString& code) {
-    if (code == QLatin1String("GERMAN (HUMAN)") || code == QLatin1String("GERMAN")) return 0;
-    if (code == QLatin1String("FRENCH")) return 1;
-    if (code == QLatin1String("PORTUGUES")) return 2;
-    if (code == QLatin1String("ITALIAN")) return 3;
-    if (code == QLatin1String("GREEK")) return 4;
-    if (code == QLatin1String("SPANISH")) return 5;
-    return InternationalVersion;
-}
+// Any Mode but "" reads the stored preference as it stands, the English-only mode included.
+const QString kStoredPreference = QStringLiteral("stored");
 
 } // namespace
 
@@ -34,7 +23,9 @@ frmModifyUser::frmModifyUser(QWidget* parent)
 void frmModifyUser::Form_Load() {
     const double frameBottom = AddLanguageChoices(72);
     PlaceButtons(frameBottom + 12);
-    SelectLanguage(ChoiceOfCode(mdlDictionary::GetDicoLanguage()));
+    // The language stored for the user, not the run's: the run reads the English-only mode as German, and
+    // saving that back would lose the stored choice.
+    SelectLanguage(mdlDictionary::LanguageChoiceOf(mdlDictionary::ReadDicoLanguage(kStoredPreference)));
 }
 
 void frmModifyUser::Save() {

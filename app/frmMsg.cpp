@@ -10,6 +10,7 @@
 #include <climits>
 #include <utility>
 
+#include "app/MessageBoxLayout.h"
 #include "app/OwnedDialog.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -21,11 +22,11 @@ using platform::BgrColor;
 
 namespace {
 
-constexpr int MessageTop = 36;
-constexpr int LineHeight = 17;  // 1.7 times the font size
-constexpr int WrapFrom = 594;   // a message at least this wide wraps in a box 600 wide
-constexpr int WrappedWidth = 600;
-constexpr int ButtonPitch = 116;
+using MessageBoxLayout::ButtonPitch;
+using MessageBoxLayout::LineHeight;
+using MessageBoxLayout::MessageMargin;
+using MessageBoxLayout::MessageTop;
+
 const QString DefaultTitle = QStringLiteral("Tolvane");
 
 // Line breaks as the text layout takes them; a CR LF pair is one break.
@@ -55,7 +56,7 @@ void LayOut(QTextLayout& layout, int width) {
 
 } // namespace
 
-frmMsg::frmMsg(QWidget* parent) : frmMsg(parent, QStringLiteral("frmMsg"), Sizing{DefaultTitle}) {}
+frmMsg::frmMsg(QWidget* parent) : frmMsg(parent, QStringLiteral("frmMsg"), Sizing{DefaultTitle, {}}) {}
 
 frmMsg::frmMsg(QWidget* parent, const QString& name, Sizing sizing)
     : BorderlessDialog(parent, name), sizing_(std::move(sizing)) {
@@ -78,8 +79,8 @@ frmMsg::frmMsg(QWidget* parent, const QString& name, Sizing sizing)
     // The close picture answers like the first enabled of Cancel, Yes, No; the layout enables all three.
     connect(header_, &UcStdHeader::CancelClick, this, [this] { Press(platform::MsgCancel); });
 
-    resize(3 * buttons_[0]->width() + ButtonPitch, MessageTop + LineHeight + sizing_.belowMessage);
-    lblmsg_ = QRect(3, MessageTop, width() - 6, LineHeight);
+    resize(3 * buttons_[0]->width() + ButtonPitch, MessageTop + LineHeight + sizing_.rules.belowMessage);
+    lblmsg_ = QRect(MessageMargin, MessageTop, width() - 2 * MessageMargin, LineHeight);
     setTitle({});
     Layout();
 }
@@ -99,36 +100,15 @@ int frmMsg::WrappedLines(int width) const {
 
 void frmMsg::lclResize() {
     const QFont font = VerdanaFont();
-    const int T = TextWidth(font, message_);
-    const int C = TextWidth(font, header_->Caption());
-    const int BW = buttons_[0]->width();
-
-    int W = 0;
-    if (T >= WrapFrom) {
-        W = WrappedWidth;
-    } else if (C + 30 >= T) {
-        W = C + 30;
-    } else {
-        W = T + 6;
-    }
-    if (sizing_.buttonRowMinimum) {
-        W = std::max(W, 3 * BW + ButtonPitch);
-    }
-
     const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize(INT_MAX, INT_MAX);
-    W = std::min(W, room.width());
+    const MessageBoxLayout::Measures measures{
+        TextWidth(font, message_), TextWidth(font, header_->Caption()), buttons_[0]->width(),
+        screen != nullptr ? screen->availableGeometry().size() : QSize(INT_MAX, INT_MAX)};
+    const MessageBoxLayout::Size size =
+        MessageBoxLayout::Fit(measures, sizing_.rules, [this](int width) { return WrappedLines(width); });
 
-    // The measured width tells how many lines a single paragraph needs at least; line breaks in the text and
-    // words that do not fill a line to its end can need more.
-    const int labelWidth = W - 6;
-    const int measuredLines = sizing_.exactFitOneLine ? (T + labelWidth - 1) / labelWidth : T / labelWidth + 1;
-    const int lines = std::max(measuredLines, WrappedLines(labelWidth));
-    const int fittingLines = std::max(1, (room.height() - MessageTop - sizing_.belowMessage) / LineHeight);
-    const int labelHeight = LineHeight * std::min(lines, fittingLines);
-
-    resize(W, MessageTop + labelHeight + sizing_.belowMessage);
-    lblmsg_ = QRect(3, MessageTop, labelWidth, labelHeight);
+    resize(size.width, size.height);
+    lblmsg_ = size.message;
     Layout();
 }
 
@@ -137,7 +117,7 @@ void frmMsg::Layout() {
     const int H = height();
     header_->Move(TwipsX(1), TwipsY(1));
     header_->setWidth(TwipsX(W - 2));
-    lblmsg_.setWidth(W - 6);
+    lblmsg_.setWidth(W - 2 * MessageMargin);
 
     const int BW = buttons_[0]->width();
     const double X0 = (W - (3 * BW + 58)) / 2.0;

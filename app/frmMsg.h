@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/BorderlessDialog.h"
+#include "app/MessageBoxLayout.h"
 #include "platform/DialogSeams.h"
 
 class UcButton;
@@ -42,14 +43,11 @@ public:
     short rtrn = platform::MsgCancel;
 
 protected:
-    // What a twin of the box (the short-help dialog) sizes differently: the title an empty one shows, the
-    // room kept under the message, whether the box is at least as wide as the full button row, and whether
-    // a message exactly as wide as its label takes one line (the box counts one more).
+    // What a twin of the box (the short-help dialog) does differently: the title an empty one shows, and
+    // its sizing rules.
     struct Sizing {
         QString defaultTitle;
-        int belowMessage = 40;
-        bool buttonRowMinimum = true;
-        bool exactFitOneLine = false;
+        MessageBoxLayout::Rules rules;
     };
     frmMsg(QWidget* parent, const QString& name, Sizing sizing);
 

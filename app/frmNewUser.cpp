@@ -48,16 +48,20 @@ void frmNewUser::Save() {
         return;
     }
 
-    const QString name = txtUserProperties(UserName)->Text();
+    const QString typed = txtUserProperties(UserName)->Text();
+    mdlUser::Refusal refusal = mdlUser::Refusal::None;
     const QString result =
-        mdlUser::AddUser(name, txtUserProperties(FirstName)->Text(), txtUserProperties(LastName)->Text(),
-                         txtUserProperties(Password)->Text(), SelectedLanguage());
+        mdlUser::AddUser(typed, txtUserProperties(FirstName)->Text(), txtUserProperties(LastName)->Text(),
+                         txtUserProperties(Password)->Text(), SelectedLanguage(), &refusal);
     if (result == QLatin1String("1")) {
-        Tell(QStringLiteral("Saved user : ") + name);
+        Tell(QStringLiteral("Saved user : ") + mdlUser::NewUserName(typed));
         accept();
         return;
     }
-    txtUserProperties(UserName)->setHighlight(true);
-    txtUserProperties(UserName)->setSpecialFocus();
+    // A store that failed is no fault of the name.
+    if (refusal == mdlUser::Refusal::Name) {
+        txtUserProperties(UserName)->setHighlight(true);
+        txtUserProperties(UserName)->setSpecialFocus();
+    }
     Tell(result);
 }

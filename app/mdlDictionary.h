@@ -2,9 +2,14 @@
 
 #include <QString>
 
+#include <vector>
+
 // The dictionary language of the run: the LanguageCode that names the translation column of the
-// Dictionary table.
+// Dictionary table; and the language choices of the user dialogs with the codes they stand for.
 namespace mdlDictionary {
+
+// The code of the English-only mode, which names no translation column.
+inline const QString kInternational = QStringLiteral("INTVER");
 
 // The current user's stored DicoPref, opening the connection first if need be. "GERMAN" when the user has
 // no row or a Null DicoPref; with Mode empty (the start-up read) "INTVER" also gives "GERMAN", with any
@@ -13,5 +18,21 @@ QString ReadDicoLanguage(const QString& Mode);
 
 // mdlGlobalConst::gDicoLanguage; Dummy is not read.
 QString GetDicoLanguage(const QString& Dummy = {});
+
+// A language choice of the user dialogs: its caption and the LanguageCode it stands for.
+struct LanguageChoice {
+    QString Caption;
+    QString Code;
+};
+
+// The choices in the order the dialogs show them; the last is the English-only "International Version".
+const std::vector<LanguageChoice>& LanguageChoices();
+
+// The code of a caption; a text that is none of the captions exactly, letter case included, gives "INTVER".
+QString LanguageCode(const QString& Caption);
+
+// The index of the choice that shows a code: "GERMAN" shows as German too; every other code without a
+// choice of its own is the international version.
+int LanguageChoiceOf(const QString& Code);
 
 } // namespace mdlDictionary

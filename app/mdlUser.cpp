@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <cstddef>
+
 #include "app/mdlCRC.h"
+#include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "platform/AppError.h"
 
@@ -13,10 +16,16 @@ namespace {
 using mdlGlobalConst::gCurrentUser;
 using mdlGlobalConst::kDefaultUser;
 
-
 const QString kNoPassword = QStringLiteral("none");
-const QString kIncorrectPassword = QStringLiteral("Incorrect user password");
 const QString kArgon2idPrefix = QStringLiteral("$argon2id$");
+
+// The costs of a stored password: the lowest widely recommended for an interactive sign-in, so that a
+// sign-in stays quick and does not need much memory.
+constexpr unsigned long long kOpsLimit = 2;
+constexpr std::size_t kMemLimit = 19 * 1024 * 1024;
+
+// The menus join and split their paths at this character, so a name holding it cannot be reached.
+const QChar kMenuPathSeparator = QLatin1Char(':');
 
 platform::Database& Db() {
     if (!mdlGlobalConst::gDatabase) {
@@ -50,7 +59,14 @@ private:
     QByteArray bytes_;
 };
 
-bool IsEmptyForm(const QString& stored) { return stored.isEmpty() || stored == kNoPassword; }
+bool IsArgon2id(const QString& value) { return value.startsWith(kArgon2idPrefix); }
+
+// Whether an Argon2id value was made with other costs than today's.
+bool NeedsRehash(const QString& value) {
+    EnsureSodium();
+    const QByteArray hashed = value.toLatin1();
+    return crypto_pwhash_str_needs_rehash(hashed.constData(), kOpsLimit, kMemLimit) != 0;
+}
 
 } // namespace
 
@@ -64,17 +80,22 @@ QString StoredPasswordForm(const QString& password) {
     EnsureSodium();
     const PasswordBytes bytes(password);
     char hashed[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hashed, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    if (crypto_pwhash_str_alg(hashed, bytes.data(), bytes.size(), kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13) !=
+        0) {
         throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password could not be protected.");
     }
     return QString::fromLatin1(hashed);
 }
 
+bool IsNoPassword(const QString& stored) {
+    const QString value = stored.trimmed();
+    return value.isEmpty() || value == kNoPassword;
+}
+
 bool PasswordMatches(const QString& stored, const QString& typed) {
     const QString value = stored.trimmed();
-    if (IsEmptyForm(value)) return typed.isEmpty();
-    if (value.startsWith(kArgon2idPrefix)) {
+    if (IsNoPassword(value)) return typed.isEmpty();
+    if (IsArgon2id(value)) {
         EnsureSodium();
         const QByteArray hashed = value.toLatin1();
         const PasswordBytes bytes(typed);
@@ -83,22 +104,24 @@ bool PasswordMatches(const QString& stored, const QString& typed) {
     return value == PasswordHash(typed);
 }
 
-bool SignInPassword(const QString& UserName, const QString& typed) {
+SignIn SignInPassword(const QString& UserName, const QString& typed) {
     platform::Recordset row = Db().OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {UserName});
-    if (row.RecordCount() == 0) return false;
+    if (row.RecordCount() == 0) return SignIn::Refused;
     const platform::FieldValue stored = row.Fields("Password");
     const QString value = stored.ToString().trimmed();
-    if (!PasswordMatches(value, typed)) return false;
-    if (!IsEmptyForm(value) && !value.startsWith(kArgon2idPrefix)) {
+    if (!PasswordMatches(value, typed)) return SignIn::Refused;
+    if (IsNoPassword(value)) return SignIn::Opened;
+    if (!IsArgon2id(value)) return SignIn::OpenedByOlderForm;
+    if (NeedsRehash(value)) {
         try {
             // Only the value just verified is replaced, so a change made meanwhile is kept.
             Db().Execute("UPDATE Users SET Password = ? WHERE Username = ? AND Password = ?",
                          {StoredPasswordForm(typed), UserName, stored.Value()});
         } catch (const platform::AppError&) {
-            // The older form keeps working; the upgrade is tried again at the next sign-in.
+            // The value keeps working; it is made again at the next sign-in.
         }
     }
-    return true;
+    return SignIn::Opened;
 }
 
 QString ChangePassword(const QString& NewPassword, const QString& OldPassword) {
@@ -136,7 +159,7 @@ bool IsInternationalMode() {
     try {
         platform::Recordset row = CurrentUserRow("*");
         if (row.RecordCount() == 0) return true;
-        return row.Fields("DicoPref").ToString() == QLatin1String("INTVER");
+        return row.Fields("DicoPref").ToString() == mdlDictionary::kInternational;
     } catch (const platform::AppError&) {
         return true;
     }
@@ -155,45 +178,47 @@ QString GetUserFullName() {
     }
 }
 
-QString LanguageCode(const QString& Caption) {
-    static const struct {
-        const char* caption;
-        const char* code;
-    } kLanguages[] = {
-        {"German", "GERMAN (HUMAN)"}, {"French", "FRENCH"},       {"Italian", "ITALIAN"},
-        {"Spanish", "SPANISH"},       {"Portuguese", "PORTUGUES"}, {"Greek", "GREEK"},
-    };
-    for (const auto& language : kLanguages) {
-        if (Caption == QLatin1String(language.caption)) return QString::fromLatin1(language.code);
-    }
-    return QStringLiteral("INTVER");
-}
+QString NewUserName(const QString& typed) { return typed.trimmed(); }
 
 QString AddUser(const QString& UserName, const QString& FirstName, const QString& LastName, const QString& Password,
-                const QString& Language) {
-    if (UserName.trimmed().isEmpty()) return QStringLiteral("Please enter a user name.");
-    if (IsReservedName(UserName)) return QStringLiteral("The name DefaultUser is reserved.");
+                const QString& Language, Refusal* refusal) {
+    const auto answer = [refusal](Refusal kind, const QString& text) {
+        if (refusal) *refusal = kind;
+        return text;
+    };
+    const QString name = NewUserName(UserName);
+    if (name.isEmpty()) return answer(Refusal::Name, QStringLiteral("Please enter a user name."));
+    if (name.contains(kMenuPathSeparator)) {
+        return answer(Refusal::Name, QStringLiteral("A user name cannot contain a colon (%1).").arg(kMenuPathSeparator));
+    }
+    if (IsReservedName(name)) return answer(Refusal::Name, QStringLiteral("The name DefaultUser is reserved."));
     try {
-        if (Db().OpenRecordset("SELECT Username FROM Users WHERE Username = ?", {UserName}).RecordCount() > 0) {
-            return QStringLiteral("A user with this name already exists.");
+        if (Db().OpenRecordset("SELECT Username FROM Users WHERE Username = ?", {name}).RecordCount() > 0) {
+            return answer(Refusal::Name, QStringLiteral("A user with this name already exists."));
         }
         if (Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName, DicoPref) VALUES (?, ?, ?, ?, ?)",
-                         {UserName, StoredPasswordForm(Password), FirstName, LastName, LanguageCode(Language)}) == 1) {
-            return QStringLiteral("1");
+                         {name, StoredPasswordForm(Password), FirstName, LastName,
+                          mdlDictionary::LanguageCode(Language)}) == 1) {
+            return answer(Refusal::None, QStringLiteral("1"));
         }
     } catch (const platform::AppError&) {
     }
-    return QStringLiteral("The new user could not be saved.");
+    return answer(Refusal::Store, QStringLiteral("The new user could not be saved."));
 }
 
 bool SetUserLanguage(const QString& /*UserName*/, const QString& Caption) {
-    const QString code = LanguageCode(Caption);
+    const QString code = mdlDictionary::LanguageCode(Caption);
     mdlGlobalConst::gDicoLanguage = code;
     try {
         return Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = ?", {code, gCurrentUser}) == 1;
     } catch (const platform::AppError&) {
         return false;
     }
+}
+
+void SetCurrentUser(const QString& UserName) {
+    gCurrentUser = UserName;
+    mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage({});
 }
 
 } // namespace mdlUser

@@ -5,9 +5,11 @@
 // The learners' accounts (the Users rows) and the program's entry procedure. Operations on an existing
 // account work on the current user, mdlGlobalConst::gCurrentUser, through the one connection gDatabase.
 //
-// Passwords: a new or changed password is stored as an Argon2id string; an empty one as "none". Older
-// rows may hold the CRC form of PasswordHash, which is still accepted and is replaced by an Argon2id string
-// at the next successful sign-in. A typed password never appears in a message, a log or an error text.
+// Passwords: a new or changed password is stored as an Argon2id string with the costs of an interactive
+// sign-in; an empty one as "none". A value made with other costs is made again at the next successful
+// sign-in. Older rows may hold the CRC form of PasswordHash, which is still accepted; since other passwords
+// share its value, a sign-in with it never rewrites the row: the learner is asked to choose a new password.
+// A typed password never appears in a message, a log or an error text.
 namespace mdlUser {
 
 // The entry procedure of the program.
@@ -20,17 +22,32 @@ QString PasswordHash(const QString& Text);
 // Raises AppError (without the password in it) when the hash cannot be made.
 QString StoredPasswordForm(const QString& password);
 
+// Whether a stored Password value (a Null column read as "") stands for an empty password: "" or "none",
+// blanks around either ignored. Such an account is opened without asking for a password.
+bool IsNoPassword(const QString& stored);
+
 // The one rule for whether a typed password opens an account whose Password column holds `stored` (a Null
-// column read as ""). A stored Null, "" or "none" matches only an empty password; an Argon2id string is
-// verified as such; any other value is compared, trimmed, with PasswordHash(typed).
+// column read as ""). A value for which IsNoPassword holds matches only an empty password; an Argon2id
+// string is verified as such; any other value is compared, trimmed, with PasswordHash(typed).
 bool PasswordMatches(const QString& stored, const QString& typed);
 
-// For the sign-in password prompt: whether `typed` opens the account `UserName` (False when there is no
-// such row). On a match against a stored CRC value the row is given the Argon2id form; a failure of that
-// upgrade does not refuse the sign-in. A failure to read the row raises AppError to the caller.
-bool SignInPassword(const QString& UserName, const QString& typed);
+enum class SignIn {
+    Refused,
+    Opened,
+    // Opened by a match with the older CRC form, which other passwords match too: the stored value is left
+    // as it is, and the learner is to choose a new password.
+    OpenedByOlderForm,
+};
 
-// "1" when the current user's password was changed to NewPassword; "Incorrect user password" when
+// For the sign-in password prompt: whether `typed` opens the account `UserName` (Refused when there is no
+// such row). An Argon2id value made with other costs than today's is made again from the typed password;
+// a failure to store it does not refuse the sign-in. A failure to read the row raises AppError.
+SignIn SignInPassword(const QString& UserName, const QString& typed);
+
+// The refusal of a password that does not open the account.
+inline const QString kIncorrectPassword = QStringLiteral("Incorrect user password");
+
+// "1" when the current user's password was changed to NewPassword; kIncorrectPassword when
 // OldPassword does not match or the current user has no row; a failure text when the new value could not
 // be stored.
 QString ChangePassword(const QString& NewPassword, const QString& OldPassword);
@@ -46,18 +63,25 @@ bool IsInternationalMode();
 // "No username found" when the row cannot be read.
 QString GetUserFullName();
 
-// The LanguageCode of a language caption of the user dialogs ("German" gives "GERMAN (HUMAN)", …);
-// any other caption, letter case included, gives "INTVER".
-QString LanguageCode(const QString& Caption);
+// The name AddUser stores an account under: the typed name without blanks around it.
+QString NewUserName(const QString& typed);
 
-// Creates an account with the password in its stored form and the code of the language caption as its
-// DicoPref. "1" when stored, otherwise the text to show to the user (the name is empty, taken or
-// reserved, or the row could not be written).
+// What a refusal of AddUser is about: the name, or the store (the row could not be written).
+enum class Refusal { None, Name, Store };
+
+// Creates an account under NewUserName(UserName), with the password in its stored form and the code of the
+// language caption as its DicoPref. "1" when stored, otherwise the text to show to the user: the name is
+// empty, taken, reserved or holds ":" (the menus split their paths there), or the row could not be
+// written. `refusal`, when given, tells which.
 QString AddUser(const QString& UserName, const QString& FirstName, const QString& LastName, const QString& Password,
-                const QString& Language);
+                const QString& Language, Refusal* refusal = nullptr);
 
 // Makes the code of Caption the dictionary language of the run and stores it as the current user's
 // DicoPref (UserName is not read). Returns whether it was stored.
 bool SetUserLanguage(const QString& UserName, const QString& Caption);
+
+// Makes UserName the current user and the language stored for it the dictionary language of the run, read
+// as at start. A failure to read the language reaches the caller, with the user already changed.
+void SetCurrentUser(const QString& UserName);
 
 } // namespace mdlUser

@@ -8,13 +8,13 @@
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
 #include "common/cLoadResPicture.h"
 #include "common/mdlError.h"
 #include "controls/DesignArea.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
-#include "controls/UcStdHeader.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
@@ -213,23 +213,18 @@ void frmMain::SignIn() {
     platform::Recordset row =
         mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {gCurrentUser});
     if (row.RecordCount() == 0) {
-        gCurrentUser = mdlGlobalConst::kDefaultUser;
+        mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
         return;
     }
     row.MoveLast();
     row.MoveFirst();
-    const platform::FieldValue stored = row.Fields("Password");
-    const QString password = stored.ToString().trimmed();
-    if (stored.IsNull() || password.isEmpty() || password == QLatin1String("none")) return;
+    if (mdlUser::IsNoPassword(row.Fields("Password").ToString())) return;
 
-    frmPassword prompt(this);
-    prompt.UcHeader()->setCaption("Password required for user: " + gCurrentUser);
-    prompt.setCurrUser(gCurrentUser);
-    if (prompt.exec() == QDialog::Accepted) {
+    if (frmPassword::Ask(this, gCurrentUser)) {
         platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
     } else {
         // Without the password the run goes on as the reserved user; the stored name stays for next time.
-        gCurrentUser = mdlGlobalConst::kDefaultUser;
+        mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
     }
 }
 

@@ -1,13 +1,15 @@
 #include "navigation/frmPassword.h"
 
+#include "app/OwnedDialog.h"
+#include "app/frmChangePassword.h"
 #include "app/mdlCommon.h"
-#include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "controls/DesignArea.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
+#include "navigation/PasswordTries.h"
 
 namespace {
 
@@ -58,17 +60,44 @@ frmPassword::frmPassword(QWidget* parent)
     password_->setFocus();
 }
 
+bool frmPassword::Ask(QWidget* owner, const QString& UserName) {
+    OwnedDialog<frmPassword> prompt(owner);
+    prompt->UcHeader()->setCaption("Password required for user: " + UserName);
+    prompt->setCurrUser(UserName);
+    if (!prompt.exec() || prompt->result() != QDialog::Accepted) return false;
+    if (prompt->olderForm_) {
+        mdlCommon::ShowMessage(owner, QStringLiteral("Your password is kept in an older, less safe form. Please "
+                                                     "choose a new password."));
+        OwnedDialog<frmChangePassword> change(owner);
+        change.exec();
+    }
+    return true;
+}
+
 void frmPassword::cmdOK_Click() {
     mdlError::Guarded(QStringLiteral("cmdOK_Click"), mdlError::FormDetail(objectName()), [this] {
-        if (mdlUser::SignInPassword(currUser_, password_->Text())) {
-            mdlGlobalConst::gCurrentUser = currUser_;
-            accept();
-            return;
+        if (const qint64 waitMs = PasswordTries::WaitMs(); waitMs > 0) {
+            const qint64 seconds = (waitMs + 999) / 1000;
+            return TryAgain(QStringLiteral("Too many wrong passwords. Please wait %1 before you try again.")
+                                .arg(seconds == 1 ? QStringLiteral("1 second")
+                                                  : QStringLiteral("%1 seconds").arg(seconds)));
         }
-        password_->setText({});
-        mdlCommon::ShowMessage(this, QStringLiteral("Incorrect user password"));
-        password_->setSpecialFocus();
+        const mdlUser::SignIn outcome = mdlUser::SignInPassword(currUser_, password_->Text());
+        if (outcome == mdlUser::SignIn::Refused) {
+            PasswordTries::Wrong();
+            return TryAgain(mdlUser::kIncorrectPassword);
+        }
+        PasswordTries::Right();
+        olderForm_ = outcome == mdlUser::SignIn::OpenedByOlderForm;
+        accept();
+        mdlUser::SetCurrentUser(currUser_);
     });
+}
+
+void frmPassword::TryAgain(const QString& message) {
+    password_->setText({});
+    mdlCommon::ShowMessage(this, message);
+    password_->setSpecialFocus();
 }
 
 void frmPassword::CleanControls() {

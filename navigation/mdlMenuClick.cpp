@@ -19,7 +19,6 @@
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
-#include "controls/UcStdHeader.h"
 #include "help/mdlHelp.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
@@ -288,7 +287,7 @@ MenuEntryList BuildSubmenuEntries(const SubmenuSource& source, const QString& Cu
 // --- Leaves ---------------------------------------------------------------------------------------------
 
 LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int LocalIndex) {
-    const QString p0 = Path.value(0), p1 = Path.value(1), p2 = Path.value(2), p4 = Path.value(4);
+    const QString p0 = Path.value(0), p1 = Path.value(1), p2 = Path.value(2);
     auto act = [](LeafKind kind, const QString& text = {}) {
         LeafAction action;
         action.Kind = kind;
@@ -320,10 +319,12 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
             if (p2 == "new user") return act(LeafKind::NewUser);
             if (p2 == "switch user") return act(LeafKind::SwitchUser, Button);
             if (p2 == "current user") {
-                if (p4 == "modify settings") return act(LeafKind::ModifySettings);
-                if (p4 == "delete user") return act(LeafKind::DeleteUser);
-                if (p4 == "change password") return act(LeafKind::ChangePassword);
-                return act(LeafKind::NotAvailable, p4);
+                // The leaf is the last element: a name that holds ":" adds elements before it.
+                const QString leaf = Path.last();
+                if (leaf == "modify settings") return act(LeafKind::ModifySettings);
+                if (leaf == "delete user") return act(LeafKind::DeleteUser);
+                if (leaf == "change password") return act(LeafKind::ChangePassword);
+                return act(LeafKind::NotAvailable, leaf);
             }
             return act(LeafKind::Nothing);
         }
@@ -469,14 +470,10 @@ void SwitchUser(ExerciseScreen& screen, const QString& name) {
     mdlGlobalConst::EnsureDBOpen();
     const platform::Recordset rs =
         mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?;", {name});
-    const platform::FieldValue stored = rs.Fields("Password");
-    if (stored.IsNull() || stored.ToString().isEmpty() || stored.ToString() == "none") {
-        gCurrentUser = name;
+    if (mdlUser::IsNoPassword(rs.Fields("Password").ToString())) {
+        mdlUser::SetCurrentUser(name);
     } else {
-        frmPassword prompt(screen.Window());
-        prompt.UcHeader()->setCaption("Password required for user: " + name);
-        prompt.setCurrUser(name);
-        prompt.exec();
+        frmPassword::Ask(screen.Window(), name);
     }
     platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
 }
@@ -492,12 +489,9 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
         platform::MsgYes) {
         return;
     }
-    if (!mdlUser::DeleteUser(name)) {
-        mdlCommon::ShowMessage(owner, "Could not delete user " + name);
-        return;
-    }
-    mdlCommon::ShowMessage(owner, "User : " + name + " was deleted");
-    gCurrentUser = mdlGlobalConst::kDefaultUser;
+    const bool deleted = mdlUser::DeleteUser(name);
+    mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+    mdlCommon::ShowMessage(owner, deleted ? "User : " + name + " was deleted" : "Could not delete user " + name);
 }
 
 // The main screen, loaded and listed among the open windows when it is not open.

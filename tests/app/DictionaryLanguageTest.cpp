@@ -78,6 +78,43 @@ TEST(DicoLanguage, SetUserLanguageSetsTheRunLanguageAndStoresIt) {
     EXPECT_EQ(mdlDictionary::ReadDicoLanguage(""), "GREEK");
 }
 
+TEST(DicoLanguage, EachCodeShowsAsItsChoice) {
+    const struct {
+        QString code;
+        int choice;
+    } cases[] = {
+        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0},  {"FRENCH", 1}, {"PORTUGUES", 2}, {"ITALIAN", 3}, {"GREEK", 4},
+        {"SPANISH", 5},        {"INTVER", 6},  {"german", 6}, {"", 6},          {"KLINGON", 6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlDictionary::LanguageChoiceOf(c.code), c.choice) << c.code.toStdString();
+    }
+    // Every choice's caption stands for a code that shows as that choice again.
+    const auto& choices = mdlDictionary::LanguageChoices();
+    ASSERT_EQ(choices.size(), 7U);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(mdlDictionary::LanguageCode(choices[i].Caption), choices[i].Code);
+        EXPECT_EQ(mdlDictionary::LanguageChoiceOf(choices[i].Code), int(i)) << choices[i].Caption.toStdString();
+    }
+}
+
+TEST(DicoLanguage, SwitchingTheUserReadsItsLanguageForTheRun) {
+    testsupport::ProgramFixture fx(kContent);
+    const struct {
+        QVariant pref;
+        QString language;
+    } cases[] = {{"FRENCH", "FRENCH"}, {"INTVER", "GERMAN"}, {QVariant(), "GERMAN"}, {"GREEK", "GREEK"}};
+    for (const auto& c : cases) {
+        SetPref(fx, "Ann", c.pref);
+        gDicoLanguage = "SPANISH";
+        mdlUser::SetCurrentUser("Ann");
+        EXPECT_EQ(gCurrentUser, "Ann");
+        EXPECT_EQ(gDicoLanguage, c.language) << c.pref.toString().toStdString();
+    }
+    mdlUser::SetCurrentUser("Nobody");
+    EXPECT_EQ(gDicoLanguage, "GERMAN");
+}
+
 TEST(DicoLanguage, SetUserLanguageAnswersFalseWhenNothingWasStored) {
     testsupport::ProgramFixture fx(kContent);
     gCurrentUser = "Nobody";

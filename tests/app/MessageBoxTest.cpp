@@ -134,10 +134,39 @@ TEST_F(MessageBox, EachFlagShowsItsOwnButton) {
 }
 
 TEST_F(MessageBox, EnterOnTheFocusedButtonPressesIt) {
-    WhenShown([](frmMsg& box) {
-        QTest::keyClick(box.cmdButton(0), Qt::Key_Return);
-    });
-    EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Go on?", {}, true, true), platform::MsgYes);
+    for (const int button : {platform::MsgYes, platform::MsgNo}) {
+        WhenShown([button](frmMsg& box) {
+            box.cmdButton(button)->setFocus();
+            QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Go on?", {}, true, true), button);
+    }
+}
+
+TEST_F(MessageBox, EscapeAnswersAsTheClosePictureWhateverHasTheFocus) {
+    const struct {
+        bool yes, no, cancel;
+        int focus;  // the button given the focus; -1 leaves it where the box put it
+    } cases[] = {
+        {true, true, false, -1},  // a yes/no question: "Yes" has the focus
+        {true, true, false, platform::MsgNo},
+        {true, true, true, platform::MsgCancel},
+        {false, false, false, platform::MsgOK},
+        {true, false, false, platform::MsgYes},
+    };
+    for (const auto& c : cases) {
+        QWidget* focused = nullptr;
+        WhenShown([&c, &focused](frmMsg& box) {
+            if (c.focus >= 0) box.cmdButton(c.focus)->setFocus();
+            focused = box.focusWidget();
+            QTest::keyClick(focused, Qt::Key_Escape);
+        });
+        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Would you really like to delete user Ann?", {}, c.yes, c.no,
+                                         c.cancel),
+                  platform::MsgCancel)
+            << "focus on " << c.focus;
+        EXPECT_NE(focused, nullptr) << c.focus;
+    }
 }
 
 TEST(MessageBoxSize, FollowsTheMessageAndTheTitle) {

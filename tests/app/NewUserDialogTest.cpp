@@ -183,6 +183,34 @@ TEST_F(NewUserDialog, ARefusedNameIsShownAndSelected) {
     EXPECT_EQ(Row("mara").Fields("FirstName").ToString(), "") << "the existing account is left alone";
 }
 
+TEST_F(NewUserDialog, ANameIsSavedWithoutTheBlanksAroundIt) {
+    Fill("  mara ", "", "Mara", "Lindqvist");
+    Save();
+    EXPECT_EQ(Messages(), QStringList{"Saved user : mara"});
+    EXPECT_EQ(Row("mara").RecordCount(), 1);
+}
+
+TEST_F(NewUserDialog, ANameWithAColonIsRefusedAndSelected) {
+    Fill("mara:1", "", "Mara", "Lindqvist");
+    Save();
+    EXPECT_EQ(Messages(), QStringList{"A user name cannot contain a colon (:)."});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(CaptionIsOrange(Field(UserName)));
+    EXPECT_EQ(Field(UserName)->TextBox()->selectedText(), "mara:1");
+}
+
+TEST_F(NewUserDialog, AFailedStoreHighlightsNothing) {
+    fx.Db().Execute("CREATE TRIGGER learners.RefuseInsert BEFORE INSERT ON Users BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Fill("mara", "", "Mara", "Lindqvist");
+    Field(FirstName)->setFocus();
+    Save();
+    EXPECT_EQ(Messages(), QStringList{"The new user could not be saved."});
+    EXPECT_TRUE(dialog.isVisible());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(CaptionIsOrange(Field(i))) << i;
+    EXPECT_EQ(Field(UserName)->TextBox()->selectedText(), "") << "the name is not marked as wrong";
+    EXPECT_EQ(Field(UserName)->Text(), "mara");
+}
+
 TEST_F(NewUserDialog, EnterInAFieldDoesNothing) {
     Fill("mara", "", "Mara", "Lindqvist");
     for (int i = 0; i < 4; ++i) QTest::keyClick(Field(i)->TextBox(), Qt::Key_Return);

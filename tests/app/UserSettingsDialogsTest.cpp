@@ -199,46 +199,56 @@ TEST_F(SettingsDialog, LayoutOfTheChoices) {
     EXPECT_EQ(dialog.size(), QSize(348, 199 + 48));
 }
 
-TEST_F(SettingsDialog, TheRunsLanguageIsPreselected) {
+TEST_F(SettingsDialog, TheLanguageStoredForTheUserIsPreselectedNotTheRunsLanguage) {
     const struct {
-        QString code;
+        QVariant stored;
         int index;
     } cases[] = {
-        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0}, {"FRENCH", 1},  {"PORTUGUES", 2}, {"ITALIAN", 3},
-        {"GREEK", 4},          {"SPANISH", 5}, {"INTVER", 6}, {"german", 6},    {"", 6},
+        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0}, {QVariant(), 0}, {"FRENCH", 1}, {"PORTUGUES", 2}, {"ITALIAN", 3},
+        {"GREEK", 4},          {"SPANISH", 5}, {"INTVER", 6},  {"german", 6}, {"", 6},
     };
     for (const auto& c : cases) {
-        gDicoLanguage = c.code;
+        fx.Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = 'Ann'", {c.stored});
+        gDicoLanguage = "SPANISH";
         frmModifyUser dialog;
         dialog.show();
-        EXPECT_EQ(dialog.SelectedLanguageIndex(), c.index) << c.code.toStdString();
+        const std::string label = c.stored.isNull() ? "Null" : c.stored.toString().toStdString();
+        EXPECT_EQ(dialog.SelectedLanguageIndex(), c.index) << label;
         EXPECT_EQ(dialog.SelectedLanguage(), dialog.UcLang(c.index)->Caption());
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(dialog.UcLang(i)->DotShown(), i == c.index) << c.code.toStdString();
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(dialog.UcLang(i)->DotShown(), i == c.index) << label;
     }
 }
 
-TEST_F(SettingsDialog, SavingUntouchedStoresThePreselectedLanguage) {
-    gDicoLanguage = "INTVER";
-    frmModifyUser dialog;
-    dialog.show();
-    Click(dialog.cmdSave());
-    EXPECT_EQ(Messages(dialog), QStringList{"Your settings have been saved"});
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(StoredLanguage(), "INTVER");
-    EXPECT_EQ(gDicoLanguage, "INTVER");
+TEST_F(SettingsDialog, SavingUntouchedKeepsTheStoredLanguage) {
+    // The run reads the English-only mode as German; a stored "INTVER" must not become German by a save.
+    const struct {
+        const char* stored;
+        const char* run;
+    } cases[] = {{"INTVER", "GERMAN"}, {"FRENCH", "GERMAN (HUMAN)"}};
+    for (const auto& c : cases) {
+        fx.Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = 'Ann'", {c.stored});
+        gDicoLanguage = c.run;
+        frmModifyUser dialog;
+        dialog.show();
+        Click(dialog.cmdSave());
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(StoredLanguage(), c.stored);
+        EXPECT_EQ(gDicoLanguage, c.stored);
+        EXPECT_EQ(seams.MessageBoxes().back().message, "Your settings have been saved");
+    }
 }
 
 TEST_F(SettingsDialog, AChosenLanguageIsStoredAndReclickingTheSelectedOneKeepsIt) {
-    gDicoLanguage = "GERMAN";
     frmModifyUser dialog;
     dialog.show();
-    Click(dialog.UcLang(0), QPoint(30, 10));  // on its caption
-    Click(dialog.UcLang(0), QPoint(8, 12));   // on its ring
-    EXPECT_EQ(dialog.SelectedLanguage(), "German");
-    EXPECT_TRUE(dialog.UcLang(0)->DotShown());
+    ASSERT_EQ(dialog.SelectedLanguage(), "French");
+    Click(dialog.UcLang(1), QPoint(30, 10));  // on its caption
+    Click(dialog.UcLang(1), QPoint(8, 12));   // on its ring
+    EXPECT_EQ(dialog.SelectedLanguage(), "French");
+    EXPECT_TRUE(dialog.UcLang(1)->DotShown());
 
     Click(dialog.UcLang(4), QPoint(30, 10));
-    EXPECT_FALSE(dialog.UcLang(0)->DotShown());
+    EXPECT_FALSE(dialog.UcLang(1)->DotShown());
     EXPECT_TRUE(dialog.UcLang(4)->DotShown());
     Click(dialog.cmdSave());
     EXPECT_EQ(StoredLanguage(), "GREEK");

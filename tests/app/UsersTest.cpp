@@ -16,8 +16,15 @@ const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kIncorrect = "Incorrect user password";
 const QString kAbcHash = "-26824";
 
-// Names that break string-built SQL or code-page conversions.
-const QString kAwkwardNames[] = {"O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "Ἀλέξανδρος", "日本の先生", "It''s"};
+// Names that break string-built SQL or code-page conversions, and names of accounts made before new names
+// were trimmed and refused ":".
+const QString kAwkwardNames[] = {"O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "Ἀλέξανδρος", "日本の先生", "It''s",
+                                 " Bo ", "a:b"};
+// Made with the lowest costs, which the string carries, so checking it takes no time.
+const QString kCheapArgon2id =
+    "$argon2id$v=19$m=8,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg";
+const QString kCheapPassword = QString::fromUtf8("Pässwörd 日本");
+const QString kInteractiveCosts = "$m=19456,t=2,p=1$";
 
 class Users : public ::testing::Test {
 protected:
@@ -81,13 +88,32 @@ TEST(PasswordMatches, EmptyFormsAndCrcValues) {
 }
 
 TEST(PasswordMatches, Argon2idStringsAreVerifiedNotCompared) {
-    // Made with the lowest cost settings, which the string carries, so checking it takes no time.
-    const QString stored = "$argon2id$v=19$m=8,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg";
-    EXPECT_TRUE(mdlUser::PasswordMatches(stored, QString::fromUtf8("Pässwörd 日本")));
-    EXPECT_TRUE(mdlUser::PasswordMatches(stored + "  ", QString::fromUtf8("Pässwörd 日本")));
-    EXPECT_FALSE(mdlUser::PasswordMatches(stored, QString::fromUtf8("Pässwörd")));
-    EXPECT_FALSE(mdlUser::PasswordMatches(stored, ""));
+    EXPECT_TRUE(mdlUser::PasswordMatches(kCheapArgon2id, kCheapPassword));
+    EXPECT_TRUE(mdlUser::PasswordMatches(kCheapArgon2id + "  ", kCheapPassword));
+    EXPECT_FALSE(mdlUser::PasswordMatches(kCheapArgon2id, QString::fromUtf8("Pässwörd")));
+    EXPECT_FALSE(mdlUser::PasswordMatches(kCheapArgon2id, ""));
     EXPECT_EQ(mdlUser::StoredPasswordForm(""), "none");
+}
+
+TEST(PasswordMatches, NewPasswordsAreStoredWithTheCostsOfAnInteractiveSignIn) {
+    const QString stored = mdlUser::StoredPasswordForm("n3w pass");
+    EXPECT_TRUE(stored.startsWith("$argon2id$v=19" + kInteractiveCosts)) << stored.toStdString();
+    EXPECT_TRUE(mdlUser::PasswordMatches(stored, "n3w pass"));
+}
+
+TEST(IsNoPassword, EmptyFormsWithOrWithoutBlanks) {
+    const struct {
+        QString stored;
+        bool none;
+    } cases[] = {
+        {"", true},        {"none", true},     {" none ", true},        {"\tnone", true}, {"   ", true},
+        {"None", false},   {"nonE ", false},   {kAbcHash, false},       {"n one", false},
+        {kCheapArgon2id, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlUser::IsNoPassword(c.stored), c.none) << "'" << c.stored.toStdString() << "'";
+        EXPECT_EQ(mdlUser::PasswordMatches(c.stored, ""), c.none) << "'" << c.stored.toStdString() << "'";
+    }
 }
 
 TEST_F(Users, ChangePasswordStoresTheNewPasswordAsArgon2id) {
@@ -184,14 +210,16 @@ TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsDefaultUser) {
 
 TEST_F(Users, AddUserStoresTheAccountWithArgon2idAndTheLanguageCode) {
     const QString name = QString::fromUtf8("Ἀλέξανδρος O'Hara");
-    EXPECT_EQ(mdlUser::AddUser(name, " Alex ", "O'Hara", "pw ü", "Portuguese"), "1");
+    mdlUser::Refusal refusal = mdlUser::Refusal::Store;
+    EXPECT_EQ(mdlUser::AddUser(name, " Alex ", "O'Hara", "pw ü", "Portuguese", &refusal), "1");
+    EXPECT_EQ(refusal, mdlUser::Refusal::None);
     auto rs = fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = ?", {name});
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("FirstName").ToString(), " Alex ");
     EXPECT_EQ(rs.Fields("LastName").ToString(), "O'Hara");
     EXPECT_EQ(rs.Fields("DicoPref").ToString(), "PORTUGUES");
     EXPECT_TRUE(rs.Fields("Password").ToString().startsWith("$argon2id$"));
-    EXPECT_TRUE(mdlUser::SignInPassword(name, "pw ü"));
+    EXPECT_EQ(mdlUser::SignInPassword(name, "pw ü"), mdlUser::SignIn::Opened);
 
     EXPECT_EQ(mdlUser::AddUser("Bo", "Bo", "Berg", "", "german"), "1");
     rs = fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Bo'");
@@ -199,16 +227,32 @@ TEST_F(Users, AddUserStoresTheAccountWithArgon2idAndTheLanguageCode) {
     EXPECT_EQ(rs.Fields("DicoPref").ToString(), "INTVER");
 }
 
-TEST_F(Users, AddUserRefusesTakenReservedAndEmptyNamesWithAMessage) {
+TEST_F(Users, AddUserStoresTheNameWithoutBlanksAround) {
+    EXPECT_EQ(mdlUser::NewUserName("  Ann Lee \t"), "Ann Lee");
+    EXPECT_EQ(mdlUser::AddUser("  Ann Lee \t", "Ann", "Lee", "", "French"), "1");
+    EXPECT_EQ(RowCount("Ann Lee"), 1);
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users").RecordCount(), 2);
+    EXPECT_EQ(mdlUser::AddUser(" ann lee", "X", "Y", "", "French"), "A user with this name already exists.");
+}
+
+TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
     AddRow("Ann", kAbcHash, "Ann", "Lee");
-    const QString refusals[] = {"ANN", "ann", "DefaultUser", "defaultuser", "", "   "};
-    for (const QString& name : refusals) {
-        const QString result = mdlUser::AddUser(name, "X", "Y", "", "French");
-        EXPECT_NE(result, "1") << name.toStdString();
-        EXPECT_FALSE(result.isEmpty()) << name.toStdString();
+    const QString colon = "A user name cannot contain a colon (:).";
+    const struct {
+        QString name;
+        QString message;
+    } cases[] = {
+        {"ANN", "A user with this name already exists."},  {"ann", "A user with this name already exists."},
+        {" Ann ", "A user with this name already exists."}, {"DefaultUser", "The name DefaultUser is reserved."},
+        {"defaultuser ", "The name DefaultUser is reserved."}, {"", "Please enter a user name."},
+        {"   ", "Please enter a user name."},              {"a:b", colon},
+        {":", colon},                                       {"current user: Ann", colon},
+    };
+    for (const auto& c : cases) {
+        mdlUser::Refusal refusal = mdlUser::Refusal::None;
+        EXPECT_EQ(mdlUser::AddUser(c.name, "X", "Y", "", "French", &refusal), c.message) << c.name.toStdString();
+        EXPECT_EQ(refusal, mdlUser::Refusal::Name) << c.name.toStdString();
     }
-    EXPECT_EQ(mdlUser::AddUser("ann", "X", "Y", "", "French"), "A user with this name already exists.");
-    EXPECT_EQ(mdlUser::AddUser("DEFAULTUSER", "X", "Y", "", "French"), "The name DefaultUser is reserved.");
     EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
     EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users").RecordCount(), 2);
     // SQLite folds only ASCII letters, so these are different names to it and to us.
@@ -216,42 +260,74 @@ TEST_F(Users, AddUserRefusesTakenReservedAndEmptyNamesWithAMessage) {
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("émile"), "E", "M", "", "French"), "1");
 }
 
-TEST_F(Users, AddUserReportsAFailedWrite) {
+TEST_F(Users, AddUserReportsAFailedWriteAsAFaultOfTheStore) {
     RefuseWrites("INSERT");
-    const QString result = mdlUser::AddUser("Ann", "Ann", "Lee", "", "Greek");
+    mdlUser::Refusal refusal = mdlUser::Refusal::None;
+    const QString result = mdlUser::AddUser("Ann", "Ann", "Lee", "", "Greek", &refusal);
     EXPECT_NE(result, "1");
     EXPECT_FALSE(result.isEmpty());
+    EXPECT_EQ(refusal, mdlUser::Refusal::Store);
     EXPECT_EQ(RowCount("Ann"), 0);
 }
 
-TEST_F(Users, SignInUpgradesAStoredCrcValueAfterAMatch) {
+TEST_F(Users, AMatchWithTheOlderFormNeverRewritesTheStoredValue) {
+    // "mbf" has the same CRC as "abc": the older form cannot tell the owner's password from it.
     AddRow("O'Brien", kAbcHash);
-    EXPECT_FALSE(mdlUser::SignInPassword("O'Brien", "abd"));
-    EXPECT_EQ(StoredPassword("O'Brien").ToString(), kAbcHash);
+    const struct {
+        QString typed;
+        mdlUser::SignIn outcome;
+    } cases[] = {
+        {"abd", mdlUser::SignIn::Refused},
+        {"mbf", mdlUser::SignIn::OpenedByOlderForm},
+        {"abc", mdlUser::SignIn::OpenedByOlderForm},
+        {"", mdlUser::SignIn::Refused},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlUser::SignInPassword("o'brien", c.typed), c.outcome) << c.typed.toStdString();
+        EXPECT_EQ(StoredPassword("O'Brien").ToString(), kAbcHash) << c.typed.toStdString();
+    }
+}
 
-    EXPECT_TRUE(mdlUser::SignInPassword("o'brien", "abc"));
-    const QString upgraded = StoredPassword("O'Brien").ToString();
-    EXPECT_TRUE(upgraded.startsWith("$argon2id$"));
-    EXPECT_TRUE(mdlUser::SignInPassword("O'Brien", "abc"));
-    EXPECT_EQ(StoredPassword("O'Brien").ToString(), upgraded);
+TEST_F(Users, AValueMadeWithOtherCostsIsMadeAgainAtTheNextSignIn) {
+    AddRow("Ann", kCheapArgon2id);
+    EXPECT_EQ(mdlUser::SignInPassword("Ann", "wrong"), mdlUser::SignIn::Refused);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kCheapArgon2id);
+
+    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
+    const QString remade = StoredPassword("Ann").ToString();
+    EXPECT_TRUE(remade.contains(kInteractiveCosts)) << remade.toStdString();
+    EXPECT_TRUE(mdlUser::PasswordMatches(remade, kCheapPassword));
+
+    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), remade) << "a value with today's costs is kept";
 }
 
 TEST_F(Users, SignInWithEmptyFormsAndMissingRows) {
     AddRow("Bo", QVariant());
-    EXPECT_TRUE(mdlUser::SignInPassword("DefaultUser", ""));
-    EXPECT_FALSE(mdlUser::SignInPassword("DefaultUser", "none"));
-    EXPECT_TRUE(mdlUser::SignInPassword("Bo", ""));
-    EXPECT_FALSE(mdlUser::SignInPassword("Bo", "x"));
+    AddRow("Cy", " none ");
+    const struct {
+        QString user;
+        QString typed;
+        mdlUser::SignIn outcome;
+    } cases[] = {
+        {"DefaultUser", "", mdlUser::SignIn::Opened}, {"DefaultUser", "none", mdlUser::SignIn::Refused},
+        {"Bo", "", mdlUser::SignIn::Opened},          {"Bo", "x", mdlUser::SignIn::Refused},
+        {"Cy", "", mdlUser::SignIn::Opened},          {"Nobody", "", mdlUser::SignIn::Refused},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, c.typed), c.outcome)
+            << c.user.toStdString() << " '" << c.typed.toStdString() << "'";
+    }
     EXPECT_EQ(StoredPassword("DefaultUser").ToString(), "none");
     EXPECT_TRUE(StoredPassword("Bo").IsNull());
-    EXPECT_FALSE(mdlUser::SignInPassword("Nobody", ""));
+    EXPECT_EQ(StoredPassword("Cy").ToString(), " none ");
 }
 
-TEST_F(Users, SignInSucceedsWhenTheUpgradeCannotBeStored) {
-    AddRow("Ann", kAbcHash);
+TEST_F(Users, SignInSucceedsWhenTheRemadeValueCannotBeStored) {
+    AddRow("Ann", kCheapArgon2id);
     RefuseWrites("UPDATE");
-    EXPECT_TRUE(mdlUser::SignInPassword("Ann", "abc"));
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kCheapArgon2id);
 }
 
 TEST_F(Users, IsInternationalModeReadsTheStoredPreference) {

@@ -135,7 +135,9 @@ TEST_F(HelpViewer, OkItsEnterAndEscapeKeysAndTheClosePictureAllCloseIt) {
                 viewer_->reject();
             }
         });
-        EXPECT_EQ(viewer_->exec(), QDialog::Accepted);
+        // Nobody reads the viewer's answer: closing is what counts (Escape closes as Cancel).
+        viewer_->exec();
+        EXPECT_FALSE(viewer_->isVisible());
         EXPECT_TRUE(viewer_->rtf()->toPlainText().startsWith("Despite"));
     }
 }

@@ -2,13 +2,19 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/frmModifyUser.h"
+#include "app/frmMsg.h"
 #include "app/frmNewUser.h"
+#include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/TolvaneMenu.h"
+#include "controls/UcButton.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "navigation/ExerciseScreen.h"
@@ -68,20 +74,28 @@ QDialog* ShownDialog() {
     }
     return nullptr;
 }
-void CloseNextModal(ModalSeen& seen, int attempts = 100) {
-    QTimer::singleShot(0, &seen.watch, [&seen, attempts] {
-        QDialog* dialog = ShownDialog();
+// Runs `act` on the next dialog shown, once it is up (a click lets pending events run before its action);
+// a dialog that `act` leaves open is closed. The watch ends with `context`, so a dialog that never came
+// leaves nothing behind for the tests that follow.
+void WhenShown(QObject* context, std::function<void(QDialog&)> act, int attempts = 100) {
+    QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
+        QPointer<QDialog> dialog = ShownDialog();
         if (!dialog) {
-            if (attempts > 0) CloseNextModal(seen, attempts - 1);
+            if (attempts > 0) WhenShown(context, std::move(act), attempts - 1);
             return;
         }
-        seen.className = dialog->metaObject()->className();
-        seen.owner = dialog->parentWidget();
-        if (auto* prompt = qobject_cast<frmPassword*>(dialog)) {
+        act(*dialog);
+        if (dialog && dialog->isVisible()) dialog->reject();
+    });
+}
+void CloseNextModal(ModalSeen& seen) {
+    WhenShown(&seen.watch, [&seen](QDialog& dialog) {
+        seen.className = dialog.metaObject()->className();
+        seen.owner = dialog.parentWidget();
+        if (auto* prompt = qobject_cast<frmPassword*>(&dialog)) {
             seen.header = prompt->UcHeader()->Caption();
             seen.currUser = prompt->CurrUser();
         }
-        dialog->reject();
     });
 }
 
@@ -95,8 +109,9 @@ protected:
 
     AccountLeaves() {
         mdlMenuHide::InitScreenMetrics(800, 600);
-        fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES ('Ann', 'none'), ('Bob', NULL), "
-                        "('Cy', '-26824')");
+        fx.Db().Execute("INSERT INTO Users (Username, Password, DicoPref) VALUES ('Ann', 'none', 'INTVER'), "
+                        "('Bob', NULL, 'FRENCH'), ('Cy', '-26824', NULL), ('Dee', ' none ', 'GREEK'), "
+                        "('a:b', 'none', NULL)");
         gCurrentUser = "Ann";
         platform::SaveSetting("Kelmor", "TolvaneDemo", "CurrentUser", "Ann");
     }
@@ -121,11 +136,20 @@ TEST_F(AccountLeaves, SwitchingToTheCurrentUserChangesNothing) {
     EXPECT_EQ(StoredUser(), "Someone") << "the settings store is not written";
 }
 
-TEST_F(AccountLeaves, SwitchingToAnAccountWithoutPasswordStoresTheNewUser) {
-    for (const char* name : {"Bob", "Ann"}) {  // a Null password, then "none"
-        Leaf("0:user:switch user", name);
-        EXPECT_EQ(gCurrentUser, name);
-        EXPECT_EQ(StoredUser(), name);
+TEST_F(AccountLeaves, SwitchingToAnAccountWithoutPasswordStoresTheNewUserAndReadsItsLanguage) {
+    const struct {
+        const char* name;
+        const char* language;
+    } cases[] = {
+        {"Bob", "FRENCH"},  // a Null password
+        {"Dee", "GREEK"},   // "none" with blanks around it
+        {"Ann", "GERMAN"},  // "none"; the English-only mode reads as German for the run
+    };
+    for (const auto& c : cases) {
+        Leaf("0:user:switch user", c.name);
+        EXPECT_EQ(gCurrentUser, c.name);
+        EXPECT_EQ(StoredUser(), c.name);
+        EXPECT_EQ(mdlGlobalConst::gDicoLanguage, c.language) << c.name;
     }
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
@@ -167,6 +191,43 @@ TEST_F(AccountLeaves, DeletingWithYesRemovesTheAccountButNotTheStoredName) {
     EXPECT_EQ(gCurrentUser, "DefaultUser");
     EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Ann'").RecordCount(), 0);
     EXPECT_EQ(StoredUser(), "Ann");
+}
+
+TEST_F(AccountLeaves, EscapeOnTheDeleteQuestionKeepsTheAccountWhereverTheFocusIs) {
+    // The real message box, whose "Yes" has the focus.
+    platform::SetMessageBoxHandler({});
+    mdlCommon::InstallMessageBox();
+    for (const int focus : {-1, int(platform::MsgYes), int(platform::MsgNo)}) {
+        QString asked;
+        WhenShown(&screen, [&asked, focus](QDialog& dialog) {
+            auto* box = qobject_cast<frmMsg*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            asked = box->Message();
+            if (focus >= 0) box->cmdButton(focus)->setFocus();
+            QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+        });
+        Leaf("0:user:current user: ann", "delete user");
+        EXPECT_EQ(asked, "Would you really like to delete user Ann?") << focus;
+        EXPECT_EQ(gCurrentUser, "Ann") << focus;
+        EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Ann'").RecordCount(), 1) << focus;
+    }
+}
+
+TEST_F(AccountLeaves, TheLeavesOfAnAccountWhoseNameHoldsAColonAreReached) {
+    gCurrentUser = "a:b";
+    ModalSeen seen;
+    CloseNextModal(seen);
+    CommandScreen main("frmMain");  // the settings open over the main screen
+    main.mnTV(1)->setParentMenu("0:user:current user: a:b");
+    mdlMenu::MenuClick(&main, 1, 0, "modify settings", false, 0, 0);
+    EXPECT_EQ(seen.className, "frmModifyUser");
+    EXPECT_EQ(seen.owner, &main);
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    Leaf("0:user:current user: a:b", "delete user");
+    EXPECT_EQ(Messages(), (QStringList{"Would you really like to delete user a:b?", "User : a:b was deleted"}));
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'a:b'").RecordCount(), 0);
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
 }
 
 TEST_F(AccountLeaves, ChangePasswordOpensItsDialogOverTheScreen) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcButton.h"
 #include "controls/UcMenuTolvane.h"
@@ -30,7 +31,6 @@ CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEX
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('0', 1, 'demo exercises', 1), ('0', 2, 'demo helps', 1), ('0', 3, 'user', 1), ('0', 4, 'exit', 0);
 )";
-const QString kAbcHash = "-26824";  // the older stored form of "abc"
 
 QString StoredCurrentUser() {
     return platform::GetSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", "(unset)");
@@ -78,8 +78,9 @@ protected:
     MainScreen() {
         mdlMenuHide::InitScreenMetrics(1024, 768);
         frmMain::setFirstTickDone(false);
-        fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES ('Ann', ?), ('Bob', 'none'), ('Cy', NULL)",
-                        {kAbcHash});
+        fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES ('Ann', ?), ('Bob', 'none'), ('Cy', NULL), "
+                        "('Dee', ' none ')",
+                        {mdlUser::StoredPasswordForm("abc")});
         screen.Load();
         screen.tmrClear()->stop();
     }
@@ -138,7 +139,7 @@ TEST_F(MainScreen, FrameEventsOpenAndCloseTheMenus) {
 }
 
 TEST_F(MainScreen, UsersWithoutAPasswordAreSignedInSilently) {
-    for (const QString user : {"Bob", "Cy"}) {
+    for (const QString user : {"Bob", "Cy", "Dee"}) {
         frmMain::setFirstTickDone(false);
         SignInAs(user);
         screen.tmrClear_Timer();
@@ -172,14 +173,17 @@ TEST_F(MainScreen, ThePromptLetsTheUserRetryUntilThePasswordMatches) {
     for (const auto& report : seams.ErrorReports()) EXPECT_FALSE(report.contains("wrong"));
 }
 
-TEST_F(MainScreen, CancellingThePromptRunsAsTheDefaultUser) {
+TEST_F(MainScreen, CancellingThePromptRunsAsTheDefaultUserWithItsLanguage) {
+    fx.Db().Execute("UPDATE Users SET DicoPref = 'SPANISH' WHERE Username = 'DefaultUser'");
     SignInAs("Ann");
+    mdlGlobalConst::gDicoLanguage = "FRENCH";  // read for Ann at start
     PromptScript script;
     AnswerPrompt(script);
     screen.tmrClear_Timer();
 
     EXPECT_EQ(script.shown, 1);
     EXPECT_EQ(gCurrentUser, "DefaultUser");
+    EXPECT_EQ(mdlGlobalConst::gDicoLanguage, "SPANISH");
     EXPECT_EQ(StoredCurrentUser(), "Ann");
 }
 
