@@ -512,11 +512,15 @@ QWidget* ShowMainScreen() {
 // click being handled came from one of its own controls.
 // A topic of the help menus: the help document its catalogue row names.
 void ShowHelpTopic(const QString& caption) {
-    const int helpID = GetField("SELECT * FROM Exercises WHERE Theme = 'Help' AND Description_1 = ?", "Help_ID", true,
-                                {caption})
-                           .toInt();
+    const QVariant stored =
+        GetField("SELECT * FROM Exercises WHERE Theme = 'Help' AND Description_1 = ?", "Help_ID", true, {caption});
+    short helpID = 0;
+    try {
+        helpID = mdlHelp::ToHelpNumber(stored);
+    } catch (const platform::AppError&) {
+    }
     if (helpID <= 0) return ShowFunctionNotAvailable(caption);
-    mdlHelp::ShowHelpByID(caption, static_cast<short>(helpID));
+    mdlHelp::ShowHelpByID(caption, helpID);
 }
 
 void ModifySettings(ExerciseScreen& screen) {
