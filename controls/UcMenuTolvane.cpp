@@ -1,5 +1,6 @@
 #include "controls/UcMenuTolvane.h"
 
+#include "controls/ArrowHead.h"
 #include "controls/ControlFactory.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -7,7 +8,6 @@
 #include "platform/Twips.h"
 
 #include <QHideEvent>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,36 +24,6 @@ namespace {
 const ControlRegistration<UcMenuTolvane> registration("UcMenuTolvane");
 
 constexpr int RowHeight = MenuPanelModel::RowHeight;
-constexpr QSize ArrowPictureSize(20, 13);
-
-// The up arrow, row by row: the outline's left and right column; the columns between them are the fill,
-// and a row whose ends are one pixel apart is outline throughout. The down arrow is its mirror image.
-struct ArrowLine {
-    int row;
-    int left;
-    int right;
-    bool solid;
-};
-constexpr ArrowLine UpArrowLines[] = {
-    {2, 9, 10, true}, {3, 8, 11, false}, {4, 7, 12, false}, {5, 7, 12, false}, {6, 6, 13, false},
-    {7, 5, 14, false}, {8, 5, 14, false}, {9, 4, 15, false}, {10, 4, 15, true},
-};
-
-QImage ArrowPicture(bool up, bool active, long background) {
-    QImage picture(ArrowPictureSize, QImage::Format_RGB32);
-    picture.fill(BgrColor(background));
-    const QRgb outline = BgrColor(Palette::Grey).rgb();
-    const QRgb fill = active ? BgrColor(Palette::BlueGrey).rgb() : BgrColor(background).rgb();
-    for (const ArrowLine& line : UpArrowLines) {
-        const int y = up ? line.row : ArrowPictureSize.height() - 1 - line.row;
-        for (int x = line.left; x <= line.right; ++x) {
-            const bool edge = line.solid || x == line.left || x == line.right;
-            picture.setPixel(x, y, edge ? outline : fill);
-        }
-    }
-    return picture;
-}
-
 } // namespace
 
 UcMenuTolvane::UcMenuTolvane(QWidget* parent) : ControlBase(parent) {
@@ -126,8 +96,8 @@ QRect UcMenuTolvane::ScrollRowRect(bool up) const {
 }
 
 QRect UcMenuTolvane::ArrowPictureRect(bool up) const {
-    const int left = (MenuPanelModel::ExtraWidth + model_.DefWidth() - ArrowPictureSize.width()) / 2;
-    return QRect(QPoint(left, up ? 4 : model_.Height() - 15), ArrowPictureSize);
+    const int left = (MenuPanelModel::ExtraWidth + model_.DefWidth() - ArrowHeadSize.width()) / 2;
+    return QRect(QPoint(left, up ? 4 : model_.Height() - 15), ArrowHeadSize);
 }
 
 UcMenuTolvane::Element UcMenuTolvane::ElementAt(QPoint pos) const {
@@ -259,7 +229,8 @@ void UcMenuTolvane::paintEvent(QPaintEvent* event) {
             painter.fillRect(ScrollRowRect(up), BgrColor(model_.ScrollRowBack(up)));
             const MenuPanelModel::Arrow arrow = up ? model_.UpArrow() : model_.DownArrow();
             const long back = arrow.hover ? Palette::Orange : model_.LayerColour();
-            painter.drawImage(ArrowPictureRect(up).topLeft(), ArrowPicture(up, arrow.active, back));
+            const long fill = arrow.active ? Palette::BlueGrey : back;
+            painter.drawImage(ArrowPictureRect(up).topLeft(), ArrowHeadPicture(up, fill, back));
         }
     }
     painter.setPen(BgrColor(Palette::LayerBorder));

@@ -1,19 +1,17 @@
 #include "help/frmHelpChoice.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPolygon>
 #include <QTimer>
-
-#include <algorithm>
 
 #include "app/OwnedDialog.h"
 #include "app/RecordLookup.h"
+#include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
+#include "controls/UcMultiLineSmall.h"
+#include "controls/UcScrollbar.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
 #include "help/mdlHelp.h"
@@ -27,11 +25,8 @@ constexpr int WindowWidth = 450 + 87;
 constexpr int WindowHeight = 331;
 constexpr int ListLeft = 29;
 constexpr int ListTop = 58;
-constexpr int RowHeight = 18;
-constexpr int BarWidth = 17;
+constexpr short ListRows = 10;
 constexpr int ScrollStep = 3;
-constexpr int RepeatDelay = 300;
-constexpr int RepeatInterval = 100;
 
 const QString Prompt = QStringLiteral("Please click on to the help file you would like to see");
 
@@ -44,32 +39,18 @@ QVariant UnitParam(const QString& unit) {
 
 } // namespace
 
-void TopicRows::setLines(const QVariant& Lines) {
-    if (Lines.typeId() == QMetaType::QStringList) {
-        lines_ = Lines.toStringList();
-    } else {
-        const QString single = Lines.toString();
-        lines_ = single.isEmpty() ? QStringList() : QStringList{single};
-    }
-}
-
-void TopicRows::setCurrentTopLine(int line) { top_ = std::max(1, line); }
-
-QString TopicRows::Row(int row) const {
-    const int first = std::max(1, std::min(top_, TotalLines() - NoLines + 1));
-    const int line = first + row - 1;
-    return row >= 1 && row <= NoLines && line <= TotalLines() ? lines_.at(line - 1) : QString();
-}
-
 frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QStringLiteral("frmHelpChoice")) {
     setWindowTitle(QStringLiteral("Tolvane- Choose the Help you like"));
     header_ = new UcStdHeader(this);
     header_->setObjectName(QStringLiteral("UcHeader"));
+    list_ = new UcMultiLineSmall(this);
+    list_->setObjectName(QStringLiteral("UcPrinters"));
+    bar_ = new UcScrollbar(this);
+    bar_->setObjectName(QStringLiteral("PrinterScroll"));
     cancel_ = new UcButton(this);
     cancel_->setObjectName(QStringLiteral("cmdCancel"));
     timer1_ = new QTimer(this);
     timer1_->setSingleShot(true);
-    repeat_ = new QTimer(this);
 
     connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
         if (Button == 1) {
@@ -79,7 +60,8 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
     connect(cancel_, &UcButton::ClickButton, this, &QDialog::reject);
     connect(timer1_, &QTimer::timeout, this, &frmHelpChoice::Timer1_Timer);
-    connect(repeat_, &QTimer::timeout, this, &frmHelpChoice::RepeatTick);
+    connect(bar_, &UcScrollbar::Click, this, &frmHelpChoice::PrinterScroll_Click);
+    connect(list_, &UcMultiLineSmall::Click, this, &frmHelpChoice::UcPrinters_Click);
 
     mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { SetUp(); });
 }
@@ -90,12 +72,17 @@ void frmHelpChoice::SetUp() {
     header_->setWidth(TwipsX(WindowWidth));
     header_->setCaption({});
 
-    list_ = QRect(ListLeft, ListTop, WindowWidth - 2 * ListLeft - BarWidth, TopicRows::NoLines * RowHeight);
-    scroll_ = QRect(list_.left() + list_.width() - 1, list_.top(), BarWidth, list_.height());
+    list_->setWidth(TwipsX(WindowWidth - 2 * ListLeft) - bar_->Width());
+    list_->Move(TwipsX(ListLeft), TwipsY(ListTop));
+    list_->setNoLines(ListRows);
+    list_->setEnableLockedLine(true);
+
+    bar_->Move(list_->Left() + list_->Width() - TwipsX(1), list_->Top());
+    bar_->setHeight(list_->Height());
 
     const QFont font = VerdanaFont();
     const int promptHeight = QFontMetrics(font).height();
-    lbl1_ = QRect(list_.left(), list_.top() - promptHeight - 2, TextWidth(font, Prompt) + 1, promptHeight);
+    lbl1_ = QRect(list_->x(), list_->y() - promptHeight - 2, TextWidth(font, Prompt) + 1, promptHeight);
 
     cancel_->setCaption(QStringLiteral("OK"));
     cancel_->Move(TwipsX((WindowWidth - cancel_->width()) / 2), TwipsY(WindowHeight - 10 - cancel_->height()));
@@ -121,37 +108,35 @@ void frmHelpChoice::setTitle(const QString& unit, const QString& /*ID*/) {
                           QStringLiteral("Description_1"), true, params)
             .toString();
     header_->setCaption(QStringLiteral("Help Files for ") + title);
-    rows_.setLines(mdlMenu::GetField(
+    list_->setLines(mdlMenu::GetField(
         QStringLiteral("SELECT * FROM Exercises WHERE Theme = 'HELP' AND UnitID = ? ORDER BY Description_1;"),
         QStringLiteral("Description_1"), false, params));
-    // Active whatever the number of topics; the first tick only confirms it for a list that overflows.
-    downActive_ = true;
+    // Showing the chooser makes both arrows inactive again; the tick after the show puts the down arrow
+    // right for a list that overflows.
+    bar_->setDownActive(true);
     scrollCheckPending_ = true;
     timer1_->start(100);
-    update();
 }
 
 void frmHelpChoice::Timer1_Timer() {
     if (!scrollCheckPending_) {
         return;
     }
-    if (TopicRows::NoLines < rows_.TotalLines()) {
-        downActive_ = true;
-        update();
-        QCoreApplication::processEvents();
+    if (list_->NoLines() < list_->TotalLines()) {
+        bar_->setDownActive(true);
+        DoEvents();
     }
     scrollCheckPending_ = false;
     timer1_->stop();
 }
 
 void frmHelpChoice::PrinterScroll_Click(bool UpDown) {
-    rows_.setCurrentTopLine(rows_.CurrentTopLine() + (UpDown ? -ScrollStep : ScrollStep));
-    upActive_ = rows_.CurrentTopLine() > 1;
-    downActive_ = rows_.CurrentTopLine() + TopicRows::NoLines <= rows_.TotalLines();
-    update();
+    list_->setCurrentTopLine(short(list_->CurrentTopLine() + (UpDown ? -ScrollStep : ScrollStep)));
+    bar_->setUpActive(list_->CurrentTopLine() > 1);
+    bar_->setDownActive(list_->CurrentTopLine() + list_->NoLines() <= list_->TotalLines());
 }
 
-void frmHelpChoice::UcPrinters_Click(int /*lclIndex*/, const QString& Caption) {
+void frmHelpChoice::UcPrinters_Click(short /*lclIndex*/, const QString& Caption) {
     int step = 100;
     try {
         // The title goes in as a LIKE pattern; an apostrophe becomes the single-character wildcard.
@@ -175,24 +160,6 @@ void frmHelpChoice::UcPrinters_Click(int /*lclIndex*/, const QString& Caption) {
     done(Accepted);
 }
 
-QRect frmHelpChoice::RowArea(int row) const {
-    return QRect(list_.left(), list_.top() + (row - 1) * RowHeight, list_.width() - 1, RowHeight);
-}
-
-QRect frmHelpChoice::ArrowArea(bool up) const {
-    return up ? QRect(scroll_.left(), scroll_.top(), BarWidth, BarWidth)
-              : QRect(scroll_.left(), scroll_.bottom() + 1 - BarWidth, BarWidth, BarWidth);
-}
-
-int frmHelpChoice::RowAt(QPoint pos) const {
-    for (int row = 1; row <= TopicRows::NoLines; ++row) {
-        if (RowArea(row).contains(pos) && !rows_.Row(row).isEmpty()) {
-            return row;
-        }
-    }
-    return 0;
-}
-
 void frmHelpChoice::paintEvent(QPaintEvent* event) {
     BorderlessDialog::paintEvent(event);
     QPainter painter(this);
@@ -200,98 +167,10 @@ void frmHelpChoice::paintEvent(QPaintEvent* event) {
     painter.setFont(font);
 
     DrawLabel(painter, lbl1_, Prompt, BgrColor(Palette::Navy));
-
-    painter.setPen(BgrColor(Palette::Grey));
-    painter.setBrush(BgrColor(Palette::White));
-    painter.drawRect(list_.adjusted(0, 0, -1, -1));
-    for (int row = 1; row <= TopicRows::NoLines; ++row) {
-        const QRect area = RowArea(row).adjusted(1, 1, -1, 0);
-        QColor text = BgrColor(Palette::Navy);
-        if (row == lockedLine_) {
-            painter.fillRect(area, BgrColor(Palette::Orange));
-        } else if (row == hoverRow_) {
-            painter.fillRect(area, BgrColor(Palette::BlueGrey));
-            text = BgrColor(Palette::White);
-        }
-        DrawLabel(painter, area.adjusted(4, 1, -4, 0), rows_.Row(row), text);
-    }
-
-    painter.setPen(BgrColor(Palette::Grey));
-    painter.setBrush(BgrColor(Palette::LightGrey));
-    painter.drawRect(scroll_.adjusted(0, 0, -1, -1));
-    for (const bool up : {true, false}) {
-        const QRect arrow = ArrowArea(up).adjusted(4, 5, -5, -6);
-        QPolygon triangle;
-        if (up) {
-            triangle << QPoint(arrow.left(), arrow.bottom()) << QPoint(arrow.right(), arrow.bottom())
-                     << QPoint(arrow.center().x(), arrow.top());
-        } else {
-            triangle << QPoint(arrow.left(), arrow.top()) << QPoint(arrow.right(), arrow.top())
-                     << QPoint(arrow.center().x(), arrow.bottom());
-        }
-        const QColor colour = BgrColor((up ? upActive_ : downActive_) ? Palette::Navy : Palette::Grey);
-        painter.setPen(colour);
-        painter.setBrush(colour);
-        painter.drawPolygon(triangle);
-    }
-}
-
-void frmHelpChoice::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    if (list_.contains(pos)) {
-        const int row = RowAt(pos);
-        if (row != hoverRow_) {
-            hoverRow_ = row;
-            update(list_);
-        }
-        QDialog::mouseMoveEvent(event);
-        return;
-    }
-    BorderlessDialog::mouseMoveEvent(event);
-}
-
-void frmHelpChoice::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        for (const bool up : {true, false}) {
-            if (ArrowArea(up).contains(pos) && (up ? upActive_ : downActive_)) {
-                heldUp_ = up;
-                PrinterScroll_Click(up);
-                repeat_->start(RepeatDelay);
-                return;
-            }
-        }
-    }
-    BorderlessDialog::mousePressEvent(event);
-}
-
-void frmHelpChoice::mouseReleaseEvent(QMouseEvent* event) {
-    const bool repeating = repeat_->isActive();
-    repeat_->stop();
-    const int row = RowAt(event->position().toPoint());
-    if (!repeating && event->button() == Qt::LeftButton && row != 0) {
-        lockedLine_ = row;
-        update(list_);
-        UcPrinters_Click(row, rows_.Row(row));
-        return;
-    }
-    BorderlessDialog::mouseReleaseEvent(event);
-}
-
-void frmHelpChoice::RepeatTick() {
-    if (!(heldUp_ ? upActive_ : downActive_)) {
-        repeat_->stop();
-        return;
-    }
-    repeat_->start(RepeatInterval);
-    PrinterScroll_Click(heldUp_);
 }
 
 void frmHelpChoice::CleanControls() {
     header_->Clean();
+    list_->Clean();
     cancel_->Clean();
-    if (hoverRow_ != 0) {
-        hoverRow_ = 0;
-        update(list_);
-    }
 }

@@ -2,6 +2,8 @@
 
 #include "controls/LabelText.h"
 #include "controls/UcButton.h"
+#include "controls/UcMultiLineSmall.h"
+#include "controls/UcScrollbar.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
 #include "platform/DialogSeams.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-// Unit 1 has 25 topics, unit 2 eleven, unit 3 four (one title with apostrophes), unit 4 none; unit 5 holds a
-// topic without a document and one whose number is not a 16-bit number.
+// Unit 1 has 25 topics (topic 15 with a document of its own), unit 2 eleven, unit 3 four (one title with
+// apostrophes), unit 4 none; unit 5 holds a topic without a document and one whose number is not a 16-bit number.
 QString ContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
@@ -39,9 +41,10 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) VALUES
 )sql");
     for (int i = 1; i <= 25; ++i) {
         sql += QStringLiteral("INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) "
-                              "VALUES ('Help', 1, %1, 'Topic %2', 161);\n")
+                              "VALUES ('Help', 1, %1, 'Topic %2', %3);\n")
                    .arg(i)
-                   .arg(i, 2, 10, QLatin1Char('0'));
+                   .arg(i, 2, 10, QLatin1Char('0'))
+                   .arg(i == 15 ? 29 : 161);
     }
     for (int i = 1; i <= 11; ++i) {
         sql += QStringLiteral("INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) "
@@ -51,6 +54,18 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) VALUES
     }
     return sql;
 }
+
+// The text row `row` (from 1) of the topic list shows; "" for a row without a topic.
+QString Row(const frmHelpChoice& chooser, int row) { return chooser.UcPrinters()->Model().RowAt(row).text; }
+
+void ClickArrow(UcScrollbar* bar, bool up) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ArrowRect(up).center()); }
+
+void ClickRow(UcMultiLineSmall* list, int row) {
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->LineRect(row).center());
+}
+
+// The deferred check runs as the timer's tick would run it.
+void TickTimer1(const frmHelpChoice& chooser) { QMetaObject::invokeMethod(chooser.Timer1(), "timeout"); }
 
 class HelpTopicChooser : public ::testing::Test {
 protected:
@@ -82,8 +97,10 @@ TEST_F(HelpTopicChooser, SetUpLaysOutTheWindow) {
     EXPECT_EQ(chooser_.size(), QSize(537, 331));
     EXPECT_EQ(chooser_.UcHeader()->geometry(), QRect(1, 1, 537, 23));
     EXPECT_EQ(chooser_.UcHeader()->Caption(), "");
-    const QRect list = chooser_.ListArea();
-    const QRect bar = chooser_.ScrollArea();
+    const QRect list = chooser_.UcPrinters()->geometry();
+    const QRect bar = chooser_.PrinterScroll()->geometry();
+    EXPECT_EQ(chooser_.UcPrinters()->NoLines(), 10);
+    EXPECT_TRUE(chooser_.UcPrinters()->EnableLockedLine());
     EXPECT_EQ(list.topLeft(), QPoint(29, 58));
     EXPECT_EQ(list.width(), 537 - 58 - bar.width());
     EXPECT_EQ(bar.left(), list.left() + list.width() - 1);
@@ -95,22 +112,21 @@ TEST_F(HelpTopicChooser, SetUpLaysOutTheWindow) {
     EXPECT_EQ(chooser_.cmdCancel()->Status(), 2);
     EXPECT_EQ(chooser_.cmdCancel()->geometry(), QRect((537 - 87) / 2, 331 - 10 - 24, 87, 24));
     EXPECT_FALSE(chooser_.ScrollCheckPending());
-    EXPECT_FALSE(chooser_.UpActive());
-    EXPECT_FALSE(chooser_.DownActive());
+    EXPECT_FALSE(chooser_.PrinterScroll()->UpActive());
+    EXPECT_FALSE(chooser_.PrinterScroll()->DownActive());
     EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
 
 TEST_F(HelpTopicChooser, SetTitleFillsTheTitleAndTheSortedTopicsAndArmsOneCheck) {
     chooser_.setTitle("3", "29");
     EXPECT_EQ(chooser_.UcHeader()->Caption(), "Help Files for Short Forms");
-    const TopicRows& rows = chooser_.UcPrinters();
-    EXPECT_EQ(rows.TotalLines(), 4);
-    EXPECT_EQ(rows.Row(1), "Are not");
-    EXPECT_EQ(rows.Row(2), "Can't");
-    EXPECT_EQ(rows.Row(3), "Cannot");
-    EXPECT_EQ(rows.Row(4), "Don't and Doesn't");
-    EXPECT_EQ(rows.Row(5), "");
-    EXPECT_TRUE(chooser_.DownActive()) << "active although all four fit";
+    EXPECT_EQ(chooser_.UcPrinters()->TotalLines(), 4);
+    EXPECT_EQ(Row(chooser_, 1), "Are not");
+    EXPECT_EQ(Row(chooser_, 2), "Can't");
+    EXPECT_EQ(Row(chooser_, 3), "Cannot");
+    EXPECT_EQ(Row(chooser_, 4), "Don't and Doesn't");
+    EXPECT_EQ(Row(chooser_, 5), "");
+    EXPECT_TRUE(chooser_.PrinterScroll()->DownActive()) << "active although all four fit";
     EXPECT_TRUE(chooser_.ScrollCheckPending());
     EXPECT_TRUE(chooser_.Timer1()->isActive());
     EXPECT_EQ(chooser_.Timer1()->interval(), 100);
@@ -118,7 +134,7 @@ TEST_F(HelpTopicChooser, SetTitleFillsTheTitleAndTheSortedTopicsAndArmsOneCheck)
     chooser_.Timer1_Timer();
     EXPECT_FALSE(chooser_.ScrollCheckPending());
     EXPECT_FALSE(chooser_.Timer1()->isActive());
-    EXPECT_TRUE(chooser_.DownActive());
+    EXPECT_TRUE(chooser_.PrinterScroll()->DownActive());
 }
 
 TEST_F(HelpTopicChooser, UnknownOrEmptyUnitsGiveABareTitleAndNoTopics) {
@@ -126,8 +142,8 @@ TEST_F(HelpTopicChooser, UnknownOrEmptyUnitsGiveABareTitleAndNoTopics) {
         frmHelpChoice chooser;
         chooser.setTitle(unit, "0");
         EXPECT_EQ(chooser.UcHeader()->Caption(), unit == "4" ? "Help Files for Empty" : "Help Files for ");
-        EXPECT_EQ(chooser.UcPrinters().TotalLines(), 0);
-        EXPECT_EQ(chooser.UcPrinters().Row(1), "");
+        EXPECT_EQ(chooser.UcPrinters()->TotalLines(), 0);
+        EXPECT_EQ(Row(chooser, 1), "");
     }
     EXPECT_EQ(mdlGlobalConst::gDatabase->OpenRecordset("SELECT * FROM Units").RecordCount(), 6);
 }
@@ -135,46 +151,113 @@ TEST_F(HelpTopicChooser, UnknownOrEmptyUnitsGiveABareTitleAndNoTopics) {
 TEST_F(HelpTopicChooser, TheArrowsScrollByThreeLinesAndShowWhatLiesBeyond) {
     chooser_.setTitle("1", "161");
     chooser_.Timer1_Timer();
-    const TopicRows& rows = chooser_.UcPrinters();
-    EXPECT_EQ(rows.Row(1), "Topic 01");
-    EXPECT_EQ(rows.Row(10), "Topic 10");
+    const UcMultiLineSmall* list = chooser_.UcPrinters();
+    const UcScrollbar* bar = chooser_.PrinterScroll();
+    EXPECT_EQ(Row(chooser_, 1), "Topic 01");
+    EXPECT_EQ(Row(chooser_, 10), "Topic 10");
     for (const int top : {4, 7, 10, 13, 16}) {
-        EXPECT_TRUE(chooser_.DownActive()) << top;
+        EXPECT_TRUE(bar->DownActive()) << top;
         chooser_.PrinterScroll_Click(false);
-        EXPECT_EQ(rows.CurrentTopLine(), top);
-        EXPECT_TRUE(chooser_.UpActive()) << top;
+        EXPECT_EQ(list->CurrentTopLine(), top);
+        EXPECT_TRUE(bar->UpActive()) << top;
     }
-    EXPECT_FALSE(chooser_.DownActive());
-    EXPECT_EQ(rows.Row(1), "Topic 16");
-    EXPECT_EQ(rows.Row(10), "Topic 25");
+    EXPECT_FALSE(bar->DownActive());
+    EXPECT_EQ(Row(chooser_, 1), "Topic 16");
+    EXPECT_EQ(Row(chooser_, 10), "Topic 25");
     chooser_.PrinterScroll_Click(true);
-    EXPECT_EQ(rows.CurrentTopLine(), 13);
-    EXPECT_TRUE(chooser_.UpActive());
-    EXPECT_TRUE(chooser_.DownActive());
+    EXPECT_EQ(list->CurrentTopLine(), 13);
+    EXPECT_TRUE(bar->UpActive());
+    EXPECT_TRUE(bar->DownActive());
 
     frmHelpChoice eleven;
     eleven.setTitle("2", "161");
     eleven.PrinterScroll_Click(false);
-    EXPECT_EQ(eleven.UcPrinters().CurrentTopLine(), 4);
-    EXPECT_EQ(eleven.UcPrinters().Row(1), "Order 02") << "the last ten lines when fewer remain";
-    EXPECT_FALSE(eleven.DownActive());
+    EXPECT_EQ(eleven.UcPrinters()->CurrentTopLine(), 4);
+    EXPECT_EQ(Row(eleven, 1), "Order 02") << "the last ten lines when fewer remain";
+    EXPECT_FALSE(eleven.PrinterScroll()->DownActive());
     eleven.PrinterScroll_Click(true);
-    EXPECT_EQ(eleven.UcPrinters().CurrentTopLine(), 1);
-    EXPECT_FALSE(eleven.UpActive());
-    EXPECT_TRUE(eleven.DownActive()) << "topic 11 lies below the ten rows";
+    EXPECT_EQ(eleven.UcPrinters()->CurrentTopLine(), 1);
+    EXPECT_FALSE(eleven.PrinterScroll()->UpActive());
+    EXPECT_TRUE(eleven.PrinterScroll()->DownActive()) << "topic 11 lies below the ten rows";
+}
+
+TEST_F(HelpTopicChooser, ShowingItLeavesTheArrowsToTheCheckThatFollows) {
+    const struct {
+        QString unit;
+        bool downActive;
+    } cases[] = {{"1", true}, {"2", true}, {"3", false}, {"4", false}};
+    for (const auto& c : cases) {
+        frmHelpChoice chooser;
+        chooser.setTitle(c.unit, "0");
+        chooser.show();
+        EXPECT_FALSE(chooser.PrinterScroll()->DownActive()) << c.unit.toStdString() << ": the show made it inactive";
+        TickTimer1(chooser);
+        EXPECT_FALSE(chooser.ScrollCheckPending());
+        EXPECT_FALSE(chooser.Timer1()->isActive());
+        EXPECT_FALSE(chooser.PrinterScroll()->UpActive()) << c.unit.toStdString();
+        EXPECT_EQ(chooser.PrinterScroll()->DownActive(), c.downActive) << c.unit.toStdString();
+    }
 }
 
 TEST_F(HelpTopicChooser, PressingAnActiveArrowScrollsAndAnInactiveOneDoesNot) {
     chooser_.setTitle("1", "161");
     chooser_.show();
-    QTest::mousePress(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(true).center());
-    QTest::mouseRelease(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(true).center());
-    EXPECT_EQ(chooser_.UcPrinters().CurrentTopLine(), 1);
-    QTest::mousePress(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(false).center());
-    QTest::mouseRelease(&chooser_, Qt::LeftButton, {}, chooser_.ArrowArea(false).center());
-    EXPECT_EQ(chooser_.UcPrinters().CurrentTopLine(), 4);
+    TickTimer1(chooser_);
+    ClickArrow(chooser_.PrinterScroll(), true);
+    EXPECT_EQ(chooser_.UcPrinters()->CurrentTopLine(), 1);
+    ClickArrow(chooser_.PrinterScroll(), false);
+    EXPECT_EQ(chooser_.UcPrinters()->CurrentTopLine(), 4);
     EXPECT_TRUE(chooser_.isVisible()) << "an arrow press is no topic click";
-    EXPECT_EQ(chooser_.LockedLine(), 0);
+    EXPECT_EQ(chooser_.UcPrinters()->LockedLine(), 0);
+}
+
+TEST_F(HelpTopicChooser, TwentyFiveTopicsScrollThroughTheBarOfTheShownChooserAndAClickOpensTheTopic) {
+    frmHelpChoice::Install();
+    const auto restore = qScopeGuard([] { frmExtendedHelp::SetTopicChooser({}); });
+    const QString expected = DocumentText("29");
+    ASSERT_NE(expected, shownBefore_);
+    viewer_->LoadHelp("182");
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        auto* chooser = qobject_cast<frmHelpChoice*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        shown = true;
+        // A failed expectation must not leave the test waiting on the modal chooser.
+        const auto close = qScopeGuard([chooser] {
+            if (chooser->isVisible()) {
+                chooser->reject();
+            }
+        });
+        UcMultiLineSmall* list = chooser->UcPrinters();
+        UcScrollbar* bar = chooser->PrinterScroll();
+        ASSERT_TRUE(chooser->Timer1()->isActive());
+        TickTimer1(*chooser);
+        EXPECT_FALSE(bar->UpActive());
+        EXPECT_TRUE(bar->DownActive());
+        EXPECT_EQ(Row(*chooser, 1), "Topic 01");
+        EXPECT_EQ(Row(*chooser, 10), "Topic 10");
+        for (const int top : {4, 7, 10, 13, 16}) {
+            ClickArrow(bar, false);
+            EXPECT_EQ(list->CurrentTopLine(), top);
+            EXPECT_TRUE(bar->UpActive()) << top;
+            EXPECT_EQ(bar->DownActive(), top != 16) << top;
+        }
+        EXPECT_EQ(Row(*chooser, 1), "Topic 16");
+        EXPECT_EQ(Row(*chooser, 10), "Topic 25");
+        ClickArrow(bar, false);
+        EXPECT_EQ(list->CurrentTopLine(), 16) << "the inactive arrow does nothing";
+        ClickArrow(bar, true);
+        EXPECT_EQ(list->CurrentTopLine(), 13);
+        EXPECT_TRUE(bar->UpActive());
+        EXPECT_TRUE(bar->DownActive());
+        EXPECT_EQ(Row(*chooser, 3), "Topic 15");
+        ClickRow(list, 3);
+        EXPECT_FALSE(chooser->isVisible());
+    });
+    frmHelpChoice::Choose("1", "161");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(viewer_->rtf()->toPlainText(), expected);
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
 
 TEST_F(HelpTopicChooser, AClickedTopicIsShownInTheOpenViewer) {
@@ -183,9 +266,8 @@ TEST_F(HelpTopicChooser, AClickedTopicIsShownInTheOpenViewer) {
     viewer_->LoadHelp("182");
     chooser_.setTitle("3", "182");
     chooser_.show();
-    const QPoint row4 = chooser_.RowArea(4).center();
-    QTest::mouseClick(&chooser_, Qt::LeftButton, {}, row4);
-    EXPECT_EQ(chooser_.LockedLine(), 4);
+    ClickRow(chooser_.UcPrinters(), 4);
+    EXPECT_EQ(chooser_.UcPrinters()->LockedLine(), 4);
     EXPECT_TRUE(chooser_.isHidden());
     EXPECT_EQ(chooser_.result(), QDialog::Accepted);
     EXPECT_EQ(viewer_->rtf()->toPlainText(), expected) << "the apostrophes matched themselves";
@@ -230,7 +312,7 @@ TEST_F(HelpTopicChooser, OkItsEnterAndEscapeKeysAndTheClosePictureCloseWithoutAC
         close(chooser);
         EXPECT_TRUE(chooser.isHidden()) << closer;
         EXPECT_EQ(chooser.result(), QDialog::Rejected) << closer;
-        EXPECT_EQ(chooser.LockedLine(), 0) << closer;
+        EXPECT_EQ(chooser.UcPrinters()->LockedLine(), 0) << closer;
         EXPECT_EQ(viewer_->rtf()->toPlainText(), shownBefore_) << closer;
         ++closer;
     }
