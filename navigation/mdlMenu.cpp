@@ -8,6 +8,8 @@
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/mdlExamsCommon.h"
+#include "navigation/ScreenSwitch.h"
+#include "platform/AppError.h"
 
 namespace mdlMenu {
 
@@ -33,6 +35,9 @@ struct ListKind {
     // The has-submenu value of every row, or the column it is read from when SubmenuColumn is set.
     int Submenu;
     const char* SubmenuColumn = nullptr;
+    // Rows whose layout has no screen on the list's path are left out (a demo list's path names the
+    // listening exercises exactly when its theme is "Listening").
+    bool OnlyWithScreen = false;
 };
 
 constexpr Form V = Form::WithValue;
@@ -42,7 +47,7 @@ const ListKind kListKinds[] = {
     // The demo lists offer the practice exercises; the catalogue also holds the practice exams' parts.
     {"demEX2", V, When::Always,
      "Select * FROM DemoExercises WHERE Theme = ? AND ExamMode = 'Nein' ORDER BY Description_1;", Bind::Param,
-     "Description_1", 0},
+     "Description_1", 0, nullptr, true},
     {"demoExercises", V, When::Always, "SELECT * FROM Menu WHERE MenuID = '0:11' ORDER BY Caption;", Bind::Nothing,
      "Caption", 1},
     {"grammar", V, When::ParamIsList,
@@ -203,6 +208,16 @@ QVariant shown(const platform::Recordset& rs, const char* column) {
     return value.Value();
 }
 
+// Whether the row's layout has a screen on a path that names the listening exercises (or not). A layout
+// the table does not know is kept, so that choosing it says what is missing.
+bool hasScreen(const platform::Recordset& rs, bool listening) {
+    try {
+        return !FindLayoutForm(rs.Fields(QStringLiteral("Layout")).ToString(), listening, true).isEmpty();
+    } catch (const platform::AppError&) {
+        return true;
+    }
+}
+
 } // namespace
 
 platform::Recordset GetMenuRecordset(const QString& MenuID) {
@@ -237,13 +252,16 @@ MenuEntryList GetMenuEntries(const QVariant& Param, const QString& Kind) {
     platform::Recordset rs = OpenCountedRecordset(QLatin1String(kind->Sql), boundValues(kind->bind, Param));
     if (rs.IsEOF()) return {1, {QStringLiteral("No entry found"), 0, QVariant()}};
 
+    const bool listening = Param.toString() == QLatin1String("Listening");
     MenuEntryList list;
-    list.Count = static_cast<int>(rs.RecordCount());
-    list.Entries.reserve(2 * list.Count + 1);
+    list.Entries.reserve(2 * int(rs.RecordCount()) + 1);
     for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (kind->OnlyWithScreen && !hasScreen(rs, listening)) continue;
+        ++list.Count;
         list.Entries.append(shown(rs, kind->CaptionColumn));
         list.Entries.append(kind->SubmenuColumn ? shown(rs, kind->SubmenuColumn) : QVariant(kind->Submenu));
     }
+    if (list.Count == 0) return {1, {QStringLiteral("No entry found"), 0, QVariant()}};
     list.Entries.append(QVariant());
     return list;
 }

@@ -23,10 +23,13 @@ INSERT INTO Menu VALUES
   (40, '0:6', 1, 'new user', 0), (41, '0:6', 2, 'odd', NULL),
   (50, '0:8', 1, NULL, 1), (51, '0:8', 2, 'latest', 0),
   (60, '0:11', 1, 'vocabulary', 1), (61, '0:11', 2, 'Grammar', 1);
-CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, Description_1 TEXT COLLATE NOCASE, ExamMode TEXT);
+CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, Description_1 TEXT COLLATE NOCASE, ExamMode TEXT,
+                            Layout TEXT);
 INSERT INTO DemoExercises VALUES
-  (1, 'Grammar', 'b exercise', 'Nein'), (2, 'Grammar', 'A exercise', 'Nein'), (3, 'Vocabulary', 'words', 'Nein'),
-  (4, 'Grammar', 'exam part', 'EXAM1');
+  (1, 'Grammar', 'b exercise', 'Nein', 'sentences'), (2, 'Grammar', 'A exercise', 'Nein', 'sentences'),
+  (3, 'Vocabulary', 'words', 'Nein', 'shortDrill'), (4, 'Grammar', 'exam part', 'EXAM1', 'sentences'),
+  (5, 'Listening', 'spoken', 'Nein', 'dDrillAA'), (6, 'Listening', 'written table', 'Nein', 'dNat'),
+  (7, 'Listening', 'odd layout', 'Nein', 'mystery');
 CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, ExamMode TEXT,
                         Ranking INTEGER);
 INSERT INTO Exercises VALUES
@@ -105,6 +108,10 @@ TEST_F(MenuModel, ListsWithAValue) {
     } cases[] = {
         {"Grammar", "demEX2", Slots({"A exercise", 0, "b exercise", 0})},  // practice only
         {"It's; DROP TABLE Menu;--", "demEX2", kNoEntry},
+        // The demo listening list opens its exercises as listening ones: a drill whose screen exists only
+        // outside the listening menus is left out; a layout nobody knows stays, to say what is missing.
+        {"Listening", "demEX2", Slots({"odd layout", 0, "spoken", 0})},
+        {"Vocabulary", "demEX2", Slots({"words", 0})},
         {"ignored", "demoExercises", Slots({"Grammar", 1, "vocabulary", 1})},
         {3, "grammar", Slots({"g3 first", 0, "g3 last", 0})},
         {"3", "grammar", Slots({"g3 first", 0, "g3 last", 0})},

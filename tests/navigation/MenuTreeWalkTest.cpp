@@ -87,25 +87,6 @@ const QMap<QString, QString> kNotBuilt = {
     {"5:crosswords:", "crosswords"},
 };
 
-// Exercise leaves whose layout names no screen of the program on their menu path: the listening variants
-// of the drills outside the listening menus, and the drills without a listening variant inside them.
-const QSet<QString> kExercisesWithoutScreen = {
-    "0:demo exercises:listening:irregular verb table",
-    "0:demo exercises:listening:past simple drill",
-    "0:demo exercises:listening:number words",
-    "0:demo exercises:listening:polite replies",
-    "1:drills:irregular verbs:spoken verb forms",
-    "1:drills:numbers and dates:dates and times dictation",
-    "1:drills:everyday phrases:phrase dictation",
-    "1:listening drills:irregular verbs:spoken verb forms",
-    "1:listening drills:numbers and dates:dates and times dictation",
-    "1:listening drills:everyday phrases:phrase dictation",
-    "1:vocabulary:word association:hear and spell - animals",
-    "1:vocabulary:word association:hear and spell - at home",
-    "1:listening drills:word association:hear and spell - animals",
-    "1:listening drills:word association:hear and spell - at home",
-};
-
 const QStringList kHelpMenus = {"grammar help", "vocabulary help", "writing help", "examination help"};
 
 class MenuTreeWalk : public ::testing::Test {
@@ -255,7 +236,6 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
     ASSERT_GT(leaves.size(), 100);
 
     QSet<QString> notBuiltSeen;
-    QSet<QString> withoutScreenSeen;
     QMap<QString, QStringList> helpMenusOfTopic;
     for (const QList<Step>& leaf : leaves) {
         const QString path = PathOf(leaf);
@@ -264,11 +244,6 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
         if (!notBuilt.isEmpty()) {
             notBuiltSeen << notBuilt;
             if (!IsNotYetNotice(outcome)) failures << path + " (" + notBuilt + "): " + Describe(outcome);
-            continue;
-        }
-        if (kExercisesWithoutScreen.contains(path)) {
-            withoutScreenSeen << path;
-            if (!IsNotYetNotice(outcome)) failures << path + " (no screen): " + Describe(outcome);
             continue;
         }
         if (!OpensSomething(outcome)) {
@@ -296,7 +271,6 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     // The named lists hold only leaves the menus have.
     for (const QString& kind : kNotBuilt) EXPECT_TRUE(notBuiltSeen.contains(kind)) << kind.toStdString();
-    EXPECT_EQ(withoutScreenSeen, kExercisesWithoutScreen);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 -- The units of every theme. The menus pick units by theme and by UnitID range, so the ranges matter:
--- Listening 100 is the word association unit of the vocabulary menu, 101 and 102 the listening tests of
--- the papers menu, 103 to 109 the drill units, 110 and up the units of exam parts only; Help units below
+-- Listening 101 and 102 are the listening tests of the papers menu, 103 to 109 the drill units, 110 and up
+-- the units of exam parts only; the drill unit named "Listening" holds the exercises spoken to the learner,
+-- since only a menu path whose third word is "listening" opens their screens. (Listening 100, the word
+-- association unit of the vocabulary menu, comes with its exercises.) Help units below
 -- 40 are grammar help, 50 to 99 vocabulary help, 100 to 149 writing help and 150 up examination help.
 -- ID sets the order in the menus that list units by ID. ExamPart marks the unit that holds a part of an
 -- exam paper; the papers' units carry the paper's name as theme ("Writing" for the writing paper, whose
@@ -20,7 +22,6 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
   (22, 'Vocabulary', 3, 'Nature''s Wonders', 1, 3, NULL),
   (23, 'Vocabulary', 4, 'Work and Money', 1, 4, NULL),
 
-  (40, 'Listening', 100, 'Word Association', 1, 1, NULL),
   (41, 'Listening', 101, 'Listening Test A', 0, 2, 1),
   (42, 'Listening', 102, 'Listening Test B', 0, 3, 2),
   (43, 'Listening', 103, 'Irregular Verbs', 1, 4, NULL),
@@ -28,6 +29,7 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
   (45, 'Listening', 105, 'Everyday Phrases', 1, 6, NULL),
   (46, 'Listening', 110, 'Listening Test C', 0, 7, 3),
   (47, 'Listening', 111, 'Listening Test D', 0, 8, 4),
+  (48, 'Listening', 106, 'Listening', 1, 9, NULL),
 
   (60, 'Reading', 21, 'Understanding Short Texts', 1, 1, 1),
   (61, 'Reading', 22, 'Gapped Texts', 1, 2, 2),
