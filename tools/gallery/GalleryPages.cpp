@@ -1,3 +1,4 @@
+#include "AnswerItemsPage.h"
 #include "GalleryPages.h"
 #include "LetterControlsPage.h"
 #include "PageHeaderPage.h"
@@ -14,6 +15,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
     static const std::vector<std::pair<const char*, Factory>> pages = {
         {"page-header", &MakePageHeaderPage},
         {"letters", &LetterControlsPage::Make},
+        {"answer-items", &MakeAnswerItemsPage},
     };
     return pages;
 }
