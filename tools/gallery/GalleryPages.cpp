@@ -1,4 +1,5 @@
 #include "GalleryPages.h"
+#include "AnswerItemsPage.h"
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
 #include "PageHeaderPage.h"
@@ -16,6 +17,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"page-header", &MakePageHeaderPage},
         {"letters", &LetterControlsPage::Make},
         {"linelists", &MakeLineListPage},
+        {"answer-items", &MakeAnswerItemsPage},
     };
     return pages;
 }

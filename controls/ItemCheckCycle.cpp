@@ -1,0 +1,41 @@
+#include "controls/ItemCheckCycle.h"
+
+namespace ItemCheckCycle {
+
+Step Next(const Rules& rules, ItemState state, bool rightPictureShows, int Mode,
+          const std::function<bool()>& answerIsRight) {
+    Step step;
+    step.State = state;
+    if (rules.LockedOnceRight && rightPictureShows) {
+        return step;
+    }
+    if (Mode == RevealMode) {
+        step.What = Outcome::Revealed;
+        step.State = ItemState::Corrected;
+        step.WhiteBack = rules.WhiteWhenSolved;
+        step.RaisesSolved = true;
+        step.MoveOn = true;
+        return step;
+    }
+    if (state == ItemState::Corrected) {
+        step.What = Outcome::PutBack;
+        step.RaisesSolved = rules.RaisesAgainWhenCorrected;
+        step.MoveOn = step.RaisesSolved;
+        return step;
+    }
+    step.RaisesSolved = true;
+    if (answerIsRight()) {
+        step.What = Outcome::Right;
+        step.State = state == ItemState::Open ? ItemState::Right : ItemState::Corrected;
+        step.WhiteBack = rules.WhiteWhenSolved;
+        step.Success = true;
+        step.MoveOn = true;
+    } else {
+        step.What = Outcome::Wrong;
+        step.State = ItemState::Wrong;
+        step.SelectsAnswer = rules.SelectsWrongAnswer;
+    }
+    return step;
+}
+
+} // namespace ItemCheckCycle

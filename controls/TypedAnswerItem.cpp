@@ -1,0 +1,198 @@
+#include "controls/TypedAnswerItem.h"
+
+#include "common/CheckAnswer.h"
+#include "common/FormatSolution.h"
+#include "controls/AnswerKeys.h"
+#include "controls/ItemStatusCell.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+
+using platform::BgrColor;
+
+namespace {
+
+constexpr int HeaderBoxHeight = 24;
+constexpr int ItemBoxHeight = 22;
+
+} // namespace
+
+TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPictureLeft,
+                                 const ItemCheckCycle::Rules& rules, QWidget* parent)
+    : ControlBase(parent), rules_(rules), cell_(new ItemStatusCell(statusCell.size(), statusPictureLeft, this)) {
+    FixSize(size);
+    look_.numberBackColour = Palette::White;
+    cell_->move(statusCell.topLeft());
+    connect(cell_, &ItemStatusCell::PictureClicked, this, [this](ItemState picture) {
+        if (RevealsFrom(picture)) {
+            check(ItemCheckCycle::RevealMode);
+        }
+    });
+}
+
+QLineEdit* TypedAnswerItem::NewAnswerLine(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setFrame(false);
+    // The typed text stands on the same line as the labels' text beside it.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setFont(VerdanaFont());
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Text, BgrColor(Palette::Navy));
+    colours.setColor(QPalette::Base, BgrColor(Palette::White));
+    box->setPalette(colours);
+    return box;
+}
+
+void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
+    answerBox_ = box;
+    box->installEventFilter(this);
+    setFocusProxy(box);
+}
+
+void TypedAnswerItem::SetFocus() { answerBox_->setFocus(); }
+
+void TypedAnswerItem::ShowState(ItemState state, bool whiteBack) {
+    state_ = state;
+    cell_->ShowPicture(state);
+    cell_->setWhiteBack(whiteBack);
+}
+
+void TypedAnswerItem::PlaceNumberBox(QRect back, QRect label) {
+    look_.numberBack = back;
+    look_.numberBackColour = Palette::White;
+    look_.number = label;
+    look_.numberShown = true;
+    update();
+}
+
+void TypedAnswerItem::setStatusCovered(bool Covered) {
+    if (!cover_) {
+        if (!Covered) return;
+        cover_ = new QWidget(this);
+        cover_->setAutoFillBackground(true);
+        QPalette colours = cover_->palette();
+        colours.setColor(QPalette::Window, BgrColor(Palette::LightGrey));
+        cover_->setPalette(colours);
+        cover_->setGeometry(cell_->x(), 0, cell_->width() + 1, height());
+    }
+    cover_->raise();
+    cover_->setVisible(Covered);
+}
+
+void TypedAnswerItem::ShowNumber(const QString& Text) {
+    number_ = Text;
+    update();
+}
+
+void TypedAnswerItem::ShowPrompt(const QString& Text) {
+    prompt_ = Text;
+    update();
+}
+
+void TypedAnswerItem::SwitchNumberBox(bool header) {
+    QRect& box = look_.numberBack;
+    if (header) {
+        box = QRect(0, 0, box.width() + 1, HeaderBoxHeight);
+        look_.numberBackColour = Palette::LightGrey;
+    } else {
+        box = QRect(1, 1, box.width() - 1, ItemBoxHeight);
+        look_.numberBackColour = Palette::White;
+    }
+    look_.numberShown = !header;
+    update();
+}
+
+QString TypedAnswerItem::BoxText() const { return static_cast<QLineEdit*>(answerBox_)->text(); }
+
+void TypedAnswerItem::setBoxText(const QString& Text) { static_cast<QLineEdit*>(answerBox_)->setText(Text); }
+
+void TypedAnswerItem::SelectBoxText() {
+    auto* line = static_cast<QLineEdit*>(answerBox_);
+    line->setSelection(0, int(line->text().size()));
+}
+
+bool TypedAnswerItem::RightPictureShows() const {
+    return !cell_->isHidden() && cell_->Picture() == ItemState::Right;
+}
+
+QString TypedAnswerItem::RevealedText() const {
+    return mdlCommonObjects::FormatSolution(solution_, mdlCommonObjects::kCommaSeparator);
+}
+
+QString TypedAnswerItem::PutBackText() const { return RevealedText(); }
+
+void TypedAnswerItem::check(int Mode) {
+    using ItemCheckCycle::Outcome;
+    const ItemCheckCycle::Step step =
+        ItemCheckCycle::Next(rules_, state_, RightPictureShows(), Mode, [this] { return AnswerIsRight(); });
+    // The screen's handler runs inside the check and may delete the item.
+    const QPointer<TypedAnswerItem> alive(this);
+    switch (step.What) {
+    case Outcome::Nothing:
+        return;
+    case Outcome::PutBack:
+        if (step.RaisesSolved) {
+            RaiseSolved(step.Success, step.MoveOn);
+            if (!alive) return;
+        }
+        setBoxText(PutBackText());
+        return;
+    case Outcome::Revealed:
+        ShowState(step.State, step.WhiteBack);
+        setBoxText(RevealedText());
+        break;
+    case Outcome::Right: {
+        const ItemState from = state_;
+        ShowState(step.State, step.WhiteBack);
+        AnsweredRight(from);
+        break;
+    }
+    case Outcome::Wrong:
+        ShowState(step.State, step.WhiteBack);
+        AnsweredWrong();
+        break;
+    }
+    RaiseSolved(step.Success, step.MoveOn);
+    if (alive && step.SelectsAnswer) {
+        SelectBoxText();
+    }
+}
+
+bool TypedAnswerItem::BoxKey(const QKeyEvent& key) {
+    if (!IsCheckKey(key)) {
+        return false;
+    }
+    check(ItemCheckCycle::CheckMode);
+    return true;
+}
+
+bool TypedAnswerItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == answerBox_) {
+        if (event->type() == QEvent::KeyPress) {
+            return BoxKey(*static_cast<QKeyEvent*>(event));
+        }
+        if (event->type() == QEvent::FocusIn) {
+            BoxFocused();
+        }
+    }
+    return ControlBase::eventFilter(watched, event);
+}
+
+void TypedAnswerItem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), BgrColor(Palette::Grey));
+    painter.fillRect(look_.numberBack, BgrColor(look_.numberBackColour));
+    painter.fillRect(look_.promptBack, BgrColor(Palette::White));
+    painter.fillRect(look_.answerBack, BgrColor(Palette::White));
+    painter.setFont(VerdanaFont());
+    if (look_.numberShown) {
+        DrawLabel(painter, look_.number, number_, BgrColor(Palette::Navy), Qt::AlignHCenter);
+    }
+    DrawLabel(painter, look_.prompt, prompt_, BgrColor(Palette::Navy));
+    PaintOver(painter);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "controls/AnswerItemContract.h"
+#include "controls/ControlBase.h"
+#include "controls/ItemCheckCycle.h"
+#include "controls/ItemState.h"
+
+#include <QString>
+
+class ItemStatusCell;
+class QKeyEvent;
+class QLineEdit;
+class QPainter;
+
+// What the typed answer items share: a grey row of white boxes (number, prompt, answer) with the status
+// cell at its right end, the stored values a screen fills, and the check cycle. Enter, line feed and Tab in
+// the answer box check the typed answer; a click on the picture of the status cell reveals the solution.
+// Each item says how it builds the answer it compares, what it shows and what it raises.
+//
+// Every show sets the item up anew: its boxes laid out, state Open with the "?" on blue-grey. The texts,
+// the stored values and Counted stay.
+class TypedAnswerItem : public ControlBase, public AnswerItem {
+    Q_OBJECT
+
+public:
+    bool Counted() const override { return counted_; }
+    void setCounted(bool Counted) override { counted_ = Counted; }
+    bool Visible() const override { return ControlBase::Visible(); }
+    void SetFocus() override;
+
+    // The screen's key of the content row; stored only.
+    QString Reference() const { return reference_; }
+    void setReference(const QString& Reference) { reference_ = Reference; }
+
+    // The stored solution (see mdlCommonObjects::CheckAnswer); stored only.
+    QString Solution() const { return solution_; }
+    void setSolution(const QString& Solution) { solution_ = Solution; }
+
+    // The state of the check cycle, for inspection.
+    ItemState State() const { return state_; }
+
+protected:
+    // The white boxes and the two labels the item paints over its grey, in pixels. An empty box or label
+    // is not painted.
+    struct Look {
+        QRect numberBack;
+        long numberBackColour = 0;
+        QRect number;
+        bool numberShown = true;
+        QRect promptBack;
+        QRect prompt;
+        QRect answerBack;
+    };
+
+    // size: the item's fixed size; statusCell: the place of the status cell, whose Open, Right and
+    // Corrected pictures stand statusPictureLeft pixels from its left edge.
+    TypedAnswerItem(QSize size, QRect statusCell, int statusPictureLeft, const ItemCheckCycle::Rules& rules,
+                    QWidget* parent);
+
+    // A one-line answer box without a frame: navy Verdana on white.
+    static QLineEdit* NewAnswerLine(QWidget* parent);
+    // The box keys and focus are watched on; the item's focus goes to it.
+    void AdoptAnswerBox(QWidget* box);
+    QWidget* AnswerBox() const { return answerBox_; }
+
+    ItemStatusCell* Cell() const { return cell_; }
+    // The status cell shows state's picture on a white or blue-grey back, and the item is in that state.
+    void ShowState(ItemState state, bool whiteBack);
+    // State Open with the "?" on blue-grey; what each show and each Clean start with.
+    void ShowOpen() { ShowState(ItemState::Open, false); }
+
+    // The number box in the item look: white, the number shown.
+    void PlaceNumberBox(QRect back, QRect label);
+    void ShowNumber(const QString& Text);
+    void ShowPrompt(const QString& Text);
+    QString ShownPrompt() const { return prompt_; }
+    // The header look of the number box: moved to the item's corner, 24 high and one pixel wider each time,
+    // light grey, no number; the item look moves it back, 22 high and one pixel narrower, white.
+    void SwitchNumberBox(bool header);
+
+    // A light grey block over the status cell, one pixel wider and reaching from the item's top to its
+    // bottom edge; it takes the clicks meant for the cell.
+    void setStatusCovered(bool Covered);
+
+    // The check cycle: Mode 0 reveals the solution, any other value checks the typed answer.
+    void check(int Mode);
+
+    // The answer box's text; these read and write a one-line box.
+    virtual QString BoxText() const;
+    virtual void setBoxText(const QString& Text);
+    // Selects the whole answer; only for the items that select a wrong answer.
+    virtual void SelectBoxText();
+
+    // Builds the answer from the box and compares it with the solution.
+    virtual bool AnswerIsRight() = 0;
+    // What a reveal shows, and what a check after it puts back: the solution's display text.
+    virtual QString RevealedText() const;
+    virtual QString PutBackText() const;
+    // Run after a right or wrong answer has changed the state and before Solved is raised.
+    virtual void AnsweredRight(ItemState /*from*/) {}
+    virtual void AnsweredWrong() {}
+    virtual void RaiseSolved(bool Success, bool MoveOn) = 0;
+    // The answer box received the focus.
+    virtual void BoxFocused() {}
+    // A key pressed in the answer box; true when the item consumed it. Check keys check and are consumed.
+    virtual bool BoxKey(const QKeyEvent& key);
+    // Whether a click on the picture of this state reveals the solution.
+    virtual bool RevealsFrom(ItemState) const { return true; }
+    // The Right picture is in view: the item is locked.
+    virtual bool RightPictureShows() const;
+    // Painted over the boxes and labels.
+    virtual void PaintOver(QPainter&) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    Look look_;
+
+private:
+    ItemCheckCycle::Rules rules_;
+    ItemStatusCell* cell_ = nullptr;
+    QWidget* cover_ = nullptr;
+    QWidget* answerBox_ = nullptr;
+    ItemState state_ = ItemState::Open;
+    bool counted_ = false;
+    QString reference_;
+    QString solution_;
+    QString number_;
+    QString prompt_;
+};

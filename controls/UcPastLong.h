@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls/TypedAnswerItem.h"
+
+class QPlainTextEdit;
+
+// The answer item of the gap-fill sentences, 632 x 40 px: the item number, a sentence with one gap (two
+// lines fit), a multi-line box for what belongs in the gap, and the status cell, as high as the boxes.
+//
+// The stored solution "0" means that the gap needs no word: the learner types "-" or leaves the box empty,
+// and "0" is shown as "-". A right answer at the first try shows the stored solution in place of what was
+// typed and locks the item; Enter, line feed and Tab then reach the box. A wrong answer stays as typed.
+// Every check after the solution was shown raises Solved(False, True) again.
+class UcPastLong : public TypedAnswerItem {
+    Q_OBJECT
+
+public:
+    explicit UcPastLong(QWidget* parent = nullptr);
+
+    // True: one final ".", "," or "?" of the answer is dropped before the comparison (question tags).
+    bool RemovePunctionationAtEnd() const { return removePunctuationAtEnd_; }
+    void setRemovePunctionationAtEnd(bool Remove) { removePunctuationAtEnd_ = Remove; }
+
+    short Number() const { return number_; }
+    void setNumber(short Number);
+
+    // The sentence with its gap. Clean takes it off the screen; reading still gives the text last written.
+    QString Question() const { return question_; }
+    void setQuestion(const QString& Question);
+
+    void Clean();
+
+    QPlainTextEdit* TextBox() const { return txtSolution_; }
+
+signals:
+    void Solved(bool Success, bool MoveOn);
+    void Activated();
+
+protected:
+    void ShowLayout() override;
+    QString BoxText() const override;
+    void setBoxText(const QString& Text) override;
+    bool AnswerIsRight() override;
+    QString RevealedText() const override;
+    QString PutBackText() const override;
+    void AnsweredRight(ItemState from) override;
+    void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
+    void BoxFocused() override { emit Activated(); }
+    bool BoxKey(const QKeyEvent& key) override;
+
+private:
+    QPlainTextEdit* txtSolution_;
+    bool removePunctuationAtEnd_ = false;
+    short number_ = 0;
+    QString question_;
+};

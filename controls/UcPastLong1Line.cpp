@@ -1,0 +1,126 @@
+#include "controls/UcPastLong1Line.h"
+
+#include "common/CheckAnswer.h"
+#include "common/FormatSolution.h"
+#include "controls/AnswerKeys.h"
+#include "controls/ControlFactory.h"
+#include "controls/ItemStatusCell.h"
+#include "controls/TypedAnswer.h"
+
+#include <QLineEdit>
+
+using namespace mdlCommonObjects;
+
+namespace {
+
+const ControlRegistration<UcPastLong1Line> registration("UcPastLong1Line");
+
+constexpr ItemCheckCycle::Rules Rules{
+    .RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
+
+constexpr int AnswerBackWidth = 105;
+// On an exam paper the answer's white box covers the place of the status cell as well.
+constexpr int ExamAnswerBackWidth = 133;
+
+} // namespace
+
+UcPastLong1Line::UcPastLong1Line(QWidget* parent)
+    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, Rules, parent), txtSolution_(NewAnswerLine(this)) {
+    // Text reaches the box only as typed keys, one character at a time.
+    txtSolution_->setContextMenuPolicy(Qt::NoContextMenu);
+    txtSolution_->setAcceptDrops(false);
+    txtSolution_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    AdoptAnswerBox(txtSolution_);
+}
+
+void UcPastLong1Line::setIsHeader(bool IsHeader) {
+    isHeader_ = IsHeader;
+    SwitchNumberBox(IsHeader);
+}
+
+void UcPastLong1Line::setExamMode(bool ExamMode) {
+    examMode_ = ExamMode;
+    setStatusCovered(ExamMode);
+}
+
+void UcPastLong1Line::setNumber(const QString& Number) {
+    number_ = Number;
+    ShowNumber(Number);
+}
+
+void UcPastLong1Line::setQuestion(const QString& Question) {
+    question_ = Question;
+    ShowPrompt(Question);
+}
+
+void UcPastLong1Line::setIsInExamMode(bool IsInExamMode) {
+    isInExamMode_ = IsInExamMode;
+    Cell()->setHidden(IsInExamMode);
+}
+
+QString UcPastLong1Line::Answer() const { return txtSolution_->text(); }
+
+void UcPastLong1Line::setAnswer(const QString& Answer) { txtSolution_->setText(Answer); }
+
+void UcPastLong1Line::Clean() {
+    ShowOpen();
+    txtSolution_->clear();
+    setCounted(false);
+    ShowPrompt(QString());
+}
+
+void UcPastLong1Line::SetSol() {
+    Cell()->setWhiteBack(true);
+    Cell()->ShowPicture(ItemState::Right);
+    txtSolution_->setText(FormatSolution(Solution(), kCommaSeparator));
+}
+
+void UcPastLong1Line::ShowLayout() {
+    ShowOpen();
+    setStatusCovered(false);
+    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
+    look_.promptBack = QRect(30, 1, 469, 22);
+    look_.prompt = QRect(32, 3, 467, 19);
+    look_.answerBack = QRect(500, 1, isInExamMode_ ? ExamAnswerBackWidth : AnswerBackWidth, 22);
+    txtSolution_->setGeometry(502, 3, 103, 19);
+    update();
+}
+
+bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {
+    const LetterBoxKeyResult result = LetterBoxKey(key);
+    switch (result.action) {
+    case LetterBoxAction::Check:
+        check(ItemCheckCycle::CheckMode);
+        return true;
+    case LetterBoxAction::Replace:
+        txtSolution_->setText(result.letter);
+        return true;
+    case LetterBoxAction::Empty:
+        txtSolution_->clear();
+        return true;
+    case LetterBoxAction::Ignore:
+        return true;
+    case LetterBoxAction::Pass:
+        return false;
+    }
+    return false;
+}
+
+bool UcPastLong1Line::AnswerIsRight() {
+    const QString typed = txtSolution_->text();
+    if (typed.isEmpty()) {
+        txtSolution_->setText(kNoWordTyped);
+    }
+    const QString answer = TypedAnswer::NoWordAnswer(typed, false);
+    return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+}
+
+QString UcPastLong1Line::RevealedText() const { return FormatNoWordSolution(Solution(), kCommaSeparator); }
+
+QString UcPastLong1Line::PutBackText() const { return FormatSolution(Solution(), kCommaSeparator); }
+
+void UcPastLong1Line::AnsweredWrong() {
+    if (txtSolution_->text() == kNoWordTyped && !isInExamMode_) {
+        txtSolution_->clear();
+    }
+}

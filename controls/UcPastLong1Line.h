@@ -1,0 +1,70 @@
+#pragma once
+
+#include "controls/TypedAnswerItem.h"
+
+class QLineEdit;
+
+// One row of the multiple-matching table, 634 x 24 px: the item number, a statement, a small box for one
+// letter and the status cell. The box holds the one character typed last, in capitals; Backspace and
+// Delete empty it. A row that needs no letter has the solution "0", answered with "-" or an empty box.
+// A check after the solution was shown raises Solved(False, True) again; a wrong answer stays unselected.
+//
+// On an exam paper (IsInExamMode, written before the item is shown) the status cell stays away and the
+// answer box reaches over its place; the item still checks. IsHeader and ExamMode are look switches.
+class UcPastLong1Line : public TypedAnswerItem {
+    Q_OBJECT
+
+public:
+    explicit UcPastLong1Line(QWidget* parent = nullptr);
+
+    // The header look of the number box; each write moves its width by one pixel, each show restores it.
+    bool IsHeader() const { return isHeader_; }
+    void setIsHeader(bool IsHeader);
+
+    // A light grey block over the status cell; each show takes it away.
+    bool ExamMode() const { return examMode_; }
+    void setExamMode(bool ExamMode);
+
+    // The item number as text.
+    QString Number() const { return number_; }
+    void setNumber(const QString& Number);
+
+    // The statement. Clean takes it off the screen; reading still gives the text last written.
+    QString Question() const { return question_; }
+    void setQuestion(const QString& Question);
+
+    void setIsInExamMode(bool IsInExamMode);
+
+    // The answer box's text as it stands; writing it runs no check.
+    QString Answer() const;
+    void setAnswer(const QString& Answer);
+
+    void Clean();
+    // The worked example: its solution in the box and the Right picture on white, the state unchanged.
+    // The item then takes no more checks or reveals while its status cell shows.
+    void SetSol();
+
+    QLineEdit* TextBox() const { return txtSolution_; }
+
+signals:
+    void Solved(bool Success, bool MoveOn);
+    void Activated();
+
+protected:
+    void ShowLayout() override;
+    bool AnswerIsRight() override;
+    QString RevealedText() const override;
+    QString PutBackText() const override;
+    void AnsweredWrong() override;
+    void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
+    void BoxFocused() override { emit Activated(); }
+    bool BoxKey(const QKeyEvent& key) override;
+
+private:
+    QLineEdit* txtSolution_;
+    bool isHeader_ = false;
+    bool examMode_ = false;
+    bool isInExamMode_ = false;
+    QString number_;
+    QString question_;
+};

@@ -1,0 +1,95 @@
+#include "controls/UcSndNormal.h"
+
+#include "common/mdlError.h"
+#include "controls/ControlFactory.h"
+#include "controls/ItemStatusCell.h"
+#include "controls/LibraryPictures.h"
+#include "controls/TypedAnswer.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const ControlRegistration<UcSndNormal> registration("UcSndNormal");
+
+constexpr ItemCheckCycle::Rules Rules{};
+
+constexpr auto PlayPictureType = "AUDIOCONTROL";
+constexpr int PlayPictureAtRest = 30;
+constexpr int PlayPictureUnderPointer = 31;
+const QRect PlayButton(381, 1, 21, 22);
+
+} // namespace
+
+UcSndNormal::UcSndNormal(QWidget* parent)
+    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, Rules, parent), txtSolution_(NewAnswerLine(this)) {
+    // The box reports the pointer passing over it, which puts the play button to rest.
+    txtSolution_->setMouseTracking(true);
+    AdoptAnswerBox(txtSolution_);
+}
+
+void UcSndNormal::setNumber(short Number) {
+    number_ = Number;
+    ShowNumber(QString::number(Number));
+}
+
+void UcSndNormal::Clean() {
+    ShowOpen();
+    clean1();
+    txtSolution_->clear();
+    setCounted(false);
+}
+
+void UcSndNormal::clean1() { setPlayHover(false); }
+
+void UcSndNormal::setPlayHover(bool Hover) {
+    if (playHover_ != Hover) {
+        playHover_ = Hover;
+        update(PlayButton);
+    }
+}
+
+void UcSndNormal::ShowLayout() {
+    ShowOpen();
+    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
+    look_.answerBack = QRect(30, 1, 350, 22);
+    txtSolution_->setGeometry(32, 3, 345, 19);
+    if (playPictures_[0].isNull()) {
+        mdlError::Guarded(QStringLiteral("UcSndNormal.UserControl_Show"), QString(), [this] {
+            playPictures_[0] = LibraryPicture(PlayPictureAtRest, QString::fromLatin1(PlayPictureType));
+            playPictures_[1] = LibraryPicture(PlayPictureUnderPointer, QString::fromLatin1(PlayPictureType));
+        });
+    }
+    update();
+}
+
+void UcSndNormal::Clicked(QPoint pressPos, QPoint releasePos) {
+    if (PlayButton.contains(pressPos) && PlayButton.contains(releasePos)) {
+        emit play();
+        txtSolution_->setFocus();
+    }
+}
+
+void UcSndNormal::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (PlayButton.contains(pos)) {
+        setPlayHover(true);
+    } else if (look_.answerBack.contains(pos) || Cell()->OnPicture(Cell()->mapFromParent(pos))) {
+        setPlayHover(false);
+    }
+}
+
+bool UcSndNormal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtSolution_ && event->type() == QEvent::MouseMove) {
+        setPlayHover(false);
+    }
+    return TypedAnswerItem::eventFilter(watched, event);
+}
+
+void UcSndNormal::PaintOver(QPainter& painter) {
+    painter.drawPixmap(PlayButton.topLeft(), playPictures_[playHover_ ? 1 : 0]);
+}
+
+bool UcSndNormal::AnswerIsRight() { return TypedAnswer::MatchesTrimmedLower(BoxText(), Solution()); }
