@@ -10,6 +10,7 @@
 #include "app/ExamState.h"
 #include "navigation/ExerciseScreen.h"
 #include "app/Forms.h"
+#include "navigation/frmMain.h"
 
 namespace mdlMenu {
 
@@ -145,6 +146,19 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
 
         if (target != Caller) unload(Caller);
     });
+}
+
+QWidget* ReturnToMainScreen(QWidget* Leaving) {
+    QWidget* main = Forms::Find("frmMain");
+    if (!main) {
+        auto* loaded = new frmMain();
+        loaded->setAttribute(Qt::WA_DeleteOnClose);
+        loaded->Load();
+        main = loaded;
+    }
+    main->showFullScreen();
+    if (Leaving && Leaving != main) Forms::Unload(Leaving);
+    return main;
 }
 
 } // namespace mdlMenu

@@ -6,6 +6,7 @@
 #include <functional>
 
 class ExerciseScreen;
+class QWidget;
 
 // Moving from one full-screen screen to the next. Screens are reached by name: an exercise's layout name
 // gives the name of the screen that shows it, and a screen is created by name from the factory registered
@@ -55,5 +56,9 @@ bool IsScreenAvailable(const QString& Name);
 // both an exercise name and a section, is refused that way too.
 void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
                  const QString& SpecialString = {});
+
+// Shows the main screen full-screen, loading it when it is not open, and unloads Leaving unless it is the
+// main screen itself; returns the main screen.
+QWidget* ReturnToMainScreen(QWidget* Leaving);
 
 } // namespace mdlMenu

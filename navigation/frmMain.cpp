@@ -2,21 +2,13 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QTimer>
 
-#include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/cLoadResPicture.h"
-#include "common/mdlError.h"
-#include "controls/DesignArea.h"
 #include "controls/Palette.h"
-#include "controls/TolvaneMenu.h"
-#include "controls/UcMenuTolvane.h"
 #include "navigation/frmPassword.h"
-#include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
 #include "platform/Settings.h"
@@ -49,37 +41,7 @@ QWidget* colouredBlock(QWidget* parent, const QRect& rect, const QColor& colour)
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), tmrClear_(new QTimer(this)) {
-    setObjectName("frmMain");
-    setWindowTitle("Tolvane");
-    tmrClear_->setObjectName("tmrClear");
-    tmrClear_->setInterval(kTimerIntervalMs);
-    connect(tmrClear_, &QTimer::timeout, this, &frmMain::tmrClear_Timer);
-}
-
-void frmMain::Load() {
-    Forms::Add(this);
-    mdlError::Guarded("Form_Load", mdlError::FormDetail(objectName()), [this] { buildLayout(); });
-    tmrClear_->start();
-}
-
-UcMenuTolvane* frmMain::mnTV(int Index) {
-    return Index >= 0 && Index < int(mnTV_.size()) ? mnTV_[std::size_t(Index)] : nullptr;
-}
-
-void frmMain::clearMenu() {
-    for (UcMenuTolvane* layer : mnTV_) {
-        if (layer) layer->setVisible(false);
-    }
-}
-
-QRect frmMain::DesignAreaRect() const {
-    return {mdlMenuHide::gAreaLeftPx, mdlMenuHide::gAreaTopPx, mdlMenuHide::kDesignWidthPx,
-            mdlMenuHide::kDesignHeightPx};
-}
-
-QRect frmMain::inArea(const QRect& pixels) const { return pixels.translated(DesignAreaRect().topLeft()); }
+frmMain::frmMain() : ScreenFrame({"frmMain", Palette::White, false, kTimerIntervalMs}) {}
 
 QString frmMain::WelcomeText() {
     return QStringLiteral(
@@ -92,29 +54,14 @@ QString frmMain::WelcomeText() {
 bool frmMain::FirstTickDone() { return firstTickDone; }
 void frmMain::setFirstTickDone(bool Done) { firstTickDone = Done; }
 
-void frmMain::buildLayout() {
-    using namespace mdlMenuHide;
-    setGeometry(0, 0, gScreenWidthPx, gScreenHeightPx);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::BgrColor(Palette::ScreenBack));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    lblSpecialBG_ = new QLabel(this);
-    lblSpecialBG_->setObjectName("lblSpecialBG");
-    lblSpecialBG_->setGeometry(inArea(QRect(1, 1, DesignArea::InnerWidth, DesignArea::InnerHeight)));
-    QPalette white = lblSpecialBG_->palette();
-    white.setColor(QPalette::Window, platform::BgrColor(Palette::White));
-    lblSpecialBG_->setPalette(white);
-    lblSpecialBG_->setAutoFillBackground(true);
-
-    lnLine_ = colouredBlock(this, inArea(QRect(387, 121, 799 - 387 + 1, 1)), platform::BgrColor(Palette::Navy));
+void frmMain::LoadLayout() {
+    lnLine_ = colouredBlock(this, InArea(QRect(387, 121, 799 - 387 + 1, 1)), platform::BgrColor(Palette::Navy));
     lnLine_->setObjectName("lnLine");
 
     // The intro frame takes no input, but its text keeps its colour.
     frameIntro_ = new QWidget(this);
     frameIntro_->setObjectName("frameIntro");
-    frameIntro_->setGeometry(inArea(QRect(416, 300, 350, 230)));
+    frameIntro_->setGeometry(InArea(QRect(416, 300, 350, 230)));
     frameIntro_->setAttribute(Qt::WA_TransparentForMouseEvents);
     txtIntro_ = new QLabel(WelcomeText(), frameIntro_);
     txtIntro_->setObjectName("txtIntro");
@@ -127,22 +74,21 @@ void frmMain::buildLayout() {
     txtIntro_->setPalette(navyText);
 
     placePictures();
-    buildMenuFrame();
 }
 
 void frmMain::placePictures() {
     const QColor navy = platform::BgrColor(Palette::Navy);
     pctSplash_ = pictureBox(this, "pctSplash", 2);
-    pctSplash_->setGeometry(inArea(QRect(1, 101, 387, 498)));
+    pctSplash_->setGeometry(InArea(QRect(1, 101, 387, 498)));
     pctSplash_->stackUnder(lnLine_);
     colouredBlock(pctSplash_, QRect(116, 0, 1, 498), navy)->setObjectName("lnvert");
     colouredBlock(pctSplash_, QRect(0, 20, 387, 1), navy)->setObjectName("lnhorz");
 
     pctWelcome_ = pictureBox(this, "pctWelcome", 4);
-    pctWelcome_->move(inArea(QRect(415, 210, 0, 0)).topLeft());
+    pctWelcome_->move(InArea(QRect(415, 210, 0, 0)).topLeft());
 
     pctLogo_ = pictureBox(this, "pctLogo", 1);
-    pctLogo_->move(inArea(QRect(mdlMenuHide::kDesignWidthPx - pctLogo_->width() - 3,
+    pctLogo_->move(InArea(QRect(mdlMenuHide::kDesignWidthPx - pctLogo_->width() - 3,
                                 mdlMenuHide::kDesignHeightPx - pctLogo_->height() - 1, 0, 0))
                        .topLeft());
     pctLogo_->setCursor(Qt::CrossCursor);
@@ -150,62 +96,11 @@ void frmMain::placePictures() {
     pctLogo_->raise();
 }
 
-void frmMain::buildMenuFrame() {
-    using namespace mdlMenuHide;
-    TolvaneMenu_ = new TolvaneMenu(this);
-    TolvaneMenu_->setObjectName("TolvaneMenu");
-    TolvaneMenu_->Move(gAreaLeftTwips + gTwipsPerPixelX, gAreaTopTwips + gTwipsPerPixelY);
-    TolvaneMenu_->setTitel({});
-    TolvaneMenu_->setShowframe(false);
-    TolvaneMenu_->setLocked(99);
-    TolvaneMenu_->raise();
-    connect(TolvaneMenu_, &TolvaneMenu::ButtonClick, this, [this](int Index) {
-        mdlError::Guarded("TolvaneMenu_ButtonClick", mdlError::FormDetail(objectName()),
-                          [&] { OpenTopMenu(*this, Index); });
-    });
-    connect(TolvaneMenu_, &TolvaneMenu::activeButton, this, [this](int Index) {
-        mdlError::Guarded("TolvaneMenu_activeButton", mdlError::FormDetail(objectName()),
-                          [&] { ActivateTopButton(*this, Index); });
-    });
-    connect(TolvaneMenu_, &TolvaneMenu::clearMenu, this, &frmMain::clearMenu);
-    connect(TolvaneMenu_, &TolvaneMenu::Minimize, this, [this] {
-        clearMenu();
-        showMinimized();
-    });
-    connect(TolvaneMenu_, &TolvaneMenu::ExitButton, this, [] { mdlMenu::RunCommand("exit", {}); });
-
-    for (int i = 0; i < int(mnTV_.size()); ++i) {
-        auto* layer = new UcMenuTolvane(this);
-        layer->setObjectName(QStringLiteral("mnTV(%1)").arg(i));
-        layer->setMenuLayer(short(i));
-        layer->hide();
-        connect(layer, &UcMenuTolvane::Click, this,
-                [this, i](short LocalIndex, const QString& Button, bool Active, float posLeft, float posTop) {
-                    mdlMenu::MenuClick(this, i, LocalIndex, Button, Active, posLeft, posTop);
-                });
-        connect(layer, &UcMenuTolvane::clearSubmenu, this, [this, i] {
-            mdlError::Guarded("mnTV_clearSubmenu", mdlError::FormDetail(objectName()),
-                              [&] { CloseSubmenus(*this, i); });
-        });
-        mnTV_[std::size_t(i)] = layer;
+void frmMain::Tick() {
+    if (!firstTickDone) {
+        firstTickDone = true;
+        SignIn();
     }
-}
-
-void frmMain::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(platform::BgrColor(Palette::Navy));
-    painter.drawRect(DesignAreaRect().adjusted(0, 0, -1, -1));
-}
-
-void frmMain::tmrClear_Timer() {
-    mdlError::Guarded("tmrClear_Timer", mdlError::FormDetail(objectName()), [this] {
-        mdlMenuHide::AutoCloseMenus(*this, false);
-        if (!firstTickDone) {
-            firstTickDone = true;
-            SignIn();
-        }
-    });
 }
 
 void frmMain::SignIn() {

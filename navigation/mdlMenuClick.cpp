@@ -23,7 +23,6 @@
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/SubmenuPlacement.h"
-#include "navigation/frmMain.h"
 #include "navigation/frmMenuWidth.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenu.h"
@@ -494,22 +493,6 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
     mdlCommon::ShowMessage(owner, deleted ? "User : " + name + " was deleted" : "Could not delete user " + name);
 }
 
-// The main screen, loaded and listed among the open windows when it is not open.
-QWidget* ShowMainScreen() {
-    QWidget* main = Forms::Find("frmMain");
-    if (!main) {
-        auto* loaded = new frmMain();
-        loaded->setAttribute(Qt::WA_DeleteOnClose);
-        loaded->Load();
-        Forms::Add(loaded);
-        main = loaded;
-    }
-    main->showFullScreen();
-    return main;
-}
-
-// Takes the window off the open windows and deletes it once control is back in the event loop: the
-// click being handled came from one of its own controls.
 // A topic of the help menus: the help document its catalogue row names.
 void ShowHelpTopic(const QString& caption) {
     const QVariant stored =
@@ -525,11 +508,7 @@ void ShowHelpTopic(const QString& caption) {
 
 void ModifySettings(ExerciseScreen& screen) {
     QWidget* owner = screen.Window();
-    if (owner->objectName() != QLatin1String("frmMain")) {
-        QWidget* main = ShowMainScreen();
-        Forms::Unload(owner);
-        owner = main;
-    }
+    if (owner->objectName() != QLatin1String("frmMain")) owner = ReturnToMainScreen(owner);
     frmModifyUser dialog(owner);
     dialog.exec();
 }

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <span>
+
+#include "exercises/ExerciseCatalogue.h"
+#include "navigation/ScreenFrame.h"
+#include "navigation/ScreenSwitch.h"
+
+class AnswerItem;
+class Uc2ndHeader;
+class UcPageControl;
+
+// What every exercise screen shares, on the screen frame (light grey work area, counters shown, 100 ms
+// ticks): the second header `header2` under the menu bar, "Loading ..." from SetData until the first tick,
+// taking an exercise (SetData), the first tick that finishes the display, the help button with the
+// optional help list `mnHelp`, page turning and counting each item once. A screen adds its controls,
+// fills its items from the content rows and shows its first page; see the hooks below.
+//
+// A screen with no content rows tells the user, and the next tick returns to the main screen.
+class ExerciseScreenBase : public ScreenFrame {
+    Q_OBJECT
+
+public:
+    // What the screen switch registers for a screen: a new, loaded Screen.
+    template <class Screen>
+    static mdlMenu::ScreenFactory Factory() {
+        return [] {
+            auto* screen = new Screen();
+            screen->Load();
+            return screen;
+        };
+    }
+
+    // Hides the menu layers and drops the hover looks of header2 and the pager; the help list keeps to
+    // its own rule.
+    void clearMenu() override;
+
+    // Takes the exercise ExName of theme Section: "Loading ..." shows; the catalogue row (none raises
+    // AppError), the bar's title "<unit title> : <ExName>", the task text, counters at 0, the identifier
+    // "<id prefix><unit>.<exercise>", the content rows and the screen's FillInDetails; the next tick then
+    // finishes the display. No content rows: the load-error message, and the next tick returns to the
+    // main screen.
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+
+    UcMenuTolvane* mnHelp() override { return mnHelp_; }
+    Uc2ndHeader* header2() const { return header2_; }
+    QLabel* lblLoad() const { return lblLoad_; }
+    // nullptr on a screen without pages.
+    UcPageControl* Page() const { return Page_; }
+
+    const QString& Theme() const { return theme_; }
+    const QString& ExName() const { return exName_; }
+    const QString& SpecialString() const { return specialString_; }
+    const ExerciseCatalogue::Exercise& CatalogueRow() const { return exercise_; }
+    // Set by SetData once the items are filled; the next tick finishes the display and clears it.
+    bool DisplayPending() const { return displayPending_; }
+
+    // The Reference of the item that last took the focus: the help button opens its help. "" for a new
+    // exercise.
+    const QString& CurrentReference() const { return currentReference_; }
+    void setCurrentReference(const QString& Reference) { currentReference_ = Reference; }
+
+protected:
+    struct Kind {
+        const char* Name;      // the screen's name, e.g. "frmGrammar"
+        const char* IdPrefix;  // of header2's LeftText, e.g. "ID: gr."
+        bool HelpList = false; // the help button opens a list of the page's questions
+    };
+    explicit ExerciseScreenBase(const Kind& kind);
+
+    // --- What a screen adds ---------------------------------------------------------------------------
+
+    // Its own controls, placed with InArea; runs once, at load, before the menu bar is brought to the front.
+    virtual void LayOut() {}
+    // Fills the items from the content rows (at least one; positioned on the first).
+    virtual void FillInDetails(platform::Recordset& Rows) = 0;
+    // On the first tick after SetData: shows the first page and gives the first focus.
+    virtual void ShowFirstPage() {}
+    // The content rows of the exercise; a screen that draws on other rows replaces it.
+    virtual platform::Recordset InitializeRS();
+    // The top button shown as the current one once the exercise shows (during an exam it is "Exam").
+    virtual short TopButton() const { return 1; }
+
+    // One entry of the help list: its caption and the Reference of the item whose help it opens.
+    struct HelpQuestion {
+        QString Caption;
+        QString Reference;
+    };
+    // A screen made with HelpList: the entries for its current page.
+    virtual QList<HelpQuestion> HelpQuestions() { return {}; }
+
+    // --- What the base gives --------------------------------------------------------------------------
+
+    // Makes the pager over the screen's page frames (page 1 first) and returns it for the screen to place.
+    // A page chosen on it shows its frame and hides the others.
+    UcPageControl* AddPages(const QList<QWidget*>& Frames);
+    // Shows page Page (1-based) as the pager would.
+    void ShowPage(short Page);
+    // Item Index of Items reported an answer: moves the focus and counts the item once on the menu bar.
+    void CountAnswer(std::span<AnswerItem* const> Items, int Index, bool Success, bool MoveOn);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadLayout() final;
+    void Tick() final;
+    void FinishDisplay();
+    void header2_Click(short Button);
+    void ToggleHelpList();
+    void ShowHelp(const QString& Reference, short Mode);
+
+    Kind kind_;
+    Uc2ndHeader* header2_ = nullptr;
+    QLabel* lblLoad_ = nullptr;
+    UcMenuTolvane* mnHelp_ = nullptr;
+    UcPageControl* Page_ = nullptr;
+    QList<QWidget*> pageFrames_;
+    QList<HelpQuestion> listedQuestions_;
+
+    QString theme_;
+    QString exName_;
+    QString specialString_;
+    ExerciseCatalogue::Exercise exercise_;
+    QString currentReference_;
+    bool displayPending_ = false;
+    bool returnToMain_ = false;
+};
