@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B build -G Ninja -DTOLVANE_WERROR=$werror >/dev/null
+# Qt's moc step misses a header added to a folder since the last build unless it scans again.
+find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build build -j "$(nproc)"
