@@ -80,12 +80,17 @@ unsigned long MciDevice::Play(std::optional<qint64> from, std::optional<qint64> 
     Stop();
     if (!output_ || outputFormat_.Rate != format.Rate || outputFormat_.Channels != format.Channels) {
         output_.reset();
+        unsigned long refused = MciErr::NoOutputDevice;
         try {
             output_ = audio_.OpenOutput(format.Rate, format.Channels, [this](qint16* out, int frames) { Fill(out, frames); });
         } catch (const AppError&) {
-            return MciErr::CannotLoadDriver;
+            refused = MciErr::CannotLoadDriver;
         }
-        if (!output_) return MciErr::NoOutputDevice;
+        if (!output_) {
+            const std::lock_guard lock(mutex_);
+            state_ = State::NotReady;
+            return refused;
+        }
         outputFormat_ = format;
     }
     {
@@ -331,20 +336,19 @@ qint64 MciDevice::ToUnits(qint64 frames) const {
 }
 
 bool MciDevice::WaitWhile(State state) {
-    std::unique_lock lock(mutex_);
-    while (state_ == state) {
-        if (stateChanged_.wait_for(lock, LostCheck) == std::cv_status::no_timeout) continue;
-        lock.unlock();
+    while (true) {
+        {
+            std::unique_lock lock(mutex_);
+            if (state_ != state) return true;
+        }
         const MciStream* stream = state == State::Playing ? output_.get() : capture_.get();
-        const bool lost = !stream || stream->Lost();
-        lock.lock();
-        if (lost && state_ == state) {
-            lock.unlock();
+        if (!stream || stream->Lost()) {
             CheckLost();
             return false;
         }
+        std::unique_lock lock(mutex_);
+        stateChanged_.wait_for(lock, LostCheck, [&] { return state_ != state; });
     }
-    return true;
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/MixerAlsa.h"
 
+// ALSA's header declares snd_lib_error_set_local outside its C block.
+extern "C" {
 #include <alsa/asoundlib.h>
+}
 
 #include <algorithm>
 #include <array>
