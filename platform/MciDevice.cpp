@@ -122,7 +122,6 @@ unsigned long MciDevice::Record(std::optional<qint64> from, std::optional<qint64
         format = pcm_->Format();
     }
     Stop();
-    capture_.reset();
     try {
         capture_ = audio_.OpenCapture(format.Rate, format.Channels, [this](const qint16* in, int frames) { Take(in, frames); });
     } catch (const AppError&) {

@@ -65,7 +65,6 @@ unsigned long ReadOpenItems(const MciCommand& command, OpenRequest& request) {
     }
     bool shareable = false;
     bool parent = false;
-    bool style = false;
     bool typeGiven = false;
     MciItems items(command.Items);
     while (!items.AtEnd()) {
@@ -82,8 +81,7 @@ unsigned long ReadOpenItems(const MciCommand& command, OpenRequest& request) {
                 if (!request.alias.isEmpty()) return MciErr::DuplicateFlags;
                 request.alias = value;
             } else {
-                if (style) return MciErr::DuplicateFlags;
-                style = true;
+                // A window may take several styles at once.
                 request.windowOptions = true;
             }
         } else if (word.Is(u"shareable")) {

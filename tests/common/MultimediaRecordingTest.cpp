@@ -282,3 +282,24 @@ TEST(MultimediaRecordingOverOurLayer, RecordsAWaveFileOfWhatTheInputPlayed) {
     EXPECT_EQ(mode, "0") << "the input was rewound";
     EXPECT_FALSE(mci.MCI_Status("rec", "mode", mode, 0, false)) << "the wave device was closed";
 }
+
+TEST(MultimediaRecordingOverOurLayer, WithoutASoundInputTheRecordingFailsWithTheMciError) {
+    auto owned = std::make_unique<fakeaudio::FakeMciAudio>();
+    owned->noCapture = true;
+    platform::MciSession session(std::move(owned));
+    const platform::ScopedMciBackend useSession(session);
+    platform::FakeMixer card;
+    const platform::ScopedFakeMixer useCard(&card);
+    platform::ScopedDialogSeams seams;
+
+    const QString path = testsupport::MakeTempDir("record") + "/take.wav";
+    cMCI_Adv mci;
+    ASSERT_TRUE(mci.MCI_Open("src", 0, QStringLiteral(TOLVANE_TEST_SOUNDS) + "/spoken.ogg", false, 0, 0, false, false,
+                             false, "", 0, true));
+    EXPECT_FALSE(mci.MCIa_RecordWave("rec", path, 16, 1, 22050, "src", false, 0, false, 0, 0, 0, true));
+    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    EXPECT_TRUE(seams.PlatformMsgBoxes()[0].prompt.endsWith(
+        "Error Number = 328\rError Description = " + *platform::MciErrorText(platform::MciErr::NoInputDevice)));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(session.DeviceCount(), 1) << "the wave device was closed, the input stays open";
+}

@@ -205,6 +205,49 @@ TEST_F(MciSessionTest, TimeFormatsCountInMillisecondsSamplesOrBytes) {
     EXPECT_EQ(Send("set w time format frames"), MciErr::BadTimeFormat);
 }
 
+TEST_F(MciSessionTest, EveryCommandTheMultimediaClassBuildsIsUnderstood) {
+    const QString ogg = Quote(Sound("spoken.ogg"));
+    const QString saved = Quote(dir_ + "/take.wav");
+    audio_->framesOnStart = 512;
+    const QString commands[] = {
+        "close all wait",
+        "close all",
+        "open " + ogg + " alias a wait parent 3 shareable style child style overlapped style popup style 7 notify",
+        "open mpegvideo!" + ogg + " alias v wait parent 12 shareable style child style overlapped style popup style 7",
+        "open mpegvideo2!" + ogg + " alias v2 wait shareable",
+        "play a from 100 to 900",
+        "play a repeat fullscreen",
+        "play a from 0 to 10 notify wait",
+        "pause a",
+        "resume a wait",
+        "seek a to 250",
+        "seek a to start",
+        "seek a to end",
+        "set a time format ms wait",
+        "status a mode wait",
+        "stop a",
+        "stop v notify",
+        "open new type waveaudio alias rec buffer 5",
+        "set rec samplespersec 44100 channels 2 bitspersample 16 alignment 4 bytespersec 176400",
+        "set a time format milliseconds",
+        "set rec time format milliseconds",
+        "seek a to end",
+        "status a position",
+        "seek a to 200",
+        "record rec overwrite",
+        "play a to 1000",
+        "stop a",
+        "stop rec",
+        "save rec " + saved,
+        "close rec",
+        "close v wait",
+    };
+    for (const QString& command : commands) {
+        EXPECT_EQ(Send(command), MciErr::None) << command.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dir_ + "/take.wav"));
+}
+
 TEST_F(MciSessionTest, RefusedCommandsAnswerTheMciErrorThatSaysWhy) {
     const QString text = Write("notes.ogg", "These are no sounds at all.\n");
     const QString emptyOgg = Write("empty.ogg", {});
