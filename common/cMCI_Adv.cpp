@@ -15,10 +15,11 @@ namespace {
 const QString kNoMixerTitle = QStringLiteral("  Error Opening Volume Mixer");
 const QString kNoMixerText = QStringLiteral("An error occured while trying to access the volume mixer.");
 const QString kMciErrorTitle = QStringLiteral("  MCI ERROR");
-const QString kMciApi = QStringLiteral("mciSendString");
 const QString kUnknownError = QStringLiteral("Unknown Error");
 
 } // namespace
+
+const QString cMCI_Adv::MciApi = QStringLiteral("mciSendString");
 
 cMCI_Adv::cMCI_Adv() : cMCI_Adv(ResourceModule{}) {}
 
@@ -200,7 +201,7 @@ bool cMCI_Adv::MCIa_SendCommand(const QString& CommandString, bool UseReturnStri
     if (UseReturnString) Return_Result = answer.left(answer.indexOf(QChar(u'\0')));
     qint32 number = 0;
     QString text;
-    ReportMciError(code, kMciApi, ShowErrors, number, text);
+    ReportMciError(code, MciApi, ShowErrors, number, text);
     return code == 0;
 }
 

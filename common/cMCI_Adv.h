@@ -122,6 +122,8 @@ public:
 
 private:
     static constexpr std::size_t LineCount = 4;
+    // The name the error box gives the call that sends command strings.
+    static const QString MciApi;
 
     QString GetShortPath(const QString& Path) const;
     // A path as one word of a command: in quotes, a quote inside doubled.

@@ -20,8 +20,6 @@ namespace {
 // telling (its stream taken away) is still noticed by asking again at this interval.
 constexpr int kRecordPollMs = 250;
 
-const QString kMciApi = QStringLiteral("mciSendString");
-
 } // namespace
 
 void cMCI_Adv::MCIa_RecordCancel() {
@@ -68,7 +66,7 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
     const auto checked = [&](const QString& command, qint32 callback) {
         const unsigned long code = SendRaw(command, nullptr, callback);
         if (code == 0) return true;
-        ReportMciError(code, kMciApi, ShowErrors, number, text);
+        ReportMciError(code, MciApi, ShowErrors, number, text);
         cleanUp();
         return false;
     };
@@ -139,7 +137,7 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
         SendRaw(command, nullptr, 0);
     }
     const unsigned long saved = SendRaw(QStringLiteral("save ") + out + QLatin1Char(' ') + QuotedPath(shortPath), nullptr, 0);
-    ReportMciError(saved, kMciApi, ShowErrors, number, text);
+    ReportMciError(saved, MciApi, ShowErrors, number, text);
     SendRaw(QStringLiteral("close ") + out, nullptr, 0);
     return saved == 0;
 }
