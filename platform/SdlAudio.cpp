@@ -34,9 +34,15 @@ SdlAudioApi load() {
     resolve(library, api.OpenAudioDevice, "SDL_OpenAudioDevice");
     resolve(library, api.CloseAudioDevice, "SDL_CloseAudioDevice");
     resolve(library, api.PauseAudioDevice, "SDL_PauseAudioDevice");
+    resolve(library, api.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
     resolve(library, api.GetError, "SDL_GetError");
     resolve(library, api.SetHintWithPriority, "SDL_SetHintWithPriority");
     resolve(library, api.ResetHint, "SDL_ResetHint");
+    resolve(library, api.RWFromFile, "SDL_RWFromFile");
+    resolve(library, api.LoadWAV_RW, "SDL_LoadWAV_RW");
+    resolve(library, api.FreeWAV, "SDL_FreeWAV");
+    resolve(library, api.BuildAudioCVT, "SDL_BuildAudioCVT");
+    resolve(library, api.ConvertAudio, "SDL_ConvertAudio");
     return api;
 }
 
