@@ -70,7 +70,10 @@ QMessageBox::Icon IconOf(int buttons) {
 
 int ShowQMessageBox(const PlatformMsgBoxRequest& request) {
     const QString title = request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title;
-    QMessageBox box(IconOf(request.buttons), title, request.prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    // Reports break their lines with CR LF or a lone CR, which a label would not break at.
+    QString prompt = request.prompt;
+    prompt.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(IconOf(request.buttons), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
     const QList<Choice> choices = ButtonSet(request.buttons);
     for (const Choice& choice : choices) {
         box.addButton(choice.button);
