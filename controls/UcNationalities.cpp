@@ -138,6 +138,7 @@ bool UcNationalities::BoxKey(const QKeyEvent& key) {
 }
 
 bool UcNationalities::eventFilter(QObject* watched, QEvent* event) {
+    // A header takes no keys, not even one sent straight to a box.
     if (isHeader_ && event->type() == QEvent::KeyPress && (watched == txtSolution_ || watched == txtSolution2_)) {
         return true;
     }
