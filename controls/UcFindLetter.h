@@ -1,0 +1,51 @@
+#pragma once
+
+#include "controls/TypedAnswerItem.h"
+
+class QLineEdit;
+
+// One row of the find-the-letter game, 409 x 24 px: the row number, a word with its missing letter shown as
+// gaps, a box for the typed letter and the status cell. The word is drawn with the solution current when
+// Present is written, so a host writes Solution first. The answer and the solution are compared trimmed
+// and in lower case, whole. Once the row is solved the whole word shows and the answer turns grey; a right
+// answer at the first try locks the row until Clean, a wrong one is selected for retyping.
+class UcFindLetter : public TypedAnswerItem {
+    Q_OBJECT
+
+public:
+    explicit UcFindLetter(QWidget* parent = nullptr);
+
+    short Number() const { return number_; }
+    void setNumber(short Number);
+
+    // The whole word as given; it is shown with the current Solution's letter hidden.
+    QString Present() const { return present_; }
+    void setPresent(const QString& Present);
+
+    // "?" again, the answer box navy and empty, state Open, Counted False. The values and the word on view
+    // stay until the host writes the next ones.
+    void Clean();
+
+    QLineEdit* TextBox() const { return txtSolution_; }
+
+signals:
+    // Success: 1 right, 0 wrong or solution shown. MoveOn: move the focus to the next row.
+    void Solved(short Success, bool MoveOn);
+
+protected:
+    void ShowLayout() override;
+    bool AnswerIsRight() override;
+    // A shown solution, and the one a check after it puts back, is the stored letter as it stands.
+    QString RevealedText() const override { return Solution(); }
+    void setBoxText(const QString& Text) override;
+    void AnsweredRight(ItemState from) override;
+    void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success ? 1 : 0, MoveOn); }
+
+private:
+    void ShowSolvedLook();
+    void setAnswerColour(long Colour);
+
+    QLineEdit* txtSolution_;
+    short number_ = 0;
+    QString present_;
+};

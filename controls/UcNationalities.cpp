@@ -1,0 +1,157 @@
+#include "controls/UcNationalities.h"
+
+#include "common/CheckAnswer.h"
+#include "common/FormatSolution.h"
+#include "controls/AnswerKeys.h"
+#include "controls/ControlFactory.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace mdlCommonObjects;
+using platform::BgrColor;
+
+namespace {
+
+const ControlRegistration<UcNationalities> registration("UcNationalities");
+
+constexpr ItemCheckCycle::Rules Rules{};
+
+const QRect MiddleBack(219, 1, 193, 22);
+
+bool Matches(const QString& Typed, const QString& Solution) {
+    return CheckAnswer(Typed, Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+}
+
+} // namespace
+
+// The header look disables the box's container; the box keeps its navy on white then.
+QLineEdit* UcNationalities::NewColumnBox(QWidget* frame) {
+    QLineEdit* box = NewAnswerLine(frame);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, BgrColor(Palette::Navy));
+    colours.setColor(QPalette::Disabled, QPalette::Base, BgrColor(Palette::White));
+    box->setPalette(colours);
+    return box;
+}
+
+UcNationalities::UcNationalities(QWidget* parent)
+    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, Rules, parent), frame3_(new QWidget(this)),
+      txtSolution2_(NewColumnBox(frame3_)), frame2_(new QWidget(this)), txtSolution_(NewColumnBox(frame2_)) {
+    frame3_->setObjectName(QStringLiteral("frame3"));
+    frame2_->setObjectName(QStringLiteral("frame2"));
+    AdoptAnswerBox(txtSolution2_);
+    txtSolution_->installEventFilter(this);
+    setTabOrder(txtSolution2_, txtSolution_);
+}
+
+void UcNationalities::setNumber(short Number) {
+    number_ = Number;
+    ShowNumber(QString::number(Number));
+}
+
+void UcNationalities::setPresent(const QString& Present) {
+    present_ = Present;
+    ShowPrompt(Present);
+}
+
+void UcNationalities::setIsHeader(bool IsHeader) {
+    isHeader_ = IsHeader;
+    if (IsHeader) {
+        txtSolution_->setText(Solution());
+        txtSolution2_->setText(solution2_);
+    }
+    frame2_->setEnabled(!IsHeader);
+    frame3_->setEnabled(!IsHeader);
+    ShowHeaderLook(IsHeader);
+}
+
+// The light grey blocks over the number and the status cell. They stay in front of the status cell, so a
+// header row never shows its "?".
+void UcNationalities::ShowHeaderLook(bool Header) {
+    if (Header != headerLookShown_) {
+        SwitchNumberBox(Header);
+        headerLookShown_ = Header;
+    }
+    setStatusCovered(Header);
+}
+
+void UcNationalities::Clean() {
+    setSolution(QString());
+    setCounted(false);
+    setPresent(QString());
+    setReference(QString());
+    txtSolution2_->clear();
+    txtSolution_->clear();
+    ShowOpen();
+}
+
+void UcNationalities::ShowLayout() {
+    ShowOpen();
+    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
+    headerLookShown_ = false;
+    look_.promptBack = QRect(30, 1, 188, 22);
+    look_.prompt = QRect(32, 3, 185, 19);
+    look_.answerBack = QRect(413, 1, 190, 22);
+    frame3_->setGeometry(221, 3, 191, 19);
+    txtSolution2_->setGeometry(0, 0, 191, 19);
+    frame2_->setGeometry(415, 3, 185, 19);
+    txtSolution_->setGeometry(0, 0, 185, 19);
+    ShowHeaderLook(isHeader_);
+    update();
+}
+
+bool UcNationalities::Column2IsRight() const { return Matches(txtSolution2_->text(), solution2_); }
+
+bool UcNationalities::AnswerIsRight() {
+    const bool column2 = Column2IsRight();
+    const bool column3 = Matches(txtSolution_->text(), Solution());
+    return column2 && column3;
+}
+
+void UcNationalities::setBoxText(const QString& Text) {
+    txtSolution2_->setText(FormatSolution(solution2_, kCommaSeparator));
+    txtSolution_->setText(Text);
+}
+
+void UcNationalities::AnsweredRight(ItemState) { setBoxText(RevealedText()); }
+
+void UcNationalities::SelectBoxText() {
+    QLineEdit* box = Column2IsRight() ? txtSolution_ : txtSolution2_;
+    box->setFocus();
+    box->setSelection(0, int(box->text().size()));
+}
+
+bool UcNationalities::BoxKey(const QKeyEvent& key) {
+    if (!IsCheckKey(key)) {
+        return false;
+    }
+    if (txtSolution_->text().isEmpty()) {
+        txtSolution_->setFocus();
+    } else {
+        check(ItemCheckCycle::CheckMode);
+    }
+    return true;
+}
+
+bool UcNationalities::eventFilter(QObject* watched, QEvent* event) {
+    // A header takes no keys, not even one sent straight to a box.
+    if (isHeader_ && event->type() == QEvent::KeyPress && (watched == txtSolution_ || watched == txtSolution2_)) {
+        return true;
+    }
+    if (watched == txtSolution_) {
+        if (event->type() == QEvent::KeyPress && IsCheckKey(*static_cast<QKeyEvent*>(event))) {
+            check(ItemCheckCycle::CheckMode);
+            return true;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            BoxFocused();
+        }
+    }
+    return TypedAnswerItem::eventFilter(watched, event);
+}
+
+void UcNationalities::PaintOver(QPainter& painter) { painter.fillRect(MiddleBack, BgrColor(Palette::White)); }
