@@ -5,9 +5,26 @@
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 using platform::BgrColor;
+
+namespace {
+
+// The part of label that holds whole lines of text in font, so that a question too long for its box
+// shows no cut-off tops of a further line.
+QRect WholeLines(QRect label, const QFont& font) {
+    const qreal line = QFontMetricsF(font).lineSpacing();
+    const int lines = std::max(1, int(label.height() / line));
+    label.setHeight(std::min(label.height(), int(std::ceil(lines * line))));
+    return label;
+}
+
+} // namespace
 
 QuestionHeader::QuestionHeader(const Layout& layout, QWidget* parent)
     : ControlBase(parent), layout_(layout), cell_(new ItemStatusCell(layout.cell.size(), 0, this)) {
@@ -59,5 +76,5 @@ void QuestionHeader::paintEvent(QPaintEvent*) {
     painter.setFont(VerdanaFont());
     const QColor navy = BgrColor(Palette::Navy);
     DrawLabel(painter, layout_.number, shownNumber_, navy, Qt::AlignHCenter);
-    DrawLabel(painter, layout_.question, shownQuestion_, navy);
+    DrawLabel(painter, WholeLines(layout_.question, painter.font()), shownQuestion_, navy);
 }

@@ -66,7 +66,8 @@ TEST_F(QuestionHeaderTest, BothAreFixedGreyRowsOfANumberBoxAQuestionBoxAndTheOpe
     EXPECT_EQ(big.pixelColor(616, 37), blueGrey) << "the Open picture fills the tall cell";
     EXPECT_TRUE(ShowsText(big, QRect(1, 3, 28, 16))) << "the number";
     EXPECT_TRUE(ShowsText(big, QRect(32, 3, 582, 16))) << "the question's first line";
-    EXPECT_TRUE(ShowsText(big, QRect(32, 20, 582, 17))) << "and its second";
+    EXPECT_TRUE(ShowsText(big, QRect(32, 20, 582, 15))) << "and its second";
+    EXPECT_FALSE(ShowsText(big, QRect(30, 36, 584, 3))) << "no cut-off tops of a third line";
 
     const QImage row = Picture(small);
     for (const int x : {0, 29, 603, 631}) EXPECT_EQ(row.pixelColor(x, 12), grey) << "small: frame line at " << x;
