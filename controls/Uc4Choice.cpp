@@ -16,11 +16,13 @@ constexpr int HeaderGap = 6;
 
 } // namespace
 
-Uc4Choice::Uc4Choice(QWidget* parent) : ChoiceItem(ChoiceItemModel::Rules{}, parent), UcQuestion_(new Uc2LineHeader(this)) {
+Uc4Choice::Uc4Choice(QWidget* parent)
+    : ChoiceItem(ChoiceItemModel::Rules{}, parent), UcQuestion_(new Uc2LineHeader(this)) {
     const int width = UcQuestion_->width();
     const int headerHeight = UcQuestion_->height();
     FixSize(QSize(width, headerHeight + HeaderGap + OptionHeight));
-    Adopt(UcQuestion_, {new UcRadioButton(this), new UcRadioButton(this), new UcRadioButton(this), new UcRadioButton(this)},
+    Adopt(UcQuestion_,
+          {new UcRadioButton(this), new UcRadioButton(this), new UcRadioButton(this), new UcRadioButton(this)},
           QRect(OptionIndent, headerHeight + OptionGap, width - OptionIndent, OptionHeight));
 }
 

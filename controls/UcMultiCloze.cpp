@@ -25,7 +25,8 @@ UcMultiCloze::UcMultiCloze(QWidget* parent) : ChoiceItem(Rules, parent), UcQuest
     colours.setColor(QPalette::Window, platform::BgrColor(Palette::White));
     frmBG->setPalette(colours);
     frmBG->setGeometry(OptionFrame);
-    Adopt(UcQuestion_, {new UcRadioSmall(frmBG), new UcRadioSmall(frmBG), new UcRadioSmall(frmBG), new UcRadioSmall(frmBG)},
+    Adopt(UcQuestion_,
+          {new UcRadioSmall(frmBG), new UcRadioSmall(frmBG), new UcRadioSmall(frmBG), new UcRadioSmall(frmBG)},
           QRect(QPoint(0, 0), OptionFrame.size()));
 }
 

@@ -82,7 +82,7 @@ TEST_P(ChoiceItems, MarkupInTheTextsIsShownAsItStands) {
         EXPECT_EQ(option->Caption(), markup);
         const QImage shown = Picture(option);
         const int ink = RightmostInk(shown, QRect(GetParam().optionCaption, QSize(option->width() - 22, 16)));
-        EXPECT_NEAR(ink, GetParam().optionCaption.x() + plain, 3) << "option " << i << " ends where the plain text does";
+        EXPECT_NEAR(ink, GetParam().optionCaption.x() + plain, 3) << "option " << i << ": the plain text's end";
     }
     if (qobject_cast<Uc4Choice*>(item)) {
         EXPECT_NEAR(RightmostInk(picture, QRect(32, 3, 582, 16)), 32 + plain, 3) << "the question";

@@ -17,18 +17,12 @@
 
 using namespace controltest;
 using choicetest::ClickAt;
+using choicetest::Raised;
+using choicetest::Solved;
 using itemtest::ExpectedCell;
 using itemtest::SameImage;
 
 namespace {
-
-using Solved = std::vector<std::pair<bool, bool>>;
-
-Solved Raised(const QSignalSpy& spy) {
-    Solved raised;
-    for (const QList<QVariant>& arguments : spy) raised.emplace_back(arguments.at(0).toBool(), arguments.at(1).toBool());
-    return raised;
-}
 
 class UcMultiClozeTest : public ::testing::Test {
 protected:
