@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 #include "AnswerItemsPage.h"
+#include "ChoiceItemsPage.h"
 #include "GameItemsPage.h"
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
@@ -20,6 +21,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"linelists", &MakeLineListPage},
         {"answer-items", &MakeAnswerItemsPage},
         {"game-items", &MakeGameItemsPage},
+        {"choice-items", &MakeChoiceItemsPage},
     };
     return pages;
 }

@@ -1,0 +1,114 @@
+#include "controls/ChoiceItem.h"
+
+#include "controls/Palette.h"
+#include "controls/QuestionHeader.h"
+#include "controls/RadioOption.h"
+#include "platform/Colour.h"
+
+using ChoiceItemModel::OptionCount;
+
+ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent) : ControlBase(parent), rules_(rules) {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
+    setPalette(colours);
+}
+
+void ChoiceItem::Adopt(QuestionHeader* header, const std::array<RadioOption*, OptionCount>& options, QRect row) {
+    header_ = header;
+    options_ = options;
+    columns_ = ChoiceItemModel::Columns(row.left(), row.width());
+    rowTop_ = row.top();
+    connect(header_, &QuestionHeader::pctClick, this, [this] { check(ChoiceItemModel::RevealIndex); });
+    for (int i = 0; i < OptionCount; ++i) {
+        connect(options_[i], &RadioOption::Click, this, [this, i] { OptionClicked(i); });
+    }
+}
+
+void ChoiceItem::SetFocus() {
+    if (isVisible()) {
+        setFocus();
+    }
+}
+
+QString ChoiceItem::Solution() const { return header_->Solution(); }
+
+void ChoiceItem::setSolution(const QString& Solution) { header_->setSolution(Solution); }
+
+QString ChoiceItem::OptionCaption(int Index) const { return options_[Index]->Caption(); }
+
+void ChoiceItem::setOptionCaption(int Index, const QString& Caption) {
+    RadioOption* option = options_[Index];
+    option->setCaption(Caption);
+    if (option->width() > columns_[Index].width) {
+        option->SetWidth(float(columns_[Index].width));
+    }
+}
+
+ItemState ChoiceItem::State() const { return header_->Picture(); }
+
+void ChoiceItem::ShowLayout() {
+    header_->move(0, 0);
+    for (int i = 0; i < OptionCount; ++i) {
+        options_[i]->move(columns_[i].left, rowTop_);
+        options_[i]->SetWidth(float(columns_[i].width));
+    }
+    // The options' own show made them clickable again.
+    if (isSolved_) {
+        LockOptions();
+    }
+}
+
+void ChoiceItem::OptionClicked(int Index) {
+    // Once solved only the option clicked last still reacts (it unlocks itself as it repaints after its
+    // click), and it is selected already.
+    if (isSolved_) {
+        return;
+    }
+    for (int i = 0; i < OptionCount; ++i) {
+        if (i != Index) {
+            options_[i]->setLocked(false);
+            options_[i]->Clean();
+        }
+    }
+    options_[Index]->setLocked(true);
+    check(Index);
+}
+
+void ChoiceItem::SelectOnly(std::optional<int> Index) {
+    for (int i = 0; i < OptionCount; ++i) {
+        options_[i]->setLocked(Index == i);
+        options_[i]->Clean();
+    }
+}
+
+void ChoiceItem::LockOptions() {
+    for (RadioOption* option : options_) {
+        option->setLockState(true);
+    }
+}
+
+void ChoiceItem::check(int Index) {
+    const std::optional<int> right = ChoiceItemModel::RightOption(Solution());
+    const ChoiceItemModel::Step step = ChoiceItemModel::Next(rules_, header_->getPic2(), right, Index);
+    if (step.SelectsRightOption) {
+        SelectOnly(right);
+    }
+    header_->setPicture(short(step.Picture));
+    if (step.Solved) {
+        isSolved_ = *step.Solved;
+    }
+    if (isSolved_) {
+        LockOptions();
+    }
+    if (step.RaisesSolved) {
+        emit Solved(step.Success, true);
+    }
+}
+
+void ChoiceItem::Clean() {
+    SelectOnly(std::nullopt);
+    header_->Clean();
+    isSolved_ = false;
+    counted_ = false;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "controls/AnswerItemContract.h"
+#include "controls/ChoiceItemModel.h"
+#include "controls/ControlBase.h"
+#include "controls/ItemState.h"
+
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class QuestionHeader;
+class RadioOption;
+
+// What the choice items share: a question header and a row of four options, one of them right. A click on
+// an option selects it alone and checks it; a click on the header's "?" or Wrong picture shows the solution.
+// The header shows the resulting state before Solved is raised. Once the item is answered right or its
+// solution is shown, the options no longer react to clicks until Clean (in exam mode that never happens).
+// The number, question and solution live in the header; Reference and Counted in the item.
+class ChoiceItem : public ControlBase, public AnswerItem {
+    Q_OBJECT
+
+public:
+    bool Counted() const override { return counted_; }
+    void setCounted(bool Counted) override { counted_ = Counted; }
+    bool Visible() const override { return ControlBase::Visible(); }
+    // An item on a hidden page leaves the focus where it is.
+    void SetFocus() override;
+
+    // The screen's key of the content row; stored only.
+    QString Reference() const { return reference_; }
+    void setReference(const QString& Reference) { reference_ = Reference; }
+
+    // The 0-based index of the right option, as text.
+    QString Solution() const;
+    void setSolution(const QString& Solution);
+
+    // The options' captions, shown as plain text; a caption too long for its column is cut there.
+    QString Solution0() const { return OptionCaption(0); }
+    QString Solution1() const { return OptionCaption(1); }
+    QString Solution2() const { return OptionCaption(2); }
+    QString Solution3() const { return OptionCaption(3); }
+    void setSolution0(const QString& Caption) { setOptionCaption(0, Caption); }
+    void setSolution1(const QString& Caption) { setOptionCaption(1, Caption); }
+    void setSolution2(const QString& Caption) { setOptionCaption(2, Caption); }
+    void setSolution3(const QString& Caption) { setOptionCaption(3, Caption); }
+
+    // Checks option Index (0 to 3); 99 shows the solution; 98 marks the worked example where the item has
+    // one. Called by the item itself on clicks.
+    void check(int Index);
+
+    // Unanswered again: no option selected, all of them clickable, the "?" in view, Counted False.
+    void Clean();
+
+    // The state the header shows (or would show, in exam mode).
+    ItemState State() const;
+    RadioOption* Option(int Index) const { return options_.at(Index); }
+
+signals:
+    // Success: the option was right. MoveOn is always True.
+    void Solved(bool Success, bool MoveOn);
+
+protected:
+    explicit ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent);
+
+    // Takes on the header and the options the item made; row: where the options stand in their parent.
+    void Adopt(QuestionHeader* header, const std::array<RadioOption*, ChoiceItemModel::OptionCount>& options,
+               QRect row);
+    QuestionHeader* Header() const { return header_; }
+
+    void setExamMode(bool ExamMode) { rules_.ExamMode = ExamMode; }
+    bool ExamMode() const { return rules_.ExamMode; }
+
+    void ShowLayout() override;
+
+private:
+    QString OptionCaption(int Index) const;
+    void setOptionCaption(int Index, const QString& Caption);
+    void OptionClicked(int Index);
+    void SelectOnly(std::optional<int> Index);
+    void LockOptions();
+
+    ChoiceItemModel::Rules rules_;
+    QuestionHeader* header_ = nullptr;
+    std::array<RadioOption*, ChoiceItemModel::OptionCount> options_{};
+    std::array<ChoiceItemModel::Column, ChoiceItemModel::OptionCount> columns_{};
+    int rowTop_ = 0;
+    bool isSolved_ = false;
+    bool counted_ = false;
+    QString reference_;
+};
