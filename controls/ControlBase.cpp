@@ -43,10 +43,17 @@ void ControlBase::Clicked(QPoint, QPoint) {}
 
 void ControlBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // A window coming back from the task bar is no new show.
-    if (!event->spontaneous()) {
+    // A window coming back from the task bar is no new show, and neither is a container inside the window
+    // shown again (a page of items turned back into view keeps its answers).
+    if (!event->spontaneous() && layOutAtShow_) {
+        layOutAtShow_ = false;
         ShowLayout();
     }
+}
+
+void ControlBase::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) layOutAtShow_ = isHidden() || window()->isHidden();
 }
 
 void ControlBase::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,8 @@
 // What every control of the library shares:
 // - Positions and sizes at the interface are in twips (15 a pixel); inside, the control works in pixels.
 // - A control whose size, height or width is fixed keeps it whatever size the host asks for.
-// - The control lays itself out each time it becomes visible (ShowLayout); VB's Visible is !isHidden().
+// - The control lays itself out each time it or its window becomes visible (ShowLayout), not when a
+//   container inside the window is shown again; VB's Visible is !isHidden().
 // - Hover looks are not dropped when the pointer leaves: the host gets no leave notice either and
 //   removes them by calling the control's Clean.
 // - Mouse moves arrive without a pressed button (mouse tracking is on).
@@ -52,6 +53,7 @@ protected:
     QPoint LastPressGlobal() const { return pressGlobal_; }
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -60,6 +62,8 @@ private:
     QPoint pressPos_;
     QPoint pressGlobal_;
     bool leftPressed_ = false;
+    // False only while the control was hidden with a container inside its window.
+    bool layOutAtShow_ = true;
 };
 
 // The platform's code of a mouse button: 1 left, 2 right, 4 middle; 0 for any other.

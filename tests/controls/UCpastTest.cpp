@@ -168,6 +168,22 @@ TEST_F(UCpastTest, EachShowReturnsToOpenAndKeepsTheTypedText) {
     EXPECT_TRUE(item->Counted());
 }
 
+// A page of a screen is a container hidden and shown again: the items on it keep their answers.
+TEST_F(UCpastTest, TurningItsPageAwayAndBackKeepsTheAnswer) {
+    QWidget page(&window);
+    page.show();
+    item->setParent(&page);
+    item->show();
+    Answer(QStringLiteral("goed"));
+    const ItemState answered = item->State();
+    ASSERT_NE(answered, ItemState::Open);
+    page.hide();
+    page.show();
+    EXPECT_EQ(item->State(), answered);
+    EXPECT_EQ(Cell()->Picture(), answered);
+    item->setParent(&window);
+}
+
 TEST_F(UCpastTest, TheBoxGettingTheFocusRaisesActivated) {
     QLineEdit before(&window);
     before.show();
