@@ -26,7 +26,7 @@ public:
     bool Counted() const override { return counted_; }
     void setCounted(bool Counted) override { counted_ = Counted; }
     bool Visible() const override { return ControlBase::Visible(); }
-    // The focus goes to box 1, as it does when it reaches the item by Tab.
+    // The focus goes into box 1; a closed box 1 or 2 hands it on to the next box.
     void SetFocus() override;
 
     // The letter pattern (see LetterBoxWord::Pattern); writing it builds the boxes.

@@ -118,8 +118,6 @@ void WordPuzzleRow::ShowResult(int Mode, short Index) {
         FillSlot();
         emit Solved(false, Index);
         return;
-    default:
-        return;
     }
 }
 
