@@ -5,6 +5,7 @@
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
 #include "PageHeaderPage.h"
+#include "WordItemsPage.h"
 
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"answer-items", &MakeAnswerItemsPage},
         {"game-items", &MakeGameItemsPage},
         {"choice-items", &MakeChoiceItemsPage},
+        {"word-items", &MakeWordItemsPage},
     };
     return pages;
 }
