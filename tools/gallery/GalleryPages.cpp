@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 #include "AnswerItemsPage.h"
+#include "DictionaryPanelPage.h"
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
 #include "PageHeaderPage.h"
@@ -18,6 +19,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"letters", &LetterControlsPage::Make},
         {"linelists", &MakeLineListPage},
         {"answer-items", &MakeAnswerItemsPage},
+        {"dictionary-panel", &MakeDictionaryPanelPage},
     };
     return pages;
 }
