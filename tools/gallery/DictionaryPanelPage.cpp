@@ -70,6 +70,16 @@ std::vector<Entry> Entries() {
     };
 }
 
+std::vector<Entry> Beginning(const QString& prefix) {
+    std::vector<Entry> found;
+    for (const Entry& entry : Entries()) {
+        if (entry.word.startsWith(prefix)) {
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
 // Greek stored as the legacy content does: its code-page bytes read as Western ones.
 QString LegacyGreek(const QString& greek) { return platform::FromCp1252(platform::ToCp1253(greek)); }
 
@@ -177,12 +187,12 @@ public:
         english_ = Place(1, 0, QStringLiteral("English-only mode: no translation box, the definition at 192 and the "
                                                "example at 268 pixels"));
         new Browser(english_, Entries(), true, false, QStringLiteral("all records"));
-        scrolled_ = Place(0, 1, QStringLiteral("Paged down three times (entries 10 to 16), the pointer on the down "
-                                                "arrow"));
+        scrolled_ = Place(0, 1, QStringLiteral("Paged down three times (entries 10 to 16), the pointer moved on "
+                                                "over the down arrow"));
         new Browser(scrolled_, Entries(), false, false, QStringLiteral("all records"));
         locked_ = Place(1, 1, QStringLiteral("Row 4 clicked (selected, its details shown), the pointer on row 2; "
                                               "the play picture keeps its hover look"));
-        new Browser(locked_, Entries(), false, false, QStringLiteral("ac*"));
+        new Browser(locked_, Beginning(QStringLiteral("ac")), false, false, QStringLiteral("ac*"));
         hover_ = Place(0, 2, QStringLiteral("Hover looks: the speaker picture and the up arrow keep theirs until "
                                              "Clean; the pointer on row 5"));
         new Browser(hover_, Entries(), false, false, QStringLiteral("all records"));
@@ -196,6 +206,8 @@ public:
         for (int k = 0; k < 3; ++k) {
             Click(list, UcFeldObenc::ArrowRect(false).center());
         }
+        // Each page sets the arrows again, which drops the hover look until the pointer moves.
+        PointerMove(list, UcFeldObenc::ArrowRect(false).center());
 
         list = locked_->WordList();
         PointerMove(list, UcFeldObenc::PlayRect().center());
