@@ -1,6 +1,7 @@
 #include "GalleryPages.h"
 #include "AnswerItemsPage.h"
 #include "ChoiceItemsPage.h"
+#include "DictionaryPanelPage.h"
 #include "GameItemsPage.h"
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
@@ -24,6 +25,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"game-items", &MakeGameItemsPage},
         {"choice-items", &MakeChoiceItemsPage},
         {"word-items", &MakeWordItemsPage},
+        {"dictionary-panel", &MakeDictionaryPanelPage},
     };
     return pages;
 }

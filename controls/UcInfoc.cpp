@@ -1,0 +1,20 @@
+#include "controls/UcInfoc.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/EntryPanelLayout.h"
+#include "controls/LabelText.h"
+
+namespace {
+
+const ControlRegistration<UcInfoc> registration("UcInfoc");
+
+} // namespace
+
+UcInfoc::UcInfoc(QWidget* parent) : InfoBox(parent, {EntryPanelLayout::TextBoxHeight, 551, 39, 37}) {}
+
+void UcInfoc::setGreek(bool Greek) {
+    greek_ = Greek;
+    setTextCharset(Greek);
+}
+
+void UcInfoc::ResizeField() { setFont(VerdanaFont()); }

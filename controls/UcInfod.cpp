@@ -1,0 +1,12 @@
+#include "controls/UcInfod.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/EntryPanelLayout.h"
+
+namespace {
+
+const ControlRegistration<UcInfod> registration("UcInfod");
+
+} // namespace
+
+UcInfod::UcInfod(QWidget* parent) : InfoBox(parent, {EntryPanelLayout::TranslationHeight, 545, 22, 18}) {}
