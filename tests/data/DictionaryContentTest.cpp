@@ -1,5 +1,6 @@
 // Checks the learner's dictionary: its CSV source, and the entries in the built content database as the
-// browser and the translation exercise read them.
+// browser and the translation exercise read them, each with its pronunciation file.
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -155,6 +156,16 @@ TEST_F(DictionaryContent, TextsFitTheirBoxes) {
                          {limit.characters}),
                   QStringList())
             << limit.column.toStdString();
+    }
+}
+
+TEST_F(DictionaryContent, EveryEntryHasItsPronunciationFile) {
+    const QString folder = testsupport::ProgramDir() + "/Sounds/Dictionary/";
+    const QStringList keys = Column("SELECT RecKey FROM Dictionary");
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QString& key : keys) {
+        QFile sound(folder + key + ".ogg");
+        EXPECT_TRUE(sound.open(QIODevice::ReadOnly) && sound.read(4) == "OggS") << key.toStdString();
     }
 }
 
