@@ -1,5 +1,9 @@
 # Builds the content database from SQL text into a temporary file and moves it into place only when
 # every statement succeeded, so a failed build never leaves a half-filled database behind.
+#
+# The dictionary comes from CSV files (DICTIONARY), read by sqlite3's own CSV import into the staging
+# table of DICTIONARY_STAGING and moved into place by DICTIONARY_LOAD. The import only warns about a row
+# with a field too many, so any message on the error stream fails the build as well.
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
 set(tmp "${OUT}.building")
@@ -8,10 +12,17 @@ set(reads ".read '${SCHEMA}'")
 foreach(sql IN LISTS CONTENT)
   list(APPEND reads ".read '${sql}'")
 endforeach()
+if(DICTIONARY)
+  list(APPEND reads ".read '${DICTIONARY_STAGING}'")
+  foreach(csv IN LISTS DICTIONARY)
+    list(APPEND reads ".import --csv --skip 1 --schema temp '${csv}' DictionaryCsv")
+  endforeach()
+  list(APPEND reads ".read '${DICTIONARY_LOAD}'")
+endif()
 execute_process(
   COMMAND "${SQLITE3}" -bail "${tmp}" "PRAGMA foreign_keys=ON;" ${reads} "PRAGMA integrity_check;"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^ok" OR NOT err STREQUAL "")
   file(REMOVE "${tmp}")
   message(FATAL_ERROR "Content database build failed:\n${err}${out}")
 endif()

@@ -1,0 +1,85 @@
+// Checks the build step that loads the dictionary's CSV files into the content database: quoted text
+// arrives as written, and a broken row stops the build without leaving a database behind.
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "DictionaryCsv.h"
+#include "platform/Database.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::Recordset;
+using namespace testsupport::dictionary;
+
+namespace {
+
+QString Program(const char* name) {
+    const QString path = QStandardPaths::findExecutable(name);
+    EXPECT_FALSE(path.isEmpty()) << name;
+    return path;
+}
+
+void WriteText(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(text.toUtf8());
+}
+
+TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
+    const QString header = CsvHeader().join(',') + "\n";
+    const QString good = "word,noun,\"a text, with a comma\",\"He said \"\"yes\"\", didn't he?\",word,"
+                         "das Wort; die Vokabel,le mot,a palavra,la parola,η λέξη,la palabra\n";
+    struct Case {
+        const char* what;
+        QString rows;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"quotes, commas, apostrophes and Greek", good, true},
+        {"a field missing", "word,noun,text,example,word,Wort,mot,palavra,parola,λέξη\n", false},
+        {"a field too many", "word,noun,text,example,word,Wort,mot,palavra,parola,λέξη,palabra,extra\n", false},
+        {"an empty field", "word,noun,,example,word,Wort,mot,palavra,parola,λέξη,palabra\n", false},
+        {"a quote left open", "word,noun,\"text,example,word,Wort,mot,palavra,parola,λέξη,palabra\n", false},
+        {"a RecKey twice in another letter case",
+         good + "other,noun,text,example,Word,Wort,mot,palavra,parola,λέξη,palabra\n", false},
+        {"a headword and type twice", good + "Word,noun,text,example,word2,Wort,mot,palavra,parola,λέξη,palabra\n",
+         false},
+        {"a RecKey that is not a file name", "word,noun,text,example,../word,Wort,mot,palavra,parola,λέξη,palabra\n",
+         false},
+    };
+    const QString cmake = Program("cmake");
+    const QString sqlite3 = Program("sqlite3");
+    for (const Case& c : cases) {
+        const QString dir = testsupport::MakeTempDir("dictionary-load");
+        WriteText(dir + "/w.csv", header + c.rows);
+        const QString out = dir + "/tvdb.sqlite";
+        QProcess build;
+        build.start(cmake, {"-DSQLITE3=" + sqlite3, "-DOUT=" + out,
+                            "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql", "-DCONTENT=",
+                            "-DDICTIONARY=" + dir + "/w.csv", "-DDICTIONARY_STAGING=" + Folder() + "/staging.sql",
+                            "-DDICTIONARY_LOAD=" + Folder() + "/load.sql", "-P",
+                            testsupport::SourceDir() + "/cmake/BuildContentDb.cmake"});
+        ASSERT_TRUE(build.waitForFinished(60000)) << c.what;
+        const bool succeeded = build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0;
+        EXPECT_EQ(succeeded, c.loads) << c.what << ": " << build.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::exists(out), c.loads) << c.what;
+        if (!c.loads || !succeeded) continue;
+
+        auto db = Database::Open(out, Database::Mode::ReadOnly);
+        Recordset rows = db->OpenRecordset("SELECT * FROM Dictionary");
+        ASSERT_EQ(rows.RecordCount(), 1);
+        QString error;
+        const QStringList expected = ParseCsv(header + good, error).at(1);
+        for (int i = 0; i < CsvHeader().size(); ++i) {
+            EXPECT_EQ(rows.Fields(CsvHeader()[i]).ToString(), expected.at(i)) << CsvHeader()[i].toStdString();
+        }
+        EXPECT_EQ(rows.Fields("WDESC").ToString(), "a text, with a comma");
+        EXPECT_EQ(rows.Fields("Example").ToString(), "He said \"yes\", didn't he?");
+        EXPECT_EQ(rows.Fields("GERMAN (HUMAN)").ToString(), "das Wort; die Vokabel");
+        EXPECT_EQ(rows.Fields("GREEK").ToString(), "η λέξη");
+    }
+}
+
+} // namespace
