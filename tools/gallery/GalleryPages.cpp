@@ -3,6 +3,7 @@
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
 #include "PageHeaderPage.h"
+#include "VolumePage.h"
 
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"letters", &LetterControlsPage::Make},
         {"linelists", &MakeLineListPage},
         {"answer-items", &MakeAnswerItemsPage},
+        {"volume", &VolumePage::Make},
     };
     return pages;
 }
