@@ -41,6 +41,10 @@ void DragToTheTop(UcVolume* slider) {
     Send(slider, QEvent::MouseMove, QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
 }
 
+void Release(UcVolume* slider, QPoint pos) {
+    Send(slider, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
 void Click(QWidget* control, QPoint pos) { QTest::mouseClick(control, Qt::LeftButton, {}, pos); }
 
 // Whether the machine has a sound output device, as the start measured it, for one test.
@@ -186,7 +190,7 @@ TEST_F(SoundProperties, AMixerThatCannotBeOpenedIsToldOnceAndNoSliderMoves) {
             DragToTheTop(slider);
             EXPECT_EQ(slider->Value(), 0);
             EXPECT_EQ(progress.count(), 0);
-            Send(slider, QEvent::MouseButtonRelease, QPoint(10, 0), Qt::LeftButton, Qt::NoButton);
+            Release(slider, QPoint(10, 0));
         }
         Click(dialog.cmdButton(0), QPoint(40, 12));
     });
@@ -218,7 +222,7 @@ TEST_F(SoundProperties, EveryWayOfClosingKeepsTheLevelsSetAndWritesNothingMore) 
         RunModal(dialog, [&] {
             if (c.drag) {
                 DragToTheTop(slider);
-                if (c.releaseFirst) Send(slider, QEvent::MouseButtonRelease, QPoint(10, 0), Qt::LeftButton, Qt::NoButton);
+                if (c.releaseFirst) Release(slider, QPoint(10, 0));
             }
             switch (c.close) {
             case Close::Ok:
@@ -296,8 +300,10 @@ TEST_F(SoundProperties, ACardThatStopsAnsweringWhileOpenCrashesNothing) {
         card.SetRefusing(true);
         for (UcVolume* slider : {dialog.UcSysVol(), dialog.UcWaveVol()}) {
             DragToTheTop(slider);
-            for (int y = 0; y < 94; y += 3) Send(slider, QEvent::MouseMove, QPoint(10, y), Qt::NoButton, Qt::LeftButton);
-            Send(slider, QEvent::MouseButtonRelease, QPoint(10, 93), Qt::LeftButton, Qt::NoButton);
+            for (int y = 0; y < 94; y += 3) {
+                Send(slider, QEvent::MouseMove, QPoint(10, y), Qt::NoButton, Qt::LeftButton);
+            }
+            Release(slider, QPoint(10, 93));
             EXPECT_EQ(slider->Value(), 0);
         }
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
