@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "app/Forms.h"
+#include "app/OwnedDialog.h"
 #include "app/frmChangePassword.h"
 #include "app/frmModifyUser.h"
 #include "app/frmNewUser.h"
+#include "app/frmSoundProperties.h"
 #include "app/mdlAudio.h"
 #include "app/mdlCommon.h"
 #include "app/mdlDB.h"
@@ -536,12 +538,15 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
         return OpenExercise(screen, "SELECT Layout FROM DemoExercises WHERE Description_1 = ?", action, true);
     case LeafKind::OpenExercise:
         return OpenExercise(screen, "SELECT Layout, Theme FROM Exercises WHERE Description_1 = ?", action, false);
-    case LeafKind::SoundProperties:
+    case LeafKind::SoundProperties: {
         if (!mdlAudio::SoundCardPresent()) {
             mdlCommon::ShowMessage(owner, "Could not initialize sound card. Please check your settings.");
             return;
         }
-        return ShowFunctionNotAvailable(action.Text);
+        OwnedDialog<frmSoundProperties> dialog(owner);
+        dialog.exec();
+        return;
+    }
     case LeafKind::NewUser:
         return RunCommand("newUser");
     case LeafKind::SwitchUser:

@@ -76,7 +76,6 @@ struct Outcome {
 
 // Leaves whose screen is not part of the program yet, by the start of their lower-cased path.
 const QMap<QString, QString> kNotBuilt = {
-    {"0:settings:sound properties", "sound properties"},
     {"0:settings:printer properties", "printing"},
     {"4:print-out:", "printing"},
     {"4:dictionary", "dictionary"},

@@ -6,6 +6,7 @@
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
 #include "PageHeaderPage.h"
+#include "VolumePage.h"
 #include "WordItemsPage.h"
 
 #include <utility>
@@ -26,6 +27,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"choice-items", &MakeChoiceItemsPage},
         {"word-items", &MakeWordItemsPage},
         {"dictionary-panel", &MakeDictionaryPanelPage},
+        {"volume", &VolumePage::Make},
     };
     return pages;
 }
