@@ -62,24 +62,24 @@ QWidget* frmGrammar::framePastWordLong(int Page) const {
 }
 
 void frmGrammar::LayOut() {
-    QList<QWidget*> pages;
     for (std::size_t page = 0; page < framePastWordLong_.size(); ++page) {
         framePastWordLong_[page] = NewFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1), {});
-        pages << framePastWordLong_[page];
     }
     for (int i = 0; i < MaxItems; ++i) {
         auto* item = new UcPastLong(framePastWordLong_[std::size_t(i / ItemsPerPage)]);
         item->setObjectName(QStringLiteral("UcPastLong(%1)").arg(i + 1));
         item->move(0, (item->height() + kSentenceGap) * (i % ItemsPerPage));
         item->setNumber(short(i + 1));
-        connect(item, &UcPastLong::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
+        connect(item, &UcPastLong::Activated, this, [this, i] { SentenceActivated(i); });
         connect(item, &UcPastLong::Solved, this,
-                [this, i](bool Success, bool MoveOn) { SentenceSolved(i, Success, MoveOn); });
+                [this, i](bool Success, bool MoveOn) { CountAnswer(sentenceAnswers_, i, Success, MoveOn); });
         pastLong_[std::size_t(i)] = item;
         sentenceAnswers_[std::size_t(i)] = item;
     }
     const int pageWidth = pastLong_[0]->width() + 2;
-    for (QWidget* page : pages) page->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, pageWidth, kSentencePageHeight)));
+    for (QWidget* page : framePastWordLong_) {
+        page->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, pageWidth, kSentencePageHeight)));
+    }
 
     framePastWord_ = NewFrame(this, QStringLiteral("framePastWord"), {});
     for (int i = 0; i < MaxItems; ++i) {
@@ -98,9 +98,12 @@ void frmGrammar::LayOut() {
     framePastWord_->setGeometry(
         InArea(QRect(kFrameLeft, kFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
 
-    UcPageControl* pager = AddPages(pages);
+    // The pages lie on one another and a page is chosen by bringing it to the front: a typed item that is
+    // shown again sets itself up anew, which would drop the marks of the answers on the page.
+    UcPageControl* pager = AddPages({});
     const QRect firstPage = framePastWordLong_[0]->geometry();
     pager->move(firstPage.right() + 1 - pager->width(), firstPage.bottom() + 1 + kPagerGap);
+    connect(pager, &UcPageControl::Click, this, [this](short Page) { ShowSentencePage(Page); });
 }
 
 platform::Recordset frmGrammar::InitializeRS() {
@@ -114,11 +117,15 @@ void frmGrammar::FillInDetails(platform::Recordset& Rows) {
     const bool atRandom = kind_ == Presentation::Sentences && GrammarItems::DrawsAtRandom(ExName());
     const long rowCount = Rows.RecordCount();
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, kind_, atRandom);
+    // Hidden until the first tick shows them, set up afresh.
+    for (QWidget* page : framePastWordLong_) page->hide();
+    framePastWord_->hide();
     for (int i = 0; i < MaxItems; ++i) {
         pastLong_[std::size_t(i)]->hide();
         past_[std::size_t(i)]->hide();
     }
     Page()->setCurrentPage(1);
+    itemCount_ = int(items.size());
     if (kind_ == Presentation::Words) {
         FillWords(items);
     } else {
@@ -156,23 +163,30 @@ void frmGrammar::FillWords(const QList<GrammarItems::Item>& Items) {
 
 void frmGrammar::ShowFirstPage() {
     if (kind_ == Presentation::Words) {
-        for (QWidget* page : framePastWordLong_) page->hide();
         framePastWord_->show();
-        framePastWord_->raise();
         past_[0]->SetFocus();
         return;
     }
-    framePastWord_->hide();
-    ShowPage(1);
-    framePastWordLong_[0]->raise();
+    const short pages = GrammarItems::PageCount(itemCount_);
+    for (short page = 1; page <= short(framePastWordLong_.size()); ++page) {
+        framePastWordLong(page)->setVisible(page <= pages);
+    }
+    ShowSentencePage(1);
     pastLong_[0]->SetFocus();
 }
 
-void frmGrammar::SentenceSolved(int Index, bool Success, bool MoveOn) {
-    const int next = Index + 1;
-    if (MoveOn && next < MaxItems && pastLong_[std::size_t(next)]->Visible() &&
-        GrammarItems::PageOf(next) != GrammarItems::PageOf(Index)) {
-        ShowPage(GrammarItems::PageOf(next));
+void frmGrammar::ShowSentencePage(short Page) {
+    ShowPage(Page);
+    QWidget* chosen = framePastWordLong(Page);
+    if (!chosen) return;
+    // Under the chosen page, not over everything else: an open menu stays in front.
+    for (QWidget* page : framePastWordLong_) {
+        if (page != chosen) page->stackUnder(chosen);
     }
-    CountAnswer(sentenceAnswers_, Index, Success, MoveOn);
+}
+
+void frmGrammar::SentenceActivated(int Index) {
+    setCurrentReference(pastLong_[std::size_t(Index)]->Reference());
+    const short page = GrammarItems::PageOf(Index);
+    if (page != Page()->CurrentPage()) ShowSentencePage(page);
 }

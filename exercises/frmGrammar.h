@@ -14,7 +14,8 @@ class UcPastLong;
 // ..." and "Random Selection" show 20 sentences drawn at random. An exercise whose own catalogue row says
 // "words" shows up to 20 word items instead, in two columns on one page. Each item counts once.
 //
-// When the focus moves on from the last sentence of a page, the next page is shown with it.
+// The page of the sentence that takes the focus is shown: moving on from the last sentence of a page
+// turns the page.
 class frmGrammar : public ExerciseScreenBase {
     Q_OBJECT
 
@@ -38,7 +39,9 @@ protected:
 private:
     void FillSentences(const QList<GrammarItems::Item>& Items);
     void FillWords(const QList<GrammarItems::Item>& Items);
-    void SentenceSolved(int Index, bool Success, bool MoveOn);
+    // Puts the frame of page Page (1-based) over the other pages and shows it on the pager.
+    void ShowSentencePage(short Page);
+    void SentenceActivated(int Index);
 
     std::array<QWidget*, 3> framePastWordLong_{};
     QWidget* framePastWord_ = nullptr;
@@ -48,4 +51,5 @@ private:
     std::array<AnswerItem*, GrammarItems::MaxItems> sentenceAnswers_{};
     std::array<AnswerItem*, GrammarItems::MaxItems> wordAnswers_{};
     GrammarItems::Presentation kind_ = GrammarItems::Presentation::Sentences;
+    int itemCount_ = 0;
 };

@@ -17,6 +17,7 @@
 
 #include "app/Forms.h"
 #include "controls/ItemStatusCell.h"
+#include "controls/UcMenuTolvane.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UCpast.h"
 #include "controls/Uc2ndHeader.h"
@@ -55,6 +56,8 @@ QString ContentSql() {
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Grammar', 1, ' Tense Practice ');
+INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES ('0', 1, 'a menu entry with a long caption', 0), ('0', 2, 'two', 0), ('0', 3, 'three', 0),
+  ('0', 4, 'four', 0), ('0', 5, 'five', 0), ('0', 6, 'six', 0), ('0', 7, 'seven', 0), ('0', 8, 'eight', 0);
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, HELP_ID) VALUES
   (401, 1, 4, 1, 'It''s cold today, ___', 'isn''t it', NULL, NULL),
   (402, 1, 4, 2, 'You like tea, ___', 'don''t you', NULL, NULL),
@@ -127,6 +130,17 @@ protected:
         int visible = 0;
         for (int page = 1; page <= 3; ++page) visible += screen.framePastWordLong(page)->isVisible() ? 1 : 0;
         return visible;
+    }
+    // The page whose sentences the learner sees: the frame in front where the first sentence of a page
+    // stands; 0 for none.
+    static int FrontPage(frmGrammar& screen) {
+        const QPoint inFirstSentence = screen.framePastWordLong(1)->geometry().topLeft() + QPoint(5, 5);
+        for (QWidget* shown = screen.childAt(inFirstSentence); shown; shown = shown->parentWidget()) {
+            for (int page = 1; page <= 3; ++page) {
+                if (shown == screen.framePastWordLong(page)) return page;
+            }
+        }
+        return 0;
     }
     // As the learner does it: into the box, the text, Enter.
     static void Answer(UcPastLong* item, const QString& text) {
@@ -204,6 +218,7 @@ TEST_F(GrammarScreenTest, AnExerciseShowsItsTitlesAndCountsFromZeroAndTheFirstTi
     EXPECT_EQ(screen->Menu()->Ok(), 0);
     EXPECT_EQ(screen->Menu()->Mistakes(), 0);
     EXPECT_FALSE(screen->lblLoad()->isHidden());
+    EXPECT_EQ(VisibleFrames(*screen), 0) << "no sentences under Loading ...";
 
     screen->tmrClear_Timer();
     EXPECT_EQ(screen->Menu()->Locked(), 1);
@@ -212,7 +227,7 @@ TEST_F(GrammarScreenTest, AnExerciseShowsItsTitlesAndCountsFromZeroAndTheFirstTi
     EXPECT_FALSE(screen->header2()->EnablePrint());
     EXPECT_FALSE(screen->header2()->EnableMail());
     EXPECT_TRUE(screen->lblLoad()->isHidden());
-    EXPECT_TRUE(screen->framePastWordLong(1)->isVisible());
+    EXPECT_EQ(FrontPage(*screen), 1);
     EXPECT_EQ(VisibleFrames(*screen), 1);
     EXPECT_FALSE(screen->framePastWord()->isVisible());
     EXPECT_TRUE(screen->PastLong(1)->TextBox()->hasFocus());
@@ -243,17 +258,39 @@ TEST_F(GrammarScreenTest, SentencesFillSevenToAPageAndThePagerShowsOnlyTheChosen
             EXPECT_EQ(screen->Page()->NumberOfPages(), c.pages) << c.exercise;
         }
         EXPECT_EQ(screen->Page()->CurrentPage(), 1) << c.exercise;
-        EXPECT_EQ(VisibleFrames(*screen), 1) << c.exercise;
-        EXPECT_TRUE(screen->framePastWordLong(1)->isVisible()) << c.exercise;
+        EXPECT_EQ(VisibleFrames(*screen), c.pages) << c.exercise;
+        EXPECT_EQ(FrontPage(*screen), 1) << c.exercise;
     }
     emit screen->Page()->Click(3);
-    EXPECT_TRUE(screen->framePastWordLong(3)->isVisible());
-    EXPECT_EQ(VisibleFrames(*screen), 1);
+    EXPECT_EQ(FrontPage(*screen), 3);
     EXPECT_TRUE(screen->PastLong(15)->isVisible());
-    EXPECT_FALSE(screen->PastLong(16)->isVisible());
+    EXPECT_TRUE(screen->PastLong(16)->isHidden());
     emit screen->Page()->Click(2);
-    EXPECT_TRUE(screen->framePastWordLong(2)->isVisible());
-    EXPECT_EQ(VisibleFrames(*screen), 1);
+    EXPECT_EQ(FrontPage(*screen), 2);
+    emit screen->Page()->Click(1);
+    EXPECT_EQ(FrontPage(*screen), 1);
+}
+
+TEST_F(GrammarScreenTest, TurningThePagesKeepsTheMarksOfTheAnswers) {
+    frmGrammar* screen = Show("Eight Sentences");
+    Answer(screen->PastLong(1), "a1");
+    Answer(screen->PastLong(2), "wrong");
+    Reveal(screen->PastLong(3));
+    emit screen->Page()->Click(2);
+    Answer(screen->PastLong(8), "a8");
+    emit screen->Page()->Click(1);
+    EXPECT_EQ(FrontPage(*screen), 1);
+    EXPECT_EQ(screen->PastLong(1)->State(), ItemState::Right);
+    EXPECT_EQ(screen->PastLong(2)->State(), ItemState::Wrong);
+    EXPECT_EQ(screen->PastLong(3)->State(), ItemState::Corrected);
+    EXPECT_EQ(screen->PastLong(2)->TextBox()->toPlainText(), "wrong");
+    EXPECT_EQ(screen->PastLong(1)->findChild<ItemStatusCell*>()->Picture(), ItemState::Right);
+    emit screen->Page()->Click(2);
+    EXPECT_EQ(screen->PastLong(8)->State(), ItemState::Right);
+    Answer(screen->PastLong(1), "something else");
+    EXPECT_EQ(screen->PastLong(1)->State(), ItemState::Right) << "a right sentence stays locked";
+    EXPECT_EQ(screen->Menu()->Ok(), 2);
+    EXPECT_EQ(screen->Menu()->Mistakes(), 2);
 }
 
 TEST_F(GrammarScreenTest, EachSentenceCountsOnceAndARevealCountsAMistakeAndMovesOn) {
@@ -280,17 +317,28 @@ TEST_F(GrammarScreenTest, EachSentenceCountsOnceAndARevealCountsAMistakeAndMoves
     EXPECT_EQ(screen->Menu()->Ok(), 2);
 }
 
+TEST_F(GrammarScreenTest, AnOpenMenuStaysInFrontOfTheChosenPage) {
+    frmGrammar* screen = Show("Fifteen Sentences");
+    mdlMenuHide::OpenTopMenu(*screen, 0);
+    const QRect overlap = screen->mnTV(0)->geometry() & screen->framePastWordLong(1)->geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    emit screen->Page()->Click(3);
+    QWidget* shown = screen->childAt(overlap.center());
+    EXPECT_TRUE(shown == screen->mnTV(0) || screen->mnTV(0)->isAncestorOf(shown));
+    screen->clearMenu();
+    EXPECT_EQ(FrontPage(*screen), 3);
+}
+
 TEST_F(GrammarScreenTest, MovingOnFromTheLastSentenceOfAPageTurnsToTheNextPage) {
     frmGrammar* screen = Show("Fifteen Sentences");
     Answer(screen->PastLong(6), "a6");
-    EXPECT_TRUE(screen->framePastWordLong(1)->isVisible());
+    EXPECT_EQ(FrontPage(*screen), 1);
     Answer(screen->PastLong(7), "a7");
-    EXPECT_TRUE(screen->framePastWordLong(2)->isVisible());
-    EXPECT_EQ(VisibleFrames(*screen), 1);
+    EXPECT_EQ(FrontPage(*screen), 2);
     EXPECT_EQ(screen->Page()->CurrentPage(), 2);
     EXPECT_TRUE(screen->PastLong(8)->TextBox()->hasFocus());
     Reveal(screen->PastLong(14));
-    EXPECT_TRUE(screen->framePastWordLong(3)->isVisible());
+    EXPECT_EQ(FrontPage(*screen), 3);
     EXPECT_TRUE(screen->PastLong(15)->TextBox()->hasFocus());
     Answer(screen->PastLong(15), "wrong");
     EXPECT_EQ(screen->Page()->CurrentPage(), 3);
@@ -396,7 +444,7 @@ TEST_F(GrammarScreenTest, AWordsExerciseShowsItsWordItemsInTwoColumnsOnOnePage) 
     screen->SetData("Seven Sentences", "Grammar");
     screen->tmrClear_Timer();
     EXPECT_FALSE(screen->framePastWord()->isVisible());
-    EXPECT_TRUE(screen->framePastWordLong(1)->isVisible());
+    EXPECT_EQ(FrontPage(*screen), 1);
 }
 
 TEST_F(GrammarScreenTest, TheHelpButtonOpensTheHelpOfTheSentenceInTheFocus) {
