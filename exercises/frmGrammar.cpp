@@ -106,6 +106,17 @@ void frmGrammar::LayOut() {
     connect(pager, &UcPageControl::Click, this, [this](short Page) { ShowSentencePage(Page); });
 }
 
+void frmGrammar::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    // The earlier exercise goes at once; the items show again, set up afresh, on the first tick.
+    for (QWidget* page : framePastWordLong_) page->hide();
+    framePastWord_->hide();
+    for (int i = 0; i < MaxItems; ++i) {
+        pastLong_[std::size_t(i)]->hide();
+        past_[std::size_t(i)]->hide();
+    }
+    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
+}
+
 platform::Recordset frmGrammar::InitializeRS() {
     mdlGlobalConst::EnsureDBOpen();
     return GrammarItems::Rows(*mdlGlobalConst::gDatabase, Theme(), CatalogueRow().UnitID, CatalogueRow().ExerciseID,
@@ -117,13 +128,6 @@ void frmGrammar::FillInDetails(platform::Recordset& Rows) {
     const bool atRandom = kind_ == Presentation::Sentences && GrammarItems::DrawsAtRandom(ExName());
     const long rowCount = Rows.RecordCount();
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, kind_, atRandom);
-    // Hidden until the first tick shows them, set up afresh.
-    for (QWidget* page : framePastWordLong_) page->hide();
-    framePastWord_->hide();
-    for (int i = 0; i < MaxItems; ++i) {
-        pastLong_[std::size_t(i)]->hide();
-        past_[std::size_t(i)]->hide();
-    }
     Page()->setCurrentPage(1);
     itemCount_ = int(items.size());
     if (kind_ == Presentation::Words) {

@@ -30,6 +30,9 @@ public:
 
     GrammarItems::Presentation Presentation() const { return kind_; }
 
+    // Hides the earlier exercise's items, then takes the exercise.
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+
 protected:
     void LayOut() override;
     platform::Recordset InitializeRS() override;

@@ -238,6 +238,10 @@ TEST_F(GrammarScreenTest, AnExerciseShowsItsTitlesAndCountsFromZeroAndTheFirstTi
     EXPECT_FALSE(screen->PastLong(1)->Counted());
     EXPECT_EQ(VisibleReferences(*screen), (QStringList{"1001", "1002", "1003"}));
     EXPECT_TRUE(seams.MessageBoxes().empty());
+
+    screen->SetData("Empty Exercise", "Grammar");
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(VisibleFrames(*screen), 0) << "the earlier exercise is gone behind the message";
 }
 
 TEST_F(GrammarScreenTest, SentencesFillSevenToAPageAndThePagerShowsOnlyTheChosenPage) {

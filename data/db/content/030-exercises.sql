@@ -20,7 +20,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Grammar', 6, 1, 'Comparative and Superlative Forms', 'Write the comparative and the superlative.', 'Nationalities', 1, 16, 0),
   ('Grammar', 7, 1, 'Random Selection', 'Twenty sentences drawn from all tenses.', 'sentences', 1, 17, 0),
   ('Grammar', 7, 2, 'Tenses Random', 'Put the verb in brackets into the right form.', 'sentences', 2, 17, 0),
-  ('Grammar', 7, 3, 'Time Words with Tenses', 'Write for, since, ago, yet, already or still; type - when no word is needed.', 'sentences', 3, 17, 0),
+  ('Grammar', 7, 3, 'Time Words with Tenses', 'Write the missing time word; type - when none is needed.', 'sentences', 3, 17, 0),
 
   ('Vocabulary', 1, 1, 'Personality Adjectives', 'Choose the word that fits the description.', 'Multiple Choice', 1, NULL, 0),
   ('Vocabulary', 1, 2, 'Appearance Words', 'Write the opposite of each word.', 'shortDrill', 2, NULL, 0),
