@@ -28,10 +28,9 @@ constexpr int kWordColumnGap = 59;
 constexpr int kWordFrameSpare = 60;
 constexpr int kPagerGap = 6;
 
-QWidget* NewFrame(QWidget* parent, const QString& name, const QRect& geometry) {
+QWidget* NewFrame(QWidget* parent, const QString& name) {
     auto* frame = new QWidget(parent);
     frame->setObjectName(name);
-    frame->setGeometry(geometry);
     QPalette back = frame->palette();
     back.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
     frame->setPalette(back);
@@ -63,7 +62,7 @@ QWidget* frmGrammar::framePastWordLong(int Page) const {
 
 void frmGrammar::LayOut() {
     for (std::size_t page = 0; page < framePastWordLong_.size(); ++page) {
-        framePastWordLong_[page] = NewFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1), {});
+        framePastWordLong_[page] = NewFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1));
     }
     for (int i = 0; i < MaxItems; ++i) {
         auto* item = new UcPastLong(framePastWordLong_[std::size_t(i / ItemsPerPage)]);
@@ -81,7 +80,7 @@ void frmGrammar::LayOut() {
         page->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, pageWidth, kSentencePageHeight)));
     }
 
-    framePastWord_ = NewFrame(this, QStringLiteral("framePastWord"), {});
+    framePastWord_ = NewFrame(this, QStringLiteral("framePastWord"));
     for (int i = 0; i < MaxItems; ++i) {
         auto* item = new UCpast(framePastWord_);
         item->setObjectName(QStringLiteral("Past(%1)").arg(i + 1));
