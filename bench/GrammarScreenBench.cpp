@@ -1,0 +1,98 @@
+// A menu click to a shown grammar screen of 20 sentences: the click on "Tenses Random" in the demo list of
+// the main screen, through the screen switch (the screen loaded and shown, the catalogue, unit and content
+// rows read, 20 rows drawn and filled) and the screen's first tick, until the pending paints are done. The
+// budget is one frame, 16 ms. Runs on Qt's offscreen platform against the built content database.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include "app/Forms.h"
+#include "app/mdlGlobalConst.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcPastLong.h"
+#include "exercises/frmGrammar.h"
+#include "navigation/ScreenSwitch.h"
+#include "navigation/frmMain.h"
+#include "navigation/mdlMenuClick.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/DialogSeams.h"
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15;
+
+// A Qt application on the offscreen platform with per-user folders of its own, made once.
+void EnsureApplication() {
+    static QTemporaryDir home;
+    if (QApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    static int argc = 1;
+    static char name[] = "tvbench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    mdlGlobalConst::SetAppPathForTesting(QStringLiteral(TOLVANE_PROGRAM_DIR));
+    mdlGlobalConst::EnsureDBOpen();
+    mdlMenuHide::InitScreenMetrics(1024, 768);
+    frmMain::setFirstTickDone(true);
+    mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
+}
+
+// Clicks row Caption of layer Layer as a learner does.
+void Click(frmMain& main, int Layer, const QString& Caption, bool Active) {
+    const std::vector<MenuEntry>& entries = main.mnTV(Layer)->Model().PendingEntries();
+    int row = 0;
+    while (row < int(entries.size()) && entries[std::size_t(row)].caption != Caption) ++row;
+    mdlMenu::MenuClick(&main, Layer, row, Caption, Active, 13 * kTwipsPerPixel,
+                       float((row * MenuPanelModel::RowHeight + 2) * kTwipsPerPixel));
+}
+
+void CloseAll() {
+    Forms::UnloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_MenuClickToGrammarScreen(benchmark::State& state) {
+    EnsureApplication();
+    const platform::ScopedDialogSeams seams;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* main = new frmMain();
+        main->Load();
+        main->tmrClear()->stop();
+        main->show();
+        QCoreApplication::processEvents();
+        mdlMenuHide::OpenTopMenu(*main, 0);
+        Click(*main, 0, "demo exercises", true);
+        Click(*main, 1, "grammar", true);
+        state.ResumeTiming();
+
+        Click(*main, 2, "Tenses Random", false);
+        auto* screen = dynamic_cast<frmGrammar*>(Forms::Find("frmGrammar"));
+        if (!screen) {
+            state.SkipWithError("the click opened no grammar screen");
+            break;
+        }
+        screen->tmrClear()->stop();
+        screen->tmrClear_Timer();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        const bool full = !screen->PastLong(20)->isHidden();
+        CloseAll();
+        if (!full) {
+            state.SkipWithError("the screen shows fewer than 20 sentences");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    if (!seams.MessageBoxes().empty() || !seams.ErrorReports().isEmpty()) {
+        state.SkipWithError("the click showed a message or an error report");
+    }
+}
+BENCHMARK(BM_MenuClickToGrammarScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

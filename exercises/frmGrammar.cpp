@@ -1,0 +1,178 @@
+#include "exercises/frmGrammar.h"
+
+#include "app/mdlGlobalConst.h"
+#include "common/ShowMessage.h"
+#include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UCpast.h"
+#include "controls/UcPageControl.h"
+#include "controls/UcPastLong.h"
+#include "platform/Colour.h"
+
+using GrammarItems::ItemsPerPage;
+using GrammarItems::MaxItems;
+using GrammarItems::Presentation;
+
+namespace {
+
+// Places in pixels of the design area; items are placed in their frame.
+constexpr int kFrameLeft = 88;
+constexpr int kFrameTop = 160;
+constexpr int kSentencePageHeight = 352;
+constexpr int kSentenceGap = 12;
+constexpr int kWordFrameHeight = 396;
+constexpr int kWordPitch = 36;
+constexpr int kWordsPerColumn = 10;
+constexpr int kWordColumnGap = 59;
+// The word frame is this much wider than its two columns of items.
+constexpr int kWordFrameSpare = 60;
+constexpr int kPagerGap = 6;
+
+QWidget* NewFrame(QWidget* parent, const QString& name) {
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(name);
+    QPalette back = frame->palette();
+    back.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
+    frame->setPalette(back);
+    frame->setAutoFillBackground(true);
+    frame->hide();
+    return frame;
+}
+
+QString TooManyRowsMessage(const QString& title) {
+    return "The exercise " + title + " has more items than the screen can show; only the first " +
+           QString::number(MaxItems) + " are shown. Please report this error.";
+}
+
+} // namespace
+
+frmGrammar::frmGrammar() : ExerciseScreenBase({"frmGrammar", "ID: gr."}) {}
+
+UcPastLong* frmGrammar::PastLong(int Number) const {
+    return Number >= 1 && Number <= MaxItems ? pastLong_[std::size_t(Number - 1)] : nullptr;
+}
+
+UCpast* frmGrammar::Past(int Number) const {
+    return Number >= 1 && Number <= MaxItems ? past_[std::size_t(Number - 1)] : nullptr;
+}
+
+QWidget* frmGrammar::framePastWordLong(int Page) const {
+    return Page >= 1 && Page <= int(framePastWordLong_.size()) ? framePastWordLong_[std::size_t(Page - 1)] : nullptr;
+}
+
+void frmGrammar::LayOut() {
+    for (std::size_t page = 0; page < framePastWordLong_.size(); ++page) {
+        framePastWordLong_[page] = NewFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1));
+    }
+    for (int i = 0; i < MaxItems; ++i) {
+        auto* item = new UcPastLong(framePastWordLong_[std::size_t(i / ItemsPerPage)]);
+        item->setObjectName(QStringLiteral("UcPastLong(%1)").arg(i + 1));
+        item->move(0, (item->height() + kSentenceGap) * (i % ItemsPerPage));
+        item->setNumber(short(i + 1));
+        connect(item, &UcPastLong::Activated, this, [this, i] { SentenceActivated(i); });
+        connect(item, &UcPastLong::Solved, this,
+                [this, i](bool Success, bool MoveOn) { CountAnswer(sentenceAnswers_, i, Success, MoveOn); });
+        pastLong_[std::size_t(i)] = item;
+        sentenceAnswers_[std::size_t(i)] = item;
+    }
+    const int pageWidth = pastLong_[0]->width() + 2;
+    for (QWidget* page : framePastWordLong_) {
+        page->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, pageWidth, kSentencePageHeight)));
+    }
+
+    framePastWord_ = NewFrame(this, QStringLiteral("framePastWord"));
+    for (int i = 0; i < MaxItems; ++i) {
+        auto* item = new UCpast(framePastWord_);
+        item->setObjectName(QStringLiteral("Past(%1)").arg(i + 1));
+        const int column = i / kWordsPerColumn;
+        item->move(column * (item->width() + kWordColumnGap), kWordPitch * (i % kWordsPerColumn));
+        item->setNumber(short(i + 1));
+        item->hide();
+        connect(item, &UCpast::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
+        connect(item, &UCpast::Solved, this,
+                [this, i](short Success, bool MoveOn) { CountAnswer(wordAnswers_, i, Success == 1, MoveOn); });
+        past_[std::size_t(i)] = item;
+        wordAnswers_[std::size_t(i)] = item;
+    }
+    framePastWord_->setGeometry(
+        InArea(QRect(kFrameLeft, kFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
+
+    UcPageControl* pager = AddPages({framePastWordLong_.begin(), framePastWordLong_.end()});
+    const QRect firstPage = framePastWordLong_[0]->geometry();
+    pager->move(firstPage.right() + 1 - pager->width(), firstPage.bottom() + 1 + kPagerGap);
+}
+
+void frmGrammar::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    // The earlier exercise goes at once; the items show again, set up afresh, on the first tick.
+    for (QWidget* page : framePastWordLong_) page->hide();
+    framePastWord_->hide();
+    for (int i = 0; i < MaxItems; ++i) {
+        pastLong_[std::size_t(i)]->hide();
+        past_[std::size_t(i)]->hide();
+    }
+    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
+}
+
+platform::Recordset frmGrammar::InitializeRS() {
+    mdlGlobalConst::EnsureDBOpen();
+    return GrammarItems::Rows(*mdlGlobalConst::gDatabase, Theme(), CatalogueRow().UnitID, CatalogueRow().ExerciseID,
+                              ExName());
+}
+
+void frmGrammar::FillInDetails(platform::Recordset& Rows) {
+    kind_ = GrammarItems::PresentationOf(CatalogueRow().Layout);
+    const bool atRandom = kind_ == Presentation::Sentences && GrammarItems::DrawsAtRandom(ExName());
+    const long rowCount = Rows.RecordCount();
+    const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, kind_, atRandom);
+    Page()->setCurrentPage(1);
+    itemCount_ = int(items.size());
+    if (kind_ == Presentation::Words) {
+        FillWords(items);
+    } else {
+        FillSentences(items);
+    }
+    if (!atRandom && rowCount > MaxItems) mdlCommon::ShowMessage(this, TooManyRowsMessage(Menu()->Titel()));
+}
+
+void frmGrammar::FillSentences(const QList<GrammarItems::Item>& Items) {
+    const bool dropsFinalMark = GrammarItems::DropsFinalMark(ExName());
+    for (int i = 0; i < Items.size(); ++i) {
+        UcPastLong* item = pastLong_[std::size_t(i)];
+        item->Clean();
+        item->show();
+        item->setRemovePunctionationAtEnd(dropsFinalMark);
+        item->setQuestion(Items[i].Text);
+        item->setReference(Items[i].Reference);
+        item->setSolution(Items[i].Solution);
+    }
+    Page()->setNumberOfPages(GrammarItems::PageCount(int(Items.size())));
+    Page()->setVisible(Items.size() > ItemsPerPage);
+}
+
+void frmGrammar::FillWords(const QList<GrammarItems::Item>& Items) {
+    for (int i = 0; i < Items.size(); ++i) {
+        UCpast* item = past_[std::size_t(i)];
+        item->Clean();
+        item->show();
+        item->setPresent(Items[i].Text);
+        item->setReference(Items[i].Reference);
+        item->setSolution(Items[i].Solution);
+    }
+    Page()->hide();
+}
+
+void frmGrammar::ShowFirstPage() {
+    if (kind_ == Presentation::Words) {
+        framePastWord_->show();
+        past_[0]->SetFocus();
+        return;
+    }
+    ShowPage(1);
+    pastLong_[0]->SetFocus();
+}
+
+void frmGrammar::SentenceActivated(int Index) {
+    setCurrentReference(pastLong_[std::size_t(Index)]->Reference());
+    const short page = GrammarItems::PageOf(Index);
+    if (page != Page()->CurrentPage()) ShowPage(page);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "exercises/ExerciseScreenBase.h"
+#include "exercises/GrammarItems.h"
+
+class AnswerItem;
+class UCpast;
+class UcPastLong;
+
+// The gap-fill screen of the layout "sentences": up to 20 sentences with one gap each, seven to a page on
+// up to three pages, the pager under them once there are more than seven. Exercises named "Tenses Random
+// ..." and "Random Selection" show 20 sentences drawn at random. An exercise whose own catalogue row says
+// "words" shows up to 20 word items instead, in two columns on one page. Each item counts once.
+//
+// The page of the sentence that takes the focus is shown: moving on from the last sentence of a page
+// turns the page.
+class frmGrammar : public ExerciseScreenBase {
+    Q_OBJECT
+
+public:
+    frmGrammar();
+
+    // The items and their frames, numbered from 1 as the screen numbers them; nullptr outside.
+    UcPastLong* PastLong(int Number) const;
+    UCpast* Past(int Number) const;
+    QWidget* framePastWordLong(int Page) const;
+    QWidget* framePastWord() const { return framePastWord_; }
+
+    GrammarItems::Presentation Presentation() const { return kind_; }
+
+    // Hides the earlier exercise's items, then takes the exercise.
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+
+protected:
+    void LayOut() override;
+    platform::Recordset InitializeRS() override;
+    void FillInDetails(platform::Recordset& Rows) override;
+    void ShowFirstPage() override;
+
+private:
+    void FillSentences(const QList<GrammarItems::Item>& Items);
+    void FillWords(const QList<GrammarItems::Item>& Items);
+    void SentenceActivated(int Index);
+
+    std::array<QWidget*, 3> framePastWordLong_{};
+    QWidget* framePastWord_ = nullptr;
+    std::array<UcPastLong*, GrammarItems::MaxItems> pastLong_{};
+    std::array<UCpast*, GrammarItems::MaxItems> past_{};
+    // The same items as the counting sees them.
+    std::array<AnswerItem*, GrammarItems::MaxItems> sentenceAnswers_{};
+    std::array<AnswerItem*, GrammarItems::MaxItems> wordAnswers_{};
+    GrammarItems::Presentation kind_ = GrammarItems::Presentation::Sentences;
+    int itemCount_ = 0;
+};
