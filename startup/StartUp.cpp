@@ -11,8 +11,10 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "exercises/frmDicoSettingsTransl.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/frmMain.h"
+#include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
 #include "platform/DataStore.h"
@@ -88,6 +90,7 @@ int Main(int argc, char** argv) {
     frmErrorReport2::Install();
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
+    mdlMenu::RegisterScreen("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {
