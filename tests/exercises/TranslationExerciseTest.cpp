@@ -27,6 +27,8 @@
 #include "navigation/ScopedNavigation.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
+#include "navigation/mdlMenuClick.h"
+#include "controls/UcMenuTolvane.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
@@ -266,6 +268,23 @@ TEST_F(TranslationExerciseTest, ALanguageWithoutTranslationsIsToldAndNullValuesA
     StartOn(u'k');
     EXPECT_EQ(Screen()->Past(1)->Present(), "garder    ()");
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(TranslationExerciseTest, TheDictionaryMenusTranslationLeafOpensTheSettingsInPlaceOfTheScreen) {
+    navtest::ScopedScreens screens;
+    screens.Register("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
+    auto* main = dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
+    ASSERT_NE(main, nullptr);
+    QPointer<QWidget> mainWindow = main->Window();
+    main->mnTV(0)->setParentMenu("4:exercises");
+    mdlMenu::MenuClick(main, 0, 0, "translation", false, 13 * 15, 0);
+    windows.RunDeferredDeletes();
+    ASSERT_NE(Settings(), nullptr);
+    EXPECT_FALSE(Settings()->isHidden());
+    EXPECT_FALSE(Settings()->isModal());
+    EXPECT_TRUE(mainWindow.isNull());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
 }
 
 TEST_F(TranslationExerciseTest, OnlyTheDicoTransKindHandsOver) {
