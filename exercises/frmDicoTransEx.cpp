@@ -135,13 +135,11 @@ void frmDicoTransEx::FirstTick() {
 
 bool frmDicoTransEx::GetRecords() {
     NoWords_ = false;
-    const QString code = mdlDictionary::GetDicoLanguage();
-    const std::optional<QString> column = TranslationQuery::TranslationColumn(code);
+    const std::optional<QString> column = TranslationQuery::TranslationColumn(mdlDictionary::GetDicoLanguage());
     if (!column) {
         // The English-only code can be chosen for the current run alone; it names no translation column.
-        mdlCommon::ShowMessage(this, code == mdlDictionary::kInternational
-                                         ? QStringLiteral("You cannot run translation exercises in the international mode.")
-                                         : "There are no translations in the dictionary language \"" + code + "\".");
+        mdlCommon::ShowMessage(this, "Translation exercises need a dictionary language with translations. Please "
+                                     "choose another dictionary language.");
         Leave(false);
         return false;
     }

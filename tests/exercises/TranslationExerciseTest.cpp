@@ -253,11 +253,18 @@ TEST_F(TranslationExerciseTest, NoWordsAsksForAnotherLetterAndGoesToTheSettingsO
 }
 
 TEST_F(TranslationExerciseTest, ALanguageWithoutTranslationsIsToldAndNullValuesAreMarked) {
-    mdlGlobalConst::gDicoLanguage = "INTVER";
-    QPointer<frmDicoTransEx> screen = StartOn(u'm');
-    windows.RunDeferredDeletes();
-    EXPECT_TRUE(screen.isNull());
-    EXPECT_EQ(seams.MessageBoxes().back().message, "You cannot run translation exercises in the international mode.");
+    QPointer<frmDicoTransEx> screen;
+    for (const char* code : {"INTVER", "", "KLINGON"}) {
+        mdlGlobalConst::gDicoLanguage = code;
+        screen = StartOn(u'm');
+        windows.RunDeferredDeletes();
+        EXPECT_TRUE(screen.isNull()) << code;
+        ASSERT_FALSE(seams.MessageBoxes().empty());
+        EXPECT_EQ(seams.MessageBoxes().back().message,
+                  "Translation exercises need a dictionary language with translations. Please choose another "
+                  "dictionary language.");
+        EXPECT_NE(Forms::Find("frmMain"), nullptr);
+    }
 
     mdlGlobalConst::gDicoLanguage = "FRENCH";
     screen = StartOn(u'm');
