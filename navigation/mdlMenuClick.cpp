@@ -562,12 +562,16 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
     }
     case LeafKind::Exit:
         return RunCommand("exit");
-    case LeafKind::Translation:
+    case LeafKind::Translation: {
+        const QString settings = QStringLiteral("frmDicoSettingsTransl");
         if (mdlUser::IsInternationalMode()) {
             mdlCommon::ShowMessage(owner, "You cannot run translation exercises in the international mode.");
             return;
         }
-        return ShowFunctionNotAvailable(action.Text);
+        if (!IsScreenAvailable(settings)) return ShowFunctionNotAvailable(action.Text);
+        // The settings show like a screen, not modal, and the screen the menu was used from goes.
+        return displayForm(&screen, settings, action.Text, QStringLiteral("Dictionary"));
+    }
     case LeafKind::Dictionary:
         if (owner->objectName() == QLatin1String("frmDictionary")) return;
         return ShowFunctionNotAvailable(action.Text);

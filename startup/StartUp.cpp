@@ -11,6 +11,7 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
@@ -92,6 +93,7 @@ int Main(int argc, char** argv) {
     frmHelpChoice::Install();
     // The screens the menus open by their layout.
     mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
+    mdlMenu::RegisterScreen("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

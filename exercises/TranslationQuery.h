@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+#include <optional>
+
+namespace platform {
+class Recordset;
+}
+
+// What the translation exercise asks: the word statement on Dictionary chosen in its settings, the pages
+// of its result and the texts of one word. Plain rules, no widgets.
+namespace TranslationQuery {
+
+// One word-type box of the settings: its caption (plural) and the TYPE value it stands for.
+struct WordType {
+    const char* Caption;
+    const char* Type;
+};
+inline constexpr std::array<WordType, 8> WordTypes = {{
+    {"abbreviations", "abbreviation"},
+    {"adjectives", "adjective"},
+    {"adverbs", "adverb"},
+    {"nouns", "noun"},
+    {"phrasal verbs", "phrasal verb"},
+    {"prepositions", "preposition"},
+    {"pronouns", "pronoun"},
+    {"verbs", "verb"},
+}};
+inline constexpr const char* SelectAllCaption = "select all";
+
+// The learner's choice: "select all" ticked, or the ticked single types (none ticked means no type
+// filter); all words, or only words beginning with Letter (a to z).
+struct Choice {
+    bool SelectAll = true;
+    std::array<bool, WordTypes.size()> Types{};
+    bool ByLetter = false;
+    QChar Letter = u'a';
+};
+
+struct Statement {
+    QString Sql;
+    QVariantList Params;
+};
+
+// The word statement, ordered by the English headword; every value bound. A letter outside a to z
+// counts as "a", so a letter choice always names one letter.
+Statement BuildStatement(const Choice& choice);
+
+inline constexpr int WordsPerPage = 10;
+inline constexpr int MaxPages = 9;
+
+// Pages offered for RowCount words: ten to a page, at most nine; the pager shows only above one page.
+int PageCount(long RowCount);
+bool ShowsPager(long RowCount);
+// The result row (0-based) that page Page (1-based) starts with.
+long FirstRowOfPage(int Page);
+
+// The Dictionary column of the dictionary language Code: both German codes read "GERMAN"; a code that
+// names no translation column (the English-only code among them) has none.
+std::optional<QString> TranslationColumn(const QString& Code);
+
+// The texts of the current row of Words for one item.
+struct Word {
+    QString Present;   // the translation and its word type in parentheses
+    QString Solution;  // the English headword
+};
+Word WordOf(const platform::Recordset& Words, const QString& Column);
+
+} // namespace TranslationQuery
