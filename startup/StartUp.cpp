@@ -11,7 +11,9 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "exercises/frmMultipleChoice.h"
 #include "help/frmHelpChoice.h"
+#include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
@@ -88,6 +90,7 @@ int Main(int argc, char** argv) {
     frmErrorReport2::Install();
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
+    mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {
