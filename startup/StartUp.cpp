@@ -13,6 +13,7 @@
 #include "app/mdlUser.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
+#include "exercises/frmMultipleChoice.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -94,6 +95,7 @@ int Main(int argc, char** argv) {
     // The screens the menus open by their layout.
     mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
     mdlMenu::RegisterScreen("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
+    mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

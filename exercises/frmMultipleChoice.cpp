@@ -1,0 +1,130 @@
+#include "exercises/frmMultipleChoice.h"
+
+
+#include "app/mdlGlobalConst.h"
+#include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/Uc4Choice.h"
+#include "controls/UcPageControl.h"
+#include "platform/Colour.h"
+
+namespace mcq = MultipleChoiceQuestions;
+
+namespace {
+
+// Where the page frames stand in the design area, and the gap under each item and above the pager.
+constexpr int kFrameLeft = 88;
+constexpr int kFrameTop = 150;
+constexpr int kGap = 6;
+
+} // namespace
+
+frmMultipleChoice::frmMultipleChoice() : ExerciseScreenBase({"frmMultipleChoice", "ID: uoem.", true}) {}
+
+void frmMultipleChoice::LayOut() {
+    for (std::size_t i = 0; i < mc_.size(); ++i) {
+        mc_[i] = new Uc4Choice(this);
+        items_[i] = mc_[i];
+    }
+    const QSize item = mc_.front()->size();
+    const int pitch = item.height() + kGap;
+
+    QList<QWidget*> pages;
+    for (std::size_t p = 0; p < frames_.size(); ++p) {
+        QWidget* frame = new QWidget(this);
+        frame->setObjectName(QStringLiteral("Frame%1").arg(p + 1));
+        frame->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, item.width(), pitch * mcq::PerPage)));
+        frame->setAutoFillBackground(true);
+        QPalette back = frame->palette();
+        back.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
+        frame->setPalette(back);
+        frame->setMouseTracking(true);
+        frame->hide();
+        frames_[p] = frame;
+        pages << frame;
+    }
+
+    for (std::size_t i = 0; i < mc_.size(); ++i) {
+        Uc4Choice* choice = mc_[i];
+        const int number = int(i) + 1;
+        const mcq::Place place = mcq::PlaceOf(number);
+        choice->setObjectName(QStringLiteral("mc%1").arg(number));
+        choice->setParent(Frame(place.Page));
+        choice->move(0, pitch * (place.Position - 1));
+        choice->setNumber(short(number));
+        choice->hide();
+        // Options take no keys, so the answered question keeps the focus.
+        connect(choice, &Uc4Choice::Solved, this,
+                [this, i](bool Success, bool) { CountAnswer(items_, int(i), Success, false); });
+    }
+
+    UcPageControl* pager = AddPages(pages);
+    const QRect first = Frame(1)->geometry();
+    pager->move(first.left() + item.width() - pager->width(), first.bottom() + 1 + kGap);
+    pager->hide();
+    // The pointer moving over the window or a page frame (which passes its moves on) drops the pager's hover
+    // look.
+    setMouseTracking(true);
+}
+
+platform::Recordset frmMultipleChoice::InitializeRS() {
+    // Multiple-choice practice of Use of English is filed under the units of "mixed exercises": the bar's
+    // title names that unit. It is set before the rows are read, as the message about missing rows quotes it.
+    if (Theme().compare(QLatin1String("use of english"), Qt::CaseInsensitive) == 0) {
+        mdlGlobalConst::EnsureDBOpen();
+        const QString unit = ExerciseCatalogue::UnitTitle(*mdlGlobalConst::gDatabase, QStringLiteral("mixed exercises"),
+                                                          CatalogueRow().UnitID);
+        Menu()->setTitel(unit.trimmed() + " : " + ExName());
+    }
+    return ExerciseScreenBase::InitializeRS();
+}
+
+void frmMultipleChoice::FillInDetails(platform::Recordset& Rows) {
+    // Read first: content the screen cannot show fails before any item changes.
+    const std::vector<mcq::Question> questions = mcq::Read(Rows, mcq::LayoutOf(Theme()));
+    for (QWidget* frame : frames_) frame->hide();
+    Page()->hide();
+
+    questionCount_ = int(questions.size());
+    for (std::size_t i = 0; i < mc_.size(); ++i) {
+        Uc4Choice* choice = mc_[i];
+        // An item left over from a longer exercise before would still stand on the first pages.
+        if (i >= questions.size()) {
+            choice->hide();
+            continue;
+        }
+        const mcq::Question& question = questions[i];
+        choice->Clean();
+        choice->show();
+        choice->setQuestion(question.Text);
+        choice->setSolution0(question.Options[0]);
+        choice->setSolution1(question.Options[1]);
+        choice->setSolution2(question.Options[2]);
+        choice->setSolution3(question.Options[3]);
+        choice->setSolution(question.Solution);
+        choice->setReference(question.Reference);
+    }
+}
+
+void frmMultipleChoice::ShowFirstPage() {
+    UcPageControl* pager = Page();
+    pager->setNumberOfPages(mcq::PageCount(questionCount_));
+    pager->setCurrentPage(1);
+    ShowPage(1);
+    pager->show();
+    pager->raise();
+}
+
+QList<ExerciseScreenBase::HelpQuestion> frmMultipleChoice::HelpQuestions() {
+    QList<HelpQuestion> questions;
+    const int first = mcq::FirstOnPage(Page()->CurrentPage());
+    for (int number = first; number < first + mcq::PerPage; ++number) {
+        questions.append({"Question " + QString::number(number), mc(number)->Reference()});
+    }
+    return questions;
+}
+
+void frmMultipleChoice::mouseMoveEvent(QMouseEvent* event) {
+    if (Page()) Page()->Clean();
+    ExerciseScreenBase::mouseMoveEvent(event);
+}

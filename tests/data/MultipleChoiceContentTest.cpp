@@ -1,0 +1,176 @@
+// Checks the shipped multiple-choice exercises as the screen reads them: every catalogue row of the layout
+// "Multiple Choice" has questions its screen can hold, every question names exactly one right option among
+// four, and every help it points at is there.
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Database.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::Recordset;
+
+namespace {
+
+constexpr int kMostQuestions = 20;
+
+struct Exercise {
+    QString Theme;
+    int UnitID;
+    int ExerciseID;
+    QString Name;
+    QString Where() const { return Theme + " " + QString::number(UnitID) + "/" + QString::number(ExerciseID) + " " + Name; }
+    // Grammar and Writing keep one row a question, every other theme four.
+    bool OneRow() const {
+        return Theme.compare("Grammar", Qt::CaseInsensitive) == 0 || Theme.compare("Writing", Qt::CaseInsensitive) == 0;
+    }
+};
+
+// The numbers of the help documents the help-data library is built from, each with its file present.
+QSet<QString> HelpDocuments() {
+    const QString folder = testsupport::SourceDir() + "/data/help/";
+    QFile script(folder + "tvHlpDemo.rc");
+    EXPECT_TRUE(script.open(QIODevice::ReadOnly));
+    QSet<QString> numbers;
+    static const QRegularExpression line(R"re(^HELPDOC\((\d+),\s*"([^"]+)"\))re", QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(QString::fromUtf8(script.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (QFile::exists(folder + match.captured(2))) numbers << match.captured(1);
+    }
+    return numbers;
+}
+
+bool IsRight(const platform::FieldValue& ok) {
+    const QString text = ok.ToString().trimmed();
+    return text == "1" || text == "-1";
+}
+
+class MultipleChoiceContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        db_ = Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", Database::Mode::ReadOnly);
+        Recordset rows = db_->OpenRecordset(
+            "SELECT Theme, UnitID, ExerciseID, Description_1 FROM Exercises WHERE Layout = 'Multiple Choice' "
+            "ORDER BY Theme, UnitID, ExerciseID");
+        exercises_.clear();
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            exercises_.push_back({rows.Fields(0).ToString(), rows.Fields(1).ToInt(), rows.Fields(2).ToInt(),
+                                  rows.Fields(3).ToString()});
+        }
+    }
+    static void TearDownTestSuite() { db_.reset(); }
+
+    static Recordset Rows(const Exercise& e) {
+        return db_->OpenRecordset(
+            "SELECT * FROM [" + e.Theme + "] WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key", {e.UnitID, e.ExerciseID});
+    }
+
+    static inline std::unique_ptr<Database> db_;
+    static inline std::vector<Exercise> exercises_;
+};
+
+TEST_F(MultipleChoiceContent, EveryExerciseHasQuestionsInEachOfTheThreeRowLayouts) {
+    ASSERT_FALSE(exercises_.empty());
+    QSet<QString> layouts;
+    for (const Exercise& e : exercises_) {
+        Recordset rows = Rows(e);
+        const long count = rows.RecordCount();
+        EXPECT_GT(count, 0) << e.Where().toStdString();
+        if (e.OneRow()) {
+            EXPECT_LE(count, kMostQuestions) << e.Where().toStdString();
+            layouts << e.Theme.toLower();
+        } else {
+            EXPECT_EQ(count % 4, 0) << e.Where().toStdString() << ": four rows a question";
+            EXPECT_LE(count / 4, kMostQuestions) << e.Where().toStdString();
+            layouts << "four rows";
+        }
+        // Keys run 1, 2, 3, ... so that the rows of a question stand together.
+        for (int key = 1; !rows.IsEOF(); rows.MoveNext(), ++key) {
+            EXPECT_EQ(rows.Fields("Key").ToInt(), key) << e.Where().toStdString();
+        }
+    }
+    EXPECT_EQ(layouts, (QSet<QString>{"grammar", "writing", "four rows"}));
+}
+
+TEST_F(MultipleChoiceContent, EveryOneRowQuestionNamesOneOfItsFourOptions) {
+    QStringList faults;
+    for (const Exercise& e : exercises_) {
+        if (!e.OneRow()) continue;
+        const char* questionColumn = e.Theme.compare("Grammar", Qt::CaseInsensitive) == 0 ? "Quest" : "Question";
+        for (Recordset rows = Rows(e); !rows.IsEOF(); rows.MoveNext()) {
+            const QString where = e.Where() + " key " + rows.Fields("Key").ToString();
+            if (rows.Fields(questionColumn).ToString().trimmed().isEmpty()) faults << where + ": no question";
+            bool whole = false;
+            const int solution = rows.Fields("Solution").ToString().trimmed().toInt(&whole);
+            if (!whole || solution < 1 || solution > 4) faults << where + ": solution " + rows.Fields("Solution").ToString();
+            QSet<QString> options;
+            for (const char* column : {"SOL2", "Sol3", "SOL4", "Desc"}) {
+                const QString option = rows.Fields(column).ToString().trimmed();
+                if (option.isEmpty()) faults << where + ": no " + column;
+                options << option.toLower();
+            }
+            if (options.size() != 4) faults << where + ": two options alike";
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(MultipleChoiceContent, EveryFourRowQuestionHasExactlyOneRightRow) {
+    QStringList faults;
+    for (const Exercise& e : exercises_) {
+        if (e.OneRow()) continue;
+        Recordset rows = Rows(e);
+        for (int question = 1; !rows.IsEOF(); ++question) {
+            const QString where = e.Where() + " question " + QString::number(question);
+            if (rows.Fields("Question").ToString().trimmed().isEmpty()) faults << where + ": no question";
+            int right = 0;
+            QSet<QString> options;
+            for (int k = 0; k < 4 && !rows.IsEOF(); ++k, rows.MoveNext()) {
+                const QString option = rows.Fields("Solution").ToString().trimmed();
+                if (option.isEmpty()) faults << where + ": option " + QString::number(k + 1) + " is empty";
+                options << option.toLower();
+                if (k > 0 && !rows.Fields("Question").IsNull()) faults << where + ": a question in a later row";
+                if (IsRight(rows.Fields("Ok"))) ++right;
+            }
+            if (right != 1) faults << where + ": " + QString::number(right) + " right options";
+            if (options.size() != 4) faults << where + ": two options alike";
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(MultipleChoiceContent, EveryHelpTheExercisesPointAtIsThere) {
+    const QSet<QString> documents = HelpDocuments();
+    ASSERT_FALSE(documents.isEmpty());
+    QStringList faults;
+    for (const Exercise& e : exercises_) {
+        Recordset exercise = db_->OpenRecordset(
+            "SELECT Help_ID, ExamMode FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
+            {e.Theme, e.UnitID, e.ExerciseID});
+        const QString help = exercise.Fields("Help_ID").ToString();
+        const bool practice = exercise.Fields("ExamMode").ToString() == "Nein";
+        if (practice && help.isEmpty()) faults << e.Where() + ": no help document";
+        if (!help.isEmpty() && !documents.contains(help)) faults << e.Where() + ": no help document " + help;
+
+        // A question's own help: a document's number or a short text.
+        for (Recordset rows = Rows(e); !rows.IsEOF(); rows.MoveNext()) {
+            for (const char* column : {"HELP", "HELP_ID"}) {
+                if (rows.Fields(column).IsNull()) continue;
+                const QString text = rows.Fields(column).ToString().trimmed();
+                bool number = false;
+                text.toInt(&number);
+                if (number ? !documents.contains(text) : text.isEmpty()) {
+                    faults << e.Where() + " key " + rows.Fields("Key").ToString() + ": help '" + text + "'";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+} // namespace
