@@ -11,7 +11,10 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "exercises/frmHalfSound.h"
+#include "exercises/frmSndWordAssociation.h"
 #include "help/frmHelpChoice.h"
+#include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
@@ -88,6 +91,8 @@ int Main(int argc, char** argv) {
     frmErrorReport2::Install();
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
+    mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
+    mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {
