@@ -82,8 +82,9 @@ void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
     for (UcSndWordAssociation* item : sol_) item->Clean();
     const int shown = ListeningScreen::RowsShown(this, Rows.RecordCount());
     QStringList refused;
+    filled_ = 0;
     Rows.MoveFirst();
-    for (int i = 0; i < shown; ++i, Rows.MoveNext()) {
+    for (int i = 0; i < shown; ++i, Rows.MoveNext(), ++filled_) {
         UcSndWordAssociation* item = sol_[i];
         const QString id = Rows.Fields("ID").ToString();
         const platform::FieldValue hint = Rows.Fields("Hint");
@@ -91,8 +92,10 @@ void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
         const platform::FieldValue solution = Rows.Fields("Solution");
         const QString word = solution.IsNull() ? "ErrorID gr." + id : solution.ToString().trimmed();
         const QString pattern = hint.ToString().trimmed();
-        if (LetterBoxWord::Letters(word).size() > LetterBoxWord::BoxCount || pattern.size() > LetterBoxWord::BoxCount) {
+        const bool wordTooLong = !solution.IsNull() && LetterBoxWord::Letters(word).size() > LetterBoxWord::BoxCount;
+        if (wordTooLong || pattern.size() > LetterBoxWord::BoxCount) {
             refused.append(id);
+            item->setPartString({});
             continue;
         }
         item->setReference(id);
@@ -113,6 +116,9 @@ void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
 void frmSndWordAssociation::ShowFirstPage() {
     Frame1_->show();
     Frame1_->raise();
+    // Items and letter boxes lay themselves out when they first appear, which opens and empties every box:
+    // the patterns are built again over them.
+    for (int i = 0; i < filled_; ++i) sol_[i]->prepareField(sol_[i]->PartString());
     sol_.first()->SetFocus();
 }
 

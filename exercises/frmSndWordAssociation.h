@@ -44,4 +44,6 @@ private:
     std::unique_ptr<cMCI_Adv> mci_;
     QFrame* Frame1_ = nullptr;
     QList<UcSndWordAssociation*> sol_;
+    // The items filled from content rows.
+    int filled_ = 0;
 };
