@@ -303,6 +303,26 @@ TEST_F(ListeningScreens, AWordRightInItemNineMovesOnAndInItemTenStaysWrongThenRi
     EXPECT_TRUE(four->sol(4)->isAncestorOf(QApplication::focusWidget()));
 }
 
+TEST_F(ListeningScreens, GivenLettersStandClosedAndTheNextExerciseOnTheScreenLeavesNoOldBoxes) {
+    frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Ten words");
+    screen->tmrClear_Timer();
+    const auto shown = [](UcSndWordAssociation* item) {
+        QString boxes;
+        for (int b = 1; b <= 13; ++b) {
+            UcLetter* box = item->UcLetter1(b);
+            if (!box->isHidden()) boxes += box->Enable() ? "_" : box->UserLetter();
+        }
+        return boxes;
+    };
+    EXPECT_EQ(shown(screen->sol(10)), "_B");
+
+    screen->SetData("Long words", "Listening");
+    screen->tmrClear_Timer();
+    EXPECT_EQ(shown(screen->sol(1)), "") << "left out";
+    EXPECT_EQ(shown(screen->sol(2)), "H__");
+    EXPECT_EQ(shown(screen->sol(3)), "") << "no row";
+}
+
 TEST_F(ListeningScreens, WordsLongerThanTheBoxesAreLeftOutWithOneReport) {
     frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Long words");
     EXPECT_EQ(screen->sol(1)->Solution(), "");
