@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcLetter.h"
+#include "controls/UcMenuTolvane.h"
 #include "controls/UcSndNormal.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
@@ -321,6 +324,19 @@ TEST_F(ListeningScreens, GivenLettersStandClosedAndTheNextExerciseOnTheScreenLea
     EXPECT_EQ(shown(screen->sol(1)), "") << "left out";
     EXPECT_EQ(shown(screen->sol(2)), "H__");
     EXPECT_EQ(shown(screen->sol(3)), "") << "no row";
+}
+
+TEST_F(ListeningScreens, ThePointerOverTheWorkAreaClosesAnOpenMenuOnlyOnTheWordScreen) {
+    const auto menuOpenAfterMove = [](ExerciseScreenBase* screen) {
+        screen->tmrClear_Timer();
+        screen->mnTV(0)->show();
+        EXPECT_TRUE(screen->mnTV(0)->Visible());
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(screen->lblSpecialBG(), &move);
+        return screen->mnTV(0)->Visible();
+    };
+    EXPECT_TRUE(menuOpenAfterMove(Open<frmHalfSound>("Seven"))) << "left to the auto-close rule";
+    EXPECT_FALSE(menuOpenAfterMove(Open<frmSndWordAssociation>("Four words")));
 }
 
 TEST_F(ListeningScreens, WordsLongerThanTheBoxesAreLeftOutWithOneReport) {
