@@ -27,9 +27,7 @@ constexpr int kItemStepPx = 36;
 } // namespace
 
 frmHalfSound::frmHalfSound()
-    : ExerciseScreenBase({"frmHalfSound", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {
-    setWindowFlag(Qt::Tool, false);
-}
+    : ExerciseScreenBase({"frmHalfSound", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {}
 
 frmHalfSound::~frmHalfSound() = default;
 

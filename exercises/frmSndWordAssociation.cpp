@@ -30,9 +30,7 @@ const QString kSpokenWord = QStringLiteral("-");
 } // namespace
 
 frmSndWordAssociation::frmSndWordAssociation()
-    : ExerciseScreenBase({"frmSndWordAssociation", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {
-    setWindowFlag(Qt::Tool, false);
-}
+    : ExerciseScreenBase({"frmSndWordAssociation", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {}
 
 frmSndWordAssociation::~frmSndWordAssociation() = default;
 

@@ -258,6 +258,17 @@ TEST_F(ListeningScreens, EachScreenClosesEveryMultimediaDeviceWhenItOpensAndWhen
     EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
 }
 
+TEST_F(ListeningScreens, WithoutAMixerTheUserIsToldAndTheScreenStillWorks) {
+    platform::ScopedFakeMixer noMixer{nullptr};
+    frmHalfSound* screen = Open<frmHalfSound>("Seven");
+    EXPECT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    screen->tmrClear_Timer();
+    emit screen->Past(1)->play();
+    EXPECT_EQ(played, QStringList{Sound("s101a.ogg")});
+    screen->close();
+    EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
+}
+
 TEST_F(ListeningScreens, WordsOfFourRowsShowTenItemsSixEmptyAndOnlyADashRowHasASpokenWord) {
     frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Four words");
     screen->tmrClear_Timer();
