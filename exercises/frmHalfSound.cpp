@@ -12,6 +12,7 @@
 #include "controls/Palette.h"
 #include "controls/SafeFocus.h"
 #include "controls/AnswerItemContract.h"
+#include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
@@ -61,6 +62,8 @@ void frmHalfSound::LayOut() {
                          item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
     Frame1_->hide();
     lblSpecialBG()->lower();
+    // This screen's clearMenu leaves header2 alone; the bar's request drops its hover look too.
+    connect(Menu(), &TolvaneMenu::clearMenu, header2(), &Uc2ndHeader::Clean);
 }
 
 void frmHalfSound::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
@@ -70,12 +73,12 @@ void frmHalfSound::SetData(const QString& ExName, const QString& Section, const 
                            QString::number(CatalogueRow().ExerciseID));
 }
 
-void frmHalfSound::CleanItems() {
-    for (UcSndNormal* item : Past_) item->Clean();
+void frmHalfSound::CleanItemLooks() {
+    for (UcSndNormal* item : Past_) item->clean1();
 }
 
 void frmHalfSound::FillInDetails(platform::Recordset& Rows) {
-    CleanItems();
+    for (UcSndNormal* item : Past_) item->Clean();
     const int shown = ListeningScreen::RowsShown(this, Rows.RecordCount());
     Rows.MoveFirst();
     for (int i = 0; i < shown; ++i, Rows.MoveNext()) {
@@ -100,20 +103,16 @@ bool frmHalfSound::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == lblSpecialBG()) {
             header2()->Clean();
-            for (UcSndNormal* item : Past_) item->clean1();
+            CleanItemLooks();
             return false;
         }
-        if (watched == Frame1_) {
-            for (UcSndNormal* item : Past_) item->clean1();
-        }
+        if (watched == Frame1_) CleanItemLooks();
     }
     return ExerciseScreenBase::eventFilter(watched, event);
 }
 
 void frmHalfSound::mousePressEvent(QMouseEvent* event) {
-    if (Frame1_ && !Frame1_->isHidden()) {
-        for (UcSndNormal* item : Past_) item->clean1();
-    }
+    if (Frame1_ && !Frame1_->isHidden()) CleanItemLooks();
     ExerciseScreenBase::mousePressEvent(event);
 }
 

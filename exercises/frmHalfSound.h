@@ -38,7 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CleanItems();
+    void CleanItemLooks();
     void Past_Solved(int Index, bool Success, bool MoveOn);
 
     std::unique_ptr<cMCI_Adv> mci_;
