@@ -13,7 +13,9 @@
 #include "app/mdlUser.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
+#include "exercises/frmHalfSound.h"
 #include "exercises/frmMultipleChoice.h"
+#include "exercises/frmSndWordAssociation.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -96,6 +98,8 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
     mdlMenu::RegisterScreen("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
     mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
+    mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
+    mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

@@ -1,0 +1,133 @@
+#include "exercises/frmHalfSound.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <vector>
+
+#include "common/cMCI_Adv.h"
+#include "controls/Palette.h"
+#include "controls/SafeFocus.h"
+#include "controls/AnswerItemContract.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/Uc2ndHeader.h"
+#include "controls/UcSndNormal.h"
+#include "exercises/ListeningScreen.h"
+#include "platform/Colour.h"
+
+namespace {
+
+constexpr int kFrameLeftPx = 205;
+constexpr int kFrameGapPx = 40;
+constexpr int kFrameExtraHeightPx = 108;
+constexpr int kItemStepPx = 36;
+
+} // namespace
+
+frmHalfSound::frmHalfSound()
+    : ExerciseScreenBase({"frmHalfSound", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {}
+
+frmHalfSound::~frmHalfSound() = default;
+
+void frmHalfSound::LayOut() {
+    Frame1_ = new QFrame(this);
+    Frame1_->setObjectName("Frame1");
+    Frame1_->setAutoFillBackground(true);
+    QPalette grey = Frame1_->palette();
+    grey.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
+    Frame1_->setPalette(grey);
+    Frame1_->setMouseTracking(true);
+    Frame1_->installEventFilter(this);
+
+    for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
+        auto* item = new UcSndNormal(Frame1_);
+        item->setObjectName(QStringLiteral("Past(%1)").arg(i));
+        item->move(0, kItemStepPx * (i - 1));
+        item->setNumber(short(i));
+        item->show();
+        Past_.append(item);
+        connect(item, &UcSndNormal::Activated, this, [this](const QString& RedId) { setCurrentReference(RedId); });
+        connect(item, &UcSndNormal::play, this, [this, item] { ListeningScreen::Play(this, item->SoundFile()); });
+        connect(item, &UcSndNormal::Solved, this,
+                [this, i](bool Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
+    }
+    for (int i = 1; i < ListeningScreen::ItemCount; ++i) setTabOrder(Past_[i - 1], Past_[i]);
+
+    const QWidget* header = header2();
+    const QSize item = Past_.first()->size();
+    Frame1_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
+    Frame1_->hide();
+    lblSpecialBG()->lower();
+    // This screen's clearMenu leaves header2 alone; the bar's request drops its hover look too.
+    connect(Menu(), &TolvaneMenu::clearMenu, header2(), &Uc2ndHeader::Clean);
+}
+
+void frmHalfSound::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    Frame1_->hide();
+    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
+    header2()->setLeftText(ListeningScreen::IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
+                           QString::number(CatalogueRow().ExerciseID));
+}
+
+void frmHalfSound::CleanItemLooks() {
+    for (UcSndNormal* item : Past_) item->clean1();
+}
+
+void frmHalfSound::FillInDetails(platform::Recordset& Rows) {
+    for (UcSndNormal* item : Past_) item->Clean();
+    const int shown = ListeningScreen::RowsShown(this, Rows.RecordCount());
+    Rows.MoveFirst();
+    for (int i = 0; i < shown; ++i, Rows.MoveNext()) {
+        UcSndNormal* item = Past_[i];
+        item->setSoundFile(ListeningScreen::PromptFile(Rows.Fields("RecKey"), QStringLiteral("a.ogg")));
+        item->setReference(Rows.Fields("ID").ToString());
+        const platform::FieldValue solution = Rows.Fields("Solution");
+        item->setSolution(solution.IsNull() ? "Error ID:list " + Rows.Fields("ID").ToString()
+                                            : solution.ToString().trimmed());
+    }
+}
+
+void frmHalfSound::ShowFirstPage() {
+    Frame1_->show();
+    Frame1_->raise();
+    GiveFocus(Past_.first()->TextBox());
+}
+
+void frmHalfSound::clearMenu() { ScreenFrame::clearMenu(); }
+
+bool frmHalfSound::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == lblSpecialBG()) {
+            header2()->Clean();
+            CleanItemLooks();
+            return false;
+        }
+        if (watched == Frame1_) CleanItemLooks();
+    }
+    return ExerciseScreenBase::eventFilter(watched, event);
+}
+
+void frmHalfSound::mousePressEvent(QMouseEvent* event) {
+    if (Frame1_ && !Frame1_->isHidden()) CleanItemLooks();
+    ExerciseScreenBase::mousePressEvent(event);
+}
+
+void frmHalfSound::closeEvent(QCloseEvent* event) {
+    mci_.reset();
+    ExerciseScreenBase::closeEvent(event);
+}
+
+void frmHalfSound::Past_Solved(int Index, bool Success, bool MoveOn) {
+    // After the last item the focus goes round to the first.
+    if (Index == ListeningScreen::ItemCount) {
+        AnswerItem* const round[] = {Past_.last(), Past_.first()};
+        CountAnswer(round, 0, Success, MoveOn);
+        return;
+    }
+    const std::vector<AnswerItem*> items(Past_.begin(), Past_.end());
+    CountAnswer(items, Index - 1, Success, MoveOn);
+}

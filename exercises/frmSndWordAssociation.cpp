@@ -1,0 +1,143 @@
+#include "exercises/frmSndWordAssociation.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include <vector>
+
+#include "app/mdlCommon.h"
+#include "common/cMCI_Adv.h"
+#include "controls/AnswerItemContract.h"
+#include "controls/LetterBoxWord.h"
+#include "controls/Palette.h"
+#include "controls/Uc2ndHeader.h"
+#include "controls/UcSndWordAssociation.h"
+#include "exercises/ListeningScreen.h"
+#include "platform/Colour.h"
+
+namespace {
+
+constexpr int kFrameLeftPx = 205;
+constexpr int kFrameGapPx = 48;
+constexpr int kFrameExtraHeightPx = 120;
+constexpr int kItemStepPx = 36;
+// The mark of a row with a spoken word.
+const QString kSpokenWord = QStringLiteral("-");
+
+} // namespace
+
+frmSndWordAssociation::frmSndWordAssociation()
+    : ExerciseScreenBase({"frmSndWordAssociation", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {}
+
+frmSndWordAssociation::~frmSndWordAssociation() = default;
+
+void frmSndWordAssociation::LayOut() {
+    setMouseTracking(true);
+    Frame1_ = new QFrame(this);
+    Frame1_->setObjectName("Frame1");
+    Frame1_->setAutoFillBackground(true);
+    QPalette grey = Frame1_->palette();
+    grey.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
+    Frame1_->setPalette(grey);
+    Frame1_->setMouseTracking(true);
+    Frame1_->installEventFilter(this);
+
+    for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
+        auto* item = new UcSndWordAssociation(Frame1_);
+        item->setObjectName(QStringLiteral("sol(%1)").arg(i));
+        item->move(0, kItemStepPx * (i - 1));
+        item->setNumber(short(i));
+        item->show();
+        sol_.append(item);
+        connect(item, &UcSndWordAssociation::Activated, this,
+                [this](const QString& RedId) { setCurrentReference(RedId); });
+        connect(item, &UcSndWordAssociation::play, this,
+                [this, item] { ListeningScreen::Play(this, item->AudioFile()); });
+        connect(item, &UcSndWordAssociation::Solved, this, [this, i](bool Success, bool MoveOn) {
+            const std::vector<AnswerItem*> items(sol_.begin(), sol_.end());
+            CountAnswer(items, i - 1, Success, MoveOn);
+        });
+    }
+
+    const QWidget* header = header2();
+    const QSize item = sol_.first()->size();
+    Frame1_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
+    Frame1_->hide();
+}
+
+void frmSndWordAssociation::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    Frame1_->hide();
+    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
+    header2()->setLeftText(ListeningScreen::IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
+                           QString::number(CatalogueRow().ExerciseID));
+}
+
+void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
+    for (UcSndWordAssociation* item : sol_) item->Clean();
+    const int shown = ListeningScreen::RowsShown(this, Rows.RecordCount());
+    QStringList refused;
+    filled_ = 0;
+    Rows.MoveFirst();
+    for (int i = 0; i < shown; ++i, Rows.MoveNext(), ++filled_) {
+        UcSndWordAssociation* item = sol_[i];
+        const QString id = Rows.Fields("ID").ToString();
+        const platform::FieldValue hint = Rows.Fields("Hint");
+        if (hint.IsNull()) mdlCommon::RaiseError("FillInDetails", "The word of item " + id + " has no letter pattern.");
+        const platform::FieldValue solution = Rows.Fields("Solution");
+        const QString word = solution.IsNull() ? "ErrorID gr." + id : solution.ToString().trimmed();
+        const QString pattern = hint.ToString().trimmed();
+        const bool wordTooLong = !solution.IsNull() && LetterBoxWord::Letters(word).size() > LetterBoxWord::BoxCount;
+        if (wordTooLong || pattern.size() > LetterBoxWord::BoxCount) {
+            refused.append(id);
+            item->setPartString({});
+            continue;
+        }
+        item->setReference(id);
+        item->setSolution(word);
+        item->setPartString(pattern);
+        item->setAudioFile(Rows.Fields("SoundFile").ToString() == kSpokenWord
+                               ? ListeningScreen::PromptFile(Rows.Fields("RecKey"), QStringLiteral(".ogg"))
+                               : ListeningScreen::NoSound);
+    }
+    if (!refused.isEmpty()) {
+        mdlCommon::ShowMessage(this, QStringLiteral("These words are longer than the %1 letter boxes and are left out: "
+                                                    "ID %2.")
+                                         .arg(LetterBoxWord::BoxCount)
+                                         .arg(refused.join(", ")));
+    }
+}
+
+void frmSndWordAssociation::ShowFirstPage() {
+    Frame1_->show();
+    Frame1_->raise();
+    // Items and letter boxes lay themselves out when they first appear, which opens and empties every box:
+    // the patterns are built again over them.
+    for (int i = 0; i < filled_; ++i) sol_[i]->prepareField(sol_[i]->PartString());
+    sol_.first()->SetFocus();
+}
+
+void frmSndWordAssociation::CleanItemLooks() {
+    for (UcSndWordAssociation* item : sol_) item->clean1();
+}
+
+bool frmSndWordAssociation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == lblSpecialBG() && !Frame1_->isHidden()) CleanItemLooks();
+        if (watched == Frame1_) CleanItemLooks();
+    }
+    return ExerciseScreenBase::eventFilter(watched, event);
+}
+
+void frmSndWordAssociation::mouseMoveEvent(QMouseEvent* event) {
+    if (Frame1_ && !Frame1_->isHidden()) CleanItemLooks();
+    ExerciseScreenBase::mouseMoveEvent(event);
+}
+
+void frmSndWordAssociation::closeEvent(QCloseEvent* event) {
+    mci_.reset();
+    ExerciseScreenBase::closeEvent(event);
+}

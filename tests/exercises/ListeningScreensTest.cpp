@@ -1,0 +1,373 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/Forms.h"
+#include "app/mdlCommon.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/Uc2ndHeader.h"
+#include "controls/UcLetter.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcSndNormal.h"
+#include "controls/UcSndWordAssociation.h"
+#include "exercises/ListeningScreen.h"
+#include "exercises/frmHalfSound.h"
+#include "exercises/frmSndWordAssociation.h"
+#include "navigation/ScopedNavigation.h"
+#include "navigation/frmMain.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/AppError.h"
+#include "platform/DialogSeams.h"
+#include "platform/MciBackend.h"
+#include "platform/MixerFake.h"
+#include "support/ProgramFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QString ContentSql() {
+    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Listening', 7, ' Sounds '), ('Vocgames', 8, 'Games');
+INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES
+  ('Listening', 7, 1, 'Seven', 'Listen and write.', 'dDrillAA', 0),
+  ('Listening', 7, 2, 'Twelve', 'Listen and write.', 'dDrillAA', 0),
+  ('Listening', 7, 3, 'Odd rows', 'Listen and write.', 'dDrillAA', 0),
+  ('Listening', 7, 4, 'Four words', 'Complete the word.', 'wAssoc', 0),
+  ('Listening', 7, 5, 'Long words', 'Complete the word.', 'wAssoc', 0),
+  ('Listening', 7, 6, 'No pattern', 'Complete the word.', 'wAssoc', 0),
+  ('Listening', 7, 7, 'Nothing', 'Empty.', 'dDrillAA', 0),
+  ('Listening', 7, 8, 'Ten words', 'Complete the word.', 'wAssoc', 0),
+  ('Vocgames', 8, 1, 'Game drill', 'Listen.', 'dDrillAA', 0),
+  ('Vocgames', 8, 2, 'Game words', 'Listen.', 'wAssoc', 0);
+INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Solution, Hint, RecKey, SoundFile) VALUES
+  (301, 7, 3, 1, NULL, NULL, NULL, NULL),
+  (302, 7, 3, 2, 'x', NULL, '../../outside', NULL),
+  (401, 7, 4, 1, 'cat', 'c_t', 'cat1', '-'),
+  (402, 7, 4, 2, 'dog', '_o_', 'dog1', NULL),
+  (403, 7, 4, 3, 'owl', 'o__', 'owl1', 'x'),
+  (404, 7, 4, 4, NULL, '___', 'nul1', '-'),
+  (501, 7, 5, 1, 'extraordinarily', '_______________', 'ext1', '-'),
+  (502, 7, 5, 2, 'hen', 'h__', 'hen1', '-'),
+  (601, 7, 6, 1, 'bee', NULL, 'bee1', '-');
+INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Solution, Hint, RecKey, SoundFile) VALUES
+  (801, 8, 1, 1, 'one', NULL, 'g1', NULL),
+  (802, 8, 2, 1, 'two', 't__', 'g2', '-');
+)sql");
+    // Seven rows of exercise 1, twelve of exercise 2; each row's answer is "w<key>", its prompt "s<ID>".
+    for (const auto& [exercise, rows] : {std::pair{1, 7}, std::pair{2, 12}}) {
+        for (int key = 1; key <= rows; ++key) {
+            sql += QStringLiteral("INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Solution, RecKey) "
+                                  "VALUES (%1, 7, %2, %3, '  w%3 ', 's%1');\n")
+                       .arg(exercise * 100 + key)
+                       .arg(exercise)
+                       .arg(key);
+        }
+    }
+    for (int key = 1; key <= 10; ++key) {
+        sql += QStringLiteral("INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Solution, Hint, RecKey, SoundFile) "
+                              "VALUES (%1, 7, 8, %2, 'ab', '_b', 'ab', '-');\n")
+                   .arg(800 + key)
+                   .arg(key);
+    }
+    return sql;
+}
+
+// Records every MCI command string and carries none out.
+class RecordingMci final : public platform::MciBackend {
+public:
+    unsigned long SendString(const QString& command, QString* answer, qint32) override {
+        commands << command;
+        if (answer) answer->clear();
+        return 0;
+    }
+    std::optional<QString> ErrorString(unsigned long) override { return std::nullopt; }
+    QStringList commands;
+};
+
+class ListeningScreens : public ::testing::Test {
+protected:
+    ListeningScreens() {
+        mdlMenuHide::InitScreenMetrics(1024, 768);
+        frmMain::setFirstTickDone(true);
+        previousHost = ListeningScreen::SetSoundHost([this](const QString& file) { played << file; });
+    }
+    ~ListeningScreens() override {
+        windows.Clear();
+        ListeningScreen::SetSoundHost(previousHost);
+        frmMain::setFirstTickDone(firstTickBefore);
+    }
+
+    // A loaded, shown screen that has taken the exercise; the test gives its ticks.
+    template <class Screen>
+    Screen* Open(const QString& exercise, const QString& theme = "Listening") {
+        auto* screen = new Screen();
+        screen->Load();
+        screen->tmrClear()->stop();
+        Forms::Add(screen);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        screen->SetData(exercise, theme);
+        return screen;
+    }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& request : seams.MessageBoxes()) texts << request.message;
+        return texts;
+    }
+    QString Sound(const QString& name) const { return fx.Folder() + "Sounds/Listening/" + name; }
+
+    testsupport::ProgramFixture fx{ContentSql()};
+    platform::ScopedDialogSeams seams;
+    RecordingMci mci;
+    platform::ScopedMciBackend useMci{mci};
+    platform::FakeMixer card;
+    platform::ScopedFakeMixer useCard{&card};
+    navtest::ScopedOpenWindows windows;
+    bool firstTickBefore = frmMain::FirstTickDone();
+    ListeningScreen::SoundHost previousHost;
+    QStringList played;
+};
+
+TEST_F(ListeningScreens, ADrillOfSevenRowsShowsTenNumberedItemsTheLastThreeEmpty) {
+    frmHalfSound* screen = Open<frmHalfSound>("Seven");
+    EXPECT_EQ(screen->Menu()->Titel(), "Sounds : Seven");
+    EXPECT_EQ(screen->header2()->LeftText(), "ID:list.7.1");
+    EXPECT_TRUE(screen->Frame1()->isHidden()) << "until the first tick";
+    screen->tmrClear_Timer();
+    EXPECT_FALSE(screen->Frame1()->isHidden());
+    EXPECT_EQ(screen->Menu()->Locked(), 1);
+    EXPECT_FALSE(screen->header2()->EnableClear());
+    for (int i = 1; i <= 10; ++i) {
+        UcSndNormal* item = screen->Past(i);
+        EXPECT_FALSE(item->isHidden()) << i;
+        EXPECT_EQ(item->Number(), i);
+        EXPECT_EQ(item->Solution(), i <= 7 ? "w" + QString::number(i) : "") << i;
+        EXPECT_EQ(item->Reference(), i <= 7 ? QString::number(100 + i) : "") << i;
+        EXPECT_EQ(item->SoundFile(), i <= 7 ? Sound(QStringLiteral("s%1a.ogg").arg(100 + i)) : "") << i;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), screen->Past(1)->TextBox());
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ListeningScreens, TheIdentifierFollowsTheTheme) {
+    EXPECT_EQ(Open<frmHalfSound>("Game drill", "Vocgames")->header2()->LeftText(), "ID: vg.8.1");
+    EXPECT_EQ(Open<frmSndWordAssociation>("Game words", "Vocgames")->header2()->LeftText(), "ID: vg.8.2");
+    EXPECT_EQ(Open<frmSndWordAssociation>("Four words")->header2()->LeftText(), "ID:list.7.4");
+    const struct {
+        QString theme, prefix;
+    } cases[] = {{"Vocgames", "ID: vg."}, {"Use of English", "ID:uoe."}, {"Vocabulary", "ID:voc."},
+                 {"vocgames", "ID:list."}, {"Listening", "ID:list."}, {"Grammar", "ID:list."}};
+    for (const auto& c : cases) EXPECT_EQ(ListeningScreen::IdPrefix(c.theme), c.prefix) << c.theme.toStdString();
+}
+
+TEST_F(ListeningScreens, PlayHandsTheItemsPromptToTheSoundHostEachTime) {
+    frmHalfSound* screen = Open<frmHalfSound>("Seven");
+    screen->tmrClear_Timer();
+    emit screen->Past(3)->play();
+    EXPECT_EQ(played, QStringList{Sound("s103a.ogg")});
+    // A storm of clicks hands each one over (the host stops the prompt in play first); nothing else happens.
+    for (int i = 0; i < 50; ++i) emit screen->Past(3)->play();
+    EXPECT_EQ(played.size(), 51);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ListeningScreens, APromptThatCannotBePlayedIsToldAndTheScreenGoesOn) {
+    frmHalfSound* screen = Open<frmHalfSound>("Seven");
+    screen->tmrClear_Timer();
+    ListeningScreen::SetSoundHost({});  // the program's own host and player
+    QDir().mkpath(fx.Folder() + "Sounds/Listening");
+    QFile corrupt(Sound("s102a.ogg"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("not a sound at all");
+    corrupt.close();
+
+    emit screen->Past(1)->play();  // missing
+    emit screen->Past(2)->play();  // not Ogg Vorbis
+    ASSERT_EQ(Messages().size(), 2);
+    for (const QString& message : Messages()) {
+        EXPECT_TRUE(message.startsWith("The spoken prompt cannot be played.")) << message.toStdString();
+    }
+    EXPECT_TRUE(Messages()[0].contains("s101a.ogg"));
+    EXPECT_TRUE(Messages()[1].contains("s102a.ogg"));
+}
+
+TEST_F(ListeningScreens, NullColumnsAndAPromptNameLeadingOutOfTheSoundFolder) {
+    frmHalfSound* screen = Open<frmHalfSound>("Odd rows");
+    EXPECT_EQ(screen->Past(1)->Solution(), "Error ID:list 301");
+    EXPECT_EQ(screen->Past(1)->SoundFile(), Sound("a.ogg")) << "a Null RecKey leaves only the ending";
+    EXPECT_EQ(screen->Past(2)->SoundFile(), "") << "kept inside the sound folder";
+    screen->tmrClear_Timer();
+    emit screen->Past(2)->play();
+    EXPECT_TRUE(played.isEmpty());
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("not in the sound folder"));
+}
+
+TEST_F(ListeningScreens, MoreThanTenRowsShowTheFirstTenAndSaySoOnce) {
+    frmHalfSound* screen = Open<frmHalfSound>("Twelve");
+    EXPECT_EQ(screen->Past(10)->Solution(), "w10");
+    EXPECT_EQ(Messages(), QStringList{"This exercise has 12 items. The screen shows the first 10 of them."});
+}
+
+TEST_F(ListeningScreens, AnswersCountOnceAndTheFocusGoesRoundAfterTheLastItem) {
+    frmHalfSound* screen = Open<frmHalfSound>("Twelve");
+    screen->tmrClear_Timer();
+    auto answer = [](UcSndNormal* item, const QString& text) {
+        item->TextBox()->setFocus();
+        item->TextBox()->setText(text);
+        QTest::keyClick(item->TextBox(), Qt::Key_Return);
+    };
+    answer(screen->Past(10), "nothing like it");
+    answer(screen->Past(10), "w10");
+    EXPECT_EQ(screen->Menu()->Mistakes(), 1);
+    EXPECT_EQ(screen->Menu()->Ok(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen->Past(1)->TextBox());
+
+    answer(screen->Past(4), "W4");
+    EXPECT_EQ(screen->Menu()->Ok(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), screen->Past(5)->TextBox());
+    EXPECT_EQ(screen->CurrentReference(), "205") << "the item that last took the focus";
+}
+
+TEST_F(ListeningScreens, EachScreenClosesEveryMultimediaDeviceWhenItOpensAndWhenItCloses) {
+    const auto openAndClose = [this](auto* screen) {
+        EXPECT_EQ(mci.commands, QStringList{"close all wait"});
+        screen->tmrClear_Timer();
+        emit screen->Past(1)->play();
+        EXPECT_EQ(mci.commands, QStringList{"close all wait"}) << "the screen itself sends nothing";
+        screen->close();
+        EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
+        mci.commands.clear();
+    };
+    openAndClose(Open<frmHalfSound>("Seven"));
+
+    auto* words = Open<frmSndWordAssociation>("Four words");
+    EXPECT_EQ(mci.commands, QStringList{"close all wait"});
+    words->close();
+    EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
+}
+
+TEST_F(ListeningScreens, WithoutAMixerTheUserIsToldAndTheScreenStillWorks) {
+    platform::ScopedFakeMixer noMixer{nullptr};
+    frmHalfSound* screen = Open<frmHalfSound>("Seven");
+    EXPECT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    screen->tmrClear_Timer();
+    emit screen->Past(1)->play();
+    EXPECT_EQ(played, QStringList{Sound("s101a.ogg")});
+    screen->close();
+    EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
+}
+
+TEST_F(ListeningScreens, WordsOfFourRowsShowTenItemsSixEmptyAndOnlyADashRowHasASpokenWord) {
+    frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Four words");
+    screen->tmrClear_Timer();
+    EXPECT_FALSE(screen->Frame1()->isHidden());
+    const QString audio[] = {Sound("cat1.ogg"), "none", "none", Sound("nul1.ogg")};
+    for (int i = 1; i <= 10; ++i) {
+        UcSndWordAssociation* item = screen->sol(i);
+        EXPECT_FALSE(item->isHidden()) << i;
+        EXPECT_EQ(item->Number(), i);
+        EXPECT_EQ(item->AudioFile(), i <= 4 ? audio[i - 1] : "") << i;
+        EXPECT_EQ(item->Reference(), i <= 4 ? QString::number(400 + i) : "") << i;
+    }
+    EXPECT_EQ(screen->sol(1)->Solution(), "cat");
+    EXPECT_EQ(screen->sol(4)->Solution(), "ErrorID gr.404");
+    EXPECT_EQ(screen->sol(2)->PartString(), "_o_");
+
+    emit screen->sol(2)->play();
+    EXPECT_EQ(played, QStringList{"none"});
+    ListeningScreen::SetSoundHost({});  // the real host stops a running prompt and plays nothing
+    emit screen->sol(3)->play();
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ListeningScreens, AWordRightInItemNineMovesOnAndInItemTenStaysWrongThenRightCountsOneMistake) {
+    frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Four words");
+    screen->tmrClear_Timer();
+    UcSndWordAssociation* cat = screen->sol(1);
+    emit cat->Solved(false, false);
+    emit cat->Solved(true, true);
+    EXPECT_EQ(screen->Menu()->Mistakes(), 1);
+    EXPECT_EQ(screen->Menu()->Ok(), 0);
+
+    screen = Open<frmSndWordAssociation>("Ten words");
+    screen->tmrClear_Timer();
+    emit screen->sol(9)->Solved(true, true);
+    EXPECT_TRUE(screen->sol(10)->isAncestorOf(QApplication::focusWidget()));
+    emit screen->sol(10)->Solved(true, true);
+    EXPECT_TRUE(screen->sol(10)->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(screen->Menu()->Ok(), 2);
+
+    // An empty item cannot take the focus: it stays where it was.
+    frmSndWordAssociation* four = Open<frmSndWordAssociation>("Four words");
+    four->tmrClear_Timer();
+    four->sol(4)->SetFocus();
+    emit four->sol(4)->Solved(true, true);
+    EXPECT_TRUE(four->sol(4)->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(ListeningScreens, GivenLettersStandClosedAndTheNextExerciseOnTheScreenLeavesNoOldBoxes) {
+    frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Ten words");
+    screen->tmrClear_Timer();
+    const auto shown = [](UcSndWordAssociation* item) {
+        QString boxes;
+        for (int b = 1; b <= 13; ++b) {
+            UcLetter* box = item->UcLetter1(b);
+            if (!box->isHidden()) boxes += box->Enable() ? "_" : box->UserLetter();
+        }
+        return boxes;
+    };
+    EXPECT_EQ(shown(screen->sol(10)), "_B");
+
+    screen->SetData("Long words", "Listening");
+    screen->tmrClear_Timer();
+    EXPECT_EQ(shown(screen->sol(1)), "") << "left out";
+    EXPECT_EQ(shown(screen->sol(2)), "H__");
+    EXPECT_EQ(shown(screen->sol(3)), "") << "no row";
+}
+
+TEST_F(ListeningScreens, ThePointerOverTheWorkAreaClosesAnOpenMenuOnlyOnTheWordScreen) {
+    const auto menuOpenAfterMove = [](ExerciseScreenBase* screen) {
+        screen->tmrClear_Timer();
+        screen->mnTV(0)->show();
+        EXPECT_TRUE(screen->mnTV(0)->Visible());
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(screen->lblSpecialBG(), &move);
+        return screen->mnTV(0)->Visible();
+    };
+    EXPECT_TRUE(menuOpenAfterMove(Open<frmHalfSound>("Seven"))) << "left to the auto-close rule";
+    EXPECT_FALSE(menuOpenAfterMove(Open<frmSndWordAssociation>("Four words")));
+}
+
+TEST_F(ListeningScreens, WordsLongerThanTheBoxesAreLeftOutWithOneReport) {
+    frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Long words");
+    EXPECT_EQ(screen->sol(1)->Solution(), "");
+    EXPECT_EQ(screen->sol(2)->Solution(), "hen");
+    EXPECT_EQ(Messages(), QStringList{"These words are longer than the 13 letter boxes and are left out: ID 501."});
+}
+
+TEST_F(ListeningScreens, ARowWithoutALetterPatternFailsTheLoadingWithAClearReason) {
+    auto* screen = new frmSndWordAssociation();
+    screen->Load();
+    screen->tmrClear()->stop();
+    Forms::Add(screen);
+    try {
+        screen->SetData("No pattern", "Listening");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::AppError& e) {
+        EXPECT_TRUE(e.Description().contains("601")) << e.Description().toStdString();
+    }
+}
+
+} // namespace
