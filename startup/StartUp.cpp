@@ -11,6 +11,7 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "dictionary/frmDictionary.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
@@ -88,6 +89,7 @@ int Main(int argc, char** argv) {
     frmErrorReport2::Install();
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
+    mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

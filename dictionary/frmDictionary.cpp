@@ -1,0 +1,271 @@
+#include "dictionary/frmDictionary.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <algorithm>
+
+#include "app/OwnedDialog.h"
+#include "app/frmSoundProperties.h"
+#include "app/mdlAudio.h"
+#include "app/mdlCommon.h"
+#include "app/mdlDictionary.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "common/mdlError.h"
+#include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcGanzesc.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcSearchAZ.h"
+#include "controls/UcSearchHeader.h"
+#include "dictionary/DictionarySearch.h"
+#include "navigation/frmMenuWidth.h"
+#include "navigation/mdlMenuClick.h"
+#include "platform/MciSoundPath.h"
+
+namespace {
+
+constexpr int kTickMs = 100;
+constexpr short kDictionaryButton = 4;
+constexpr int kPrintButton = 2;
+const QString kAllRecords = QStringLiteral("all records");
+// The panel's sound key of an entry without one.
+const QString kNoSound = QStringLiteral("error");
+
+QString WithId(const char* text, const QVariant& id) { return QLatin1String(text) + id.toString(); }
+
+bool IsFaulty(const QString& Word) { return Word.startsWith(QLatin1String("Error")); }
+
+} // namespace
+
+frmDictionary::frmDictionary() : ScreenFrame({"frmDictionary", Palette::LightGrey, false, kTickMs}) {}
+
+mdlMenu::ScreenFactory frmDictionary::Factory() {
+    return [] {
+        auto* screen = new frmDictionary();
+        screen->Load();
+        return screen;
+    };
+}
+
+void frmDictionary::LoadLayout() {
+    UcDico_ = new UcGanzesc(this);
+    UcDico_->setObjectName("UcDico");
+    UcDico_->setGreek(mdlDictionary::GetDicoLanguage() == QLatin1String("GREEK"));
+    Menu()->setShowframe(false);
+    Menu()->setTitel(DictionarySearch::Title(mdlDictionary::GetDicoLanguage()));
+
+    header2_ = new UcSearchHeader(this);
+    header2_->setObjectName("header2");
+    header2_->move(InArea(QRect(1, 101, 0, 0)).topLeft());
+    UcSearch_ = new UcSearchAZ(this);
+    UcSearch_->setObjectName("UcSearch");
+    UcSearch_->move(InArea(QRect(117, 132, 0, 0)).topLeft());
+    UcSearch_->setLocked(0);
+    UcDico_->move(InArea(QRect(117, 132 + UcSearch_->height() + 12, 0, 0)).topLeft());
+
+    const char* titles[] = {"Translation", "Definition", "Example"};
+    for (short i = 0; i < 3; ++i) {
+        UcDico_->setInfotitel(i, QLatin1String(titles[i]));
+        UcDico_->setInfo(i, {});
+    }
+    UcDico_->setIntVersion(mdlUser::IsInternationalMode());
+
+    const QString detail = mdlError::FormDetail(objectName());
+    connect(header2_, &UcSearchHeader::Search, this,
+            [this, detail](const QString& text) { mdlError::Guarded("header2_Search", detail, [&] { Search(text); }); });
+    connect(header2_, &UcSearchHeader::Click, this,
+            [this, detail](int Button) { mdlError::Guarded("header2_Click", detail, [&] { header2_Click(Button); }); });
+    connect(UcSearch_, &UcSearchAZ::Selection, this, [this, detail](const QString& letter) {
+        mdlError::Guarded("UcSearch_Selection", detail, [&] { JumpToLetter(letter); });
+    });
+    connect(UcDico_, &UcGanzesc::Click, this, [this, detail](const QString& word, short position, const QString&) {
+        mdlError::Guarded("UcDico_Click", detail, [&] { ClickRow(word, position); });
+    });
+    connect(UcDico_, &UcGanzesc::ClickPlay, this,
+            [this, detail](const QString&, short) { mdlError::Guarded("UcDico_ClickPlay", detail, [&] { ClickPlay(); }); });
+    connect(UcDico_, &UcGanzesc::ClickBar, this, [this, detail](bool up, bool fast) {
+        mdlError::Guarded("UcDico_ClickBar", detail, [&] { ScrollStep(up, fast); });
+    });
+    connect(UcDico_, &UcGanzesc::ClickSpeaker, this, [this, detail](bool) {
+        mdlError::Guarded("UcDico_ClickSpeaker", detail, [&] {
+            OwnedDialog<frmSoundProperties> dialog(this);
+            dialog.exec();
+        });
+    });
+    connect(UcDico_, &UcGanzesc::FillInAdditionalDetails, this, [this, detail] {
+        mdlError::Guarded("UcDico_FillInAdditionalDetails", detail, [&] { FillInDetails(UcDico_->Wort(0), 0); });
+    });
+    connect(Menu(), &TolvaneMenu::clearMenu, this, &frmDictionary::CleanControls);
+    lblSpecialBG()->setMouseTracking(true);
+    lblSpecialBG()->installEventFilter(this);
+
+    GetRecords({}, {});
+    FillInRecords();
+    FillInDetails({}, 0);
+    firstTickPending_ = true;
+}
+
+void frmDictionary::Tick() {
+    if (!firstTickPending_) return;
+    Menu()->setLocked(kDictionaryButton);
+    firstTickPending_ = false;
+    UcDico_->setUpActive(false);
+    UcDico_->setDownActive(true);
+    header2_->setEnableMail(false);
+    header2_->setEnablePrint(true);
+    header2_->setEnableClear(false);
+    UcDico_->setTitelObenLinks(kAllRecords);
+}
+
+void frmDictionary::GetRecords(const QVariant& Pattern, const QString& leftTitle) {
+    mdlGlobalConst::EnsureDBOpen();
+    auto& db = *mdlGlobalConst::gDatabase;
+    const QString language = mdlDictionary::GetDicoLanguage();
+    const bool filtered = !Pattern.isNull();
+    platform::Recordset rows = db.OpenRecordset(DictionarySearch::ListStatement(language, filtered),
+                                                filtered ? QVariantList{Pattern} : QVariantList{});
+    QString title = leftTitle;
+    if (rows.RecordCount() == 0) {
+        mdlCommon::ShowMessage(this, "Could not find any matching entries, I'm selecting all entries.");
+        rows = db.OpenRecordset(DictionarySearch::ListStatement(language, false));
+        title = kAllRecords;
+    }
+    words_.clear();
+    words_.reserve(std::size_t(rows.RecordCount()));
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        words_.push_back({rows.Fields(0).Value(), rows.Fields(1).Value(), rows.Fields(2).Value(),
+                          rows.Fields(3).Value(), rows.Fields(4).Value(), rows.Fields(5).Value(),
+                          rows.Fields(6).Value()});
+    }
+    start_ = 0;
+    UcDico_->setTitelObenLinks(title);
+}
+
+const frmDictionary::Entry* frmDictionary::At(long Position) const {
+    return Position >= 0 && Position < RowCount() ? &words_[std::size_t(Position)] : nullptr;
+}
+
+std::array<QString, 2> frmDictionary::getSimpleEntrie(const Entry& entry) const {
+    return {entry.English.isNull() ? WithId("Error could not find English word: ", entry.ID) : entry.English.toString(),
+            entry.Type.isNull() ? WithId("Error could not determine type: ", entry.ID) : entry.Type.toString()};
+}
+
+void frmDictionary::LockLetter(const QString& Text) {
+    const short cell = DictionarySearch::LetterCell(Text);
+    if (cell >= 0) UcSearch_->cleanLocked(cell);
+}
+
+void frmDictionary::FillInRecords() {
+    for (short i = 0; i < DictionarySearch::kWindowRows; ++i) {
+        const Entry* entry = At(start_ + i);
+        const auto texts = entry ? getSimpleEntrie(*entry) : std::array<QString, 2>{};
+        UcDico_->setEigenschaft(i, texts[1]);
+        UcDico_->setWort(i, texts[0]);
+        if (i == 0) LockLetter(texts[0]);
+    }
+    UcDico_->setDownActive(start_ + DictionarySearch::kWindowRows < RowCount());
+    UcDico_->setUpActive(start_ > 0);
+}
+
+void frmDictionary::FillInDetails(const QString& Word, short Position) {
+    if (IsFaulty(Word)) {
+        mdlCommon::ShowMessage(this, "Error : cannot display details of a faulty record set.");
+        return;
+    }
+    const Entry* entry = At(start_ + (Word.isEmpty() ? 0 : Position));
+    if (!entry) return;
+    if (!entry->English.isNull()) shownWord_ = entry->English.toString();
+    if (!entry->Type.isNull()) shownType_ = entry->Type.toString();
+    UcDico_->setInfo(0, entry->Translation.isNull() ? WithId("Error : could not load translation:  ", entry->ID)
+                                                    : entry->Translation.toString());
+    UcDico_->setInfo(1, entry->WDESC.isNull() ? WithId("Error : could not load description: ", entry->ID)
+                                              : entry->WDESC.toString());
+    UcDico_->setInfo(2, entry->Example.isNull() ? WithId("Error : could not load example:  ", entry->ID)
+                                                : entry->Example.toString());
+    UcDico_->setSoundFile(entry->RecKey.isNull() ? kNoSound : entry->RecKey.toString());
+}
+
+void frmDictionary::PlaySound(const QString& Word, short Position) {
+    if (!mdlAudio::SoundCardPresent()) return;
+    if (IsFaulty(Word)) {
+        mdlCommon::ShowMessage(this, "Error : cannot play a faulty record");
+        return;
+    }
+    const Entry* entry = At(start_ + (Word.isEmpty() ? 0 : Position));
+    if (entry && !entry->RecKey.isNull()) PlayRecKey(entry->RecKey.toString());
+}
+
+void frmDictionary::PlayRecKey(const QString& RecKey) {
+    // A key that names no file in the sound folder plays nothing.
+    const QString file = platform::MciSoundPath(mdlCommon::SoundFolder("Dictionary"), RecKey + ".ogg");
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    frmMenuWidth::Instance().playAudioFile(file);
+}
+
+void frmDictionary::clearMenu() {
+    for (int i = 0; i < 3; ++i) mnTV(i)->hide();
+}
+
+void frmDictionary::Search(const QString& SearchString) {
+    QString text = SearchString;
+    if (text.endsWith(u'*')) text.chop(1);
+    if (!text.isEmpty() && text != QLatin1String("*")) {
+        GetRecords(DictionarySearch::PrefixPattern(text), text + u'*');
+    } else {
+        GetRecords({}, {});
+        text = QStringLiteral("a");
+    }
+    LockLetter(text);
+    FillInRecords();
+    FillInDetails({}, 0);
+}
+
+void frmDictionary::JumpToLetter(const QString& SelectedLetters) {
+    GetRecords({}, {});
+    if (SelectedLetters != QLatin1String("a")) {
+        const short cell = DictionarySearch::LetterCell(SelectedLetters);
+        // Without a word of that letter the window stays on the first word before where it would be.
+        const auto first = std::find_if(words_.begin(), words_.end(), [&](const Entry& entry) {
+            return DictionarySearch::LetterCell(entry.English.toString()) >= cell;
+        });
+        start_ = first == words_.end() ? std::max(0L, RowCount() - 1) : long(first - words_.begin());
+    }
+    FillInRecords();
+    FillInDetails(UcDico_->Wort(0), 0);
+}
+
+void frmDictionary::ScrollStep(bool Up, bool FastScroll) {
+    start_ = Up ? DictionarySearch::StepUp(start_) : DictionarySearch::StepDown(start_, RowCount());
+    FillInRecords();
+    if (!FastScroll) FillInDetails(UcDico_->Wort(0), 0);
+}
+
+void frmDictionary::ClickRow(const QString& BWord, short Position) {
+    FillInDetails(BWord, Position);
+    LockLetter(BWord);
+    PlaySound(BWord, Position);
+}
+
+void frmDictionary::ClickPlay() {
+    if (!mdlAudio::SoundCardPresent()) return;
+    // The entry whose details are shown, whichever row the list has selected since.
+    if (UcDico_->SoundFile() != kNoSound) PlayRecKey(UcDico_->SoundFile());
+}
+
+void frmDictionary::header2_Click(int Button) {
+    if (Button == kPrintButton) mdlMenu::ShowFunctionNotAvailable(QStringLiteral("print"));
+}
+
+void frmDictionary::CleanControls() {
+    header2_->Clean();
+    UcSearch_->Clean();
+    UcDico_->Clean();
+}
+
+bool frmDictionary::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblSpecialBG() && event->type() == QEvent::MouseMove) CleanControls();
+    return ScreenFrame::eventFilter(watched, event);
+}
