@@ -40,7 +40,9 @@ bool IsFaulty(const QString& Word) { return Word.startsWith(QLatin1String("Error
 
 } // namespace
 
-frmDictionary::frmDictionary() : ScreenFrame({"frmDictionary", Palette::LightGrey, false, kTickMs}) {}
+frmDictionary::frmDictionary()
+    : ScreenFrame({"frmDictionary", Palette::LightGrey, false, kTickMs}),
+      player_([](const QString& File) { frmMenuWidth::Instance().playAudioFile(File); }) {}
 
 mdlMenu::ScreenFactory frmDictionary::Factory() {
     return [] {
@@ -202,7 +204,7 @@ void frmDictionary::PlayRecKey(const QString& RecKey) {
     // A key that names no file in the sound folder plays nothing.
     const QString file = platform::MciSoundPath(mdlCommon::SoundFolder("Dictionary"), RecKey + ".ogg");
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
-    frmMenuWidth::Instance().playAudioFile(file);
+    player_(file);
 }
 
 void frmDictionary::clearMenu() {

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "navigation/ScreenFrame.h"
@@ -44,6 +45,10 @@ public:
     void ClickRow(const QString& BWord, short Position);
     void ClickPlay();
 
+    // Where a pronunciation file goes to be played: the program's Ogg player unless replaced.
+    using Player = std::function<void(const QString& File)>;
+    void setPlayer(Player player) { player_ = std::move(player); }
+
     long WindowStart() const { return start_; }
     long RowCount() const { return long(words_.size()); }
     const QString& ShownWord() const { return shownWord_; }
@@ -78,4 +83,5 @@ private:
     QString shownWord_;
     QString shownType_;
     bool firstTickPending_ = true;
+    Player player_;
 };
