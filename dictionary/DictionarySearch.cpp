@@ -44,13 +44,22 @@ QString TranslationColumn(const QString& DicoLanguage) {
     return language ? '"' + QLatin1String(language->Code) + '"' : QString();
 }
 
-QString ListStatement(const QString& DicoLanguage, bool Filtered) {
+namespace {
+const QString kFilter = QStringLiteral(" WHERE ENGLISH LIKE ? ESCAPE '\\'");
+}
+
+QString CountStatement(bool Filtered) {
+    return QStringLiteral("SELECT COUNT(*) FROM Dictionary") + (Filtered ? kFilter : QString());
+}
+
+QString WindowStatement(const QString& DicoLanguage, bool Filtered) {
     const QString column = TranslationColumn(DicoLanguage);
     return QStringLiteral("SELECT ID, ENGLISH, TYPE, WDESC, Example, RecKey, ") +
            (column.isEmpty() ? QStringLiteral("NULL") : column) + QStringLiteral(" AS Translation FROM Dictionary") +
-           (Filtered ? QStringLiteral(" WHERE ENGLISH LIKE ? ESCAPE '\\'") : QString()) +
-           QStringLiteral(" ORDER BY ENGLISH, ID");
+           (Filtered ? kFilter : QString()) + QStringLiteral(" ORDER BY ENGLISH, ID LIMIT ? OFFSET ?");
 }
+
+QString CountBeforeStatement() { return QStringLiteral("SELECT COUNT(*) FROM Dictionary WHERE ENGLISH IS NULL OR ENGLISH < ?"); }
 
 QString PrefixPattern(const QString& SearchText) {
     QString pattern;
@@ -66,8 +75,6 @@ QString PrefixPattern(const QString& SearchText) {
     }
     return pattern + u'%';
 }
-
-QString LetterPattern(const QString& Letter) { return PrefixPattern(Letter.left(1)); }
 
 long StepUp(long Start) { return Start > 3 ? Start - 3 : 0; }
 

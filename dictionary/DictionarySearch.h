@@ -18,17 +18,18 @@ QString Title(const QString& DicoLanguage);
 // that names no column (the English-only "INTVER" among them).
 QString TranslationColumn(const QString& DicoLanguage);
 
-// The statement that lists every word, or (Filtered) the words matching the bound LIKE pattern, ordered
-// by the headword; the translation is read as the field "Translation" (Null without a column).
-QString ListStatement(const QString& DicoLanguage, bool Filtered);
+// The word list is every word, or (Filtered) the words matching one bound LIKE pattern, ordered by the
+// headword. Its statements: the number of its words; the Count words from the bound offset on, the
+// translation read as the field "Translation" (Null without a column; parameters: the pattern when
+// Filtered, the count, the offset); and the number of all words that sort before a bound text (a Null headword sorts first).
+QString CountStatement(bool Filtered);
+QString WindowStatement(const QString& DicoLanguage, bool Filtered);
+QString CountBeforeStatement();
 
 // The LIKE pattern (escape character "\") for a search text: the text with its blanks at both ends
 // removed, "*" and "?" as any characters and any one character, every other character, "%", "_" and "\"
 // included, matched as itself, and any characters after it.
 QString PrefixPattern(const QString& SearchText);
-
-// The pattern of the words that begin with Letter.
-QString LetterPattern(const QString& Letter);
 
 // The first entry of the window after one arrow step from Start in a list of Count entries: up three
 // rows, or down three rows as long as the window does not pass the last entry, never before the first.

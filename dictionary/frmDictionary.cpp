@@ -125,29 +125,44 @@ void frmDictionary::Tick() {
 void frmDictionary::GetRecords(const QVariant& Pattern, const QString& leftTitle) {
     mdlGlobalConst::EnsureDBOpen();
     auto& db = *mdlGlobalConst::gDatabase;
-    const QString language = mdlDictionary::GetDicoLanguage();
-    const bool filtered = !Pattern.isNull();
-    platform::Recordset rows = db.OpenRecordset(DictionarySearch::ListStatement(language, filtered),
-                                                filtered ? QVariantList{Pattern} : QVariantList{});
+    const auto count = [&db](const QVariant& pattern) {
+        const bool filtered = !pattern.isNull();
+        return long(db.OpenRecordset(DictionarySearch::CountStatement(filtered),
+                                     filtered ? QVariantList{pattern} : QVariantList{})
+                        .Fields(0)
+                        .ToLongLong());
+    };
+    pattern_ = Pattern;
+    count_ = count(pattern_);
     QString title = leftTitle;
-    if (rows.RecordCount() == 0) {
+    if (count_ == 0) {
         mdlCommon::ShowMessage(this, "Could not find any matching entries, I'm selecting all entries.");
-        rows = db.OpenRecordset(DictionarySearch::ListStatement(language, false));
+        pattern_ = QVariant();
+        count_ = count(pattern_);
         title = kAllRecords;
     }
-    words_.clear();
-    words_.reserve(std::size_t(rows.RecordCount()));
-    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-        words_.push_back({rows.Fields(0).Value(), rows.Fields(1).Value(), rows.Fields(2).Value(),
-                          rows.Fields(3).Value(), rows.Fields(4).Value(), rows.Fields(5).Value(),
-                          rows.Fields(6).Value()});
-    }
-    start_ = 0;
+    MoveTo(0);
     UcDico_->setTitelObenLinks(title);
 }
 
+void frmDictionary::MoveTo(long Start) {
+    start_ = Start;
+    QVariantList params;
+    if (!pattern_.isNull()) params << pattern_;
+    params << qlonglong(DictionarySearch::kWindowRows) << qlonglong(start_);
+    platform::Recordset rows = mdlGlobalConst::gDatabase->OpenRecordset(
+        DictionarySearch::WindowStatement(mdlDictionary::GetDicoLanguage(), !pattern_.isNull()), params);
+    window_.clear();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        window_.push_back({rows.Fields(0).Value(), rows.Fields(1).Value(), rows.Fields(2).Value(),
+                           rows.Fields(3).Value(), rows.Fields(4).Value(), rows.Fields(5).Value(),
+                           rows.Fields(6).Value()});
+    }
+}
+
 const frmDictionary::Entry* frmDictionary::At(long Position) const {
-    return Position >= 0 && Position < RowCount() ? &words_[std::size_t(Position)] : nullptr;
+    const long index = Position - start_;
+    return index >= 0 && index < long(window_.size()) ? &window_[std::size_t(index)] : nullptr;
 }
 
 std::array<QString, 2> frmDictionary::getSimpleEntrie(const Entry& entry) const {
@@ -228,19 +243,19 @@ void frmDictionary::Search(const QString& SearchString) {
 void frmDictionary::JumpToLetter(const QString& SelectedLetters) {
     GetRecords({}, {});
     if (SelectedLetters != QLatin1String("a")) {
-        const short cell = DictionarySearch::LetterCell(SelectedLetters);
-        // Without a word of that letter the window stays on the first word before where it would be.
-        const auto first = std::find_if(words_.begin(), words_.end(), [&](const Entry& entry) {
-            return DictionarySearch::LetterCell(entry.English.toString()) >= cell;
-        });
-        start_ = first == words_.end() ? std::max(0L, RowCount() - 1) : long(first - words_.begin());
+        // The first word of the letter, or of the next letter that has words; the last word when none has.
+        const long before = long(mdlGlobalConst::gDatabase
+                                     ->OpenRecordset(DictionarySearch::CountBeforeStatement(), {SelectedLetters.left(1)})
+                                     .Fields(0)
+                                     .ToLongLong());
+        MoveTo(std::max(0L, std::min(before, count_ - 1)));
     }
     FillInRecords();
     FillInDetails(UcDico_->Wort(0), 0);
 }
 
 void frmDictionary::ScrollStep(bool Up, bool FastScroll) {
-    start_ = Up ? DictionarySearch::StepUp(start_) : DictionarySearch::StepDown(start_, RowCount());
+    MoveTo(Up ? DictionarySearch::StepUp(start_) : DictionarySearch::StepDown(start_, count_));
     FillInRecords();
     if (!FastScroll) FillInDetails(UcDico_->Wort(0), 0);
 }

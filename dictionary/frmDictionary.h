@@ -17,7 +17,8 @@ class UcSearchHeader;
 // The dictionary browser: the headwords of the Dictionary table in a window of seven rows, the a..z
 // letter bar, the search box of the search header, and the details of the entry shown (translation,
 // definition, example), whose pronunciation a click plays through the program's Ogg player when a sound
-// device is present. The word list is read once per search and the window moves within it.
+// device is present. A search counts its words and reads only the seven the window shows, so that a
+// search stays quick however many words begin with the text; every move of the window reads its seven.
 class frmDictionary : public ScreenFrame {
     Q_OBJECT
 
@@ -50,7 +51,7 @@ public:
     void setPlayer(Player player) { player_ = std::move(player); }
 
     long WindowStart() const { return start_; }
-    long RowCount() const { return long(words_.size()); }
+    long RowCount() const { return count_; }
     const QString& ShownWord() const { return shownWord_; }
     const QString& ShownType() const { return shownType_; }
     bool FirstTickPending() const { return firstTickPending_; }
@@ -70,6 +71,8 @@ private:
     // The list text and the word type of an entry, an error text where the table has Null.
     std::array<QString, 2> getSimpleEntrie(const Entry& entry) const;
     const Entry* At(long Position) const;
+    // Puts the window's first entry at Start and reads the window's entries.
+    void MoveTo(long Start);
     void LockLetter(const QString& Text);
     void PlayRecKey(const QString& RecKey);
     void header2_Click(int Button);
@@ -78,8 +81,10 @@ private:
     UcSearchHeader* header2_ = nullptr;
     UcSearchAZ* UcSearch_ = nullptr;
     UcGanzesc* UcDico_ = nullptr;
-    std::vector<Entry> words_;
+    QVariant pattern_;
+    long count_ = 0;
     long start_ = 0;
+    std::vector<Entry> window_;
     QString shownWord_;
     QString shownType_;
     bool firstTickPending_ = true;

@@ -24,8 +24,8 @@ TEST(DictionarySearch, OnlyALanguageCodeNamesATranslationColumn) {
     EXPECT_EQ(TranslationColumn("GREEK"), "\"GREEK\"");
     EXPECT_EQ(TranslationColumn("INTVER"), "");
     EXPECT_EQ(TranslationColumn("ENGLISH\" FROM x; --"), "");
-    EXPECT_TRUE(ListStatement("INTVER", false).contains("NULL AS Translation"));
-    EXPECT_TRUE(ListStatement("FRENCH", true).contains("ENGLISH LIKE ? ESCAPE"));
+    EXPECT_TRUE(WindowStatement("INTVER", false).contains("NULL AS Translation"));
+    EXPECT_TRUE(WindowStatement("FRENCH", false).contains("\"FRENCH\" AS Translation"));
 }
 
 TEST(DictionarySearch, SearchTextBecomesAPatternWithItsOwnWildcardsOnly) {
@@ -35,7 +35,6 @@ TEST(DictionarySearch, SearchTextBecomesAPatternWithItsOwnWildcardsOnly) {
         {"**", "%%%"},         {"", "%"},             {"Ωμέγα", "Ωμέγα%"},
     };
     for (const auto& [text, pattern] : cases) EXPECT_EQ(PrefixPattern(text), pattern) << text.toStdString();
-    EXPECT_EQ(LetterPattern("m"), "m%");
 }
 
 TEST(DictionarySearch, ArrowStepsKeepTheWindowInsideTheList) {
