@@ -99,6 +99,19 @@ void BM_DictionaryBrowserOneKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionaryBrowserOneKeystroke)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
+// The letter z and an arrow step there: the window read from the far end of the whole list.
+void BM_DictionaryBrowserLastLetterAndStep(benchmark::State& state) {
+    Program program(100000);
+    auto screen = std::make_unique<frmDictionary>();
+    screen->Load();
+    for (auto _ : state) {
+        screen->JumpToLetter("z");
+        screen->ScrollStep(false, false);
+        benchmark::DoNotOptimize(screen->WindowStart());
+    }
+}
+BENCHMARK(BM_DictionaryBrowserLastLetterAndStep)->Unit(benchmark::kMillisecond);
+
 // A text that no headword begins with: the browser says so and lists every word again.
 void BM_DictionaryBrowserSearchWithoutResult(benchmark::State& state) {
     Program program(100000);
