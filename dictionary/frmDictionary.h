@@ -38,6 +38,9 @@ public:
     // Plays the sound of the entry Position rows into the window.
     void PlaySound(const QString& Word, short Position);
     void clearMenu() override;
+    // The browser takes no exercise; the screen switch's call only puts back the bar without counters,
+    // which its exam-state step shows.
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
 
     // The learner's actions, as the controls raise them.
     void Search(const QString& SearchString);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Forms.h"
+#include "controls/TolvaneMenu.h"
 #include "dictionary/frmDictionary.h"
 #include "navigation/FrameScreen.h"
 #include "navigation/ScopedNavigation.h"
@@ -43,6 +44,7 @@ TEST(DictionaryMenu, TheLeafOpensTheBrowserInPlaceOfTheScreenAndNothingFromTheBr
     auto* browser = qobject_cast<frmDictionary*>(Forms::Find("frmDictionary"));
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(browser->Menu()->showframe()) << "no counters on the browser";
     EXPECT_EQ(browser->ShownWord(), "apple");
     EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
     EXPECT_TRUE(seams.ErrorReports().empty());
