@@ -275,7 +275,9 @@ void frmDictionary::ClickPlay() {
 }
 
 void frmDictionary::header2_Click(int Button) {
-    if (Button == kPrintButton) mdlMenu::ShowFunctionNotAvailable(QStringLiteral("print"));
+    if (Button != kPrintButton) return;
+    mdlMenu::ShowFunctionNotAvailable(QStringLiteral("print"));
+    header2_->Clean();
 }
 
 void frmDictionary::CleanControls() {
