@@ -574,7 +574,9 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
     }
     case LeafKind::Dictionary:
         if (owner->objectName() == QLatin1String("frmDictionary")) return;
-        return ShowFunctionNotAvailable(action.Text);
+        if (!IsScreenAvailable("frmDictionary")) return ShowFunctionNotAvailable(action.Text);
+        // The browser takes no exercise; the switch's exercise name and theme only tell a failure apart.
+        return displayForm(&screen, "frmDictionary", action.Text, "Dictionary");
     case LeafKind::HelpTopic:
         return mdlHelp::ShowHelpByID(action.Text, static_cast<short>(action.HelpID));
     case LeafKind::HelpDocument:

@@ -11,6 +11,7 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "dictionary/frmDictionary.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"
@@ -100,6 +101,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
     mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
+    mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

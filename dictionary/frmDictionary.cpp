@@ -1,0 +1,292 @@
+#include "dictionary/frmDictionary.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <algorithm>
+
+#include "app/OwnedDialog.h"
+#include "app/frmSoundProperties.h"
+#include "app/mdlAudio.h"
+#include "app/mdlCommon.h"
+#include "app/mdlDictionary.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "common/mdlError.h"
+#include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcGanzesc.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcSearchAZ.h"
+#include "controls/UcSearchHeader.h"
+#include "dictionary/DictionarySearch.h"
+#include "navigation/frmMenuWidth.h"
+#include "navigation/mdlMenuClick.h"
+#include "platform/MciSoundPath.h"
+
+namespace {
+
+constexpr int kTickMs = 100;
+constexpr short kDictionaryButton = 4;
+constexpr int kPrintButton = 2;
+const QString kAllRecords = QStringLiteral("all records");
+// The panel's sound key of an entry without one.
+const QString kNoSound = QStringLiteral("error");
+
+QString WithId(const char* text, const QVariant& id) { return QLatin1String(text) + id.toString(); }
+
+bool IsFaulty(const QString& Word) { return Word.startsWith(QLatin1String("Error")); }
+
+} // namespace
+
+frmDictionary::frmDictionary()
+    : ScreenFrame({"frmDictionary", Palette::LightGrey, false, kTickMs}),
+      player_([](const QString& File) { frmMenuWidth::Instance().playAudioFile(File); }) {}
+
+mdlMenu::ScreenFactory frmDictionary::Factory() {
+    return [] {
+        auto* screen = new frmDictionary();
+        screen->Load();
+        return screen;
+    };
+}
+
+void frmDictionary::LoadLayout() {
+    UcDico_ = new UcGanzesc(this);
+    UcDico_->setObjectName("UcDico");
+    UcDico_->setGreek(mdlDictionary::GetDicoLanguage() == QLatin1String("GREEK"));
+    Menu()->setShowframe(false);
+    Menu()->setTitel(DictionarySearch::Title(mdlDictionary::GetDicoLanguage()));
+
+    header2_ = new UcSearchHeader(this);
+    header2_->setObjectName("header2");
+    header2_->move(InArea(QRect(1, 101, 0, 0)).topLeft());
+    UcSearch_ = new UcSearchAZ(this);
+    UcSearch_->setObjectName("UcSearch");
+    UcSearch_->move(InArea(QRect(117, 132, 0, 0)).topLeft());
+    UcSearch_->setLocked(0);
+    UcDico_->move(InArea(QRect(117, 132 + UcSearch_->height() + 12, 0, 0)).topLeft());
+
+    const char* titles[] = {"Translation", "Definition", "Example"};
+    for (short i = 0; i < 3; ++i) {
+        UcDico_->setInfotitel(i, QLatin1String(titles[i]));
+        UcDico_->setInfo(i, {});
+    }
+    UcDico_->setIntVersion(mdlUser::IsInternationalMode());
+
+    const QString detail = mdlError::FormDetail(objectName());
+    connect(header2_, &UcSearchHeader::Search, this,
+            [this, detail](const QString& text) { mdlError::Guarded("header2_Search", detail, [&] { Search(text); }); });
+    connect(header2_, &UcSearchHeader::Click, this,
+            [this, detail](int Button) { mdlError::Guarded("header2_Click", detail, [&] { header2_Click(Button); }); });
+    connect(UcSearch_, &UcSearchAZ::Selection, this, [this, detail](const QString& letter) {
+        mdlError::Guarded("UcSearch_Selection", detail, [&] { JumpToLetter(letter); });
+    });
+    connect(UcDico_, &UcGanzesc::Click, this, [this, detail](const QString& word, short position, const QString&) {
+        mdlError::Guarded("UcDico_Click", detail, [&] { ClickRow(word, position); });
+    });
+    connect(UcDico_, &UcGanzesc::ClickPlay, this,
+            [this, detail](const QString&, short) { mdlError::Guarded("UcDico_ClickPlay", detail, [&] { ClickPlay(); }); });
+    connect(UcDico_, &UcGanzesc::ClickBar, this, [this, detail](bool up, bool fast) {
+        mdlError::Guarded("UcDico_ClickBar", detail, [&] { ScrollStep(up, fast); });
+    });
+    connect(UcDico_, &UcGanzesc::ClickSpeaker, this, [this, detail](bool) {
+        mdlError::Guarded("UcDico_ClickSpeaker", detail, [&] {
+            OwnedDialog<frmSoundProperties> dialog(this);
+            dialog.exec();
+        });
+    });
+    connect(UcDico_, &UcGanzesc::FillInAdditionalDetails, this, [this, detail] {
+        mdlError::Guarded("UcDico_FillInAdditionalDetails", detail, [&] { FillInDetails(UcDico_->Wort(0), 0); });
+    });
+    connect(Menu(), &TolvaneMenu::clearMenu, this, &frmDictionary::CleanControls);
+    lblSpecialBG()->setMouseTracking(true);
+    lblSpecialBG()->installEventFilter(this);
+
+    GetRecords({}, {});
+    FillInRecords();
+    FillInDetails({}, 0);
+    firstTickPending_ = true;
+}
+
+void frmDictionary::Tick() {
+    if (!firstTickPending_) return;
+    Menu()->setLocked(kDictionaryButton);
+    firstTickPending_ = false;
+    UcDico_->setUpActive(false);
+    UcDico_->setDownActive(true);
+    header2_->setEnableMail(false);
+    header2_->setEnablePrint(true);
+    header2_->setEnableClear(false);
+    UcDico_->setTitelObenLinks(kAllRecords);
+}
+
+void frmDictionary::GetRecords(const QVariant& Pattern, const QString& leftTitle) {
+    mdlGlobalConst::EnsureDBOpen();
+    auto& db = *mdlGlobalConst::gDatabase;
+    const auto count = [&db](const QVariant& pattern) {
+        const bool filtered = !pattern.isNull();
+        return long(db.OpenRecordset(DictionarySearch::CountStatement(filtered),
+                                     filtered ? QVariantList{pattern} : QVariantList{})
+                        .Fields(0)
+                        .ToLongLong());
+    };
+    pattern_ = Pattern;
+    count_ = count(pattern_);
+    QString title = leftTitle;
+    if (count_ == 0) {
+        mdlCommon::ShowMessage(this, "Could not find any matching entries, I'm selecting all entries.");
+        pattern_ = QVariant();
+        count_ = count(pattern_);
+        title = kAllRecords;
+    }
+    MoveTo(0);
+    UcDico_->setTitelObenLinks(title);
+}
+
+void frmDictionary::MoveTo(long Start) {
+    start_ = Start;
+    QVariantList params;
+    if (!pattern_.isNull()) params << pattern_;
+    params << qlonglong(DictionarySearch::kWindowRows) << qlonglong(start_);
+    platform::Recordset rows = mdlGlobalConst::gDatabase->OpenRecordset(
+        DictionarySearch::WindowStatement(mdlDictionary::GetDicoLanguage(), !pattern_.isNull()), params);
+    window_.clear();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        window_.push_back({rows.Fields(0).Value(), rows.Fields(1).Value(), rows.Fields(2).Value(),
+                           rows.Fields(3).Value(), rows.Fields(4).Value(), rows.Fields(5).Value(),
+                           rows.Fields(6).Value()});
+    }
+}
+
+const frmDictionary::Entry* frmDictionary::At(long Position) const {
+    const long index = Position - start_;
+    return index >= 0 && index < long(window_.size()) ? &window_[std::size_t(index)] : nullptr;
+}
+
+std::array<QString, 2> frmDictionary::getSimpleEntrie(const Entry& entry) const {
+    return {entry.English.isNull() ? WithId("Error could not find English word: ", entry.ID) : entry.English.toString(),
+            entry.Type.isNull() ? WithId("Error could not determine type: ", entry.ID) : entry.Type.toString()};
+}
+
+void frmDictionary::LockLetter(const QString& Text) {
+    const short cell = DictionarySearch::LetterCell(Text);
+    if (cell >= 0) UcSearch_->cleanLocked(cell);
+}
+
+void frmDictionary::FillInRecords() {
+    for (short i = 0; i < DictionarySearch::kWindowRows; ++i) {
+        const Entry* entry = At(start_ + i);
+        const auto texts = entry ? getSimpleEntrie(*entry) : std::array<QString, 2>{};
+        UcDico_->setEigenschaft(i, texts[1]);
+        UcDico_->setWort(i, texts[0]);
+        if (i == 0) LockLetter(texts[0]);
+    }
+    UcDico_->setDownActive(start_ + DictionarySearch::kWindowRows < RowCount());
+    UcDico_->setUpActive(start_ > 0);
+}
+
+void frmDictionary::FillInDetails(const QString& Word, short Position) {
+    if (IsFaulty(Word)) {
+        mdlCommon::ShowMessage(this, "Error : cannot display details of a faulty record set.");
+        return;
+    }
+    const Entry* entry = At(start_ + (Word.isEmpty() ? 0 : Position));
+    if (!entry) return;
+    if (!entry->English.isNull()) shownWord_ = entry->English.toString();
+    if (!entry->Type.isNull()) shownType_ = entry->Type.toString();
+    UcDico_->setInfo(0, entry->Translation.isNull() ? WithId("Error : could not load translation:  ", entry->ID)
+                                                    : entry->Translation.toString());
+    UcDico_->setInfo(1, entry->WDESC.isNull() ? WithId("Error : could not load description: ", entry->ID)
+                                              : entry->WDESC.toString());
+    UcDico_->setInfo(2, entry->Example.isNull() ? WithId("Error : could not load example:  ", entry->ID)
+                                                : entry->Example.toString());
+    UcDico_->setSoundFile(entry->RecKey.isNull() ? kNoSound : entry->RecKey.toString());
+}
+
+void frmDictionary::PlaySound(const QString& Word, short Position) {
+    if (!mdlAudio::SoundCardPresent()) return;
+    if (IsFaulty(Word)) {
+        mdlCommon::ShowMessage(this, "Error : cannot play a faulty record");
+        return;
+    }
+    const Entry* entry = At(start_ + (Word.isEmpty() ? 0 : Position));
+    if (entry && !entry->RecKey.isNull()) PlayRecKey(entry->RecKey.toString());
+}
+
+void frmDictionary::PlayRecKey(const QString& RecKey) {
+    // A key that names no file in the sound folder plays nothing.
+    const QString file = platform::MciSoundPath(mdlCommon::SoundFolder("Dictionary"), RecKey + ".ogg");
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    player_(file);
+}
+
+void frmDictionary::clearMenu() {
+    for (int i = 0; i < 3; ++i) mnTV(i)->hide();
+}
+
+void frmDictionary::SetData(const QString&, const QString&, const QString&) { Menu()->setShowframe(false); }
+
+void frmDictionary::Search(const QString& SearchString) {
+    QString text = SearchString;
+    if (text.endsWith(u'*')) text.chop(1);
+    if (!text.isEmpty() && text != QLatin1String("*")) {
+        GetRecords(DictionarySearch::PrefixPattern(text), text + u'*');
+    } else {
+        GetRecords({}, {});
+        text = QStringLiteral("a");
+    }
+    LockLetter(text);
+    FillInRecords();
+    FillInDetails({}, 0);
+}
+
+void frmDictionary::JumpToLetter(const QString& SelectedLetters) {
+    GetRecords({}, {});
+    if (SelectedLetters != QLatin1String("a")) {
+        // The first word of the letter, or of the next letter that has words; the last word when none has.
+        const long before = long(mdlGlobalConst::gDatabase
+                                     ->OpenRecordset(DictionarySearch::CountBeforeStatement(), {SelectedLetters.left(1)})
+                                     .Fields(0)
+                                     .ToLongLong());
+        MoveTo(std::max(0L, std::min(before, count_ - 1)));
+    }
+    FillInRecords();
+    FillInDetails(UcDico_->Wort(0), 0);
+}
+
+void frmDictionary::ScrollStep(bool Up, bool FastScroll) {
+    MoveTo(Up ? DictionarySearch::StepUp(start_) : DictionarySearch::StepDown(start_, count_));
+    FillInRecords();
+    if (!FastScroll) FillInDetails(UcDico_->Wort(0), 0);
+}
+
+void frmDictionary::ClickRow(const QString& BWord, short Position) {
+    FillInDetails(BWord, Position);
+    LockLetter(BWord);
+    PlaySound(BWord, Position);
+}
+
+void frmDictionary::ClickPlay() {
+    if (!mdlAudio::SoundCardPresent()) return;
+    // The entry whose details are shown, whichever row the list has selected since.
+    if (UcDico_->SoundFile() != kNoSound) PlayRecKey(UcDico_->SoundFile());
+}
+
+void frmDictionary::header2_Click(int Button) {
+    if (Button != kPrintButton) return;
+    mdlMenu::ShowFunctionNotAvailable(QStringLiteral("print"));
+    header2_->Clean();
+}
+
+void frmDictionary::CleanControls() {
+    header2_->Clean();
+    UcSearch_->Clean();
+    UcDico_->Clean();
+}
+
+bool frmDictionary::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblSpecialBG() && event->type() == QEvent::MouseMove) CleanControls();
+    return ScreenFrame::eventFilter(watched, event);
+}

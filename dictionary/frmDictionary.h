@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "navigation/ScreenFrame.h"
+#include "navigation/ScreenSwitch.h"
+
+class UcGanzesc;
+class UcSearchAZ;
+class UcSearchHeader;
+
+// The dictionary browser: the headwords of the Dictionary table in a window of seven rows, the a..z
+// letter bar, the search box of the search header, and the details of the entry shown (translation,
+// definition, example), whose pronunciation a click plays through the program's Ogg player when a sound
+// device is present. A search counts its words and reads only the seven the window shows, so that a
+// search stays quick however many words begin with the text; every move of the window reads its seven.
+class frmDictionary : public ScreenFrame {
+    Q_OBJECT
+
+public:
+    frmDictionary();
+
+    // What the screen switch registers: a new, loaded browser.
+    static mdlMenu::ScreenFactory Factory();
+
+    // Opens the word list: every word (Pattern Null) or the words matching the LIKE pattern; an empty result
+    // tells the user and lists every word under "all records". The window starts at the first word.
+    void GetRecords(const QVariant& Pattern, const QString& leftTitle);
+    // Fills the seven rows from the window's first entry and sets the arrows.
+    void FillInRecords();
+    // Shows the details of the entry Position rows into the window.
+    void FillInDetails(const QString& Word, short Position);
+    // Plays the sound of the entry Position rows into the window.
+    void PlaySound(const QString& Word, short Position);
+    void clearMenu() override;
+    // The browser takes no exercise; the screen switch's call only puts back the bar without counters,
+    // which its exam-state step shows.
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+
+    // The learner's actions, as the controls raise them.
+    void Search(const QString& SearchString);
+    void JumpToLetter(const QString& SelectedLetters);
+    void ScrollStep(bool Up, bool FastScroll);
+    void ClickRow(const QString& BWord, short Position);
+    void ClickPlay();
+
+    // Where a pronunciation file goes to be played: the program's Ogg player unless replaced.
+    using Player = std::function<void(const QString& File)>;
+    void setPlayer(Player player) { player_ = std::move(player); }
+
+    long WindowStart() const { return start_; }
+    long RowCount() const { return count_; }
+    const QString& ShownWord() const { return shownWord_; }
+    const QString& ShownType() const { return shownType_; }
+    bool FirstTickPending() const { return firstTickPending_; }
+    UcSearchHeader* header2() const { return header2_; }
+    UcSearchAZ* UcSearch() const { return UcSearch_; }
+    UcGanzesc* UcDico() const { return UcDico_; }
+
+protected:
+    void LoadLayout() override;
+    void Tick() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QVariant ID, English, Type, WDESC, Example, RecKey, Translation;
+    };
+    // The list text and the word type of an entry, an error text where the table has Null.
+    std::array<QString, 2> getSimpleEntrie(const Entry& entry) const;
+    const Entry* At(long Position) const;
+    // Puts the window's first entry at Start and reads the window's entries.
+    void MoveTo(long Start);
+    void LockLetter(const QString& Text);
+    void PlayRecKey(const QString& RecKey);
+    void header2_Click(int Button);
+    void CleanControls();
+
+    UcSearchHeader* header2_ = nullptr;
+    UcSearchAZ* UcSearch_ = nullptr;
+    UcGanzesc* UcDico_ = nullptr;
+    QVariant pattern_;
+    long count_ = 0;
+    long start_ = 0;
+    std::vector<Entry> window_;
+    QString shownWord_;
+    QString shownType_;
+    bool firstTickPending_ = true;
+    Player player_;
+};

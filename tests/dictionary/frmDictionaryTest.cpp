@@ -1,0 +1,269 @@
+#include "dictionary/frmDictionary.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/mdlAudio.h"
+#include "app/mdlGlobalConst.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcGanzesc.h"
+#include "controls/UcSearchAZ.h"
+#include "controls/UcSearchHeader.h"
+#include "navigation/mdlMenuHide.h"
+#include "platform/DialogSeams.h"
+#include "support/ProgramFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const char* const kNoMatch = "Could not find any matching entries, I'm selecting all entries.";
+
+// Twenty words in their list order; "bake" has its sound file, "car" has none.
+const QStringList kWords{"abandon", "Ability", "about",      "absent", "bake", "car",   "don't",
+                         "dove",    "egg",     "fifty%",     "fifty_five",    "fiftyx", "map",
+                         "Moon",    "nice",    "open",       "quiet",  "river", "sun",   "zebra"};
+
+QString ContentSql(const QString& extra = {}) {
+    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    QString sql = QString::fromUtf8(schema.readAll());
+    // Stored out of order: the list sorts them.
+    for (int i = kWords.size() - 1; i >= 0; --i) {
+        QString word = kWords[i];
+        word.replace("'", "''");
+        sql += QString("INSERT INTO Dictionary (ID, ENGLISH, TYPE, WDESC, Example, RecKey, \"GERMAN (HUMAN)\", GERMAN) "
+                       "VALUES (%1, '%2', 'noun', 'Definition %1', 'Example %1', 'key%1', 'Mensch %1', 'Wort %1');\n")
+                   .arg(i + 1)
+                   .arg(word);
+    }
+    return sql + extra;
+}
+
+class DictionaryTest : public ::testing::Test {
+protected:
+    explicit DictionaryTest(const QString& extra = {}) : fx(ContentSql(extra)) {
+        mdlMenuHide::InitScreenMetrics(1024, 768);
+        soundBefore = mdlAudio::gSoundCardPresent;
+        mdlAudio::gSoundCardPresent = true;
+    }
+    ~DictionaryTest() override {
+        delete screen;
+        mdlAudio::gSoundCardPresent = soundBefore;
+    }
+
+    frmDictionary& Open(const QString& language = "GERMAN") {
+        mdlGlobalConst::gDicoLanguage = language;
+        screen = new frmDictionary();
+        screen->setPlayer([this](const QString& file) { played << file; });
+        screen->Load();
+        screen->tmrClear()->stop();
+        return *screen;
+    }
+    QStringList Rows() {
+        QStringList rows;
+        for (short i = 0; i < 7; ++i) rows << screen->UcDico()->Wort(i);
+        return rows;
+    }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& request : seams.MessageBoxes()) texts << request.message;
+        return texts;
+    }
+    void AddSound(const QString& key) {
+        QFile file(fx.Folder() + "Sounds/Dictionary/" + key + ".ogg");
+        QDir().mkpath(fx.Folder() + "Sounds/Dictionary");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    testsupport::ProgramFixture fx;
+    platform::ScopedDialogSeams seams;
+    frmDictionary* screen = nullptr;
+    QStringList played;
+    bool soundBefore = false;
+};
+
+TEST_F(DictionaryTest, OpensOnTheFirstWordsAndTheFirstTickFinishesTheDisplay) {
+    frmDictionary& d = Open("GERMAN (HUMAN)");
+    EXPECT_EQ(d.Menu()->Titel(), "Dictionary : English - German");
+    EXPECT_EQ(Rows(), kWords.mid(0, 7));
+    EXPECT_EQ(d.UcDico()->Info(0), "Mensch 1");
+    EXPECT_EQ(d.UcDico()->Info(1), "Definition 1");
+    EXPECT_EQ(d.UcDico()->SoundFile(), "key1");
+    EXPECT_EQ(d.UcDico()->TitelObenLinks(), "");
+    EXPECT_TRUE(d.FirstTickPending());
+
+    d.tmrClear_Timer();
+    EXPECT_FALSE(d.FirstTickPending());
+    EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");
+    EXPECT_EQ(d.Menu()->Locked(), 4);
+    EXPECT_FALSE(d.UcDico()->UpActive());
+    EXPECT_TRUE(d.UcDico()->DownActive());
+    EXPECT_TRUE(d.header2()->EnablePrint());
+    EXPECT_FALSE(d.header2()->EnableMail());
+    EXPECT_FALSE(d.header2()->EnableClear());
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(DictionaryTest, InternationalVersionHasNoTranslationColumn) {
+    frmDictionary& d = Open("INTVER");
+    EXPECT_EQ(d.Menu()->Titel(), "Dictionary : International Version");
+    EXPECT_EQ(d.UcDico()->Info(0), "Error : could not load translation:  1");
+    EXPECT_EQ(d.UcDico()->Info(1), "Definition 1");
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(DictionaryTest, ArrowStepsMoveTheWindowByThreeAndStopAtTheLastEntry) {
+    frmDictionary& d = Open();
+    std::vector<long> starts{d.WindowStart()};
+    for (int i = 0; i < 5; ++i) {
+        d.ScrollStep(false, false);
+        starts.push_back(d.WindowStart());
+    }
+    EXPECT_EQ(starts, (std::vector<long>{0, 3, 6, 9, 12, 13}));
+    EXPECT_FALSE(d.UcDico()->DownActive());
+    EXPECT_TRUE(d.UcDico()->UpActive());
+    EXPECT_EQ(Rows(), kWords.mid(13, 7));
+    EXPECT_EQ(d.ShownWord(), "Moon");
+
+    d.ScrollStep(true, true);
+    EXPECT_EQ(d.WindowStart(), 10);
+    EXPECT_EQ(d.ShownWord(), "Moon") << "a held arrow leaves the details alone";
+    for (int i = 0; i < 4; ++i) d.ScrollStep(true, false);
+    EXPECT_EQ(d.WindowStart(), 0);
+    EXPECT_FALSE(d.UcDico()->UpActive());
+    EXPECT_EQ(d.ShownWord(), "abandon");
+}
+
+TEST_F(DictionaryTest, SearchListsTheWordsBeginningWithTheText) {
+    frmDictionary& d = Open();
+    struct Case {
+        QString typed;
+        QStringList rows;
+        QString title;
+    };
+    const std::vector<Case> cases{
+        {"ab", {"abandon", "Ability", "about", "absent", "", "", ""}, "ab*"},
+        {"ab*", {"abandon", "Ability", "about", "absent", "", "", ""}, "ab*"},
+        {"AB", {"abandon", "Ability", "about", "absent", "", "", ""}, "AB*"},
+        {"don't", {"don't", "", "", "", "", "", ""}, "don't*"},
+        {"fifty%", {"fifty%", "", "", "", "", "", ""}, "fifty%*"},
+        {"fifty_", {"fifty_five", "", "", "", "", "", ""}, "fifty_*"},
+        {"fifty?", {"fifty%", "fifty_five", "fiftyx", "", "", "", ""}, "fifty?*"},
+        {"*o*", {"abandon", "about", "don't", "dove", "Moon", "open", ""}, "*o*"},
+        {"**", kWords.mid(0, 7), ""},
+        {"???", kWords.mid(0, 7), "???*"},
+        {"", kWords.mid(0, 7), ""},
+        {"*", kWords.mid(0, 7), ""},
+    };
+    for (const Case& c : cases) {
+        d.Search(c.typed);
+        EXPECT_EQ(Rows(), c.rows) << c.typed.toStdString();
+        EXPECT_EQ(d.UcDico()->TitelObenLinks(), c.title) << c.typed.toStdString();
+        EXPECT_EQ(d.ShownWord(), c.rows.first()) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(DictionaryTest, SearchWithoutResultTellsAndListsEveryWord) {
+    frmDictionary& d = Open();
+    const QStringList texts{"xyz", "'", QString(1000, u'q'), "Ωμέγα", "%", "_", "\\", "a'; DROP TABLE Dictionary; --"};
+    for (const QString& text : texts) {
+        d.Search(text);
+        EXPECT_EQ(Rows(), kWords.mid(0, 7)) << text.toStdString();
+        EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");
+    }
+    EXPECT_EQ(Messages(), QStringList(texts.size(), kNoMatch));
+    EXPECT_EQ(d.RowCount(), 20);
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(DictionaryTest, LetterJumpStartsAtTheFirstWordOfTheLetter) {
+    frmDictionary& d = Open();
+    d.tmrClear_Timer();
+    d.JumpToLetter("m");
+    EXPECT_EQ(d.WindowStart(), 12);
+    EXPECT_EQ(d.ShownWord(), "map");
+    EXPECT_EQ(d.UcDico()->TitelObenLinks(), "");
+    EXPECT_EQ(d.UcSearch()->Locked(), 12);
+    d.JumpToLetter("y");
+    EXPECT_EQ(Rows().first(), "zebra") << "no word begins with y: the next word that exists";
+    d.JumpToLetter("a");
+    EXPECT_EQ(d.WindowStart(), 0);
+    EXPECT_EQ(d.UcSearch()->Locked(), 0);
+}
+
+TEST_F(DictionaryTest, ClickShowsAndPlaysTheClickedEntryAndThePlayButtonTheShownOne) {
+    AddSound("key5");
+    AddSound("key1");
+    frmDictionary& d = Open();
+    d.ClickRow("bake", 4);
+    EXPECT_EQ(d.ShownWord(), "bake");
+    EXPECT_EQ(d.UcDico()->Info(1), "Definition 5");
+    EXPECT_EQ(d.UcSearch()->Locked(), 1);
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_TRUE(played[0].endsWith("/Sounds/Dictionary/key5.ogg"));
+
+    // The list's selection moves with a held arrow; the shown entry is still bake.
+    d.ScrollStep(false, true);
+    d.ClickPlay();
+    ASSERT_EQ(played.size(), 2);
+    EXPECT_EQ(played[1], played[0]);
+
+    d.ClickRow("car", 5 - 3);  // no sound file: nothing plays, nothing is said
+    EXPECT_EQ(played.size(), 2);
+    EXPECT_EQ(d.ShownWord(), "car");
+    EXPECT_TRUE(Messages().isEmpty());
+
+    mdlAudio::gSoundCardPresent = false;
+    d.ScrollStep(true, false);
+    d.ClickRow("abandon", 0);
+    d.ClickPlay();
+    EXPECT_EQ(played.size(), 2);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(DictionaryTest, PrintSaysTheFunctionIsNotAvailable) {
+    frmDictionary& d = Open();
+    emit d.header2()->Click(2);
+    emit d.header2()->Click(3);
+    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1);
+    EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (print) is not available");
+}
+
+class DictionaryNullsTest : public DictionaryTest {
+protected:
+    DictionaryNullsTest()
+        : DictionaryTest("INSERT INTO Dictionary (ID, ENGLISH, TYPE) VALUES (99, NULL, NULL);\n"
+                         "INSERT INTO Dictionary (ID, ENGLISH) VALUES (98, 'aardvark');\n"
+                         "INSERT INTO Dictionary (ID, ENGLISH, RecKey) VALUES (97, 'abacus', '../outside');\n") {}
+};
+
+TEST_F(DictionaryNullsTest, NullColumnsShowErrorTextsAndAreNeverUsed) {
+    AddSound("../outside");
+    frmDictionary& d = Open();
+    // The Null headword sorts first.
+    EXPECT_EQ(d.UcDico()->Wort(0), "Error could not find English word: 99");
+    EXPECT_EQ(d.UcDico()->Eigenschaft(0), "Error could not determine type: 99");
+    EXPECT_EQ(d.UcDico()->Wort(1), "aardvark");
+    EXPECT_EQ(d.UcDico()->Info(1), "Error : could not load description: 99");
+
+    d.ClickRow("aardvark", 1);
+    EXPECT_EQ(d.UcDico()->Info(0), "Error : could not load translation:  98");
+    EXPECT_EQ(d.UcDico()->Info(2), "Error : could not load example:  98");
+    EXPECT_EQ(d.UcDico()->SoundFile(), "error");
+    d.ClickPlay();
+    d.ClickRow("abacus", 2);  // its key leads out of the sound folder
+
+    d.ClickRow(d.UcDico()->Wort(0), 0);
+    EXPECT_EQ(d.ShownWord(), "abacus");
+    EXPECT_EQ(Messages(), (QStringList{"Error : cannot display details of a faulty record set.",
+                                       "Error : cannot play a faulty record"}));
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+} // namespace
