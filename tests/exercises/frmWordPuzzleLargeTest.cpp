@@ -1,6 +1,7 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFrame>
@@ -67,6 +68,21 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (801, 
     return sql;
 }
 
+QString ShippedContentSql() {
+    const QString folder = testsupport::SourceDir() + "/data/db/";
+    QStringList files{folder + "schema.sql"};
+    for (const QString& name : QDir(folder + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        files << folder + "content/" + name;
+    }
+    QString sql;
+    for (const QString& path : files) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        sql += QString::fromUtf8(file.readAll()) + "\n";
+    }
+    return sql;
+}
+
 // A drag as the platform delivers it: entering at pos on target, then dropped there. Returns whether a
 // control took the drop.
 bool Drop(QWidget* target, QPoint pos, QMimeData* data) {
@@ -89,7 +105,7 @@ bool DropTile(QWidget* target, WordPuzzleSolution* tile) {
 
 class frmWordPuzzleLargeTest : public ::testing::Test {
 protected:
-    frmWordPuzzleLargeTest() {
+    explicit frmWordPuzzleLargeTest(const QString& content = ContentSql()) : fx(content) {
         mdlMenuHide::InitScreenMetrics(1024, 768);
         frmMain::setFirstTickDone(true);
     }
@@ -150,7 +166,7 @@ protected:
         QTest::mouseClick(row->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 10));
     }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx;
     platform::ScopedDialogSeams seams;
     navtest::ScopedOpenWindows windows;
     bool firstTickBefore = frmMain::FirstTickDone();
@@ -338,6 +354,35 @@ TEST_F(frmWordPuzzleLargeTest, AnExerciseWithoutRowsFillsNothing) {
     EXPECT_TRUE(Shown(screen, &frmWordPuzzleLarge::wp).isEmpty());
     EXPECT_TRUE(screen->Frame(1)->isHidden());
     EXPECT_FALSE(seams.MessageBoxes().empty()) << "the user is told";
+}
+
+class ShippedWordPuzzles : public frmWordPuzzleLargeTest {
+protected:
+    ShippedWordPuzzles() : frmWordPuzzleLargeTest(ShippedContentSql()) {}
+};
+
+TEST_F(ShippedWordPuzzles, EveryLargePuzzleShowsItsRowsAndEachRowTakesItsOwnTile) {
+    struct Case {
+        const char* Theme;
+        const char* Name;
+        int Rows;
+    };
+    for (const Case& c : {Case{"Vocgames", "Kitchen Puzzle", 9}, Case{"Vocabulary", "Travel Word Puzzle", 16}}) {
+        SCOPED_TRACE(c.Name);
+        frmWordPuzzleLarge* screen = Show(c.Name, c.Theme);
+        EXPECT_EQ(screen->Rows(), c.Rows);
+        for (int i = 1; i <= c.Rows; ++i) {
+            if (i == 9) emit screen->Page()->Click(2);
+            UcWordPuzzleLarge* row = screen->wp(i);
+            EXPECT_FALSE(row->Question().isEmpty()) << i;
+            EXPECT_TRUE(DropTile(screen->pctCatcher(i), TileCarrying(screen, row->Solution()))) << i;
+            EXPECT_EQ(row->State(), ItemState::Right) << i;
+        }
+        EXPECT_EQ(screen->Menu()->Ok(), c.Rows);
+        EXPECT_TRUE(seams.MessageBoxes().empty());
+        EXPECT_TRUE(seams.ErrorReports().empty());
+        screen->close();
+    }
 }
 
 } // namespace
