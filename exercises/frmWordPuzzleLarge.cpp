@@ -226,7 +226,7 @@ bool frmWordPuzzleLarge::eventFilter(QObject* watched, QEvent* event) {
             const WordPuzzleSolution* tile = DraggedControl<WordPuzzleSolution>(drop->mimeData());
             if (!tile) return true;
             drop->acceptProposedAction();
-            mdlError::Guarded("pctCatcher_DragDrop", mdlError::FormDetail(objectName()),
+            mdlError::Guarded("pctCatcher_DragDrop", mdlError::LineDetail(),
                               [&] { wp(catcher)->DragDropCheck(tile->Index(), tile->Solution()); });
             return true;
         }

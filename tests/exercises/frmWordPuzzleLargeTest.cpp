@@ -24,6 +24,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
+#include "platform/Random.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -222,6 +223,15 @@ TEST_F(frmWordPuzzleLargeTest, EachPageShowsItsRowsWithTheirAnswersOnItsTiles) {
             EXPECT_TRUE(screen->wp(9)->isVisible()) << "page 2 holds row 9";
         }
         screen->close();
+    }
+}
+
+TEST_F(frmWordPuzzleLargeTest, AnswersWhoseDrawsMissAFreeTileTakeThePagesFirstFreeTile) {
+    // Every draw names the page's first tile, so from the second row on each answer takes the first free one.
+    platform::ScopedRandomSource firstTile([] { return 0.0; });
+    frmWordPuzzleLarge* screen = Show("Twenty");
+    for (int i = 1; i <= frmWordPuzzleLarge::RowCount; ++i) {
+        EXPECT_EQ(screen->sol(i)->Solution(), QStringLiteral("w%1").arg(i)) << i;
     }
 }
 
