@@ -17,6 +17,7 @@
 #include "exercises/frmHalfSound.h"
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
+#include "exercises/frmWordPuzzleLarge.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -101,6 +102,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
     mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
+    mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
