@@ -40,7 +40,7 @@ protected:
     bool Make() {
         QProcess script;
         script.setWorkingDirectory(dir_);
-        script.start("bash", {testsupport::SourceDir() + "/scripts/make-dictionary-sounds.sh",
+        script.start("bash", {testsupport::SourceDir() + "/scripts/make-sounds.sh", "dictionary",
                               dir_ + "/content.sqlite", Sounds(), dir_ + "/cache"});
         EXPECT_TRUE(script.waitForFinished(120000));
         errors_ = QString::fromUtf8(script.readAllStandardError());

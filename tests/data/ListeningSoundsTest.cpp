@@ -45,7 +45,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ESPEAK_NG", speaker);
         script.setProcessEnvironment(env);
-        script.start("bash", {testsupport::SourceDir() + "/scripts/make-listening-sounds.sh", dir_ + "/content.sqlite",
+        script.start("bash", {testsupport::SourceDir() + "/scripts/make-sounds.sh", "listening", dir_ + "/content.sqlite",
                               Sounds(), dir_ + "/cache"});
         EXPECT_TRUE(script.waitForFinished(120000));
         errors_ = QString::fromUtf8(script.readAllStandardError());

@@ -1,6 +1,6 @@
 -- Listening unit 106: the spoken drills and the spoken word completions. Quest holds what is spoken;
 -- the build speaks it into Sounds/Listening/<RecKey>a.ogg for a drill row and, for a row whose SoundFile is
--- "-", into Sounds/Listening/<RecKey>.ogg (scripts/make-listening-sounds.sh).
+-- "-", into Sounds/Listening/<RecKey>.ogg (scripts/make-sounds.sh listening).
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint, RecKey, SoundFile) VALUES
   (106101, 106, 1, 1, 'Yesterday she went home early', 'went', NULL, 'lsvf01', NULL),
   (106102, 106, 1, 2, 'We bought a new table last week', 'bought', NULL, 'lsvf02', NULL),
