@@ -16,6 +16,7 @@
 #include "common/DoEvents.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/mdlExercises.h"
+#include "exercises/ItemFrame.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
@@ -57,13 +58,7 @@ void frmDicoTransEx::LoadLayout() {
                                 headers + (DesignArea::Height - headers - lblLoad_->height()) / 2, 0, 0))
                        .topLeft());
 
-    frame_ = new QWidget(this);
-    frame_->setObjectName("frame");
-    frame_->setAutoFillBackground(true);
-    QPalette grey = frame_->palette();
-    grey.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
-    frame_->setPalette(grey);
-    frame_->hide();
+    frame_ = NewItemFrame(this, QStringLiteral("frame"));
 
     PageControl_ = new UcPageControl(this);
     PageControl_->setObjectName("PageControl");

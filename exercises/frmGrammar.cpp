@@ -1,13 +1,12 @@
 #include "exercises/frmGrammar.h"
+#include "exercises/ItemFrame.h"
 
 #include "app/mdlGlobalConst.h"
 #include "common/ShowMessage.h"
-#include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UCpast.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
-#include "platform/Colour.h"
 
 using GrammarItems::ItemsPerPage;
 using GrammarItems::MaxItems;
@@ -27,17 +26,6 @@ constexpr int kWordColumnGap = 59;
 // The word frame is this much wider than its two columns of items.
 constexpr int kWordFrameSpare = 60;
 constexpr int kPagerGap = 6;
-
-QWidget* NewFrame(QWidget* parent, const QString& name) {
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(name);
-    QPalette back = frame->palette();
-    back.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
-    frame->setPalette(back);
-    frame->setAutoFillBackground(true);
-    frame->hide();
-    return frame;
-}
 
 QString TooManyRowsMessage(const QString& title) {
     return "The exercise " + title + " has more items than the screen can show; only the first " +
@@ -62,7 +50,7 @@ QWidget* frmGrammar::framePastWordLong(int Page) const {
 
 void frmGrammar::LayOut() {
     for (std::size_t page = 0; page < framePastWordLong_.size(); ++page) {
-        framePastWordLong_[page] = NewFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1));
+        framePastWordLong_[page] = NewItemFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1));
     }
     for (int i = 0; i < MaxItems; ++i) {
         auto* item = new UcPastLong(framePastWordLong_[std::size_t(i / ItemsPerPage)]);
@@ -80,7 +68,7 @@ void frmGrammar::LayOut() {
         page->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, pageWidth, kSentencePageHeight)));
     }
 
-    framePastWord_ = NewFrame(this, QStringLiteral("framePastWord"));
+    framePastWord_ = NewItemFrame(this, QStringLiteral("framePastWord"));
     for (int i = 0; i < MaxItems; ++i) {
         auto* item = new UCpast(framePastWord_);
         item->setObjectName(QStringLiteral("Past(%1)").arg(i + 1));

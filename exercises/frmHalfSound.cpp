@@ -1,7 +1,6 @@
 #include "exercises/frmHalfSound.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,14 +8,13 @@
 #include <vector>
 
 #include "common/cMCI_Adv.h"
-#include "controls/Palette.h"
 #include "controls/SafeFocus.h"
 #include "controls/AnswerItemContract.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
-#include "platform/Colour.h"
+#include "exercises/ItemFrame.h"
 
 namespace {
 
@@ -33,13 +31,7 @@ frmHalfSound::frmHalfSound()
 frmHalfSound::~frmHalfSound() = default;
 
 void frmHalfSound::LayOut() {
-    Frame1_ = new QFrame(this);
-    Frame1_->setObjectName("Frame1");
-    Frame1_->setAutoFillBackground(true);
-    QPalette grey = Frame1_->palette();
-    grey.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
-    Frame1_->setPalette(grey);
-    Frame1_->setMouseTracking(true);
+    Frame1_ = NewItemFrame(this, QStringLiteral("Frame1"));
     Frame1_->installEventFilter(this);
 
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {

@@ -1,12 +1,11 @@
 #include "exercises/frmMultipleChoice.h"
+#include "exercises/ItemFrame.h"
 
 
 #include "app/mdlGlobalConst.h"
-#include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc4Choice.h"
 #include "controls/UcPageControl.h"
-#include "platform/Colour.h"
 
 namespace mcq = MultipleChoiceQuestions;
 
@@ -31,15 +30,8 @@ void frmMultipleChoice::LayOut() {
 
     QList<QWidget*> pages;
     for (std::size_t p = 0; p < frames_.size(); ++p) {
-        QWidget* frame = new QWidget(this);
-        frame->setObjectName(QStringLiteral("Frame%1").arg(p + 1));
+        QWidget* frame = NewItemFrame(this, QStringLiteral("Frame%1").arg(p + 1));
         frame->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, item.width(), pitch * mcq::PerPage)));
-        frame->setAutoFillBackground(true);
-        QPalette back = frame->palette();
-        back.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
-        frame->setPalette(back);
-        frame->setMouseTracking(true);
-        frame->hide();
         frames_[p] = frame;
         pages << frame;
     }

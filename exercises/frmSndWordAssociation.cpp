@@ -1,7 +1,6 @@
 #include "exercises/frmSndWordAssociation.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
@@ -12,11 +11,10 @@
 #include "common/cMCI_Adv.h"
 #include "controls/AnswerItemContract.h"
 #include "controls/LetterBoxWord.h"
-#include "controls/Palette.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
-#include "platform/Colour.h"
+#include "exercises/ItemFrame.h"
 
 namespace {
 
@@ -36,13 +34,7 @@ frmSndWordAssociation::~frmSndWordAssociation() = default;
 
 void frmSndWordAssociation::LayOut() {
     setMouseTracking(true);
-    Frame1_ = new QFrame(this);
-    Frame1_->setObjectName("Frame1");
-    Frame1_->setAutoFillBackground(true);
-    QPalette grey = Frame1_->palette();
-    grey.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
-    Frame1_->setPalette(grey);
-    Frame1_->setMouseTracking(true);
+    Frame1_ = NewItemFrame(this, QStringLiteral("Frame1"));
     Frame1_->installEventFilter(this);
 
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
