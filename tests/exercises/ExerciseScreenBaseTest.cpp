@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenTest.h"
+
 #include <deque>
 #include <stdexcept>
 #include <vector>
@@ -110,43 +112,13 @@ protected:
     }
 };
 
-class ExerciseScreenTest : public ::testing::Test {
+class ExerciseScreenTest : public exertest::ScreenTest {
 protected:
-    ExerciseScreenTest() {
-        mdlMenuHide::InitScreenMetrics(1024, 768);
-        frmMain::setFirstTickDone(true);
-        previousShortHelp = mdlCommon::SetShortHelpHandler([this](const mdlCommon::ShortHelpRequest& request) {
-            shortHelps << request.message;
-            return platform::MsgOK;
-        });
-    }
-    ~ExerciseScreenTest() override {
-        windows.Clear();
-        mdlCommon::SetShortHelpHandler(previousShortHelp);
-        mdlExams::gExamState = ExamState{};
-        frmMain::setFirstTickDone(firstTickBefore);
-    }
+    ExerciseScreenTest() : ScreenTest(ContentSql()) {}
+    ~ExerciseScreenTest() override { mdlExams::gExamState = ExamState{}; }
 
     // A loaded screen whose ticks the test gives.
-    DrillScreen* Open(bool helpList = false) {
-        auto* screen = new DrillScreen(helpList);
-        screen->Load();
-        screen->tmrClear()->stop();
-        screen->show();
-        return screen;
-    }
-    QStringList Messages() const {
-        QStringList texts;
-        for (const auto& request : seams.MessageBoxes()) texts << request.message;
-        return texts;
-    }
-
-    testsupport::ProgramFixture fx{ContentSql()};
-    platform::ScopedDialogSeams seams;
-    navtest::ScopedOpenWindows windows;
-    bool firstTickBefore = frmMain::FirstTickDone();
-    mdlCommon::ShortHelpHandler previousShortHelp;
-    QStringList shortHelps;
+    DrillScreen* Open(bool helpList = false) { return ShowScreen(new DrillScreen(helpList)); }
 };
 
 TEST_F(ExerciseScreenTest, TheFrameHasTheHeaderUnderTheBarAndLoadingCentredBelowThem) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenTest.h"
+
 #include <memory>
 #include <random>
 
@@ -86,31 +88,12 @@ platform::RandomSource Seeded(unsigned seed) {
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
-class GrammarScreenTest : public ::testing::Test {
+class GrammarScreenTest : public exertest::ScreenTest {
 protected:
-    GrammarScreenTest() {
-        mdlMenuHide::InitScreenMetrics(1024, 768);
-        frmMain::setFirstTickDone(true);
-        previousShortHelp = mdlCommon::SetShortHelpHandler([this](const mdlCommon::ShortHelpRequest& request) {
-            shortHelps << request.message;
-            return platform::MsgOK;
-        });
-    }
-    ~GrammarScreenTest() override {
-        windows.Clear();
-        mdlCommon::SetShortHelpHandler(previousShortHelp);
-        frmMain::setFirstTickDone(firstTickBefore);
-    }
+    GrammarScreenTest() : ScreenTest(ContentSql()) {}
 
     // A loaded, shown and active screen whose ticks the test gives.
-    frmGrammar* Open() {
-        auto* screen = new frmGrammar();
-        screen->Load();
-        screen->tmrClear()->stop();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        return screen;
-    }
+    frmGrammar* Open() { return ShowScreen(new frmGrammar()); }
     // The exercise taken and its first tick run.
     frmGrammar* Show(const QString& name) {
         frmGrammar* screen = Open();
@@ -152,18 +135,6 @@ protected:
     static void Reveal(QWidget* item) {
         QTest::mouseClick(item->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 10));
     }
-    QStringList Messages() const {
-        QStringList texts;
-        for (const auto& request : seams.MessageBoxes()) texts << request.message;
-        return texts;
-    }
-
-    testsupport::ProgramFixture fx{ContentSql()};
-    platform::ScopedDialogSeams seams;
-    navtest::ScopedOpenWindows windows;
-    bool firstTickBefore = frmMain::FirstTickDone();
-    mdlCommon::ShortHelpHandler previousShortHelp;
-    QStringList shortHelps;
 };
 
 TEST_F(GrammarScreenTest, TheFramesItemsAndPagerStandWhereTheScreenPutsThem) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenTest.h"
+
 #include "app/Forms.h"
 #include "controls/ChoiceItemTestSupport.h"
 #include "controls/ItemStatusCell.h"
@@ -78,31 +80,12 @@ INSERT INTO writing (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
            FourRowExercise(2, 40) + FourRowExercise(3, 4) + FourRowExercise(5, 84) + FourRowExercise(6, 28);
 }
 
-class frmMultipleChoiceTest : public ::testing::Test {
+class frmMultipleChoiceTest : public exertest::ScreenTest {
 protected:
-    frmMultipleChoiceTest() {
-        mdlMenuHide::InitScreenMetrics(1024, 768);
-        frmMain::setFirstTickDone(true);
-        previousShortHelp = mdlCommon::SetShortHelpHandler([this](const mdlCommon::ShortHelpRequest& request) {
-            shortHelps << request.message;
-            return platform::MsgOK;
-        });
-    }
-    ~frmMultipleChoiceTest() override {
-        windows.Clear();
-        mdlCommon::SetShortHelpHandler(previousShortHelp);
-        frmMain::setFirstTickDone(firstTickBefore);
-    }
+    frmMultipleChoiceTest() : ScreenTest(ContentSql()) {}
 
     // A loaded screen whose ticks the test gives.
-    frmMultipleChoice* Open() {
-        auto* screen = new frmMultipleChoice();
-        screen->Load();
-        screen->tmrClear()->stop();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        return screen;
-    }
+    frmMultipleChoice* Open() { return ShowScreen(new frmMultipleChoice()); }
     // The screen with the exercise shown after its first tick.
     frmMultipleChoice* Show(const QString& name, const QString& theme = "Use of English") {
         frmMultipleChoice* screen = Open();
@@ -133,18 +116,6 @@ protected:
         for (int n = first; n <= last; ++n) numbers << n;
         return numbers;
     }
-    QStringList Messages() const {
-        QStringList texts;
-        for (const auto& request : seams.MessageBoxes()) texts << request.message;
-        return texts;
-    }
-
-    testsupport::ProgramFixture fx{ContentSql()};
-    platform::ScopedDialogSeams seams;
-    navtest::ScopedOpenWindows windows;
-    bool firstTickBefore = frmMain::FirstTickDone();
-    mdlCommon::ShortHelpHandler previousShortHelp;
-    QStringList shortHelps;
 };
 
 TEST_F(frmMultipleChoiceTest, TheQuestionsStandFiveToAFrameWithThePagerUnderTheirRightEdge) {

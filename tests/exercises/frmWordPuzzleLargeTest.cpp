@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenTest.h"
+
 #include "app/Forms.h"
 #include "controls/ControlDrag.h"
 #include "controls/ItemStatusCell.h"
@@ -104,25 +106,14 @@ bool DropTile(QWidget* target, WordPuzzleSolution* tile) {
     return Drop(target, target->rect().center(), &data);
 }
 
-class frmWordPuzzleLargeTest : public ::testing::Test {
+class frmWordPuzzleLargeTest : public exertest::ScreenTest {
 protected:
-    explicit frmWordPuzzleLargeTest(const QString& content = ContentSql()) : fx(content) {
-        mdlMenuHide::InitScreenMetrics(1024, 768);
-        frmMain::setFirstTickDone(true);
-    }
-    ~frmWordPuzzleLargeTest() override {
-        windows.Clear();
-        frmMain::setFirstTickDone(firstTickBefore);
-    }
+    explicit frmWordPuzzleLargeTest(const QString& content = ContentSql()) : ScreenTest(content) {}
 
     // The puzzle shown after its first tick; the test gives the ticks.
     frmWordPuzzleLarge* Show(const QString& name, const QString& theme = "Vocgames", const QString& special = {}) {
-        auto* screen = new frmWordPuzzleLarge();
-        screen->Load();
-        screen->tmrClear()->stop();
+        frmWordPuzzleLarge* screen = ShowScreen(new frmWordPuzzleLarge());
         Forms::Add(screen);
-        screen->show();
-        QApplication::setActiveWindow(screen);
         screen->SetData(name, theme, special);
         screen->tmrClear_Timer();
         return screen;
@@ -166,11 +157,6 @@ protected:
     static void Reveal(UcWordPuzzleLarge* row) {
         QTest::mouseClick(row->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 10));
     }
-
-    testsupport::ProgramFixture fx;
-    platform::ScopedDialogSeams seams;
-    navtest::ScopedOpenWindows windows;
-    bool firstTickBefore = frmMain::FirstTickDone();
 };
 
 TEST_F(frmWordPuzzleLargeTest, ControlsKeepTheirSizesAndNewTilesAreFree) {
