@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 #include "exercises/ExerciseCatalogue.h"
@@ -91,6 +92,19 @@ protected:
     };
     // A screen made with HelpList: the entries for its current page.
     virtual QList<HelpQuestion> HelpQuestions() { return {}; }
+
+    // --- The exam road ---------------------------------------------------------------------------------
+
+    // One question of the bound exam exercise and the item that answers it.
+    struct ExamSlot {
+        int Question = 0;                               // the question's number in the exercise
+        QString Solution;                               // the item's solution, for a question seen first
+        std::function<QString()> Answer;                // the item's answer as text
+        std::function<void(const QString&)> setAnswer;  // gives a stored answer back to the item
+        bool IsExample = false;
+    };
+    // The screen's questions of an exam paper; empty on a screen that takes no part in exams.
+    virtual QList<ExamSlot> ExamSlots() { return {}; }
 
     // --- What the base gives --------------------------------------------------------------------------
 
