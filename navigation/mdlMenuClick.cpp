@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "app/Forms.h"
@@ -529,6 +530,11 @@ void OpenExercise(ExerciseScreen& screen, const QString& sql, const LeafAction& 
     displayForm(&screen, target, action.Text, theme, {});
 }
 
+std::map<LeafKind, LeafHandler>& leafHandlers() {
+    static std::map<LeafKind, LeafHandler> handlers;
+    return handlers;
+}
+
 void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
     QWidget* owner = screen.Window();
     switch (action.Kind) {
@@ -581,12 +587,16 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
         return mdlHelp::ShowHelpByID(action.Text, static_cast<short>(action.HelpID));
     case LeafKind::HelpDocument:
         return ShowHelpTopic(action.Text);
-    case LeafKind::NotAvailable:
-    // The windows these leaves open are not part of the program yet.
     case LeafKind::PrintSettings:
     case LeafKind::VocabularyPrint:
     case LeafKind::ExamPaper:
     case LeafKind::ExamResults:
+        if (const auto handler = leafHandlers().find(action.Kind); handler != leafHandlers().end()) {
+            return handler->second(screen, action);
+        }
+        return ShowFunctionNotAvailable(action.Text);
+    case LeafKind::NotAvailable:
+    // The crosswords are not part of the program.
     case LeafKind::Crossword:
         return ShowFunctionNotAvailable(action.Text);
     }
@@ -603,6 +613,17 @@ QString ClickDetail(ExerciseScreen* screen, const QString& path, bool active) {
 }
 
 } // namespace
+
+LeafHandler RegisterLeafHandler(LeafKind Kind, LeafHandler Handler) {
+    LeafHandler before;
+    if (const auto found = leafHandlers().find(Kind); found != leafHandlers().end()) before = found->second;
+    if (Handler) {
+        leafHandlers()[Kind] = std::move(Handler);
+    } else {
+        leafHandlers().erase(Kind);
+    }
+    return before;
+}
 
 void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString& Button, bool Active, float /*posLeft*/,
                float posTop) {

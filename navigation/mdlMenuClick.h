@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -97,6 +99,14 @@ struct LeafAction {
     QString Theme;
     bool IsListening = false;  // the third word of the path is "listening"
 };
+
+// What a leaf does whose window belongs to a subsystem above the menus (printing, exam papers and results):
+// the screen the menu was used from and the leaf's action.
+using LeafHandler = std::function<void(ExerciseScreen& Screen, const LeafAction& Action)>;
+
+// Makes the leaves of Kind run Handler and returns the handler it replaces; an empty handler removes it. A
+// leaf of a kind without a handler tells that its function is not available.
+LeafHandler RegisterLeafHandler(LeafKind Kind, LeafHandler Handler);
 
 // Path: the lower-cased menu path split at ":"; Button: the clicked caption as shown.
 LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int LocalIndex);
