@@ -472,3 +472,21 @@ TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {
 }
 
 } // namespace
+
+TEST_F(MenuClickOnScreen, ALeafOfAHigherSubsystemRunsItsRegisteredHandlerUntilItIsRemoved) {
+    QStringList ran;
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, [&](ExerciseScreen& on, const mdlMenu::LeafAction& action) {
+        ran << on.Window()->objectName() + " " + action.Text;
+    });
+    screen.OpenLayer0(0, {"exam results"});
+    Click(0, 0, "exam results", false, 0);
+    EXPECT_EQ(ran, QStringList{screen.Window()->objectName() + " exam results"});
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
+    screen.OpenLayer0(0, {"exam results"});
+    Click(0, 0, "exam results", false, 0);
+    EXPECT_EQ(ran.size(), 1);
+    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
+    EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (exam results) is not available");
+}
