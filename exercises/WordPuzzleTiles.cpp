@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
+#include <QMouseEvent>
 
 #include "controls/ControlDrag.h"
 #include "controls/TolvaneMenu.h"
@@ -48,12 +49,16 @@ void PlaceOnFreeTile(const QList<WordPuzzleSolution*>& PageTiles, const QString&
     }
 }
 
-void DragTile(WordPuzzleSolution* Tile) {
+bool DragOnPress(WordPuzzleSolution* Tile, QEvent* Event) {
+    if (Event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(Event)->button() != Qt::LeftButton) {
+        return false;
+    }
     auto* drag = new QDrag(Tile);
     drag->setMimeData(new ControlDragData(Tile));
     drag->setPixmap(Tile->grab());
     drag->setHotSpot(Tile->mapFromGlobal(QCursor::pos()));
     drag->exec(Qt::MoveAction);
+    return true;
 }
 
 bool TargetEvent(QEvent* Event, const std::function<void(const WordPuzzleSolution& Tile)>& Dropped) {

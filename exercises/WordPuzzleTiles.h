@@ -34,8 +34,9 @@ RowTexts TextsOf(platform::Recordset& Rows, const QString& SpecialString);
 // Puts Answer on one of PageTiles that is still free: a few random draws first, then the first free tile.
 void PlaceOnFreeTile(const QList<WordPuzzleSolution*>& PageTiles, const QString& Answer);
 
-// Starts dragging Tile as a whole; returns when it was dropped or given up.
-void DragTile(WordPuzzleSolution* Tile);
+// A left mouse press on Tile drags it as a whole and returns true once it was dropped or given up; any
+// other event returns false at once.
+bool DragOnPress(WordPuzzleSolution* Tile, QEvent* Event);
 
 // A drag event on a row's drop target: only a puzzle tile is taken, and a tile dropped there is handed to
 // Dropped. True when the event was one of the drag's (the target has dealt with it).

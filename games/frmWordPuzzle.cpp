@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include "common/mdlError.h"
 #include "controls/Palette.h"
@@ -178,12 +177,7 @@ QList<ExerciseScreenBase::HelpQuestion> frmWordPuzzle::HelpQuestions() {
 
 bool frmWordPuzzle::eventFilter(QObject* watched, QEvent* event) {
     if (auto* tile = qobject_cast<WordPuzzleSolution*>(watched); tile && sol_.contains(tile)) {
-        const auto* press = event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event) : nullptr;
-        if (press && press->button() == Qt::LeftButton) {
-            WordPuzzleTiles::DragTile(tile);
-            return true;
-        }
-        return ExerciseScreenBase::eventFilter(watched, event);
+        return WordPuzzleTiles::DragOnPress(tile, event) || ExerciseScreenBase::eventFilter(watched, event);
     }
     const int target = pctCatcher_.indexOf(qobject_cast<QLabel*>(watched)) + 1;
     if (target > 0 && WordPuzzleTiles::TargetEvent(event, [this, target](const WordPuzzleSolution& tile) {
