@@ -57,7 +57,7 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
                        .arg(QLatin1String(t.Prefix));
         }
     }
-    return sql;
+    return sql + "UPDATE Listening SET HELP = 'help ' || Key WHERE UnitID = 9;\n";
 }
 
 class NationalitiesTest : public exertest::ScreenTest {
@@ -215,6 +215,14 @@ TEST_F(NationalitiesTest, TheHelpButtonKnowsTheRowThatHadTheFocusLast) {
     EXPECT_EQ(screen->CurrentReference(), "9104");
     screen->Nationalities(0)->setFocus();
     EXPECT_EQ(screen->CurrentReference(), "9104") << "the header row is no item";
+    screen->close();
+
+    // The listening rows carry their own help texts: the help button shows the one of the row in use.
+    screen = Show("Verb table", "Listening");
+    screen->Nationalities(3)->TextBox2()->setFocus();
+    emit screen->header2()->Click(0);
+    EXPECT_EQ(shortHelps, QStringList{"help 3"});
+    EXPECT_EQ(screen->Theme(), "Listening") << "the help lookup leaves the theme as it was";
 }
 
 // The shipped tables, opened through the menus as a learner opens them and answered row by row.

@@ -49,7 +49,8 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
   (601, 8, 6, 1, NULL, 'a', NULL),
   (602, 8, 6, 2, 'b', NULL, NULL);
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (801, 8, 1, 1, 'g', 'g');
-INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (811, 8, 1, 1, 'u', 'u');
+INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Quest, Solution, HELP) VALUES
+  (811, 8, 1, 1, 'u', 'u', 'Help on u.');
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (821, 8, 1, 1, 'r', 'r');
 )sql"));
     struct Puzzle {
@@ -307,6 +308,15 @@ TEST_F(WordPuzzleTest, TheHelpListNamesTheQuestionsOfThePageInView) {
               (QStringList{"Question 11", "Question 12", "Question 13", "Question 14", "Question 15"}));
     screen->clearMenu();
     EXPECT_TRUE(screen->mnHelp()->isHidden()) << "leaving the menus closes the list too";
+    screen->close();
+
+    // An entry opens the help of its row.
+    screen = Show("English puzzle", "Use of English");
+    emit screen->header2()->Click(0);
+    ASSERT_EQ(HelpCaptions(screen), QStringList{"Question 1"});
+    emit screen->mnHelp()->Click(0, "Question 1", false, 0, 0);
+    EXPECT_TRUE(screen->mnHelp()->isHidden());
+    EXPECT_EQ(shortHelps, QStringList{"Help on u."});
 }
 
 TEST_F(WordPuzzleTest, AnotherPuzzleInTheSameWindowStartsOnPageOneWithEveryRowOpen) {
