@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "common/mdlError.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"

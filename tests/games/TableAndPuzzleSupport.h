@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/Forms.h"
