@@ -1,21 +1,19 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
-#include <QDrag>
-#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
+
+#include <algorithm>
 
 #include "common/mdlError.h"
-#include "controls/ControlDrag.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcWordPuzzleLarge.h"
 #include "controls/WordPuzzleSolution.h"
+#include "exercises/WordPuzzleTiles.h"
 #include "platform/Colour.h"
-#include "platform/Random.h"
 
 namespace {
 
@@ -30,8 +28,6 @@ constexpr int kTileLeftPx = 5;
 constexpr int kCatcherLeftPx = 495;
 constexpr QSize kCatcherSize(114, 38);
 constexpr int kPagerGapPx = 2;
-// Enough tries to place most answers at random before taking the first free tile.
-constexpr int kPlacingDraws = 10;
 
 QString IdPrefix(const QString& Theme) {
     if (Theme == QLatin1String("Vocgames")) return QStringLiteral("ID: vg.");
@@ -50,29 +46,6 @@ void Paint(QWidget* widget, long colour) {
 // The page (1 or 2) and the place on it (1 to 8) of row i.
 int PageOf(int i) { return i <= frmWordPuzzleLarge::PageRows ? 1 : 2; }
 int PlaceOf(int i) { return i - frmWordPuzzleLarge::PageRows * (PageOf(i) - 1); }
-
-// The clue and the answer of the current row as the special string asks.
-struct RowTexts {
-    QString Clue;
-    QString Answer;
-};
-
-RowTexts TextsOf(platform::Recordset& Rows, const QString& SpecialString) {
-    const QString id = Rows.Fields("ID").ToString();
-    const auto textOr = [](const platform::FieldValue& value, const QString& placeholder) {
-        return value.IsNull() ? placeholder : value.ToString();
-    };
-    const QString missing = QStringLiteral("Error ID: ") + id;
-    const platform::FieldValue quest = Rows.Fields("Quest");
-    RowTexts texts{quest.IsNull() ? QStringLiteral("ErrorID: vg.") + id : quest.ToString().trimmed(),
-                   textOr(Rows.Fields("Solution"), missing)};
-    if (SpecialString == QLatin1String("wp")) {
-        texts.Answer = textOr(Rows.Fields("Hint"), missing);
-    } else if (SpecialString == QLatin1String("owtm")) {
-        texts.Clue += QStringLiteral(" / ") + textOr(Rows.Fields("Hint"), missing);
-    }
-    return texts;
-}
 
 } // namespace
 
@@ -143,7 +116,7 @@ void frmWordPuzzleLarge::FillInDetails(platform::Recordset& Rows) {
         wp(i)->hide();
         sol(i)->hide();
         pctCatcher(i)->hide();
-        sol(i)->setSolution(FreeTile);
+        sol(i)->setSolution(WordPuzzleTiles::FreeTile);
     }
     rows_ = int(std::min<long>(Rows.RecordCount(), RowCount));
     Rows.MoveFirst();
@@ -154,25 +127,18 @@ void frmWordPuzzleLarge::FillInDetails(platform::Recordset& Rows) {
         sol(j)->show();
         pctCatcher(j)->show();
         row->setReference(Rows.Fields("ID").ToString());
-        const RowTexts texts = TextsOf(Rows, SpecialString());
+        const WordPuzzleTiles::RowTexts texts = WordPuzzleTiles::TextsOf(Rows, SpecialString());
         row->setQuestion(texts.Clue);
         row->setSolution(texts.Answer);
-        PlaceOnFreeTile(j, texts.Answer);
+        WordPuzzleTiles::PlaceOnFreeTile(AnswerTiles(PageOf(j)), texts.Answer);
     }
 }
 
-void frmWordPuzzleLarge::PlaceOnFreeTile(int Row, const QString& Answer) {
-    // The tiles of the row's page that carry answers: one per row of that page.
-    const int first = PageRows * (PageOf(Row) - 1) + 1;
+QList<WordPuzzleSolution*> frmWordPuzzleLarge::AnswerTiles(int Page) const {
+    // The tiles of the page that carry answers: one per row of that page.
+    const int first = PageRows * (Page - 1) + 1;
     const int last = std::min(rows_, first + PageRows - 1);
-    const auto isFree = [this](int i) { return sol(i)->Solution() == FreeTile; };
-    for (int draw = 0; draw < kPlacingDraws; ++draw) {
-        const int r = first + int(platform::Rnd() * (last - first + 1));
-        if (isFree(r)) return sol(r)->setSolution(Answer);
-    }
-    for (int i = first; i <= last; ++i) {
-        if (isFree(i)) return sol(i)->setSolution(Answer);
-    }
+    return first <= last ? sol_.mid(first - 1, last - first + 1) : QList<WordPuzzleSolution*>{};
 }
 
 void frmWordPuzzleLarge::ShowFirstPage() {
@@ -201,77 +167,19 @@ QList<ExerciseScreenBase::HelpQuestion> frmWordPuzzleLarge::HelpQuestions() {
 
 bool frmWordPuzzleLarge::eventFilter(QObject* watched, QEvent* event) {
     if (auto* tile = qobject_cast<WordPuzzleSolution*>(watched); tile && sol_.contains(tile)) {
-        const auto* press = event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event) : nullptr;
-        if (press && press->button() == Qt::LeftButton) {
-            DragTile(tile);
-            return true;
-        }
-        return ExerciseScreenBase::eventFilter(watched, event);
+        return WordPuzzleTiles::DragOnPress(tile, event) || ExerciseScreenBase::eventFilter(watched, event);
     }
     const int catcher = pctCatcher_.indexOf(qobject_cast<QLabel*>(watched)) + 1;
-    if (catcher > 0) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (DraggedControl<WordPuzzleSolution>(drag->mimeData())) {
-                drag->acceptProposedAction();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const WordPuzzleSolution* tile = DraggedControl<WordPuzzleSolution>(drop->mimeData());
-            if (!tile) return true;
-            drop->acceptProposedAction();
+    if (catcher > 0 && WordPuzzleTiles::TargetEvent(event, [this, catcher](const WordPuzzleSolution& tile) {
             mdlError::Guarded("pctCatcher_DragDrop", mdlError::LineDetail(),
-                              [&] { wp(catcher)->DragDropCheck(tile->Index(), tile->Solution()); });
-            return true;
-        }
-        default:
-            break;
-        }
+                              [&] { wp(catcher)->DragDropCheck(tile.Index(), tile.Solution()); });
+        })) {
+        return true;
     }
     return ExerciseScreenBase::eventFilter(watched, event);
 }
 
-void frmWordPuzzleLarge::DragTile(WordPuzzleSolution* Tile) {
-    auto* drag = new QDrag(Tile);
-    drag->setMimeData(new ControlDragData(Tile));
-    drag->setPixmap(Tile->grab());
-    drag->setHotSpot(Tile->mapFromGlobal(QCursor::pos()));
-    drag->exec(Qt::MoveAction);
-}
-
 void frmWordPuzzleLarge::wp_Solved(int Index, bool Success, short Index1) {
-    QLabel* catcher = pctCatcher(Index);
-    UcWordPuzzleLarge* row = wp(Index);
-    if (Success) {
-        catcher->hide();
-        if (WordPuzzleSolution* used = sol(Index1)) used->hide();
-    } else if (Index1 == WordPuzzleRow::RevealIndex) {
-        if (!catcher->isHidden()) {
-            // The revealed answer's tile leaves the pool of the page in view.
-            const int first = PageRows * (Page()->CurrentPage() - 1) + 1;
-            for (int i = first; i < first + PageRows; ++i) {
-                WordPuzzleSolution* tile = sol(i);
-                if (tile && tile->Visible() && tile->Solution() == row->Solution()) {
-                    tile->hide();
-                    break;
-                }
-            }
-        }
-        catcher->hide();
-    }
-    if (!row->Counted()) {
-        TolvaneMenu* bar = Menu();
-        if (Success) {
-            bar->setOk(short(bar->Ok() + 1));
-        } else {
-            bar->setMistakes(short(bar->Mistakes() + 1));
-        }
-        row->setCounted(true);
-    }
+    WordPuzzleTiles::RowSolved(*Menu(), *wp(Index), *pctCatcher(Index), Success ? sol(Index1) : nullptr,
+                               sol_.mid(PageRows * (Page()->CurrentPage() - 1), PageRows), Success, Index1);
 }

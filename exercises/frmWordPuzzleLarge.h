@@ -19,9 +19,6 @@ class frmWordPuzzleLarge : public ExerciseScreenBase {
 public:
     static constexpr int RowCount = 16;
     static constexpr int PageRows = 8;
-    // The Solution of a tile that carries no answer yet.
-    inline static const QString FreeTile = QStringLiteral("Label1");
-
     frmWordPuzzleLarge();
 
     // Also sets the identifier by the theme ("ID: vg.", "ID:uoe.", "ID:voc.", else "ID: ukn.").
@@ -45,8 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PlaceOnFreeTile(int Row, const QString& Answer);
-    void DragTile(WordPuzzleSolution* Tile);
+    // The tiles of page Page (1 or 2) that carry the answers of its rows.
+    QList<WordPuzzleSolution*> AnswerTiles(int Page) const;
     void wp_Solved(int Index, bool Success, short Index1);
 
     QList<QFrame*> frames_;

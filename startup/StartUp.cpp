@@ -18,6 +18,8 @@
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
+#include "games/frmNationalities.h"
+#include "games/frmWordPuzzle.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -103,6 +105,8 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
+    mdlMenu::RegisterScreen("frmNationalities", ExerciseScreenBase::Factory<frmNationalities>());
+    mdlMenu::RegisterScreen("frmWordPuzzle", ExerciseScreenBase::Factory<frmWordPuzzle>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
