@@ -132,8 +132,11 @@ TEST_F(ErrorCorrectionContent, EveryScoredQuestionOfTheExamPartsEarnsItsFullPoin
             }
         }
     }
-    for (const char* part : {"EXAM1 part 2", "EXAM1 part 3", "EXAM1 part 4", "EXAM1 part 5"}) {
-        EXPECT_TRUE(parts.contains(part)) << part << " has its text";
+    for (const QString exam : {"EXAM1", "EXAM2"}) {
+        for (int part = 2; part <= 5; ++part) {
+            const QString name = exam + " part " + QString::number(part);
+            EXPECT_TRUE(parts.contains(name)) << name.toStdString() << " has its text";
+        }
     }
 }
 
