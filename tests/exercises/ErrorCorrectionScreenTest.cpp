@@ -192,7 +192,9 @@ TEST_F(ErrorCorrectionScreenTest, CoveredLinesArePassedOverWhenTheFocusIsGiven) 
         EXPECT_EQ(covered, c.Covered);
         EXPECT_EQ(FocusedLine(screen), c.Focused);
         EXPECT_EQ(screen->pctLine(1)->isHidden(), c.ShortRuleLine == 0);
-        if (c.ShortRuleLine) EXPECT_EQ(screen->pctLine(1)->y(), 23 * (c.ShortRuleLine - 1));
+        if (c.ShortRuleLine) {
+            EXPECT_EQ(screen->pctLine(1)->y(), 23 * (c.ShortRuleLine - 1));
+        }
         screen->close();
     }
     EXPECT_TRUE(seams.ErrorReports().empty());
@@ -329,33 +331,50 @@ protected:
     }
 };
 
-TEST_F(ShippedErrorCorrection, TheLetterOpensFromThePapersMenuAndTakesEveryRightAnswer) {
+TEST_F(ShippedErrorCorrection, EachTextOpensFromItsPracticeMenuAndTakesEveryRightAnswer) {
+    struct Case {
+        int TopButton;
+        const char* Menu;
+        const char* Unit;
+        const char* Exercise;
+        short Locked;
+    };
+    const Case cases[] = {
+        {2, "paper 3 use of english", "Error Correction", "Extra Words in a Letter", 2},
+        {1, "vocabulary", "Work and Money", "Jobs and Workplaces", 1},
+    };
     navtest::ScopedScreens screens;
     screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
-    auto* main = dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
-    ASSERT_NE(main, nullptr);
-    mdlMenuHide::OpenTopMenu(*main, 2);
-    Choose(main, 0, "paper 3 use of english");
-    Choose(main, 1, "Error Correction");
-    Choose(main, 2, "Extra Words in a Letter", true);
-    windows.RunDeferredDeletes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Exercise);
+        auto* main = dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
+        ASSERT_NE(main, nullptr);
+        mdlMenuHide::OpenTopMenu(*main, c.TopButton);
+        Choose(main, 0, c.Menu);
+        Choose(main, 1, c.Unit);
+        Choose(main, 2, c.Exercise, true);
+        windows.RunDeferredDeletes();
 
-    auto* screen = dynamic_cast<frmErrorCorrection*>(Forms::Find("frmErrorCorrection"));
-    ASSERT_NE(screen, nullptr);
-    screen->tmrClear_Timer();
-    EXPECT_EQ(screen->Menu()->Locked(), 2);
-    EXPECT_EQ(FocusedLine(screen), 2) << "the heading line is covered";
-    int tasks = 0;
-    for (int i = 1; i <= screen->LineCount(); ++i) {
-        UcErrorCorrection* line = screen->errCorr(i);
-        if (line->HideRightSide()) continue;
-        ++tasks;
-        const QString solution = line->Solution();
-        Answer(line, solution == "0" ? QString() : solution);
-        EXPECT_EQ(line->State(), ItemState::Right) << i;
+        auto* screen = dynamic_cast<frmErrorCorrection*>(Forms::Find("frmErrorCorrection"));
+        ASSERT_NE(screen, nullptr);
+        screen->tmrClear_Timer();
+        EXPECT_EQ(screen->ExName(), c.Exercise);
+        EXPECT_EQ(screen->Menu()->Locked(), c.Locked);
+        EXPECT_EQ(FocusedLine(screen), 2) << "the heading line is covered";
+        int tasks = 0;
+        for (int i = 1; i <= screen->LineCount(); ++i) {
+            UcErrorCorrection* line = screen->errCorr(i);
+            if (line->HideRightSide()) continue;
+            ++tasks;
+            const QString solution = line->Solution();
+            Answer(line, solution == "0" ? QString() : solution);
+            EXPECT_EQ(line->State(), ItemState::Right) << i;
+        }
+        EXPECT_GE(tasks, 8);
+        EXPECT_EQ(screen->Menu()->Ok(), tasks);
+        EXPECT_EQ(screen->Menu()->Mistakes(), 0);
+        windows.Clear();
     }
-    EXPECT_EQ(screen->Menu()->Ok(), tasks);
-    EXPECT_EQ(screen->Menu()->Mistakes(), 0);
     EXPECT_TRUE(seams.ErrorReports().empty());
     EXPECT_TRUE(seams.MessageBoxes().empty());
 }
