@@ -15,6 +15,7 @@
 #include "dictionary/frmDictionary.h"
 #include "dictionary/frmPrintSettings.h"
 #include "exercises/frmDicoSettingsTransl.h"
+#include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"
 #include "exercises/frmMultipleChoice.h"
@@ -111,6 +112,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
     mdlMenu::RegisterScreen("frmNationalities", ExerciseScreenBase::Factory<frmNationalities>());
     mdlMenu::RegisterScreen("frmWordPuzzle", ExerciseScreenBase::Factory<frmWordPuzzle>());
+    mdlMenu::RegisterScreen("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
     // The leaves whose windows live above the menus.
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {
