@@ -18,6 +18,8 @@
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
+#include "games/frmFindLetter.h"
+#include "games/frmShortDrill.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -104,6 +106,8 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
+    mdlMenu::RegisterScreen("frmShortDrill", ExerciseScreenBase::Factory<frmShortDrill>());
+    mdlMenu::RegisterScreen("frmFindLetter", ExerciseScreenBase::Factory<frmFindLetter>());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {
