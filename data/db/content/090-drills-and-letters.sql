@@ -76,7 +76,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (105101, 105, 1, 1, 'Thank you!', 'You''re welcome', 'Not at all', 'My pleasure', NULL),
   (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem', 'Never mind', 'That''s all right', 'Don''t worry'),
   (105103, 105, 1, 3, 'Can I sit here?', 'Of course', 'Sure', 'Please do', 'Go ahead'),
-  (105104, 105, 1, 4, 'Could you help me?', 'Of course', 'Certainly', 'Sure', NULL),
+  (105104, 105, 1, 4, 'Can you help?', 'Of course', 'Certainly', 'Sure', NULL),
   (105105, 105, 1, 5, 'Goodbye!', 'Goodbye', 'Bye', 'See you', NULL),
   (105106, 105, 1, 6, 'Happy birthday!', 'Thank you', 'Thanks', NULL, NULL),
   (105107, 105, 1, 7, 'Excuse me?', 'Yes', 'Can I help you', 'How can I help', NULL),
@@ -85,15 +85,15 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 -- Composition 33.1 "Time Expressions in Stories": the word missing from each expression.
 INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
   (33101, 33, 1, 1, 'Once ___ a time', 'upon', NULL, NULL, NULL),
-  (33102, 33, 1, 2, 'At ___, she smiled.', 'last', 'once', 'first', NULL),
-  (33103, 33, 1, 3, 'in the ___ of the night', 'middle', 'dead', NULL, NULL),
-  (33104, 33, 1, 4, 'the ___ morning', 'next', 'following', NULL, NULL),
-  (33105, 33, 1, 5, '___ long, it was dark.', 'Before', NULL, NULL, NULL),
-  (33106, 33, 1, 6, 'In the ___, all was well.', 'end', NULL, NULL, NULL),
-  (33107, 33, 1, 7, 'a moment ___', 'later', NULL, NULL, NULL),
-  (33108, 33, 1, 8, '___ of a sudden', 'All', NULL, NULL, NULL),
-  (33109, 33, 1, 9, 'As ___ as he saw it', 'soon', NULL, NULL, NULL),
-  (33110, 33, 1, 10, 'Three days ___, ...', 'later', 'passed', NULL, NULL);
+  (33102, 33, 1, 2, 'at long ___', 'last', NULL, NULL, NULL),
+  (33103, 33, 1, 3, 'the ___ day', 'next', 'following', NULL, NULL),
+  (33104, 33, 1, 4, '___ long', 'before', NULL, NULL, NULL),
+  (33105, 33, 1, 5, 'all of a ___', 'sudden', NULL, NULL, NULL),
+  (33106, 33, 1, 6, 'a moment ___', 'later', NULL, NULL, NULL),
+  (33107, 33, 1, 7, 'as ___ as', 'soon', NULL, NULL, NULL),
+  (33108, 33, 1, 8, 'at ___ sight', 'first', NULL, NULL, NULL),
+  (33109, 33, 1, 9, 'once in a ___', 'while', NULL, NULL, NULL),
+  (33110, 33, 1, 10, 'from then ___', 'on', NULL, NULL, NULL);
 
 -- Vocgames 3.5 "Nationality Drill".
 INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
