@@ -70,6 +70,14 @@ protected:
         }
         return 0;
     }
+    // Whether item shows text as its word: compared with a row that is given that text and hides nothing.
+    static bool ShowsWord(UcFindLetter* item, const QString& text) {
+        const QRect wordLabel(33, 3, 227, 19);
+        UcFindLetter reference(item->parentWidget());
+        reference.show();
+        reference.setPresent(text);
+        return item->grab().toImage().copy(wordLabel) == reference.grab().toImage().copy(wordLabel);
+    }
     static void Type(UcFindLetter* item, const QString& text) {
         item->TextBox()->clear();
         QTest::keyClicks(item->TextBox(), text);
@@ -125,6 +133,8 @@ TEST_F(frmFindLetterTest, TwelveRowsGiveTheFirstTenWordsInKeyOrder) {
     screen->tmrClear_Timer();
     EXPECT_FALSE(screen->frmHider()->isHidden());
     EXPECT_TRUE(screen->lblLoad()->isHidden());
+    EXPECT_TRUE(ShowsWord(screen->Letter(2), "b _ n _ n _")) << "each word misses its own letter";
+    EXPECT_TRUE(ShowsWord(screen->Letter(5), " _ ld _ r")) << "trimmed";
     EXPECT_EQ(screen->Menu()->Locked(), 5);
     EXPECT_FALSE(screen->header2()->EnableHelp());
     EXPECT_FALSE(screen->header2()->EnableClear());
