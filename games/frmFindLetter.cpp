@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/mdlError.h"
 #include "controls/SafeFocus.h"
 #include "controls/UcFindLetter.h"
 #include "controls/Uc2ndHeader.h"
@@ -46,7 +47,8 @@ void frmFindLetter::LayOut() {
 
 void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {
     frmHider_->hide();
-    ExerciseScreenBase::SetData(ExName, kTheme, SpecialString);
+    mdlError::Guarded("Tolvane.frmFindLetter.SetData", mdlError::LineDetail(),
+                      [&] { ExerciseScreenBase::SetData(ExName, kTheme, SpecialString); });
 }
 
 // A game with fewer rows than words shows only the words it has.

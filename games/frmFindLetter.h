@@ -16,7 +16,8 @@ class frmFindLetter : public ExerciseScreenBase {
 public:
     frmFindLetter();
 
-    // Takes exercise ExName of the word games; Section is not used.
+    // Takes exercise ExName of the word games; Section is not used. A failure is reported here, and the
+    // screen then stays on "Loading ...".
     void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
 
     QFrame* frmHider() const { return frmHider_; }

@@ -163,6 +163,16 @@ TEST_F(frmFindLetterTest, AGameWithoutRowsTellsTheLearner) {
     EXPECT_EQ(Messages(), QStringList{"Could not load exercise Letter Games : No Words. Please report this error."});
 }
 
+TEST_F(frmFindLetterTest, AGameMissingFromTheCatalogueIsReportedAndTheScreenKeepsLoading) {
+    frmFindLetter* screen = Open();
+    screen->SetData("Not a Game", "Vocgames");
+    screen->tmrClear_Timer();
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports().first().contains("Tolvane.frmFindLetter.SetData"));
+    EXPECT_FALSE(screen->lblLoad()->isHidden());
+    EXPECT_TRUE(screen->frmHider()->isHidden());
+}
+
 TEST_F(frmFindLetterTest, EachWordCountsItsFirstResultAndTheCountersStartAtZeroForEachGame) {
     frmFindLetter* screen = Show("Twelve Words");
     Type(screen->Letter(1), "x");
