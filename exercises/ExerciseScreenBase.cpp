@@ -24,6 +24,8 @@ namespace {
 constexpr int kTickMs = 100;
 constexpr short kExamButton = 3;
 constexpr short kHelpButton = 0;
+// An item's result above this is not scored.
+constexpr short kLastScoredResult = 2;
 // The help list opens under header2's help button.
 constexpr int kHelpListLeftPx = 587;
 
@@ -155,13 +157,14 @@ void ExerciseScreenBase::FinishDisplay() {
         header2_->setEnableClear(false);
         header2_->setEnablePrint(false);
         header2_->setEnableMail(false);
+        if (!kind_.HelpButton) header2_->setEnableHelp(false);
     });
     ignoringFailure([this] { ShowFirstPage(); });
     lblLoad_->hide();
 }
 
 void ExerciseScreenBase::header2_Click(short Button) {
-    if (Button != kHelpButton) return;
+    if (Button != kHelpButton || !kind_.HelpButton) return;
     mdlError::Guarded("header2_Click", mdlError::FormDetail(objectName()), [this] {
         if (!kind_.HelpList) return ShowHelp(currentReference_, mdlHelp::ItemHelp);
         if (mdlHelp::IsHelpFileOnly(theme_, exercise_.UnitID, exercise_.ExerciseID)) {
@@ -211,4 +214,9 @@ void ExerciseScreenBase::ShowPage(short Page) {
 
 void ExerciseScreenBase::CountAnswer(std::span<AnswerItem* const> Items, int Index, bool Success, bool MoveOn) {
     mdlExercises::CountAnsweredItem(*Menu(), Items, Index, Success, MoveOn);
+}
+
+void ExerciseScreenBase::CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn) {
+    if (Success > kLastScoredResult) return mdlExercises::MoveFocusOn(Items, Index, MoveOn);
+    CountAnswer(Items, Index, Success == 1, MoveOn);
 }

@@ -69,6 +69,7 @@ protected:
         const char* Name;      // the screen's name, e.g. "frmGrammar"
         const char* IdPrefix;  // of header2's LeftText, e.g. "ID: gr."
         bool HelpList = false; // the help button opens a list of the page's questions
+        bool HelpButton = true; // false: the first tick switches the help button off too, and it opens nothing
     };
     explicit ExerciseScreenBase(const Kind& kind);
 
@@ -115,6 +116,9 @@ protected:
     void ShowPage(short Page);
     // Item Index of Items reported an answer: moves the focus and counts the item once on the menu bar.
     void CountAnswer(std::span<AnswerItem* const> Items, int Index, bool Success, bool MoveOn);
+    // The same for items that report a number: 1 right, 0 or 2 wrong; a result above 2 only moves the focus
+    // and leaves the item to be counted by a later result.
+    void CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -12,14 +12,14 @@ namespace {
 
 short OneMore(short count) { return count < std::numeric_limits<short>::max() ? short(count + 1) : count; }
 
+bool IsItem(std::span<AnswerItem* const> Items, int Index) {
+    return Index >= 0 && std::size_t(Index) < Items.size() && Items[Index] != nullptr;
+}
+
 } // namespace
 
-void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items, int Index, bool Correct,
-                       bool MoveOn) {
-    if (Index < 0 || std::size_t(Index) >= Items.size() || Items[Index] == nullptr) {
-        return;
-    }
-    AnswerItem& item = *Items[Index];
+void MoveFocusOn(std::span<AnswerItem* const> Items, int Index, bool MoveOn) {
+    if (!IsItem(Items, Index)) return;
     const bool moveOn = mdlExams::GetExamState().IsActive || MoveOn;
     if (moveOn && std::size_t(Index) + 1 < Items.size()) {
         AnswerItem* next = Items[Index + 1];
@@ -27,8 +27,15 @@ void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items,
             next->SetFocus();
         }
     } else {
-        item.SetFocus();
+        Items[Index]->SetFocus();
     }
+}
+
+void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items, int Index, bool Correct,
+                       bool MoveOn) {
+    if (!IsItem(Items, Index)) return;
+    MoveFocusOn(Items, Index, MoveOn);
+    AnswerItem& item = *Items[Index];
     if (!item.Counted()) {
         if (Correct) {
             MenuBar.setOk(OneMore(MenuBar.Ok()));

@@ -15,4 +15,7 @@ namespace mdlExercises {
 void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items, int Index, bool Correct,
                        bool MoveOn);
 
+// The focus move of CountAnsweredItem alone, for a result that is not counted.
+void MoveFocusOn(std::span<AnswerItem* const> Items, int Index, bool MoveOn);
+
 } // namespace mdlExercises

@@ -21,7 +21,9 @@
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
+#include "games/frmFindLetter.h"
 #include "games/frmNationalities.h"
+#include "games/frmShortDrill.h"
 #include "games/frmWordPuzzle.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ExerciseScreen.h"
@@ -113,6 +115,8 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmNationalities", ExerciseScreenBase::Factory<frmNationalities>());
     mdlMenu::RegisterScreen("frmWordPuzzle", ExerciseScreenBase::Factory<frmWordPuzzle>());
     mdlMenu::RegisterScreen("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
+    mdlMenu::RegisterScreen("frmShortDrill", ExerciseScreenBase::Factory<frmShortDrill>());
+    mdlMenu::RegisterScreen("frmFindLetter", ExerciseScreenBase::Factory<frmFindLetter>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
     // The leaves whose windows live above the menus.
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {

@@ -1,0 +1,80 @@
+#include "games/frmFindLetter.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+#include <vector>
+
+#include "common/mdlError.h"
+#include "controls/SafeFocus.h"
+#include "controls/UcFindLetter.h"
+#include "controls/Uc2ndHeader.h"
+#include "exercises/ItemFrame.h"
+#include "games/FindLetterRows.h"
+
+namespace {
+
+const QString kTheme = QStringLiteral("Vocgames");
+constexpr short kWordGamesButton = 5;
+constexpr int kFrameLeftPx = 205;
+constexpr int kFrameGapPx = 40;
+constexpr int kFrameExtraHeightPx = 108;
+constexpr int kItemStepPx = 36;
+
+} // namespace
+
+frmFindLetter::frmFindLetter()
+    : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = "ID: vg.", .HelpButton = false}) {}
+
+void frmFindLetter::LayOut() {
+    frmHider_ = NewItemFrame(this, QStringLiteral("frmHider"));
+    for (int i = 1; i <= FindLetterRows::ItemCount; ++i) {
+        auto* item = new UcFindLetter(frmHider_);
+        item->setObjectName(QStringLiteral("Letter(%1)").arg(i));
+        item->move(0, (i - 1) * kItemStepPx);
+        item->setNumber(short(i));
+        item->show();
+        Letter_.append(item);
+        connect(item, &UcFindLetter::Solved, this,
+                [this, i](short Success, bool MoveOn) { Letter_Solved(i, Success, MoveOn); });
+        if (i > 1) setTabOrder(Letter_[i - 2], item);
+    }
+    const QWidget* header = header2();
+    const QSize item = Letter_.first()->size();
+    frmHider_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+                           item.width(), FindLetterRows::ItemCount * item.height() + kFrameExtraHeightPx);
+}
+
+void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {
+    frmHider_->hide();
+    mdlError::Guarded("Tolvane.frmFindLetter.SetData", mdlError::LineDetail(),
+                      [&] { ExerciseScreenBase::SetData(ExName, kTheme, SpecialString); });
+}
+
+// A game with fewer rows than words shows only the words it has.
+void frmFindLetter::FillInDetails(platform::Recordset& Rows) {
+    Rows.MoveFirst();
+    for (UcFindLetter* item : Letter_) {
+        item->Clean();
+        item->setVisible(!Rows.IsEOF());
+        if (Rows.IsEOF()) continue;
+        const FindLetterRows::Item row = FindLetterRows::ReadItem(Rows);
+        // The word is drawn with the letter current when it is written.
+        item->setSolution(row.Solution);
+        item->setPresent(row.Word);
+        Rows.MoveNext();
+    }
+}
+
+void frmFindLetter::ShowFirstPage() {
+    frmHider_->raise();
+    frmHider_->show();
+    GiveFocus(Letter_.first()->TextBox());
+}
+
+short frmFindLetter::TopButton() const { return kWordGamesButton; }
+
+void frmFindLetter::Letter_Solved(int Index, short Success, bool MoveOn) {
+    const std::vector<AnswerItem*> items(Letter_.begin(), Letter_.end());
+    CountResult(items, Index - 1, Success, MoveOn);
+}
