@@ -18,6 +18,7 @@
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
+#include "games/frmCountdown.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -103,6 +104,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
+    mdlMenu::RegisterScreen("frmCountdown", ExerciseScreenBase::Factory<frmCountdown>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
