@@ -78,8 +78,8 @@ void frmCountdown::LayOut() {
     lblTries_->setFont(QFont("Verdana", kTriesPointSize));
     PaintText(lblTries_, Palette::Navy);
     lblTries_->setAlignment(Qt::AlignCenter);
-    lblTries_->setGeometry(InArea(QRect(QPoint((DesignArea::Width - kTriesSize.width()) / 2, headersBottom + kTriesGapPx),
-                                        kTriesSize)));
+    const QPoint triesAt((DesignArea::Width - kTriesSize.width()) / 2, headersBottom + kTriesGapPx);
+    lblTries_->setGeometry(InArea(QRect(triesAt, kTriesSize)));
     lblTries_->hide();
 
     for (int i = 0; i < Keys; ++i) {
@@ -221,7 +221,7 @@ void frmCountdown::UcLetter_Active(int Index) {
     activeKeyIndex_ = Index;
 }
 
-void frmCountdown::ShowTries() { lblTries_->setText(QString::number(round_ ? round_->TriesLeft() : CountdownRound::Tries)); }
+void frmCountdown::ShowTries() { lblTries_->setText(QString::number(round_->TriesLeft())); }
 
 void frmCountdown::EnableKeys(bool Enabled) {
     for (UcLetterButton* key : keys_) key->setDisabled(!Enabled);

@@ -298,6 +298,27 @@ TEST_F(CountdownScreenTest, AnExerciseWithNoWordToDrawIsReportedAndTheMainScreen
     }
 }
 
+TEST_F(CountdownScreenTest, AGameMissingFromTheCatalogueIsReportedAndItsKeysDrawNothing) {
+    navtest::ScopedScreens screens;
+    screens.Register("frmCountdown", ExerciseScreenBase::Factory<frmCountdown>());
+    auto* main = dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
+    ASSERT_NE(main, nullptr);
+    main->tmrClear()->stop();
+    mdlMenu::displayForm(main, "frmCountdown", "No Such Game", "Vocgames");
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports().front().contains("No catalogue row for the exercise : No Such Game"));
+    EXPECT_TRUE(Forms::All().contains(main->Window())) << "the screen it came from stays open";
+    auto* screen = dynamic_cast<frmCountdown*>(Forms::Find("frmCountdown"));
+    ASSERT_NE(screen, nullptr) << "the game stays open with its menu bar";
+    screen->tmrClear()->stop();
+    Press(screen, "LETTER");
+    EXPECT_FALSE(screen->Round().has_value());
+    EXPECT_EQ(screen->CellCount(), 0);
+    EXPECT_FALSE(EndShown(screen));
+    EXPECT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(CountdownScreenTest, TheKeyLitLastIsTheOneThatLosesItsHoverLookOnTheNextOrOnClearMenu) {
     frmCountdown* screen = Show("Twenty");
     const auto lit = [](UcLetterButton* key) { return key->grab().toImage().pixelColor(2, 2); };
@@ -338,6 +359,9 @@ TEST_F(ShippedCountdownTest, TheWordCountdownOpensFromItsMenuAndPlaysToAWinAndAL
         mdlMenuHide::OpenTopMenu(*main, 5);
         Choose(*main, 0, "word games", true);
         Choose(*main, 1, "Letter Games", true);
+        QStringList games;
+        for (const MenuEntry& entry : main->mnTV(2)->Model().PendingEntries()) games << entry.caption;
+        EXPECT_TRUE(games.contains("Jobs Countdown")) << games.join(", ").toStdString();
         Choose(*main, 2, "Word Countdown", false);
     }
     navtest::ScopedOpenWindows::RunDeferredDeletes();
