@@ -21,6 +21,7 @@
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
+#include "games/frmCountdown.h"
 #include "games/frmFindLetter.h"
 #include "games/frmNationalities.h"
 #include "games/frmShortDrill.h"
@@ -117,6 +118,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
     mdlMenu::RegisterScreen("frmShortDrill", ExerciseScreenBase::Factory<frmShortDrill>());
     mdlMenu::RegisterScreen("frmFindLetter", ExerciseScreenBase::Factory<frmFindLetter>());
+    mdlMenu::RegisterScreen("frmCountdown", ExerciseScreenBase::Factory<frmCountdown>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
     // The leaves whose windows live above the menus.
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {

@@ -69,5 +69,5 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Vocgames', 1, 1, 'Animal Puzzle', 'Drag each animal to its clue.', 'puzzle', 1, NULL, 1),
   ('Vocgames', 1, 2, 'Kitchen Puzzle', 'Drag each word to its clue.', 'puzzleLarge', 2, NULL, 1),
   ('Vocgames', 2, 1, 'Missing Letters', 'Type the letter that is missing.', 'FindLetter', 1, NULL, 0),
-  ('Vocgames', 2, 2, 'Word Countdown', 'Guess the word before the time runs out.', 'Countdown', 2, NULL, 0),
+  ('Vocgames', 2, 2, 'Word Countdown', 'Guess the word before your tries run out.', 'Countdown', 2, NULL, 0),
   ('Vocgames', 3, 1, 'Cities, Countries and Nationalities', 'Write the country and the nationality.', 'wAssocG', 1, NULL, 0);
