@@ -57,7 +57,8 @@ long WordsToPass(long Rows, bool Cards, int MaxPages) {
 
 mdlPrint::PrintWordList BuildList(platform::Recordset& Rows, long Count, const QString& ColumnName) {
     mdlPrint::PrintWordList list;
-    list.reserve(std::size_t(std::max(Count, 0L)));
+    if (Count <= 0 || Rows.RecordCount() == 0) return list;
+    list.reserve(std::size_t(Count));
     Rows.MoveFirst();
     for (long i = 0; i < Count && !Rows.IsEOF(); ++i, Rows.MoveNext()) {
         const QString id = Rows.Fields("ID").ToString();
