@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/OwnedDialog.h"
 #include "app/SingleInstance.h"
 #include "app/frmErrorReport2.h"
 #include "app/frmSplash.h"
@@ -12,6 +13,7 @@
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "dictionary/frmDictionary.h"
+#include "dictionary/frmPrintSettings.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"
@@ -19,8 +21,10 @@
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
 #include "help/frmHelpChoice.h"
+#include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
+#include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
 #include "platform/DataStore.h"
@@ -104,6 +108,11 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
+    // The leaves whose windows live above the menus.
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {
+        OwnedDialog<frmPrintSettings> dialog(Screen.Window());
+        dialog.exec();
+    });
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

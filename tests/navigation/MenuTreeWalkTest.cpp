@@ -76,7 +76,6 @@ struct Outcome {
 
 // Leaves whose screen is not part of the program yet, by the start of their lower-cased path.
 const QMap<QString, QString> kNotBuilt = {
-    {"0:settings:printer properties", "printing"},
     {"4:print-out:", "printing"},
     {"4:dictionary", "dictionary"},
     {"4:exercises:translation", "dictionary"},
@@ -109,7 +108,18 @@ protected:
             screens.Register(name, [this] { return new navtest::FrameScreen(&presented); });
         }
     }
-    ~MenuTreeWalk() override { frmMain::setFirstTickDone(firstTickBefore); }
+    // The leaves whose windows live above the menus open a stand-in dialog here.
+    mdlMenu::LeafHandler printSettingsBefore = mdlMenu::RegisterLeafHandler(
+        mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen&, const mdlMenu::LeafAction&) {
+            QDialog standIn;
+            standIn.setObjectName("frmPrintSettings");
+            standIn.exec();
+        });
+
+    ~MenuTreeWalk() override {
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, printSettingsBefore);
+        frmMain::setFirstTickDone(firstTickBefore);
+    }
     void SetUp() override {
         ASSERT_TRUE(QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", fx.Folder() + "tvHlpDemo.dll"));
     }

@@ -1,0 +1,232 @@
+#include "dictionary/PrintJob.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "dictionary/PrinterList.h"
+#include "platform/Clock.h"
+
+namespace mdlPrint {
+
+namespace {
+
+const QString kNotPrinted = QStringLiteral("The document was not printed: %1");
+
+QString MarginNote(const char* side, int stored, int used) {
+    return QStringLiteral("The %1 margin of %2 mm lies outside the paper; %3 mm is used instead.")
+        .arg(QLatin1String(side))
+        .arg(stored)
+        .arg(used);
+}
+
+// One pair of opposite margins across an extent of the printable area.
+void FitPair(int& first, int& second, double extent, const char* firstSide, const char* secondSide,
+             QStringList& notes) {
+    const int storedFirst = first;
+    const int storedSecond = second;
+    first = std::max(first, 0);
+    second = std::max(second, 0);
+    const int room = std::max(int(std::floor(extent)) - kMinimumTextMm, 0);
+    const long long total = (long long)first + second;
+    if (total > room) {
+        first = int((long long)first * room / total);
+        second = int((long long)second * room / total);
+    }
+    if (first != storedFirst) notes << MarginNote(firstSide, storedFirst, first);
+    if (second != storedSecond) notes << MarginNote(secondSide, storedSecond, second);
+}
+
+QPageSize PageSizeOf(int paperSize, QStringList& notes) {
+    switch (paperSize) {
+    case kPaperA4: return QPageSize(QPageSize::A4);
+    case kPaperUSLetter: return QPageSize(QPageSize::Letter);
+    default:
+        notes << QStringLiteral("The paper size %1 is not known; A4 is used instead.").arg(paperSize);
+        return QPageSize(QPageSize::A4);
+    }
+}
+
+// The document's name as a file name: letters, digits, blanks, "-" and "_" stay, anything else (a path
+// separator, a dot) becomes "_", so the file always lands in the folder it is meant for.
+QString FileNameBase(const QString& documentName) {
+    QString base;
+    for (const QChar c : documentName.trimmed()) {
+        base += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
+    }
+    return base.isEmpty() ? QStringLiteral("Tolvane document") : base;
+}
+
+QString FreePdfPath(const QString& folder, const QString& documentName) {
+    const QString stem = FileNameBase(documentName) + u' ' + platform::Now().toString("yyyy-MM-dd HH-mm-ss");
+    QString path = folder + u'/' + stem + ".pdf";
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        path = folder + u'/' + stem + QStringLiteral(" (%1).pdf").arg(n);
+    }
+    return path;
+}
+
+} // namespace
+
+FittedMargins FitMarginsToPaper(const PageMargins& Stored, const QSizeF& PrintableMm) {
+    FittedMargins fitted{Stored, {}};
+    FitPair(fitted.Margins.Left, fitted.Margins.Right, PrintableMm.width(), "left", "right", fitted.Notes);
+    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), "top", "bottom", fitted.Notes);
+    return fitted;
+}
+
+QString PdfFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+struct PrintJob::Impl {
+    QStringList notes;
+    std::optional<PrintOutcome> outcome;  // set once the job failed to open or has ended
+    QString printerName;                  // the printer, or "" when the document goes to PDF
+    QString pdfPath;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QSaveFile> pdfFile;
+    std::unique_ptr<QPdfWriter> pdfWriter;
+    QPagedPaintDevice* device = nullptr;
+    std::unique_ptr<QPainter> painter;
+    QSizeF printable;
+    PageMargins margins;
+
+    void Fail(const QString& reason) {
+        PrintOutcome failed;
+        failed.Message = kNotPrinted.arg(reason);
+        outcome = failed;
+    }
+
+    void OpenPrinter(const QString& name, const QString& documentName, const QPageSize& pageSize) {
+        printerName = name;
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPrinterName(name);
+        // A printer the print service no longer knows turns the printer into a PDF writer without a file.
+        if (printer->outputFormat() != QPrinter::NativeFormat || !printer->isValid()) {
+            Fail(QStringLiteral("the printer \"%1\" cannot be reached.").arg(name));
+            return;
+        }
+        printer->setDocName(documentName);
+        printer->setPageSize(pageSize);
+        printer->setPageOrientation(QPageLayout::Portrait);
+        device = printer.get();
+    }
+
+    void OpenPdf(const QString& documentName, const QPageSize& pageSize) {
+        const QString folder = PdfFolder();
+        if (folder.isEmpty() || !QDir().mkpath(folder)) {
+            Fail(QStringLiteral("no printer is installed and the documents folder %1 cannot be created.")
+                     .arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+        pdfPath = FreePdfPath(folder, documentName);
+        pdfFile = std::make_unique<QSaveFile>(pdfPath);
+        if (!pdfFile->open(QIODevice::WriteOnly)) {
+            Fail(QStringLiteral("no printer is installed and the file %1 cannot be written (%2).")
+                     .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
+            return;
+        }
+        pdfWriter = std::make_unique<QPdfWriter>(pdfFile.get());
+        pdfWriter->setTitle(documentName);
+        pdfWriter->setCreator(QStringLiteral("Tolvane"));
+        pdfWriter->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+        device = pdfWriter.get();
+    }
+
+    void Begin(const PageMargins& stored) {
+        painter = std::make_unique<QPainter>();
+        if (!painter->begin(device)) {
+            painter.reset();
+            Fail(printerName.isEmpty()
+                     ? QStringLiteral("the file %1 cannot be written.").arg(QDir::toNativeSeparators(pdfPath))
+                     : QStringLiteral("the printer \"%1\" did not accept it.").arg(printerName));
+            return;
+        }
+        printable = device->pageLayout().paintRect(QPageLayout::Millimeter).size();
+        FittedMargins fitted = FitMarginsToPaper(stored, printable);
+        margins = fitted.Margins;
+        notes += fitted.Notes;
+    }
+
+    PrintOutcome Finish() {
+        const bool painted = painter->end();
+        PrintOutcome done;
+        if (!printerName.isEmpty()) {
+            done.Printed = painted && printer->printerState() != QPrinter::Error;
+            done.Message = done.Printed ? QString()
+                                        : kNotPrinted.arg(QStringLiteral("the printer \"%1\" reported an error.")
+                                                              .arg(printerName));
+        } else {
+            done.Printed = painted && pdfFile->commit();
+            done.Message =
+                done.Printed
+                    ? QStringLiteral("No printer is installed: the document was saved as %1")
+                          .arg(QDir::toNativeSeparators(pdfPath))
+                    : kNotPrinted.arg(QStringLiteral("the file %1 could not be written (%2).")
+                                          .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
+            if (done.Printed) done.PdfPath = pdfPath;
+        }
+        return done;
+    }
+};
+
+PrintJob::PrintJob(const QString& DocumentName, int PaperSize) : impl_(std::make_unique<Impl>()) {
+    const QPageSize pageSize = PageSizeOf(PaperSize, impl_->notes);
+    const InstalledPrinters printers = Printers();
+    if (printers.DeviceNames.isEmpty()) {
+        impl_->OpenPdf(DocumentName, pageSize);
+    } else {
+        const int index = getPrinterIndex();
+        impl_->OpenPrinter(printers.DeviceNames.value(index, printers.DeviceNames.first()), DocumentName, pageSize);
+    }
+    if (!impl_->outcome) {
+        impl_->Begin({getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin()});
+    }
+}
+
+PrintJob::~PrintJob() {
+    if (impl_->outcome || !impl_->painter) return;
+    // Dropped before End(): nothing reaches the printer, and the unfinished PDF is thrown away.
+    if (impl_->printer) impl_->printer->abort();
+    impl_->painter->end();
+    if (impl_->pdfFile) impl_->pdfFile->cancelWriting();
+}
+
+bool PrintJob::IsOpen() const { return !impl_->outcome; }
+
+QPainter* PrintJob::Painter() const { return IsOpen() ? impl_->painter.get() : nullptr; }
+
+double PrintJob::DotsPerMm() const { return IsOpen() ? impl_->device->logicalDpiX() / 25.4 : 0.0; }
+
+QSizeF PrintJob::PrintableSizeMm() const { return IsOpen() ? impl_->printable : QSizeF(); }
+
+PageMargins PrintJob::Margins() const { return IsOpen() ? impl_->margins : PageMargins{}; }
+
+QRectF PrintJob::PageRectMm() const {
+    if (!IsOpen()) return {};
+    const PageMargins& m = impl_->margins;
+    return QRectF(m.Left, m.Top, impl_->printable.width() - m.Left - m.Right,
+                  impl_->printable.height() - m.Top - m.Bottom);
+}
+
+bool PrintJob::NewPage() { return IsOpen() && impl_->device->newPage(); }
+
+PrintOutcome PrintJob::End() {
+    if (!impl_->outcome) impl_->outcome = impl_->Finish();
+    PrintOutcome outcome = *impl_->outcome;
+    if (!impl_->notes.isEmpty()) {
+        outcome.Message = (impl_->notes + QStringList{outcome.Message}).join(u'\n').trimmed();
+    }
+    return outcome;
+}
+
+} // namespace mdlPrint

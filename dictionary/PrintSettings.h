@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The six print settings every printout and the printer settings dialog share, kept in the per-user
+// settings store (application "Kelmor", section "TolvaneDemo\printing") as text. Nothing is held in
+// memory: every call reads or writes the store. No value is checked for range here; what a page makes of
+// a margin is the print job's business. Each accessor reports its own failure ("Tolvane.mdlPrint." and its
+// name) and goes on: a reader with the value given below, a writer leaving the store as it was.
+namespace mdlPrint {
+
+// Paper size codes.
+inline constexpr int kPaperA4 = 9;
+inline constexpr int kPaperUSLetter = 1;
+
+// The stored printer when none was chosen: the application's current printer is used.
+inline const QString kNoPrinterChosen = QStringLiteral("-1");
+
+// The numbers are 16-bit to their callers; a stored text that is not a number or lies outside
+// -32768..32767 reads as 0, with a report on every read.
+int getPaperSize();
+void setPaperSize(int value);
+int getLeftMargin();
+void setLeftMargin(int value);
+int getRightMargin();
+void setRightMargin(int value);
+int getTopMargin();
+void setTopMargin(int value);
+int getBottomMargin();
+void setBottomMargin(int value);
+
+// The chosen printer's device name as stored ("" after a failure), and its writer, which stores any text.
+QString getPrinter();
+void setPrinter(const QString& name);
+
+// The position of the chosen printer in the installed printers (PrinterList.h): the first whose device
+// name equals the stored one exactly, letter case included; "-1" stands for the current printer. 0 when
+// none matches, and 0 with a report when the current printer has no name (no printer is installed).
+int getPrinterIndex();
+
+} // namespace mdlPrint

@@ -1,0 +1,253 @@
+#include "dictionary/PrintJob.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "PrintJobTestSupport.h"
+#include "dictionary/PrinterList.h"
+#include "platform/Clock.h"
+#include "platform/DialogSeams.h"
+#include "platform/Settings.h"
+
+namespace {
+
+using mdlPrint::PageMargins;
+
+class PrintJob : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(platform::DeleteSetting("Kelmor", "TolvaneDemo\\printing")); }
+    void TearDown() override { platform::DeleteSetting("Kelmor", "TolvaneDemo\\printing"); }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void Paint(mdlPrint::PrintJob& job, int pages) {
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(job.NewPage());
+            }
+            const QRectF area = job.PageRectMm();
+            const double k = job.DotsPerMm();
+            job.Painter()->drawText(QPointF(area.left() * k, (area.top() + 10) * k),
+                                    QString("Page %1 of a long printed list of words").arg(page + 1));
+            job.Painter()->drawLine(QPointF(area.left() * k, area.bottom() * k), QPointF(area.right() * k, area.bottom() * k));
+        }
+    }
+
+    mdlPrint::ScopedPrinterList noPrinter_{{{}, {}}};
+    printtest::ScopedDocumentsFolder documents_;
+    platform::ScopedDialogSeams seams_;
+};
+
+TEST_F(PrintJob, WithNoPrinterTheDocumentIsSavedAsAPdfInTheDocumentsFolderAndTheMessageNamesIt) {
+    ASSERT_FALSE(QFile::exists(documents_.Path())) << "the job makes a missing documents folder";
+    mdlPrint::PrintJob job("Vocabulary Learning List");
+    ASSERT_TRUE(job.IsOpen());
+    Paint(job, 2);
+    const mdlPrint::PrintOutcome outcome = job.End();
+
+    EXPECT_TRUE(outcome.Printed);
+    ASSERT_EQ(documents_.Files().size(), 1);
+    const QString file = documents_.Files().front();
+    EXPECT_TRUE(file.startsWith("Vocabulary Learning List ")) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(".pdf"));
+    EXPECT_EQ(outcome.PdfPath, documents_.Path() + "/" + file);
+    EXPECT_EQ(outcome.Message, "No printer is installed: the document was saved as " + outcome.PdfPath);
+    const QByteArray pdf = ReadAll(outcome.PdfPath);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2) << "two pages";
+    EXPECT_TRUE(seams_.ErrorReports().empty()) << "no printer is the usual case, not a failure";
+}
+
+TEST_F(PrintJob, ThePageIsPortraitOnTheStoredPaperWithTheStoredMargins) {
+    const struct {
+        int paperSize;
+        QSizeF printable;
+        const char* mediaBox;
+        bool noted;
+    } cases[]{{9, {210, 297}, "/MediaBox [0 0 595.000000 842.000000]", false},
+              {1, {215.9, 279.4}, "/MediaBox [0 0 612.000000 792.000000]", false},
+              {4, {210, 297}, "/MediaBox [0 0 595.000000 842.000000]", true}};
+    mdlPrint::setLeftMargin(10);
+    mdlPrint::setRightMargin(5);
+    mdlPrint::setTopMargin(12);
+    mdlPrint::setBottomMargin(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paperSize);
+        mdlPrint::PrintJob job("Dictionary entry", c.paperSize);
+        ASSERT_TRUE(job.IsOpen());
+        EXPECT_NEAR(job.PrintableSizeMm().width(), c.printable.width(), 0.5);
+        EXPECT_NEAR(job.PrintableSizeMm().height(), c.printable.height(), 0.5);
+        EXPECT_EQ(job.Margins(), (PageMargins{10, 5, 12, 0}));
+        EXPECT_NEAR(job.PageRectMm().left(), 10, 1e-9);
+        EXPECT_NEAR(job.PageRectMm().top(), 12, 1e-9);
+        EXPECT_NEAR(job.PageRectMm().right(), job.PrintableSizeMm().width() - 5, 1e-9);
+        EXPECT_NEAR(job.PageRectMm().bottom(), job.PrintableSizeMm().height(), 1e-9);
+        EXPECT_NEAR(job.DotsPerMm(), job.Painter()->device()->logicalDpiX() / 25.4, 1e-9);
+        Paint(job, 1);
+        const mdlPrint::PrintOutcome outcome = job.End();
+        ASSERT_TRUE(outcome.Printed);
+        const QByteArray pdf = ReadAll(outcome.PdfPath);
+        EXPECT_TRUE(pdf.contains(c.mediaBox)) << pdf.mid(pdf.indexOf("/MediaBox"), 40).toStdString();
+        EXPECT_EQ(outcome.Message.contains(QString("The paper size %1 is not known; A4 is used instead.").arg(c.paperSize)),
+                  c.noted);
+    }
+}
+
+TEST_F(PrintJob, MarginsOutsideThePaperAreBroughtOntoItWithANoteForEachOne) {
+    const QSizeF a4(210, 297);
+    const struct {
+        const char* name;
+        PageMargins stored;
+        PageMargins used;
+        QStringList notes;
+    } cases[]{
+        {"ordinary", {2, 2, 2, 2}, {2, 2, 2, 2}, {}},
+        {"none", {0, 0, 0, 0}, {0, 0, 0, 0}, {}},
+        {"negative", {-3, 2, 2, -1}, {0, 2, 2, 0},
+         {"The left margin of -3 mm lies outside the paper; 0 mm is used instead.",
+          "The bottom margin of -1 mm lies outside the paper; 0 mm is used instead."}},
+        {"just leaving the least text width", {100, 90, 2, 2}, {100, 90, 2, 2}, {}},
+        {"one past it, shrunk in proportion", {101, 90, 2, 2}, {100, 89, 2, 2},
+         {"The left margin of 101 mm lies outside the paper; 100 mm is used instead.",
+          "The right margin of 90 mm lies outside the paper; 89 mm is used instead."}},
+        {"wider than the paper", {32767, 0, 2, 2}, {190, 0, 2, 2},
+         {"The left margin of 32767 mm lies outside the paper; 190 mm is used instead."}},
+        {"both huge", {32767, 32767, 32767, -32768}, {95, 95, 277, 0},
+         {"The left margin of 32767 mm lies outside the paper; 95 mm is used instead.",
+          "The right margin of 32767 mm lies outside the paper; 95 mm is used instead.",
+          "The top margin of 32767 mm lies outside the paper; 277 mm is used instead.",
+          "The bottom margin of -32768 mm lies outside the paper; 0 mm is used instead."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const mdlPrint::FittedMargins fitted = mdlPrint::FitMarginsToPaper(c.stored, a4);
+        EXPECT_EQ(fitted.Margins, c.used);
+        EXPECT_EQ(fitted.Notes, c.notes);
+        EXPECT_GE(a4.width() - fitted.Margins.Left - fitted.Margins.Right, mdlPrint::kMinimumTextMm);
+    }
+}
+
+TEST_F(PrintJob, AJobWithStoredMarginsOffThePaperPrintsInsideItAndSaysSo) {
+    mdlPrint::setLeftMargin(-3);
+    mdlPrint::setTopMargin(400);
+    mdlPrint::PrintJob job("List");
+    ASSERT_TRUE(job.IsOpen());
+    EXPECT_EQ(job.Margins(), (PageMargins{0, 2, 275, 1}));
+    EXPECT_GE(job.PageRectMm().height(), mdlPrint::kMinimumTextMm);
+    Paint(job, 1);
+    const mdlPrint::PrintOutcome outcome = job.End();
+    EXPECT_TRUE(outcome.Printed);
+    EXPECT_TRUE(outcome.Message.startsWith("The left margin of -3 mm lies outside the paper; 0 mm is used instead.\n"
+                                           "The top margin of 400 mm lies outside the paper; 275 mm is used instead.\n"
+                                           "The bottom margin of 2 mm lies outside the paper; 1 mm is used instead.\n"
+                                           "No printer is installed: the document was saved as "))
+        << outcome.Message.toStdString();
+    EXPECT_EQ(mdlPrint::getLeftMargin(), -3) << "the stored settings stay as the learner set them";
+}
+
+TEST_F(PrintJob, APdfFolderThatCannotBeMadeIsAFailureNotASuccess) {
+    // A plain file where the documents folder belongs.
+    QFile blocker(documents_.Path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    mdlPrint::PrintJob job("List");
+    EXPECT_FALSE(job.IsOpen());
+    EXPECT_EQ(job.Painter(), nullptr);
+    EXPECT_FALSE(job.NewPage());
+    const mdlPrint::PrintOutcome outcome = job.End();
+    EXPECT_FALSE(outcome.Printed);
+    EXPECT_TRUE(outcome.PdfPath.isEmpty());
+    EXPECT_EQ(outcome.Message, "The document was not printed: no printer is installed and the documents folder " +
+                                   documents_.Path() + " cannot be created.");
+}
+
+TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
+    mdlPrint::PrintJob job("Learning cards");
+    ASSERT_TRUE(job.IsOpen());
+    Paint(job, 40);
+    // Files of this process may not grow past a few bytes: each write fails as on a full disk.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = before;
+    tiny.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const mdlPrint::PrintOutcome outcome = job.End();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_FALSE(outcome.Printed);
+    EXPECT_TRUE(outcome.PdfPath.isEmpty());
+    EXPECT_TRUE(outcome.Message.startsWith("The document was not printed: the file " + documents_.Path() +
+                                           "/Learning cards "))
+        << outcome.Message.toStdString();
+    EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF";
+}
+
+TEST_F(PrintJob, AJobDroppedBeforeItsEndLeavesNoFile) {
+    {
+        mdlPrint::PrintJob job("Learning cards");
+        ASSERT_TRUE(job.IsOpen());
+        Paint(job, 3);
+    }
+    EXPECT_TRUE(documents_.Files().isEmpty());
+}
+
+TEST_F(PrintJob, EndTellsTheSameOutcomeWhenAskedAgain) {
+    mdlPrint::PrintJob job("List");
+    Paint(job, 1);
+    const mdlPrint::PrintOutcome first = job.End();
+    const mdlPrint::PrintOutcome second = job.End();
+    EXPECT_TRUE(second.Printed);
+    EXPECT_EQ(second.Message, first.Message);
+    EXPECT_EQ(second.PdfPath, first.PdfPath);
+    EXPECT_FALSE(job.IsOpen());
+    EXPECT_EQ(documents_.Files().size(), 1);
+}
+
+TEST_F(PrintJob, FileNamesStayInTheDocumentsFolderAndNeverReplaceAnEarlierDocument) {
+    platform::FakeClock clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    platform::ScopedClock useClock(clock);
+    const struct {
+        const char* document;
+        const char* file;
+    } cases[]{
+        {"Vocabulary Learning List", "Vocabulary Learning List 2024-03-05 14-07-09.pdf"},
+        {"Vocabulary Learning List", "Vocabulary Learning List 2024-03-05 14-07-09 (2).pdf"},
+        {"Dictionary entry ../../etc/passwd", "Dictionary entry ______etc_passwd 2024-03-05 14-07-09.pdf"},
+        {"Wörterbuch: Straße", "Wörterbuch_ Straße 2024-03-05 14-07-09.pdf"},
+        {"   ", "Tolvane document 2024-03-05 14-07-09.pdf"},
+    };
+    for (const auto& c : cases) {
+        mdlPrint::PrintJob job(c.document);
+        Paint(job, 1);
+        const mdlPrint::PrintOutcome outcome = job.End();
+        ASSERT_TRUE(outcome.Printed) << outcome.Message.toStdString();
+        EXPECT_EQ(outcome.PdfPath, documents_.Path() + "/" + c.file);
+    }
+    EXPECT_EQ(documents_.Files().size(), std::size(cases));
+}
+
+TEST_F(PrintJob, APrinterThePrintServiceDoesNotKnowIsAFailureNotASuccess) {
+    // The list names a printer the system cannot reach (removed since the list was read).
+    mdlPrint::ScopedPrinterList printers({{"Tolvane Test Printer That Is Not Installed"}, {}});
+    mdlPrint::PrintJob job("List");
+    EXPECT_FALSE(job.IsOpen());
+    const mdlPrint::PrintOutcome outcome = job.End();
+    EXPECT_FALSE(outcome.Printed);
+    EXPECT_EQ(outcome.Message,
+              "The document was not printed: the printer \"Tolvane Test Printer That Is Not Installed\" cannot be reached.");
+    EXPECT_TRUE(documents_.Files().isEmpty());
+}
+
+} // namespace
