@@ -7,24 +7,18 @@
 #include <array>
 #include <vector>
 
+#include "dictionary/PrintJob.h"
+
 namespace platform {
 class PrintSurface;
 }
 
-// What the printouts share: the words they are handed, the page margins, the date line, the word wrapper
+// What the printouts share: the words they are handed, the date line, the word wrapper
 // and the fitting of a text into its box.
 namespace mdlPrint {
 
 // The words handed to the vocabulary list and the learning cards: the English word and its translation.
 using PrintWordList = std::vector<std::array<QString, 2>>;
-
-// The four page margins in millimetres.
-struct PageMargins {
-    int Left = 2;
-    int Right = 2;
-    int Top = 2;
-    int Bottom = 2;
-};
 
 // A text fitted into a width: the text itself when it fits, else its wrapped lines followed by one
 // empty line.
