@@ -48,7 +48,7 @@ bool printVocabLists(const PrintWordList& List, int MaxPages) {
         doc.Language = mdlDictionary::GetDicoLanguage();
         doc.Today = platform::Now().date();
         step = 110;
-        return RunDocument(QStringLiteral("Vocabulary list"), kPaperA4,
+        return RunDocument(QStringLiteral("Vocabulary Learning List"), kPaperA4,
                            [&](platform::PrintSurface& Printer, const PageMargins& Margins) {
                                doc.Margins = Margins;
                                return VocabularyListLayout::Print(Printer, doc);
@@ -74,14 +74,14 @@ bool printLearningCards(const PrintWordList& List, int MaxPages) {
             };
         };
         step = 110;
-        if (!RunDocument(QStringLiteral("Learning cards front"), kPaperA4, side(&LearningCardsLayout::PrintFront))) {
+        if (!RunDocument(QStringLiteral("Learning Cards front"), kPaperA4, side(&LearningCardsLayout::PrintFront))) {
             return false;
         }
         step = 120;
         mdlCommon::ShowMessage(MessageOwner(),
                                QStringLiteral("Please turn over the page and then click OK to print the reverse side"));
         step = 130;
-        return RunDocument(QStringLiteral("Learning cards reverse"), kPaperA4, side(&LearningCardsLayout::PrintReverse));
+        return RunDocument(QStringLiteral("Learning Cards reverse"), kPaperA4, side(&LearningCardsLayout::PrintReverse));
     } catch (...) {
         mdlError::ReportError(QStringLiteral("Tolvane.mdlPrint.printLearningCards"), mdlError::LineDetail(step));
         return false;
