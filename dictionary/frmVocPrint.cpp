@@ -65,7 +65,8 @@ frmVocPrint::frmVocPrint(QWidget* parent)
 
         header_->setObjectName("UcHeader");
         header_->Move(TwipsX(1), TwipsY(1));
-        header_->setWidth(TwipsX(width));
+        // Inside the navy frame, which the title bar would otherwise cover on the right.
+        header_->setWidth(TwipsX(width - 2));
         connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
 
         const char* modeCaptions[] = {"Print out all words", "Print out words beginning with:"};
