@@ -53,9 +53,12 @@ int Print(platform::PrintSurface& Printer, const Entry& Entry, const mdlPrint::P
     const double textWidth = W - m.Left - m.Right;
     Printer.SetFont({QStringLiteral("Verdana"), kSize, false, platform::kCharsetDefault});
 
-    // The title is not wrapped: one that reaches the date is overprinted by it.
-    Printer.DrawText(m.Left, m.Top,
-                     QStringLiteral("Dictionary entry : ") + Entry.Word + QStringLiteral(" (") + Entry.Type + u')');
+    // The title is not wrapped: one that reaches the date is overprinted by it, and only one wider than the
+    // page is printed smaller.
+    const QString title = QStringLiteral("Dictionary entry : ") + Entry.Word + QStringLiteral(" (") + Entry.Type + u')';
+    Printer.SetFontSize(mdlPrint::FittingSize(Printer, title, textWidth));
+    Printer.DrawText(m.Left, m.Top, title);
+    Printer.SetFontSize(kSize);
     const QString date = mdlPrint::PrintDate(Today);
     Printer.DrawText(W - m.Right - Printer.TextWidth(date), m.Top, date);
     const double ruleY = m.Top + Printer.TextHeight() + 1;

@@ -93,6 +93,7 @@ TEST(DictionaryPageLayout, EnglishOnlyHasNoTranslationBlockAndGreekIsOnlyTheTran
 TEST(DictionaryPageLayout, LongBlocksWrapTheDefinitionSkippingEmptyLinesTheExampleNot) {
     DictionaryPageLayout::Entry entry = Apple();
     const QString longWord = QString(70, u'w');
+    entry.Word = longWord;
     entry.Definition = longWord + " and then some more words";
     entry.Example = longWord + " in an example";
     RecordingPrintSurface printer(kW, kH);
