@@ -52,8 +52,10 @@ void BM_LearningCardsBothSides(benchmark::State& state) {
     doc.Margins = {2, 2, 2, 2};
     doc.Language = "GERMAN";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RenderPdf([&](platform::PrintSurface& s) { LearningCardsLayout::PrintFront(s, doc); }));
-        benchmark::DoNotOptimize(RenderPdf([&](platform::PrintSurface& s) { LearningCardsLayout::PrintReverse(s, doc); }));
+        benchmark::DoNotOptimize(
+            RenderPdf([&](platform::PrintSurface& s) { LearningCardsLayout::PrintFront(s, doc); }));
+        benchmark::DoNotOptimize(
+            RenderPdf([&](platform::PrintSurface& s) { LearningCardsLayout::PrintReverse(s, doc); }));
     }
 }
 BENCHMARK(BM_LearningCardsBothSides)->Unit(benchmark::kMillisecond);
@@ -70,7 +72,8 @@ void BM_VocabularyListFivePages(benchmark::State& state) {
     doc.Today = QDate(2024, 3, 5);
     int pages = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RenderPdf([&](platform::PrintSurface& s) { pages = VocabularyListLayout::Print(s, doc); }));
+        benchmark::DoNotOptimize(
+            RenderPdf([&](platform::PrintSurface& s) { pages = VocabularyListLayout::Print(s, doc); }));
     }
     state.counters["pages"] = pages;
 }

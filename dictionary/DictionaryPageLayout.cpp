@@ -23,7 +23,8 @@ public:
             y_ = margins_.Top;
         }
         const double size = printer_.Font().Size;
-        printer_.SetFontSize(mdlPrint::FittingSize(printer_, Text, printer_.ScaleWidth() - margins_.Left - margins_.Right));
+        printer_.SetFontSize(
+            mdlPrint::FittingSize(printer_, Text, printer_.ScaleWidth() - margins_.Left - margins_.Right));
         printer_.DrawText(margins_.Left, y_, Text);
         printer_.SetFontSize(size);
         y_ += height;

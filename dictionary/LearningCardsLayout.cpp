@@ -63,7 +63,9 @@ void PrintCard(platform::PrintSurface& Printer, const QString& Text, double Wrap
     Printer.SetBold(false);
 }
 
-platform::PrintFont StartFont() { return {QStringLiteral("Verdana"), kFirstPageSize, false, platform::kCharsetDefault}; }
+platform::PrintFont StartFont() {
+    return {QStringLiteral("Verdana"), kFirstPageSize, false, platform::kCharsetDefault};
+}
 
 } // namespace
 
@@ -126,8 +128,7 @@ int PrintReverse(platform::PrintSurface& Printer, const Document& Doc) {
         PrintHeading(Printer, m, kCardSize, 0);
         for (int r = 0; r < kRows; ++r) {
             for (int c = kColumns - 1; c >= 0; --c) {
-                const std::size_t i =
-                    std::size_t(p - 1) * kCardsPerPage + std::size_t(r * kColumns + ReverseColumn(c));
+                const std::size_t i = std::size_t(p - 1) * kCardsPerPage + std::size_t(r * kColumns + ReverseColumn(c));
                 if (i >= words.size()) continue;
                 PrintCard(Printer, words[i][1], g.CardWidth - kReverseInset, g.CardLeft(c), g.CardTop(r), g.CardWidth,
                           g.CardHeight);

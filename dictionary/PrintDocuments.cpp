@@ -81,7 +81,8 @@ bool printLearningCards(const PrintWordList& List, int MaxPages) {
         mdlCommon::ShowMessage(MessageOwner(),
                                QStringLiteral("Please turn over the page and then click OK to print the reverse side"));
         step = 130;
-        return RunDocument(QStringLiteral("Learning Cards reverse"), kPaperA4, side(&LearningCardsLayout::PrintReverse));
+        return RunDocument(QStringLiteral("Learning Cards reverse"), kPaperA4,
+                           side(&LearningCardsLayout::PrintReverse));
     } catch (...) {
         mdlError::ReportError(QStringLiteral("Tolvane.mdlPrint.printLearningCards"), mdlError::LineDetail(step));
         return false;

@@ -74,8 +74,8 @@ double FittingSize(const platform::PrintSurface& Printer, const QString& Text, d
     return size * std::max(Width, 0.0) / wide * 0.98;
 }
 
-void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines, double Left, double Top,
-                       double Width, double Height) {
+void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines, double Left, double Top, double Width,
+                       double Height) {
     if (Lines.isEmpty()) return;
     const double size = Printer.Font().Size;
     double widest = 0;

@@ -45,7 +45,7 @@ double FittingSize(const platform::PrintSurface& Printer, const QString& Text, d
 // Prints Lines as one block centred in the box (Left, Top, Width, Height), each line centred across the
 // box, one line height apart. A block wider or taller than the box is printed smaller so that it stays
 // inside; the surface's size is put back afterwards.
-void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines, double Left, double Top,
-                       double Width, double Height);
+void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines, double Left, double Top, double Width,
+                       double Height);
 
 } // namespace mdlPrint

@@ -64,9 +64,9 @@ mdlPrint::PrintWordList BuildList(platform::Recordset& Rows, long Count, const Q
         const QString id = Rows.Fields("ID").ToString();
         const platform::FieldValue english = Rows.Fields("ENGLISH");
         const platform::FieldValue translation = Rows.Fields("Translation");
-        list.push_back({english.IsNull() ? QStringLiteral("Error ID: ") + id : english.ToString(),
-                        translation.IsNull() ? QStringLiteral("Error ID: %1 (%2)").arg(id, ColumnName)
-                                             : translation.ToString()});
+        list.push_back(
+            {english.IsNull() ? QStringLiteral("Error ID: ") + id : english.ToString(),
+             translation.IsNull() ? QStringLiteral("Error ID: %1 (%2)").arg(id, ColumnName) : translation.ToString()});
     }
     return list;
 }

@@ -29,8 +29,8 @@ constexpr int kGap = 6;
 constexpr int kRowHeight = 24;
 constexpr int kSelectAll = 8;
 constexpr int kButtonLeft = 58;
-const char* const kTypeCaptions[] = {"abbreviations", "adjectives", "adverbs",  "nouns",     "phrasal verbs",
-                                     "prepositions",  "pronouns",   "verbs",    "select all"};
+const char* const kTypeCaptions[] = {"abbreviations", "adjectives", "adverbs", "nouns",     "phrasal verbs",
+                                     "prepositions",  "pronouns",   "verbs",   "select all"};
 
 // The steps of Print, numbered as its failure report names them.
 constexpr int kStepOpen = 124;
@@ -183,7 +183,8 @@ void frmVocPrint::cmdSave_ClickButton() {
         const mdlPrint::PrintWordList list = VocPrintSelection::BuildList(rows, count, columnName);
         step = cards ? kStepCardsPrint : kStepListPrint;
         const short maximum = VocPrintSelection::PagesValue(pages_->Text());
-        const bool printed = cards ? mdlPrint::printLearningCards(list, maximum) : mdlPrint::printVocabLists(list, maximum);
+        const bool printed =
+            cards ? mdlPrint::printLearningCards(list, maximum) : mdlPrint::printVocabLists(list, maximum);
         if (printed) mdlCommon::ShowMessage(this, QStringLiteral("Tolvane - Printing ...\r\n"));
     } catch (...) {
         mdlError::ReportError(QStringLiteral("Tolvane.frmVocPrint.cmdSave_ClickButton"), mdlError::LineDetail(step));

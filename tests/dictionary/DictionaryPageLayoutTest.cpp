@@ -48,8 +48,8 @@ TEST(DictionaryPageLayout, TitleDateRuleThenEachBlockUnderItsHeading) {
     const std::vector<Text> texts = PrintPage(Apple(), printer, {10, 15, 20, 25});
     const double h = LineHeight12();
     EXPECT_EQ(TextsOf(texts), (QStringList{"Dictionary entry : apple (noun)", "5.3.2024", "", "English:", "apple", "",
-                                           "Type:", "noun", "", "Translation:", "Apfel", " ", "Definition:",
-                                           "a round fruit", "", "Example:", "She ate an apple."}));
+                                           "Type:", "noun", "", "Translation:", "Apfel", " ",
+                                           "Definition:", "a round fruit", "", "Example:", "She ate an apple."}));
     EXPECT_DOUBLE_EQ(texts[0].x, 10);
     EXPECT_DOUBLE_EQ(texts[0].y, 20);
     RecordingPrintSurface measure;
@@ -103,7 +103,8 @@ TEST(DictionaryPageLayout, LongBlocksWrapTheDefinitionSkippingEmptyLinesTheExamp
     ASSERT_GT(definition, 0);
     ASSERT_GT(example, definition);
     // Definition: no empty lines among its wrapped ones; then the empty line before the example heading.
-    EXPECT_EQ(texts.mid(definition + 1, example - definition - 2), (QStringList{longWord, "and  then  some  more  words"}));
+    EXPECT_EQ(texts.mid(definition + 1, example - definition - 2),
+              (QStringList{longWord, "and  then  some  more  words"}));
     // Example: the empty first line, the lines, the empty last one.
     EXPECT_EQ(texts.mid(example + 1), (QStringList{"", longWord, "in  an  example", ""}));
     for (const Text& t : printer.Pages().front().texts) {

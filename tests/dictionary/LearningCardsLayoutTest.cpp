@@ -213,7 +213,9 @@ TEST(LearningCardsLayout, BadWordsStayInsideTheirCards) {
     QString many;
     for (int i = 0; i < 11; ++i) many += QStringLiteral("Langwort%1 ").arg(i);
     const mdlPrint::PrintWordList words{
-        {endless, endless}, {"nothing", ""}, {many.trimmed(), many.trimmed()},
+        {endless, endless},
+        {"nothing", ""},
+        {many.trimmed(), many.trimmed()},
         {QString::fromUtf8("Ärger über die Größe"), QString::fromUtf8("ελληνικά και français élève")}};
     const Sides sides = PrintCards(words, 1);
     const cards::Geometry g = cards::GridOf(kW, kH, kMargins);

@@ -24,7 +24,10 @@ TEST(PrintText, SplitTextFitsOrWrapsGreedily) {
         {"two of three words fit", "alpha beta gammadelta", " alpha beta ", true, {"alpha  beta", "gammadelta", ""}},
         {"first word too wide", "Extraordinarily short", "short", true, {"", "Extraordinarily", "short", ""}},
         {"one word too wide", "Unbreakable", "Unbr", true, {"", "Unbreakable", ""}},
-        {"Greek, German and French", QString::fromUtf8("λέξη Straße élève"), QString::fromUtf8(" λέξη Straße "), true,
+        {"Greek, German and French",
+         QString::fromUtf8("λέξη Straße élève"),
+         QString::fromUtf8(" λέξη Straße "),
+         true,
          {QString::fromUtf8("λέξη  Straße"), QString::fromUtf8("élève"), ""}},
     };
     for (const SplitCase& c : cases) {

@@ -24,8 +24,8 @@ TEST(VocPrintSelection, EveryGermanCodeReadsTheGermanColumnAndUnknownCodesNone) 
 }
 
 TEST(VocPrintSelection, PagesTextReadsAsAWholeNumberOrRaises) {
-    const std::pair<const char*, short> good[] = {{"1", 1}, {" 3 ", 3}, {"2.5", 2}, {"3.5", 4}, {"0", 0},
-                                                  {"-2", -2}, {"32767", 32767}, {"-32768", -32768}};
+    const std::pair<const char*, short> good[] = {{"1", 1}, {" 3 ", 3}, {"2.5", 2},       {"3.5", 4},
+                                                  {"0", 0}, {"-2", -2}, {"32767", 32767}, {"-32768", -32768}};
     for (const auto& [text, value] : good) EXPECT_EQ(sel::PagesValue(text), value) << text;
     for (const char* bad : {"", "abc", "1 page", "32768", "1e9", "nan"})
         EXPECT_THROW(sel::PagesValue(bad), platform::AppError) << bad;
@@ -37,8 +37,8 @@ TEST(VocPrintSelection, CardsTakeAtMostTheirPagesOfWordsAListTakesAll) {
         bool cards;
         int maxPages;
         long passed;
-    } cases[] = {{50, true, 2, 42},  {50, true, 3, 50}, {42, true, 2, 42}, {43, true, 2, 42}, {50, true, 0, 0},
-                 {50, true, -1, 0},  {50, false, 1, 50}, {50, false, 0, 50}, {1, true, 1, 1}, {5000, true, 10, 210}};
+    } cases[] = {{50, true, 2, 42}, {50, true, 3, 50},  {42, true, 2, 42},  {43, true, 2, 42}, {50, true, 0, 0},
+                 {50, true, -1, 0}, {50, false, 1, 50}, {50, false, 0, 50}, {1, true, 1, 1},   {5000, true, 10, 210}};
     for (const Case& c : cases) EXPECT_EQ(sel::WordsToPass(c.rows, c.cards, c.maxPages), c.passed) << c.rows;
 }
 
@@ -55,12 +55,21 @@ TEST(VocPrintSelection, TheStatementSelectsInAlphabeticalOrderByABoundLetter) {
         bool byLetter;
         mdlPrint::PrintWordList expected;
     } cases[] = {
-        {"\"GERMAN\"", {}, false,
-         {{"Error ID: 4", "x"}, {"%bad", "p"}, {"Apple", "Apfel"}, {"ball", "Error ID: 3 (GERMAN)"}, {"bread", "Brot"}}},
+        {"\"GERMAN\"",
+         {},
+         false,
+         {{"Error ID: 4", "x"},
+          {"%bad", "p"},
+          {"Apple", "Apfel"},
+          {"ball", "Error ID: 3 (GERMAN)"},
+          {"bread", "Brot"}}},
         {"\"FRENCH\"", "b", true, {{"ball", "balle"}, {"bread", "Error ID: 1 (FRENCH)"}}},
         {"\"GERMAN\"", "A", true, {{"Apple", "Apfel"}}},
         {"\"GERMAN\"", "%", true, {{"%bad", "p"}}},
-        {"\"GERMAN\"", {}, true, {{"%bad", "p"}, {"Apple", "Apfel"}, {"ball", "Error ID: 3 (GERMAN)"}, {"bread", "Brot"}}},
+        {"\"GERMAN\"",
+         {},
+         true,
+         {{"%bad", "p"}, {"Apple", "Apfel"}, {"ball", "Error ID: 3 (GERMAN)"}, {"bread", "Brot"}}},
         {"\"GERMAN\"", "z", true, {}},
     };
     for (const Case& c : cases) {

@@ -64,9 +64,10 @@ TEST(VocabularyListLayout, RowsAndPagesFollowTheLineHeight) {
     struct Case {
         long count;
         int rows, maxPages, pages;
-    } cases[] = {{1, 33, 5, 1}, {33, 33, 5, 1}, {34, 33, 5, 2}, {66, 33, 5, 2}, {67, 33, 2, 2},
-                 {40, 33, 0, 0}, {40, 33, -3, 0}, {0, 33, 5, 0}, {5000, 33, 9999, 152}};
-    for (const Case& c : cases) EXPECT_EQ(VocabularyListLayout::PageCount(c.count, c.rows, c.maxPages), c.pages) << c.count;
+    } cases[] = {{1, 33, 5, 1},  {33, 33, 5, 1},  {34, 33, 5, 2}, {66, 33, 5, 2},       {67, 33, 2, 2},
+                 {40, 33, 0, 0}, {40, 33, -3, 0}, {0, 33, 5, 0},  {5000, 33, 9999, 152}};
+    for (const Case& c : cases)
+        EXPECT_EQ(VocabularyListLayout::PageCount(c.count, c.rows, c.maxPages), c.pages) << c.count;
 }
 
 TEST(VocabularyListLayout, FortyWordsOnOnePageWithHeadingRuleRowsAndDate) {
@@ -164,8 +165,9 @@ TEST(VocabularyListLayout, PagesCountUpToTheLimitAndTheNumberColumnFitsRowsTimes
 }
 
 TEST(VocabularyListLayout, AWideTranslationPrintsItsFirstTwoLinesSmaller) {
-    const QString wide = "a translation that is far too long for fifty-four millimetres at twelve points, "
-                         "so long that it needs a third line as well";
+    const QString wide =
+        "a translation that is far too long for fifty-four millimetres at twelve points, "
+        "so long that it needs a third line as well";
     Printed out;
     PrintList(out, {{"word", wide}}, 1);
     const auto& page = out.printer.Pages()[0];

@@ -30,9 +30,11 @@ QString ContentSql() {
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll());
     for (int i = 1; i <= 70; ++i) {
-        const QString word = i <= 36 ? QStringLiteral("%1ird%2").arg(i % 2 ? 'b' : 'B').arg(i) : QStringLiteral("word%1").arg(i);
-        sql += QStringLiteral("INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH, GREEK) "
-                              "VALUES (%1, '%2', 'noun', 'Wort', %3, 'λέξη');\n")
+        const QString word =
+            i <= 36 ? QStringLiteral("%1ird%2").arg(i % 2 ? 'b' : 'B').arg(i) : QStringLiteral("word%1").arg(i);
+        sql += QStringLiteral(
+                   "INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH, GREEK) "
+                   "VALUES (%1, '%2', 'noun', 'Wort', %3, 'λέξη');\n")
                    .arg(i)
                    .arg(word)
                    .arg(i == 5 ? QStringLiteral("NULL") : QStringLiteral("'mot'"));
