@@ -1,6 +1,5 @@
 #include "dictionary/frmPrintSettings.h"
 
-#include <QCursor>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -247,12 +246,6 @@ void frmPrintSettings::Save() {
 }
 
 void frmPrintSettings::setTitle(const QString& Title) { header_->setCaption(Title); }
-
-void frmPrintSettings::GetMousePos(int& X_Value, int& Y_Value) const {
-    const QPoint pos = QCursor::pos();
-    X_Value = pos.x();
-    Y_Value = pos.y();
-}
 
 void frmPrintSettings::CleanControls() {
     header_->Clean();

@@ -29,8 +29,6 @@ public:
 
     // Shows Title in the title bar (the menu leaves it at "Printer settings").
     void setTitle(const QString& Title);
-    // The pointer's position in screen pixels.
-    void GetMousePos(int& X_Value, int& Y_Value) const;
 
     UcStdHeader* UcHeader() const { return header_; }
     QLabel* lbl1() const { return lbl1_; }

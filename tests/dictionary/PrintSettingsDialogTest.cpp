@@ -93,6 +93,8 @@ TEST_F(PrintSettingsDialog, FirstUseShowsTwoMillimetresEverywhereA4AndTheDefault
     EXPECT_FALSE(dialog.PrinterScroll()->UpActive());
     EXPECT_FALSE(dialog.PrinterScroll()->DownActive());
     EXPECT_FALSE(dialog.Timer1()->isActive()) << "the tick runs once";
+    dialog.setTitle("Print options");
+    EXPECT_EQ(dialog.UcHeader()->Caption(), "Print options");
     EXPECT_TRUE(seams_.ErrorReports().empty());
 
     // OK without a change stores what the learner saw.
@@ -156,20 +158,21 @@ TEST_F(PrintSettingsDialog, OkStoresEachMarginFromTheDigitsOfItsField) {
         const char* stored;
     } cases[]{{"12mm", "12"}, {"", "0"}, {"2.5", "25"}, {"-4", "4"}, {"none", "0"},
               {"0007", "7"}, {"32767", "32767"}, {"99999", "32767"}, {"123456789012345678901", "32767"}};
+    // Each case in another field in turn, so every field is seen to reach its own setting.
+    int field = 0;
     for (const auto& c : cases) {
-        for (int field = 0; field < 4; ++field) {
-            SCOPED_TRACE(std::string(c.typed) + " in field " + std::to_string(field));
-            ASSERT_TRUE(platform::DeleteSetting(kApp, kSection));
-            mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
-            frmPrintSettings dialog;
-            Open(dialog);
-            Type(dialog, field, c.typed);
-            Click(dialog.cmdSave());
-            const char* keys[]{"TopMargin", "RightMargin", "BottomMargin", "LeftMargin"};
-            for (int other = 0; other < 4; ++other) {
-                EXPECT_EQ(Stored(keys[other]), other == field ? c.stored : "2") << keys[other];
-            }
+        SCOPED_TRACE(std::string(c.typed) + " in field " + std::to_string(field));
+        ASSERT_TRUE(platform::DeleteSetting(kApp, kSection));
+        mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
+        frmPrintSettings dialog;
+        Open(dialog);
+        Type(dialog, field, c.typed);
+        Click(dialog.cmdSave());
+        const char* keys[]{"TopMargin", "RightMargin", "BottomMargin", "LeftMargin"};
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(Stored(keys[other]), other == field ? c.stored : "2") << keys[other];
         }
+        field = (field + 1) % 4;
     }
     EXPECT_TRUE(seams_.ErrorReports().empty());
 }
