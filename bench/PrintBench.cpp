@@ -1,5 +1,5 @@
 // The printouts laid out and rendered to PDF in memory, as a learner waits for them after Print: 21
-// learning cards on both sides, and a vocabulary list of five full pages.
+// learning cards on both sides, 3000 of them, and a vocabulary list of five full pages.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -59,6 +59,24 @@ void BM_LearningCardsBothSides(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LearningCardsBothSides)->Unit(benchmark::kMillisecond);
+
+// A selection of thousands of words with room for all of them: what the learner waits for at the worst.
+void BM_LearningCardsThreeThousandWords(benchmark::State& state) {
+    EnsureApplication();
+    const mdlPrint::PrintWordList words = Words(3000);
+    LearningCardsLayout::Document doc;
+    doc.Words = &words;
+    doc.MaxPages = 1000;
+    doc.Margins = {2, 2, 2, 2};
+    doc.Language = "GERMAN";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            RenderPdf([&](platform::PrintSurface& s) { LearningCardsLayout::PrintFront(s, doc); }));
+        benchmark::DoNotOptimize(
+            RenderPdf([&](platform::PrintSurface& s) { LearningCardsLayout::PrintReverse(s, doc); }));
+    }
+}
+BENCHMARK(BM_LearningCardsThreeThousandWords)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_VocabularyListFivePages(benchmark::State& state) {
     EnsureApplication();

@@ -1,6 +1,7 @@
 #include "dictionary/PrintText.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/mdlError.h"
 #include "platform/AppError.h"
@@ -40,6 +41,13 @@ QStringList Wrap(const platform::PrintSurface& Printer, const QString& text, dou
     return result;
 }
 
+// A size a little below Size, on a grid of twentieths of a point, so that the texts printed smaller share a
+// few font sizes between them rather than each having its own.
+double Reduced(double Size) {
+    const double stepped = std::floor(Size * 0.98 * 20) / 20;
+    return stepped > 0 ? stepped : Size * 0.98;
+}
+
 } // namespace
 
 WrappedText splitText(platform::PrintSurface& Printer, const QString& text, double width, bool bold, int size) {
@@ -71,7 +79,7 @@ double FittingSize(const platform::PrintSurface& Printer, const QString& Text, d
     const double wide = Printer.TextWidth(Text);
     if (wide <= Width || wide <= 0) return size;
     // Widths grow with the size, all but a little rounding; the margin keeps the text inside.
-    return size * std::max(Width, 0.0) / wide * 0.98;
+    return Reduced(size * std::max(Width, 0.0) / wide);
 }
 
 void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines, double Left, double Top, double Width,
@@ -84,7 +92,7 @@ void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines
     if (widest > Width && widest > 0) scale = Width / widest;
     const double tall = Lines.size() * Printer.TextHeight();
     if (tall * scale > Height && tall > 0) scale = std::max(Height, 0.0) / tall;
-    if (scale < 1) Printer.SetFontSize(size * scale * 0.98);
+    if (scale < 1) Printer.SetFontSize(Reduced(size * scale));
     const double lineHeight = Printer.TextHeight();
     double y = Top + (Height - Lines.size() * lineHeight) / 2;
     for (const QString& line : Lines) {
