@@ -49,7 +49,7 @@ const QFontMetricsF& PrintTextMetrics::For(const PrintFont& font) {
     const auto key = std::make_tuple(font.Name, font.Size, font.Bold);
     auto it = measures_.find(key);
     if (it == measures_.end()) {
-        it = measures_.emplace(key, QFontMetricsF(QtFont(font), &const_cast<QImage&>(ReferenceDevice()))).first;
+        it = measures_.emplace(key, QFontMetricsF(QtFont(font), &ReferenceDevice())).first;
     }
     return it->second;
 }
