@@ -21,8 +21,8 @@
 #include "controls/UcSearchAZ.h"
 #include "controls/UcSearchHeader.h"
 #include "dictionary/DictionarySearch.h"
+#include "dictionary/PrintDocuments.h"
 #include "navigation/frmMenuWidth.h"
-#include "navigation/mdlMenuClick.h"
 #include "platform/MciSoundPath.h"
 
 namespace {
@@ -274,10 +274,26 @@ void frmDictionary::ClickPlay() {
     if (UcDico_->SoundFile() != kNoSound) PlayRecKey(UcDico_->SoundFile());
 }
 
+DictionaryPageLayout::Entry frmDictionary::PrintedEntry() {
+    if (shownWord_.isEmpty()) shownWord_ = UcDico_->Wort(0);
+    DictionaryPageLayout::Entry entry;
+    entry.Type = shownType_;
+    entry.Word = shownWord_;
+    entry.Definition = UcDico_->Info(1);
+    entry.Example = UcDico_->Info(2);
+    if (!mdlUser::IsInternationalMode()) {
+        entry.Translation = UcDico_->Info(0);
+        entry.Heading = QStringLiteral("Translation:");
+        entry.Greek = UcDico_->Greek();
+    }
+    return entry;
+}
+
 void frmDictionary::header2_Click(int Button) {
     if (Button != kPrintButton) return;
-    mdlMenu::ShowFunctionNotAvailable(QStringLiteral("print"));
+    const bool printed = mdlPrint::printDicoEntrie(PrintedEntry());
     header2_->Clean();
+    if (printed) mdlCommon::ShowMessage(this, QStringLiteral("Printing dictionary page for ") + shownWord_);
 }
 
 void frmDictionary::CleanControls() {

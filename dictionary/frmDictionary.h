@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "dictionary/DictionaryPageLayout.h"
 #include "navigation/ScreenFrame.h"
 #include "navigation/ScreenSwitch.h"
 
@@ -41,6 +42,10 @@ public:
     // The browser takes no exercise; the screen switch's call only puts back the bar without counters,
     // which its exam-state step shows.
     void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+
+    // The entry the print button prints: the shown word (the first row's when none was shown) with what the
+    // panel's boxes show, without its translation in the English-only mode.
+    DictionaryPageLayout::Entry PrintedEntry();
 
     // The learner's actions, as the controls raise them.
     void Search(const QString& SearchString);

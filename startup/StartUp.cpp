@@ -14,6 +14,7 @@
 #include "app/mdlUser.h"
 #include "dictionary/frmDictionary.h"
 #include "dictionary/frmPrintSettings.h"
+#include "dictionary/frmVocPrint.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
@@ -125,6 +126,12 @@ int Main(int argc, char** argv) {
         OwnedDialog<frmPrintSettings> dialog(Screen.Window());
         dialog.exec();
     });
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::VocabularyPrint,
+                                 [](ExerciseScreen& Screen, const mdlMenu::LeafAction& Action) {
+                                     OwnedDialog<frmVocPrint> dialog(Screen.Window());
+                                     dialog->setTitle(Action.Title);
+                                     dialog.exec();
+                                 });
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

@@ -11,8 +11,11 @@
 #include "controls/UcGanzesc.h"
 #include "controls/UcSearchAZ.h"
 #include "controls/UcSearchHeader.h"
+#include "dictionary/PrinterList.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
+#include "platform/Settings.h"
+#include "PrintJobTestSupport.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -226,12 +229,67 @@ TEST_F(DictionaryTest, ClickShowsAndPlaysTheClickedEntryAndThePlayButtonTheShown
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
-TEST_F(DictionaryTest, PrintSaysTheFunctionIsNotAvailable) {
+TEST_F(DictionaryTest, ThePrintedEntryIsWhatThePanelShowsWithoutTranslationInTheEnglishOnlyMode) {
+    struct Case {
+        const char* preference;
+        const char* language;
+        const char* translation;
+        const char* heading;
+        bool greek;
+    } cases[] = {{"GERMAN", "GERMAN", "Wort 5", "Translation:", false},
+                 {"GREEK", "GREEK", "", "Translation:", true},
+                 {"INTVER", "INTVER", "", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preference);
+        fx.Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = 'DefaultUser'", {c.preference});
+        frmDictionary& d = Open(c.language);
+        const DictionaryPageLayout::Entry first = d.PrintedEntry();
+        EXPECT_EQ(first.Word, "abandon");
+        d.ClickRow("bake", 4);
+        const DictionaryPageLayout::Entry entry = d.PrintedEntry();
+        EXPECT_EQ(entry.Word, "bake");
+        EXPECT_EQ(entry.Type, "noun");
+        EXPECT_EQ(entry.Definition, "Definition 5");
+        EXPECT_EQ(entry.Example, "Example 5");
+        EXPECT_EQ(entry.Heading, c.heading);
+        if (*c.heading) {
+            EXPECT_EQ(entry.Translation, d.UcDico()->Info(0));
+            if (*c.translation) EXPECT_EQ(entry.Translation, c.translation);
+        } else {
+            EXPECT_EQ(entry.Translation, "");
+        }
+        EXPECT_EQ(entry.Greek, c.greek);
+        delete screen;
+        screen = nullptr;
+    }
+}
+
+TEST_F(DictionaryTest, PrintSaysItPrintsTheEntryOnlyWhenThePageWasPrinted) {
+    ASSERT_TRUE(platform::DeleteSetting("Kelmor", "TolvaneDemo\\printing"));
+    mdlPrint::ScopedPrinterList noPrinter{{{}, {}}};
+    printtest::ScopedDocumentsFolder documents;
+    fx.Db().Execute("UPDATE Users SET DicoPref = 'GERMAN' WHERE Username = 'DefaultUser'");
     frmDictionary& d = Open();
-    emit d.header2()->Click(2);
+    d.ClickRow("bake", 4);
     emit d.header2()->Click(3);
-    ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1);
-    EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (print) is not available");
+    EXPECT_TRUE(documents.Files().isEmpty());
+    emit d.header2()->Click(2);
+    ASSERT_EQ(documents.Files().size(), 1);
+    EXPECT_TRUE(documents.Files().front().startsWith("Dictionary entry bake"));
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_TRUE(Messages()[0].contains(documents.Files().front()));
+    EXPECT_EQ(Messages()[1], "Printing dictionary page for bake");
+    EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+
+    // Nowhere to put the page: the learner hears why, and nothing claims it was printed.
+    QDir(documents.Path()).removeRecursively();
+    QFile blocker(documents.Path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    emit d.header2()->Click(2);
+    ASSERT_EQ(Messages().size(), 3);
+    EXPECT_TRUE(Messages()[2].startsWith("The document was not printed"));
+    EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
 class DictionaryNullsTest : public DictionaryTest {

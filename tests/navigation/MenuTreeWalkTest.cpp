@@ -76,7 +76,6 @@ struct Outcome {
 
 // Leaves whose screen is not part of the program yet, by the start of their lower-cased path.
 const QMap<QString, QString> kNotBuilt = {
-    {"4:print-out:", "printing"},
     {"4:dictionary", "dictionary"},
     {"4:exercises:translation", "dictionary"},
     {"0:settings:exam properties:", "exam papers"},
@@ -116,7 +115,16 @@ protected:
             standIn.exec();
         });
 
+    mdlMenu::LeafHandler vocabularyPrintBefore = mdlMenu::RegisterLeafHandler(
+        mdlMenu::LeafKind::VocabularyPrint, [](ExerciseScreen&, const mdlMenu::LeafAction& Action) {
+            QDialog standIn;
+            standIn.setObjectName("frmVocPrint");
+            standIn.setWindowTitle(Action.Title);
+            standIn.exec();
+        });
+
     ~MenuTreeWalk() override {
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::VocabularyPrint, vocabularyPrintBefore);
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, printSettingsBefore);
         frmMain::setFirstTickDone(firstTickBefore);
     }

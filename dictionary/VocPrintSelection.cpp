@@ -1,0 +1,74 @@
+#include "dictionary/VocPrintSelection.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+#include "dictionary/DictionarySearch.h"
+#include "dictionary/LearningCardsLayout.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
+
+namespace VocPrintSelection {
+
+bool IsCardsTitle(const QString& Title) { return Title == QLatin1String(CardsTitle); }
+
+QString TranslationColumn(const QString& DicoLanguage) {
+    if (DicoLanguage.left(3) == QLatin1String("GER")) return QStringLiteral("\"GERMAN\"");
+    return DictionarySearch::TranslationColumn(DicoLanguage);
+}
+
+QString Statement(const QString& Column, bool ByLetter) {
+    return QStringLiteral("SELECT ID,ENGLISH,TYPE,") + Column + QStringLiteral(" AS Translation FROM Dictionary ") +
+           (ByLetter ? QStringLiteral("WHERE ENGLISH LIKE ? ESCAPE '\\'") : QString()) +
+           QStringLiteral(" ORDER BY ENGLISH, ID;");
+}
+
+QString LetterPattern(const QString& Letter) {
+    QString pattern;
+    for (const QChar c : Letter) {
+        if (c == u'%' || c == u'_' || c == u'\\') pattern += u'\\';
+        pattern += c;
+    }
+    return pattern + u'%';
+}
+
+short PagesValue(const QString& Text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(Text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) {
+        throw platform::AppError(platform::Err::TypeMismatch, "frmVocPrint", QStringLiteral("Type mismatch"));
+    }
+    const double rounded = std::nearbyint(value);  // the default rounding mode: half to even
+    if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
+        throw platform::AppError(platform::Err::Overflow, "frmVocPrint", QStringLiteral("Overflow"));
+    }
+    return short(rounded);
+}
+
+long WordsToPass(long Rows, bool Cards, int MaxPages) {
+    if (!Cards) return Rows;
+    const long per = LearningCardsLayout::kCardsPerPage;
+    const long needed = Rows / per + (Rows % per ? 1 : 0);
+    if (needed <= MaxPages) return Rows;
+    return MaxPages > 0 ? long(MaxPages) * per : 0;
+}
+
+mdlPrint::PrintWordList BuildList(platform::Recordset& Rows, long Count, const QString& ColumnName) {
+    mdlPrint::PrintWordList list;
+    if (Count <= 0 || Rows.RecordCount() == 0) return list;
+    list.reserve(std::size_t(Count));
+    Rows.MoveFirst();
+    for (long i = 0; i < Count && !Rows.IsEOF(); ++i, Rows.MoveNext()) {
+        const QString id = Rows.Fields("ID").ToString();
+        const platform::FieldValue english = Rows.Fields("ENGLISH");
+        const platform::FieldValue translation = Rows.Fields("Translation");
+        list.push_back(
+            {english.IsNull() ? QStringLiteral("Error ID: ") + id : english.ToString(),
+             translation.IsNull() ? QStringLiteral("Error ID: %1 (%2)").arg(id, ColumnName) : translation.ToString()});
+    }
+    return list;
+}
+
+} // namespace VocPrintSelection
