@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 
@@ -14,6 +15,7 @@
 #include "app/Forms.h"
 #include "common/clsQuestion.h"
 #include "controls/ChoiceItemTestSupport.h"
+#include "controls/Palette.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
@@ -23,6 +25,7 @@
 #include "controls/UcPageControl.h"
 #include "controls/UcScrollbar.h"
 #include "navigation/ScopedNavigation.h"
+#include "platform/Colour.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -115,6 +118,15 @@ TEST_F(MultiClozeScreenTest, ThePassageTheRuleThePagesAndTheGapsStandWhereTheScr
         EXPECT_EQ(gap->geometry(), QRect(0, 2 + 30 * (i % 4), 632, 24)) << "gap " << i;
         EXPECT_EQ(gap->Number(), i);
     }
+
+    screen->SetData("Gaps on the Coast", "Use of English");
+    screen->tmrClear_Timer();
+    QApplication::processEvents();
+    const QImage shot = screen->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(area + QPoint(400, 447)), platform::BgrColor(Palette::Grey)) << "the rule";
+    EXPECT_EQ(shot.pixelColor(area + QPoint(400, 450)), platform::BgrColor(Palette::LightGrey)) << "under the rule";
+    EXPECT_EQ(shot.pixelColor(area + QPoint(300, 451 + 28)), platform::BgrColor(Palette::LightGrey))
+        << "between two gaps";
 }
 
 TEST_F(MultiClozeScreenTest, UnitTwelveExerciseThreeReadsItsRowsInKeyOrderWhateverTheThemesSpelling) {
