@@ -15,6 +15,7 @@
 #include "app/Forms.h"
 #include "common/clsQuestion.h"
 #include "controls/ChoiceItemTestSupport.h"
+#include "controls/ItemState.h"
 #include "controls/Palette.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
@@ -250,6 +251,9 @@ TEST_F(MultiClozeScreenTest, AGapWithoutItsRightOptionIsReportedAndTheRestOfItsR
     EXPECT_EQ(screen->UcText()->Line(3), "") << "a Null line stays empty";
     EXPECT_EQ(screen->Page()->NumberOfPages(), 1);
     for (int i = 3; i < 16; ++i) EXPECT_TRUE(screen->Sol(i)->isHidden()) << "gap " << i << " has no row";
+    Pick(screen->Sol(1), 0);
+    EXPECT_EQ(screen->Sol(1)->State(), ItemState::Wrong) << "no option of the gap is right";
+    EXPECT_EQ(screen->Menu()->Mistakes(), 1);
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
