@@ -200,7 +200,6 @@ TEST_F(MultiClozeAndReadingShipped, EveryStoredSolutionIsRightAndScoresFullPoint
     QStringList faults;
     QStringList shown;
     for (const Exercise& e : Exercises()) {
-        if (e.ExamMode == "EXAM2") continue;
         const auto messagesBefore = seams.MessageBoxes().size();
         const auto reportsBefore = seams.ErrorReports().size();
         if (e.Layout == "multiCloze") {
@@ -232,7 +231,6 @@ TEST_F(MultiClozeAndReadingShipped, EveryStoredSolutionIsRightAndScoresFullPoint
 TEST_F(MultiClozeAndReadingShipped, EveryLineOptionAndPromptCanBeReadWhole) {
     QStringList faults;
     for (const Exercise& e : Exercises()) {
-        if (e.ExamMode == "EXAM2") continue;
         UcMultiLine* text = nullptr;
         if (e.Layout == "multiCloze") {
             frmMultiCloze* screen = Open<frmMultiCloze>(e, false);
