@@ -297,8 +297,11 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
     EXPECT_EQ(points, 2) << "gaps 1 and 5";
 
     windows.Clear();
-    ExamCloze* again = Show<ExamCloze>("Gaps on the Coast");
+    // The exam road gives the answers back before the screen's first tick.
+    ExamCloze* again = ShowScreen(new ExamCloze());
+    again->SetData("Gaps on the Coast", "Use of English");
     for (const auto& slot : again->ExamSlots()) slot.setAnswer(questions.at(std::size_t(slot.Question)).UserAnswer());
+    again->tmrClear_Timer();
     EXPECT_EQ(again->Sol(1)->Answer(), 1);
     EXPECT_EQ(again->Sol(2)->Answer(), -1);
     EXPECT_EQ(again->Sol(3)->Answer(), 0);

@@ -270,8 +270,11 @@ TEST_F(ReadingScreenTest, InAnExamTheTypedLettersAreScoredAndComeBackOnReturning
     EXPECT_EQ(points, 1);
 
     windows.Clear();
-    ExamReading* again = Show<ExamReading>("Six answers");
+    // The exam road gives the answers back before the screen's first tick.
+    ExamReading* again = ShowScreen(new ExamReading());
+    again->SetData("Six answers", "Reading");
     for (const auto& slot : again->ExamSlots()) slot.setAnswer(questions.at(std::size_t(slot.Question)).UserAnswer());
+    again->tmrClear_Timer();
     EXPECT_EQ(again->sol(1)->Answer(), "C");
     EXPECT_EQ(again->sol(2)->Answer(), "A");
     EXPECT_EQ(again->sol(3)->Answer(), "");
