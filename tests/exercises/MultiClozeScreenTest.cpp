@@ -272,6 +272,7 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
     Pick(first->Sol(1), 1);  // right
     Pick(first->Sol(3), 2);
     Pick(first->Sol(3), 0);  // changed to a wrong one: the options stay selectable
+    EXPECT_TRUE(seams.ErrorReports().empty()) << "the focus meant for gap 4 on the hidden page stays where it is";
     emit first->Page()->Click(2);
     Pick(first->Sol(5), 1);  // right
 
