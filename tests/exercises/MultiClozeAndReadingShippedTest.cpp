@@ -5,8 +5,6 @@
 #include "exercises/frmMultiCloze.h"
 #include "exercises/frmReadingMulti2.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,27 +35,13 @@
 #include "platform/DialogSeams.h"
 #include "platform/Fonts.h"
 #include "support/ProgramFixture.h"
+#include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 // The prompt of an answer line of the reading screen: the text area of its box.
 constexpr int kPromptWidth = 467;
-
-QString ShippedContentSql() {
-    const QString folder = testsupport::SourceDir() + "/data/db/";
-    QStringList files{folder + "schema.sql"};
-    for (const QString& name : QDir(folder + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        files << folder + "content/" + name;
-    }
-    QString sql;
-    for (const QString& path : files) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        sql += QString::fromUtf8(file.readAll()) + "\n";
-    }
-    return sql;
-}
 
 class ExamCloze : public frmMultiCloze {
 public:
@@ -82,7 +66,7 @@ struct Exercise {
 
 class MultiClozeAndReadingShipped : public ::testing::Test {
 protected:
-    MultiClozeAndReadingShipped() : fx(ShippedContentSql()) {
+    MultiClozeAndReadingShipped() : fx(testsupport::ShippedContentSql()) {
         platform::InstallFontSubstitutions();
         mdlMenuHide::InitScreenMetrics(1024, 768);
         frmMain::setFirstTickDone(true);

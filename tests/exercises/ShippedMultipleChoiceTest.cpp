@@ -3,8 +3,6 @@
 // read whole in its box.
 #include "exercises/frmMultipleChoice.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QTimer>
 
@@ -18,6 +16,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
 #include "platform/Fonts.h"
+#include "support/FixtureDatabase.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -27,25 +26,10 @@ namespace {
 constexpr int kQuestionWidth = 582;
 constexpr int kQuestionLines = 2;
 
-QString ShippedContentSql() {
-    const QString folder = testsupport::SourceDir() + "/data/db/";
-    QStringList files{folder + "schema.sql"};
-    for (const QString& name : QDir(folder + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        files << folder + "content/" + name;
-    }
-    QString sql;
-    for (const QString& path : files) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        sql += QString::fromUtf8(file.readAll()) + "\n";
-    }
-    return sql;
-}
-
 TEST(ShippedMultipleChoice, EveryExerciseShowsAllItsQuestionsReadably) {
     platform::InstallFontSubstitutions();
     mdlMenuHide::InitScreenMetrics(1024, 768);
-    testsupport::ProgramFixture fx{ShippedContentSql()};
+    testsupport::ProgramFixture fx{testsupport::ShippedContentSql()};
     platform::ScopedDialogSeams seams;
     navtest::ScopedOpenWindows windows;
 

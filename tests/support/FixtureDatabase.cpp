@@ -2,6 +2,11 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 QString MakeFixtureFile(const QString& sql, const QString& name) {
@@ -13,6 +18,21 @@ QString MakeFixtureFile(const QString& sql, const QString& name) {
 
 std::unique_ptr<platform::Database> OpenFixture(const QString& sql) {
     return platform::Database::Open(MakeFixtureFile(sql), platform::Database::Mode::ReadOnly);
+}
+
+QString ShippedContentSql() {
+    const QString folder = SourceDir() + "/data/db/";
+    QStringList files{folder + "schema.sql"};
+    for (const QString& name : QDir(folder + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        files << folder + "content/" + name;
+    }
+    QString sql;
+    for (const QString& path : files) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        sql += QString::fromUtf8(file.readAll()) + "\n";
+    }
+    return sql;
 }
 
 } // namespace testsupport

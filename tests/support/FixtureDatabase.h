@@ -10,6 +10,10 @@ namespace testsupport {
 // Writes a fresh SQLite file under the test's private folder from a small SQL text and returns its path.
 QString MakeFixtureFile(const QString& sql, const QString& name = "fixture");
 
+// The SQL text the build makes the shipped content database from: the schema, then every content file in
+// name order. A fixture of it lets a test open the shipped exercises on a screen.
+QString ShippedContentSql();
+
 // The same, opened read-only as the program opens its content file.
 std::unique_ptr<platform::Database> OpenFixture(const QString& sql);
 
