@@ -60,7 +60,6 @@ void ignoringFailure(Step&& step) noexcept {
 frmCountdown::frmCountdown() : ExerciseScreenBase({"frmCountdown", "ID: vg."}) {}
 
 void frmCountdown::LayOut() {
-    Menu()->setShowframe(false);
     const int headersBottom = kBarTopPx + DesignArea::MenuBarHeight + header2()->height();
 
     frmHider_ = new QFrame(this);
@@ -127,6 +126,9 @@ void frmCountdown::LayOut() {
 
 void frmCountdown::SetData(const QString& ExName, const QString&, const QString&) {
     round_.reset();
+    // The game keeps no score. The screen switch has shown the counters with the exam state by now; they
+    // stay only during an exam, where the frame shows the clock.
+    Menu()->setShowframe(false);
     ExerciseScreenBase::SetData(ExName, kTheme);
 }
 

@@ -372,6 +372,7 @@ TEST_F(ShippedCountdownTest, TheWordCountdownOpensFromItsMenuAndPlaysToAWinAndAL
     EXPECT_EQ(Forms::Find("frmMain"), nullptr) << "the game takes the main screen's place";
     EXPECT_EQ(screen->Menu()->Titel(), "Letter Games : Word Countdown");
     EXPECT_EQ(screen->header2()->LeftText(), "ID: vg.2.2");
+    EXPECT_FALSE(screen->Menu()->showframe()) << "the counters stay hidden after the screen switch";
 
     ASSERT_EQ(screen->Round()->Word(), "LETTER");
     Press(screen, "T");
