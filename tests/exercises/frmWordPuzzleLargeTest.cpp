@@ -121,7 +121,7 @@ protected:
 
     // The rows (or tiles) that are shown, by number.
     template <class Control>
-    static QList<int> Shown(frmWordPuzzleLarge* screen, Control* (frmWordPuzzleLarge::*control)(int) const) {
+    static QList<int> Shown(frmWordPuzzleLarge* screen, Control control) {
         QList<int> numbers;
         for (int i = 1; i <= frmWordPuzzleLarge::RowCount; ++i) {
             if (!(screen->*control)(i)->isHidden()) numbers << i;

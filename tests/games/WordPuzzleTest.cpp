@@ -100,7 +100,7 @@ protected:
 
     // The shown rows (or tiles or targets), by number.
     template <class Control>
-    static QList<int> Shown(frmWordPuzzle* screen, Control* (frmWordPuzzle::*control)(int) const) {
+    static QList<int> Shown(frmWordPuzzle* screen, Control control) {
         QList<int> numbers;
         for (int i = 1; i <= frmWordPuzzle::RowCount; ++i) {
             if (!(screen->*control)(i)->isHidden()) numbers << i;
