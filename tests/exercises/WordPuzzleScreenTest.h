@@ -113,7 +113,7 @@ protected:
         answers.sort();
         return answers;
     }
-    // The first shown tile after tile after that carries text, or nullptr.
+    // The first shown tile numbered above after that carries text, or nullptr.
     static WordPuzzleSolution* TileCarrying(Screen* screen, const QString& text, int after = 0) {
         for (int i = after + 1; i <= Screen::RowCount; ++i) {
             if (!screen->sol(i)->isHidden() && screen->sol(i)->Solution() == text) return screen->sol(i);
