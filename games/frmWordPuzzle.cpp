@@ -1,149 +1,32 @@
 #include "games/frmWordPuzzle.h"
 
-#include <QFrame>
-#include <QLabel>
-
-#include <algorithm>
-
-#include "common/mdlError.h"
-#include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
-#include "controls/UcPageControl.h"
 #include "controls/UcWordPuzzle.h"
-#include "controls/WordPuzzleSolution.h"
-#include "exercises/WordPuzzleTiles.h"
-#include "platform/Colour.h"
 
 namespace {
 
-constexpr int kFrameLeftPx = 88;
-constexpr int kFrameTopPx = 140;
-constexpr int kFrameHeightPx = 432;
-constexpr int kFrameMarginPx = 10;
-constexpr int kRowStepPx = 36;
-constexpr int kTileTopPx[2] = {360, 396};
-constexpr int kTilesInFirstLine = 5;
-constexpr int kTileLeftPx = 5;
-constexpr int kTargetLeftPx = 500;
-constexpr QSize kTargetSize(114, 22);
-constexpr int kPagerGapPx = 2;
-
-QString IdPrefix(const QString& Theme) {
-    if (Theme == QLatin1String("Vocgames")) return QStringLiteral("ID: vg.");
-    if (Theme == QLatin1String("Use of English")) return QStringLiteral("ID:uoe.");
-    if (Theme == QLatin1String("Vocabulary")) return QStringLiteral("ID:voc.");
-    return QStringLiteral("ID: ukn.");
-}
-
-void Paint(QWidget* widget, long colour) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, platform::BgrColor(colour));
-    widget->setPalette(palette);
-}
-
-// The page (1 or 2) and the place on it (1 to 10) of row i.
-int PageOf(int i) { return i <= frmWordPuzzle::PageRows ? 1 : 2; }
-int PlaceOf(int i) { return i - frmWordPuzzle::PageRows * (PageOf(i) - 1); }
+constexpr WordPuzzleScreen::Geometry kPlaces{.FrameTop = 140,
+                                             .FrameHeight = 432,
+                                             .RowStep = 36,
+                                             .TileTop = {360, 396},
+                                             .CatcherLeft = 500,
+                                             .CatcherSize = QSize(114, 22),
+                                             .PageRows = frmWordPuzzle::PageRows};
+static_assert(frmWordPuzzle::RowCount == 2 * frmWordPuzzle::PageRows);
 
 } // namespace
 
-frmWordPuzzle::frmWordPuzzle() : ExerciseScreenBase({"frmWordPuzzle", "ID: ukn.", true}) {}
+frmWordPuzzle::frmWordPuzzle()
+    : WordPuzzleScreen("frmWordPuzzle", kPlaces,
+                       [](QWidget* Parent) -> WordPuzzleRow* { return new UcWordPuzzle(Parent); }) {}
 
-void frmWordPuzzle::LayOut() {
-    const int rowWidth = UcWordPuzzle().width();
-    const QRect frameArea = InArea(QRect(kFrameLeftPx, kFrameTopPx, rowWidth + kFrameMarginPx, kFrameHeightPx));
-    for (int page = 1; page <= 2; ++page) {
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("frame%1").arg(page));
-        Paint(frame, Palette::LightGrey);
-        frame->setGeometry(frameArea);
-        frame->hide();
-        frames_.append(frame);
-    }
-    const double tileStep = double(frameArea.width() - kFrameMarginPx) / kTilesInFirstLine;
-    for (int i = 1; i <= RowCount; ++i) {
-        QFrame* frame = frames_[PageOf(i) - 1];
-        const int k = PlaceOf(i);
-
-        auto* row = new UcWordPuzzle(frame);
-        row->setObjectName(QStringLiteral("wp(%1)").arg(i));
-        row->move(0, kRowStepPx * (k - 1));
-        row->setNumber(short(i));
-        row->hide();
-        connect(row, &WordPuzzleRow::Solved, this,
-                [this, i](bool Success, short Index1) { wp_Solved(i, Success, Index1); });
-        wp_.append(row);
-
-        auto* tile = new WordPuzzleSolution(frame);
-        tile->setObjectName(QStringLiteral("sol(%1)").arg(i));
-        tile->setIndex(short(i));
-        const int line = k <= kTilesInFirstLine ? 0 : 1;
-        const int column = line == 0 ? k - 1 : k - 1 - kTilesInFirstLine;
-        tile->move(kTileLeftPx + int(tileStep * column), kTileTopPx[line]);
-        tile->hide();
-        tile->installEventFilter(this);
-        sol_.append(tile);
-
-        auto* target = new QLabel(frame);
-        target->setObjectName(QStringLiteral("pctCatcher(%1)").arg(i));
-        Paint(target, Palette::LightGrey);
-        target->setGeometry(QRect(QPoint(kTargetLeftPx, row->y() + 1), kTargetSize));
-        target->setAcceptDrops(true);
-        target->installEventFilter(this);
-        target->raise();
-        pctCatcher_.append(target);
-    }
-    for (WordPuzzleSolution* tile : sol_) tile->raise();
-
-    UcPageControl* pager = AddPages({frames_[0], frames_[1]});
-    pager->move(frameArea.right() + 1 - (pager->width() + kFrameMarginPx), frameArea.bottom() + 1 + kPagerGapPx);
-    pager->hide();
-}
-
-void frmWordPuzzle::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    for (QFrame* frame : frames_) frame->hide();
-    Page()->hide();
-    Page()->setCurrentPage(1);
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
-    header2()->setLeftText(IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
-                           QString::number(CatalogueRow().ExerciseID));
-}
+UcWordPuzzle* frmWordPuzzle::wp(int i) const { return static_cast<UcWordPuzzle*>(Row(i)); }
 
 void frmWordPuzzle::clearMenu() {
-    ExerciseScreenBase::clearMenu();
+    WordPuzzleScreen::clearMenu();
     mnHelp()->hide();
-}
-
-QList<WordPuzzleSolution*> frmWordPuzzle::AnswerTiles(int Page) const {
-    const int first = PageRows * (Page - 1) + 1;
-    const int last = std::min(rows_, first + PageRows - 1);
-    return first <= last ? sol_.mid(first - 1, last - first + 1) : QList<WordPuzzleSolution*>{};
-}
-
-void frmWordPuzzle::FillInDetails(platform::Recordset& Rows) {
-    for (int i = 1; i <= RowCount; ++i) {
-        wp(i)->hide();
-        sol(i)->hide();
-        pctCatcher(i)->hide();
-        sol(i)->setSolution(WordPuzzleTiles::FreeTile);
-    }
-    rows_ = int(std::min<long>(Rows.RecordCount(), RowCount));
-    Rows.MoveFirst();
-    for (int j = 1; j <= rows_; ++j, Rows.MoveNext()) {
-        UcWordPuzzle* row = wp(j);
-        row->Clean();
-        row->show();
-        sol(j)->show();
-        pctCatcher(j)->show();
-        row->setReference(Rows.Fields("ID").ToString());
-        const WordPuzzleTiles::RowTexts texts = WordPuzzleTiles::TextsOf(Rows, SpecialString());
-        row->setQuestion(texts.Clue);
-        row->setSolution(texts.Answer);
-        WordPuzzleTiles::PlaceOnFreeTile(AnswerTiles(PageOf(j)), texts.Answer);
-    }
 }
 
 void frmWordPuzzle::ShowFirstPage() {
@@ -154,8 +37,7 @@ void frmWordPuzzle::ShowFirstPage() {
                theme == QLatin1String("grammar")) {
         header2()->setEnableHelp(true);
     }
-    ShowPage(1);
-    Page()->setVisible(rows_ > PageRows);
+    WordPuzzleScreen::ShowFirstPage();
 }
 
 short frmWordPuzzle::TopButton() const {
@@ -165,33 +47,4 @@ short frmWordPuzzle::TopButton() const {
     if (theme == QLatin1String("vocabulary") || theme == QLatin1String("grammar")) return 1;
     // Any other theme leaves the bar's selection as it is.
     return const_cast<frmWordPuzzle*>(this)->Menu()->Locked();
-}
-
-QList<ExerciseScreenBase::HelpQuestion> frmWordPuzzle::HelpQuestions() {
-    QList<HelpQuestion> questions;
-    const int page = Page()->CurrentPage();
-    const int first = PageRows * (page - 1) + 1;
-    for (int i = first; i < first + int(AnswerTiles(page).size()); ++i) {
-        questions.append({QStringLiteral("Question %1").arg(i), wp(i)->Reference()});
-    }
-    return questions;
-}
-
-bool frmWordPuzzle::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* tile = qobject_cast<WordPuzzleSolution*>(watched); tile && sol_.contains(tile)) {
-        return WordPuzzleTiles::DragOnPress(tile, event) || ExerciseScreenBase::eventFilter(watched, event);
-    }
-    const int target = pctCatcher_.indexOf(qobject_cast<QLabel*>(watched)) + 1;
-    if (target > 0 && WordPuzzleTiles::TargetEvent(event, [this, target](const WordPuzzleSolution& tile) {
-            mdlError::Guarded("pctCatcher_DragDrop", mdlError::LineDetail(),
-                              [&] { wp(target)->DragDropCheck(tile.Index(), tile.Solution()); });
-        })) {
-        return true;
-    }
-    return ExerciseScreenBase::eventFilter(watched, event);
-}
-
-void frmWordPuzzle::wp_Solved(int Index, bool Success, short Index1) {
-    WordPuzzleTiles::RowSolved(*Menu(), *wp(Index), *pctCatcher(Index), Success ? sol(Index1) : nullptr,
-                               sol_.mid(PageRows * (Page()->CurrentPage() - 1), PageRows), Success, Index1);
 }

@@ -1,33 +1,22 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "ScreenTest.h"
+#include "WordPuzzleScreenTest.h"
 
-#include "app/Forms.h"
 #include "controls/ControlDrag.h"
-#include "controls/ItemStatusCell.h"
+#include "controls/ItemState.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
-#include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcWordPuzzleLarge.h"
 #include "controls/WordPuzzleSolution.h"
-#include "navigation/ScopedNavigation.h"
-#include "navigation/frmMain.h"
-#include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
 #include "platform/Random.h"
-#include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -86,77 +75,12 @@ QString ShippedContentSql() {
     return sql;
 }
 
-// A drag as the platform delivers it: entering at pos on target, then dropped there. Returns whether a
-// control took the drop.
-bool Drop(QWidget* target, QPoint pos, QMimeData* data) {
-    QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(target, &leave);
-        return false;
-    }
-    QDropEvent drop(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
+using puzzletest::Drop;
+using puzzletest::DropTile;
 
-bool DropTile(QWidget* target, WordPuzzleSolution* tile) {
-    ControlDragData data(tile);
-    return Drop(target, target->rect().center(), &data);
-}
-
-class frmWordPuzzleLargeTest : public exertest::ScreenTest {
+class frmWordPuzzleLargeTest : public puzzletest::WordPuzzleScreenTest<frmWordPuzzleLarge> {
 protected:
-    explicit frmWordPuzzleLargeTest(const QString& content = ContentSql()) : ScreenTest(content) {}
-
-    // The puzzle shown after its first tick; the test gives the ticks.
-    frmWordPuzzleLarge* Show(const QString& name, const QString& theme = "Vocgames", const QString& special = {}) {
-        frmWordPuzzleLarge* screen = ShowScreen(new frmWordPuzzleLarge());
-        Forms::Add(screen);
-        screen->SetData(name, theme, special);
-        screen->tmrClear_Timer();
-        return screen;
-    }
-
-    // The rows (or tiles) that are shown, by number.
-    template <class Control>
-    static QList<int> Shown(frmWordPuzzleLarge* screen, Control* (frmWordPuzzleLarge::*control)(int) const) {
-        QList<int> numbers;
-        for (int i = 1; i <= frmWordPuzzleLarge::RowCount; ++i) {
-            if (!(screen->*control)(i)->isHidden()) numbers << i;
-        }
-        return numbers;
-    }
-    // The texts of the shown tiles among first to last, sorted.
-    static QStringList TileTexts(frmWordPuzzleLarge* screen, int first, int last) {
-        QStringList texts;
-        for (int i = first; i <= last; ++i) {
-            if (!screen->sol(i)->isHidden()) texts << screen->sol(i)->Solution();
-        }
-        texts.sort();
-        return texts;
-    }
-    static WordPuzzleSolution* TileCarrying(frmWordPuzzleLarge* screen, const QString& text) {
-        for (int i = 1; i <= frmWordPuzzleLarge::RowCount; ++i) {
-            if (!screen->sol(i)->isHidden() && screen->sol(i)->Solution() == text) return screen->sol(i);
-        }
-        return nullptr;
-    }
-    static QStringList HelpCaptions(frmWordPuzzleLarge* screen) {
-        QStringList captions;
-        for (const MenuEntry& entry : screen->mnHelp()->Model().Entries()) captions << entry.caption;
-        return captions;
-    }
-    static QStringList Answers(int first, int last) {
-        QStringList answers;
-        for (int k = first; k <= last; ++k) answers << QStringLiteral("w%1").arg(k);
-        answers.sort();
-        return answers;
-    }
-    static void Reveal(UcWordPuzzleLarge* row) {
-        QTest::mouseClick(row->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 10));
-    }
+    explicit frmWordPuzzleLargeTest(const QString& content = ContentSql()) : WordPuzzleScreenTest(content) {}
 };
 
 TEST_F(frmWordPuzzleLargeTest, ControlsKeepTheirSizesAndNewTilesAreFree) {
@@ -189,25 +113,7 @@ TEST_F(frmWordPuzzleLargeTest, EachPageShowsItsRowsWithTheirAnswersOnItsTiles) {
                           Case{"Twenty", 16, true}}) {
         SCOPED_TRACE(c.Name);
         frmWordPuzzleLarge* screen = Show(c.Name);
-        const int onFirst = std::min(c.Rows, 8);
-        QList<int> rows;
-        for (int i = 1; i <= c.Rows; ++i) rows << i;
-        EXPECT_EQ(screen->Rows(), c.Rows);
-        EXPECT_EQ(Shown(screen, &frmWordPuzzleLarge::wp), rows);
-        EXPECT_EQ(Shown(screen, &frmWordPuzzleLarge::sol), rows);
-        EXPECT_EQ(Shown(screen, &frmWordPuzzleLarge::pctCatcher), rows);
-        EXPECT_EQ(TileTexts(screen, 1, 8), Answers(1, onFirst));
-        EXPECT_EQ(TileTexts(screen, 9, 16), Answers(9, c.Rows));
-        EXPECT_EQ(screen->wp(1)->Question(), "clue 1");
-        EXPECT_EQ(screen->wp(1)->Reference(), QString::number(screen->wp(1)->Reference().toInt()));
-        EXPECT_EQ(!screen->Page()->isHidden(), c.Pager);
-        EXPECT_TRUE(screen->Frame(1)->isVisible());
-        EXPECT_TRUE(screen->Frame(2)->isHidden());
-        if (c.Pager) {
-            emit screen->Page()->Click(2);
-            EXPECT_TRUE(screen->Frame(1)->isHidden());
-            EXPECT_TRUE(screen->wp(9)->isVisible()) << "page 2 holds row 9";
-        }
+        ExpectRowsOnTheirPages(screen, c.Rows, c.Pager);
         screen->close();
     }
 }

@@ -1,25 +1,17 @@
 #include "games/frmWordPuzzle.h"
 
-#include <QApplication>
-#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "TableAndPuzzleSupport.h"
-#include "app/Forms.h"
-#include "controls/ControlDrag.h"
 #include "controls/ItemState.h"
-#include "controls/ItemStatusCell.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
-#include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcWordPuzzle.h"
-#include "controls/WordPuzzleSolution.h"
-#include "exercises/ScreenTest.h"
+#include "exercises/WordPuzzleScreenTest.h"
 #include "platform/Random.h"
 
 namespace {
@@ -72,75 +64,11 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (821, 
     return sql;
 }
 
-// A drag as the platform delivers it: entering target's middle, then dropped there. Returns whether a
-// control took the drop.
-bool DropTile(QWidget* target, WordPuzzleSolution* tile) {
-    ControlDragData data(tile);
-    const QPoint pos = target->rect().center();
-    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
+using puzzletest::DropTile;
 
-class WordPuzzleTest : public exertest::ScreenTest {
+class WordPuzzleTest : public puzzletest::WordPuzzleScreenTest<frmWordPuzzle> {
 protected:
-    explicit WordPuzzleTest(const QString& content = ContentSql()) : ScreenTest(content) {}
-
-    // The puzzle shown after its first tick; the test gives the ticks.
-    frmWordPuzzle* Show(const QString& name, const QString& theme = "Vocgames", const QString& special = {}) {
-        frmWordPuzzle* screen = ShowScreen(new frmWordPuzzle());
-        Forms::Add(screen);
-        screen->SetData(name, theme, special);
-        screen->tmrClear_Timer();
-        return screen;
-    }
-
-    // The shown rows (or tiles or targets), by number.
-    template <class Control>
-    static QList<int> Shown(frmWordPuzzle* screen, Control* (frmWordPuzzle::*control)(int) const) {
-        QList<int> numbers;
-        for (int i = 1; i <= frmWordPuzzle::RowCount; ++i) {
-            if (!(screen->*control)(i)->isHidden()) numbers << i;
-        }
-        return numbers;
-    }
-    static QList<int> Range(int first, int last) {
-        QList<int> numbers;
-        for (int i = first; i <= last; ++i) numbers << i;
-        return numbers;
-    }
-    // The texts of the shown tiles among first to last, sorted.
-    static QStringList TileTexts(frmWordPuzzle* screen, int first, int last) {
-        QStringList texts;
-        for (int i = first; i <= last; ++i) {
-            if (!screen->sol(i)->isHidden()) texts << screen->sol(i)->Solution();
-        }
-        texts.sort();
-        return texts;
-    }
-    static QStringList Answers(int first, int last) {
-        QStringList answers;
-        for (int k = first; k <= last; ++k) answers << QStringLiteral("w%1").arg(k);
-        answers.sort();
-        return answers;
-    }
-    static WordPuzzleSolution* TileCarrying(frmWordPuzzle* screen, const QString& text, int after = 0) {
-        for (int i = after + 1; i <= frmWordPuzzle::RowCount; ++i) {
-            if (!screen->sol(i)->isHidden() && screen->sol(i)->Solution() == text) return screen->sol(i);
-        }
-        return nullptr;
-    }
-    static QStringList HelpCaptions(frmWordPuzzle* screen) {
-        QStringList captions;
-        for (const MenuEntry& entry : screen->mnHelp()->Model().Entries()) captions << entry.caption;
-        return captions;
-    }
-    static void Reveal(UcWordPuzzle* row) {
-        QTest::mouseClick(row->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 10));
-    }
+    explicit WordPuzzleTest(const QString& content = ContentSql()) : WordPuzzleScreenTest(content) {}
 };
 
 TEST_F(WordPuzzleTest, TwentyRowsTilesAndTargetsLieOnTwoPageFramesWithThePagerUnderThem) {
@@ -174,22 +102,7 @@ TEST_F(WordPuzzleTest, EachPageShowsItsRowsWithTheirAnswersOnItsOwnTiles) {
                           Case{"Twenty-two", 20, true}}) {
         SCOPED_TRACE(c.Name);
         frmWordPuzzle* screen = Show(c.Name);
-        EXPECT_EQ(screen->Rows(), c.Rows);
-        EXPECT_EQ(Shown(screen, &frmWordPuzzle::wp), Range(1, c.Rows));
-        EXPECT_EQ(Shown(screen, &frmWordPuzzle::sol), Range(1, c.Rows));
-        EXPECT_EQ(Shown(screen, &frmWordPuzzle::pctCatcher), Range(1, c.Rows));
-        EXPECT_EQ(TileTexts(screen, 1, 10), Answers(1, std::min(c.Rows, 10)));
-        EXPECT_EQ(TileTexts(screen, 11, 20), Answers(11, c.Rows));
-        EXPECT_EQ(screen->wp(1)->Question(), "clue 1");
-        EXPECT_EQ(!screen->Page()->isHidden(), c.Pager);
-        EXPECT_TRUE(screen->Frame(1)->isVisible());
-        EXPECT_TRUE(screen->Frame(2)->isHidden());
-        if (c.Pager) {
-            emit screen->Page()->Click(2);
-            EXPECT_TRUE(screen->Frame(1)->isHidden());
-            EXPECT_TRUE(screen->wp(11)->isVisible());
-            EXPECT_TRUE(screen->sol(11)->isVisible());
-        }
+        ExpectRowsOnTheirPages(screen, c.Rows, c.Pager);
         screen->close();
     }
     EXPECT_TRUE(seams.ErrorReports().empty());
