@@ -1,6 +1,5 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "controls/UcWordPuzzleLarge.h"
 #include "controls/WordPuzzleSolution.h"
 #include "platform/Random.h"
+#include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -56,21 +56,6 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (801, 
                        .arg(exercise)
                        .arg(key);
         }
-    }
-    return sql;
-}
-
-QString ShippedContentSql() {
-    const QString folder = testsupport::SourceDir() + "/data/db/";
-    QStringList files{folder + "schema.sql"};
-    for (const QString& name : QDir(folder + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        files << folder + "content/" + name;
-    }
-    QString sql;
-    for (const QString& path : files) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        sql += QString::fromUtf8(file.readAll()) + "\n";
     }
     return sql;
 }
@@ -260,7 +245,7 @@ TEST_F(frmWordPuzzleLargeTest, AnExerciseWithoutRowsFillsNothing) {
 
 class ShippedWordPuzzles : public frmWordPuzzleLargeTest {
 protected:
-    ShippedWordPuzzles() : frmWordPuzzleLargeTest(ShippedContentSql()) {}
+    ShippedWordPuzzles() : frmWordPuzzleLargeTest(testsupport::ShippedContentSql()) {}
 };
 
 TEST_F(ShippedWordPuzzles, EveryLargePuzzleShowsItsRowsAndEachRowTakesItsOwnTile) {

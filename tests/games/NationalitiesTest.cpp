@@ -228,7 +228,7 @@ TEST_F(NationalitiesTest, TheHelpButtonKnowsTheRowThatHadTheFocusLast) {
 // The shipped tables, opened through the menus as a learner opens them and answered row by row.
 class ShippedTables : public NationalitiesTest {
 protected:
-    ShippedTables() : NationalitiesTest(gamestest::ShippedContentSql()) {}
+    ShippedTables() : NationalitiesTest(testsupport::ShippedContentSql()) {}
     navtest::ScopedScreens screens;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -15,6 +14,7 @@
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
+#include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"
 
 namespace gamestest {
@@ -24,18 +24,6 @@ inline QString SchemaWith(const QString& Rows) {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + Rows;
-}
-
-// The schema and every shipped content file, in the order the build reads them.
-inline QString ShippedContentSql() {
-    const QString folder = testsupport::SourceDir() + "/data/db/content/";
-    QString sql = SchemaWith({});
-    for (const QString& name : QDir(folder).entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        QFile file(folder + name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        sql += "\n" + QString::fromUtf8(file.readAll());
-    }
-    return sql;
 }
 
 // Clicks down the menus of top button Top as a user does, on a screen that shows only the menu frame:

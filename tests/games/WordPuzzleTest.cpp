@@ -250,7 +250,7 @@ TEST_F(WordPuzzleTest, AnotherPuzzleInTheSameWindowStartsOnPageOneWithEveryRowOp
 // The shipped puzzles, opened through the menus as a learner opens them and solved row by row.
 class ShippedPuzzles : public WordPuzzleTest {
 protected:
-    ShippedPuzzles() : WordPuzzleTest(gamestest::ShippedContentSql()) {}
+    ShippedPuzzles() : WordPuzzleTest(testsupport::ShippedContentSql()) {}
     navtest::ScopedScreens screens;
 };
 
