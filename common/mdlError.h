@@ -47,4 +47,14 @@ bool Guarded(const QString& procedure, const QString& detail, Body&& body) noexc
     }
 }
 
+// Runs step and swallows its failure: for the steps that carry on whatever happened to the one before
+// (closing menus, cleaning hover looks).
+template <class Step>
+void IgnoringFailure(Step&& step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 } // namespace mdlError

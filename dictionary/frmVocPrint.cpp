@@ -38,14 +38,6 @@ constexpr int kStepCardPages = 144;
 constexpr int kStepListPrint = 186;
 constexpr int kStepCardsPrint = 184;
 
-template <class Step>
-void ignoringFailure(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 frmVocPrint::frmVocPrint(QWidget* parent)
@@ -131,13 +123,13 @@ frmVocPrint::frmVocPrint(QWidget* parent)
 }
 
 void frmVocPrint::setTitle(const QString& Title) {
-    ignoringFailure([&] { header_->setCaption(Title); });
+    mdlError::IgnoringFailure([&] { header_->setCaption(Title); });
 }
 
 QString frmVocPrint::Title() const { return header_->Caption(); }
 
 void frmVocPrint::UcRadioLetter_Click(int Index) {
-    ignoringFailure([&] {
+    mdlError::IgnoringFailure([&] {
         if (Index == letterMode_) return;
         UcRadioButton* previous = letterModes_[std::size_t(letterMode_)];
         previous->setLocked(false);
@@ -149,7 +141,7 @@ void frmVocPrint::UcRadioLetter_Click(int Index) {
 }
 
 void frmVocPrint::chkType_Click(int Index) {
-    ignoringFailure([&] {
+    mdlError::IgnoringFailure([&] {
         if (Index != kSelectAll) types_[kSelectAll]->setValue(0);
     });
 }
@@ -192,10 +184,10 @@ void frmVocPrint::cmdSave_ClickButton() {
 }
 
 void frmVocPrint::CleanControls() {
-    ignoringFailure([this] { header_->Clean(); });
-    ignoringFailure([this] { save_->Clean(); });
-    ignoringFailure([this] { cancel_->Clean(); });
-    ignoringFailure([this] { letters_->Clean(); });
+    mdlError::IgnoringFailure([this] { header_->Clean(); });
+    mdlError::IgnoringFailure([this] { save_->Clean(); });
+    mdlError::IgnoringFailure([this] { cancel_->Clean(); });
+    mdlError::IgnoringFailure([this] { letters_->Clean(); });
 }
 
 void frmVocPrint::paintEvent(QPaintEvent* event) {

@@ -32,14 +32,6 @@ constexpr const char* kName = "frmDicoSettingsTransl";
 
 QString Dotted(const char* handler) { return QStringLiteral("Tolvane.frmDicoSettingsTransl.") + handler; }
 
-template <class Step>
-void ignoringFailure(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 frmDicoSettingsTransl::frmDicoSettingsTransl(QWidget* parent)
@@ -182,15 +174,15 @@ void frmDicoSettingsTransl::cmdSave_ClickButton() {
 }
 
 void frmDicoSettingsTransl::reject() {
-    ignoringFailure([this] { mdlMenu::ReturnToMainScreen(this); });
-    ignoringFailure([this] { Forms::Unload(this); });
+    mdlError::IgnoringFailure([this] { mdlMenu::ReturnToMainScreen(this); });
+    mdlError::IgnoringFailure([this] { Forms::Unload(this); });
 }
 
 void frmDicoSettingsTransl::CleanControls() {
-    ignoringFailure([this] { header_->Clean(); });
-    ignoringFailure([this] { save_->Clean(); });
-    ignoringFailure([this] { cancel_->Clean(); });
-    ignoringFailure([this] { letters_->Clean(); });
+    mdlError::IgnoringFailure([this] { header_->Clean(); });
+    mdlError::IgnoringFailure([this] { save_->Clean(); });
+    mdlError::IgnoringFailure([this] { cancel_->Clean(); });
+    mdlError::IgnoringFailure([this] { letters_->Clean(); });
 }
 
 void frmDicoSettingsTransl::paintEvent(QPaintEvent*) {

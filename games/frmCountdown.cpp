@@ -47,14 +47,6 @@ void PaintText(QWidget* widget, long colour) {
     widget->setPalette(palette);
 }
 
-template <class Step>
-void ignoringFailure(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 frmCountdown::frmCountdown() : ExerciseScreenBase({"frmCountdown", "ID: vg."}) {}
@@ -119,9 +111,9 @@ void frmCountdown::LayOut() {
     cmdYes_->move(lblMsg_->x(), buttonsTop);
     cmdNo_ = button("cmdNo", QStringLiteral("No"));
     cmdNo_->move(lblMsg_->geometry().right() + 1 - cmdNo_->width(), buttonsTop);
-    connect(cmdYes_, &UcButton::ClickButton, this, [this] { ignoringFailure([this] { NewRound(); }); });
+    connect(cmdYes_, &UcButton::ClickButton, this, [this] { mdlError::IgnoringFailure([this] { NewRound(); }); });
     connect(cmdNo_, &UcButton::ClickButton, this,
-            [this] { ignoringFailure([this] { mdlMenu::ReturnToMainScreen(this); }); });
+            [this] { mdlError::IgnoringFailure([this] { mdlMenu::ReturnToMainScreen(this); }); });
 }
 
 void frmCountdown::SetData(const QString& ExName, const QString&, const QString&) {
@@ -190,13 +182,13 @@ short frmCountdown::TopButton() const { return kWordGamesButton; }
 
 void frmCountdown::clearMenu() {
     ExerciseScreenBase::clearMenu();
-    ignoringFailure([this] {
+    mdlError::IgnoringFailure([this] {
         if (UcLetterButton* key = UcLetter(activeKeyIndex_)) key->Clean();
     });
-    ignoringFailure([this] {
+    mdlError::IgnoringFailure([this] {
         if (cmdNo_) cmdNo_->Clean();
     });
-    ignoringFailure([this] {
+    mdlError::IgnoringFailure([this] {
         if (cmdYes_) cmdYes_->Clean();
     });
 }
@@ -218,7 +210,7 @@ void frmCountdown::UcLetter_Click(int Index, const QString& Letter) {
 
 void frmCountdown::UcLetter_Active(int Index) {
     if (activeKeyIndex_ != Index) {
-        ignoringFailure([this] { UcLetter(activeKeyIndex_)->Clean(); });
+        mdlError::IgnoringFailure([this] { UcLetter(activeKeyIndex_)->Clean(); });
     }
     activeKeyIndex_ = Index;
 }

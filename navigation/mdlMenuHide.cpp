@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/DoEvents.h"
+#include "common/mdlError.h"
 #include "controls/ControlBase.h"
 #include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
@@ -70,14 +71,6 @@ TolvaneMenu& bar(ExerciseScreen& Screen) {
 }
 
 bool isOpenTopMenu(UcMenuTolvane& layer0) { return layer0.ParentMenu() == QString::number(gOpenTopMenu); }
-
-template <class Step>
-void ignoringFailure(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -199,11 +192,11 @@ void AutoCloseMenus(ExerciseScreen& Screen, bool Reset) {
     if (counter.TickCount >= kTicksBeforeClose) {
         counter.TickCount = 0;
         if (counter.Zone == ZoneAway) {
-            ignoringFailure([&] { bar(Screen).setLocked(99); });
-            ignoringFailure([&] { bar(Screen).clearField(); });
-            ignoringFailure([&] { Screen.clearMenu(); });
+            mdlError::IgnoringFailure([&] { bar(Screen).setLocked(99); });
+            mdlError::IgnoringFailure([&] { bar(Screen).clearField(); });
+            mdlError::IgnoringFailure([&] { Screen.clearMenu(); });
         } else if (counter.Zone == ZoneBarStrip) {
-            ignoringFailure([&] { Screen.clearMenu(); });
+            mdlError::IgnoringFailure([&] { Screen.clearMenu(); });
         }
         return;
     }
@@ -234,8 +227,8 @@ void AutoCloseMenus(ExerciseScreen& Screen, bool Reset) {
             break;
         }
     } catch (...) {
-        ignoringFailure([&] { bar(Screen).clearField(); });
-        ignoringFailure([&] { Screen.clearMenu(); });
+        mdlError::IgnoringFailure([&] { bar(Screen).clearField(); });
+        mdlError::IgnoringFailure([&] { Screen.clearMenu(); });
     }
 }
 
