@@ -13,6 +13,8 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
+#include "exercises/clsExercise.h"
+#include "exercises/mdlExams.h"
 #include "exercises/mdlExercises.h"
 #include "help/mdlHelp.h"
 #include "navigation/mdlMenuClick.h"
@@ -66,6 +68,10 @@ void ExerciseScreenBase::LoadLayout() {
                                 headers + (DesignArea::Height - headers - lblLoad_->height()) / 2, 0, 0))
                        .topLeft());
 
+    connect(Menu(), &TolvaneMenu::EndExam, this, [this] {
+        mdlError::Guarded("TolvaneMenu_EndExam", mdlError::FormDetail(objectName()), [] { mdlExams::EndPaper(false); });
+    });
+
     lblSpecialBG()->setMouseTracking(true);
     lblSpecialBG()->installEventFilter(this);
 
@@ -104,6 +110,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     displayPending_ = false;
     returnToMain_ = false;
     currentReference_.clear();
+    boundExercise_.reset();
     if (mnHelp_) mnHelp_->hide();
     lblLoad_->raise();
     lblLoad_->show();
@@ -211,4 +218,26 @@ void ExerciseScreenBase::ShowPage(short Page) {
 
 void ExerciseScreenBase::CountAnswer(std::span<AnswerItem* const> Items, int Index, bool Success, bool MoveOn) {
     mdlExercises::CountAnsweredItem(*Menu(), Items, Index, Success, MoveOn);
+}
+
+void ExerciseScreenBase::FillInAnswers(const std::shared_ptr<clsExercise>& aExercise) {
+    boundExercise_ = aExercise;
+    const QList<ExamSlot> examSlots = ExamSlots();
+    for (const ExamSlot& slot : examSlots) {
+        clsQuestion& question = aExercise->Questions(slot.Question);
+        if (question.IsInitialized()) {
+            slot.setAnswer(question.UserAnswer());
+        } else {
+            question.InitQuestion(slot.Question, slot.Solution, {});
+        }
+    }
+    for (const ExamSlot& slot : examSlots) {
+        if (slot.IsExample) aExercise->Questions(slot.Question).setIsExample(true);
+    }
+}
+
+void ExerciseScreenBase::FetchAnswers() {
+    const std::shared_ptr<clsExercise> exercise = boundExercise_.lock();
+    if (!exercise) return;
+    for (const ExamSlot& slot : ExamSlots()) exercise->Questions(slot.Question).setUserAnswer(slot.Answer());
 }

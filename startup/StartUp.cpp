@@ -12,6 +12,7 @@
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "dictionary/frmDictionary.h"
+#include "exercises/ExamLeaves.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"
@@ -104,6 +105,8 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
+    // The exam papers and their results.
+    mdlExams::RegisterExamLeaves();
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {
