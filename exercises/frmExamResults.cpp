@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/mdlExamsCommon.h"
 #include "controls/Palette.h"
@@ -21,6 +22,8 @@ constexpr int kLinesTop = 64;
 constexpr int kLineHeight = 22;
 constexpr int kMostLinesShown = 12;
 constexpr int kButtonGap = 16;
+// Widths of the columns before the last, which takes the rest.
+constexpr int kColumnWidths[] = {70, 85, 125, 90};
 
 QString Points(const std::optional<qint32>& points) { return points ? QString::number(*points) : QStringLiteral("-"); }
 
@@ -74,7 +77,10 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QL
     lines_->setShowGrid(false);
     lines_->setFont(QFont("Verdana", 9));
     lines_->horizontalHeader()->setFont(QFont("Verdana", 9, QFont::Bold));
-    lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column = 0; column < int(std::size(kColumnWidths)); ++column) {
+        lines_->setColumnWidth(column, kColumnWidths[column]);
+    }
+    lines_->horizontalHeader()->setStretchLastSection(true);
     lines_->verticalHeader()->setDefaultSectionSize(kLineHeight);
     QPalette table = lines_->palette();
     table.setColor(QPalette::Text, navy);
