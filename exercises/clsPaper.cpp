@@ -35,6 +35,11 @@ qint32 clsPaper::CountPoints() {
 }
 
 void clsPaper::EnterExamPart(qint32 aPartNr) {
+    const PartExercise part = FindExamPart(aPartNr);
+    Parts(aPartNr).EnterExercise(mdlExamsCommon::PaperName(paperNr_), part.UnitID, part.ExerciseID);
+}
+
+clsPaper::PartExercise clsPaper::FindExamPart(qint32 aPartNr) const {
     const QString paper = mdlExamsCommon::PaperName(paperNr_);
     const QVariant unit =
         mdlMenu::GetField("SELECT * FROM Units WHERE Theme = ? AND ExamPart = ?", "UnitID", true, {paper, aPartNr});
@@ -43,5 +48,5 @@ void clsPaper::EnterExamPart(qint32 aPartNr) {
         mdlMenu::GetField("SELECT * FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExamMode = ?", "ExerciseID",
                           true, {paper, unit, "EXAM" + QString::number(examNr_)});
     mdlCommon::Assert(Found(exercise), "EnterExamPart : invalid exerciseID");
-    Parts(aPartNr).EnterExercise(paper, unit.toInt(), exercise.toInt());
+    return {unit.toInt(), exercise.toInt()};
 }

@@ -22,10 +22,17 @@ public:
     // The exercise of part aPartNr (1 to PartCount). Any other number raises the assertion error
     // "clsPaper.(get)Part : invalid part number".
     clsExercise& Parts(qint32 aPartNr);
-    // Finds the part's exercise in the catalogue (the paper's unit of that part, the exercise marked
-    // "EXAM<ExamNr>") and enters it. Raises "EnterExamPart : invalid unitID" or "EnterExamPart : invalid
-    // exerciseID" when there is none; nothing is entered then.
+    // Finds the part's exercise (FindExamPart) and enters it.
     void EnterExamPart(qint32 aPartNr);
+
+    // The catalogue exercise of part aPartNr: in the paper's unit of that part, the exercise marked
+    // "EXAM<ExamNr>". Raises "EnterExamPart : invalid unitID" or "EnterExamPart : invalid exerciseID" when
+    // there is none.
+    struct PartExercise {
+        qint32 UnitID = 0;
+        qint32 ExerciseID = 0;
+    };
+    PartExercise FindExamPart(qint32 aPartNr) const;
     // The n of the catalogue mark "EXAM<n>".
     qint32 ExamNr() const { return examNr_; }
     void setExamNr(qint32 ExamNr) { examNr_ = ExamNr; }

@@ -7,7 +7,9 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ExamStart.h"
+#include "common/mdlExamsCommon.h"
 #include "exercises/clsPaper.h"
+#include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 #include "platform/ErrorNumbers.h"
 
@@ -108,6 +110,36 @@ TEST(ExamPaperParts, ThePaperScoresEachPartByItsOwnRule) {
     EXPECT_EQ(paper.Parts(3).CountPoints(), 2);
     EXPECT_EQ(paper.Parts(4).CountPoints(), 0);
     EXPECT_EQ(paper.CountPoints(), 4);
+}
+
+TEST(ShippedExamPapers, EveryPartOfEveryPaperOfTheExamMenuHasItsExerciseAndAScreen) {
+    testsupport::ProgramFixture fx;
+    platform::Recordset exams = fx.Db().OpenRecordset("SELECT Key FROM Menu WHERE MenuID = '3' AND Key > 0");
+    ASSERT_GT(exams.RecordCount(), 0);
+    QStringList missing;
+    for (; !exams.IsEOF(); exams.MoveNext()) {
+        for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
+            clsPaper paper;
+            paper.setExamNr(exams.Fields("Key").ToInt());
+            paper.setPaperNr(paperNr);
+            for (qint32 part = 1; part <= paper.PartCount(); ++part) {
+                const QString where = QStringLiteral("exam %1 paper %2 part %3").arg(paper.ExamNr()).arg(paperNr).arg(part);
+                try {
+                    const clsPaper::PartExercise found = paper.FindExamPart(part);
+                    const platform::Recordset row = fx.Db().OpenRecordset(
+                        "SELECT Layout FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
+                        {mdlExamsCommon::PaperName(paperNr), found.UnitID, found.ExerciseID});
+                    if (row.RecordCount() != 1 ||
+                        mdlMenu::FindLayoutForm(row.Fields("Layout").ToString(), false, true).isEmpty()) {
+                        missing << where + ": no screen";
+                    }
+                } catch (const platform::AppError& e) {
+                    missing << where + ": " + e.Description();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
 }
 
 class ExamRoad : public examtest::ExamTest {
