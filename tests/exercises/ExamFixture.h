@@ -5,8 +5,14 @@
 // exercise of that exam, no unit for part 5), two answer-sheet screens standing in for the exam screens,
 // and the exam state put back after each test.
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
 
 #include "ScreenTest.h"
 
@@ -14,6 +20,7 @@
 #include "app/Forms.h"
 #include "exercises/ExamLeaves.h"
 #include "exercises/ExerciseScreenBase.h"
+#include "exercises/frmExamResults.h"
 #include "exercises/mdlExams.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
@@ -96,6 +103,33 @@ struct ClozeSheet : AnswerSheet {
 struct ErrorSheet : AnswerSheet {
     ErrorSheet() : AnswerSheet("frmErrorCorrection") {}
 };
+
+// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
+inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act, int attempts = 100) {
+    QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
+        QPointer<frmExamResults> list = qobject_cast<frmExamResults*>(QApplication::activeModalWidget());
+        if (!list) {
+            if (attempts > 0) WhenListShown(context, std::move(act), attempts - 1);
+            return;
+        }
+        act(*list);
+        if (list && list->isVisible()) {
+            ADD_FAILURE() << "the list was left open";
+            list->reject();
+        }
+    });
+}
+
+inline QStringList LinesOf(const frmExamResults& list) {
+    QStringList lines;
+    const QTableWidget* table = list.Lines();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+        lines << cells.join(" | ");
+    }
+    return lines;
+}
 
 class ExamTest : public exertest::ScreenTest {
 protected:

@@ -2,14 +2,8 @@
 // results under "exam results".
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
-#include <QPointer>
-#include <QTableWidget>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 #include "ExamFixture.h"
 
@@ -129,33 +123,6 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open", "Anna Berg|2||||open"}));
 }
 
-// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
-void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act, int attempts = 100) {
-    QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
-        QPointer<frmExamResults> list = qobject_cast<frmExamResults*>(QApplication::activeModalWidget());
-        if (!list) {
-            if (attempts > 0) WhenListShown(context, std::move(act), attempts - 1);
-            return;
-        }
-        act(*list);
-        if (list && list->isVisible()) {
-            ADD_FAILURE() << "the list was left open";
-            list->reject();
-        }
-    });
-}
-
-QStringList LinesOf(const frmExamResults& list) {
-    QStringList lines;
-    const QTableWidget* table = list.Lines();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
-        lines << cells.join(" | ");
-    }
-    return lines;
-}
-
 TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
     ExerciseScreen* main = MainScreen();
     Click(*main, 1, "0:exam results", "all exam results");
@@ -176,9 +143,9 @@ TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
 
     QObject scope;
     QStringList seen;
-    WhenListShown(&scope, [&](frmExamResults& list) {
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
         seen << list.Heading()->text();
-        seen << LinesOf(list);
+        seen << examtest::LinesOf(list);
         QTest::keyClick(&list, Qt::Key_Escape);
     });
     Click(*main, 1, "0:exam results", "all exam results");
@@ -186,8 +153,8 @@ TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
                                  "Exam 2 | - | 3 | - | not yet"}));
 
     seen.clear();
-    WhenListShown(&scope, [&](frmExamResults& list) {
-        seen << LinesOf(list);
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        seen << examtest::LinesOf(list);
         list.reject();
     });
     Click(*main, 1, "0:exam results", "latest exam result");
