@@ -16,6 +16,7 @@
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"
+#include "exercises/frmErrorCorrection.h"
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
@@ -104,6 +105,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
+    mdlMenu::RegisterScreen("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
     // The exam papers and their results.
     mdlExams::RegisterExamLeaves();

@@ -2,6 +2,7 @@
 #include "AnswerItemsPage.h"
 #include "ChoiceItemsPage.h"
 #include "DictionaryPanelPage.h"
+#include "ErrorCorrectionPage.h"
 #include "GameItemsPage.h"
 #include "LetterControlsPage.h"
 #include "LineListPage.h"
@@ -25,6 +26,7 @@ const std::vector<std::pair<const char*, Factory>>& Pages() {
         {"answer-items", &MakeAnswerItemsPage},
         {"game-items", &MakeGameItemsPage},
         {"choice-items", &MakeChoiceItemsPage},
+        {"error-correction", &MakeErrorCorrectionPage},
         {"word-items", &MakeWordItemsPage},
         {"dictionary-panel", &MakeDictionaryPanelPage},
         {"volume", &VolumePage::Make},

@@ -28,7 +28,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Vocabulary', 2, 2, 'Travel Word Puzzle', 'Drag each word to its definition.', 'puzzleLarge', 2, NULL, 1),
   ('Vocabulary', 3, 1, 'Weather Words', 'Write the adjective of each weather noun.', 'shortDrill', 1, 51, 0),
   ('Vocabulary', 3, 2, 'Landscapes', 'Choose the word that fits the sentence.', 'Multiple Choice', 2, 171, 0),
-  ('Vocabulary', 4, 1, 'Jobs and Workplaces', 'Find the wrong word in each line and write the right one.', 'errorCorrection', 1, NULL, 0),
+  ('Vocabulary', 4, 1, 'Jobs and Workplaces', 'Find the extra word in each line; type - when the line is right.', 'errorCorrection', 1, NULL, 0),
   ('Vocabulary', 4, 2, 'Money Verbs', 'Write the verb that goes with each noun.', 'shortDrill', 2, NULL, 0),
 
   -- The papers menu lists the listening tests by unit, each as an exercise of its own: the unit's one
@@ -58,7 +58,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Use of English', 14, 1, 'Extra Words in a Letter', 'Find the extra word in each line; type - when the line is right.', 'errorCorrection', 1, 143, 0),
   ('Use of English', 15, 1, 'Word Formation - Science', 'Form a word from the word in capitals.', 'errorCorrection', 1, 50, 0),
 
-  ('Composition', 31, 1, 'Proofreading a Complaint', 'Correct the wrong word in each line of the letter.', 'errorCorrection', 1, 120, 0),
+  ('Composition', 31, 1, 'Proofreading a Complaint', 'Find the extra word in each line; type - when the line is right.', 'errorCorrection', 1, 120, 0),
   ('Composition', 31, 2, 'Formal or Informal', 'Choose the phrase that suits a formal letter.', 'Multiple Choice', 2, 120, 1),
   ('Composition', 32, 1, 'Linking Words in Reports', 'Choose the best linking word.', 'Multiple Choice', 1, 122, 0),
   ('Composition', 33, 1, 'Time Expressions in Stories', 'Write the time expression that fits.', 'shortDrill', 1, 123, 0),

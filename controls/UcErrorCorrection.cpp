@@ -1,0 +1,225 @@
+#include "controls/UcErrorCorrection.h"
+
+#include "common/CheckAnswer.h"
+#include "common/FormatSolution.h"
+#include "common/TrimBlanks.h"
+#include "controls/AnswerKeys.h"
+#include "controls/ControlFactory.h"
+#include "controls/ItemStatusCell.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "platform/Colour.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace mdlCommonObjects;
+using platform::BgrColor;
+
+namespace {
+
+const ControlRegistration<UcErrorCorrection> registration("UcErrorCorrection");
+
+// The marked word is the only red of the library.
+constexpr long MarkRed = 255;
+
+constexpr ItemCheckCycle::Rules Rules{.LockedOnceRight = false,
+                                      .RaisesAgainWhenCorrected = true,
+                                      .WhiteWhenSolved = false,
+                                      .SelectsWrongAnswer = false};
+
+const QString FontTag = QStringLiteral("<csm>");
+const QString TaggedFont = QStringLiteral("Comic Sans MS");
+const QString LineFont = QStringLiteral("Verdana");
+
+constexpr int AnswerBackWidth = 105;
+// In exam mode the answer's back also covers the place of the status cell.
+constexpr int ExamAnswerBackExtra = 28;
+constexpr int MarkLeftWithoutPrefix = 2;
+constexpr int MarkGapAfterPrefix = 7;
+
+QLabel* NewLabel(QWidget* parent, long colour, const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(VerdanaFont());
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, BgrColor(colour));
+    label->setPalette(colours);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+UcErrorCorrection::UcErrorCorrection(QWidget* parent)
+    : TypedAnswerItem(QSize(688, 24), QRect(660, 1, 27, 22), 0, Rules, parent),
+      lblPresent_(NewLabel(this, Palette::Navy, QRect(2, 3, 550, 19))),
+      lblHighLight_(NewLabel(this, MarkRed, QRect(2, 3, 0, 19))), txtSolution_(NewAnswerLine(this)),
+      pctHider_(new QWidget(this)) {
+    lblPresent_->setObjectName(QStringLiteral("lblPresent"));
+    lblHighLight_->setObjectName(QStringLiteral("lblHighLight"));
+    txtSolution_->setObjectName(QStringLiteral("txtSolution"));
+    pctHider_->setObjectName(QStringLiteral("pctHider"));
+    lblHighLight_->hide();
+    pctHider_->setAutoFillBackground(true);
+    QPalette white = pctHider_->palette();
+    white.setColor(QPalette::Window, BgrColor(Palette::White));
+    pctHider_->setPalette(white);
+    pctHider_->setGeometry(553, 0, 135, 24);
+    pctHider_->hide();
+    AdoptAnswerBox(txtSolution_);
+    connect(Cell(), &ItemStatusCell::PictureClicked, this, [this] { check(ShowSolution); });
+    look_.promptBack = QRect(0, 0, 553, 24);
+}
+
+void UcErrorCorrection::setHideRightSide(bool HideRightSide) {
+    hideRightSide_ = HideRightSide;
+    pctHider_->raise();
+    pctHider_->setVisible(HideRightSide);
+}
+
+void UcErrorCorrection::setQuestion(const QString& Question) {
+    question_ = Question;
+    const bool tagged = Question.startsWith(FontTag);
+    lineFont_ = tagged ? TaggedFont : LineFont;
+    lblPresent_->setText(tagged ? Question.mid(FontTag.size()) : Question);
+}
+
+void UcErrorCorrection::setfont() {
+    QFont font = lblPresent_->font();
+    font.setFamily(lineFont_);
+    lblPresent_->setFont(font);
+}
+
+void UcErrorCorrection::setIsInExamMode(bool IsInExamMode) {
+    examMode_ = IsInExamMode;
+    Cell()->setVisible(!IsInExamMode);
+    if (IsInExamMode) lblHighLight_->hide();
+}
+
+void UcErrorCorrection::Clean() {
+    txtSolution_->clear();
+    setCounted(false);
+    lblPresent_->clear();
+    lblPresent_->setFont(VerdanaFont());
+    lineFont_.clear();
+    setHideRightSide(false);
+    lblHighLight_->hide();
+    ShowLayout();
+}
+
+void UcErrorCorrection::ShowLayout() {
+    ShowOpen();
+    look_.answerBack = QRect(554, 1, AnswerBackWidth + (examMode_ ? ExamAnswerBackExtra : 0), 22);
+    lblPresent_->setGeometry(2, 3, 550, 19);
+    lblPresent_->setFont(VerdanaFont());
+    txtSolution_->setGeometry(555, 3, 99, 19);
+    txtSolution_->show();
+    Cell()->setVisible(!examMode_);
+    pctHider_->hide();
+    setAnswerColour(Palette::Navy);
+    update();
+}
+
+void UcErrorCorrection::BoxFocused() {
+    if (!Reference().isEmpty()) emit Activated(short(Reference().toInt()));
+}
+
+bool UcErrorCorrection::BoxKey(const QKeyEvent& key) {
+    if (!IsCheckKey(key)) return false;
+    check(CheckTyped);
+    return true;
+}
+
+QString UcErrorCorrection::ShownSolution() const {
+    return Solution() == kNoWordSolution ? QString(kNoWordTyped) : FormatSolution(Solution(), kCommaSeparator);
+}
+
+bool UcErrorCorrection::AnswerIsRight() {
+    const QString typed = BoxText();
+    const QString answer = typed == kNoWordTyped || typed.isEmpty() ? QString(kNoWordSolution) : typed;
+    return CheckAnswer(answer.toLower(), Solution().toLower(), kCommaSeparator, kAlternativeSeparator,
+                       CompareMode::Lenient);
+}
+
+void UcErrorCorrection::ShowSolutionInBox() {
+    // In an exam the box keeps what was typed: the solution in its place would tell a right answer, and a
+    // list of alternatives would be scored as the answer.
+    if (!examMode_) setBoxText(ShownSolution());
+}
+
+void UcErrorCorrection::setAnswerColour(long Colour) {
+    QPalette colours = txtSolution_->palette();
+    colours.setColor(QPalette::Text, BgrColor(Colour));
+    txtSolution_->setPalette(colours);
+}
+
+void UcErrorCorrection::check(short Button) {
+    using ItemCheckCycle::Outcome;
+    if (examMode_ && mdlCommon::TrimBlanks(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
+    // A line right at the first try (or shown right) only shows its solution again.
+    if (RightPictureShows()) {
+        setBoxText(ShownSolution());
+        setAnswerColour(Palette::Grey);
+        HighlightWord();
+        return;
+    }
+    // The host's handler runs inside the check and may delete the line.
+    const QPointer<UcErrorCorrection> alive(this);
+    if (Button == ShowRight) {
+        Cell()->ShowPicture(ItemState::Right);
+        setBoxText(Solution() == kNoWordSolution ? QString(kNoWordTyped) : Solution());
+        setAnswerColour(Palette::Grey);
+        HighlightWord();
+    } else {
+        const int mode = Button == ShowSolution ? ItemCheckCycle::RevealMode : ItemCheckCycle::CheckMode;
+        const ItemCheckCycle::Step step =
+            ItemCheckCycle::Next(Rules, State(), false, mode, [this] { return AnswerIsRight(); });
+        switch (step.What) {
+        case Outcome::Nothing:
+            break;
+        case Outcome::PutBack:
+            // The solution was shown before: nothing moves on.
+            emit Solved(false, false);
+            if (!alive) return;
+            ShowSolutionInBox();
+            HighlightWord();
+            break;
+        case Outcome::Revealed:
+        case Outcome::Right:
+            ShowState(step.State, false);
+            ShowSolutionInBox();
+            setAnswerColour(Palette::Grey);
+            HighlightWord();
+            emit Solved(step.Success, true);
+            break;
+        case Outcome::Wrong:
+            ShowState(ItemState::Wrong, false);
+            emit Solved(false, false);
+            break;
+        }
+    }
+    if (alive && examMode_) setAnswerColour(Palette::Navy);
+}
+
+void UcErrorCorrection::HighlightWord() {
+    const QString solution = Solution();
+    if (solution.isEmpty() || solution == kNoWordSolution || solution == kNoWordTyped || !lblHighLight_->isHidden()) {
+        return;
+    }
+    const QFont measure = VerdanaFont();
+    const QString caption = lblPresent_->text();
+    qsizetype at = caption.indexOf(u' ' + solution + u' ');
+    if (at < 0) at = caption.indexOf(u' ' + solution);
+
+    QFont struck = VerdanaFont();
+    struck.setStrikeOut(true);
+    lblHighLight_->setFont(struck);
+    lblHighLight_->setText(solution.trimmed());
+    lblHighLight_->raise();
+    const int left = at < 0 ? MarkLeftWithoutPrefix : TextWidth(measure, caption.left(at)) + MarkGapAfterPrefix;
+    lblHighLight_->setGeometry(left, 3, TextWidth(measure, lblHighLight_->text()) + 1, 19);
+    lblHighLight_->setVisible(!examMode_);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "controls/TypedAnswerItem.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// One line of an error-correction text, 688 x 24 px: the line on the left, a box for the word that does
+// not belong in it ("-" or nothing when the line is right), and the status cell. Enter, line feed and Tab
+// check the typed word; a click on the status picture shows the solution. Once the answer is right or
+// shown, the box shows the solution in grey and the word is struck through in red over the line.
+//
+// The answer side can be covered (HideRightSide) for a line without a task. In exam mode nothing tells
+// right from wrong: no status picture, no mark, the answer stays navy, and a blank box becomes "-".
+//
+// Every show lays the line out anew: state Open, the answer navy, the cover lifted. The texts, Counted
+// and the mark stay.
+class UcErrorCorrection : public TypedAnswerItem {
+    Q_OBJECT
+
+public:
+    // The check modes: the keys check the typed word; the status picture shows the solution; ShowRight
+    // puts the solution in as if it had been typed right, without an event and without a change of state.
+    static constexpr short ShowSolution = 0;
+    static constexpr short CheckTyped = 1;
+    static constexpr short ShowRight = 99;
+
+    explicit UcErrorCorrection(QWidget* parent = nullptr);
+
+    bool HideRightSide() const { return hideRightSide_; }
+    void setHideRightSide(bool HideRightSide);
+
+    // The line as written, with its font tag: a line starting "<csm>" is shown without the tag and asks
+    // for "Comic Sans MS", which only setfont applies.
+    QString Question() const { return question_; }
+    void setQuestion(const QString& Question);
+
+    void check(short Button = ShowSolution);
+    // Back to Open with an empty box, no mark, the cover lifted and the line's caption emptied; the stored
+    // line, solution and reference stay.
+    void Clean();
+    // Strikes the solution through where it stands in the line.
+    void HighlightWord();
+    // Shows the line in the font its tag asked for.
+    void setfont();
+
+    bool IsInExamMode() const { return examMode_; }
+    void setIsInExamMode(bool IsInExamMode);
+
+    // The box's text, raw.
+    QString Answer() const { return BoxText(); }
+    void setAnswer(const QString& Answer) { setBoxText(Answer); }
+
+    QLineEdit* TextBox() const { return txtSolution_; }
+    QLabel* Line() const { return lblPresent_; }
+    QLabel* Mark() const { return lblHighLight_; }
+    QWidget* Cover() const { return pctHider_; }
+
+signals:
+    void Solved(bool Success, bool MoveOn);
+    // The answer box took the focus; ReferenceID is the Reference as a number.
+    void Activated(short ReferenceID);
+
+protected:
+    void ShowLayout() override;
+    bool AnswerIsRight() override;
+    void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
+    void BoxFocused() override;
+    bool BoxKey(const QKeyEvent& key) override;
+    // The line runs its own check; see check.
+    bool RevealsFrom(ItemState) const override { return false; }
+
+private:
+    // What the box shows once the line is solved: "-" for a right line, else the solution's display text.
+    QString ShownSolution() const;
+    void ShowSolutionInBox();
+    void setAnswerColour(long Colour);
+
+    QLabel* lblPresent_;
+    QLabel* lblHighLight_;
+    QLineEdit* txtSolution_;
+    QWidget* pctHider_;
+    QString question_;
+    QString lineFont_;
+    bool hideRightSide_ = false;
+    bool examMode_ = false;
+};

@@ -1,0 +1,227 @@
+#include "exercises/frmErrorCorrection.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+
+#include "app/ExamState.h"
+#include "app/mdlCommon.h"
+#include "common/TrimBlanks.h"
+#include "common/mdlError.h"
+#include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/Uc2ndHeader.h"
+#include "controls/UcErrorCorrection.h"
+#include "controls/UcMenuTolvane.h"
+#include "platform/Colour.h"
+
+namespace {
+
+const QString kProcedure = QStringLiteral("Tolvane.frmErrorCorrection.");
+
+// The item area stands this far right of the design area's left edge and is centred in the band of this
+// height under the header line.
+constexpr int kAreaLeft = 58;
+constexpr int kAreaGapUnderHeader = 8;
+constexpr int kCentringBand = 480;
+// The short rule at the right over the first covered line after the first.
+constexpr int kShortRuleLeft = 553;
+constexpr int kShortRuleWidth = 140;
+// The first lines that may take the focus when the text shows.
+constexpr int kFirstFocusLines = 5;
+// Exam questions k belong to line k + 2; questions 0 and 1 are the worked examples.
+constexpr int kExamLineOffset = 2;
+constexpr int kMostExamQuestions = 18;
+
+const QString kUseOfEnglish = QStringLiteral("Use of English");
+const QString kVocabulary = QStringLiteral("Vocabulary");
+constexpr short kUseOfEnglishButton = 2;
+constexpr short kVocabularyButton = 1;
+
+QWidget* NewRule(QWidget* parent, const QString& name, long colour) {
+    auto* rule = new QWidget(parent);
+    rule->setObjectName(name);
+    rule->setAutoFillBackground(true);
+    QPalette back = rule->palette();
+    back.setColor(QPalette::Window, platform::BgrColor(colour));
+    rule->setPalette(back);
+    rule->hide();
+    return rule;
+}
+
+} // namespace
+
+frmErrorCorrection::frmErrorCorrection() : ExerciseScreenBase({"frmErrorCorrection", "ID: uoe.", false}) {}
+
+void frmErrorCorrection::LayOut() {
+    bar_ = Menu();
+    Shape1_ = new QFrame(this);
+    Shape1_->setObjectName(QStringLiteral("Shape1"));
+    auto* border = static_cast<QFrame*>(Shape1_);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setLineWidth(1);
+    QPalette shape = border->palette();
+    shape.setColor(QPalette::Window, platform::BgrColor(Palette::White));
+    shape.setColor(QPalette::WindowText, platform::BgrColor(Palette::Grey));
+    border->setPalette(shape);
+    border->setAutoFillBackground(true);
+    border->hide();
+
+    frmHider_ = new QFrame(this);
+    frmHider_->setObjectName(QStringLiteral("frmHider"));
+    QPalette white = frmHider_->palette();
+    white.setColor(QPalette::Window, platform::BgrColor(Palette::White));
+    frmHider_->setPalette(white);
+    frmHider_->setAutoFillBackground(true);
+    frmHider_->setMouseTracking(true);
+    frmHider_->hide();
+
+    // The short rule waits white on the white area until a covered line asks for it.
+    pctLine_[0] = NewRule(frmHider_, QStringLiteral("pctLine1"), Palette::White);
+    pctLine_[1] = NewRule(frmHider_, QStringLiteral("pctLine2"), Palette::Grey);
+    pctLine_[2] = NewRule(frmHider_, QStringLiteral("pctLine3"), Palette::Grey);
+    pctLine_[0]->raise();
+
+    errCorr_[0] = new UcErrorCorrection(frmHider_);
+    errCorr_[0]->setObjectName(QStringLiteral("errCorr1"));
+    items_[0] = errCorr_[0];
+    connect(errCorr_[0], &UcErrorCorrection::Solved, this,
+            [this](bool Success, bool MoveOn) { errCorr_Solved(1, Success, MoveOn); });
+    connect(errCorr_[0], &UcErrorCorrection::Activated, this,
+            [this](short ReferenceID) { setCurrentReference(QString::number(ReferenceID)); });
+    frmHider_->setGeometry(DesignAreaRect().left() + kAreaLeft,
+                           header2()->y() + header2()->height() + kAreaGapUnderHeader, errCorr_[0]->width(),
+                           errCorr_[0]->height());
+    setMouseTracking(true);
+}
+
+void frmErrorCorrection::LoadControls() {
+    mdlError::Guarded(kProcedure + "LoadControls", mdlError::LineDetail(), [this] {
+        mnTV(0)->setMenuLayer(0);
+        mnTV(1)->setMenuLayer(1);
+        const bool exam = mdlExams::GetExamState().IsActive;
+        for (int i = 1; i <= MostLines; ++i) {
+            UcErrorCorrection*& line = errCorr_[std::size_t(i - 1)];
+            if (line) {
+                line->Clean();
+            } else {
+                line = new UcErrorCorrection(frmHider_);
+                line->setObjectName(QStringLiteral("errCorr%1").arg(i));
+                items_[std::size_t(i - 1)] = line;
+                connect(line, &UcErrorCorrection::Solved, this,
+                        [this, i](bool Success, bool MoveOn) { errCorr_Solved(i, Success, MoveOn); });
+                connect(line, &UcErrorCorrection::Activated, this,
+                        [this](short ReferenceID) { setCurrentReference(QString::number(ReferenceID)); });
+            }
+            // Neighbouring lines overlap by a pixel, so that their borders coincide.
+            line->move(0, (line->height() - 1) * (i - 1));
+            line->setIsInExamMode(exam);
+            line->show();
+            line->raise();
+        }
+        for (int i = 1; i < MostLines; ++i) setTabOrder(errCorr(i), errCorr(i + 1));
+        errCorr(1)->hide();
+    });
+}
+
+void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
+    // Help before any line had the focus asks for the exercise's first reference.
+    setCurrentReference(QStringLiteral("0"));
+    lineCount_ = 0;
+    mdlError::Guarded(kProcedure + "FillInDetails", mdlError::LineDetail(), [&] {
+        for (int r = 1; !Rows.IsEOF(); ++r, Rows.MoveNext()) {
+            if (r > MostLines || !errCorr(r)) {
+                mdlCommon::RaiseError("FillInDetails", "No line for row " + QString::number(r));
+            }
+            const QString id = Rows.Fields("ID").ToString();
+            const platform::FieldValue question = Rows.Fields("Question");
+            const platform::FieldValue solution = Rows.Fields("Solution");
+            UcErrorCorrection* line = errCorr(r);
+            line->show();
+            line->Clean();
+            line->setQuestion(question.IsNull() ? "ErrorID uoe: " + id
+                                                : mdlCommon::TrimBlanks(question.ToString()) + " ");
+            line->setSolution(solution.IsNull() ? "Error ID: " + id : solution.ToString());
+            line->setReference(id);
+            if (line->Solution() == QLatin1String(NoTask)) line->setHideRightSide(true);
+            lineCount_ = r;
+        }
+    });
+    // The lines past the text are gone for the rest of the screen's life.
+    for (int i = lineCount_ + 1; i <= MostLines; ++i) {
+        delete errCorr_[std::size_t(i - 1)];
+        errCorr_[std::size_t(i - 1)] = nullptr;
+        items_[std::size_t(i - 1)] = nullptr;
+    }
+}
+
+void frmErrorCorrection::PlaceRule(QWidget* rule, const QRect& place) {
+    rule->setGeometry(place);
+    QPalette back = rule->palette();
+    back.setColor(QPalette::Window, platform::BgrColor(Palette::Grey));
+    rule->setPalette(back);
+    rule->raise();
+    rule->show();
+}
+
+void frmErrorCorrection::ShowFirstPage() {
+    if (lineCount_ == 0) return;
+    const int lineHeight = errCorr(1)->height();
+    const int height = errCorr(lineCount_)->y() + lineHeight;
+    const int top = header2()->y() + header2()->height() + (kCentringBand - height) / 2;
+    frmHider_->setGeometry(frmHider_->x(), top, frmHider_->width(), height);
+
+    Shape1_->setGeometry(frmHider_->x() - 4, top, frmHider_->width() + 4, height);
+    Shape1_->show();
+
+    const int width = errCorr(1)->width();
+    PlaceRule(pctLine(2), QRect(0, 0, width, 1));
+    for (int i = 2; i <= lineCount_; ++i) {
+        if (errCorr(i)->HideRightSide()) {
+            PlaceRule(pctLine(1), QRect(kShortRuleLeft, errCorr(i)->y(), kShortRuleWidth, 1));
+            break;
+        }
+    }
+    PlaceRule(pctLine(3), QRect(0, height - 1, frmHider_->width(), 1));
+
+    frmHider_->show();
+
+    for (int i = 1; i <= std::min(kFirstFocusLines, lineCount_); ++i) {
+        if (!errCorr(i)->HideRightSide()) {
+            errCorr(i)->SetFocus();
+            break;
+        }
+    }
+    // The cover is drawn again over the lines that are now in view.
+    for (int i = 1; i <= lineCount_; ++i) {
+        if (errCorr(i)->HideRightSide()) errCorr(i)->setHideRightSide(true);
+    }
+}
+
+short frmErrorCorrection::TopButton() const {
+    if (Theme() == kUseOfEnglish) return kUseOfEnglishButton;
+    if (Theme() == kVocabulary) return kVocabularyButton;
+    return bar_->Locked();
+}
+
+QList<ExerciseScreenBase::ExamSlot> frmErrorCorrection::ExamSlots() {
+    QList<ExamSlot> examSlots;
+    for (int k = 1; k + kExamLineOffset <= lineCount_ && k <= kMostExamQuestions; ++k) {
+        UcErrorCorrection* line = errCorr(k + kExamLineOffset);
+        examSlots.append({k, line->Solution(), [line] { return line->Answer(); },
+                      [line](const QString& Answer) { line->setAnswer(Answer); }, k == 1});
+    }
+    return examSlots;
+}
+
+void frmErrorCorrection::errCorr_Solved(int Index, bool Success, bool MoveOn) {
+    mdlError::Guarded(kProcedure + "errCorr_Solved", mdlError::LineDetail(),
+                      [&] { CountAnswer(items_, Index - 1, Success, MoveOn); });
+}
+
+void frmErrorCorrection::mouseMoveEvent(QMouseEvent* event) {
+    try {
+        clearMenu();
+    } catch (...) {
+    }
+    ExerciseScreenBase::mouseMoveEvent(event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "controls/AnswerItemContract.h"
+#include "exercises/ExerciseScreenBase.h"
+
+class QFrame;
+class QWidget;
+class TolvaneMenu;
+class UcErrorCorrection;
+
+// The screen of the layout "errorCorrection": a text of up to twenty lines `errCorr`, one a content row,
+// stacked in the white area `frmHider` and framed by grey rules. Each line checks the word typed for it
+// and counts once on the menu bar; a line whose solution is "-1" carries no task and is covered. The help
+// button opens the help of the line whose box last had the focus. In an exam, question k is line k + 2.
+class frmErrorCorrection : public ExerciseScreenBase {
+    Q_OBJECT
+
+public:
+    static constexpr int MostLines = 20;
+    // A solution that marks a line without a task.
+    static constexpr auto NoTask = "-1";
+
+    frmErrorCorrection();
+
+    // Creates the lines that are missing, cleans the others and stacks them in the item area.
+    void LoadControls() override;
+
+    // errCorr(Index), Index 1 to 20; nullptr for a line that is not there.
+    UcErrorCorrection* errCorr(int Index) const { return errCorr_.at(std::size_t(Index - 1)); }
+    QFrame* frmHider() const { return frmHider_; }
+    QWidget* Shape1() const { return Shape1_; }
+    // pctLine(Index), Index 1 to 3: the short rule at the right, the top rule and the bottom rule.
+    QWidget* pctLine(int Index) const { return pctLine_.at(std::size_t(Index - 1)); }
+    int LineCount() const { return lineCount_; }
+
+protected:
+    void LayOut() override;
+    void FillInDetails(platform::Recordset& Rows) override;
+    void ShowFirstPage() override;
+    short TopButton() const override;
+    QList<ExamSlot> ExamSlots() override;
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void errCorr_Solved(int Index, bool Success, bool MoveOn);
+    void PlaceRule(QWidget* rule, const QRect& place);
+
+    QFrame* frmHider_ = nullptr;
+    QWidget* Shape1_ = nullptr;
+    std::array<QWidget*, 3> pctLine_{};
+    std::array<UcErrorCorrection*, MostLines> errCorr_{};
+    // The same lines as the counting sees them.
+    std::array<AnswerItem*, MostLines> items_{};
+    int lineCount_ = 0;
+    // The menu bar, whose highlighted button stays as it is for a theme with none of its own.
+    TolvaneMenu* bar_ = nullptr;
+};
