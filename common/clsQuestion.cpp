@@ -86,9 +86,12 @@ double NumericValue(const QString& Text) {
 }
 
 // The letter answer: A chooses option 0, B option 1 and so on, by the Windows-1252 code of the answer's
-// first character.
+// first character. A solution stored as the letter itself (as the reading screens' answer lines hold it) is
+// compared with the answer as the answer line compares them.
 qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
     if (TrimBlanks(UserAnswer).isEmpty()) return 0;
+    const QString stored = TrimBlanks(Solution);
+    if (!stored.isEmpty() && stored.front().isLetter()) return Accepts(UserAnswer, Solution, kTextListSeparator) ? 1 : 0;
     const int code = static_cast<unsigned char>(platform::ToCp1252(UserAnswer).front());
     return NumericValue(Solution) == code - 'A' ? 1 : 0;
 }

@@ -14,10 +14,12 @@
 #include "dictionary/frmDictionary.h"
 #include "exercises/ExamLeaves.h"
 #include "exercises/frmDicoSettingsTransl.h"
+#include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"
-#include "exercises/frmErrorCorrection.h"
+#include "exercises/frmMultiCloze.h"
 #include "exercises/frmMultipleChoice.h"
+#include "exercises/frmReadingMulti2.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
 #include "help/frmHelpChoice.h"
@@ -102,6 +104,8 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
     mdlMenu::RegisterScreen("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
     mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
+    mdlMenu::RegisterScreen("frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>());
+    mdlMenu::RegisterScreen("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
     mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
     mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
     mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());

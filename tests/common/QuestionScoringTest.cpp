@@ -37,6 +37,13 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         {{1, 1}, "0", "   ", 0},
         {{1, 3}, "3", "D", 1},
         {{1, 3}, "3", "C", 0},
+        // A stored letter is compared with the letter typed, as the answer line itself compares them.
+        {{1, 1}, "B", "B", 1},
+        {{1, 1}, "B", "A", 0},
+        {{1, 1}, "b", "B", 1},
+        {{1, 1}, "B", "", 0},
+        {{1, 3}, "C", "C", 1},
+        {{1, 3}, "C", "D", 0},
         // Number answers.
         {{3, 1}, "2", "2", 1},
         {{3, 1}, "2", " 2.0", 1},

@@ -46,7 +46,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Listening', 106, 5, 'Hear and Spell - At Home', 'Listen and complete the word.', 'wAssoc', 5, NULL, 0),
 
   ('Reading', 21, 1, 'Notices and Messages', 'Read the texts and type the letter of the right answer.', 'readMulti2', 1, 141, 0),
-  ('Reading', 22, 1, 'The Lighthouse Keeper', 'Choose the sentence that fits each gap.', 'multiCloze', 1, 141, 0),
+  ('Reading', 22, 1, 'The Lighthouse Keeper', 'Choose the word or words that fit each gap.', 'multiCloze', 1, 141, 0),
   ('Reading', 23, 1, 'Diary of a Long Walk', 'Read the diary and type the letter of the right answer.', 'readMulti2', 1, 141, 0),
   ('Reading', 24, 1, 'Four Young Inventors', 'Which inventor is each sentence about? Type the letters.', 'readMulti2', 1, 141, 0),
 

@@ -1,0 +1,176 @@
+#include "exercises/frmReadingMulti2.h"
+
+#include <QFrame>
+
+#include "app/ExamState.h"
+#include "controls/DesignArea.h"
+#include "controls/Palette.h"
+#include "controls/UcMultiLine.h"
+#include "controls/UcPageControl.h"
+#include "controls/UcPastLong1Line.h"
+#include "controls/UcScrollbar.h"
+#include "controls/UcSingleLine.h"
+#include "exercises/ColourStrip.h"
+#include "exercises/ItemFrame.h"
+#include "exercises/PassageScroll.h"
+
+namespace {
+
+// Where the text stands in the design area and how many rows it shows.
+constexpr int kTextLeft = 117;
+constexpr int kTextTop = 126;
+constexpr short kTextRows = 12;
+// The rule under the text, the header line under the rule and the page frames under the header line.
+constexpr int kRuleBelowText = 2;
+constexpr int kHeaderBelowRule = 3;
+constexpr int kAnswersLeft = 88;
+constexpr int kFramesBelowHeader = 6;
+constexpr int kFrameHeight = 140;
+constexpr int kPagerBelowFrames = 4;
+// The strip over the header line's number box, in the work area's colour.
+constexpr int kCoverLeft = 116;
+
+} // namespace
+
+frmReadingMulti2::frmReadingMulti2() : ExerciseScreenBase({"frmReadingMulti2", "ID: uoe.", false}) {}
+
+void frmReadingMulti2::LayOut() {
+    UcText_ = new UcMultiLine(this);
+    UcText_->setObjectName("UcText");
+    UcText_->setNoLines(kTextRows);
+    UcText_->move(InArea(QRect(kTextLeft, kTextTop, 0, 0)).topLeft());
+    UcText_->hide();
+    const QRect text = UcText_->geometry();
+
+    pctLine_ = NewColourStrip(this, "pctLine", Palette::Grey);
+    const int ruleTop = kTextTop + text.height() + kRuleBelowText;
+    pctLine_->setGeometry(InArea(QRect(1, ruleTop, DesignArea::InnerWidth, 1)));
+    pctLine_->raise();
+    pctLine_->show();
+
+    UcTextScroll_ = new UcScrollbar(this);
+    UcTextScroll_->setObjectName("UcTextScroll");
+    UcTextScroll_->setGeometry(text.right(), text.top(), UcScrollbar::BarWidth, text.height());
+    UcTextScroll_->hide();
+    connect(UcTextScroll_, &UcScrollbar::Click, this, &frmReadingMulti2::UcTextScroll_Click);
+
+    Header3_ = new UcSingleLine(this);
+    Header3_->setObjectName("Header3");
+    Header3_->move(InArea(QRect(kAnswersLeft, ruleTop + kHeaderBelowRule, 0, 0)).topLeft());
+    Header3_->setExamMode(true);
+    Header3_->raise();
+    Header3_->hide();
+    const QRect header = Header3_->geometry();
+
+    pctCover_ = NewColourStrip(this, "pctCover", Palette::LightGrey);
+    pctCover_->setGeometry(InArea(QRect(kCoverLeft, ruleTop + kHeaderBelowRule, 1, header.height())));
+
+    const bool examMode = mdlExams::GetExamState().IsActive;
+    for (std::size_t i = 0; i < sol_.size(); ++i) {
+        sol_[i] = new UcPastLong1Line(this);
+        items_[i] = sol_[i];
+    }
+    const QSize line = sol_.front()->size();
+    QList<QWidget*> pages;
+    for (std::size_t p = 0; p < frames_.size(); ++p) {
+        frames_[p] = NewItemFrame(this, QStringLiteral("frame%1").arg(p));
+        frames_[p]->setGeometry(QRect(header.left(), header.bottom() + 1 + kFramesBelowHeader, line.width(), kFrameHeight));
+        pages << frames_[p];
+    }
+    for (std::size_t i = 0; i < sol_.size(); ++i) {
+        UcPastLong1Line* item = sol_[i];
+        const ReadingAnswers::Place place = ReadingAnswers::PlaceOf(int(i), line.height());
+        item->setObjectName(QStringLiteral("sol%1").arg(i));
+        item->setParent(frames_.at(std::size_t(place.Page - 1)));
+        item->move(0, place.Top);
+        item->setNumber(QString::number(i));
+        item->setIsInExamMode(examMode);
+        item->hide();
+        connect(item, &UcPastLong1Line::Solved, this,
+                [this, i](bool Success, bool MoveOn) { CountAnswer(items_, int(i), Success, MoveOn); });
+        connect(item, &UcPastLong1Line::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
+    }
+
+    UcPageControl* pager = AddPages(pages);
+    const QRect first = frames_.front()->geometry();
+    pager->move(first.left() + first.width() - pager->width(), first.bottom() + 1 + kPagerBelowFrames);
+    pager->setCurrentPage(1);
+    pager->hide();
+}
+
+void frmReadingMulti2::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    Header3_->setQuestion({});
+    UcText_->hide();
+    UcTextScroll_->hide();
+    for (QFrame* page : frames_) page->hide();
+    Page()->hide();
+    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
+}
+
+void frmReadingMulti2::FillInDetails(platform::Recordset& Rows) {
+    const ReadingAnswers::Reading reading = ReadingAnswers::Read(Rows);
+    Header3_->setQuestion(reading.Header);
+    for (std::size_t i = 0; i < sol_.size(); ++i) {
+        UcPastLong1Line* item = sol_[i];
+        item->Clean();
+        item->setVisible(i < reading.Answers.size());
+        if (i >= reading.Answers.size()) continue;
+        const ReadingAnswers::AnswerLine& answer = reading.Answers[i];
+        item->setQuestion(answer.Prompt);
+        item->setSolution(answer.Solution);
+        item->setReference(answer.Reference);
+    }
+    itemCount_ = int(reading.Answers.size());
+    UcText_->setCurrentTopLine(1);
+    UcText_->setLines(reading.Text);
+    pageCount_ = ReadingAnswers::PageCount(itemCount_);
+}
+
+void frmReadingMulti2::ShowFirstPage() {
+    Header3_->setVisible(!Header3_->Question().isEmpty());
+    UcText_->show();
+    UcTextScroll_->show();
+    // Showing puts the arrows and the header line back to their plain looks.
+    const PassageScroll::View view = PassageScroll::Opening(UcText_->NoLines(), UcText_->TotalLines());
+    UcTextScroll_->setDownActive(view.DownActive);
+    UcTextScroll_->setUpActive(view.UpActive);
+    Header3_->setExamMode(true);
+    Header3_->setIsHeader(true);
+
+    UcPageControl* pager = Page();
+    pager->setNumberOfPages(pageCount_);
+    pager->setCurrentPage(1);
+    pager->show();
+    pager->raise();
+
+    // The example is given its solution once its page shows: showing lays an item out afresh.
+    ShowPage(1);
+    pctCover_->raise();
+    if (itemCount_ > 0) sol_.front()->SetSol();
+    pctCover_->show();
+    if (itemCount_ > 1) sol_[1]->SetFocus();
+}
+
+void frmReadingMulti2::UcTextScroll_Click(bool UpDown) {
+    const PassageScroll::View view =
+        PassageScroll::ReadingClick(UcText_->CurrentTopLine(), UpDown, UcText_->NoLines(), UcText_->TotalLines());
+    UcText_->setCurrentTopLine(view.TopLine);
+    UcTextScroll_->setUpActive(view.UpActive);
+    UcTextScroll_->setDownActive(view.DownActive);
+}
+
+void frmReadingMulti2::clearMenu() {
+    ExerciseScreenBase::clearMenu();
+    if (UcText_) UcText_->Clean();
+    if (UcTextScroll_) UcTextScroll_->Clean();
+}
+
+QList<ExerciseScreenBase::ExamSlot> frmReadingMulti2::ExamSlots() {
+    QList<ExamSlot> examSlots;
+    for (int k = 0; k < itemCount_; ++k) {
+        UcPastLong1Line* item = sol(k);
+        examSlots.append({k, item->Solution(), [item] { return item->Answer(); },
+                      [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
+    }
+    return examSlots;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "controls/AnswerItemContract.h"
+#include "exercises/ExerciseScreenBase.h"
+#include "exercises/ReadingAnswers.h"
+
+class QFrame;
+class UcMultiLine;
+class UcPastLong1Line;
+class UcScrollbar;
+class UcSingleLine;
+
+// The screen of the layout "readMulti2": a reading text in a scrollable 12-line view, an optional header
+// line under it, and up to fifteen answer lines `sol`, five to a page, each taking the letter of the right
+// choice. Line 0 is the worked example and shows its solution once the exercise shows; each other line
+// counts its first outcome on the menu bar. The help button opens the help of the line whose box last had
+// the focus. On an exam paper the lines show no result and their letters are kept for scoring.
+class frmReadingMulti2 : public ExerciseScreenBase {
+    Q_OBJECT
+
+public:
+    frmReadingMulti2();
+
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+    void clearMenu() override;
+
+    // sol(Index), Index 0 to 14.
+    UcPastLong1Line* sol(int Index) const { return sol_.at(std::size_t(Index)); }
+    // frame(Index), Index 0 to 2: the page frames.
+    QFrame* frame(int Index) const { return frames_.at(std::size_t(Index)); }
+    UcMultiLine* UcText() const { return UcText_; }
+    UcScrollbar* UcTextScroll() const { return UcTextScroll_; }
+    UcSingleLine* Header3() const { return Header3_; }
+    QFrame* pctLine() const { return pctLine_; }
+    QFrame* pctCover() const { return pctCover_; }
+    // The answer lines of the exercise shown, the example included.
+    int ItemCount() const { return itemCount_; }
+    short PageCount() const { return pageCount_; }
+
+protected:
+    void LayOut() override;
+    void FillInDetails(platform::Recordset& Rows) override;
+    void ShowFirstPage() override;
+    short TopButton() const override { return 2; }
+    QList<ExamSlot> ExamSlots() override;
+
+private:
+    void UcTextScroll_Click(bool UpDown);
+
+    UcMultiLine* UcText_ = nullptr;
+    UcScrollbar* UcTextScroll_ = nullptr;
+    QFrame* pctLine_ = nullptr;
+    UcSingleLine* Header3_ = nullptr;
+    QFrame* pctCover_ = nullptr;
+    std::array<QFrame*, ReadingAnswers::MostPages> frames_{};
+    std::array<UcPastLong1Line*, ReadingAnswers::MostLines> sol_{};
+    // The same lines as the counting sees them.
+    std::array<AnswerItem*, ReadingAnswers::MostLines> items_{};
+    int itemCount_ = 0;
+    short pageCount_ = 1;
+};
