@@ -32,7 +32,9 @@ qint32 PaperLength(qint32 PaperNr) {
 ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr) {
     const QList<ExamResult> rows = ReadExamResults(mdlUser::GetUserFullName());
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        if (row->ExamNr == ExamNr && row->ExamDate.isNull() && !HasPoints(*row, PaperNr)) return *row;
+        if (row->ExamNr != ExamNr) continue;
+        if (!HasPoints(*row, PaperNr)) return *row;
+        break;
     }
     ExamResult fresh;
     fresh.ExamNr = ExamNr;

@@ -131,7 +131,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     platform::Recordset rows = InitializeRS();
     if (rows.RecordCount() == 0) {
         mdlCommon::ReportExerciseLoadError(bar->Titel());
-        returnToMain_ = true;
+        returnToMain_ = !mdlExams::GetExamState().IsActive;
         return;
     }
     FillInDetails(rows);

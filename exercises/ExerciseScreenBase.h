@@ -22,7 +22,8 @@ class UcPageControl;
 // optional help list `mnHelp`, page turning and counting each item once. A screen adds its controls,
 // fills its items from the content rows and shows its first page; see the hooks below.
 //
-// A screen with no content rows tells the user, and the next tick returns to the main screen.
+// A screen with no content rows tells the user, and the next tick returns to the main screen; during an
+// exam paper it stays, so that its clock runs on and the "Exam" menu leads to the paper's other parts.
 //
 // On an exam paper the screen is bound to the paper's exercise (FillInAnswers) and gives its answers back
 // to it (FetchAnswers), through the questions the screen lists in ExamSlots; the menu bar's EndExam ends

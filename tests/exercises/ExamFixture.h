@@ -2,7 +2,7 @@
 
 // What the exam tests stand on: a small catalogue with the exam menus, a Use of English paper of practice
 // exam 1 (part 1 on the cloze screen, parts 2 and 3 on the error-correction screen, part 4 without an
-// exercise of that exam, no unit for part 5), two answer-sheet screens standing in for the exam screens,
+// exercise of that exam, no unit for part 5; exam 2 has no part 1 and a part 2 without content rows), two answer-sheet screens standing in for the exam screens,
 // and the exam state put back after each test.
 
 #include <QApplication>
@@ -47,6 +47,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Use of English', 11, 11, 'Exam 1 Cloze', 'Choose the right word.', 'multiCloze', 'EXAM1'),
   ('Use of English', 12, 11, 'Exam 1 Errors', 'Find the extra word.', 'errorCorrection', 'EXAM1'),
   ('Use of English', 13, 11, 'Exam 1 Families', 'Form the right word.', 'errorCorrection', 'EXAM1'),
+  ('Use of English', 12, 12, 'Exam 2 Errors', 'Nothing to find yet.', 'errorCorrection', 'EXAM2'),
   ('Use of English', 14, 12, 'Exam 2 Rewriting', 'Say it another way.', 'errorCorrection', 'EXAM2');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, ExamMode)
   SELECT Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, ExamMode FROM Exercises;

@@ -103,24 +103,36 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
     ExamResult otherExam;
     otherExam.ExamNr = 2;
     mdlExams::SaveExamResult(otherExam);
+    ExamResult earlier;
+    earlier.ExamNr = 3;
+    mdlExams::SaveExamResult(earlier);
+    ExamResult complete;
+    complete.ExamNr = 3;
+    complete.Paper1Result = 1;
+    complete.Paper3Result = 3;
+    complete.Paper4Result = 4;
+    complete.ExamDate = clock.Now();
+    mdlExams::SaveExamResult(complete);
 
     const struct {
         qint32 exam;
         qint32 paper;
         qint32 id;  // 0: a new result
-    } cases[] = {{1, 3, begun.ID}, {1, 1, 0}, {1, 2, begun.ID}, {2, 3, otherExam.ID}, {3, 3, 0}};
+    } cases[] = {{1, 3, begun.ID}, {1, 1, 0},         {1, 2, begun.ID}, {2, 3, otherExam.ID},
+                 {3, 5, complete.ID}, {3, 4, 0}, {4, 3, 0}};
     for (const auto& c : cases) {
         const ExamResult result = mdlExams::ResultToContinue(c.exam, c.paper);
         EXPECT_EQ(result.ID, c.id) << c.exam << "/" << c.paper;
         EXPECT_EQ(result.ExamNr, c.exam);
-        EXPECT_EQ(result.Paper1Result.has_value(), c.id == begun.ID) << c.exam << "/" << c.paper;
+        EXPECT_EQ(result.Paper1Result.has_value(), c.id == begun.ID || c.id == complete.ID) << c.exam << "/" << c.paper;
     }
 
     seams.AnswerMessageBox(platform::MsgYes);
     ClickPart(*MainScreen(), "Use of English", "part 1");
     seams.AnswerMessageBox(platform::MsgYes);
     Click(*Front(), 0, "3", "close this paper");
-    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open", "Anna Berg|2||||open"}));
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open", "Anna Berg|2||||open", "Anna Berg|3||||open",
+                                         "Anna Berg|3|1|3|4|dated"}));
 }
 
 TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {

@@ -2,6 +2,8 @@
 // from part to part on the screens.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "ExamFixture.h"
 
 #include "controls/TolvaneMenu.h"
@@ -236,6 +238,28 @@ TEST_F(ExamRoad, AScreenThatTakesAnotherExerciseNoLongerWritesIntoThePart) {
     Front()->FetchAnswers();
     EXPECT_EQ(Paper().Parts(1).Questions(1).UserAnswer(), "3");
     EXPECT_EQ(Paper().Parts(1).Questions(0).UserAnswer(), "");
+}
+
+TEST_F(ExamRoad, APartThatCannotBeLoadedKeepsItsScreenAndClockSoThePaperGoesOn) {
+    MainScreen();
+    mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
+    Paper().setExamNr(2);
+    Paper().setPaperNr(3);
+    mdlExams::gExamState = ExamState{true, clock.Now(), 60, 2, 3};
+    Paper().EnterExamPart(2);
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    EXPECT_EQ(Messages(), QStringList({"Could not load exercise Spotting Errors : Exam 2 Errors. Please report this error."}));
+    QPointer<AnswerSheet> sheet = Front();
+    ASSERT_NE(sheet, nullptr);
+    sheet->tmrClear_Timer();
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    ASSERT_EQ(Forms::Front(), sheet.data());
+
+    clock.AdvanceMs(61 * 1000);
+    sheet->Menu()->UpdateExamTime();
+    EXPECT_EQ(Messages().value(1), "You have reached the time limit for this paper.");
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(StoredRows().size(), 1);
 }
 
 TEST_F(ExamRoad, ASecondEntryReopensTheFirstExerciseWhateverItIsGiven) {

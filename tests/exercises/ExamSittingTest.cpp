@@ -18,6 +18,8 @@
 #include "exercises/ExamStart.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmMultiCloze.h"
+#include "exercises/frmMultipleChoice.h"
+#include "exercises/frmReadingMulti2.h"
 #include "navigation/mdlMenuHide.h"
 
 namespace {
@@ -27,6 +29,8 @@ protected:
     ExamSitting() : ScreenTest({}) {
         screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>());
         screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
+        screens.Register("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
+        screens.Register("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
         paperLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {});
         resultsLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
         mdlExams::RegisterExamLeaves();
@@ -145,6 +149,38 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
     Choose(0, {"exam results", "all exam results"});
     EXPECT_EQ(seen, QStringList({"Exam results of Mia Lind", "Exam 1 | - | 3 | - | not yet"}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
+TEST_F(ExamSitting, EveryPaperOfTheFirstPracticeExamOpensEachOfItsPartsAndIsStoredAtItsEnd) {
+    QStringList failures;
+    for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
+        const QString where = "paper " + QString::number(paperNr);
+        const auto reports = seams.ErrorReports().size();
+        const auto messages = Messages().size();
+        mdlMenu::ReturnToMainScreen(Front());
+        mdlExams::StartPaper(1, paperNr, 1, paperNr);
+        for (qint32 part = 1; part <= mdlExams::gCurrentPaper->PartCount(); ++part) {
+            if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
+            navtest::ScopedOpenWindows::RunDeferredDeletes();
+            auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
+            if (!shown || shown->BoundExercise().get() != &mdlExams::gCurrentPaper->Parts(part)) {
+                failures << where + " part " + QString::number(part) + " is not shown";
+                continue;
+            }
+            shown->tmrClear_Timer();
+        }
+        seams.AnswerMessageBox(platform::MsgYes);
+        mdlExams::EndPaper(true);
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+        if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
+        if (seams.ErrorReports().size() != reports) failures << where + ": " + seams.ErrorReports().last().left(300);
+        // Only the question and the result.
+        if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlUser::GetUserFullName());
+    ASSERT_EQ(stored.size(), 1) << "the papers of one exam make one row";
+    EXPECT_FALSE(stored[0].ExamDate.isNull());
 }
 
 } // namespace
