@@ -13,6 +13,8 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
+#include "exercises/clsExercise.h"
+#include "exercises/mdlExams.h"
 #include "exercises/mdlExercises.h"
 #include "help/mdlHelp.h"
 #include "navigation/mdlMenuClick.h"
@@ -68,6 +70,10 @@ void ExerciseScreenBase::LoadLayout() {
                                 headers + (DesignArea::Height - headers - lblLoad_->height()) / 2, 0, 0))
                        .topLeft());
 
+    connect(Menu(), &TolvaneMenu::EndExam, this, [this] {
+        mdlError::Guarded("TolvaneMenu_EndExam", mdlError::FormDetail(objectName()), [] { mdlExams::EndPaper(false); });
+    });
+
     lblSpecialBG()->setMouseTracking(true);
     lblSpecialBG()->installEventFilter(this);
 
@@ -106,6 +112,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     displayPending_ = false;
     returnToMain_ = false;
     currentReference_.clear();
+    boundExercise_.reset();
     if (mnHelp_) mnHelp_->hide();
     lblLoad_->raise();
     lblLoad_->show();
@@ -126,7 +133,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     platform::Recordset rows = InitializeRS();
     if (rows.RecordCount() == 0) {
         mdlCommon::ReportExerciseLoadError(bar->Titel());
-        returnToMain_ = true;
+        returnToMain_ = !mdlExams::GetExamState().IsActive;
         return;
     }
     FillInDetails(rows);
@@ -219,4 +226,26 @@ void ExerciseScreenBase::CountAnswer(std::span<AnswerItem* const> Items, int Ind
 void ExerciseScreenBase::CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn) {
     if (Success > kLastScoredResult) return mdlExercises::MoveFocusOn(Items, Index, MoveOn);
     CountAnswer(Items, Index, Success == 1, MoveOn);
+}
+
+void ExerciseScreenBase::FillInAnswers(const std::shared_ptr<clsExercise>& aExercise) {
+    boundExercise_ = aExercise;
+    const QList<ExamSlot> examSlots = ExamSlots();
+    for (const ExamSlot& slot : examSlots) {
+        clsQuestion& question = aExercise->Questions(slot.Question);
+        if (question.IsInitialized()) {
+            slot.setAnswer(question.UserAnswer());
+        } else {
+            question.InitQuestion(slot.Question, slot.Solution, {});
+        }
+    }
+    for (const ExamSlot& slot : examSlots) {
+        if (slot.IsExample) aExercise->Questions(slot.Question).setIsExample(true);
+    }
+}
+
+void ExerciseScreenBase::FetchAnswers() {
+    const std::shared_ptr<clsExercise> exercise = boundExercise_.lock();
+    if (!exercise) return;
+    for (const ExamSlot& slot : ExamSlots()) exercise->Questions(slot.Question).setUserAnswer(slot.Answer());
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "exercises/ExerciseCatalogue.h"
@@ -11,6 +12,7 @@
 #include "navigation/ScreenSwitch.h"
 
 class AnswerItem;
+class clsExercise;
 class Uc2ndHeader;
 class UcPageControl;
 
@@ -20,7 +22,12 @@ class UcPageControl;
 // optional help list `mnHelp`, page turning and counting each item once. A screen adds its controls,
 // fills its items from the content rows and shows its first page; see the hooks below.
 //
-// A screen with no content rows tells the user, and the next tick returns to the main screen.
+// A screen with no content rows tells the user, and the next tick returns to the main screen; during an
+// exam paper it stays, so that its clock runs on and the "Exam" menu leads to the paper's other parts.
+//
+// On an exam paper the screen is bound to the paper's exercise (FillInAnswers) and gives its answers back
+// to it (FetchAnswers), through the questions the screen lists in ExamSlots; the menu bar's EndExam ends
+// the paper.
 class ExerciseScreenBase : public ScreenFrame {
     Q_OBJECT
 
@@ -63,6 +70,16 @@ public:
     // exercise.
     const QString& CurrentReference() const { return currentReference_; }
     void setCurrentReference(const QString& Reference) { currentReference_ = Reference; }
+
+    // Binds the screen to the exam exercise it shows: a question answered before gives its answer back to
+    // its item, a question seen first takes the item's solution; then the examples are marked. Taking
+    // another exercise (SetData) unbinds the screen.
+    void FillInAnswers(const std::shared_ptr<clsExercise>& aExercise);
+    // Copies the items' answers into the questions of the bound exercise; nothing when none is bound or it
+    // is gone.
+    void FetchAnswers();
+    // The exam exercise the screen is bound to; none outside an exam.
+    std::shared_ptr<clsExercise> BoundExercise() const { return boundExercise_.lock(); }
 
 protected:
     struct Kind {
@@ -143,6 +160,7 @@ private:
     QString specialString_;
     ExerciseCatalogue::Exercise exercise_;
     QString currentReference_;
+    std::weak_ptr<clsExercise> boundExercise_;
     bool displayPending_ = false;
     bool returnToMain_ = false;
 };

@@ -15,6 +15,7 @@
 #include "dictionary/frmDictionary.h"
 #include "dictionary/frmPrintSettings.h"
 #include "dictionary/frmVocPrint.h"
+#include "exercises/ExamLeaves.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
@@ -136,6 +137,7 @@ int Main(int argc, char** argv) {
                                      dialog->setTitle(Action.Title);
                                      dialog.exec();
                                  });
+    mdlExams::RegisterExamLeaves();
 
     const StartUp::Outcome outcome = StartUp::PrepareRun();
     if (!outcome.Failure.isEmpty()) {

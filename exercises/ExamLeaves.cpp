@@ -1,0 +1,77 @@
+#include "exercises/ExamLeaves.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+#include "app/OwnedDialog.h"
+#include "app/RecordLookup.h"
+#include "app/mdlCommon.h"
+#include "app/mdlUser.h"
+#include "common/mdlExamsCommon.h"
+#include "controls/UcMenuTolvane.h"
+#include "exercises/ExamStart.h"
+#include "exercises/frmExamResults.h"
+#include "exercises/mdlExams.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/mdlMenuClick.h"
+
+namespace mdlExams {
+
+namespace {
+
+// The Key of the entry Caption of menu MenuID.
+std::optional<qint32> MenuKey(const QString& MenuID, const QString& Caption) {
+    const QVariant key =
+        mdlMenu::GetField("SELECT Key FROM Menu WHERE MenuID = ? AND Caption = ?", "Key", true, {MenuID, Caption});
+    if (key.toString().isEmpty()) return std::nullopt;
+    return qint32(key.toInt());
+}
+
+// A part leaf lies in the third layer, under "3:<exam>:<paper>".
+void StartPaperOf(ExerciseScreen& screen) {
+    const QStringList path = mdlCommon::SplitAtChars(screen.mnTV(2)->ParentMenu(), ":");
+    const std::optional<qint32> exam = MenuKey("3", path.value(1));
+    const std::optional<qint32> paperKey = MenuKey("3:1", path.value(2));
+    const qint32 paperNr = mdlExamsCommon::PaperNumber(path.value(2));
+    if (!exam || !paperKey || paperNr == 0) {
+        mdlCommon::RaiseError("ExamPaper", "No exam paper at " + path.join(":"));
+    }
+    const QString ask = QStringLiteral("Do you want to start the %1 paper now? You will have %2 minutes; the paper "
+                                       "begins with part 1.")
+                            .arg(mdlExamsCommon::PaperName(paperNr))
+                            .arg(PaperLength(paperNr) / 60);
+    if (mdlCommon::ShowMessage(screen.Window(), ask, {}, true, true) != platform::MsgYes) return;
+    // An exam's number is its key in the exam menu.
+    StartPaper(*exam, paperNr, *exam, *paperKey);
+}
+
+void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
+    if (MenuKey("3", action.Text) == 0) return EndPaper(true);
+    const std::optional<qint32> part = MenuKey("3:2", action.Text);
+    if (!part) mdlCommon::RaiseError("ExamPaper", "No part of a paper : " + action.Text);
+    if (gExamState.IsActive && gCurrentPaper) return gCurrentPaper->EnterExamPart(*part);
+    StartPaperOf(screen);
+}
+
+void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
+    const QString learner = mdlUser::GetUserFullName();
+    QList<ExamResult> rows = ReadExamResults(learner);
+    if (rows.isEmpty()) {
+        mdlCommon::ShowMessage(screen.Window(), "You have no exam results yet.");
+        return;
+    }
+    if (action.Text.compare("latest exam result", Qt::CaseInsensitive) == 0) rows = {rows.last()};
+    OwnedDialog<frmExamResults> dialog(screen.Window(), learner, rows);
+    dialog.exec();
+}
+
+} // namespace
+
+void RegisterExamLeaves() {
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, ExamPaperLeaf);
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, ExamResultsLeaf);
+}
+
+} // namespace mdlExams

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "exercises/mdlExams.h"
+
+// Starting a paper of an exam.
+namespace mdlExams {
+
+// The paper's length in seconds; 0 for a number outside 1 to 5.
+qint32 PaperLength(qint32 PaperNr);
+
+// The result a paper of exam ExamNr adds to for the current learner: the learner's latest row of that
+// exam while it has no points of this paper yet (the unscored papers never have), else a new result.
+ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr);
+
+// Starts paper PaperNr of exam ExamNr, which the menus list under the keys ExamMenuKey and PaperMenuKey:
+// exam mode from now for the paper's length, a new gCurrentPaper, gExamResult from ResultToContinue, and
+// part 1 on its screen. When part 1 cannot be shown, everything is as it was before (the main screen in
+// front if the switch got under way) and the failure goes to the caller, unless the screen switch has
+// reported it already.
+void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey);
+
+} // namespace mdlExams

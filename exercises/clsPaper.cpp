@@ -1,0 +1,52 @@
+#include "exercises/clsPaper.h"
+
+#include <QVariant>
+
+#include "app/RecordLookup.h"
+#include "app/mdlCommon.h"
+#include "common/mdlExamsCommon.h"
+
+namespace {
+
+bool Found(const QVariant& value) { return value.isValid() && !value.isNull() && !value.toString().isEmpty(); }
+
+} // namespace
+
+void clsPaper::setPaperNr(qint32 PaperNr) {
+    paperNr_ = PaperNr;
+    partCount_ = mdlExamsCommon::PaperPartCount(PaperNr);
+}
+
+clsExercise& clsPaper::Parts(qint32 aPartNr) {
+    mdlCommon::Assert(aPartNr >= 1 && aPartNr <= partCount_, "clsPaper.(get)Part : invalid part number");
+    std::shared_ptr<clsExercise>& part = parts_[std::size_t(aPartNr - 1)];
+    if (!part) part = std::make_shared<clsExercise>();
+    return *part;
+}
+
+void clsPaper::Check() {
+    for (qint32 part = 1; part <= partCount_; ++part) Parts(part).Check(paperNr_, part);
+}
+
+qint32 clsPaper::CountPoints() {
+    qint32 points = 0;
+    for (qint32 part = 1; part <= partCount_; ++part) points += Parts(part).CountPoints();
+    return points;
+}
+
+void clsPaper::EnterExamPart(qint32 aPartNr) {
+    const PartExercise part = FindExamPart(aPartNr);
+    Parts(aPartNr).EnterExercise(mdlExamsCommon::PaperName(paperNr_), part.UnitID, part.ExerciseID);
+}
+
+clsPaper::PartExercise clsPaper::FindExamPart(qint32 aPartNr) const {
+    const QString paper = mdlExamsCommon::PaperName(paperNr_);
+    const QVariant unit =
+        mdlMenu::GetField("SELECT * FROM Units WHERE Theme = ? AND ExamPart = ?", "UnitID", true, {paper, aPartNr});
+    mdlCommon::Assert(Found(unit), "EnterExamPart : invalid unitID");
+    const QVariant exercise =
+        mdlMenu::GetField("SELECT * FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExamMode = ?", "ExerciseID",
+                          true, {paper, unit, "EXAM" + QString::number(examNr_)});
+    mdlCommon::Assert(Found(exercise), "EnterExamPart : invalid exerciseID");
+    return {unit.toInt(), exercise.toInt()};
+}

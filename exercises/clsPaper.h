@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+
+#include "exercises/clsExercise.h"
+
+// One exam paper as the learner answers it: its number (1 to 5, which sets its number of parts), the
+// exam it belongs to, and one exercise per part, made when first asked for.
+class clsPaper {
+public:
+    // Scores every part by its paper part's rule.
+    void Check();
+    // The points of all parts; a part never entered adds 0.
+    qint32 CountPoints();
+    // 4, 2, 5, 4, 4 for papers 1 to 5; 0 for any other number.
+    qint16 PartCount() const { return partCount_; }
+    qint32 PaperNr() const { return paperNr_; }
+    void setPaperNr(qint32 PaperNr);
+    // The exercise of part aPartNr (1 to PartCount). Any other number raises the assertion error
+    // "clsPaper.(get)Part : invalid part number".
+    clsExercise& Parts(qint32 aPartNr);
+    // Finds the part's exercise (FindExamPart) and enters it.
+    void EnterExamPart(qint32 aPartNr);
+
+    // The catalogue exercise of part aPartNr: in the paper's unit of that part, the exercise marked
+    // "EXAM<ExamNr>". Raises "EnterExamPart : invalid unitID" or "EnterExamPart : invalid exerciseID" when
+    // there is none.
+    struct PartExercise {
+        qint32 UnitID = 0;
+        qint32 ExerciseID = 0;
+    };
+    PartExercise FindExamPart(qint32 aPartNr) const;
+    // The n of the catalogue mark "EXAM<n>".
+    qint32 ExamNr() const { return examNr_; }
+    void setExamNr(qint32 ExamNr) { examNr_ = ExamNr; }
+
+    static constexpr int kMostParts = 5;
+
+private:
+    std::array<std::shared_ptr<clsExercise>, kMostParts> parts_;
+    qint32 paperNr_ = 0;
+    qint16 partCount_ = 0;
+    qint32 examNr_ = 0;
+};

@@ -1,0 +1,174 @@
+#include "exercises/mdlExams.h"
+
+#include <QStringList>
+
+#include <exception>
+
+#include "app/Forms.h"
+#include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "common/mdlExamsCommon.h"
+#include "exercises/ExerciseScreenBase.h"
+#include "navigation/ScreenSwitch.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+
+namespace mdlExams {
+
+std::unique_ptr<clsPaper> gCurrentPaper;
+ExamResult gExamResult;
+
+namespace {
+
+bool gEnding = false;
+
+platform::Database& LearnersConnection() {
+    mdlGlobalConst::EnsureDBOpen();
+    return *mdlGlobalConst::gDatabase;
+}
+
+QVariant Stored(const std::optional<qint32>& points) { return points ? QVariant(*points) : QVariant(); }
+
+std::optional<qint32> Points(const platform::FieldValue& field) {
+    if (field.IsNull()) return std::nullopt;
+    return qint32(field.ToInt());
+}
+
+QString PointsText(qint32 points) { return QString::number(points) + (points == 1 ? " point" : " points"); }
+
+// What the learner is told of a scored paper: its points, then each part's.
+QString ScoreText(clsPaper& paper) {
+    const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
+    QStringList lines{"Your result has been stored.", {}};
+    if (paper.PaperNr() == 2 || paper.PaperNr() == 5) {
+        lines << "The " + name + " paper is not scored.";
+        return lines.join("\r\n");
+    }
+    lines << name + ": " + PointsText(paper.CountPoints());
+    for (qint32 part = 1; part <= paper.PartCount(); ++part) {
+        lines << "Part " + QString::number(part) + ": " + PointsText(paper.Parts(part).CountPoints());
+    }
+    return lines.join("\r\n");
+}
+
+void StorePoints(ExamResult& result, qint32 paperNr, qint32 points) {
+    switch (paperNr) {
+    case 1: result.Paper1Result = points; break;
+    case 3: result.Paper3Result = points; break;
+    case 4: result.Paper4Result = points; break;
+    default: break;
+    }
+}
+
+// Scores the running paper into gExamResult and saves it; what to tell the learner. A failure leaves
+// gExamResult as it was stored.
+QString ScoreAndSave() {
+    const ExamResult stored = gExamResult;
+    try {
+        gCurrentPaper->Check();
+        StorePoints(gExamResult, gCurrentPaper->PaperNr(), gCurrentPaper->CountPoints());
+        if (IsExamComplete(gExamResult)) gExamResult.ExamDate = platform::Now();
+        SaveExamResult(gExamResult);
+        return ScoreText(*gCurrentPaper);
+    } catch (const platform::AppError& e) {
+        gExamResult = stored;
+        return "Your result of this paper could not be stored: " + e.Description();
+    } catch (const std::exception& e) {
+        gExamResult = stored;
+        return "Your result of this paper could not be stored: " + QString::fromLocal8Bit(e.what());
+    }
+}
+
+} // namespace
+
+void EndPaper(bool askFirst) {
+    if (gEnding || !gExamState.IsActive || !gCurrentPaper) return;
+    gEnding = true;
+    struct Done {
+        ~Done() { gEnding = false; }
+    } done;
+
+    if (askFirst) {
+        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {}, true, true) !=
+            platform::MsgYes) {
+            return;
+        }
+    } else {
+        mdlCommon::ShowMessage(Forms::Front(), "You have reached the time limit for this paper.");
+    }
+
+    if (auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front())) {
+        try {
+            screen->FetchAnswers();
+        } catch (...) {
+        }
+    }
+    const QString told = ScoreAndSave();
+    gExamState.IsActive = false;
+    mdlCommon::ShowMessage(Forms::Front(), told);
+    // The screen's bar would go on raising EndExam; the main screen has no exam clock.
+    mdlMenu::ReturnToMainScreen(Forms::Front());
+}
+
+void SaveExamResult(ExamResult& result) {
+    platform::Database& db = LearnersConnection();
+    const QVariantList values{mdlUser::GetUserFullName(),
+                              result.ExamNr,
+                              result.ExamDate.isNull() ? QVariant() : QVariant(result.ExamDate.toString(Qt::ISODate)),
+                              Stored(result.Paper1Result),
+                              result.IsPaper2Done,
+                              Stored(result.Paper3Result),
+                              Stored(result.Paper4Result),
+                              result.IsPaper5Done};
+    if (db.OpenRecordset("SELECT ID FROM ExamResults WHERE ID = ?", {result.ID}).RecordCount() == 0) {
+        const platform::Recordset added = db.OpenRecordset(
+            "INSERT INTO ExamResults (Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, Paper3Result, "
+            "Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID",
+            values);
+        if (added.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not added");
+        result.ID = added.Fields("ID").ToInt();
+        return;
+    }
+    const long changed = db.Execute("UPDATE ExamResults SET Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "
+                                    "IsPaper2Done = ?, Paper3Result = ?, Paper4Result = ?, IsPaper5Done = ? WHERE ID = ?",
+                                    values + QVariantList{result.ID});
+    if (changed != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
+}
+
+bool IsPaperDone(const ExamResult& result, qint32 paperNr) {
+    switch (paperNr) {
+    case 1: return result.Paper1Result.has_value();
+    case 3: return result.Paper3Result.has_value();
+    case 4: return result.Paper4Result.has_value();
+    case 2:
+    case 5: return true;
+    default: return false;
+    }
+}
+
+bool IsExamComplete(const ExamResult& result) {
+    return IsPaperDone(result, 4) && IsPaperDone(result, 3) && IsPaperDone(result, 1);
+}
+
+QList<ExamResult> ReadExamResults(const QString& FullName) {
+    platform::Recordset rows =
+        LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Username = ? ORDER BY ID", {FullName});
+    QList<ExamResult> results;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        ExamResult result;
+        result.ID = rows.Fields("ID").ToInt();
+        result.ExamNr = rows.Fields("ExamNr").ToInt();
+        const platform::FieldValue date = rows.Fields("ExamDate");
+        if (!date.IsNull()) result.ExamDate = QDateTime::fromString(date.ToString(), Qt::ISODate);
+        result.Paper1Result = Points(rows.Fields("Paper1Result"));
+        result.IsPaper2Done = rows.Fields("IsPaper2Done").ToBool();
+        result.Paper3Result = Points(rows.Fields("Paper3Result"));
+        result.Paper4Result = Points(rows.Fields("Paper4Result"));
+        result.IsPaper5Done = rows.Fields("IsPaper5Done").ToBool();
+        results << result;
+    }
+    return results;
+}
+
+} // namespace mdlExams

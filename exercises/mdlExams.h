@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+#include "app/ExamState.h"
+#include "exercises/clsPaper.h"
+
+// The stored result of one exam: one row of the learners' ExamResults. Papers 1, 3 and 4 are scored; a
+// paper's points are empty until it has been scored (0 points is a result). Papers 2 and 5 have only
+// their done flags, which nothing sets.
+struct ExamResult {
+    qint32 ID = 0;  // 0 until the row exists
+    qint32 ExamNr = 0;
+    QDateTime ExamDate;  // null until the exam is complete
+    std::optional<qint32> Paper1Result;
+    bool IsPaper2Done = false;
+    std::optional<qint32> Paper3Result;
+    std::optional<qint32> Paper4Result;
+    bool IsPaper5Done = false;
+};
+
+// The running exam paper and the end of it. gExamState (the exam-mode record) is declared with the core.
+namespace mdlExams {
+
+// The paper being answered; empty before the first paper. It stays after its end until the next start.
+extern std::unique_ptr<clsPaper> gCurrentPaper;
+// The result of the exam the running or last paper belongs to.
+extern ExamResult gExamResult;
+
+// Ends the running paper, once: with askFirst the learner is asked "Do you want to close this paper?" and
+// anything but Yes changes nothing; without, the learner is told the time is up. Then the answers of the
+// screen in front go to its exercise, the paper is scored, its points go into gExamResult (papers 1, 3, 4),
+// the exam's date is set when it is complete, and the row is saved. The learner is told the points part
+// by part, or, when the row cannot be written, that the result was not stored (gExamResult then keeps what
+// was stored before). Exam mode ends either way and the main screen comes to the front. Does nothing when
+// no paper runs or the paper is already being ended.
+void EndPaper(bool askFirst);
+
+// Writes result to its row of the learners' file under the current learner's full name, adding the row
+// (and setting result.ID) when ID names none. A failed write raises AppError.
+void SaveExamResult(ExamResult& result);
+
+// Papers 1, 3, 4: scored; papers 2 and 5: always; any other number: never.
+bool IsPaperDone(const ExamResult& result, qint32 paperNr);
+// Papers 4, 3 and 1 are all done.
+bool IsExamComplete(const ExamResult& result);
+
+// The rows of the learner named FullName, oldest first.
+QList<ExamResult> ReadExamResults(const QString& FullName);
+
+} // namespace mdlExams

@@ -1,0 +1,241 @@
+// The end of a paper: by the clock or by the learner's choice, scored, stored in the learners' file, and
+// exam mode left for good.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "ExamFixture.h"
+
+#include "controls/TolvaneMenu.h"
+#include "exercises/ExamStart.h"
+
+namespace {
+
+using examtest::AnswerSheet;
+
+const QString kTimeUp = "You have reached the time limit for this paper.";
+const QString kClose = "Do you want to close this paper?";
+
+class PaperEnd : public examtest::ExamTest {
+protected:
+    // Paper 3 of exam 1 answered for 3 + 2 + 2 points in parts 1 to 3, part 1 on screen again.
+    void AnswerSevenPoints() {
+        MainScreen();
+        mdlExams::StartPaper(1, 3, 1, 3);
+        Front()->Type(1, "1");
+        Front()->Type(2, "3");
+        Front()->Type(3, "2");
+        Enter(2);
+        Front()->Type(1, "been");
+        Front()->Type(2, "very");
+        Enter(3);
+        Front()->Type(1, "careless");
+        Enter(1);
+    }
+    void Enter(qint32 part) {
+        mdlExams::gCurrentPaper->EnterExamPart(part);
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+    // A paper running with no screen: its parts as scored questions would leave them.
+    void RunBarePaper(qint32 paperNr) {
+        mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
+        mdlExams::gCurrentPaper->setExamNr(2);
+        mdlExams::gCurrentPaper->setPaperNr(paperNr);
+        mdlExams::gExamResult.ExamNr = 2;
+        mdlExams::gExamState = ExamState{true, clock.Now(), 60, 2, paperNr};
+    }
+    void TimeRunsOut() {
+        clock.AdvanceMs((mdlExams::PaperLength(3) + 1) * 1000LL);
+        Front()->Menu()->UpdateExamTime();
+    }
+};
+
+TEST_F(PaperEnd, TheClockEndsThePaperWhichIsScoredStoredAndLeftOnce) {
+    AnswerSevenPoints();
+    // The answers of the part on screen are fetched at the end.
+    Front()->Type(1, "3");
+    Front()->Type(1, "1");
+    QPointer<AnswerSheet> sheet = Front();
+    clock.AdvanceMs(mdlExams::PaperLength(3) * 1000LL);
+    sheet->Menu()->UpdateExamTime();
+    EXPECT_TRUE(Messages().isEmpty()) << "the last second still counts";
+
+    TimeRunsOut();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[0], kTimeUp);
+    EXPECT_EQ(Messages()[1], "Your result has been stored.\r\n\r\nUse of English: 7 points\r\nPart 1: 3 points\r\n"
+                             "Part 2: 2 points\r\nPart 3: 2 points\r\nPart 4: 0 points\r\nPart 5: 0 points");
+    EXPECT_EQ(mdlExams::gExamResult.Paper3Result, 7);
+    EXPECT_FALSE(mdlExams::gExamResult.Paper1Result.has_value());
+    EXPECT_FALSE(mdlExams::gExamResult.Paper4Result.has_value());
+    EXPECT_GT(mdlExams::gExamResult.ID, 0);
+    EXPECT_TRUE(mdlExams::gExamResult.ExamDate.isNull());
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+
+    // Exam mode is over, on the record and on screen; the ended paper's values stay.
+    const ExamState state = mdlExams::GetExamState();
+    EXPECT_FALSE(state.IsActive);
+    EXPECT_EQ(state.TimeLimit, 4500);
+    EXPECT_EQ(state.ExamMenuKey, 1);
+    EXPECT_EQ(state.PaperMenuKey, 3);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+
+    // The bar of the screen that was left may tick once more before it goes: nothing happens.
+    if (sheet) sheet->Menu()->UpdateExamTime();
+    mdlExams::EndPaper(false);
+    mdlExams::EndPaper(true);
+    EXPECT_EQ(Messages().size(), 2);
+    EXPECT_EQ(StoredRows().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(PaperEnd, ClosingAskedFirstEndsThePaperOnlyOnYes) {
+    AnswerSevenPoints();
+    seams.AnswerMessageBox(platform::MsgNo);
+    mdlExams::EndPaper(true);
+    ASSERT_EQ(Messages(), QStringList({kClose}));
+    const platform::MessageBoxRequest& asked = seams.MessageBoxes().front();
+    EXPECT_TRUE(asked.yes && asked.no && !asked.cancel);
+    EXPECT_TRUE(asked.title.isEmpty());
+    EXPECT_TRUE(mdlExams::GetExamState().IsActive);
+    EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
+    EXPECT_TRUE(StoredRows().isEmpty());
+    EXPECT_EQ(Front()->objectName(), "frmMultiCloze");
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    mdlExams::EndPaper(true);
+    EXPECT_EQ(Messages().size(), 3);
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+}
+
+TEST_F(PaperEnd, TheClockRunningOutWhileTheLearnerIsAskedDoesNotEndThePaperTwice) {
+    AnswerSevenPoints();
+    int asked = 0;
+    const auto seam = platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& request) {
+        ++asked;
+        if (request.message == kClose) TimeRunsOut();
+        return platform::MsgNo;
+    });
+    mdlExams::EndPaper(true);
+    platform::SetMessageBoxHandler(seam);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(mdlExams::GetExamState().IsActive);
+    EXPECT_TRUE(StoredRows().isEmpty());
+
+    // The next tick ends it.
+    Front()->Menu()->UpdateExamTime();
+    EXPECT_EQ(Messages().value(0), kTimeUp);
+    EXPECT_EQ(StoredRows().size(), 1);
+}
+
+TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndNotCountedAsStored) {
+    fx.Db().ExecuteScript("CREATE TEMP TRIGGER refuse BEFORE INSERT ON ExamResults "
+                          "BEGIN SELECT RAISE(ABORT, 'the learners file cannot be written'); END;");
+    AnswerSevenPoints();
+    TimeRunsOut();
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[0], kTimeUp);
+    EXPECT_TRUE(Messages()[1].startsWith("Your result of this paper could not be stored: "));
+    EXPECT_TRUE(Messages()[1].contains("the learners file cannot be written"));
+    EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
+    EXPECT_EQ(mdlExams::gExamResult.ID, 0);
+    EXPECT_TRUE(StoredRows().isEmpty());
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
+    const struct {
+        qint32 paper;
+        const char* row;
+        const char* told;
+    } cases[] = {
+        {1, "Anna Berg|2|1|||open", "Reading: 1 point"},
+        {2, "Anna Berg|2||||open", "The Writing paper is not scored."},
+        {3, "Anna Berg|2||1||open", "Use of English: 1 point"},
+        {4, "Anna Berg|2|||0|open", "Listening: 0 points"},
+        {5, "Anna Berg|2||||open", "The Speaking paper is not scored."},
+    };
+    for (const auto& c : cases) {
+        fx.Db().Execute("DELETE FROM ExamResults");
+        mdlExams::gExamResult = ExamResult{};
+        RunBarePaper(c.paper);
+        clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
+        question.InitQuestion(0, "1");
+        question.setUserAnswer(c.paper == 1 ? "B" : "1");
+        const auto before = Messages().size();
+        mdlExams::EndPaper(false);
+        EXPECT_EQ(StoredRows(), QStringList({c.row})) << c.paper;
+        EXPECT_TRUE(Messages().value(before + 1).contains(c.told)) << c.paper << Messages().value(before + 1).toStdString();
+        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    }
+}
+
+TEST_F(PaperEnd, TheExamIsDatedWhenItsLastScoredPaperEnds) {
+    RunBarePaper(3);
+    mdlExams::gExamResult.Paper1Result = 12;
+    mdlExams::EndPaper(false);
+    EXPECT_TRUE(mdlExams::gExamResult.ExamDate.isNull());
+
+    RunBarePaper(4);
+    mdlExams::EndPaper(false);
+    EXPECT_EQ(mdlExams::gExamResult.ExamDate, clock.Now());
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|2|12|0|0|dated"}));
+    EXPECT_EQ(mdlExams::ReadExamResults("Anna Berg").value(0).ExamDate, clock.Now());
+}
+
+TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
+    ExamResult result;
+    result.ExamNr = 1;
+    result.Paper3Result = 7;
+    mdlExams::SaveExamResult(result);
+    const qint32 id = result.ID;
+    EXPECT_GT(id, 0);
+    result.Paper1Result = 0;
+    result.IsPaper5Done = true;
+    mdlExams::SaveExamResult(result);
+    EXPECT_EQ(result.ID, id);
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7||open"}));
+
+    // A row that is gone is added again under a new number.
+    fx.Db().Execute("DELETE FROM ExamResults");
+    fx.Db().Execute("INSERT INTO ExamResults (ID, Username, ExamNr) VALUES (?, ?, ?)", {id + 5, "Ola Lund", 1});
+    mdlExams::SaveExamResult(result);
+    EXPECT_NE(result.ID, id);
+    EXPECT_EQ(StoredRows().size(), 2);
+    const QList<ExamResult> annas = mdlExams::ReadExamResults("Anna Berg");
+    ASSERT_EQ(annas.size(), 1);
+    EXPECT_EQ(annas[0].ID, result.ID);
+    EXPECT_EQ(annas[0].Paper1Result, 0);
+    EXPECT_TRUE(annas[0].IsPaper5Done);
+    EXPECT_FALSE(annas[0].IsPaper2Done);
+}
+
+TEST(ExamResultDone, PapersCountAsDoneByTheirResults) {
+    ExamResult none;
+    ExamResult scored;
+    scored.Paper1Result = 0;
+    scored.Paper3Result = 3;
+    scored.Paper4Result = 0;
+    const struct {
+        qint32 paper;
+        bool noneDone;
+        bool scoredDone;
+    } cases[] = {{0, false, false}, {1, false, true}, {2, true, true}, {3, false, true},
+                 {4, false, true},  {5, true, true},  {6, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlExams::IsPaperDone(none, c.paper), c.noneDone) << c.paper;
+        EXPECT_EQ(mdlExams::IsPaperDone(scored, c.paper), c.scoredDone) << c.paper;
+    }
+    EXPECT_FALSE(mdlExams::IsExamComplete(none));
+    EXPECT_TRUE(mdlExams::IsExamComplete(scored));
+    for (auto missing : {&ExamResult::Paper1Result, &ExamResult::Paper3Result, &ExamResult::Paper4Result}) {
+        ExamResult short_ = scored;
+        (short_.*missing).reset();
+        EXPECT_FALSE(mdlExams::IsExamComplete(short_));
+    }
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#pragma once
+
+// What the exam tests stand on: a small catalogue with the exam menus, a Use of English paper of practice
+// exam 1 (part 1 on the cloze screen, parts 2 and 3 on the error-correction screen, part 4 without an
+// exercise of that exam, no unit for part 5; exam 2 has no part 1 and a part 2 without content rows), two answer-sheet screens standing in for the exam screens,
+// and the exam state put back after each test.
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+#include "ScreenTest.h"
+
+#include "app/ExamState.h"
+#include "app/Forms.h"
+#include "exercises/ExamLeaves.h"
+#include "exercises/ExerciseScreenBase.h"
+#include "exercises/frmExamResults.h"
+#include "exercises/mdlExams.h"
+#include "navigation/ScopedNavigation.h"
+#include "navigation/mdlMenuClick.h"
+#include "platform/Clock.h"
+#include "support/TestEnvironment.h"
+
+namespace examtest {
+
+inline QString ExamContentSql() {
+    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
+  ('3', 0, 'close this paper', 0), ('3', 1, 'practice exam 1', 1), ('3', 2, 'practice exam 2', 1),
+  ('3:1', 1, 'Reading', 1), ('3:1', 2, 'Writing', 1), ('3:1', 3, 'Use of English', 1),
+  ('3:1', 4, 'Listening', 1), ('3:1', 5, 'Speaking', 1),
+  ('3:2', 1, 'part 1', 0), ('3:2', 2, 'part 2', 0), ('3:2', 3, 'part 3', 0), ('3:2', 4, 'part 4', 0),
+  ('3:2', 5, 'part 5', 0),
+  ('0:8', 1, 'all exam results', 0), ('0:8', 2, 'latest exam result', 0);
+INSERT INTO Units (Theme, UnitID, Description_1, ExamPart) VALUES
+  ('Use of English', 11, 'Choosing Words', 1), ('Use of English', 12, 'Spotting Errors', 2),
+  ('Use of English', 13, 'Word Families', 3), ('Use of English', 14, 'Rewriting', 4);
+INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, ExamMode) VALUES
+  ('Use of English', 11, 11, 'Exam 1 Cloze', 'Choose the right word.', 'multiCloze', 'EXAM1'),
+  ('Use of English', 12, 11, 'Exam 1 Errors', 'Find the extra word.', 'errorCorrection', 'EXAM1'),
+  ('Use of English', 13, 11, 'Exam 1 Families', 'Form the right word.', 'errorCorrection', 'EXAM1'),
+  ('Use of English', 12, 12, 'Exam 2 Errors', 'Nothing to find yet.', 'errorCorrection', 'EXAM2'),
+  ('Use of English', 14, 12, 'Exam 2 Rewriting', 'Say it another way.', 'errorCorrection', 'EXAM2');
+INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, ExamMode)
+  SELECT Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, ExamMode FROM Exercises;
+INSERT INTO "Use of English" (UnitID, ExerciseID, Key, Solution) VALUES
+  (11, 11, 1, '2'), (11, 11, 2, '1'), (11, 11, 3, '3'), (11, 11, 4, '2'),
+  (12, 11, 1, 'the'), (12, 11, 2, 'been'), (12, 11, 3, 'very'),
+  (13, 11, 1, 'happiness'), (13, 11, 2, 'careless'),
+  (14, 12, 1, 'unless');
+)sql");
+}
+
+// An exam-capable screen: one typed answer per content row; question k is row k, row 0 the example.
+class AnswerSheet : public ExerciseScreenBase {
+public:
+    explicit AnswerSheet(const char* name) : ExerciseScreenBase({name, "ID: uoe.", false}) {}
+
+    QList<QLineEdit*> boxes;
+    QStringList solutions;
+
+    void Type(int k, const QString& text) { boxes.at(k)->setText(text); }
+    QStringList Answers() const {
+        QStringList texts;
+        for (const QLineEdit* box : boxes) texts << box->text();
+        return texts;
+    }
+
+protected:
+    void FillInDetails(platform::Recordset& Rows) override {
+        qDeleteAll(boxes);
+        boxes.clear();
+        solutions.clear();
+        for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k) {
+            auto* box = new QLineEdit(this);
+            box->setGeometry(InArea(QRect(40, 150 + 26 * k, 200, 22)));
+            box->show();
+            boxes << box;
+            solutions << Rows.Fields("Solution").ToString();
+        }
+    }
+    QList<ExamSlot> ExamSlots() override {
+        QList<ExamSlot> list;
+        for (int k = 0; k < boxes.size(); ++k) {
+            QLineEdit* box = boxes[k];
+            list.append({k, solutions[k], [box] { return box->text(); },
+                         [box](const QString& answer) { box->setText(answer); }, k == 0});
+        }
+        return list;
+    }
+};
+
+struct ClozeSheet : AnswerSheet {
+    ClozeSheet() : AnswerSheet("frmMultiCloze") {}
+};
+struct ErrorSheet : AnswerSheet {
+    ErrorSheet() : AnswerSheet("frmErrorCorrection") {}
+};
+
+// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
+inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act, int attempts = 100) {
+    QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
+        QPointer<frmExamResults> list = qobject_cast<frmExamResults*>(QApplication::activeModalWidget());
+        if (!list) {
+            if (attempts > 0) WhenListShown(context, std::move(act), attempts - 1);
+            return;
+        }
+        act(*list);
+        if (list && list->isVisible()) {
+            ADD_FAILURE() << "the list was left open";
+            list->reject();
+        }
+    });
+}
+
+inline QStringList LinesOf(const frmExamResults& list) {
+    QStringList lines;
+    const QTableWidget* table = list.Lines();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+        lines << cells.join(" | ");
+    }
+    return lines;
+}
+
+class ExamTest : public exertest::ScreenTest {
+protected:
+    explicit ExamTest(const QString& contentSql = ExamContentSql()) : ScreenTest(contentSql) {
+        screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<ClozeSheet>());
+        screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<ErrorSheet>());
+        paperLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {});
+        resultsLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
+        mdlExams::RegisterExamLeaves();
+        fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
+                        {"anna", "none", "Anna", "Berg"});
+        mdlGlobalConst::gCurrentUser = "anna";
+    }
+    ~ExamTest() override {
+        windows.Clear();
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, paperLeaf_);
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, resultsLeaf_);
+        mdlExams::gExamState = ExamState{};
+        mdlExams::gCurrentPaper.reset();
+        mdlExams::gExamResult = ExamResult{};
+    }
+
+    // The screen in front, as the answer sheet it is (nullptr for any other).
+    static AnswerSheet* Front() { return dynamic_cast<AnswerSheet*>(Forms::Front()); }
+
+    // The main screen in front, as the learner sees it before a paper.
+    static ExerciseScreen* MainScreen() {
+        return dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
+    }
+
+    // The rows of the learners' results, as "ExamNr|Paper1|Paper3|Paper4|dated" per row.
+    QStringList StoredRows() const {
+        platform::Recordset rows = fx.Db().OpenRecordset("SELECT * FROM ExamResults ORDER BY ID");
+        QStringList texts;
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            texts << QStringList{rows.Fields("Username").ToString(), rows.Fields("ExamNr").ToString(),
+                                 rows.Fields("Paper1Result").ToString(), rows.Fields("Paper3Result").ToString(),
+                                 rows.Fields("Paper4Result").ToString(),
+                                 rows.Fields("ExamDate").IsNull() ? "open" : "dated"}
+                         .join("|");
+        }
+        return texts;
+    }
+
+    platform::FakeClock clock;
+    platform::ScopedClock useClock{clock};
+    navtest::ScopedScreens screens;
+
+private:
+    mdlMenu::LeafHandler paperLeaf_;
+    mdlMenu::LeafHandler resultsLeaf_;
+};
+
+} // namespace examtest

@@ -1,0 +1,183 @@
+// The "Exam" menu's leaves (starting a paper, moving between its parts, closing it) and the learner's
+// results under "exam results".
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "ExamFixture.h"
+
+#include "controls/UcMenuTolvane.h"
+#include "exercises/ExamStart.h"
+#include "exercises/frmExamResults.h"
+
+namespace {
+
+const QString kStartUoE =
+    "Do you want to start the Use of English paper now? You will have 75 minutes; the paper begins with part 1.";
+
+class ExamMenu : public examtest::ExamTest {
+protected:
+    // A click on a leaf of layer Layer, which the row PathAbove opened.
+    void Click(ExerciseScreen& screen, int Layer, const QString& PathAbove, const QString& Leaf) {
+        screen.mnTV(Layer)->setParentMenu(PathAbove);
+        mdlMenu::MenuClick(&screen, Layer, 0, Leaf, false, 0, 0);
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+    void ClickPart(ExerciseScreen& screen, const QString& paper, const QString& part) {
+        Click(screen, 2, "3:practice exam 1:" + paper, part);
+    }
+};
+
+TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) {
+    ExerciseScreen* main = MainScreen();
+    seams.AnswerMessageBox(platform::MsgNo);
+    ClickPart(*main, "Use of English", "part 3");
+    EXPECT_EQ(Messages(), QStringList({kStartUoE}));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+
+    clock.AdvanceMs(5000);
+    seams.AnswerMessageBox(platform::MsgYes);
+    ClickPart(*main, "Use of English", "part 3");
+    const ExamState state = mdlExams::GetExamState();
+    EXPECT_TRUE(state.IsActive);
+    EXPECT_EQ(state.StartTime, clock.Now());
+    EXPECT_EQ(state.TimeLimit, 75 * 60);
+    EXPECT_EQ(state.ExamMenuKey, 1);
+    EXPECT_EQ(state.PaperMenuKey, 3);
+    ASSERT_NE(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(mdlExams::gCurrentPaper->ExamNr(), 1);
+    EXPECT_EQ(mdlExams::gCurrentPaper->PaperNr(), 3);
+    EXPECT_EQ(mdlExams::gExamResult.ExamNr, 1);
+    EXPECT_EQ(mdlExams::gExamResult.ID, 0);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->ExName(), "Exam 1 Cloze");
+    EXPECT_EQ(Forms::Find("frmMain"), nullptr) << "the screen the paper started from is gone";
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(ExamMenu, DuringThePaperThePartsOpenWithTheirAnswersAndClosingItAsksFirst) {
+    seams.AnswerMessageBox(platform::MsgYes);
+    ClickPart(*MainScreen(), "Use of English", "part 1");
+    Front()->Type(2, "3");
+    ClickPart(*Front(), "Use of English", "part 2");
+    EXPECT_EQ(Front()->ExName(), "Exam 1 Errors");
+    ClickPart(*Front(), "Use of English", "part 1");
+    EXPECT_EQ(Front()->Answers(), QStringList({"", "", "3", ""}));
+    EXPECT_EQ(Messages().size(), 1) << "moving between parts asks nothing";
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    Click(*Front(), 0, "3", "close this paper");
+    ASSERT_EQ(Messages().size(), 3);
+    EXPECT_EQ(Messages()[1], "Do you want to close this paper?");
+    EXPECT_TRUE(Messages()[2].contains("Use of English: 1 point"));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||1||open"}));
+}
+
+TEST_F(ExamMenu, APaperWhosePartsAreMissingDoesNotStartAndLeavesNothingRunning) {
+    ExerciseScreen* main = MainScreen();
+    seams.AnswerMessageBox(platform::MsgYes);
+    Click(*main, 2, "3:practice exam 1:Reading", "part 1");
+    EXPECT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports().value(0).contains("EnterExamPart : invalid unitID"));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+
+    // Exam 2 has no exercise for the first part of the Use of English paper.
+    seams.AnswerMessageBox(platform::MsgYes);
+    Click(*main, 2, "3:practice exam 2:Use of English", "part 1");
+    EXPECT_EQ(seams.ErrorReports().size(), 2);
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+}
+
+TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
+    ExamResult begun;
+    begun.ExamNr = 1;
+    begun.Paper1Result = 9;
+    mdlExams::SaveExamResult(begun);
+    ExamResult otherExam;
+    otherExam.ExamNr = 2;
+    mdlExams::SaveExamResult(otherExam);
+    ExamResult earlier;
+    earlier.ExamNr = 3;
+    mdlExams::SaveExamResult(earlier);
+    ExamResult complete;
+    complete.ExamNr = 3;
+    complete.Paper1Result = 1;
+    complete.Paper3Result = 3;
+    complete.Paper4Result = 4;
+    complete.ExamDate = clock.Now();
+    mdlExams::SaveExamResult(complete);
+
+    const struct {
+        qint32 exam;
+        qint32 paper;
+        qint32 id;  // 0: a new result
+    } cases[] = {{1, 3, begun.ID}, {1, 1, 0},         {1, 2, begun.ID}, {2, 3, otherExam.ID},
+                 {3, 5, complete.ID}, {3, 4, 0}, {4, 3, 0}};
+    for (const auto& c : cases) {
+        const ExamResult result = mdlExams::ResultToContinue(c.exam, c.paper);
+        EXPECT_EQ(result.ID, c.id) << c.exam << "/" << c.paper;
+        EXPECT_EQ(result.ExamNr, c.exam);
+        EXPECT_EQ(result.Paper1Result.has_value(), c.id == begun.ID || c.id == complete.ID) << c.exam << "/" << c.paper;
+    }
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    ClickPart(*MainScreen(), "Use of English", "part 1");
+    seams.AnswerMessageBox(platform::MsgYes);
+    Click(*Front(), 0, "3", "close this paper");
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open", "Anna Berg|2||||open", "Anna Berg|3||||open",
+                                         "Anna Berg|3|1|3|4|dated"}));
+}
+
+TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
+    ExerciseScreen* main = MainScreen();
+    Click(*main, 1, "0:exam results", "all exam results");
+    EXPECT_EQ(Messages(), QStringList({"You have no exam results yet."}));
+
+    fx.Db().Execute("INSERT INTO ExamResults (Username, ExamNr, Paper1Result) VALUES (?, ?, ?)", {"Ola Lund", 1, 30});
+    ExamResult first;
+    first.ExamNr = 1;
+    first.Paper1Result = 14;
+    first.Paper3Result = 7;
+    first.Paper4Result = 0;
+    first.ExamDate = QDateTime(QDate(2024, 3, 1), QTime(11, 5));
+    mdlExams::SaveExamResult(first);
+    ExamResult second;
+    second.ExamNr = 2;
+    second.Paper3Result = 3;
+    mdlExams::SaveExamResult(second);
+
+    QObject scope;
+    QStringList seen;
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        seen << list.Heading()->text();
+        seen << examtest::LinesOf(list);
+        QTest::keyClick(&list, Qt::Key_Escape);
+    });
+    Click(*main, 1, "0:exam results", "all exam results");
+    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 14 | 7 | 0 | 2024-03-01 11:05",
+                                 "Exam 2 | - | 3 | - | not yet"}));
+
+    seen.clear();
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        seen << examtest::LinesOf(list);
+        list.reject();
+    });
+    Click(*main, 1, "0:exam results", "latest exam result");
+    EXPECT_EQ(seen, QStringList({"Exam 2 | - | 3 | - | not yet"}));
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST(ExamResultsList, TheHeadingsNameTheScoredPapers) {
+    EXPECT_EQ(frmExamResults::Headings(),
+              QStringList({"Exam", "Reading", "Use of English", "Listening", "Completed"}));
+}
+
+} // namespace

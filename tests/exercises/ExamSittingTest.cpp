@@ -1,0 +1,186 @@
+// A new learner sits a whole Use of English paper of the shipped practice exam 1 on the real screens,
+// through the menus as a person uses them, and finds the result under "exam results".
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ExamFixture.h"
+
+#include "app/mdlUser.h"
+#include "controls/MenuPanelModel.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/UcErrorCorrection.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcMultiCloze.h"
+#include "controls/RadioOption.h"
+#include "exercises/ExamStart.h"
+#include "exercises/frmErrorCorrection.h"
+#include "exercises/frmMultiCloze.h"
+#include "exercises/frmMultipleChoice.h"
+#include "exercises/frmReadingMulti2.h"
+#include "navigation/mdlMenuHide.h"
+
+namespace {
+
+class ExamSitting : public exertest::ScreenTest {
+protected:
+    ExamSitting() : ScreenTest({}) {
+        screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>());
+        screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
+        screens.Register("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
+        screens.Register("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
+        paperLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {});
+        resultsLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
+        mdlExams::RegisterExamLeaves();
+    }
+    ~ExamSitting() override {
+        windows.Clear();
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, paperLeaf_);
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, resultsLeaf_);
+        mdlExams::gExamState = ExamState{};
+        mdlExams::gCurrentPaper.reset();
+        mdlExams::gExamResult = ExamResult{};
+    }
+
+    static QWidget* Front() { return Forms::Front(); }
+    template <class Screen>
+    static Screen* FrontAs() {
+        return dynamic_cast<Screen*>(Forms::Front());
+    }
+    // The captions a layer shows.
+    static QStringList Shown(ExerciseScreen& screen, int layer) {
+        QStringList captions;
+        for (const MenuEntry& entry : screen.mnTV(layer)->Model().PendingEntries()) captions << entry.caption;
+        return captions;
+    }
+    // Opens the top button's menu and clicks down the captions, the last one a leaf, as a person does.
+    void Choose(int topButton, const QStringList& captions) {
+        auto* screen = dynamic_cast<ExerciseScreen*>(Front());
+        ASSERT_NE(screen, nullptr);
+        mdlMenuHide::OpenTopMenu(*screen, topButton);
+        offered.clear();
+        for (int layer = 0; layer < captions.size(); ++layer) {
+            offered << Shown(*screen, layer);
+            const std::vector<MenuEntry>& entries = screen->mnTV(layer)->Model().PendingEntries();
+            int index = 0;
+            while (index < int(entries.size()) && entries[std::size_t(index)].caption != captions[layer]) ++index;
+            ASSERT_LT(index, int(entries.size())) << captions[layer].toStdString() << " is not in "
+                                                  << Shown(*screen, layer).join(", ").toStdString();
+            const bool leaf = layer == captions.size() - 1;
+            const float rowTop = float((index * MenuPanelModel::RowHeight + 2) * 15);
+            mdlMenu::MenuClick(screen, layer, index, captions[layer], !leaf, 13 * 15, rowTop);
+        }
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+    // The learner picks option Option of gap Gap.
+    static void Pick(frmMultiCloze& screen, int Gap, int Option) {
+        QTest::mouseClick(screen.Sol(Gap)->Option(Option), Qt::LeftButton);
+    }
+    // The learner types Text into the box of line Line.
+    static void TypeLine(frmErrorCorrection& screen, int Line, const QString& Text) {
+        QLineEdit* box = screen.errCorr(Line)->TextBox();
+        box->setFocus();
+        QTest::keyClicks(box, Text);
+    }
+
+    platform::FakeClock clock;
+    platform::ScopedClock useClock{clock};
+    navtest::ScopedScreens screens;
+    // What each layer offered on the last Choose.
+    QList<QStringList> offered;
+
+private:
+    mdlMenu::LeafHandler paperLeaf_;
+    mdlMenu::LeafHandler resultsLeaf_;
+};
+
+TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFindsTheResult) {
+    ASSERT_EQ(mdlUser::AddUser("mia", "Mia", "Lind", "", "German"), "1");
+    mdlGlobalConst::gCurrentUser = "mia";
+    mdlMenu::ReturnToMainScreen(nullptr);
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    Choose(3, {"practice exam 1", "Use of English", "part 1"});
+    auto* cloze = FrontAs<frmMultiCloze>();
+    ASSERT_NE(cloze, nullptr);
+    cloze->tmrClear_Timer();
+    EXPECT_EQ(cloze->Menu()->Locked(), 3);
+    // Gaps 1 and 2 right, gap 3 wrong.
+    Pick(*cloze, 1, cloze->Sol(1)->Solution().toInt());
+    Pick(*cloze, 2, cloze->Sol(2)->Solution().toInt());
+    Pick(*cloze, 3, (cloze->Sol(3)->Solution().toInt() + 1) % 4);
+
+    // During the paper the exam menu offers only this paper, and closing it.
+    Choose(3, {"practice exam 1", "Use of English", "part 2"});
+    auto* lines = FrontAs<frmErrorCorrection>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->ExName(), "Exam 1 Use of English Part 2");
+    EXPECT_EQ(offered, QList<QStringList>({{"practice exam 1", "close this paper"},
+                                           {"Use of English"},
+                                           {"part 1", "part 2", "part 3", "part 4", "part 5"}}));
+    TypeLine(*lines, 4, "at");
+    TypeLine(*lines, 5, "many");
+
+    Choose(3, {"practice exam 1", "Use of English", "part 1"});
+    cloze = FrontAs<frmMultiCloze>();
+    ASSERT_NE(cloze, nullptr);
+    EXPECT_EQ(cloze->Sol(1)->Answer(), cloze->Sol(1)->Solution().toInt());
+    EXPECT_EQ(cloze->Sol(3)->Answer(), (cloze->Sol(3)->Solution().toInt() + 1) % 4);
+    EXPECT_EQ(cloze->Sol(4)->Answer(), -1);
+
+    clock.AdvanceMs((mdlExams::PaperLength(3) + 1) * 1000LL);
+    cloze->Menu()->UpdateExamTime();
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    ASSERT_GE(Messages().size(), 3);
+    EXPECT_EQ(Messages()[1], "You have reached the time limit for this paper.");
+    EXPECT_TRUE(Messages()[2].contains("Use of English: 3 points")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Part 1: 2 points")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Part 2: 1 point")) << Messages()[2].toStdString();
+    EXPECT_EQ(Front()->objectName(), "frmMain");
+
+    QObject scope;
+    QStringList seen;
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        seen << list.Heading()->text() << examtest::LinesOf(list);
+        QTest::keyClick(&list, Qt::Key_Escape);
+    });
+    Choose(0, {"exam results", "all exam results"});
+    EXPECT_EQ(seen, QStringList({"Exam results of Mia Lind", "Exam 1 | - | 3 | - | not yet"}));
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
+TEST_F(ExamSitting, EveryPaperOfTheFirstPracticeExamOpensEachOfItsPartsAndIsStoredAtItsEnd) {
+    QStringList failures;
+    for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
+        const QString where = "paper " + QString::number(paperNr);
+        const auto reports = seams.ErrorReports().size();
+        const auto messages = Messages().size();
+        mdlMenu::ReturnToMainScreen(Front());
+        mdlExams::StartPaper(1, paperNr, 1, paperNr);
+        for (qint32 part = 1; part <= mdlExams::gCurrentPaper->PartCount(); ++part) {
+            if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
+            navtest::ScopedOpenWindows::RunDeferredDeletes();
+            auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
+            if (!shown || shown->BoundExercise().get() != &mdlExams::gCurrentPaper->Parts(part)) {
+                failures << where + " part " + QString::number(part) + " is not shown";
+                continue;
+            }
+            shown->tmrClear_Timer();
+        }
+        seams.AnswerMessageBox(platform::MsgYes);
+        mdlExams::EndPaper(true);
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+        if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
+        if (seams.ErrorReports().size() != reports) failures << where + ": " + seams.ErrorReports().last().left(300);
+        // Only the question and the result.
+        if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlUser::GetUserFullName());
+    ASSERT_EQ(stored.size(), 1) << "the papers of one exam make one row";
+    EXPECT_FALSE(stored[0].ExamDate.isNull());
+}
+
+} // namespace
