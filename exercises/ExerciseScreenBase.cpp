@@ -36,14 +36,6 @@ platform::Database& ContentDatabase() {
     return *mdlGlobalConst::gDatabase;
 }
 
-template <class Step>
-void ignoringFailure(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 ExerciseScreenBase::ExerciseScreenBase(const Kind& kind)
@@ -159,14 +151,14 @@ void ExerciseScreenBase::Tick() {
 void ExerciseScreenBase::FinishDisplay() {
     // Cleared first: the screen's own steps may let events run, and a tick arriving then must not repeat them.
     displayPending_ = false;
-    ignoringFailure([this] { Menu()->setLocked(mdlExams::GetExamState().IsActive ? kExamButton : TopButton()); });
-    ignoringFailure([this] {
+    mdlError::IgnoringFailure([this] { Menu()->setLocked(mdlExams::GetExamState().IsActive ? kExamButton : TopButton()); });
+    mdlError::IgnoringFailure([this] {
         header2_->setEnableClear(false);
         header2_->setEnablePrint(false);
         header2_->setEnableMail(false);
         if (!kind_.HelpButton) header2_->setEnableHelp(false);
     });
-    ignoringFailure([this] { ShowFirstPage(); });
+    mdlError::IgnoringFailure([this] { ShowFirstPage(); });
     lblLoad_->hide();
 }
 
