@@ -2,7 +2,6 @@
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
-#include "common/DoEvents.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
@@ -44,8 +43,9 @@ void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aE
         } catch (...) {
         }
     }
+    // No pump here: the switch has let events run once after showing the new screen, and another pump
+    // would delete the screen left behind while the menu click that brought us here is still running.
     mdlMenu::displayForm(dynamic_cast<ExerciseScreen*>(front), target, name, theme_, {});
-    DoEvents();
 
     if (ExerciseScreenBase* screen = AsExamScreen(Forms::Find(target))) screen->FillInAnswers(shared_from_this());
 }

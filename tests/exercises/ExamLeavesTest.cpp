@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include "ExamFixture.h"
@@ -55,6 +56,30 @@ TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) 
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->ExName(), "Exam 1 Cloze");
     EXPECT_EQ(Forms::Find("frmMain"), nullptr) << "the screen the paper started from is gone";
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(ExamMenu, TheScreenWhoseMenuStartedThePaperOutlivesTheClick) {
+    // The click that starts a paper runs inside the menu of the screen it replaces: that screen may go only
+    // once the click has returned to the event loop, never while its handler still runs.
+    ExerciseScreen* main = MainScreen();
+    const QPointer<QWidget> mainWindow = main->Window();
+    seams.AnswerMessageBox(platform::MsgYes);
+    main->mnTV(2)->setParentMenu("3:practice exam 1:Use of English");
+    mdlMenu::MenuClick(main, 2, 0, "part 1", false, 0, 0);
+    ASSERT_TRUE(mdlExams::GetExamState().IsActive);
+    EXPECT_FALSE(mainWindow.isNull());
+
+    ExerciseScreenBase* part1 = Front();
+    ASSERT_NE(part1, nullptr);
+    const QPointer<QWidget> part1Window = part1->Window();
+    part1->mnTV(2)->setParentMenu("3:practice exam 1:Use of English");
+    mdlMenu::MenuClick(part1, 2, 0, "part 2", false, 0, 0);
+    EXPECT_FALSE(part1Window.isNull());
+
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    EXPECT_TRUE(mainWindow.isNull());
+    EXPECT_TRUE(part1Window.isNull());
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
