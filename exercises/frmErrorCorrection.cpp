@@ -205,10 +205,15 @@ short frmErrorCorrection::TopButton() const {
 
 QList<ExerciseScreenBase::ExamSlot> frmErrorCorrection::ExamSlots() {
     QList<ExamSlot> examSlots;
+    const auto slotOf = [](int question, UcErrorCorrection* line, bool example) {
+        return ExamSlot{question, line->Solution(), [line] { return line->Answer(); },
+                        [line](const QString& Answer) { line->setAnswer(Answer); }, example};
+    };
+    // Question 0, the first worked example, is listed as well, so that it is marked as an example: left
+    // unmarked with no solution, the text rules would score its empty answer as right.
+    if (lineCount_ >= kExamLineOffset) examSlots.append(slotOf(0, errCorr(kExamLineOffset), true));
     for (int k = 1; k + kExamLineOffset <= lineCount_ && k <= kMostExamQuestions; ++k) {
-        UcErrorCorrection* line = errCorr(k + kExamLineOffset);
-        examSlots.append({k, line->Solution(), [line] { return line->Answer(); },
-                      [line](const QString& Answer) { line->setAnswer(Answer); }, k == 1});
+        examSlots.append(slotOf(k, errCorr(k + kExamLineOffset), k == 1));
     }
     return examSlots;
 }

@@ -266,25 +266,25 @@ TEST_F(ErrorCorrectionScreenTest, InAnExamQuestionKIsLineKPlusTwoAndTheLinesShow
     ExamProbe* screen = Show("Seventeen Lines");
     mdlExams::gExamState.IsActive = false;
     const QList<ExamProbe::ExamSlot> examSlots = screen->ExamSlots();
-    ASSERT_EQ(examSlots.size(), 15);
-    for (int k = 1; k <= 15; ++k) {
-        const ExamProbe::ExamSlot& slot = examSlots[k - 1];
+    ASSERT_EQ(examSlots.size(), 16) << "questions 0 to 15";
+    for (int k = 0; k <= 15; ++k) {
+        const ExamProbe::ExamSlot& slot = examSlots[k];
         EXPECT_EQ(slot.Question, k);
         EXPECT_EQ(slot.Solution, QStringLiteral("w%1").arg(k + 2));
-        EXPECT_EQ(slot.IsExample, k == 1);
+        EXPECT_EQ(slot.IsExample, k <= 1);
     }
     UcErrorCorrection* line5 = screen->errCorr(5);
     EXPECT_TRUE(line5->IsInExamMode());
     Answer(line5, "");
-    EXPECT_EQ(examSlots[2].Answer(), "-") << "a blank box is the answer that the line is right";
+    EXPECT_EQ(examSlots[3].Answer(), "-") << "a blank box is the answer that the line is right";
     EXPECT_TRUE(line5->findChild<ItemStatusCell*>()->isHidden());
     EXPECT_TRUE(line5->Mark()->isHidden());
-    examSlots[3].setAnswer("stored");
+    examSlots[4].setAnswer("stored");
     EXPECT_EQ(screen->errCorr(6)->Answer(), "stored");
     EXPECT_EQ(screen->Menu()->Locked(), 3);
 
     ExamProbe* longest = Show("Twenty Lines");
-    EXPECT_EQ(longest->ExamSlots().size(), 18);
+    EXPECT_EQ(longest->ExamSlots().size(), 19) << "questions 0 to 18";
     EXPECT_FALSE(longest->errCorr(1)->IsInExamMode());
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
