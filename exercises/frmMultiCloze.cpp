@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <algorithm>
+
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "controls/DesignArea.h"

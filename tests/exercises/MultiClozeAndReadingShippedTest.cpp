@@ -200,7 +200,6 @@ TEST_F(MultiClozeAndReadingShipped, EveryStoredSolutionIsRightAndScoresFullPoint
     QStringList faults;
     QStringList shown;
     for (const Exercise& e : Exercises()) {
-        if (e.ExamMode == "EXAM2") continue;
         const auto messagesBefore = seams.MessageBoxes().size();
         const auto reportsBefore = seams.ErrorReports().size();
         if (e.Layout == "multiCloze") {
@@ -222,17 +221,16 @@ TEST_F(MultiClozeAndReadingShipped, EveryStoredSolutionIsRightAndScoresFullPoint
         shown << e.Theme + (e.Paper ? QStringLiteral(" part %1").arg(e.Part) : QStringLiteral(" practice"));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
-    for (const QString& part : {"Reading part 1", "Reading part 2", "Reading part 3", "Reading part 4",
-                                "Use of English part 1", "Listening part 1", "Listening part 2", "Listening part 3",
-                                "Listening part 4", "Reading practice", "Use of English practice"}) {
-        EXPECT_TRUE(shown.contains(part)) << part.toStdString();
+    for (const char* part : {"Reading part 1", "Reading part 2", "Reading part 3", "Reading part 4",
+                             "Use of English part 1", "Listening part 1", "Listening part 2", "Listening part 3",
+                             "Listening part 4", "Reading practice", "Use of English practice"}) {
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(part))) << part;
     }
 }
 
 TEST_F(MultiClozeAndReadingShipped, EveryLineOptionAndPromptCanBeReadWhole) {
     QStringList faults;
     for (const Exercise& e : Exercises()) {
-        if (e.ExamMode == "EXAM2") continue;
         UcMultiLine* text = nullptr;
         if (e.Layout == "multiCloze") {
             frmMultiCloze* screen = Open<frmMultiCloze>(e, false);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 
@@ -14,6 +15,8 @@
 #include "app/Forms.h"
 #include "common/clsQuestion.h"
 #include "controls/ChoiceItemTestSupport.h"
+#include "controls/ItemState.h"
+#include "controls/Palette.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
@@ -23,6 +26,7 @@
 #include "controls/UcPageControl.h"
 #include "controls/UcScrollbar.h"
 #include "navigation/ScopedNavigation.h"
+#include "platform/Colour.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -115,6 +119,15 @@ TEST_F(MultiClozeScreenTest, ThePassageTheRuleThePagesAndTheGapsStandWhereTheScr
         EXPECT_EQ(gap->geometry(), QRect(0, 2 + 30 * (i % 4), 632, 24)) << "gap " << i;
         EXPECT_EQ(gap->Number(), i);
     }
+
+    screen->SetData("Gaps on the Coast", "Use of English");
+    screen->tmrClear_Timer();
+    QApplication::processEvents();
+    const QImage shot = screen->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(area + QPoint(400, 447)), platform::BgrColor(Palette::Grey)) << "the rule";
+    EXPECT_EQ(shot.pixelColor(area + QPoint(400, 450)), platform::BgrColor(Palette::LightGrey)) << "under the rule";
+    EXPECT_EQ(shot.pixelColor(area + QPoint(300, 451 + 28)), platform::BgrColor(Palette::LightGrey))
+        << "between two gaps";
 }
 
 TEST_F(MultiClozeScreenTest, UnitTwelveExerciseThreeReadsItsRowsInKeyOrderWhateverTheThemesSpelling) {
@@ -238,6 +251,9 @@ TEST_F(MultiClozeScreenTest, AGapWithoutItsRightOptionIsReportedAndTheRestOfItsR
     EXPECT_EQ(screen->UcText()->Line(3), "") << "a Null line stays empty";
     EXPECT_EQ(screen->Page()->NumberOfPages(), 1);
     for (int i = 3; i < 16; ++i) EXPECT_TRUE(screen->Sol(i)->isHidden()) << "gap " << i << " has no row";
+    Pick(screen->Sol(1), 0);
+    EXPECT_EQ(screen->Sol(1)->State(), ItemState::Wrong) << "no option of the gap is right";
+    EXPECT_EQ(screen->Menu()->Mistakes(), 1);
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
@@ -256,6 +272,7 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
     Pick(first->Sol(1), 1);  // right
     Pick(first->Sol(3), 2);
     Pick(first->Sol(3), 0);  // changed to a wrong one: the options stay selectable
+    EXPECT_TRUE(seams.ErrorReports().empty()) << "the focus meant for gap 4 on the hidden page stays where it is";
     emit first->Page()->Click(2);
     Pick(first->Sol(5), 1);  // right
 
@@ -281,8 +298,11 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
     EXPECT_EQ(points, 2) << "gaps 1 and 5";
 
     windows.Clear();
-    ExamCloze* again = Show<ExamCloze>("Gaps on the Coast");
+    // The exam road gives the answers back before the screen's first tick.
+    ExamCloze* again = ShowScreen(new ExamCloze());
+    again->SetData("Gaps on the Coast", "Use of English");
     for (const auto& slot : again->ExamSlots()) slot.setAnswer(questions.at(std::size_t(slot.Question)).UserAnswer());
+    again->tmrClear_Timer();
     EXPECT_EQ(again->Sol(1)->Answer(), 1);
     EXPECT_EQ(again->Sol(2)->Answer(), -1);
     EXPECT_EQ(again->Sol(3)->Answer(), 0);

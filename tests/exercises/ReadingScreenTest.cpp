@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "app/ExamState.h"
 #include "common/clsQuestion.h"
 #include "controls/ItemStatusCell.h"
+#include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMultiLine.h"
@@ -21,6 +23,7 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcScrollbar.h"
 #include "controls/UcSingleLine.h"
+#include "platform/Colour.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -120,6 +123,15 @@ TEST_F(ReadingScreenTest, TheTextTheHeaderLineAndTheAnswerPagesStandWhereTheScre
     }
     EXPECT_EQ(screen->sol(1)->y(), 28) << "4 px apart on the first page";
     EXPECT_EQ(screen->sol(6)->y(), 29) << "5 px apart on the others";
+
+    screen->SetData("Five answers", "Reading");
+    screen->tmrClear_Timer();
+    QApplication::processEvents();
+    const QImage shot = screen->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(area + QPoint(400, 400)), platform::BgrColor(Palette::Grey)) << "the rule";
+    EXPECT_EQ(shot.pixelColor(area + QPoint(116, 410)), platform::BgrColor(Palette::LightGrey))
+        << "the strip over the header line";
+    EXPECT_EQ(shot.pixelColor(area + QPoint(300, 410)), platform::BgrColor(Palette::White)) << "the header line";
 }
 
 TEST_F(ReadingScreenTest, AnswerRowsMakePagesOfFiveAndASolutionZeroRowGivesTheHeaderLine) {
@@ -258,8 +270,11 @@ TEST_F(ReadingScreenTest, InAnExamTheTypedLettersAreScoredAndComeBackOnReturning
     EXPECT_EQ(points, 1);
 
     windows.Clear();
-    ExamReading* again = Show<ExamReading>("Six answers");
+    // The exam road gives the answers back before the screen's first tick.
+    ExamReading* again = ShowScreen(new ExamReading());
+    again->SetData("Six answers", "Reading");
     for (const auto& slot : again->ExamSlots()) slot.setAnswer(questions.at(std::size_t(slot.Question)).UserAnswer());
+    again->tmrClear_Timer();
     EXPECT_EQ(again->sol(1)->Answer(), "C");
     EXPECT_EQ(again->sol(2)->Answer(), "A");
     EXPECT_EQ(again->sol(3)->Answer(), "");

@@ -1,5 +1,5 @@
 -- The multiple-choice cloze (layout "multiCloze") and reading (layout "readMulti2") exercises: the practice
--- exercises of the papers menu and the parts of practice exam 1 that use these screens. IDs are
+-- exercises of the papers menu and the parts of practice exams 1 and 2 that use these screens. IDs are
 -- unit * 10000 + exercise * 100 + key.
 --
 -- A cloze row is one line of the passage (Question) and, for the first sixteen rows, one gap: the right
@@ -214,4 +214,97 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (1020104, 102, 1, 4, 'Tomorrow the museum opens (3) ____ at ten o''clock.', '1', 'again', 'also', 'yet', 'still', NULL),
   (1020105, 102, 1, 5, 'Tickets for the new exhibition can be (4) ____ online.', '4', 'book', 'booking', 'books', 'booked', 'Passive: can be + past participle.'),
   (1020106, 102, 1, 6, 'Thank you for visiting, and we hope to (5) ____ you again soon.', '3', 'look', 'watch', 'see', 'meet with', NULL);
+
+-- Practice exam 2, Reading paper. Part 1 (unit 21): short texts matched to their meaning.
+INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
+  (211201, 21, 12, 1, 'A  Post office: parcels for abroad must be weighed at the desk.', '0', 'Which text (A to F) says this? Type its letter.', NULL),
+  (211202, 21, 12, 2, 'B  Sam - your keys are under the plant pot. Back at six. Mum', 'B', 'Someone tells you where to find something.', NULL),
+  (211203, 21, 12, 3, 'C  Swimming lessons for adults start again next month.', 'D', 'You should not drink something here.', NULL),
+  (211204, 21, 12, 4, 'D  Water from this tap is not safe to drink.', 'A', 'Something must be checked before it is sent.', NULL),
+  (211205, 21, 12, 5, 'E  Sale ends today: everything in the shop under ten pounds.', 'F', 'You have to be quiet in this place.', NULL),
+  (211206, 21, 12, 6, 'F  Reading room: please switch off your phone.', 'E', 'This is the last day to buy things cheaply.', NULL),
+  (211207, 21, 12, 7, '', 'C', 'Grown-ups can learn something here soon.', NULL);
+
+-- Part 2 (unit 22): a gapped text.
+INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
+  (221201, 22, 12, 1, 'Every spring thousands of birds (0) ____ across the sea', '4', 'flies', 'flown', 'flying', 'fly', NULL),
+  (221202, 22, 12, 2, 'to build their nests on the (1) ____ island of Skarra.', '3', 'little of', 'few', 'tiny', 'bit', NULL),
+  (221203, 22, 12, 3, 'Only two people live there: a scientist and her (2) ____.', '2', 'assist', 'assistant', 'assisting', 'assisted', NULL),
+  (221204, 22, 12, 4, 'They count the birds (3) ____ morning and write down', '1', 'every', 'whole', 'each of', 'most', 'Every + singular noun.'),
+  (221205, 22, 12, 5, 'how many eggs have (4) ____ in each nest.', '4', 'hatch', 'hatching', 'hatches', 'hatched', 'Present perfect: have + past participle.'),
+  (221206, 22, 12, 6, 'Visitors are not allowed on the island (5) ____ the summer,', '3', 'while', 'meanwhile', 'during', 'among', 'During + a noun.'),
+  (221207, 22, 12, 7, 'so that the birds can (6) ____ their young in peace.', '2', 'rise', 'raise', 'arise', 'lift up', 'Raise children or young animals.'),
+  (221208, 22, 12, 8, 'In autumn, when the birds have (7) ____, the island is quiet again.', '1', 'gone', 'went', 'go', 'going', NULL),
+  (221209, 22, 12, 9, 'and the scientists return to the mainland (8) ____ boat.', '4', 'on', 'with', 'at', 'by', 'Travel by boat.');
+
+-- Part 3 (unit 23): a longer text with questions.
+INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
+  (231201, 23, 12, 1, 'Jonah Pike was eleven when he found the old radio in his', '0', 'Type the letter of the best answer (A to C).', NULL),
+  (231202, 23, 12, 2, 'grandfather''s shed. It was covered in dust and did not work.', 'C', '0 Where was the radio? A in the attic B in a shop C in a shed', NULL),
+  (231203, 23, 12, 3, 'Instead of throwing it away, Jonah took it apart on the', 'A', '1 What did Jonah do first? A take it apart B sell it C paint it', NULL),
+  (231204, 23, 12, 4, 'kitchen table, piece by piece, and drew every part in a notebook.', 'B', '2 What did he keep? A the box B a notebook C the wires', NULL),
+  (231205, 23, 12, 5, 'It took him a whole winter to understand how it worked.', 'C', '3 How long did it take to understand? A a week B a month C a winter', NULL),
+  (231206, 23, 12, 6, 'When he finally put it back together and switched it on, a', 'A', '4 What did the radio play? A music B the news C nothing', NULL),
+  (231207, 23, 12, 7, 'crackle of music filled the room. His grandfather cried.', 'B', '5 What does Jonah do today? A sells radios B mends radios C sings', NULL),
+  (231208, 23, 12, 8, 'Today Jonah is twenty-five and runs a small workshop where he', NULL, NULL, NULL),
+  (231209, 23, 12, 9, 'mends radios, record players and old telephones. Half of his', NULL, NULL, NULL),
+  (231210, 23, 12, 10, 'customers bring him things that belonged to their parents.', NULL, NULL, NULL),
+  (231211, 23, 12, 11, '''They are not really paying for a repair,'' he says.', NULL, NULL, NULL),
+  (231212, 23, 12, 12, '''They are paying to hear a voice from the past again.''', NULL, NULL, NULL);
+
+-- Part 4 (unit 24): matching sentences to four people.
+INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
+  (241201, 24, 12, 1, 'A  Nadia drives a night bus across the city. She says the', '0', 'Which person (A to D) does each sentence describe?', NULL),
+  (241202, 24, 12, 2, '   passengers after midnight are the friendliest of all.', 'A', 'This person works while most people sleep.', NULL),
+  (241203, 24, 12, 3, 'B  Felix teaches music in a village school and plays the', 'C', 'This person works outside in the fields.', NULL),
+  (241204, 24, 12, 4, '   organ in the church on Sundays.', 'B', 'This person has two musical jobs.', NULL),
+  (241205, 24, 12, 5, 'C  Rosa grows flowers on a farm and sells them at the market', 'D', 'This person works on the water.', NULL),
+  (241206, 24, 12, 6, '   every Saturday, whatever the weather.', 'C', 'This person sells things once a week.', NULL),
+  (241207, 24, 12, 7, 'D  Theo rows tourists across the lake in summer and mends', 'A', 'This person likes the people who travel late.', NULL),
+  (241208, 24, 12, 8, '   boats in winter.', 'D', 'This person does different work in winter.', NULL);
+
+-- Practice exam 2, Use of English paper. Part 1 (unit 11): a multiple-choice cloze.
+INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
+  (111201, 11, 12, 1, 'Learning a new language as an adult is not (0) ____ easy,', '4', 'never', 'ago', 'since', 'always', NULL),
+  (111202, 11, 12, 2, 'but it is (1) ____ than many people believe.', '3', 'easy', 'easiest', 'easier', 'more easy', 'A comparative: easier than.'),
+  (111203, 11, 12, 3, 'The (2) ____ thing is to practise a little every day.', '2', 'much', 'main', 'more', 'most of', NULL),
+  (111204, 11, 12, 4, 'Ten minutes a day is better than two hours (3) ____ a week.', '1', 'once', 'one', 'ones', 'one time of', NULL),
+  (111205, 11, 12, 5, 'It also (4) ____ to find a partner who speaks the language.', '4', 'help', 'helping', 'helped to', 'helps', NULL),
+  (111206, 11, 12, 6, 'Don''t be (5) ____ of making mistakes; everybody makes them.', '3', 'fear', 'scary', 'afraid', 'frightening', 'Afraid of something.'),
+  (111207, 11, 12, 7, 'Most learners (6) ____ up in the first few months,', '2', 'take', 'give', 'make', 'put', 'Give up: stop trying.'),
+  (111208, 11, 12, 8, 'but (7) ____ who keep going are usually glad they did.', '1', 'those', 'these', 'them', 'they', NULL),
+  (111209, 11, 12, 9, 'After a year you may be surprised (8) ____ how much you know.', '4', 'of', 'on', 'for', 'at', 'Surprised at something.');
+
+-- Practice exam 2, Listening paper, parts 1 to 4: what was said, with gaps.
+INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
+  (1011201, 101, 12, 1, 'Interviewer: How (0) ____ have you been a chef, Leo?', '4', 'much', 'many', 'far', 'long', NULL),
+  (1011202, 101, 12, 2, 'Leo: For about ten years. I (1) ____ cooking at school.', '3', 'start', 'starting', 'started', 'starts', NULL),
+  (1011203, 101, 12, 3, 'My first job was washing dishes (2) ____ a hotel.', '2', 'on', 'in', 'to', 'by', NULL),
+  (1011204, 101, 12, 4, 'The head chef let me (3) ____ him in the evenings.', '1', 'help', 'to help', 'helping', 'helped', 'Let someone do something.'),
+  (1011205, 101, 12, 5, 'Now I (4) ____ my own small restaurant.', '4', 'drive', 'lead', 'make', 'run', 'Run a business.'),
+  (1011206, 101, 12, 6, 'My advice? Never (5) ____ learning from other cooks.', '3', 'end', 'finish of', 'stop', 'close', NULL);
+
+INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
+  (1021201, 102, 12, 1, 'This is a message for (0) ____ passengers on flight 204.', '4', 'every', 'each', 'whole', 'all', NULL),
+  (1021202, 102, 12, 2, 'The flight has been (1) ____ by two hours.', '3', 'delay', 'delaying', 'delayed', 'delays', NULL),
+  (1021203, 102, 12, 3, 'Passengers may wait in the lounge (2) ____ the first floor.', '2', 'in', 'on', 'at', 'by', NULL),
+  (1021204, 102, 12, 4, 'Free drinks will be (3) ____ at the information desk.', '1', 'served', 'serve', 'serving', 'serves', NULL),
+  (1021205, 102, 12, 5, 'Please check the screens (4) ____ further news.', '4', 'to', 'of', 'about of', 'for', NULL),
+  (1021206, 102, 12, 6, 'We are sorry for any (5) ____ this may cause.', '3', 'troubles', 'a trouble', 'trouble', 'troubling', NULL);
+
+INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
+  (1101201, 110, 12, 1, 'Anna: Have you finished your project (0) ____?', '4', 'still', 'ever', 'since', 'yet', 'Yet in questions.'),
+  (1101202, 110, 12, 2, 'Ben: Almost. I just need to add some (1) ____.', '3', 'picture', 'a pictures', 'pictures', 'picture''s', NULL),
+  (1101203, 110, 12, 3, 'Anna: Do you want to borrow (2) ____ camera?', '2', 'mine', 'my', 'me', 'I', NULL),
+  (1101204, 110, 12, 4, 'Ben: Yes please, if you don''t (3) ____ it this week.', '1', 'need', 'needs', 'needing', 'to need', NULL),
+  (1101205, 110, 12, 5, 'Anna: I''ll bring it (4) ____ school tomorrow.', '4', 'at', 'in', 'on', 'to', NULL),
+  (1101206, 110, 12, 6, 'Ben: Thanks, that''s really (5) ____ of you.', '3', 'kindly', 'kindness', 'kind', 'kinds', NULL);
+
+INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
+  (1111201, 111, 12, 1, 'Good evening and welcome to (0) ____ concert.', '4', 'today', 'tonight', 'yesterday''s', 'tonight''s', NULL),
+  (1111202, 111, 12, 2, 'Please make sure your phones are (1) ____ off.', '3', 'switch', 'switching', 'switched', 'switches', NULL),
+  (1111203, 111, 12, 3, 'There will be a short break (2) ____ eight o''clock.', '2', 'in', 'at', 'on', 'by the', NULL),
+  (1111204, 111, 12, 4, 'Drinks can be (3) ____ in the hall during the break.', '1', 'bought', 'buy', 'buying', 'buys', NULL),
+  (1111205, 111, 12, 5, 'The concert will (4) ____ at about ten.', '4', 'stop of', 'close down', 'last', 'end', NULL),
+  (1111206, 111, 12, 6, 'We hope you (5) ____ the music.', '3', 'enjoying', 'enjoys', 'enjoy', 'to enjoy', NULL);
 
