@@ -151,36 +151,38 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 
-TEST_F(ExamSitting, EveryPaperOfTheFirstPracticeExamOpensEachOfItsPartsAndIsStoredAtItsEnd) {
+TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredAtItsEnd) {
     QStringList failures;
-    for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
-        const QString where = "paper " + QString::number(paperNr);
-        const auto reports = seams.ErrorReports().size();
-        const auto messages = Messages().size();
-        mdlMenu::ReturnToMainScreen(Front());
-        mdlExams::StartPaper(1, paperNr, 1, paperNr);
-        for (qint32 part = 1; part <= mdlExams::gCurrentPaper->PartCount(); ++part) {
-            if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
-            navtest::ScopedOpenWindows::RunDeferredDeletes();
-            auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
-            if (!shown || shown->BoundExercise().get() != &mdlExams::gCurrentPaper->Parts(part)) {
-                failures << where + " part " + QString::number(part) + " is not shown";
-                continue;
+    for (qint32 exam : {1, 2}) {
+        for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
+            const QString where = QStringLiteral("exam %1 paper %2").arg(exam).arg(paperNr);
+            const auto reports = seams.ErrorReports().size();
+            const auto messages = Messages().size();
+            mdlMenu::ReturnToMainScreen(Front());
+            mdlExams::StartPaper(exam, paperNr, exam, paperNr);
+            for (qint32 part = 1; part <= mdlExams::gCurrentPaper->PartCount(); ++part) {
+                if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
+                navtest::ScopedOpenWindows::RunDeferredDeletes();
+                auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
+                if (!shown || shown->BoundExercise().get() != &mdlExams::gCurrentPaper->Parts(part)) {
+                    failures << where + " part " + QString::number(part) + " is not shown";
+                    continue;
+                }
+                shown->tmrClear_Timer();
             }
-            shown->tmrClear_Timer();
+            seams.AnswerMessageBox(platform::MsgYes);
+            mdlExams::EndPaper(true);
+            navtest::ScopedOpenWindows::RunDeferredDeletes();
+            if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
+            if (seams.ErrorReports().size() != reports) failures << where + ": " + seams.ErrorReports().last().left(300);
+            // Only the question and the result.
+            if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
         }
-        seams.AnswerMessageBox(platform::MsgYes);
-        mdlExams::EndPaper(true);
-        navtest::ScopedOpenWindows::RunDeferredDeletes();
-        if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
-        if (seams.ErrorReports().size() != reports) failures << where + ": " + seams.ErrorReports().last().left(300);
-        // Only the question and the result.
-        if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlUser::GetUserFullName());
-    ASSERT_EQ(stored.size(), 1) << "the papers of one exam make one row";
-    EXPECT_FALSE(stored[0].ExamDate.isNull());
+    ASSERT_EQ(stored.size(), 2) << "the papers of one exam make one row";
+    for (const ExamResult& result : stored) EXPECT_FALSE(result.ExamDate.isNull()) << result.ExamNr;
 }
 
 } // namespace
