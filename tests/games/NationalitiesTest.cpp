@@ -22,7 +22,7 @@ namespace {
 // Quest " pq<k> ", Question " pv<k> ", Solution "ps<k>", SOL2 "pt<k>" and Hint "ph<k>"; the word games
 // also have tables of three, twelve and Null rows and one without rows.
 QString ContentSql() {
-    QString sql = gamestest::SchemaWith(QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 9, ' Places '), ('Listening', 9, 'Verbs'),
   ('Grammar', 9, 'Adjectives'), ('Use of English', 9, 'Forms'), ('Vocabulary', 9, 'Words');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout) VALUES

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,13 +17,6 @@
 #include "support/TestEnvironment.h"
 
 namespace gamestest {
-
-// The content schema with Rows after it.
-inline QString SchemaWith(const QString& Rows) {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + Rows;
-}
 
 // Clicks down the menus of top button Top as a user does, on a screen that shows only the menu frame:
 // each caption (letter case ignored) in the layer under the one before, the last one a leaf. Returns the

@@ -20,7 +20,7 @@ namespace {
 // "w<k>"; "Twins" has two rows with the same answer, "Nulls" Null columns. One puzzle of 15 rows under
 // Vocabulary, one row under Grammar, Use of English and Reading.
 QString ContentSql() {
-    QString sql = gamestest::SchemaWith(QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 8, 'Puzzles'), ('Vocabulary', 8, 'Words'),
   ('Grammar', 8, 'Forms'), ('Use of English', 8, 'English'), ('Reading', 8, 'Texts');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES

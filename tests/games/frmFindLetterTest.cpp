@@ -1,6 +1,5 @@
 #include "games/frmFindLetter.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,22 +12,15 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcFindLetter.h"
+#include "support/FixtureDatabase.h"
+#include "support/FocusChain.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-// The widget that Tab leads to from widget.
-QWidget* NextTabStop(QWidget* widget) {
-    QWidget* next = widget->nextInFocusChain();
-    while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-    return next;
-}
-
 // "Twelve Words" (word games 2.1) stores its rows against their key order: the row of key k has ID 2113 - k.
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 2, ' Letter Games ');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout) VALUES
   ('Vocgames', 2, 1, 'Twelve Words', 'Type the letter that is missing.', 'FindLetter'),
@@ -50,7 +42,7 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
   (2201, 2, 2, 1, 'melon', 'm'),
   (2202, 2, 2, 2, 'nut', 'n'),
   (2203, 2, 2, 3, 'olive', 'o');
-)sql");
+)sql"));
 }
 
 class frmFindLetterTest : public exertest::ScreenTest {
@@ -98,7 +90,7 @@ TEST_F(frmFindLetterTest, TenWordsStandInOneColumnOfTheHiddenFrame) {
         EXPECT_EQ(item->parentWidget(), screen->frmHider());
         EXPECT_EQ(item->Number(), i);
         if (i > 1) {
-            EXPECT_EQ(NextTabStop(screen->Letter(i - 1)->TextBox()), item->TextBox()) << "item " << i;
+            EXPECT_EQ(testsupport::NextTabStop(screen->Letter(i - 1)->TextBox()), item->TextBox()) << "item " << i;
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "games/frmShortDrill.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,23 +13,16 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/UCpast.h"
 #include "controls/Uc2ndHeader.h"
+#include "support/FixtureDatabase.h"
+#include "support/FocusChain.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-// The widget that Tab leads to from widget.
-QWidget* NextTabStop(QWidget* widget) {
-    QWidget* next = widget->nextInFocusChain();
-    while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-    return next;
-}
-
 // "Seven Rows" (Vocabulary 3.2) has rows with missing pieces; "Many Rows" has 25 rows stored against their
 // key order: the row of key k has ID 1026 - k, the word "word k" and the answer "answer k".
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES
   ('Vocabulary', 3, ' Nature Words '), ('Vocabulary', 1, 'People'), ('Listening', 103, 'Irregular Verbs'),
   ('Vocgames', 3, 'Countries'), ('Use of English', 15, 'Word Formation'), ('Grammar', 1, 'Present Tenses'),
@@ -65,7 +57,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Question, Solution) VAL
   (801, 1, 9, 1, 'sing', 'not this', 'sang');
 INSERT INTO writing (ID, UnitID, ExerciseID, Key, Quest, Question, Solution) VALUES
   (901, 41, 9, 1, 'not this', 'Dear ...', 'Sir');
-)sql");
+)sql"));
 }
 
 class frmShortDrillTest : public exertest::ScreenTest {
@@ -114,7 +106,7 @@ TEST_F(frmShortDrillTest, TwentyItemsStandInTwoColumnsOfTheHiddenFrame) {
         EXPECT_EQ(item->Number(), i);
         EXPECT_TRUE(item->isHidden()) << "item " << i;
         if (i > 1) {
-            EXPECT_EQ(NextTabStop(screen->Past(i - 1)->TextBox()), item->TextBox()) << "item " << i;
+            EXPECT_EQ(testsupport::NextTabStop(screen->Past(i - 1)->TextBox()), item->TextBox()) << "item " << i;
         }
     }
     EXPECT_EQ(screen->Menu()->Locked(), 99);

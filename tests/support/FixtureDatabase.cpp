@@ -20,6 +20,12 @@ std::unique_ptr<platform::Database> OpenFixture(const QString& sql) {
     return platform::Database::Open(MakeFixtureFile(sql), platform::Database::Mode::ReadOnly);
 }
 
+QString ContentSchemaWith(const QString& Rows) {
+    QFile schema(SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(schema.readAll()) + Rows;
+}
+
 QString ShippedContentSql() {
     const QString folder = SourceDir() + "/data/db/";
     QStringList files{folder + "schema.sql"};

@@ -10,6 +10,9 @@ namespace testsupport {
 // Writes a fresh SQLite file under the test's private folder from a small SQL text and returns its path.
 QString MakeFixtureFile(const QString& sql, const QString& name = "fixture");
 
+// The content schema followed by Rows: a fixture of a few rows in the program's own tables.
+QString ContentSchemaWith(const QString& Rows);
+
 // The SQL text the build makes the shipped content database from: the schema, then every content file in
 // name order. A fixture of it lets a test open the shipped exercises on a screen.
 QString ShippedContentSql();
