@@ -254,7 +254,9 @@ TEST_F(DictionaryTest, ThePrintedEntryIsWhatThePanelShowsWithoutTranslationInThe
         EXPECT_EQ(entry.Heading, c.heading);
         if (*c.heading) {
             EXPECT_EQ(entry.Translation, d.UcDico()->Info(0));
-            if (*c.translation) EXPECT_EQ(entry.Translation, c.translation);
+            if (*c.translation) {
+                EXPECT_EQ(entry.Translation, c.translation);
+            }
         } else {
             EXPECT_EQ(entry.Translation, "");
         }
