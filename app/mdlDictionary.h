@@ -10,6 +10,8 @@ namespace mdlDictionary {
 
 // The code of the English-only mode, which names no translation column.
 inline const QString kInternational = QStringLiteral("INTVER");
+// The code of Greek, whose translations are written in the Greek character set.
+inline const QString kGreek = QStringLiteral("GREEK");
 
 // The current user's stored DicoPref, opening the connection first if need be. "GERMAN" when the user has
 // no row or a Null DicoPref; with Mode empty (the start-up read) "INTVER" also gives "GERMAN", with any

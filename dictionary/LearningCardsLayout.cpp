@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionary/PrintText.h"
 #include "platform/PrintSurface.h"
 
 namespace LearningCardsLayout {
@@ -16,7 +17,6 @@ constexpr double kReverseInset = 8;
 constexpr double kMarkReach = 2;
 const QString kTop = QStringLiteral("Top");
 const QString kMark = QStringLiteral("^^");
-const QString kGreek = QStringLiteral("GREEK");
 
 // "Top" between two upward marks, and on the front the page number at the left margin. MeasureSize is the
 // size "Top" is centred by: the size in force as the page begins.
@@ -121,7 +121,7 @@ int PrintReverse(platform::PrintSurface& Printer, const Document& Doc) {
     const int pages = PageCount(long(words.size()), Doc.MaxPages);
     Printer.SetFont(StartFont());
     Printer.SetFontSize(kCardSize);
-    const int charset = Doc.Language == kGreek ? platform::kCharsetGreek : platform::kCharsetDefault;
+    const int charset = mdlPrint::TranslationCharset(Doc.Language);
     for (int p = 1; p <= pages; ++p) {
         if (p != 1) Printer.NewPage();
         Printer.SetCharset(charset);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/mdlDictionary.h"
 #include "common/mdlError.h"
 #include "platform/AppError.h"
 #include "platform/PrintSurface.h"
@@ -100,6 +101,10 @@ void PrintCentredBlock(platform::PrintSurface& Printer, const QStringList& Lines
         y += lineHeight;
     }
     Printer.SetFontSize(size);
+}
+
+int TranslationCharset(const QString& Language) {
+    return Language == mdlDictionary::kGreek ? platform::kCharsetGreek : platform::kCharsetDefault;
 }
 
 } // namespace mdlPrint

@@ -36,6 +36,9 @@ struct WrappedText {
 // an empty text.
 WrappedText splitText(platform::PrintSurface& Printer, const QString& text, double width, bool bold, int size);
 
+// The character set of the translations of a dictionary language: Greek for Greek, else the default.
+int TranslationCharset(const QString& Language);
+
 // Today's date as the printouts write it: day, month and four-digit year, dot-separated, no leading zeros.
 QString PrintDate(const QDate& Today);
 

@@ -25,15 +25,6 @@ QString Statement(const QString& Column, bool ByLetter) {
            QStringLiteral(" ORDER BY ENGLISH, ID;");
 }
 
-QString LetterPattern(const QString& Letter) {
-    QString pattern;
-    for (const QChar c : Letter) {
-        if (c == u'%' || c == u'_' || c == u'\\') pattern += u'\\';
-        pattern += c;
-    }
-    return pattern + u'%';
-}
-
 short PagesValue(const QString& Text) {
     bool ok = false;
     const double value = QLocale::c().toDouble(Text.trimmed(), &ok);

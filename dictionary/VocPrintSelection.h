@@ -23,10 +23,8 @@ bool IsCardsTitle(const QString& Title);
 QString TranslationColumn(const QString& DicoLanguage);
 
 // The words in alphabetical order with their ID, type and translation; ByLetter binds one LIKE pattern
-// (see LetterPattern).
+// (`DictionarySearch::PrefixPattern` of the letter).
 QString Statement(const QString& Column, bool ByLetter);
-// Every word beginning with Letter in either case; without a letter, every word.
-QString LetterPattern(const QString& Letter);
 
 // The pages field as a whole number from -32768 to 32767, rounded half to even; anything else raises.
 short PagesValue(const QString& Text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dictionary/PrintText.h"
 #include "platform/PrintSurface.h"
 
 namespace VocabularyListLayout {
@@ -16,7 +17,6 @@ constexpr double kRowPitch = 8;
 constexpr double kTranslationWidth = 54;
 constexpr double kTranslationFromRight = 50;
 constexpr double kWordGap = 2;
-const QString kGreek = QStringLiteral("GREEK");
 
 platform::PrintFont RowFont() { return {QStringLiteral("Verdana"), kRowSize, false, platform::kCharsetDefault}; }
 
@@ -49,7 +49,7 @@ int Print(platform::PrintSurface& Printer, const Document& Doc) {
     const int rows = RowsPerPage(Printer.ScaleHeight(), m, h);
     const long count = long(words.size());
     const int pages = PageCount(count, rows, Doc.MaxPages);
-    const int translationCharset = Doc.Language == kGreek ? platform::kCharsetGreek : platform::kCharsetDefault;
+    const int translationCharset = mdlPrint::TranslationCharset(Doc.Language);
     const double translationX = W - m.Right - kTranslationFromRight;
     const QString date = mdlPrint::PrintDate(Doc.Today);
 

@@ -55,7 +55,7 @@ mdlMenu::ScreenFactory frmDictionary::Factory() {
 void frmDictionary::LoadLayout() {
     UcDico_ = new UcGanzesc(this);
     UcDico_->setObjectName("UcDico");
-    UcDico_->setGreek(mdlDictionary::GetDicoLanguage() == QLatin1String("GREEK"));
+    UcDico_->setGreek(mdlDictionary::GetDicoLanguage() == mdlDictionary::kGreek);
     Menu()->setShowframe(false);
     Menu()->setTitel(DictionarySearch::Title(mdlDictionary::GetDicoLanguage()));
 

@@ -14,6 +14,7 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcText.h"
 #include "dictionary/PrintDocuments.h"
+#include "dictionary/DictionarySearch.h"
 #include "dictionary/VocPrintSelection.h"
 #include "platform/AppError.h"
 #include "platform/Colour.h"
@@ -159,7 +160,7 @@ void frmVocPrint::cmdSave_ClickButton() {
         }
         platform::Recordset rows = mdlGlobalConst::gDatabase->OpenRecordset(
             VocPrintSelection::Statement(column, byLetter),
-            byLetter ? QVariantList{VocPrintSelection::LetterPattern(startLetter_)} : QVariantList{});
+            byLetter ? QVariantList{DictionarySearch::PrefixPattern(startLetter_)} : QVariantList{});
         if (rows.RecordCount() == 0) {
             mdlCommon::ShowMessage(this, QStringLiteral("Your selection does not contain any entries"));
             return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/DictionarySearch.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 
@@ -76,7 +77,7 @@ TEST(VocPrintSelection, TheStatementSelectsInAlphabeticalOrderByABoundLetter) {
         SCOPED_TRACE(c.letter.toStdString() + c.column);
         platform::Recordset rows =
             db->OpenRecordset(sel::Statement(c.column, c.byLetter),
-                              c.byLetter ? QVariantList{sel::LetterPattern(c.letter)} : QVariantList{});
+                              c.byLetter ? QVariantList{DictionarySearch::PrefixPattern(c.letter)} : QVariantList{});
         ASSERT_EQ(rows.RecordCount(), long(c.expected.size()));
         const QString name = QString(c.column).remove('"');
         EXPECT_EQ(sel::BuildList(rows, rows.RecordCount(), name), c.expected);
