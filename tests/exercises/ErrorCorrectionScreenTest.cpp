@@ -21,6 +21,7 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcMenuTolvane.h"
+#include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
@@ -321,13 +322,7 @@ protected:
     static void Choose(ExerciseScreen* screen, int Layer, const QString& caption, bool leaf = false) {
         UcMenuTolvane* layer = screen->mnTV(Layer);
         ASSERT_TRUE(layer && layer->Visible()) << caption.toStdString();
-        const std::vector<MenuEntry> entries = layer->Model().PendingEntries();
-        int index = -1;
-        for (int i = 0; i < int(entries.size()); ++i) {
-            if (entries[std::size_t(i)].caption == caption) index = i;
-        }
-        ASSERT_GE(index, 0) << caption.toStdString();
-        mdlMenu::MenuClick(screen, Layer, index, caption, !leaf, 13 * 15, float((index * MenuPanelModel::RowHeight + 2) * 15));
+        ASSERT_TRUE(navtest::ClickCaption(*screen, Layer, caption, !leaf));
     }
 };
 

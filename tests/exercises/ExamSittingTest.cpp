@@ -20,6 +20,7 @@
 #include "exercises/frmMultiCloze.h"
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmReadingMulti2.h"
+#include "navigation/MenuClicks.h"
 #include "navigation/mdlMenuHide.h"
 
 namespace {
@@ -49,12 +50,6 @@ protected:
     static Screen* FrontAs() {
         return dynamic_cast<Screen*>(Forms::Front());
     }
-    // The captions a layer shows.
-    static QStringList Shown(ExerciseScreen& screen, int layer) {
-        QStringList captions;
-        for (const MenuEntry& entry : screen.mnTV(layer)->Model().PendingEntries()) captions << entry.caption;
-        return captions;
-    }
     // Opens the top button's menu and clicks down the captions, the last one a leaf, as a person does.
     void Choose(int topButton, const QStringList& captions) {
         auto* screen = dynamic_cast<ExerciseScreen*>(Front());
@@ -62,15 +57,8 @@ protected:
         mdlMenuHide::OpenTopMenu(*screen, topButton);
         offered.clear();
         for (int layer = 0; layer < captions.size(); ++layer) {
-            offered << Shown(*screen, layer);
-            const std::vector<MenuEntry>& entries = screen->mnTV(layer)->Model().PendingEntries();
-            int index = 0;
-            while (index < int(entries.size()) && entries[std::size_t(index)].caption != captions[layer]) ++index;
-            ASSERT_LT(index, int(entries.size())) << captions[layer].toStdString() << " is not in "
-                                                  << Shown(*screen, layer).join(", ").toStdString();
-            const bool leaf = layer == captions.size() - 1;
-            const float rowTop = float((index * MenuPanelModel::RowHeight + 2) * 15);
-            mdlMenu::MenuClick(screen, layer, index, captions[layer], !leaf, 13 * 15, rowTop);
+            offered << navtest::Captions(*screen, layer);
+            ASSERT_TRUE(navtest::ClickCaption(*screen, layer, captions[layer], layer < captions.size() - 1));
         }
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }

@@ -27,6 +27,7 @@
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcSingleLine.h"
+#include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
@@ -276,18 +277,7 @@ TEST_F(MultiClozeAndReadingShipped, ALearnerOpensEachScreenFromThePapersMenu) {
         windows.Clear();
         auto* main = dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
         ASSERT_NE(main, nullptr);
-        mdlMenuHide::OpenTopMenu(*main, 2);
-        const QStringList captions{path.paper, path.unit, path.exercise};
-        for (int layer = 0; layer < 3; ++layer) {
-            const std::vector<MenuEntry>& entries = main->mnTV(layer)->Model().PendingEntries();
-            int index = -1;
-            for (int i = 0; i < int(entries.size()); ++i) {
-                if (entries[std::size_t(i)].caption.trimmed() == captions[layer]) index = i;
-            }
-            ASSERT_GE(index, 0) << path.exercise << ": no entry " << captions[layer].toStdString();
-            const float rowTop = float((index * MenuPanelModel::RowHeight + 2) * 15);
-            mdlMenu::MenuClick(main, layer, index, captions[layer], layer < 2, 13 * 15, rowTop);
-        }
+        ASSERT_TRUE(navtest::ClickDown(*main, 2, {path.paper, path.unit, path.exercise})) << path.exercise;
         navtest::ScopedOpenWindows::RunDeferredDeletes();
         auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Find(path.screen));
         ASSERT_NE(screen, nullptr) << path.exercise;

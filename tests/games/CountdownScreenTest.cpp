@@ -18,6 +18,7 @@
 #include "controls/UcCountdown.h"
 #include "controls/UcLetterButton.h"
 #include "controls/UcMenuTolvane.h"
+#include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenuClick.h"
@@ -338,13 +339,7 @@ protected:
     ShippedCountdownTest() : CountdownScreenTest(QString()) {}
 
     static void Choose(ExerciseScreen& screen, int layer, const QString& caption, bool opensList) {
-        const std::vector<MenuEntry>& entries = screen.mnTV(layer)->Model().PendingEntries();
-        const auto it = std::find_if(entries.cbegin(), entries.cend(),
-                                     [&](const MenuEntry& e) { return e.caption == caption; });
-        ASSERT_NE(it, entries.cend()) << caption.toStdString();
-        const int row = int(it - entries.cbegin());
-        mdlMenu::MenuClick(&screen, layer, row, caption, opensList, 13 * 15,
-                           float((row * MenuPanelModel::RowHeight + 2) * 15));
+        ASSERT_TRUE(navtest::ClickCaption(screen, layer, caption, opensList));
     }
 };
 
@@ -359,8 +354,7 @@ TEST_F(ShippedCountdownTest, TheWordCountdownOpensFromItsMenuAndPlaysToAWinAndAL
         mdlMenuHide::OpenTopMenu(*main, 5);
         Choose(*main, 0, "word games", true);
         Choose(*main, 1, "Letter Games", true);
-        QStringList games;
-        for (const MenuEntry& entry : main->mnTV(2)->Model().PendingEntries()) games << entry.caption;
+        const QStringList games = navtest::Captions(*main, 2);
         EXPECT_TRUE(games.contains("Jobs Countdown")) << games.join(", ").toStdString();
         Choose(*main, 2, "Word Countdown", false);
     }

@@ -22,6 +22,7 @@
 #include "games/frmFindLetter.h"
 #include "games/frmShortDrill.h"
 #include "navigation/FrameScreen.h"
+#include "navigation/MenuClicks.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 
@@ -50,18 +51,7 @@ protected:
     QWidget* OpenFromMenus(int Top, const QStringList& Captions, const QString& Screen) {
         auto* caller = new navtest::FrameScreen;
         Forms::Add(caller);
-        mdlMenuHide::OpenTopMenu(*caller, Top);
-        for (int layer = 0; layer < Captions.size(); ++layer) {
-            const auto& entries = caller->mnTV(layer)->Model().Entries();
-            int row = 0;
-            while (row < int(entries.size()) && entries[row].caption != Captions[layer]) ++row;
-            if (row == int(entries.size())) {
-                ADD_FAILURE() << "no entry " << Captions[layer].toStdString() << " in layer " << layer;
-                return nullptr;
-            }
-            const float rowTop = float((row * MenuPanelModel::RowHeight + 2) * 15);
-            mdlMenu::MenuClick(caller, layer, row, Captions[layer], entries[row].hasChildren, 13 * 15, rowTop);
-        }
+        if (!navtest::ClickDown(*caller, Top, Captions)) return nullptr;
         windows.RunDeferredDeletes();
         QWidget* opened = Forms::Find(Screen);
         if (opened) qobject_cast<ScreenFrame*>(opened)->tmrClear()->stop();
