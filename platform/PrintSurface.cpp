@@ -8,7 +8,6 @@ namespace {
 
 // Fine enough that hinting and rounding to whole pixels do not show in millimetres.
 constexpr double kReferenceDpi = 1200;
-constexpr double kMmPerInch = 25.4;
 
 double ToMm(double pixels) { return pixels * kMmPerInch / kReferenceDpi; }
 

@@ -21,6 +21,8 @@ struct PrintFont {
     friend bool operator==(const PrintFont&, const PrintFont&) = default;
 };
 
+inline constexpr double kMmPerInch = 25.4;
+
 inline constexpr int kCharsetDefault = 0;
 inline constexpr int kCharsetGreek = 161;
 

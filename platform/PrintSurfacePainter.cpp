@@ -4,10 +4,6 @@
 
 namespace platform {
 
-namespace {
-constexpr double kMmPerInch = 25.4;
-}
-
 PainterPrintSurface::PainterPrintSurface(QPainter& Painter, double DotsPerMm, QSizeF PrintableMm,
                                          std::function<bool()> NewPage)
     : painter_(&Painter), dotsPerMm_(DotsPerMm), size_(PrintableMm), newPage_(std::move(NewPage)) {}

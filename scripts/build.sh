@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 "./scripts/install-deps.sh"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B build -G Ninja -DTOLVANE_WERROR=$werror >/dev/null
-# Qt's moc step misses a header added to a folder since the last build unless it scans again.
-find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
+# A configured tree configures itself again when a build file changes; only a new tree or another
+# warnings setting needs cmake here.
+if ! grep -qx "TOLVANE_WERROR:BOOL=$werror" build/CMakeCache.txt 2>/dev/null || [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DTOLVANE_WERROR=$werror >/dev/null
+fi
 cmake --build build -j "$(nproc)"

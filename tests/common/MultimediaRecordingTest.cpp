@@ -265,7 +265,7 @@ TEST(MultimediaRecordingOverOurLayer, RecordsAWaveFileOfWhatTheInputPlayed) {
 
     const QString path = testsupport::MakeTempDir("record") + "/λέξη take.wav";
     cMCI_Adv mci;
-    ASSERT_TRUE(mci.MCI_Open("src", 0, QStringLiteral(TOLVANE_TEST_SOUNDS) + "/spoken.wav", false, 0, 0, false, false,
+    ASSERT_TRUE(mci.MCI_Open("src", 0, testsupport::TestSoundsDir() + "/spoken.wav", false, 0, 0, false, false,
                              false, "", 0, true));
     EXPECT_TRUE(mci.MCIa_RecordWave("rec", path, 16, 1, 22050, "src", false, 0, true, 500, 0, 0, true));
     EXPECT_TRUE(seams.PlatformMsgBoxes().size() == 1u) << "only the missing mixer";
@@ -294,7 +294,7 @@ TEST(MultimediaRecordingOverOurLayer, WithoutASoundInputTheRecordingFailsWithThe
 
     const QString path = testsupport::MakeTempDir("record") + "/take.wav";
     cMCI_Adv mci;
-    ASSERT_TRUE(mci.MCI_Open("src", 0, QStringLiteral(TOLVANE_TEST_SOUNDS) + "/spoken.ogg", false, 0, 0, false, false,
+    ASSERT_TRUE(mci.MCI_Open("src", 0, testsupport::TestSoundsDir() + "/spoken.ogg", false, 0, 0, false, false,
                              false, "", 0, true));
     EXPECT_FALSE(mci.MCIa_RecordWave("rec", path, 16, 1, 22050, "src", false, 0, false, 0, 0, 0, true));
     ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);

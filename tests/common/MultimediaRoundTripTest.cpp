@@ -14,7 +14,7 @@
 
 namespace {
 
-QString Sound(const QString& name) { return QStringLiteral(TOLVANE_TEST_SOUNDS) + "/" + name; }
+QString Sound(const QString& name) { return testsupport::TestSoundsDir() + "/" + name; }
 
 class ScopedAudioDriver {
 public:

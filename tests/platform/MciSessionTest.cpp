@@ -16,7 +16,7 @@ using fakeaudio::FakeMciAudio;
 
 namespace {
 
-QString Sound(const QString& name) { return QStringLiteral(TOLVANE_TEST_SOUNDS) + "/" + name; }
+QString Sound(const QString& name) { return testsupport::TestSoundsDir() + "/" + name; }
 
 QString Quote(QString path) { return '"' + path.replace('"', "\"\"") + '"'; }
 

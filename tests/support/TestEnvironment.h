@@ -17,4 +17,10 @@ QString ProgramDir();
 // The source tree, for tests that read files kept in the repository.
 QString SourceDir();
 
+// The short spoken sounds the build makes for the sound tests (spoken.wav, spoken.ogg).
+QString TestSoundsDir();
+
+// Where each test process keeps its private folders.
+QString TestTmpDir();
+
 } // namespace testsupport

@@ -1,6 +1,6 @@
-// The one main() of every test executable. Before Qt starts it points the settings, data and runtime
-// folders at a fresh folder of this process under the build tree, selects the offscreen platform and
-// the dummy audio driver, so no test touches a real user's settings, sound or display.
+// The one main() of every test executable. Before Qt starts it points the home, settings, data and
+// runtime folders at a fresh folder of this process under the build tree, selects the offscreen platform
+// and the dummy audio driver, so no test touches a real user's files, settings, sound or display.
 #include <QApplication>
 #include <QDir>
 #include <QUuid>
@@ -12,11 +12,12 @@
 #include "support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
-    const QString root = QStringLiteral(TOLVANE_TEST_TMP) + "/" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    for (const char* sub : {"config", "data", "runtime", "cache", "tmp"}) {
+    const QString root = testsupport::TestTmpDir() + "/" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (const char* sub : {"home", "config", "data", "runtime", "cache", "tmp"}) {
         QDir().mkpath(root + "/" + sub);
     }
     QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("HOME", qPrintable(root + "/home"), 1);
     setenv("XDG_CONFIG_HOME", qPrintable(root + "/config"), 1);
     setenv("XDG_DATA_HOME", qPrintable(root + "/data"), 1);
     setenv("XDG_RUNTIME_DIR", qPrintable(root + "/runtime"), 1);
