@@ -32,9 +32,10 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Vocabulary', 4, 2, 'Money Verbs', 'Write the verb that goes with each noun.', 'shortDrill', 2, NULL, 0),
 
   -- The papers menu lists the listening tests by unit, each as an exercise of its own: the unit's one
-  -- practice exercise carries the unit's name.
-  ('Listening', 101, 1, 'Listening Test A', 'A radio interview: choose the best answer for each question.', 'multiCloze', 1, 142, 0),
-  ('Listening', 102, 1, 'Listening Test B', 'Announcements: choose the best answer for each question.', 'multiCloze', 1, 142, 0),
+  -- practice exercise carries the unit's name. Like the listening paper, they play no recording: the
+  -- learner reads what was said and fills its gaps.
+  ('Listening', 101, 1, 'Listening Test A', 'Read the radio interview and choose what fits each gap.', 'multiCloze', 1, 142, 0),
+  ('Listening', 102, 1, 'Listening Test B', 'Read the announcement and choose what fits each gap.', 'multiCloze', 1, 142, 0),
   ('Listening', 103, 1, 'Irregular Verb Table', 'Write the past simple and the past participle.', 'dNat', 1, 12, 0),
   ('Listening', 103, 2, 'Past Simple Drill', 'Write the past simple of each verb.', 'shortDrill', 2, 12, 0),
   ('Listening', 104, 1, 'Number Words', 'Write each number in words.', 'shortDrill', 1, NULL, 0),
