@@ -2,8 +2,9 @@
 # every statement succeeded, so a failed build never leaves a half-filled database behind.
 #
 # The dictionary comes from CSV files (DICTIONARY), read by sqlite3's own CSV import into the staging
-# table of DICTIONARY_STAGING and moved into place by DICTIONARY_LOAD. The import only warns about a row
-# with a field too many, so any message on the error stream fails the build as well.
+# table of DICTIONARY_STAGING and moved into place by DICTIONARY_LOAD, with the spoken forms of some entries
+# (DICTIONARY_SPOKEN, a CSV file of its own) beside it. The import only warns about a row with a field too
+# many, so any message on the error stream fails the build as well.
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
 set(tmp "${OUT}.building")
@@ -17,6 +18,9 @@ if(DICTIONARY)
   foreach(csv IN LISTS DICTIONARY)
     list(APPEND reads ".import --csv --skip 1 --schema temp '${csv}' DictionaryCsv")
   endforeach()
+  if(DICTIONARY_SPOKEN)
+    list(APPEND reads ".import --csv --skip 1 --schema temp '${DICTIONARY_SPOKEN}' DictionarySpokenCsv")
+  endif()
   list(APPEND reads ".read '${DICTIONARY_LOAD}'")
 endif()
 execute_process(

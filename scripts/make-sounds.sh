@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Speaks the texts of the content database into SOUND_FOLDER, as the build does for two kinds of sound:
-#   make-sounds.sh dictionary CONTENT_DB SOUND_FOLDER CACHE_FOLDER   every headword into <RecKey>.ogg
+#   make-sounds.sh dictionary CONTENT_DB SOUND_FOLDER CACHE_FOLDER   every headword into <RecKey>.ogg, or
+#                                                                   the entry's spoken form (table
+#                                                                   DictionarySpoken) where it has one
 #   make-sounds.sh listening  CONTENT_DB SOUND_FOLDER CACHE_FOLDER   the listening prompts (Quest): a drill
 #                                                                   row into <RecKey>a.ogg, a word row
 #                                                                   (SoundFile "-") into <RecKey>.ogg
@@ -48,7 +50,9 @@ fi
 case $1 in
   dictionary)
     words_per_minute=140
-    query="SELECT RecKey, hex(ENGLISH) FROM Dictionary WHERE RecKey IS NOT NULL AND ENGLISH <> '' ORDER BY ID;" ;;
+    query="SELECT d.RecKey, hex(coalesce(s.Spoken, d.ENGLISH)) FROM Dictionary AS d
+           LEFT JOIN DictionarySpoken AS s ON s.RecKey = d.RecKey
+           WHERE d.RecKey IS NOT NULL AND d.ENGLISH <> '' ORDER BY d.ID;" ;;
   listening)
     words_per_minute=120
     query="SELECT CASE WHEN SoundFile = '-' THEN RecKey ELSE RecKey || 'a' END, hex(Quest) FROM Listening

@@ -7,4 +7,21 @@ SELECT ENGLISH, TYPE, WDESC, Example, RecKey, GERMAN, GERMAN, FRENCH, PORTUGUES,
 FROM temp.DictionaryCsv
 ORDER BY ENGLISH, TYPE;
 
+-- Then the spoken forms, each of an entry that is there: how the build speaks an entry whose headword,
+-- said alone, would sound like another word spelled the same (the verb "live" is not the adjective).
+-- Only the build's sound step reads them; the program does not.
+CREATE TABLE DictionarySpoken (
+  RecKey TEXT PRIMARY KEY COLLATE NOCASE,
+  Spoken TEXT NOT NULL COLLATE NOCASE
+);
+CREATE TEMP TRIGGER SpokenFormOfAnEntry BEFORE INSERT ON DictionarySpoken
+WHEN NOT EXISTS (SELECT 1 FROM Dictionary WHERE RecKey = NEW.RecKey)
+BEGIN
+  SELECT RAISE(ABORT, 'spoken.csv: a RecKey that names no dictionary entry');
+END;
+INSERT INTO DictionarySpoken (RecKey, Spoken)
+SELECT RecKey, Spoken FROM temp.DictionarySpokenCsv ORDER BY RecKey;
+
+DROP TRIGGER temp.SpokenFormOfAnEntry;
+DROP TABLE temp.DictionarySpokenCsv;
 DROP TABLE temp.DictionaryCsv;

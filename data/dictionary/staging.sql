@@ -16,3 +16,10 @@ CREATE TEMP TABLE DictionaryCsv (
   SPANISH   TEXT NOT NULL CHECK (SPANISH <> ''),
   UNIQUE (ENGLISH, TYPE)
 );
+
+-- The spoken forms of spoken.csv are imported here: one a RecKey, each espeak-ng phonemes in double
+-- brackets, in printable ASCII. load.sql refuses a RecKey that names no entry of the dictionary.
+CREATE TEMP TABLE DictionarySpokenCsv (
+  RecKey TEXT NOT NULL COLLATE NOCASE UNIQUE CHECK (RecKey <> ''),
+  Spoken TEXT NOT NULL CHECK (Spoken GLOB '[[][[]?*]]' AND Spoken NOT GLOB '*[^ -~]*')
+);

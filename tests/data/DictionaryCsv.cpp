@@ -71,7 +71,7 @@ std::vector<QStringList> ParseCsv(const QString& text, QString& error) {
 
 std::vector<CsvFile> CsvFiles() {
     std::vector<CsvFile> files;
-    for (const QString& name : QDir(Folder()).entryList({"*.csv"}, QDir::Files, QDir::Name)) {
+    for (const QString& name : QDir(Folder()).entryList({"[a-z].csv"}, QDir::Files, QDir::Name)) {
         QString error;
         files.push_back({name, ParseCsv(ReadText(Folder() + "/" + name), error)});
         EXPECT_TRUE(error.isEmpty()) << name.toStdString() << ": " << error.toStdString();

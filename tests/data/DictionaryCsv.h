@@ -25,7 +25,8 @@ struct CsvFile {
     std::vector<QStringList> records;  // the header first
 };
 
-// Every CSV file of Folder(), by name; a file that does not parse fails the calling test.
+// Every letter CSV file of Folder() ("a.csv" to "z.csv"), by name; a file that does not parse fails the
+// calling test.
 std::vector<CsvFile> CsvFiles();
 
 QString ReadText(const QString& path);

@@ -1,5 +1,6 @@
 // Checks the build step that loads the dictionary's CSV files into the content database: quoted text
-// arrives as written, and a broken row stops the build without leaving a database behind.
+// arrives as written, a spoken form reaches its entry, and a broken row stops the build without leaving a
+// database behind.
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -35,6 +36,7 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         const char* what;
         QString rows;
         bool loads;
+        QString spoken = {};  // the rows of spoken.csv, when there is one
     };
     const Case cases[] = {
         {"quotes, commas, apostrophes and Greek", good, true},
@@ -48,6 +50,12 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
          false},
         {"a RecKey that is not a file name", "word,noun,text,example,../word,Wort,mot,palavra,parola,λέξη,palabra\n",
          false},
+        {"a spoken form", good, true, "WORD,[[w'3:d]]\n"},
+        {"a spoken form of no entry", good, false, "other,[[w'3:d]]\n"},
+        {"a spoken form twice", good, false, "word,[[w'3:d]]\nword,[[w'3:dz]]\n"},
+        {"a spoken form that is not in double brackets", good, false, "word,w'3:d\n"},
+        {"a spoken form with a letter outside ASCII", good, false, "word,[[w'ɜːd]]\n"},
+        {"a spoken form missing", good, false, "word\n"},
     };
     const QString cmake = Program("cmake");
     const QString sqlite3 = Program("sqlite3");
@@ -55,12 +63,16 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         const QString dir = testsupport::MakeTempDir("dictionary-load");
         WriteText(dir + "/w.csv", header + c.rows);
         const QString out = dir + "/tvdb.sqlite";
+        QStringList arguments{"-DSQLITE3=" + sqlite3, "-DOUT=" + out,
+                              "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql", "-DCONTENT=",
+                              "-DDICTIONARY=" + dir + "/w.csv", "-DDICTIONARY_STAGING=" + Folder() + "/staging.sql",
+                              "-DDICTIONARY_LOAD=" + Folder() + "/load.sql"};
+        if (!c.spoken.isEmpty()) {
+            WriteText(dir + "/spoken.csv", "RecKey,Spoken\n" + c.spoken);
+            arguments << "-DDICTIONARY_SPOKEN=" + dir + "/spoken.csv";
+        }
         QProcess build;
-        build.start(cmake, {"-DSQLITE3=" + sqlite3, "-DOUT=" + out,
-                            "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql", "-DCONTENT=",
-                            "-DDICTIONARY=" + dir + "/w.csv", "-DDICTIONARY_STAGING=" + Folder() + "/staging.sql",
-                            "-DDICTIONARY_LOAD=" + Folder() + "/load.sql", "-P",
-                            testsupport::SourceDir() + "/cmake/BuildContentDb.cmake"});
+        build.start(cmake, arguments << "-P" << testsupport::SourceDir() + "/cmake/BuildContentDb.cmake");
         ASSERT_TRUE(build.waitForFinished(60000)) << c.what;
         const bool succeeded = build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0;
         EXPECT_EQ(succeeded, c.loads) << c.what << ": " << build.readAllStandardError().toStdString();
@@ -79,6 +91,11 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         EXPECT_EQ(rows.Fields("Example").ToString(), "He said \"yes\", didn't he?");
         EXPECT_EQ(rows.Fields("GERMAN (HUMAN)").ToString(), "das Wort; die Vokabel");
         EXPECT_EQ(rows.Fields("GREEK").ToString(), "η λέξη");
+        Recordset spoken = db->OpenRecordset("SELECT RecKey, Spoken FROM DictionarySpoken");
+        ASSERT_EQ(spoken.RecordCount(), c.spoken.isEmpty() ? 0 : 1) << c.what;
+        if (!c.spoken.isEmpty()) {
+            EXPECT_EQ(spoken.Fields("Spoken").ToString(), "[[w'3:d]]");
+        }
     }
 }
 
