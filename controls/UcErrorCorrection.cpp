@@ -8,6 +8,7 @@
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "controls/WordInLine.h"
 #include "platform/Colour.h"
 
 #include <QLabel>
@@ -34,9 +35,11 @@ const QString TaggedFont = QStringLiteral("Comic Sans MS");
 const QString LineFont = QStringLiteral("Verdana");
 
 constexpr int AnswerBackWidth = 105;
-// In exam mode the answer's back also covers the place of the status cell.
+constexpr int AnswerBoxWidth = 99;
+// In exam mode the answer's back, and the box with it, also cover the place of the status cell, so that a
+// longer answer shows whole.
 constexpr int ExamAnswerBackExtra = 28;
-constexpr int MarkLeftWithoutPrefix = 2;
+constexpr int MarkLeftAtLineStart = 2;
 constexpr int MarkGapAfterPrefix = 7;
 
 QLabel* NewLabel(QWidget* parent, long colour, const QRect& place) {
@@ -115,7 +118,7 @@ void UcErrorCorrection::ShowLayout() {
     look_.answerBack = QRect(554, 1, AnswerBackWidth + (examMode_ ? ExamAnswerBackExtra : 0), 22);
     lblPresent_->setGeometry(2, 3, 550, 19);
     lblPresent_->setFont(VerdanaFont());
-    txtSolution_->setGeometry(555, 3, 99, 19);
+    txtSolution_->setGeometry(555, 3, AnswerBoxWidth + (examMode_ ? ExamAnswerBackExtra : 0), 19);
     txtSolution_->show();
     Cell()->setVisible(!examMode_);
     pctHider_->hide();
@@ -211,15 +214,16 @@ void UcErrorCorrection::HighlightWord() {
     }
     const QFont measure = VerdanaFont();
     const QString caption = lblPresent_->text();
-    qsizetype at = caption.indexOf(u' ' + solution + u' ');
-    if (at < 0) at = caption.indexOf(u' ' + solution);
+    const std::optional<qsizetype> prefix = WordInLine::PrefixLength(caption, solution);
+    if (!prefix) return;
 
     QFont struck = VerdanaFont();
     struck.setStrikeOut(true);
     lblHighLight_->setFont(struck);
     lblHighLight_->setText(solution.trimmed());
     lblHighLight_->raise();
-    const int left = at < 0 ? MarkLeftWithoutPrefix : TextWidth(measure, caption.left(at)) + MarkGapAfterPrefix;
+    const int left =
+        *prefix == 0 ? MarkLeftAtLineStart : TextWidth(measure, caption.left(*prefix)) + MarkGapAfterPrefix;
     lblHighLight_->setGeometry(left, 3, TextWidth(measure, lblHighLight_->text()) + 1, 19);
     lblHighLight_->setVisible(!examMode_);
 }

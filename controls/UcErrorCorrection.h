@@ -10,10 +10,12 @@ class QLineEdit;
 // One line of an error-correction text, 688 x 24 px: the line on the left, a box for the word that does
 // not belong in it ("-" or nothing when the line is right), and the status cell. Enter, line feed and Tab
 // check the typed word; a click on the status picture shows the solution. Once the answer is right or
-// shown, the box shows the solution in grey and the word is struck through in red over the line.
+// shown, the box shows the solution in grey and the word is struck through in red where it stands in the
+// line (a line that does not hold it, as a gap to fill, gets no mark).
 //
 // The answer side can be covered (HideRightSide) for a line without a task. In exam mode nothing tells
-// right from wrong: no status picture, no mark, the answer stays navy, and a blank box becomes "-".
+// right from wrong: no status picture, no mark, the answer stays navy, and a blank box becomes "-"; the
+// box reaches over the place of the status cell.
 //
 // Every show lays the line out anew: state Open, the answer navy, the cover lifted. The texts, Counted
 // and the mark stay.
@@ -41,7 +43,8 @@ public:
     // Back to Open with an empty box, no mark, the cover lifted and the line's caption emptied; the stored
     // line, solution and reference stay.
     void Clean();
-    // Strikes the solution through where it stands in the line.
+    // Strikes the solution through where it stands in the line; a line that does not hold it as a word
+    // (a gap, a formed word) gets no mark.
     void HighlightWord();
     // Shows the line in the font its tag asked for.
     void setfont();

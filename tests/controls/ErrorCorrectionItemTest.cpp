@@ -81,30 +81,40 @@ TEST_F(ErrorCorrectionItemTest, EnterJudgesTheTypedWordAgainstTheSolution) {
     }
 }
 
-TEST_F(ErrorCorrectionItemTest, ARightWordIsStruckThroughInRedWhereItStandsInTheLine) {
+TEST_F(ErrorCorrectionItemTest, ARightWordIsStruckThroughInRedWhereItStandsInTheLineAndNowhereElse) {
     struct Case {
         const char* Line;
         const char* Solution;
-        const char* Prefix; // nullptr: not found, marked at the line's start
+        const char* Prefix; // "" at the line's start; nullptr: the line does not hold the word, no mark
     };
     const Case cases[] = {
         {"I have went gone ", "went", "I have"},
         {"We saw it, it was fine. ", "it", "We saw it,"},
         {"She sings well too.", "too.", "She sings well"},
         {"He is tall, and.", "and", "He is tall,"},
-        {"Went we home ", "Went", nullptr},
+        {"Went we home ", "Went", ""},
+        // Not in the line: the mark would hide the start of the line it lies over.
         {"I have went gone ", "WENT", nullptr},
+        {"More than half (1) ..... the people live in cities. ", "of", nullptr},
+        {"Her work was often (3) ......   DANGER ", "dangerous", nullptr},
+        {"I saw the a dog ", "the;a", nullptr},
+        {"They said something nice ", "some", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Line);
         Fill(c.Line, c.Solution);
         item->check(UcErrorCorrection::ShowSolution);
+        EXPECT_EQ(item->State(), ItemState::Corrected);
+        if (!c.Prefix) {
+            EXPECT_FALSE(Marked());
+            continue;
+        }
         ASSERT_TRUE(Marked());
         QLabel* mark = item->Mark();
         EXPECT_EQ(mark->text(), QString(c.Solution).trimmed());
         EXPECT_TRUE(mark->font().strikeOut());
         EXPECT_EQ(mark->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        const int left = c.Prefix ? TextWidth(VerdanaFont(), c.Prefix) + 7 : 2;
+        const int left = *c.Prefix ? TextWidth(VerdanaFont(), c.Prefix) + 7 : 2;
         EXPECT_EQ(mark->geometry(), QRect(left, 3, TextWidth(VerdanaFont(), mark->text()) + 1, 19));
     }
 }
@@ -202,6 +212,9 @@ TEST_F(ErrorCorrectionItemTest, InExamModeNothingTellsRightFromWrong) {
     EXPECT_EQ(Raised(solved), (Solved{{1, true}, {1, true}, {0, false}}));
     const QImage shot = controltest::Picture(item);
     EXPECT_EQ(shot.pixelColor(684, 12), controltest::Bgr(Palette::White)) << "the answer's back covers the cell";
+    EXPECT_EQ(item->TextBox()->geometry(), QRect(555, 3, 127, 19)) << "and the box reaches over it";
+    Fill("I have went gone ", "went", false);
+    EXPECT_EQ(item->TextBox()->geometry(), QRect(555, 3, 99, 19));
 }
 
 TEST_F(ErrorCorrectionItemTest, TheCoverHidesTheAnswerSideUntilTheNextShow) {

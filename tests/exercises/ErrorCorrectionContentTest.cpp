@@ -95,7 +95,8 @@ TEST_F(ErrorCorrectionContent, EveryShippedLineTakesEachAlternativeOfItsOwnSolut
             // A line with an extra word strikes the word through where it stands, not at the line's start.
             if (!solution.contains(kAlternativeSeparator) && solution != kNoWordSolution &&
                 !question.contains("....")) {
-                EXPECT_GT(line->Mark()->x(), 2) << where << ": the word is not in the line";
+                EXPECT_FALSE(line->Mark()->isHidden()) << where << ": the word is not in the line";
+                EXPECT_GT(line->Mark()->x(), 2) << where << ": the word is not where it stands wrong";
             }
         }
     }
