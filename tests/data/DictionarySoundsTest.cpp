@@ -39,7 +39,8 @@ protected:
 
     void Add(const QString& key, const QString& word, const QString& spoken = {}) {
         db_->Execute("INSERT INTO Dictionary (ENGLISH, RecKey) VALUES (?, ?)", {word, key});
-        if (!spoken.isEmpty()) db_->Execute("INSERT INTO DictionarySpoken (RecKey, Spoken) VALUES (?, ?)", {key, spoken});
+        if (spoken.isEmpty()) return;
+        db_->Execute("INSERT INTO DictionarySpoken (RecKey, Spoken) VALUES (?, ?)", {key, spoken});
     }
 
     // Runs the script as the build does; true when it succeeded.
