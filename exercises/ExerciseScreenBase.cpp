@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
@@ -126,10 +127,25 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     if (rows.RecordCount() == 0) {
         mdlCommon::ReportExerciseLoadError(bar->Titel());
         returnToMain_ = !mdlExams::GetExamState().IsActive;
+        ScheduleFirstTick();
         return;
     }
     FillInDetails(rows);
     displayPending_ = true;
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenBase::showEvent(QShowEvent* event) {
+    ScreenFrame::showEvent(event);
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenBase::ScheduleFirstTick() {
+    const auto firstTickDue = [this] { return isVisible() && (displayPending_ || returnToMain_); };
+    if (!firstTickDue()) return;
+    QTimer::singleShot(0, this, [this, firstTickDue] {
+        if (firstTickDue()) tmrClear_Timer();
+    });
 }
 
 platform::Recordset ExerciseScreenBase::InitializeRS() {

@@ -138,10 +138,14 @@ protected:
     void CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LoadLayout() final;
     void Tick() final;
+    // The first tick after SetData runs as soon as the screen has been shown, not a whole interval later.
+    // It stays deferred, so that "Loading ..." is drawn first; the timer keeps its interval.
+    void ScheduleFirstTick();
     void FinishDisplay();
     void header2_Click(short Button);
     void ToggleHelpList();

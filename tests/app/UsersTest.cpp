@@ -24,7 +24,10 @@ const QString kAwkwardNames[] = {"O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "
 const QString kCheapArgon2id =
     "$argon2id$v=19$m=8,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg";
 const QString kCheapPassword = QString::fromUtf8("Pässwörd 日本");
-const QString kInteractiveCosts = "$m=19456,t=2,p=1$";
+// The same password, made at the costs stored before the present ones (19 MiB, two passes).
+const QString kFormerCostsArgon2id =
+    "$argon2id$v=19$m=19456,t=2,p=1$1tma9ydpAU/Ee09gBEXRtA$4Upu3FLe2flh42hC24IitZHDNxlrMvxfxMgxW7NRlr4";
+const QString kInteractiveCosts = "$m=7168,t=5,p=1$";
 
 class Users : public ::testing::Test {
 protected:
@@ -289,17 +292,24 @@ TEST_F(Users, AMatchWithTheOlderFormNeverRewritesTheStoredValue) {
 }
 
 TEST_F(Users, AValueMadeWithOtherCostsIsMadeAgainAtTheNextSignIn) {
-    AddRow("Ann", kCheapArgon2id);
-    EXPECT_EQ(mdlUser::SignInPassword("Ann", "wrong"), mdlUser::SignIn::Refused);
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kCheapArgon2id);
+    const struct {
+        QString user;
+        QString stored;
+    } cases[] = {{"Ann", kCheapArgon2id}, {"Ben", kFormerCostsArgon2id}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        AddRow(c.user, c.stored);
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, "wrong"), mdlUser::SignIn::Refused);
+        EXPECT_EQ(StoredPassword(c.user).ToString(), c.stored);
 
-    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
-    const QString remade = StoredPassword("Ann").ToString();
-    EXPECT_TRUE(remade.contains(kInteractiveCosts)) << remade.toStdString();
-    EXPECT_TRUE(mdlUser::PasswordMatches(remade, kCheapPassword));
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, kCheapPassword), mdlUser::SignIn::Opened);
+        const QString remade = StoredPassword(c.user).ToString();
+        EXPECT_TRUE(remade.contains(kInteractiveCosts)) << remade.toStdString();
+        EXPECT_TRUE(mdlUser::PasswordMatches(remade, kCheapPassword));
 
-    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
-    EXPECT_EQ(StoredPassword("Ann").ToString(), remade) << "a value with today's costs is kept";
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, kCheapPassword), mdlUser::SignIn::Opened);
+        EXPECT_EQ(StoredPassword(c.user).ToString(), remade) << "a value with today's costs is kept";
+    }
 }
 
 TEST_F(Users, SignInWithEmptyFormsAndMissingRows) {

@@ -203,6 +203,21 @@ TEST_F(ExerciseScreenTest, TheFirstTickAfterSetDataFinishesTheDisplayOnce) {
     EXPECT_EQ(screen->firstPagesShown, 1);
 }
 
+TEST_F(ExerciseScreenTest, TheFirstTickRunsOnceTheShownScreenHasItsExerciseNotAnIntervalLater) {
+    DrillScreen* screen = Open();
+    screen->SetData("Don't stop", "Grammar");
+    EXPECT_FALSE(screen->lblLoad()->isHidden()) << "the tick is deferred: Loading ... is drawn first";
+    EXPECT_EQ(screen->firstPagesShown, 0);
+
+    QApplication::processEvents();
+    EXPECT_EQ(screen->firstPagesShown, 1);
+    EXPECT_TRUE(screen->lblLoad()->isHidden());
+    EXPECT_EQ(screen->tmrClear()->interval(), 100) << "the timer keeps its interval";
+
+    QApplication::processEvents();
+    EXPECT_EQ(screen->firstPagesShown, 1);
+}
+
 TEST_F(ExerciseScreenTest, TheFirstTickShowsTheExamButtonDuringAnExamAndIgnoresAFailingPage) {
     DrillScreen* screen = Open();
     mdlExams::gExamState.IsActive = true;
