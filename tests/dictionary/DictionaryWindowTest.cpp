@@ -9,7 +9,7 @@
 namespace {
 
 // A list of Count headwords w00, w01, ... stored in reverse, after Nulls entries without a headword.
-std::unique_ptr<platform::Database> Fixture(int Count, int Nulls = 0) {
+std::unique_ptr<platform::Database> WindowFixture(int Count, int Nulls = 0) {
     QString rows;
     for (int i = Count - 1; i >= 0; --i) {
         rows += QString("INSERT INTO Dictionary (ID, ENGLISH) VALUES (%1, 'w%2');\n")
@@ -22,18 +22,18 @@ std::unique_ptr<platform::Database> Fixture(int Count, int Nulls = 0) {
 
 // Where the window stands: the list position of its first entry (Nulls first, then w00, w01, ...), -1 when
 // it is empty, and its arrows.
-struct Place {
+struct WindowPlace {
     int First;
     bool Before;
     bool After;
-    bool operator==(const Place&) const = default;
+    bool operator==(const WindowPlace&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Place& p) {
+std::ostream& operator<<(std::ostream& out, const WindowPlace& p) {
     return out << "{" << p.First << ", " << p.Before << ", " << p.After << "}";
 }
 
-Place Where(const DictionaryWindow& w, int Nulls = 0) {
+WindowPlace PlaceOf(const DictionaryWindow& w, int Nulls = 0) {
     const DictionaryWindow::Entry* first = w.At(0);
     const int position = !first                    ? -1
                          : first->English.isNull() ? first->ID.toInt() - 200
@@ -41,14 +41,16 @@ Place Where(const DictionaryWindow& w, int Nulls = 0) {
     return {position, w.HasBefore(), w.HasAfter()};
 }
 
-DictionaryWindow Window(platform::Database& db) { return DictionaryWindow(DictionaryWordList(db, {}, std::nullopt)); }
+DictionaryWindow WholeList(platform::Database& db) {
+    return DictionaryWindow(DictionaryWordList(db, {}, std::nullopt));
+}
 
 TEST(DictionaryWindow, ArrowStepsMoveByThreeAndStayInsideTheList) {
     struct Case {
         int count;
         int nulls;
-        std::vector<Place> down; // from the first entry, one step each
-        std::vector<Place> up;   // from where the down steps ended
+        std::vector<WindowPlace> down; // from the first entry, one step each
+        std::vector<WindowPlace> up;   // from where the down steps ended
     };
     const std::vector<Case> cases{
         {20,
@@ -73,26 +75,26 @@ TEST(DictionaryWindow, ArrowStepsMoveByThreeAndStayInsideTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " entries after " + std::to_string(c.nulls) + " without a headword");
-        auto db = Fixture(c.count, c.nulls);
-        DictionaryWindow w = Window(*db);
-        std::vector<Place> down{Where(w, c.nulls)};
+        auto db = WindowFixture(c.count, c.nulls);
+        DictionaryWindow w = WholeList(*db);
+        std::vector<WindowPlace> down{PlaceOf(w, c.nulls)};
         while (down.size() < c.down.size()) {
             w.StepDown();
-            down.push_back(Where(w, c.nulls));
+            down.push_back(PlaceOf(w, c.nulls));
         }
         EXPECT_EQ(down, c.down);
-        std::vector<Place> up;
+        std::vector<WindowPlace> up;
         while (up.size() < c.up.size()) {
             w.StepUp();
-            up.push_back(Where(w, c.nulls));
+            up.push_back(PlaceOf(w, c.nulls));
         }
         EXPECT_EQ(up, c.up);
     }
 }
 
 TEST(DictionaryWindow, TheWindowHoldsSevenEntriesFromItsFirst) {
-    auto db = Fixture(9);
-    DictionaryWindow w = Window(*db);
+    auto db = WindowFixture(9);
+    DictionaryWindow w = WholeList(*db);
     w.StepDown();
     ASSERT_NE(w.At(6), nullptr);
     EXPECT_EQ(w.At(0)->English.toString(), "w02");
@@ -102,9 +104,9 @@ TEST(DictionaryWindow, TheWindowHoldsSevenEntriesFromItsFirst) {
 }
 
 TEST(DictionaryWindow, JumpGoesToTheFirstEntryAtOrAfterTheText) {
-    auto db = Fixture(20, 2);
-    DictionaryWindow w = Window(*db);
-    const std::vector<std::pair<QString, Place>> cases{
+    auto db = WindowFixture(20, 2);
+    DictionaryWindow w = WholeList(*db);
+    const std::vector<std::pair<QString, WindowPlace>> cases{
         {"w05", {7, true, true}},                            // an entry of its own
         {"W05", {7, true, true}},                            // in either case
         {"w055", {8, true, true}},                           // the next entry
@@ -113,16 +115,16 @@ TEST(DictionaryWindow, JumpGoesToTheFirstEntryAtOrAfterTheText) {
     };
     for (const auto& [text, place] : cases) {
         w.JumpTo(text);
-        EXPECT_EQ(Where(w, 2), place) << text.toStdString();
+        EXPECT_EQ(PlaceOf(w, 2), place) << text.toStdString();
     }
-    auto empty = Fixture(0);
-    DictionaryWindow none = Window(*empty);
+    auto empty = WindowFixture(0);
+    DictionaryWindow none = WholeList(*empty);
     none.JumpTo("m");
     EXPECT_TRUE(none.IsEmpty());
-    auto one = Fixture(1);
-    DictionaryWindow single = Window(*one);
+    auto one = WindowFixture(1);
+    DictionaryWindow single = WholeList(*one);
     single.JumpTo("x");
-    EXPECT_EQ(Where(single), (Place{0, false, false}));
+    EXPECT_EQ(PlaceOf(single), (WindowPlace{0, false, false}));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ const std::vector<std::pair<int, const char*>> kHeadwords{
     {25, "wing"},     {26, "Sing"},  {27, "say \"sing\""},
 };
 
-QString Rows() {
+QString HeadwordRows() {
     QString sql;
     for (const auto& [id, english] : kHeadwords) {
         QString word = english ? "'" + QString::fromUtf8(english).replace("'", "''") + "'" : QStringLiteral("NULL");
@@ -60,7 +60,7 @@ std::vector<int> Reversed(std::vector<int> list) {
 
 class DictionaryWordListTest : public ::testing::Test {
 protected:
-    DictionaryWordListTest() : db(testsupport::OpenFixture(testsupport::ContentSchemaWith(Rows()))) {}
+    DictionaryWordListTest() : db(testsupport::OpenFixture(testsupport::ContentSchemaWith(HeadwordRows()))) {}
 
     DictionaryWordList List(const QString& text, DictionaryWordList::Limits limits) {
         return DictionaryWordList(
