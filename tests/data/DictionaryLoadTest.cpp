@@ -79,6 +79,11 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         EXPECT_EQ(rows.Fields("Example").ToString(), "He said \"yes\", didn't he?");
         EXPECT_EQ(rows.Fields("GERMAN (HUMAN)").ToString(), "das Wort; die Vokabel");
         EXPECT_EQ(rows.Fields("GREEK").ToString(), "η λέξη");
+        // The headword reaches the trigram index that a search with a wildcard in front reads.
+        Recordset found =
+            db->OpenRecordset("SELECT rowid FROM DictionaryTrigrams WHERE DictionaryTrigrams MATCH ?", {"\"ORD\""});
+        ASSERT_EQ(found.RecordCount(), 1);
+        EXPECT_EQ(found.Fields(0).ToLongLong(), rows.Fields("ID").ToLongLong());
     }
 }
 

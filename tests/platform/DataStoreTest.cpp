@@ -168,7 +168,9 @@ TEST(DataStore, ContentTablesAreTheTablesOfTheContentSchema) {
     auto content = testsupport::OpenFixture(SchemaSql());
     EXPECT_NO_THROW(CheckContentTables(*content));
     QSet<QString> schemaTables;
-    auto tables = content->OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'table'");
+    // The ordinary tables: a full-text index is a virtual table kept in shadow tables of its own.
+    auto tables = content->OpenRecordset("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
+                                         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     for (; !tables.IsEOF(); tables.MoveNext()) schemaTables.insert(tables.Fields(0).ToString());
     EXPECT_EQ(schemaTables, QSet<QString>(ContentTables().cbegin(), ContentTables().cend()));
 }
