@@ -17,15 +17,15 @@ bool Check(const QString& answer, const QString& solution, int mode) {
     return CheckAnswer(answer, solution, ",", ";", mode);
 }
 
-struct Case {
+struct ComparisonCase {
     QString answer, solution;
     int mode;
     bool right;
     const char* why;
 };
 
-void ExpectEach(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void ExpectComparisons(std::initializer_list<ComparisonCase> cases) {
+    for (const ComparisonCase& c : cases) {
         EXPECT_EQ(Check(c.answer, c.solution, c.mode), c.right)
             << "'" << c.answer.left(40).toStdString() << "' against '" << c.solution.left(40).toStdString()
             << "' in mode " << c.mode << ": " << c.why;
@@ -35,7 +35,7 @@ void ExpectEach(std::initializer_list<Case> cases) {
 TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
     const QString manyCannots = QString("cannot ").repeated(2000);
     const QString manyCants = QString("can't ").repeated(2000);
-    ExpectEach({
+    ExpectComparisons({
         // Lenient: case, spacing and one final mark do not count.
         {"Went.", "went", Lenient, true, "case and one final mark ignored"},
         {"went!", "went", Lenient, false, "\"!\" is not dropped"},
@@ -124,7 +124,7 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
 // An answer that differs from a stored alternative only by contractions is right; a contraction that
 // stands for other words, or other words around it, stays wrong.
 TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
-    ExpectEach({
+    ExpectComparisons({
         // The answer contracts what the solution spells out.
         {"didn't watch", "did not watch", Lenient, true, "n't for not"},
         {"I'd like it", "I would like it", Lenient, true, "'d for would"},
@@ -179,7 +179,7 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
 TEST(AnswerComparison, UnicodeFormsAndNoBreakSpaces) {
     const QString cafeComposed = QString::fromUtf8("caf\u00e9");
     const QString cafeCombining = QString::fromUtf8("cafe\u0301");
-    ExpectEach({
+    ExpectComparisons({
         {cafeCombining, cafeComposed, Lenient, true, "a combining accent matches the precomposed letter"},
         {cafeComposed, cafeCombining, Lenient, true, "and the other way round"},
         {cafeCombining, cafeComposed, Strict, true, "in strict mode too"},

@@ -19,7 +19,7 @@ namespace {
 using namespace TranslationQuery;
 
 // The content schema with Rows added.
-QString SchemaWith(const QString& Rows) {
+QString DictionarySchemaWith(const QString& Rows) {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + Rows;
@@ -28,7 +28,7 @@ QString SchemaWith(const QString& Rows) {
 // Words of every type and several letters, in mixed letter case; one row with a Null type and one with
 // a Null translation and headword.
 QString DictionarySql() {
-    return SchemaWith(QStringLiteral(R"sql(
+    return DictionarySchemaWith(QStringLiteral(R"sql(
 INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES
   (1, 'mouse', 'noun', 'Maus', 'souris'),
   (2, 'make', 'verb', 'machen', 'faire'),
@@ -155,8 +155,8 @@ TEST_F(TranslationQueryTest, AWordShowsItsTranslationAndTypeOrAnErrorMarkForMiss
 
 // Headwords that share a translation in one language and not in another; a translation written with its
 // alternatives in another order; near misses: another type, another letter case, one alternative more.
-QString SharedSql() {
-    return SchemaWith(QStringLiteral(R"sql(
+QString SharedTranslationsSql() {
+    return DictionarySchemaWith(QStringLiteral(R"sql(
 INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, SPANISH) VALUES
   (1, 'flat', 'noun', 'die Wohnung', 'el piso; el apartamento'),
   (2, 'apartment', 'noun', 'die Wohnung', 'el apartamento; el piso'),
@@ -173,7 +173,7 @@ INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, SPANISH) VALUES
 )sql"));
 }
 
-QList<Word> WordsOf(platform::Database& db, const QString& column, const QString& where = {}) {
+QList<Word> DictionaryWordsOf(platform::Database& db, const QString& column, const QString& where = {}) {
     QList<Word> words;
     for (platform::Recordset rows = db.OpenRecordset("SELECT * FROM Dictionary " + where + " ORDER BY ID");
          !rows.IsEOF(); rows.MoveNext()) {
@@ -182,13 +182,13 @@ QList<Word> WordsOf(platform::Database& db, const QString& column, const QString
     return words;
 }
 
-bool Accepts(const Word& word, const QString& answer) {
+bool ItemAccepts(const Word& word, const QString& answer) {
     using namespace mdlCommonObjects;
     return CheckAnswer(answer, word.Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
 }
 
 TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslation) {
-    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedSql());
+    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedTranslationsSql());
     const QStringList german{"flat; apartment", "apartment; flat", "flat; level", "level; flat", "almost",
                              "nearly", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
                              "sharp; o'clock"};
@@ -196,30 +196,30 @@ TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslatio
                               "nearly; almost", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
                               "sharp; o'clock"};
     for (const auto& [column, solutions] : {std::pair{"GERMAN", german}, std::pair{"SPANISH", spanish}}) {
-        QList<Word> words = WordsOf(*db, column);
+        QList<Word> words = DictionaryWordsOf(*db, column);
         AcceptSharedTranslations(*db, column, words);
         QStringList got;
         for (const Word& word : words) got << word.Solution;
         EXPECT_EQ(got, solutions) << column;
     }
 
-    QList<Word> words = WordsOf(*db, "GERMAN", "WHERE ID IN (1, 6)");
+    QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID IN (1, 6)");
     AcceptSharedTranslations(*db, "GERMAN", words);
-    EXPECT_TRUE(Accepts(words[0], "apartment"));
-    EXPECT_TRUE(Accepts(words[0], "Flat"));
-    EXPECT_FALSE(Accepts(words[0], "home")) << "\"Die Wohnung\" is another text";
-    EXPECT_FALSE(Accepts(words[0], "house")) << "a verb for a noun";
-    EXPECT_FALSE(Accepts(words[1], "almost")) << "\"fast\" is not \"fast; beinahe\"";
+    EXPECT_TRUE(ItemAccepts(words[0], "apartment"));
+    EXPECT_TRUE(ItemAccepts(words[0], "Flat"));
+    EXPECT_FALSE(ItemAccepts(words[0], "home")) << "\"Die Wohnung\" is another text";
+    EXPECT_FALSE(ItemAccepts(words[0], "house")) << "a verb for a noun";
+    EXPECT_FALSE(ItemAccepts(words[1], "almost")) << "\"fast\" is not \"fast; beinahe\"";
 }
 
 TEST(SharedTranslations, OnlyATranslationColumnIsAskedAndAPageWithoutTranslationsAsksNothing) {
-    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedSql());
+    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedTranslationsSql());
     for (const QString column : {"ENGLISH", "GERMAN\" FROM Dictionary; --", "INTVER", ""}) {
-        QList<Word> words = WordsOf(*db, "GERMAN", "WHERE ID = 1");
+        QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID = 1");
         AcceptSharedTranslations(*db, column, words);
         EXPECT_EQ(words.front().Solution, "flat") << column.toStdString();
     }
-    QList<Word> words = WordsOf(*db, "GERMAN", "WHERE ID IN (9, 10)");
+    QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID IN (9, 10)");
     AcceptSharedTranslations(*db, "GERMAN", words);
     EXPECT_EQ(words[0].Solution, "Error TransEx 9");
     EXPECT_EQ(words[1].Solution, "lodging");
@@ -268,7 +268,7 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
     for (const char* language : {"GERMAN (HUMAN)", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"}) {
         SCOPED_TRACE(language);
         const QString column = *TranslationColumn(language);
-        const QList<Word> all = WordsOf(fx.Db(), column);
+        const QList<Word> all = DictionaryWordsOf(fx.Db(), column);
         ASSERT_GT(all.size(), 1000);
         QHash<QString, QSet<QString>> groups;
         for (const Word& word : all) {
@@ -287,7 +287,7 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
             const QStringList solutions = mdlCommonObjects::SplitList(word.Solution, ";");
             EXPECT_EQ(QSet<QString>(solutions.cbegin(), solutions.cend()), group) << word.Present.toStdString();
             for (const QString& headword : group) {
-                EXPECT_TRUE(Accepts(word, headword)) << word.Present.toStdString() << ": " << headword.toStdString();
+                EXPECT_TRUE(ItemAccepts(word, headword)) << word.Present.toStdString() << ": " << headword.toStdString();
             }
             if (group.size() > 1) ++shared;
         }
@@ -296,8 +296,8 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
             if (*TranslationColumn(n.language) != column) continue;
             const auto found = std::find_if(asked.cbegin(), asked.cend(), [&](const Word& w) { return w.Present == n.shown; });
             ASSERT_NE(found, asked.cend()) << n.shown;
-            for (const QString& answer : n.accepted) EXPECT_TRUE(Accepts(*found, answer)) << n.shown << ": " << answer.toStdString();
-            for (const QString& answer : n.refused) EXPECT_FALSE(Accepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+            for (const QString& answer : n.accepted) EXPECT_TRUE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+            for (const QString& answer : n.refused) EXPECT_FALSE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
         }
     }
 }
