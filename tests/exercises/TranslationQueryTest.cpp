@@ -243,8 +243,8 @@ TEST(SharedTranslations, TranslationsAreTheSameWhenTheirAlternativesAre) {
 }
 
 // Every word of the shipped dictionary, in every language, read ten to a page as the exercise reads it,
-// accepts each headword of its type whose translation it shares and no other; the groups the issue names
-// are among them.
+// accepts each headword of its type whose translation it shares and no other; a few known groups are
+// named.
 TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLanguage) {
     testsupport::ProgramFixture fx;
     const auto key = [](const Word& word) {
