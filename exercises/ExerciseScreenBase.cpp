@@ -241,6 +241,7 @@ void ExerciseScreenBase::FillInAnswers(const std::shared_ptr<clsExercise>& aExer
     const QList<ExamSlot> examSlots = ExamSlots();
     for (const ExamSlot& slot : examSlots) {
         clsQuestion& question = aExercise->Questions(slot.Question);
+        question.setKind(slot.Kind);
         if (question.IsInitialized()) {
             slot.setAnswer(question.UserAnswer());
         } else {

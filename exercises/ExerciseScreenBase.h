@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "common/clsQuestion.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "navigation/ScreenFrame.h"
 #include "navigation/ScreenSwitch.h"
@@ -120,6 +121,7 @@ protected:
         std::function<QString()> Answer;                // the item's answer as text
         std::function<void(const QString&)> setAnswer;  // gives a stored answer back to the item
         bool IsExample = false;
+        clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text;  // how the item is answered
     };
     // The screen's questions of an exam paper; empty on a screen that takes no part in exams.
     virtual QList<ExamSlot> ExamSlots() { return {}; }

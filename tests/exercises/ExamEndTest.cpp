@@ -155,7 +155,7 @@ TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
         {1, "Anna Berg|2|1|||open", "Reading: 1 point"},
         {2, "Anna Berg|2||||open", "The Writing paper is not scored."},
         {3, "Anna Berg|2||1||open", "Use of English: 1 point"},
-        {4, "Anna Berg|2|||0|open", "Listening: 0 points"},
+        {4, "Anna Berg|2|||1|open", "Listening: 1 point"},
         {5, "Anna Berg|2||||open", "The Speaking paper is not scored."},
     };
     for (const auto& c : cases) {
