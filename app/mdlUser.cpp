@@ -189,6 +189,9 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
     };
     const QString name = NewUserName(UserName);
     if (name.isEmpty()) return answer(Refusal::Name, QStringLiteral("Please enter a user name."));
+    if (name.toUcs4().size() > kMaxUserNameLength) {
+        return answer(Refusal::Name, QStringLiteral("A user name can have at most %1 characters.").arg(kMaxUserNameLength));
+    }
     if (name.contains(kMenuPathSeparator)) {
         return answer(Refusal::Name, QStringLiteral("A user name cannot contain a colon (%1).").arg(kMenuPathSeparator));
     }

@@ -199,6 +199,17 @@ TEST_F(NewUserDialog, ANameWithAColonIsRefusedAndSelected) {
     EXPECT_EQ(Field(UserName)->TextBox()->selectedText(), "mara:1");
 }
 
+TEST_F(NewUserDialog, ANameLongerThanTheMenusShowIsRefusedAndSelected) {
+    const QString name = QString(41, u'm');
+    Fill(name, "", "Mara", "Lindqvist");
+    Save();
+    EXPECT_EQ(Messages(), QStringList{"A user name can have at most 40 characters."});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(CaptionIsOrange(Field(UserName)));
+    EXPECT_EQ(Field(UserName)->TextBox()->selectedText(), name);
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE length(Username) > 40").RecordCount(), 0);
+}
+
 TEST_F(NewUserDialog, AFailedStoreHighlightsNothing) {
     fx.Db().Execute("CREATE TRIGGER learners.RefuseInsert BEFORE INSERT ON Users BEGIN SELECT RAISE(ABORT, 'no'); END");
     Fill("mara", "", "Mara", "Lindqvist");

@@ -241,6 +241,7 @@ TEST_F(Users, AddUserStoresTheNameWithoutBlanksAround) {
 TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
     AddRow("Ann", kUsersAbcHash, "Ann", "Lee");
     const QString colon = "A user name cannot contain a colon (:).";
+    const QString tooLong = "A user name can have at most 40 characters.";
     const struct {
         QString name;
         QString message;
@@ -250,6 +251,8 @@ TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
         {"defaultuser ", "The name DefaultUser is reserved."}, {"", "Please enter a user name."},
         {"   ", "Please enter a user name."},              {"a:b", colon},
         {":", colon},                                       {"current user: Ann", colon},
+        {QString(41, u'x'), tooLong},                      {QString(1000, u'W'), tooLong},
+        {QString::fromUtf8("é").repeated(41), tooLong},
     };
     for (const auto& c : cases) {
         mdlUser::Refusal refusal = mdlUser::Refusal::None;
@@ -261,6 +264,10 @@ TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
     // SQLite folds only ASCII letters, so these are different names to it and to us.
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("Émile"), "E", "M", "", "French"), "1");
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("émile"), "E", "M", "", "French"), "1");
+    // Forty characters are a name, counted as characters whatever their encoding, blanks around left out.
+    for (const QString& longest : {QString(40, u'x'), QString::fromUtf8("😀").repeated(40), "  " + QString(40, u'y') + " "}) {
+        EXPECT_EQ(mdlUser::AddUser(longest, "L", "N", "", "French"), "1") << longest.toStdString();
+    }
 }
 
 TEST_F(Users, AddUserReportsAFailedWriteAsAFaultOfTheStore) {
