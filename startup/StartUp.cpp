@@ -102,7 +102,7 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
 
-    const SingleInstance instance(QCoreApplication::applicationFilePath());
+    const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
 
     platform::InstallFontSubstitutions();
