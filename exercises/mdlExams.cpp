@@ -113,7 +113,8 @@ void EndPaper(bool askFirst) {
 
 void SaveExamResult(ExamResult& result) {
     platform::Database& db = LearnersConnection();
-    const QVariantList values{mdlUser::GetUserFullName(),
+    const QVariantList values{mdlGlobalConst::gCurrentUser,
+                              mdlUser::GetUserFullName(),
                               result.ExamNr,
                               result.ExamDate.isNull() ? QVariant() : QVariant(result.ExamDate.toString(Qt::ISODate)),
                               Stored(result.Paper1Result),
@@ -123,16 +124,17 @@ void SaveExamResult(ExamResult& result) {
                               result.IsPaper5Done};
     if (db.OpenRecordset("SELECT ID FROM ExamResults WHERE ID = ?", {result.ID}).RecordCount() == 0) {
         const platform::Recordset added = db.OpenRecordset(
-            "INSERT INTO ExamResults (Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, Paper3Result, "
-            "Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID",
+            "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, "
+            "Paper3Result, Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID",
             values);
         if (added.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not added");
         result.ID = added.Fields("ID").ToInt();
         return;
     }
-    const long changed = db.Execute("UPDATE ExamResults SET Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "
-                                    "IsPaper2Done = ?, Paper3Result = ?, Paper4Result = ?, IsPaper5Done = ? WHERE ID = ?",
-                                    values + QVariantList{result.ID});
+    const long changed =
+        db.Execute("UPDATE ExamResults SET Account = ?, Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "
+                   "IsPaper2Done = ?, Paper3Result = ?, Paper4Result = ?, IsPaper5Done = ? WHERE ID = ?",
+                   values + QVariantList{result.ID});
     if (changed != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
 }
 
@@ -151,9 +153,9 @@ bool IsExamComplete(const ExamResult& result) {
     return IsPaperDone(result, 4) && IsPaperDone(result, 3) && IsPaperDone(result, 1);
 }
 
-QList<ExamResult> ReadExamResults(const QString& FullName) {
+QList<ExamResult> ReadExamResults(const QString& Account) {
     platform::Recordset rows =
-        LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Username = ? ORDER BY ID", {FullName});
+        LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
     QList<ExamResult> results;
     for (; !rows.IsEOF(); rows.MoveNext()) {
         ExamResult result;

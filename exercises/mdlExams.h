@@ -42,8 +42,8 @@ extern ExamResult gExamResult;
 // no paper runs or the paper is already being ended.
 void EndPaper(bool askFirst);
 
-// Writes result to its row of the learners' file under the current learner's full name, adding the row
-// (and setting result.ID) when ID names none. A failed write raises AppError.
+// Writes result to its row of the learners' file for the current account (with the learner's full name),
+// adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
 void SaveExamResult(ExamResult& result);
 
 // Papers 1, 3, 4: scored; papers 2 and 5: always; any other number: never.
@@ -51,7 +51,7 @@ bool IsPaperDone(const ExamResult& result, qint32 paperNr);
 // Papers 4, 3 and 1 are all done.
 bool IsExamComplete(const ExamResult& result);
 
-// The rows of the learner named FullName, oldest first.
-QList<ExamResult> ReadExamResults(const QString& FullName);
+// The rows of the account Account (a user name), oldest first.
+QList<ExamResult> ReadExamResults(const QString& Account);
 
 } // namespace mdlExams

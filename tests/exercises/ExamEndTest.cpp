@@ -183,7 +183,7 @@ TEST_F(PaperEnd, TheExamIsDatedWhenItsLastScoredPaperEnds) {
     mdlExams::EndPaper(false);
     EXPECT_EQ(mdlExams::gExamResult.ExamDate, clock.Now());
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|2|12|0|0|dated"}));
-    EXPECT_EQ(mdlExams::ReadExamResults("Anna Berg").value(0).ExamDate, clock.Now());
+    EXPECT_EQ(mdlExams::ReadExamResults("anna").value(0).ExamDate, clock.Now());
 }
 
 TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
@@ -205,7 +205,7 @@ TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
     mdlExams::SaveExamResult(result);
     EXPECT_NE(result.ID, id);
     EXPECT_EQ(StoredRows().size(), 2);
-    const QList<ExamResult> annas = mdlExams::ReadExamResults("Anna Berg");
+    const QList<ExamResult> annas = mdlExams::ReadExamResults("anna");
     ASSERT_EQ(annas.size(), 1);
     EXPECT_EQ(annas[0].ID, result.ID);
     EXPECT_EQ(annas[0].Paper1Result, 0);
