@@ -2,16 +2,14 @@
 
 #include <QStringList>
 
-#include <exception>
-
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScreenSwitch.h"
-#include "platform/AppError.h"
 #include "platform/Clock.h"
 
 namespace mdlExams {
@@ -20,6 +18,8 @@ std::unique_ptr<clsPaper> gCurrentPaper;
 ExamResult gExamResult;
 
 namespace {
+
+const QString kProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 
 bool gEnding = false;
 
@@ -37,15 +37,11 @@ std::optional<qint32> Points(const platform::FieldValue& field) {
 
 QString PointsText(qint32 points) { return QString::number(points) + (points == 1 ? " point" : " points"); }
 
-// What the learner is told of a scored paper: its points, then each part's.
+// The points of a scored paper, then each part's.
 QString ScoreText(clsPaper& paper) {
     const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
-    QStringList lines{"Your result has been stored.", {}};
-    if (paper.PaperNr() == 2 || paper.PaperNr() == 5) {
-        lines << "The " + name + " paper is not scored.";
-        return lines.join("\r\n");
-    }
-    lines << name + ": " + PointsText(paper.CountPoints());
+    if (paper.PaperNr() == 2 || paper.PaperNr() == 5) return "The " + name + " paper is not scored.";
+    QStringList lines{name + ": " + PointsText(paper.CountPoints())};
     for (qint32 part = 1; part <= paper.PartCount(); ++part) {
         lines << "Part " + QString::number(part) + ": " + PointsText(paper.Parts(part).CountPoints());
     }
@@ -61,22 +57,39 @@ void StorePoints(ExamResult& result, qint32 paperNr, qint32 points) {
     }
 }
 
+// The answers of the screen in front go to its part of the paper. When they cannot be taken, the answers
+// given on that screen since it was opened are missing from the paper: that is reported, and the paper is
+// scored with what it holds.
+void FetchFrontAnswers() {
+    auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
+    if (!screen) return;
+    try {
+        screen->FetchAnswers();
+    } catch (...) {
+        mdlError::ReportError(kProcedure, mdlError::LineDetail());
+    }
+}
+
 // Scores the running paper into gExamResult and saves it; what to tell the learner. A failure leaves
-// gExamResult as it was stored.
+// gExamResult as it was stored and is reported; the learner is told what failed and what to do, and
+// still sees the points.
 QString ScoreAndSave() {
     const ExamResult stored = gExamResult;
+    QString points;
     try {
         gCurrentPaper->Check();
+        points = ScoreText(*gCurrentPaper);
         StorePoints(gExamResult, gCurrentPaper->PaperNr(), gCurrentPaper->CountPoints());
         if (IsExamComplete(gExamResult)) gExamResult.ExamDate = platform::Now();
         SaveExamResult(gExamResult);
-        return ScoreText(*gCurrentPaper);
-    } catch (const platform::AppError& e) {
+        return "Your result has been stored.\r\n\r\n" + points;
+    } catch (...) {
         gExamResult = stored;
-        return "Your result of this paper could not be stored: " + e.Description();
-    } catch (const std::exception& e) {
-        gExamResult = stored;
-        return "Your result of this paper could not be stored: " + QString::fromLocal8Bit(e.what());
+        mdlError::ReportError(kProcedure, mdlError::LineDetail());
+        const QString told = "Your result of this paper could not be stored: Tolvane could not write it to your "
+                             "learner data file. Make sure the disk that holds it has free space and that the "
+                             "file may be written; the error report has the details.";
+        return points.isEmpty() ? told : told + "\r\n\r\n" + points;
     }
 }
 
@@ -98,12 +111,7 @@ void EndPaper(bool askFirst) {
         mdlCommon::ShowMessage(Forms::Front(), "You have reached the time limit for this paper.");
     }
 
-    if (auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front())) {
-        try {
-            screen->FetchAnswers();
-        } catch (...) {
-        }
-    }
+    FetchFrontAnswers();
     const QString told = ScoreAndSave();
     gExamState.IsActive = false;
     mdlCommon::ShowMessage(Forms::Front(), told);

@@ -38,8 +38,10 @@ extern ExamResult gExamResult;
 // screen in front go to its exercise, the paper is scored, its points go into gExamResult (papers 1, 3, 4),
 // the exam's date is set when it is complete, and the row is saved. The learner is told the points part
 // by part, or, when the row cannot be written, that the result was not stored (gExamResult then keeps what
-// was stored before). Exam mode ends either way and the main screen comes to the front. Does nothing when
-// no paper runs or the paper is already being ended.
+// was stored before; the failure goes to the error report). Answers of the screen in front that cannot be
+// taken are reported the same way, and the paper is scored with what it holds. Exam mode ends either way
+// and the main screen comes to the front. Does nothing when no paper runs or the paper is already being
+// ended.
 void EndPaper(bool askFirst);
 
 // Writes result to its row of the learners' file for the current account (with the learner's full name),

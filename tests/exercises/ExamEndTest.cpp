@@ -129,21 +129,55 @@ TEST_F(PaperEnd, TheClockRunningOutWhileTheLearnerIsAskedDoesNotEndThePaperTwice
     EXPECT_EQ(StoredRows().size(), 1);
 }
 
-TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndNotCountedAsStored) {
+TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailedAndTheirPoints) {
     fx.Db().ExecuteScript("CREATE TEMP TRIGGER refuse BEFORE INSERT ON ExamResults "
                           "BEGIN SELECT RAISE(ABORT, 'the learners file cannot be written'); END;");
     AnswerSevenPoints();
     TimeRunsOut();
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0], kTimeUp);
-    EXPECT_TRUE(Messages()[1].startsWith("Your result of this paper could not be stored: "));
-    EXPECT_TRUE(Messages()[1].contains("the learners file cannot be written"));
+    const QString told = Messages()[1];
+    EXPECT_TRUE(told.startsWith("Your result of this paper could not be stored: Tolvane could not write it to your "
+                                "learner data file. Make sure the disk that holds it has free space"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("Use of English: 7 points\r\nPart 1: 3 points")) << told.toStdString();
+    // The statement and the engine's words are for the report, not for the learner.
+    for (const char* inner : {"INSERT", "ExamResults", "?", "cannot be written"}) {
+        EXPECT_FALSE(told.contains(inner)) << inner;
+    }
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.mdlExams.EndPaper"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("INSERT INTO ExamResults"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("the learners file cannot be written"));
+
     EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
     EXPECT_EQ(mdlExams::gExamResult.ID, 0);
     EXPECT_TRUE(StoredRows().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
-    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(PaperEnd, AnswersThatCannotBeTakenAreReportedAndThePaperGoesOnWithWhatItHolds) {
+    AnswerSevenPoints();
+    // Leaving a part: the answers given there since it was opened are missing, and the learner is told.
+    Front()->Type(1, "3");
+    Front()->refuseAnswers = true;
+    Enter(2);
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.clsExercise.EnterExercise"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("The answers cannot be read"));
+    EXPECT_EQ(Front()->ExName(), "Exam 1 Errors");
+
+    // At the end: the same, and the paper is scored with what it holds.
+    Front()->Type(1, "the");
+    Front()->refuseAnswers = true;
+    TimeRunsOut();
+    ASSERT_EQ(seams.ErrorReports().size(), 2);
+    EXPECT_TRUE(seams.ErrorReports()[1].contains("Tolvane.mdlExams.EndPaper"));
+    EXPECT_TRUE(seams.ErrorReports()[1].contains("The answers cannot be read"));
+    EXPECT_TRUE(Messages().value(1).startsWith("Your result has been stored.")) << Messages().value(1).toStdString();
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
 }
 
 TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
