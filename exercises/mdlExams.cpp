@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <cstdio>
+#include <exception>
+
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
@@ -19,9 +22,21 @@ ExamResult gExamResult;
 
 namespace {
 
-const QString kProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
+const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 
+// A paper is being ended: the learner is asked or told, or it is being scored.
 bool gEnding = false;
+// The paper is being scored and stored.
+bool gScoring = false;
+
+// How a failure on the way is made known: through the error report while the learner is there, on the
+// standard error stream while the program is being ended.
+using FailureReport = void (*)(const QString& procedure, const QString& detail);
+
+void ReportOnStandardError(const QString& procedure, const QString& detail) {
+    const QString report = mdlError::BuildErrorReport(procedure, detail, std::current_exception());
+    std::fprintf(stderr, "%s\n", qPrintable(report));
+}
 
 platform::Database& LearnersConnection() {
     mdlGlobalConst::EnsureDBOpen();
@@ -60,20 +75,20 @@ void StorePoints(ExamResult& result, qint32 paperNr, qint32 points) {
 // The answers of the screen in front go to its part of the paper. When they cannot be taken, the answers
 // given on that screen since it was opened are missing from the paper: that is reported, and the paper is
 // scored with what it holds.
-void FetchFrontAnswers() {
+void FetchFrontAnswers(FailureReport report) {
     auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
     if (!screen) return;
     try {
         screen->FetchAnswers();
     } catch (...) {
-        mdlError::ReportError(kProcedure, mdlError::LineDetail());
+        report(kEndPaperProcedure, mdlError::LineDetail());
     }
 }
 
 // Scores the running paper into gExamResult and saves it; what to tell the learner. A failure leaves
 // gExamResult as it was stored and is reported; the learner is told what failed and what to do, and
 // still sees the points.
-QString ScoreAndSave() {
+QString ScoreAndSave(FailureReport report) {
     const ExamResult stored = gExamResult;
     QString points;
     try {
@@ -85,12 +100,24 @@ QString ScoreAndSave() {
         return "Your result has been stored.\r\n\r\n" + points;
     } catch (...) {
         gExamResult = stored;
-        mdlError::ReportError(kProcedure, mdlError::LineDetail());
+        report(kEndPaperProcedure, mdlError::LineDetail());
         const QString told = "Your result of this paper could not be stored: Tolvane could not write it to your "
                              "learner data file. Make sure the disk that holds it has free space and that the "
                              "file may be written; the error report has the details.";
         return points.isEmpty() ? told : told + "\r\n\r\n" + points;
     }
+}
+
+// Takes the answers in front, scores and stores the paper and ends exam mode; what to tell the learner.
+QString FinishPaper(FailureReport report) {
+    gScoring = true;
+    struct Done {
+        ~Done() { gScoring = false; }
+    } done;
+    FetchFrontAnswers(report);
+    const QString told = ScoreAndSave(report);
+    gExamState.IsActive = false;
+    return told;
 }
 
 } // namespace
@@ -110,13 +137,18 @@ void EndPaper(bool askFirst) {
     } else {
         mdlCommon::ShowMessage(Forms::Front(), "You have reached the time limit for this paper.");
     }
+    // The program may have been ended while the message was up; the paper was ended with it.
+    if (!gExamState.IsActive) return;
 
-    FetchFrontAnswers();
-    const QString told = ScoreAndSave();
-    gExamState.IsActive = false;
+    const QString told = FinishPaper(mdlError::ReportError);
     mdlCommon::ShowMessage(Forms::Front(), told);
     // The screen's bar would go on raising EndExam; the main screen has no exam clock.
     mdlMenu::ReturnToMainScreen(Forms::Front());
+}
+
+void EndPaperAtExit() {
+    if (gScoring || !gExamState.IsActive || !gCurrentPaper) return;
+    FinishPaper(ReportOnStandardError);
 }
 
 void SaveExamResult(ExamResult& result) {

@@ -44,6 +44,12 @@ extern ExamResult gExamResult;
 // ended.
 void EndPaper(bool askFirst);
 
+// Ends the running paper as the clock would, without a word to the learner, because the program is being
+// ended: answers of the screen in front taken, the paper scored and stored, exam mode over. Failures go to
+// the standard error stream, since no window can be answered any more. Does nothing when no paper runs or
+// the paper is being scored already.
+void EndPaperAtExit();
+
 // Writes result to its row of the learners' file for the current account (with the learner's full name),
 // adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
 void SaveExamResult(ExamResult& result);

@@ -180,6 +180,46 @@ TEST_F(PaperEnd, AnswersThatCannotBeTakenAreReportedAndThePaperGoesOnWithWhatItH
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
 }
 
+TEST_F(PaperEnd, WhenTheProgramIsEndedThePaperEndsAsTheClockWouldWithoutAWord) {
+    AnswerSevenPoints();
+    Front()->Type(1, "3");
+    Front()->refuseAnswers = true;
+    testing::internal::CaptureStderr();
+    mdlExams::EndPaperAtExit();
+    const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << "no window can be answered any more";
+    EXPECT_TRUE(errors.contains("Tolvane.mdlExams.EndPaper")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("The answers cannot be read")) << errors.toStdString();
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+
+    // Ended once: nothing more is stored or said.
+    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaper(false);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(StoredRows().size(), 1);
+}
+
+TEST_F(PaperEnd, AProgramEndedWhileTheLearnerReadsAMessageStoresThePaperOnce) {
+    for (const bool askFirst : {true, false}) {
+        SCOPED_TRACE(askFirst ? "asked to close" : "told the time is up");
+        fx.Db().Execute("DELETE FROM ExamResults");
+        AnswerSevenPoints();
+        const auto seam = platform::SetMessageBoxHandler([](const platform::MessageBoxRequest&) {
+            // The end arrives while the message is up; the learner never answers it.
+            mdlExams::EndPaperAtExit();
+            return platform::MsgCancel;
+        });
+        mdlExams::EndPaper(askFirst);
+        platform::SetMessageBoxHandler(seam);
+        EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+        mdlMenu::ReturnToMainScreen(Forms::Front());
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+}
+
 TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
     const struct {
         qint32 paper;

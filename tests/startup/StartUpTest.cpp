@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 #include "app/SingleInstance.h"
@@ -219,6 +221,21 @@ TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
     ProgramRun second(other + "/Tolvane-Zedu");
     EXPECT_TRUE(second.EndsSilently());
     EXPECT_EQ(first.process.state(), QProcess::Running);
+}
+
+// Ended by a signal (the session's end, a closed terminal, Ctrl+C), the program ends in order: code 0, its
+// lock given back. What happens to a running paper then is tested with the exam papers.
+TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
+    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        QFile::remove(lockFile);
+        ProgramRun run;
+        ASSERT_TRUE(LockTaken(lockFile));
+        ::kill(pid_t(run.process.processId()), signal);
+        EXPECT_TRUE(run.EndsSilently());
+        EXPECT_FALSE(QFile::exists(lockFile));
+    }
 }
 
 } // namespace
