@@ -207,7 +207,7 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
-    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlUser::GetUserFullName());
+    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 2) << "the papers of one exam make one row";
     for (const ExamResult& result : stored) EXPECT_FALSE(result.ExamDate.isNull()) << result.ExamNr;
 }
