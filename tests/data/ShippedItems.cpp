@@ -323,16 +323,19 @@ void ShippedItems::SoundDrill(const Exercise& E, platform::Recordset& Rows) {
 }
 
 // The spoken word completion: a row of letter boxes a row, the given letters of its pattern closed. The
-// learner's letters go into the open boxes in order of position; a closed box keeps its letter.
+// learner gives the whole word: its letters at the open boxes are typed there, those at the closed boxes
+// must be the given ones, and open boxes past its end stay empty.
 void ShippedItems::LetterBoxes(const Exercise& E, platform::Recordset& Rows) {
     RowItems(E, Rows, ListeningScreen::ItemCount, [](platform::Recordset& Row) -> Judge {
         const QString word = Row.Fields("Solution").ToString().trimmed();
         const QList<LetterBoxWord::PatternBox> pattern = LetterBoxWord::Pattern(Row.Fields("Hint").ToString().trimmed());
         return [word, pattern](const QString& Given) -> std::optional<bool> {
             const QStringList letters = LetterBoxWord::Letters(Given);
+            if (letters.size() > pattern.size()) return std::nullopt;
             QList<LetterBoxWord::BoxView> boxes;
             for (int i = 0; i < pattern.size(); ++i) {
                 const LetterBoxWord::PatternBox& box = pattern[i];
+                if (!box.open && i < letters.size() && letters[i] != box.shown) return std::nullopt;
                 boxes.append({true, box.open, box.open ? letters.value(i) : box.shown});
             }
             return LetterBoxWord::IsRight(boxes, word);

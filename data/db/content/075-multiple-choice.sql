@@ -18,17 +18,17 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, SOL2, Sol3, SOL4, "Desc
   (7503, 1, 3, 3, 'I ___ this film three times already.', 'see', 'am seeing', 'have seen', 'saw', '3'),
   (7504, 1, 3, 4, 'She usually ___ to work by bus.', 'goes', 'is going', 'has gone', 'go', '1'),
   (7505, 1, 3, 5, 'We ___ here since 2015.', 'live', 'are living', 'lived', 'have lived', '4'),
-  (7506, 1, 3, 6, 'Look! It ___ again.', 'snows', 'snowed', 'is snowing', 'has snowed', '3'),
+  (7506, 1, 3, 6, 'Look outside! It ___ heavily at the moment.', 'snows', 'snowed', 'is snowing', 'has snowed', '3'),
   (7507, 1, 3, 7, 'How long ___ each other?', 'do you know', 'are you knowing', 'have you known', 'you know', '3'),
   (7508, 1, 3, 8, 'This soup ___ delicious.', 'tastes', 'is tasting', 'has tasted', 'taste', '1'),
   (7509, 1, 3, 9, 'I ___ my keys. Can you help me look for them?', 'have lost', 'lose', 'am losing', 'loses', '1'),
   (7510, 1, 3, 10, 'My brother ___ for his exams this week, so he is very busy.', 'studies', 'has studied', 'study', 'is studying', '4'),
 
-  (7511, 2, 3, 1, 'I ___ dinner when the phone rang.', 'cooked', 'was cooking', 'had cooked', 'cook', '2'),
+  (7511, 2, 3, 1, 'I ___ dinner when the phone rang.', 'cooked', 'was cooking', 'am cooking', 'cook', '2'),
   (7512, 2, 3, 2, 'The film ___ when we arrived, so we missed the beginning.', 'has started', 'starts', 'was starting', 'had started', '4'),
   (7513, 2, 3, 3, 'She ___ to Rome last summer.', 'went', 'has gone', 'was going', 'had gone', '1'),
-  (7514, 2, 3, 4, 'They ___ for two hours before the bus finally came.', 'waited', 'were waiting', 'had been waiting', 'have waited', '3'),
-  (7515, 2, 3, 5, 'While I ___ along the beach, I found an old coin.', 'walked', 'had walked', 'was walking', 'have walked', '3'),
+  (7514, 2, 3, 4, 'By the time the bus finally came, they ___ for two hours.', 'waited', 'were waiting', 'had been waiting', 'have waited', '3'),
+  (7515, 2, 3, 5, 'While I ___ along the beach, I found an old coin.', 'walk', 'had walked', 'was walking', 'have walked', '3'),
 
   (7516, 3, 2, 1, 'Look at those dark clouds! It ___ rain.', 'will', 'is going to', 'rains', 'is raining', '2'),
   (7517, 3, 2, 2, 'According to the timetable, the train ___ at 7.15 tomorrow morning.', 'leaves', 'is leaving to', 'will have left', 'leave', '1'),
@@ -50,7 +50,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, SOL2, Sol3, SOL4, "Desc
 
 -- Writing: the letter and report parts of the practice exams.
 INSERT INTO writing (UnitID, ExerciseID, Key, Question, SOL2, Sol3, SOL4, "Desc", Solution) VALUES
-  (41, 11, 1, 'Dear Mr Evans, I am writing ___ your advertisement in Monday''s newspaper.', 'about', 'in reply to', 'for answering', 'to reply', '2'),
+  (41, 11, 1, 'Dear Mr Evans, I am writing ___ your advertisement in Monday''s newspaper.', 'regarding to', 'in reply to', 'for answering', 'to reply', '2'),
   (41, 11, 2, 'I would be grateful if you ___ send me further details.', 'can', 'could', 'will', 'should', '2'),
   (41, 11, 3, 'I have ___ a copy of my CV.', 'closed', 'put in', 'enclosed', 'included to', '3'),
   (41, 11, 4, 'Please do not hesitate to ___ me if you need more information.', 'tell', 'write', 'call up to', 'contact', '4'),
@@ -59,8 +59,8 @@ INSERT INTO writing (UnitID, ExerciseID, Key, Question, SOL2, Sol3, SOL4, "Desc"
   (41, 12, 1, 'Dear Sir or Madam, I am writing to complain ___ the service I received at your hotel.', 'for', 'about', 'on', 'with', '2'),
   (41, 12, 2, 'The room was ___ dirty that we asked to move.', 'such', 'too', 'so', 'very', '3'),
   (41, 12, 3, 'I would like a full ___ of the price of the room.', 'refund', 'return', 'repay', 'recover', '1'),
-  (41, 12, 4, '___, I was disappointed with the whole stay.', 'At the end', 'After all this', 'In conclusion of', 'Overall', '4'),
-  (41, 12, 5, 'Yours ___, Anna Kowalska', 'faithfully', 'sincerely', 'lovingly', 'truly', '1'),
+  (41, 12, 4, '___, I was disappointed with the whole stay.', 'At the end', 'At last', 'In conclusion of', 'Overall', '4'),
+  (41, 12, 5, 'Dear Sir or Madam, ... Yours ___, Anna Kowalska', 'faithfully', 'sincerely', 'lovingly', 'friendly', '1'),
 
   (42, 11, 1, 'The ___ of this report is to describe the sports facilities in our town.', 'aim', 'reason', 'point', 'end', '1'),
   (42, 11, 2, 'Most people ___ said that the swimming pool was too crowded.', 'asking', 'who were asked', 'which asked', 'asked by', '2'),
@@ -82,10 +82,10 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (1, 1, 4, 'Someone you can always count on to do what they promised is ___.', 'moody', 'stubborn', 'reliable', 'careless', 3, '64'),
   (1, 1, 5, 'A person who will not change their mind, even when they are wrong, is ___.', 'stubborn', 'patient', 'modest', 'easy-going', 1, 'Stubborn is usually a criticism; determined is the kinder word.'),
 
-  (2, 1, 1, 'The ___ from London to Edinburgh takes about four and a half hours by train.', 'journey', 'trip', 'travel', 'voyage', 1, '63'),
+  (2, 1, 1, 'The ___ from London to Edinburgh takes about four and a half hours by train.', 'journey', 'flight', 'travel', 'voyage', 1, '63'),
   (2, 1, 2, 'We went on a day ___ to the seaside.', 'voyage', 'journey', 'trip', 'travel', 3, '63'),
   (2, 1, 3, 'Air ___ has become much cheaper in the last twenty years.', 'trip', 'journey', 'voyage', 'travel', 4, '63'),
-  (2, 1, 4, 'The ___ across the Atlantic took six weeks in those days.', 'trip', 'voyage', 'ride', 'tour', 2, '63'),
+  (2, 1, 4, 'The ___ across the Atlantic took six weeks in those days.', 'travel', 'voyage', 'ride', 'tour', 2, '63'),
   (2, 1, 5, 'Please fasten your seat belts: the plane is about to ___.', 'take off', 'set off', 'get off', 'run off', 1, 'A plane takes off; a traveller sets off on a journey.'),
 
   (3, 2, 1, 'The river flows through a deep, narrow ___ with steep rocky sides.', 'gorge', 'plain', 'meadow', 'shore', 1, 'A gorge is a deep, narrow valley with steep sides, usually cut by a river.'),
@@ -113,7 +113,7 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (1, 2, 4, 'It was ___ a boring film that I left early.', 'so', 'such', 'too', 'enough', 2, 'such (a) + adjective + noun; so + adjective alone.'),
   (1, 2, 5, 'The old town is well worth ___.', 'to visit', 'visit', 'visiting', 'visited', 3, 'be worth is followed by the -ing form.'),
   (1, 2, 6, 'He is used to ___ up early.', 'get', 'getting', 'got', 'be getting', 2, 'be used to + -ing means be accustomed to; used to + infinitive is a past habit.'),
-  (1, 2, 7, 'Wear a hat to ___ getting sunburnt.', 'avoid', 'prevent', 'protect', 'keep', 1, '161'),
+  (1, 2, 7, 'Try to ___ making the same mistake again.', 'avoid', 'prevent', 'protect', 'keep', 1, '161'),
   (1, 2, 8, 'I''d rather you ___ smoke in here.', 'don''t', 'didn''t', 'won''t', 'not', 2, 'I''d rather + another person + past simple, for the present or the future.'),
   (1, 2, 9, 'If only I ___ more time to study!', 'have', 'will have', 'had', 'am having', 3, 'If only + past simple wishes the present were different.'),
   (1, 2, 10, 'By the time we got there, the shop ___.', 'closed', 'has closed', 'is closing', 'had closed', 4, '12'),
@@ -142,7 +142,7 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (32, 1, 2, 'The canteen is too small. ___, many students eat outside.', 'Although', 'As a result', 'In contrast', 'Despite', 2, 'As a result introduces a consequence of what was said before.'),
   (32, 1, 3, 'The sports hall needs new equipment. ___, the changing rooms should be repainted.', 'Instead', 'Otherwise', 'In addition', 'Although', 3, 'In addition adds a further point of the same kind.'),
   (32, 1, 4, 'The library opens late ___ few students use it in the morning.', 'however', 'despite', 'in addition', 'because', 4, 'Because joins a reason to the main clause.'),
-  (32, 1, 5, '___, I recommend that the cafe stays open longer.', 'For instance', 'To sum up', 'Meanwhile', 'On the other hand', 2, '122')),
+  (32, 1, 5, 'Your report ends: "___, I recommend that the cafe stays open longer."', 'For instance', 'To sum up', 'Meanwhile', 'On the other hand', 2, '122')),
      options (k) AS (VALUES (1), (2), (3), (4))
 SELECT unit, exercise, 4 * (nr - 1) + k, CASE WHEN k = 1 THEN question END,
        CASE k WHEN 1 THEN o1 WHEN 2 THEN o2 WHEN 3 THEN o3 ELSE o4 END, k = answer, CASE WHEN k = answer THEN help END
@@ -151,29 +151,29 @@ ORDER BY unit, exercise, nr, k;
 
 INSERT INTO Speaking (UnitID, ExerciseID, Key, Question, Solution, Ok, HELP_ID)
 WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (VALUES
-  (51, 1, 1, '"Where are you from?"', 'From.', 'Leeds, up north.', 'Yes, I am.', 'I come.', 2, '186'),
-  (51, 1, 2, '"What do you do in your free time?"', 'Yes, I do.', 'Free time is.', 'Mostly football.', 'I do things.', 3, '186'),
-  (51, 1, 3, '"How long have you been learning English?"', 'For six years.', 'Since six years.', 'Six years ago.', 'I learn it.', 1, 'Use for with a length of time and since with the point when it began.'),
-  (51, 1, 4, '"Have you got any brothers or sisters?"', 'Family.', 'Yes, I have got.', 'It is a family.', 'One sister, Ana.', 4, '186'),
-  (51, 1, 5, '"Would you like to live abroad one day?"', 'Yes.', 'Maybe in Canada.', 'Abroad is far.', 'I would like.', 2, '186'),
+  (51, 1, 1, '"Where are you from?" - "___ It''s a city in the north of England."', 'From.', 'I''m from Leeds.', 'Yes, I am.', 'I come.', 2, '186'),
+  (51, 1, 2, '"What do you do in your free time?" - "___ I''m in a team at school."', 'Yes, I do.', 'Free time is.', 'I play football.', 'I do things.', 3, '186'),
+  (51, 1, 3, '"How long have you been learning English?" - "___ six years, since I was ten."', 'For', 'Since', 'During', 'Ago', 1, 'Use for with a length of time and since with the point when it began.'),
+  (51, 1, 4, '"Have you got any brothers or sisters?" - "___ She''s two years older than me."', 'Family.', 'Yes, I have got.', 'It is a family.', 'Yes, one sister.', 4, '186'),
+  (51, 1, 5, '"Would you like to live abroad one day?" - "___ I''d love to work there."', 'Yes.', 'Maybe in Canada.', 'Abroad is far.', 'I would like.', 2, '186'),
 
   (51, 2, 1, 'Your partner says: "I went to a concert last weekend."', 'Who did you see?', 'I don''t like it.', 'What concert is?', 'OK.', 1, '187'),
   (51, 2, 2, 'Your partner says: "I''ve just started learning to cook."', 'Cooking.', 'Any favourites?', 'I never cook.', 'Good for you.', 2, '187'),
   (51, 2, 3, 'Your partner says: "We''re moving to a new flat next month."', 'Me too.', 'Flats are small.', 'Where to?', 'Next month.', 3, '187'),
-  (51, 2, 4, 'Your partner says: "I don''t really like sport."', 'You should.', 'Everyone does.', 'Sport is good.', 'What else, then?', 4, '187'),
+  (51, 2, 4, 'Your partner says: "I don''t really like sport."', 'You should.', 'Everyone does.', 'Sport is good.', 'What do you like?', 4, '187'),
   (51, 2, 5, 'Your partner says: "My favourite subject at school was history."', 'Why history?', 'History is old.', 'I hated it.', 'Was it.', 1, '187'),
 
-  (51, 11, 1, '"What kind of music do you like?"', 'Music is nice.', 'Mainly jazz.', 'I like.', 'Yes, music.', 2, '186'),
-  (51, 11, 2, '"Do you prefer the town or the countryside?"', 'The countryside.', 'Town is.', 'Both places.', 'I prefer.', 1, '186'),
-  (51, 11, 3, '"What did you do last weekend?"', 'I do homework.', 'Weekend was.', 'I went fishing.', 'Yes, I did.', 3, 'A question in the past simple takes an answer in the past simple.'),
-  (51, 11, 4, '"What are your plans for the future?"', 'Future is far.', 'I will.', 'Plans are good.', 'To study law.', 4, '186'),
-  (51, 11, 5, '"How do you usually get to school?"', 'By bus, usually.', 'I usually.', 'With school.', 'Yes, I get.', 1, '186'),
+  (51, 11, 1, '"What kind of music do you like?" - "___ My dad plays it at home."', 'Music is nice.', 'Mainly jazz.', 'I like.', 'Yes, music.', 2, '186'),
+  (51, 11, 2, '"Do you prefer the town or the countryside?" - "___ It''s quieter and greener."', 'The countryside.', 'Town is.', 'Both places.', 'I prefer.', 1, '186'),
+  (51, 11, 3, '"What did you do last weekend?" - "___ We caught three fish!"', 'I do homework.', 'Weekend was.', 'I went fishing.', 'Yes, I did.', 3, 'A question in the past simple takes an answer in the past simple.'),
+  (51, 11, 4, '"What are your plans for the future?" - "___ I''d like to be a lawyer."', 'Future is far.', 'I will.', 'Plans are good.', 'To study law.', 4, '186'),
+  (51, 11, 5, '"How do you usually get to school?" - "___ It takes about twenty minutes."', 'By bus, usually.', 'I usually.', 'With school.', 'Yes, I get.', 1, '186'),
 
-  (51, 12, 1, '"Who do you spend most time with?"', 'With time.', 'My best friend.', 'Most.', 'I spend.', 2, '186'),
-  (51, 12, 2, '"What''s your favourite season?"', 'Season.', 'It is a time.', 'Autumn, I think.', 'Favourite, yes.', 3, '186'),
-  (51, 12, 3, '"Is there anything you''d like to learn?"', 'Learning is.', 'No, anything.', 'I would.', 'The guitar.', 4, '186'),
-  (51, 12, 4, '"What do you like about your home town?"', 'The old market.', 'Town is home.', 'I like.', 'Yes, I do.', 1, '186'),
-  (51, 12, 5, '"Have you ever been abroad?"', 'Abroad, yes.', 'Yes, to Spain.', 'I have ever.', 'No, I go.', 2, 'Answer a question about experience, then say when or where.'),
+  (51, 12, 1, '"Who do you spend most time with?" - "___ We''ve been friends since we were five."', 'With time.', 'My best friend.', 'Most.', 'I spend.', 2, '186'),
+  (51, 12, 2, '"What''s your favourite season?" - "___ I love the colours of the trees."', 'Season.', 'It is a time.', 'Autumn, I think.', 'Favourite, yes.', 3, '186'),
+  (51, 12, 3, '"Is there anything you''d like to learn?" - "___ I''ve always loved music."', 'Learning is.', 'No, anything.', 'I would.', 'The guitar.', 4, '186'),
+  (51, 12, 4, '"What do you like about your home town?" - "___ It''s full of colour on Saturdays."', 'The old market.', 'Town is home.', 'I like.', 'Yes, I do.', 1, '186'),
+  (51, 12, 5, '"Have you ever been abroad?" - "___ We went there last summer."', 'Abroad, yes.', 'Yes, to Spain.', 'I have ever.', 'No, I go.', 2, 'Answer a question about experience, then say when or where.'),
 
   (52, 11, 1, 'You say what the photos have in common: "___ photos show people working outdoors."', 'Both', 'Either', 'All two', 'Each', 1, 'Begin with what the photos share: Both photos show ...'),
   (52, 11, 2, 'You point out a difference: "One couple looks relaxed, ___ the other looks tired."', 'despite', 'whereas', 'so', 'because of', 2, 'Whereas and while join two ideas that contrast.'),
@@ -188,10 +188,10 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (52, 12, 5, 'You finish your turn: "So, on ___, I''d prefer to be in the second place."', 'balance', 'the end', 'last', 'finish', 1, 'On balance ... rounds off a comparison with your choice.'),
 
   (53, 11, 1, 'You start the discussion: "___ we start with this idea here?"', 'Shall', 'Will', 'Do', 'Must', 1, '187'),
-  (53, 11, 2, 'You ask for your partner''s opinion: "What do you ___ about the museum trip?"', 'say', 'think', 'mean', 'agree', 2, '187'),
+  (53, 11, 2, 'You ask for your partner''s opinion: "What do you ___ about the museum trip?"', 'opinion', 'think', 'mean', 'agree', 2, '187'),
   (53, 11, 3, 'You agree: "That''s a good ___; I hadn''t thought of that."', 'idea, no', 'thing', 'point', 'say', 3, '187'),
   (53, 11, 4, 'You disagree politely: "I see what you ___, but I''m not sure it would work for everyone."', 'say', 'talk', 'think', 'mean', 4, 'Agree with part of the idea before you disagree: I see what you mean, but ...'),
-  (53, 11, 5, 'You reach a decision: "So, shall we go ___ the cooking class, then?"', 'for', 'to', 'with', 'on', 1, '187'),
+  (53, 11, 5, 'You reach a decision: "So, shall we ___ for the cooking class, then?"', 'go', 'do', 'make', 'take', 1, '187'),
 
   (53, 12, 1, 'You suggest an idea: "How about ___ a concert for the end of term?"', 'organise', 'organising', 'to organise', 'organised', 2, 'How about + -ing and Why don''t we ...? make suggestions.'),
   (53, 12, 2, 'You invite your partner to speak: "Would you like to ___ anything?"', 'say to', 'speak', 'add', 'tell', 3, '187'),
@@ -203,9 +203,9 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (54, 11, 2, '"Should schools teach cooking?" - "I think ___, because everyone needs it."', 'it', 'yes', 'so', 'that', 3, 'Give your view and a reason: I think so, because ...'),
   (54, 11, 3, '"Is it better to travel alone?" - "It ___: alone you are freer, but friends are fun."', 'is depend', 'depends on', 'dependent', 'depends', 4, 'It depends ... lets you weigh both sides.'),
   (54, 11, 4, '"Why do people enjoy watching sport?" - "I ___ it''s exciting and sociable."', 'suppose', 'am suppose', 'supposing', 'suppose to', 1, 'I suppose ... is a natural way to start an answer you are still thinking about.'),
-  (54, 11, 5, '"Would you like to be famous?" - "Not ___; I think I''d miss having a private life."', 'real', 'really', 'truly much', 'much', 2, 'Not really ... is a polite way to say no.'),
+  (54, 11, 5, '"Would you like to be famous?" - "Not ___; I think I''d miss having a private life."', 'real', 'really', 'truly much', 'very', 2, 'Not really ... is a polite way to say no.'),
 
-  (54, 12, 1, '"Are cities good for children?" - "In some ___, yes, but there''s less space to play."', 'ways', 'way', 'parts', 'means', 1, 'In some ways ... opens an answer that looks at both sides.'),
+  (54, 12, 1, '"Are cities good for children?" - "In some ___, yes, but there''s less space to play."', 'ways', 'way', 'sides', 'means', 1, 'In some ways ... opens an answer that looks at both sides.'),
   (54, 12, 2, '"Is learning a language important?" - "Very, because it ___ doors to other cultures."', 'closes', 'opens', 'makes', 'knocks', 2, 'Say how important and why.'),
   (54, 12, 3, '"Should people work fewer hours?" - "I believe so, as ___ as the work still gets done."', 'far', 'much', 'long', 'soon', 3, 'As long as ... adds a condition to your opinion.'),
   (54, 12, 4, '"What can young people do for the environment?" - "They can cycle ___ of being driven."', 'rather', 'despite', 'except', 'instead', 4, 'Give examples: They can ... instead of ...'),
