@@ -155,6 +155,6 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7307, 7, 3, 7, 'Where did you go ___ last Saturday?', '0', NULL, NULL, 'Last Saturday needs no preposition: type -.'),
   (7308, 7, 3, 8, 'I haven''t seen her ___ we left school.', 'since', NULL, NULL, NULL),
   (7309, 7, 3, 9, 'The film started ten minutes ___.', 'ago', NULL, NULL, NULL),
-  (7310, 7, 3, 10, 'Are you ___ working at the same company?', 'still', NULL, NULL, NULL),
+  (7310, 7, 3, 10, 'Do you ___ live in the same house as when we were children?', 'still', NULL, NULL, NULL),
   (7311, 7, 3, 11, 'Did you enjoy the party ___ last night?', '0', NULL, NULL, NULL),
   (7312, 7, 3, 12, 'It hasn''t stopped raining ___ the weekend.', 'since', NULL, NULL, NULL);

@@ -52,8 +52,8 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, SOL2, Sol3, SOL4, "Desc
 INSERT INTO writing (UnitID, ExerciseID, Key, Question, SOL2, Sol3, SOL4, "Desc", Solution) VALUES
   (41, 11, 1, 'Dear Mr Evans, I am writing ___ your advertisement in Monday''s newspaper.', 'regarding to', 'in reply to', 'for answering', 'to reply', '2'),
   (41, 11, 2, 'I would be grateful if you ___ send me further details.', 'can', 'could', 'will', 'should', '2'),
-  (41, 11, 3, 'I have ___ a copy of my CV.', 'closed', 'put in', 'enclosed', 'included to', '3'),
-  (41, 11, 4, 'Please do not hesitate to ___ me if you need more information.', 'tell', 'write', 'call up to', 'contact', '4'),
+  (41, 11, 3, 'I have ___ a copy of my CV.', 'closed', 'put on', 'enclosed', 'included to', '3'),
+  (41, 11, 4, 'Please do not hesitate to ___ me if you need more information.', 'tell', 'answer', 'call up to', 'contact', '4'),
   (41, 11, 5, 'I look forward to ___ from you.', 'hearing', 'hear', 'be hearing', 'heard', '1'),
 
   (41, 12, 1, 'Dear Sir or Madam, I am writing to complain ___ the service I received at your hotel.', 'for', 'about', 'on', 'with', '2'),
@@ -62,7 +62,7 @@ INSERT INTO writing (UnitID, ExerciseID, Key, Question, SOL2, Sol3, SOL4, "Desc"
   (41, 12, 4, '___, I was disappointed with the whole stay.', 'At the end', 'At last', 'In conclusion of', 'Overall', '4'),
   (41, 12, 5, 'Dear Sir or Madam, ... Yours ___, Anna Kowalska', 'faithfully', 'sincerely', 'lovingly', 'friendly', '1'),
 
-  (42, 11, 1, 'The ___ of this report is to describe the sports facilities in our town.', 'aim', 'reason', 'point', 'end', '1'),
+  (42, 11, 1, 'The ___ of this report is to describe the sports facilities in our town.', 'aim', 'reason', 'cause', 'end', '1'),
   (42, 11, 2, 'Most people ___ said that the swimming pool was too crowded.', 'asking', 'who were asked', 'which asked', 'asked by', '2'),
   (42, 11, 3, 'The gym, ___, is modern and well equipped.', 'but', 'although', 'however', 'despite', '3'),
   (42, 11, 4, 'It is ___ that the council builds a second pool.', 'recommend', 'recommended', 'recommending', 'to recommend', '2'),
