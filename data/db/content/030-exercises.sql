@@ -18,7 +18,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Grammar', 5, 1, 'Active into Passive', 'Rewrite the missing part in the passive.', 'sentences', 1, 15, 0),
   ('Grammar', 5, 2, 'Passive Quiz', 'Choose the best answer.', 'Multiple Choice', 2, 15, 0),
   ('Grammar', 6, 1, 'Comparative and Superlative Forms', 'Write the comparative and the superlative.', 'Nationalities', 1, 16, 0),
-  ('Grammar', 7, 1, 'Random Selection', 'Twenty sentences drawn from all tenses.', 'sentences', 1, 17, 0),
+  ('Grammar', 7, 1, 'Random Selection', 'Twenty sentences from this unit; type - when no word is needed.', 'sentences', 1, 17, 0),
   ('Grammar', 7, 2, 'Tenses Random', 'Put the verb in brackets into the right form.', 'sentences', 2, 17, 0),
   ('Grammar', 7, 3, 'Time Words with Tenses', 'Write the missing time word; type - when none is needed.', 'sentences', 3, 17, 0),
 
