@@ -109,7 +109,12 @@ void TypedAnswerItem::SwitchNumberBox(bool header) {
 
 QString TypedAnswerItem::BoxText() const { return static_cast<QLineEdit*>(answerBox_)->text(); }
 
-void TypedAnswerItem::setBoxText(const QString& Text) { static_cast<QLineEdit*>(answerBox_)->setText(Text); }
+void TypedAnswerItem::setBoxText(const QString& Text) {
+    auto* line = static_cast<QLineEdit*>(answerBox_);
+    line->setText(Text);
+    // A text wider than the box shows its start, where a revealed list has its first alternative.
+    line->setCursorPosition(0);
+}
 
 void TypedAnswerItem::SelectBoxText() {
     auto* line = static_cast<QLineEdit*>(answerBox_);
