@@ -74,10 +74,10 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (104109, 104, 1, 9, '13', 'thirteen', NULL, NULL, NULL),
   (104110, 104, 1, 10, '70', 'seventy', NULL, NULL, NULL),
 
-  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; It''s a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That''s OK; That''s okay; Any time; Anytime', NULL, NULL, NULL),
-  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That''s OK; That''s okay; It''s all right; It''s OK; It''s okay; Don''t worry; Don''t worry about it; No worries', NULL, NULL, NULL),
+  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime', NULL, NULL, NULL),
+  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries', NULL, NULL, NULL),
   (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes', NULL, NULL, NULL),
-  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I''d be glad to', NULL, NULL, NULL),
+  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to', NULL, NULL, NULL),
   (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care', NULL, NULL, NULL),
   (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks', NULL, NULL, NULL),
   (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help you; Yes, what can I do for you; What can I do for you', NULL, NULL, NULL),
@@ -132,7 +132,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2
 INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
   (2101, 2, 1, 1, 'elephant', 'e'),
   (2102, 2, 1, 2, 'banana', 'a'),
-  (2103, 2, 1, 3, 'bottle', 't'),
+  (2103, 2, 1, 3, 'rabbit', 'b'),
   (2104, 2, 1, 4, 'window', 'w'),
   (2105, 2, 1, 5, 'pepper', 'p'),
   (2106, 2, 1, 6, 'giraffe', 'f'),

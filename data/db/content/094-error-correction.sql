@@ -90,12 +90,12 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9549, 14, 11, 9, 'The only problem is that I have to get up at half', '0'),
   (9550, 14, 11, 10, 'past five, which is too much early for me! Next month', 'much'),
   (9551, 14, 11, 11, 'we are going to get two young lions. If you would like to', '0'),
-  (9552, 14, 11, 12, 'see them, you could come and to visit me in the spring.', 'to'),
+  (9552, 14, 11, 12, 'see them, you could to come and visit me in the spring.', 'to'),
   (9553, 14, 11, 13, 'Let me know what do you think. Best wishes, Jo', 'do'),
 
   -- Exam 1, part 5: word formation.
   (9561, 15, 11, 1, 'A Village Festival', '-1'),
-  (9562, 15, 11, 2, 'Every summer our village holds a (0) ..... festival.   MUSIC   Example: musical', 'musical'),
+  (9562, 15, 11, 2, 'Every summer our village holds a big (0) ......   CELEBRATE   Example: celebration', 'celebration'),
   (9563, 15, 11, 3, 'It is a (00) ..... event for the whole family.   WONDER   Example: wonderful', 'wonderful'),
   (9564, 15, 11, 4, 'This year there was a (1) ..... for the best cake.   COMPETE', 'competition'),
   (9565, 15, 11, 5, 'The (2) ..... was an old farmer from the next valley.   WIN', 'winner'),
@@ -173,7 +173,7 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Question, Solution) VALUES
   (9604, 4, 1, 4, 'the job the same day. The salary is not very much high,', 'much'),
   (9605, 4, 1, 5, 'but I get a free loaf of bread every day after work.', '0'),
   (9606, 4, 1, 6, 'My colleagues they are friendly and always help me when', 'they'),
-  (9607, 4, 1, 7, 'I make mistakes at the till. My day it starts early: I', 'it'),
+  (9607, 4, 1, 7, 'I make mistakes at the till. My day it begins early: I', 'it'),
   (9608, 4, 1, 8, 'start at six and finish at two, but I have got the', '0'),
   (9609, 4, 1, 9, 'afternoons free. Next year I would like to be become a', 'be'),
   (9610, 4, 1, 10, 'baker myself, so I have applied for a training course', '0'),
