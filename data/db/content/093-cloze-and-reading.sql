@@ -7,8 +7,9 @@
 -- Row 0 is the worked example. Rows past the sixteenth only continue the passage.
 --
 -- A reading row is one line of the text (Question). A row whose Solution is '0' gives the header line
--- above the answers ("Desc"); a row with any other Solution is an answer line: the prompt in "Desc", the
--- right letter in Solution. The first answer line is the worked example.
+-- above the answers ("Desc"); a row with any other Solution is an answer line: the prompt in "Desc" (the
+-- screen numbers the lines, so a prompt starts with its question), the right letter in Solution. The first
+-- answer line is the worked example.
 
 -- Use of English, unit 11 "Multiple-Choice Cloze": the practice cloze (twenty lines, sixteen gaps).
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
@@ -192,7 +193,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (1111101, 111, 11, 1, 'Welcome to the castle. It was (0) ____ in the twelfth century.', '4', 'build', 'building', 'builds', 'built', NULL),
   (1111102, 111, 11, 2, 'The tower is the (1) ____ part of the building.', '3', 'older', 'elder', 'oldest', 'eldest', NULL),
   (1111103, 111, 11, 3, 'Please do not (2) ____ the walls; the stone is fragile.', '2', 'touching', 'touch', 'touched', 'to touch', NULL),
-  (1111104, 111, 11, 4, 'The tour (3) ____ about an hour.', '1', 'lasts', 'spends', 'passes', 'takes up', NULL),
+  (1111104, 111, 11, 4, 'The tour (3) ____ about an hour.', '1', 'lasts', 'spends', 'passes', 'keeps', NULL),
   (1111105, 111, 11, 5, 'Photographs are allowed, (4) ____ not in the chapel.', '4', 'and', 'so', 'or', 'but', NULL),
   (1111106, 111, 11, 6, 'The gift shop is next to the (5) ____.', '3', 'exits', 'exiting', 'exit', 'exited', NULL);
 
