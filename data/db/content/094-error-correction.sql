@@ -81,7 +81,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   -- Exam 1, part 4: extra words in a letter.
   (9541, 14, 11, 1, 'Dear Sam,', '-1'),
   (9542, 14, 11, 2, 'I am writing to tell you about my new job at the zoo.   Example: -', '0'),
-  (9543, 14, 11, 3, 'I started it there last Monday and I love it already.   Example: it', 'it'),
+  (9543, 14, 11, 3, 'I started there on last Monday and I love it already.   Example: on', 'on'),
   (9544, 14, 11, 4, 'Every morning I have to feed the penguins, which are', '0'),
   (9545, 14, 11, 5, 'the most funniest animals I have ever seen. After that', 'most'),
   (9546, 14, 11, 6, 'I help to clean out the cages of the monkeys, who they', 'they'),
