@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const char* kNewUserDialogContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kCorrect = "Please correct the highlighted fields";
 
 enum Field { UserName, Password, FirstName, LastName };
@@ -40,7 +40,7 @@ bool CaptionIsOrange(UcTextField* field) {
 
 class NewUserDialog : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kNewUserDialogContent};
     platform::ScopedDialogSeams seams;
     frmNewUser dialog;
 

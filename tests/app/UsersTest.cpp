@@ -12,9 +12,9 @@ using mdlGlobalConst::gDatabase;
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const char* kUsersContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kIncorrect = "Incorrect user password";
-const QString kAbcHash = "-26824";
+const QString kUsersAbcHash = "-26824";
 
 // Names that break string-built SQL or code-page conversions, and names of accounts made before new names
 // were trimmed and refused ":".
@@ -28,7 +28,7 @@ const QString kInteractiveCosts = "$m=19456,t=2,p=1$";
 
 class Users : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kUsersContent};
 
     void AddRow(const QString& name, const QVariant& password, const QVariant& first = {}, const QVariant& last = {},
                 const QVariant& pref = {}) {
@@ -55,7 +55,7 @@ TEST(PasswordHash, CrcOfTheWindows1252BytesAsSignedDecimal) {
         QString hash;
     } cases[] = {
         {"", "none"},
-        {"abc", kAbcHash},
+        {"abc", kUsersAbcHash},
         {"123456789", "-17603"},           // the CRC-16/ARC check value 0xBB3D
         {"A", "12480"},                    // positive values carry no sign
         {QString::fromUtf8("é"), "-28991"}, // byte 0xE9; its UTF-8 bytes would give -29040
@@ -77,8 +77,8 @@ TEST(PasswordMatches, EmptyFormsAndCrcValues) {
         bool matches;
     } cases[] = {
         {"", "", true},         {"", "x", false},           {"none", "", true},
-        {"none", "none", false}, {"  none ", "", true},     {kAbcHash, "abc", true},
-        {" -26824  ", "abc", true}, {kAbcHash, "abd", false}, {kAbcHash, "", false},
+        {"none", "none", false}, {"  none ", "", true},     {kUsersAbcHash, "abc", true},
+        {" -26824  ", "abc", true}, {kUsersAbcHash, "abd", false}, {kUsersAbcHash, "", false},
         {"-28991", QString::fromUtf8("é"), true},
     };
     for (const auto& c : cases) {
@@ -107,7 +107,7 @@ TEST(IsNoPassword, EmptyFormsWithOrWithoutBlanks) {
         bool none;
     } cases[] = {
         {"", true},        {"none", true},     {" none ", true},        {"\tnone", true}, {"   ", true},
-        {"None", false},   {"nonE ", false},   {kAbcHash, false},       {"n one", false},
+        {"None", false},   {"nonE ", false},   {kUsersAbcHash, false},       {"n one", false},
         {kCheapArgon2id, false},
     };
     for (const auto& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(Users, ChangePasswordStoresTheNewPasswordAsArgon2id) {
 }
 
 TEST_F(Users, ChangePasswordToEmptyStoresNoneAndNullCountsAsNone) {
-    AddRow("Ann", kAbcHash);
+    AddRow("Ann", kUsersAbcHash);
     gCurrentUser = "ann";
     EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1");
     EXPECT_EQ(StoredPassword("Ann").ToString(), "none");
@@ -138,11 +138,11 @@ TEST_F(Users, ChangePasswordToEmptyStoresNoneAndNullCountsAsNone) {
 }
 
 TEST_F(Users, ChangePasswordRefusesAWrongOldPasswordAMissingRowAndNoConnection) {
-    AddRow("Ann", kAbcHash);
+    AddRow("Ann", kUsersAbcHash);
     gCurrentUser = "Ann";
     EXPECT_EQ(mdlUser::ChangePassword("", "abd"), kIncorrect);
     EXPECT_EQ(mdlUser::ChangePassword("", ""), kIncorrect);
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kUsersAbcHash);
 
     gCurrentUser = "Nobody";
     EXPECT_EQ(mdlUser::ChangePassword("", ""), kIncorrect);
@@ -154,18 +154,18 @@ TEST_F(Users, ChangePasswordRefusesAWrongOldPasswordAMissingRowAndNoConnection) 
 
 TEST_F(Users, ChangePasswordReportsAFailedWrite) {
     RefuseWrites("UPDATE");
-    AddRow("Ann", kAbcHash);
+    AddRow("Ann", kUsersAbcHash);
     gCurrentUser = "Ann";
     const QString result = mdlUser::ChangePassword("", "abc");
     EXPECT_NE(result, "1");
     EXPECT_NE(result, kIncorrect);
     EXPECT_FALSE(result.isEmpty());
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kUsersAbcHash);
 }
 
 TEST_F(Users, AwkwardNamesAreFoundChangedAndDeleted) {
     for (const QString& name : kAwkwardNames) {
-        AddRow(name, kAbcHash);
+        AddRow(name, kUsersAbcHash);
         gCurrentUser = name;
         EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1") << name.toStdString();
         EXPECT_EQ(StoredPassword(name).ToString(), "none") << name.toStdString();
@@ -236,7 +236,7 @@ TEST_F(Users, AddUserStoresTheNameWithoutBlanksAround) {
 }
 
 TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
-    AddRow("Ann", kAbcHash, "Ann", "Lee");
+    AddRow("Ann", kUsersAbcHash, "Ann", "Lee");
     const QString colon = "A user name cannot contain a colon (:).";
     const struct {
         QString name;
@@ -253,7 +253,7 @@ TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
         EXPECT_EQ(mdlUser::AddUser(c.name, "X", "Y", "", "French", &refusal), c.message) << c.name.toStdString();
         EXPECT_EQ(refusal, mdlUser::Refusal::Name) << c.name.toStdString();
     }
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kUsersAbcHash);
     EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users").RecordCount(), 2);
     // SQLite folds only ASCII letters, so these are different names to it and to us.
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("Émile"), "E", "M", "", "French"), "1");
@@ -272,7 +272,7 @@ TEST_F(Users, AddUserReportsAFailedWriteAsAFaultOfTheStore) {
 
 TEST_F(Users, AMatchWithTheOlderFormNeverRewritesTheStoredValue) {
     // "mbf" has the same CRC as "abc": the older form cannot tell the owner's password from it.
-    AddRow("O'Brien", kAbcHash);
+    AddRow("O'Brien", kUsersAbcHash);
     const struct {
         QString typed;
         mdlUser::SignIn outcome;
@@ -284,7 +284,7 @@ TEST_F(Users, AMatchWithTheOlderFormNeverRewritesTheStoredValue) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mdlUser::SignInPassword("o'brien", c.typed), c.outcome) << c.typed.toStdString();
-        EXPECT_EQ(StoredPassword("O'Brien").ToString(), kAbcHash) << c.typed.toStdString();
+        EXPECT_EQ(StoredPassword("O'Brien").ToString(), kUsersAbcHash) << c.typed.toStdString();
     }
 }
 

@@ -68,16 +68,16 @@ TEST(PageWindowModel, UnsetValuesReadAsTheirDefaults) {
 }
 
 // Each arrow press of a walk and what follows it: the page reported, if any, and what the pager shows.
-struct Press {
+struct PagePress {
     Side arrow;
     std::optional<short> reported;
     Shown shown;
 };
 
-void Walk(short pages, const std::vector<Press>& presses) {
+void Walk(short pages, const std::vector<PagePress>& presses) {
     PageWindowModel model = Pager(pages);
     int k = 0;
-    for (const Press& press : presses) {
+    for (const PagePress& press : presses) {
         const auto label = "press " + std::to_string(++k) + " of " + std::to_string(pages) + " pages";
         EXPECT_EQ(model.ClickArrow(press.arrow), press.reported) << label;
         ExpectShown(model, press.shown, label);

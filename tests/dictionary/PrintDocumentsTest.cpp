@@ -26,7 +26,7 @@ int PdfPages(const QString& path) {
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
 }
 
-mdlPrint::PrintWordList Words(int count) {
+mdlPrint::PrintWordList PrintDocumentsWords(int count) {
     mdlPrint::PrintWordList words;
     for (int i = 0; i < count; ++i) words.push_back({QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i)});
     return words;
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(PrintDocuments, AListGoesToAPdfOfItsPagesAndSaysWhere) {
-    EXPECT_TRUE(mdlPrint::printVocabLists(Words(100), 2));
+    EXPECT_TRUE(mdlPrint::printVocabLists(PrintDocumentsWords(100), 2));
     const QString pdf = Pdf("Vocabulary Learning List");
     ASSERT_FALSE(pdf.isEmpty()) << documents.Files().join(", ").toStdString();
     EXPECT_EQ(PdfPages(pdf), 2);
@@ -68,7 +68,7 @@ TEST_F(PrintDocuments, AListGoesToAPdfOfItsPagesAndSaysWhere) {
 }
 
 TEST_F(PrintDocuments, CardsPrintTheFrontThenAskToTurnOverThenPrintTheReverse) {
-    EXPECT_TRUE(mdlPrint::printLearningCards(Words(22), 5));
+    EXPECT_TRUE(mdlPrint::printLearningCards(PrintDocumentsWords(22), 5));
     const QString front = Pdf("Learning Cards front");
     const QString reverse = Pdf("Learning Cards reverse");
     ASSERT_FALSE(front.isEmpty());
@@ -83,8 +83,8 @@ TEST_F(PrintDocuments, CardsPrintTheFrontThenAskToTurnOverThenPrintTheReverse) {
 }
 
 TEST_F(PrintDocuments, NothingToPrintPrintsNothingAndClaimsNothing) {
-    EXPECT_FALSE(mdlPrint::printVocabLists(Words(40), 0));
-    EXPECT_FALSE(mdlPrint::printLearningCards(Words(40), 0));
+    EXPECT_FALSE(mdlPrint::printVocabLists(PrintDocumentsWords(40), 0));
+    EXPECT_FALSE(mdlPrint::printLearningCards(PrintDocumentsWords(40), 0));
     EXPECT_FALSE(mdlPrint::printVocabLists({}, 3));
     EXPECT_TRUE(documents.Files().isEmpty());
     EXPECT_TRUE(Messages().isEmpty());
@@ -93,11 +93,11 @@ TEST_F(PrintDocuments, NothingToPrintPrintsNothingAndClaimsNothing) {
 
 TEST_F(PrintDocuments, AFailedJobIsNoSuccessAndTheCardsStopBeforeTheReverse) {
     BlockDocumentsFolder();
-    EXPECT_FALSE(mdlPrint::printVocabLists(Words(10), 1));
+    EXPECT_FALSE(mdlPrint::printVocabLists(PrintDocumentsWords(10), 1));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith("The document was not printed")) << Messages()[0].toStdString();
 
-    EXPECT_FALSE(mdlPrint::printLearningCards(Words(10), 1));
+    EXPECT_FALSE(mdlPrint::printLearningCards(PrintDocumentsWords(10), 1));
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_TRUE(Messages()[1].startsWith("The document was not printed"));
 

@@ -25,7 +25,7 @@ constexpr const char* kList = "Tolvane - Vocabulary List - Print settings";
 const QString kPrinting = QStringLiteral("Tolvane - Printing ...\r\n");
 
 // 36 words beginning with b or B, 34 others; one without a French translation.
-QString ContentSql() {
+QString VocPrintContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll());
@@ -42,7 +42,7 @@ QString ContentSql() {
     return sql;
 }
 
-int PdfPages(const QString& path) {
+int VocPrintPdfPages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray pdf = file.readAll();
@@ -71,13 +71,13 @@ protected:
     std::vector<int> TakePrinted() {
         std::vector<int> pages;
         for (const QString& file : documents.Files()) {
-            pages.push_back(PdfPages(documents.Path() + "/" + file));
+            pages.push_back(VocPrintPdfPages(documents.Path() + "/" + file));
             QFile::remove(documents.Path() + "/" + file);
         }
         return pages;
     }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx{VocPrintContentSql()};
     mdlPrint::ScopedPrinterList noPrinter{{{}, {}}};
     printtest::ScopedDocumentsFolder documents;
     platform::ScopedDialogSeams seams;

@@ -34,7 +34,7 @@
 
 namespace {
 
-QString ContentSql() {
+QString ListeningScreensContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -127,7 +127,7 @@ protected:
     }
     QString Sound(const QString& name) const { return fx.Folder() + "Sounds/Listening/" + name; }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx{ListeningScreensContentSql()};
     platform::ScopedDialogSeams seams;
     RecordingMci mci;
     platform::ScopedMciBackend useMci{mci};

@@ -37,7 +37,7 @@ namespace {
 
 // 25 nouns beginning with "w" (w01 .. w25, German "Wort01" ..), two adjectives beginning with "m", one
 // verb whose TYPE is Null.
-QString ContentSql() {
+QString TranslationExerciseContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll());
@@ -96,7 +96,7 @@ protected:
         emit screen->PageControl()->Click(page);
     }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx{TranslationExerciseContentSql()};
     platform::ScopedDialogSeams seams;
     navtest::ScopedOpenWindows windows;
     bool firstTickBefore = frmMain::FirstTickDone();

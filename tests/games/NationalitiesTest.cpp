@@ -21,7 +21,7 @@ namespace {
 // Unit 9 of five themes, each with a ten-row table whose row k of the theme with prefix p reads
 // Quest " pq<k> ", Question " pv<k> ", Solution "ps<k>", SOL2 "pt<k>" and Hint "ph<k>"; the word games
 // also have tables of three, twelve and Null rows and one without rows.
-QString ContentSql() {
+QString NationalitiesContentSql() {
     QString sql = testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 9, ' Places '), ('Listening', 9, 'Verbs'),
   ('Grammar', 9, 'Adjectives'), ('Use of English', 9, 'Forms'), ('Vocabulary', 9, 'Words');
@@ -62,7 +62,7 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
 
 class NationalitiesTest : public exertest::ScreenTest {
 protected:
-    explicit NationalitiesTest(const QString& content = ContentSql()) : ScreenTest(content) {}
+    explicit NationalitiesTest(const QString& content = NationalitiesContentSql()) : ScreenTest(content) {}
 
     // The table after its first tick; the test gives the ticks.
     frmNationalities* Show(const QString& name, const QString& theme = "Vocgames") {
