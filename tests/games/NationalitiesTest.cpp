@@ -260,20 +260,21 @@ TEST_F(ShippedTables, EachTableOpensFromItsMenuAndEveryRowTakesItsSolutions) {
         for (int i = 1; i <= frmNationalities::ItemCount; ++i) {
             UcNationalities* row = screen->Nationalities(i);
             ASSERT_TRUE(row->isVisible()) << i;
-            // Every alternative of both columns is taken by the program's comparison.
+            // Every alternative of both columns, read as the comparison reads them, is taken by it.
+            const auto alternatives = [](const QString& solution) {
+                return mdlCommonObjects::SplitList(solution, solution.contains(mdlCommonObjects::kAlternativeSeparator)
+                                                                 ? mdlCommonObjects::kAlternativeSeparator
+                                                                 : mdlCommonObjects::kCommaSeparator);
+            };
             for (const QString& solution : {row->Solution2(), row->Solution()}) {
-                for (const QString& alternative :
-                     mdlCommonObjects::SplitList(solution, mdlCommonObjects::kAlternativeSeparator)) {
+                for (const QString& alternative : alternatives(solution)) {
                     EXPECT_TRUE(mdlCommonObjects::CheckAnswer(alternative, solution, mdlCommonObjects::kCommaSeparator,
                                                               mdlCommonObjects::kAlternativeSeparator,
                                                               mdlCommonObjects::CompareMode::Lenient))
                         << i << ": " << alternative.toStdString();
                 }
             }
-            const auto firstOf = [](const QString& solution) {
-                return mdlCommonObjects::SplitList(solution, mdlCommonObjects::kAlternativeSeparator).first();
-            };
-            Answer(row, firstOf(row->Solution2()), firstOf(row->Solution()));
+            Answer(row, alternatives(row->Solution2()).first(), alternatives(row->Solution()).first());
             EXPECT_EQ(row->State(), ItemState::Right) << i << ": " << row->Present().toStdString();
         }
         EXPECT_EQ(screen->Menu()->Ok(), frmNationalities::ItemCount);
