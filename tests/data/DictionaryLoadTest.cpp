@@ -58,8 +58,8 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         QProcess build;
         build.start(cmake, {"-DSQLITE3=" + sqlite3, "-DOUT=" + out,
                             "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql", "-DCONTENT=",
-                            "-DDICTIONARY=" + dir + "/w.csv", "-DDICTIONARY_STAGING=" + Folder() + "/staging.sql",
-                            "-DDICTIONARY_LOAD=" + Folder() + "/load.sql", "-P",
+                            "-DDICTIONARY=" + dir + "/w.csv", "-DDICTIONARY_STAGING=" + testsupport::dictionary::Folder() + "/staging.sql",
+                            "-DDICTIONARY_LOAD=" + testsupport::dictionary::Folder() + "/load.sql", "-P",
                             testsupport::SourceDir() + "/cmake/BuildContentDb.cmake"});
         ASSERT_TRUE(build.waitForFinished(60000)) << c.what;
         const bool succeeded = build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0;
