@@ -14,6 +14,8 @@
 #include <cmath>
 #include <optional>
 
+#include <unistd.h>
+
 #include "dictionary/PrinterList.h"
 #include "platform/Clock.h"
 
@@ -76,6 +78,33 @@ QString FreePdfPath(const QString& folder, const QString& documentName) {
     return path;
 }
 
+// The PDF writer's way into its save file. The writer does not look at what a write returns, and a nearly
+// full disk takes the first part of a write without an error, so this device counts the bytes it is given
+// and the bytes the file took; after the first shortfall it takes nothing more.
+class CountedOutput final : public QIODevice {
+public:
+    explicit CountedOutput(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    qint64 Given() const { return given_; }
+    bool TookAll() const { return taken_ == given_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        const bool whole = TookAll();
+        given_ += length;
+        if (!whole) return -1;
+        const qint64 written = file_.write(data, length);
+        if (written > 0) taken_ += written;
+        return written == length ? length : -1;
+    }
+
+private:
+    QSaveFile& file_;
+    qint64 given_ = 0;
+    qint64 taken_ = 0;
+};
+
 } // namespace
 
 FittedMargins FitMarginsToPaper(const PageMargins& Stored, const QSizeF& PrintableMm) {
@@ -94,6 +123,7 @@ struct PrintJob::Impl {
     QString pdfPath;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QSaveFile> pdfFile;
+    std::unique_ptr<CountedOutput> pdfOutput;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QPagedPaintDevice* device = nullptr;
     std::unique_ptr<QPainter> painter;
@@ -135,7 +165,8 @@ struct PrintJob::Impl {
                      .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
             return;
         }
-        pdfWriter = std::make_unique<QPdfWriter>(pdfFile.get());
+        pdfOutput = std::make_unique<CountedOutput>(*pdfFile);
+        pdfWriter = std::make_unique<QPdfWriter>(pdfOutput.get());
         pdfWriter->setTitle(documentName);
         pdfWriter->setCreator(QStringLiteral("Tolvane"));
         pdfWriter->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
@@ -157,6 +188,20 @@ struct PrintJob::Impl {
         notes += fitted.Notes;
     }
 
+    // Whether the painted document is in the file under its name: every byte the PDF writer produced
+    // taken, flushed and synced to the disk before the save file is committed, and the committed file of
+    // that size. Otherwise no part of the file stays behind.
+    bool SavePdf(bool painted) {
+        const qint64 size = pdfOutput->Given();
+        const bool written = painted && pdfOutput->TookAll() && pdfFile->flush() &&
+                             ::fsync(pdfFile->handle()) == 0 && pdfFile->size() == size;
+        if (!written) pdfFile->cancelWriting();
+        if (!pdfFile->commit()) return false;
+        if (QFileInfo(pdfPath).size() == size) return true;
+        QFile::remove(pdfPath);
+        return false;
+    }
+
     PrintOutcome Finish() {
         const bool painted = painter->end();
         PrintOutcome done;
@@ -166,13 +211,13 @@ struct PrintJob::Impl {
                                         : kNotPrinted.arg(QStringLiteral("the printer \"%1\" reported an error.")
                                                               .arg(printerName));
         } else {
-            done.Printed = painted && pdfFile->commit();
+            done.Printed = SavePdf(painted);
             done.Message =
                 done.Printed
                     ? QStringLiteral("No printer is installed: the document was saved as %1")
                           .arg(QDir::toNativeSeparators(pdfPath))
-                    : kNotPrinted.arg(QStringLiteral("the file %1 could not be written (%2).")
-                                          .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
+                    : kNotPrinted.arg(QStringLiteral("the file %1 could not be written in full; the disk may be full.")
+                                          .arg(QDir::toNativeSeparators(pdfPath)));
             if (done.Printed) done.PdfPath = pdfPath;
         }
         return done;

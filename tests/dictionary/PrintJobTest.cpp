@@ -1,12 +1,14 @@
 #include "dictionary/PrintJob.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 #include "PrintJobTestSupport.h"
@@ -171,27 +173,75 @@ TEST_F(PrintJob, APdfFolderThatCannotBeMadeIsAFailureNotASuccess) {
                                    documents_.Path() + " cannot be created.");
 }
 
-TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
-    mdlPrint::PrintJob job("Learning cards");
-    ASSERT_TRUE(job.IsOpen());
-    Paint(job, 40);
-    // Files of this process may not grow past a few bytes: each write fails as on a full disk.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = before;
-    tiny.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const mdlPrint::PrintOutcome outcome = job.End();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousSignal);
+// Files of this process may not grow past Bytes while it lives: the write that crosses the limit is cut
+// short without an error, as on a nearly full disk, and every later write fails.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t Bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
 
-    EXPECT_FALSE(outcome.Printed);
-    EXPECT_TRUE(outcome.PdfPath.isEmpty());
-    EXPECT_TRUE(outcome.Message.startsWith("The document was not printed: the file " + documents_.Path() +
-                                           "/Learning cards "))
-        << outcome.Message.toStdString();
-    EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF";
+private:
+    rlimit before_{};
+    void (*previousSignal_)(int);
+};
+
+TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
+    constexpr int kPages = 40;
+    qint64 whole = 0;
+    {
+        mdlPrint::PrintJob job("Learning cards");
+        Paint(job, kPages);
+        const mdlPrint::PrintOutcome outcome = job.End();
+        ASSERT_TRUE(outcome.Printed);
+        whole = QFileInfo(outcome.PdfPath).size();
+        ASSERT_TRUE(QFile::remove(outcome.PdfPath));
+    }
+    ASSERT_GT(whole, 4096);
+    const struct {
+        const char* name;
+        qint64 room;
+        bool whilePainting;  // the disk fills while the pages are painted, not only at the end
+    } cases[]{
+        {"full before the end", 512, false},
+        {"fills half way through the pages", whole / 2, true},
+        {"one byte short of the whole file", whole - 1, true},
+        {"short by the last few bytes", whole - 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdlPrint::PrintOutcome outcome;
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.whilePainting) limit.emplace(rlim_t(c.room));
+            mdlPrint::PrintJob job("Learning cards");
+            ASSERT_TRUE(job.IsOpen());
+            Paint(job, kPages);
+            if (!c.whilePainting) limit.emplace(rlim_t(c.room));
+            outcome = job.End();
+            EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF while the job lives";
+        }
+        EXPECT_FALSE(outcome.Printed);
+        EXPECT_TRUE(outcome.PdfPath.isEmpty());
+        EXPECT_TRUE(outcome.Message.startsWith("The document was not printed: the file " + documents_.Path() +
+                                               "/Learning cards "))
+            << outcome.Message.toStdString();
+        EXPECT_TRUE(outcome.Message.endsWith(".pdf could not be written in full; the disk may be full."))
+            << outcome.Message.toStdString();
+        EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF";
+    }
+    mdlPrint::PrintJob job("Learning cards");
+    Paint(job, kPages);
+    EXPECT_TRUE(job.End().Printed) << "with room again the same document is saved";
 }
 
 TEST_F(PrintJob, AJobDroppedBeforeItsEndLeavesNoFile) {
