@@ -25,28 +25,40 @@ namespace {
 
 const QString kNotPrinted = QStringLiteral("The document was not printed: %1");
 
-QString MarginNote(const char* side, int stored, int used) {
-    return QStringLiteral("The %1 margin of %2 mm lies outside the paper; %3 mm is used instead.")
+// One pair of opposite margins across the printable area, and the name of that extent in the notes.
+struct Across {
+    const char* First;
+    const char* Second;
+    const char* Extent;
+};
+
+QString MarginNote(const char* side, int stored, int used, double extent, const char* extentName) {
+    if (stored < 0 || stored > extent) {
+        return QStringLiteral("The %1 margin of %2 mm lies outside the paper; %3 mm is used instead.")
+            .arg(QLatin1String(side))
+            .arg(stored)
+            .arg(used);
+    }
+    return QStringLiteral("The %1 margin of %2 mm is narrowed to %3 mm so that the text keeps half the paper's %4.")
         .arg(QLatin1String(side))
         .arg(stored)
-        .arg(used);
+        .arg(used)
+        .arg(QLatin1String(extentName));
 }
 
-// One pair of opposite margins across an extent of the printable area.
-void FitPair(int& first, int& second, double extent, const char* firstSide, const char* secondSide,
-             QStringList& notes) {
+void FitPair(int& first, int& second, double extent, const Across& names, QStringList& notes) {
     const int storedFirst = first;
     const int storedSecond = second;
     first = std::max(first, 0);
     second = std::max(second, 0);
-    const int room = std::max(int(std::floor(extent)) - kMinimumTextMm, 0);
+    const int room = std::max(int(std::floor(extent / 2)), 0);
     const long long total = (long long)first + second;
     if (total > room) {
         first = int((long long)first * room / total);
         second = int((long long)second * room / total);
     }
-    if (first != storedFirst) notes << MarginNote(firstSide, storedFirst, first);
-    if (second != storedSecond) notes << MarginNote(secondSide, storedSecond, second);
+    if (first != storedFirst) notes << MarginNote(names.First, storedFirst, first, extent, names.Extent);
+    if (second != storedSecond) notes << MarginNote(names.Second, storedSecond, second, extent, names.Extent);
 }
 
 QPageSize PageSizeOf(int paperSize, QStringList& notes) {
@@ -109,8 +121,9 @@ private:
 
 FittedMargins FitMarginsToPaper(const PageMargins& Stored, const QSizeF& PrintableMm) {
     FittedMargins fitted{Stored, {}};
-    FitPair(fitted.Margins.Left, fitted.Margins.Right, PrintableMm.width(), "left", "right", fitted.Notes);
-    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), "top", "bottom", fitted.Notes);
+    FitPair(fitted.Margins.Left, fitted.Margins.Right, PrintableMm.width(), {"left", "right", "width"}, fitted.Notes);
+    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), {"top", "bottom", "height"},
+            fitted.Notes);
     return fitted;
 }
 
