@@ -6,6 +6,7 @@
 #include "ControlTestSupport.h"
 
 #include <QLineEdit>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ using namespace controltest;
 
 namespace {
 
-QRect ButtonBack(int button) { return QRect(604 + 49 * button, 0, 48, 19); }
+// The last button's background ends at the bar's right edge.
+QRect ButtonBack(int button) { return QRect(604 + 49 * button, 0, 48, 19) & QRect(0, 0, 798, 20); }
 QPoint OnCaption(int button) { return QPoint(628 + 49 * button, 9); }
 // The left end of a button's background, beside its caption.
 QPoint HeaderBackground(int button) { return QPoint(604 + 49 * button, 9); }
@@ -27,15 +29,29 @@ const QPoint OnSurface(60, 19);
 const QPoint OnSearchLabel(20, 8);
 const QPoint OnStrip(584, 9);
 
+// The warnings Qt gave while a test ran: reading a picture outside its image gives only a warning.
+QStringList gWarnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) gWarnings << message;
+}
+
 // The dictionary screen with its search header, shown.
 class UcSearchHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        gWarnings.clear();
+        previousHandler = qInstallMessageHandler(KeepWarning);
         window.resize(820, 60);
         bar = new UcSearchHeader(&window);
         bar->move(1, 10);
         window.show();
         QApplication::setActiveWindow(&window);
+    }
+
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler);
+        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.size() << " warnings, the first: "
+                                         << gWarnings.value(0).toStdString();
     }
 
     QLineEdit* Box() const { return bar->findChild<QLineEdit*>(); }
@@ -68,6 +84,7 @@ protected:
 
     void Move(QPoint pos) { PointerMove(bar, pos); }
 
+    QtMessageHandler previousHandler = nullptr;
     QWidget window;
     UcSearchHeader* bar = nullptr;
 };

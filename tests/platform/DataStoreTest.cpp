@@ -124,15 +124,16 @@ TEST(DataStore, LearnersFolderThatCannotBeMadeIsAClearError) {
 }
 
 TEST(DataStore, UnwritableLearnersFolderIsAClearError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write into any folder, so the refusal cannot be provoked";
     Store s;
-    const QString locked = testsupport::MakeTempDir("locked");
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A folder that exists and that the system lets no one write into, root included: permission bits
+    // would not stop root.
+    const QString locked = QStringLiteral("/proc/self");
+    ASSERT_TRUE(QFileInfo(locked).isDir());
     try {
         OpenDataStore(s.content, locked + "/learners.sqlite");
         FAIL() << "an unwritable folder must be reported";
     } catch (const AppError& e) {
-        EXPECT_TRUE(e.Description().contains("learners.sqlite")) << e.Description().toStdString();
+        EXPECT_EQ(e.Description(), "The learner data file '/proc/self/learners.sqlite' cannot be written.");
     }
 }
 

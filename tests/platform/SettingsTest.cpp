@@ -152,7 +152,7 @@ TEST(Settings, ContentThatIsNotTextIsUnreadableAndSetAsideOnce) {
         const char* app;
         QByteArray bytes;
     } cases[] = {
-        {"NulBytes", QByteArray("[TolvaneDemo]\nCurrentUser=Mallory\n\0\0\0\0", 40)},
+        {"NulBytes", QByteArray("[TolvaneDemo]\nCurrentUser=Mallory\n") + QByteArray(4, '\0')},
         {"NotUtf8", "[TolvaneDemo]\nCurrentUser=Mallory\xff\xfe\n"},
         {"ControlBytes", "[TolvaneDemo]\nCurrentUser=Mallory\x1b\x07\n"},
         {"RandomBytes", "[TolvaneDemo]\nCurrentUser=Mallory\n" + randomBytes},
