@@ -13,7 +13,12 @@
 
 namespace {
 
-using namespace testsupport::variants;
+// Named one by one: the test files of a folder compile together, and the dictionary tests' Folder() would
+// meet this namespace's.
+using testsupport::variants::ReadAll;
+using testsupport::variants::ShippedItem;
+using testsupport::variants::ShippedItems;
+using testsupport::variants::Variant;
 
 class AnswerVariants : public ::testing::Test {
 protected:
