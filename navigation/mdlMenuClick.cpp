@@ -389,11 +389,11 @@ float GetTextWidth(frmMenuWidth* Form, const QString& Text) {
 
 float GetMenuWidth(ExerciseScreen* /*Screen*/, const QVariantList& Items) {
     float widest = 0;
-    try {
+    // A caption that cannot be measured leaves the panel at the width of those that could.
+    mdlError::IgnoringFailure([&] {
         frmMenuWidth& form = frmMenuWidth::Instance();
         for (const QVariant& item : Items) widest = std::max(widest, GetTextWidth(&form, item.toString()));
-    } catch (...) {
-    }
+    });
     return float(platform::PixelsToTwips(MenuPanelModel::PanelWidth(int(std::ceil(widest / Px)))));
 }
 
