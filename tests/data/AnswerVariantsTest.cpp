@@ -13,7 +13,10 @@
 
 namespace {
 
-using namespace testsupport::variants;
+// Qualified names: the data tests share one compile, where a using-directive would reach the others.
+using testsupport::variants::ShippedItem;
+using testsupport::variants::ShippedItems;
+using testsupport::variants::Variant;
 
 class AnswerVariants : public ::testing::Test {
 protected:
@@ -21,7 +24,7 @@ protected:
         db_ = platform::Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", platform::Database::Mode::ReadOnly);
         items_ = std::make_unique<ShippedItems>(*db_);
         readFaults_.clear();
-        variants_ = ReadAll(readFaults_);
+        variants_ = testsupport::variants::ReadAll(readFaults_);
         index_.clear();
         for (std::size_t i = 0; i < items_->Items().size(); ++i) {
             const ShippedItem& item = items_->Items()[i];

@@ -172,7 +172,7 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     const QString told = Messages().value(Messages().size() - 1);
     EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 points").arg(total))) << told.toStdString();
     for (const QString& part : parts) EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
-    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlUser::GetUserFullName());
+    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.front().Paper4Result, total);
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
