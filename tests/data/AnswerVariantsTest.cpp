@@ -13,9 +13,7 @@
 
 namespace {
 
-// Named one by one: the test files of a folder compile together, and the dictionary tests' Folder() would
-// meet this namespace's.
-using testsupport::variants::ReadAll;
+// Qualified names: the data tests share one compile, where a using-directive would reach the others.
 using testsupport::variants::ShippedItem;
 using testsupport::variants::ShippedItems;
 using testsupport::variants::Variant;
@@ -26,7 +24,7 @@ protected:
         db_ = platform::Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", platform::Database::Mode::ReadOnly);
         items_ = std::make_unique<ShippedItems>(*db_);
         readFaults_.clear();
-        variants_ = ReadAll(readFaults_);
+        variants_ = testsupport::variants::ReadAll(readFaults_);
         index_.clear();
         for (std::size_t i = 0; i < items_->Items().size(); ++i) {
             const ShippedItem& item = items_->Items()[i];
