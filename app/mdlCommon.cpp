@@ -10,6 +10,7 @@
 #include "app/Forms.h"
 #include "app/frmMsg.h"
 #include "app/mdlGlobalConst.h"
+#include "common/mdlError.h"
 #include "platform/AppError.h"
 #include "platform/Codepage.h"
 #include "platform/DialogSeams.h"
@@ -144,7 +145,7 @@ bool FindControlByName(const QWidget* window, const QString& Name, QWidget*& Fou
 }
 
 void ShellOpen(const QString& Target) {
-    try {
+    mdlError::IgnoringFailure([&] {
         const QUrl url(Target, QUrl::StrictMode);
         if (!IsWebAddress(url)) {
             return;
@@ -155,8 +156,7 @@ void ShellOpen(const QString& Target) {
         } else {
             QDesktopServices::openUrl(url);
         }
-    } catch (...) {
-    }
+    });
 }
 
 UrlOpener SetUrlOpener(UrlOpener opener) { return std::exchange(UrlOpenerSeam(), std::move(opener)); }

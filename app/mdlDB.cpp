@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/mdlGlobalConst.h"
+#include "common/mdlError.h"
 #include "platform/AppError.h"
 
 namespace mdlDB {
@@ -20,10 +21,8 @@ bool CheckConnection() {
 }
 
 void CloseDBAndEnd() {
-    try {
-        mdlGlobalConst::CloseDB();
-    } catch (...) {
-    }
+    // Every write was committed when it was made; a close that fails loses nothing.
+    mdlError::IgnoringFailure([] { mdlGlobalConst::CloseDB(); });
     QCoreApplication::exit(0);
 }
 

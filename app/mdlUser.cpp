@@ -19,10 +19,11 @@ using mdlGlobalConst::kDefaultUser;
 const QString kNoPassword = QStringLiteral("none");
 const QString kArgon2idPrefix = QStringLiteral("$argon2id$");
 
-// The costs of a stored password: the lowest widely recommended for an interactive sign-in, so that a
-// sign-in stays quick and does not need much memory.
-constexpr unsigned long long kOpsLimit = 2;
-constexpr std::size_t kMemLimit = 19 * 1024 * 1024;
+// The costs of a stored password: of the pairs of memory and passes the common guidance lists as equal in
+// strength for an interactive sign-in, the one that needs the least memory, so that signing in does not
+// raise the program's peak memory much.
+constexpr unsigned long long kOpsLimit = 5;
+constexpr std::size_t kMemLimit = 7 * 1024 * 1024;
 
 // The menus join and split their paths at this character, so a name holding it cannot be reached.
 const QChar kMenuPathSeparator = QLatin1Char(':');
@@ -188,6 +189,9 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
     };
     const QString name = NewUserName(UserName);
     if (name.isEmpty()) return answer(Refusal::Name, QStringLiteral("Please enter a user name."));
+    if (name.toUcs4().size() > kMaxUserNameLength) {
+        return answer(Refusal::Name, QStringLiteral("A user name can have at most %1 characters.").arg(kMaxUserNameLength));
+    }
     if (name.contains(kMenuPathSeparator)) {
         return answer(Refusal::Name, QStringLiteral("A user name cannot contain a colon (%1).").arg(kMenuPathSeparator));
     }

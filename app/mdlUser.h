@@ -66,13 +66,16 @@ QString GetUserFullName();
 // The name AddUser stores an account under: the typed name without blanks around it.
 QString NewUserName(const QString& typed);
 
+// The longest user name, in characters: the menus that list the accounts show a name of this length.
+inline constexpr int kMaxUserNameLength = 40;
+
 // What a refusal of AddUser is about: the name, or the store (the row could not be written).
 enum class Refusal { None, Name, Store };
 
 // Creates an account under NewUserName(UserName), with the password in its stored form and the code of the
 // language caption as its DicoPref. "1" when stored, otherwise the text to show to the user: the name is
-// empty, taken, reserved or holds ":" (the menus split their paths there), or the row could not be
-// written. `refusal`, when given, tells which.
+// empty, longer than kMaxUserNameLength, taken, reserved or holds ":" (the menus split their paths there),
+// or the row could not be written. `refusal`, when given, tells which.
 QString AddUser(const QString& UserName, const QString& FirstName, const QString& LastName, const QString& Password,
                 const QString& Language, Refusal* refusal = nullptr);
 

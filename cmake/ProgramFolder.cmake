@@ -35,21 +35,29 @@ function(tolvane_program_folder folder)
   set_property(GLOBAL APPEND PROPERTY TOLVANE_LAYERED_FOLDERS ${folder})
 endfunction()
 
-# The check itself, run on every build: cheap, and it names the file, the line and the folder it may not reach.
+# The check itself: cheap, run whenever a file of a layered folder changes, and it names the file, the line
+# and the folder it may not reach.
 function(tolvane_layering_check)
   get_property(folders GLOBAL PROPERTY TOLVANE_LAYERED_FOLDERS)
   set(rules "")
+  set(checked "")
   foreach(folder ${folders})
     get_property(allowed GLOBAL PROPERTY TOLVANE_LAYER_${folder})
     string(APPEND rules "set(ALLOW_${folder} \"${allowed}\")\n")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND checked ${files})
   endforeach()
   string(APPEND rules "set(FOLDERS \"${folders}\")\n")
   set(rules_file ${CMAKE_BINARY_DIR}/layering-rules.cmake)
   file(WRITE ${rules_file} "${rules}")
-  add_custom_target(layering ALL
+  set(stamp ${CMAKE_BINARY_DIR}/layering.checked)
+  add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DRULES=${rules_file}
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${checked} ${rules_file} ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake
     COMMENT "Checking that every include points down the folder layers"
     VERBATIM)
+  add_custom_target(layering ALL DEPENDS ${stamp})
   set(TOLVANE_LAYERING_RULES ${rules_file} PARENT_SCOPE)
 endfunction()

@@ -3,6 +3,7 @@
 #include "common/TrimBlanks.h"
 
 #include <algorithm>
+#include <optional>
 
 using mdlCommon::TrimBlanks;
 
@@ -12,6 +13,33 @@ namespace {
 
 const QString kMarks = QStringLiteral(",.;:!?'");
 const QString kEndMarks = QStringLiteral("?;,.");
+// The no-break spaces a keyboard can type in place of a blank.
+const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
+
+const QChar kApostrophe = u'\'';
+// Marks that may end a word and stay when the word is contracted or spelled out.
+const QString kWordEndMarks = QStringLiteral(",.?!");
+// The ending of "n't", whose "n" belongs to the stem: "didn't" is "did" and "not".
+const QLatin1String kNotEnding{"t"};
+
+struct Contraction {
+    QLatin1String Long;
+    QLatin1String Short;
+};
+// The short form each long word takes after another word.
+constexpr Contraction kShortForms[] = {
+    {QLatin1String("would"), QLatin1String("'d")}, {QLatin1String("had"), QLatin1String("'d")},
+    {QLatin1String("will"), QLatin1String("'ll")}, {QLatin1String("shall"), QLatin1String("'ll")},
+    {QLatin1String("is"), QLatin1String("'s")},    {QLatin1String("has"), QLatin1String("'s")},
+    {QLatin1String("am"), QLatin1String("'m")},    {QLatin1String("have"), QLatin1String("'ve")},
+    {QLatin1String("are"), QLatin1String("'re")},  {QLatin1String("not"), QLatin1String("n't")},
+};
+// The long word each ending after an apostrophe stands for; "d" and "s" stand for two and are left out.
+constexpr Contraction kLongForms[] = {
+    {QLatin1String("are"), QLatin1String("re")}, {QLatin1String("am"), QLatin1String("m")},
+    {QLatin1String("have"), QLatin1String("ve")}, {QLatin1String("will"), QLatin1String("ll")},
+    {QLatin1String("not"), QLatin1String("t")},
+};
 
 bool IsLenient(int Mode) { return Mode <= CompareMode::Lenient; }
 
@@ -19,22 +47,6 @@ bool IsStrict(int Mode) { return Mode >= CompareMode::Strict; }
 
 bool Equal(const QString& a, const QString& b, int Mode) {
     return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
-}
-
-// Replaces each occurrence of Word (any letter case) by Replacement: cut(text, position) gives the texts
-// before and after, without the characters it drops; they are trimmed, joined around Replacement, and the
-// whole is trimmed. The replacement never holds Word, so the search goes on from where it was put.
-template <class Cut>
-QString ReplaceWord(QString text, QLatin1String Word, QLatin1String Replacement, Cut cut) {
-    qsizetype from = 0;
-    for (qsizetype p; (p = text.indexOf(Word, from, Qt::CaseInsensitive)) >= 0;) {
-        const auto [before, after] = cut(text, p);
-        const QString head = TrimBlanks(before);
-        text = TrimBlanks(head + Replacement + TrimBlanks(after));
-        // The text before held no occurrence and a blank parts it from the replacement: resume there.
-        from = head.size();
-    }
-    return text;
 }
 
 // Whether Answer equals one of the alternatives; in lenient mode each alternative loses one final mark
@@ -51,7 +63,98 @@ bool MatchAlternative(const QString& Answer, const QStringList& List, int Mode) 
                        [&](const QString& alternative) { return Equal(alternative, Answer, Mode); });
 }
 
+// A word split into its text and the one final mark it may end with ("" when none).
+struct MarkedWord {
+    QString Text;
+    QString Mark;
+};
+
+MarkedWord SplitFinalMark(const QString& Word) {
+    if (Word.size() > 1 && kWordEndMarks.contains(Word.back())) return {Word.chopped(1), Word.right(1)};
+    return {Word, {}};
+}
+
+// The short form of Word ("'d" for "would", "n't." for "not."); none for any other word.
+std::optional<QString> ShortForm(const QString& Word, int Mode) {
+    const MarkedWord word = SplitFinalMark(Word);
+    for (const Contraction& form : kShortForms) {
+        if (Equal(word.Text, form.Long, Mode)) return form.Short + word.Mark;
+    }
+    return std::nullopt;
+}
+
+// The long word of Ending, the text after an apostrophe ("not." for "t."); none for any other ending.
+std::optional<QString> LongForm(const QString& Ending, int Mode) {
+    const MarkedWord ending = SplitFinalMark(Ending);
+    for (const Contraction& form : kLongForms) {
+        if (Equal(ending.Text, form.Short, Mode)) return form.Long + ending.Mark;
+    }
+    return std::nullopt;
+}
+
+// The words of Text, parted by blanks and line breaks.
+QStringList Words(QString Text) {
+    for (QChar& c : Text) {
+        if (c == u'\r' || c == u'\n') c = u' ';
+    }
+    return Text.split(u' ', Qt::SkipEmptyParts);
+}
+
+// Whether Contracted is word At of Other followed by the short form of the next word: "I'd" for "I would".
+bool IsShortFormOf(const QString& Contracted, const QStringList& Other, qsizetype At, int Mode) {
+    if (!Contracted.contains(kApostrophe) || At + 1 >= Other.size()) return false;
+    const std::optional<QString> shortForm = ShortForm(Other.at(At + 1), Mode);
+    return shortForm && Equal(Contracted, Other.at(At) + *shortForm, Mode);
+}
+
+// Whether Contracted spells out as word At of Other and the words after it: its stem is word At and its
+// ending the long form of the next word ("isn't" for "is not": one word more), or, when it begins with
+// the apostrophe, its ending is the long form of word At ("'m" for "am": no word more). How many words
+// more Other moves on; nothing when it does not spell out so.
+std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At, int Mode) {
+    const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
+    if (apostrophe < 0) return std::nullopt;
+    const QString ending = Contracted.mid(apostrophe + 1);
+    const std::optional<QString> longForm = LongForm(ending, Mode);
+    if (!longForm) return std::nullopt;
+    if (apostrophe == 0) return Equal(*longForm, Other.at(At), Mode) ? std::optional<qsizetype>(0) : std::nullopt;
+    QString stem = TrimBlanks(Contracted.left(apostrophe));
+    if (Equal(SplitFinalMark(ending).Text, kNotEnding, Mode)) stem.chop(1);
+    const bool spelledOut =
+        At + 1 < Other.size() && Equal(stem, Other.at(At), Mode) && Equal(*longForm, Other.at(At + 1), Mode);
+    return spelledOut ? std::optional<qsizetype>(1) : std::nullopt;
+}
+
+// The two lists walked in step; where two words differ, the answer's word is a contraction of the
+// solution's words or the solution's word one of the answer's, and that list moves on past the words it
+// stands for.
+bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, int Mode) {
+    qsizetype a = 0;
+    qsizetype s = 0;
+    for (; a < Answer.size() && s < Solution.size(); ++a, ++s) {
+        if (Equal(Answer.at(a), Solution.at(s), Mode)) continue;
+        if (IsShortFormOf(Answer.at(a), Solution, s, Mode)) {
+            ++s;
+        } else if (const std::optional<qsizetype> more = SpelledOutAs(Answer.at(a), Solution, s, Mode)) {
+            s += *more;
+        } else if (const std::optional<qsizetype> more = SpelledOutAs(Solution.at(s), Answer, a, Mode)) {
+            a += *more;
+        } else {
+            return false;
+        }
+    }
+    return a == Answer.size() && s == Solution.size();
+}
+
 } // namespace
+
+QString ComparableText(const QString& Text) {
+    QString text = Text.normalized(QString::NormalizationForm_C);
+    for (QChar& c : text) {
+        if (kNoBreakSpaces.contains(c)) c = u' ';
+    }
+    return text;
+}
 
 QString NormalizeSpacing(const QString& Text) {
     const QString text = TrimBlanks(Text);
@@ -86,14 +189,10 @@ QString NormalizeSpacing(const QString& Text) {
 }
 
 QString NormalizeNegations(const QString& Text) {
-    struct Parts {
-        QString before, after;
-    };
-    const QString cannotDone = ReplaceWord(Text, QLatin1String("cannot"), QLatin1String(" can't "),
-                                           [](const QString& t, qsizetype p) { return Parts{t.left(p), t.mid(p + 7)}; });
-    return ReplaceWord(cannotDone, QLatin1String("won't"), QLatin1String(" will not "), [](const QString& t, qsizetype p) {
-        return p > 1 ? Parts{t.left(p - 1), t.mid(p + 5)} : Parts{QString(), t.mid(6)};
-    });
+    // Neither replacement holds the word it replaces, and "can't" makes no "won't".
+    return QString(Text)
+        .replace(QLatin1String("cannot"), QLatin1String("can't"), Qt::CaseInsensitive)
+        .replace(QLatin1String("won't"), QLatin1String("will not"), Qt::CaseInsensitive);
 }
 
 QString ResolveCapitalTags(const QString& Text) {
@@ -128,15 +227,22 @@ QStringList SplitList(const QString& Text, const QString& Separators) {
 QString StripEndPunctuation(const QString& Text) {
     QString text = TrimBlanks(Text);
     if (!text.isEmpty() && kEndMarks.contains(text.back())) text.chop(1);
-    // The negation rule leaves a blank before a final mark ("it will not ."): without it, an answer typed
-    // exactly as stored would be wrong.
+    // A blank left before the mark goes too.
     return TrimBlanks(text);
+}
+
+bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, int Mode) {
+    const QStringList answer = Words(Answer);
+    if (answer.isEmpty() || Mode == CompareMode::List) return false;
+    return std::any_of(Alternatives.cbegin(), Alternatives.cend(), [&](const QString& alternative) {
+        return WordListsMatch(answer, Words(IsLenient(Mode) ? StripEndPunctuation(alternative) : alternative), Mode);
+    });
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
                  const QString& AlternativeSeparator, int Mode) {
-    QString answer = NormalizeNegations(NormalizeSpacing(Answer));
-    const QString solution = ResolveCapitalTags(NormalizeNegations(NormalizeSpacing(Solution)));
+    QString answer = NormalizeNegations(NormalizeSpacing(ComparableText(Answer)));
+    const QString solution = ResolveCapitalTags(NormalizeNegations(NormalizeSpacing(ComparableText(Solution))));
     QStringList alternatives = SplitList(
         solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
     if (IsLenient(Mode)) {
@@ -144,7 +250,7 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
         for (QString& alternative : alternatives) alternative = StripEndPunctuation(alternative);
     }
     if (Mode == CompareMode::List) return false;
-    return MatchAlternative(answer, alternatives, Mode);
+    return MatchAlternative(answer, alternatives, Mode) || CompareWordByWord(answer, alternatives, Mode);
 }
 
 } // namespace mdlCommonObjects

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// Whether a typed answer is right. The comparison is lenient: it evens out spacing around punctuation,
-// reads "cannot" as "can't" and "won't" as "will not", ignores letter case and one final mark, and accepts
-// any one of the alternatives stored in the solution. Pure functions; every argument is left unchanged.
+// Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
+// form, evens out spacing around punctuation, reads "cannot" as "can't" and "won't" as "will not", ignores
+// letter case and one final mark, accepts any one of the alternatives stored in the solution, and accepts
+// an answer that differs from one of them only by contractions ("didn't" for "did not"). Pure functions;
+// every argument is left unchanged.
 //
 // A stored solution holds its alternatives separated by ";"; one without ";" separates them by ",", so in
 // "went, gone; has gone" the first alternative is "went, gone". "<u>" or "<U>" in front of a character
@@ -31,9 +33,10 @@ inline constexpr QLatin1String kCommaSeparator{","};
 inline constexpr QLatin1String kNoWordSolution{"0"};
 inline constexpr QLatin1String kNoWordTyped{"-"};
 
-// True when Answer matches one alternative of Solution. Both texts are trimmed and their spacing evened
-// out here. Alternatives are separated by AlternativeSeparator when Solution holds it, else by ",".
-// ListSeparator takes part in no result: callers state the list their item uses.
+// True when Answer matches one alternative of Solution, whole or word by word (CompareWordByWord). Both
+// texts are read in one normal form (ComparableText), trimmed and their spacing evened out here.
+// Alternatives are separated by AlternativeSeparator when Solution holds it, else by ",". ListSeparator
+// takes part in no result: callers state the list their item uses. List mode never matches.
 //
 // An empty answer matches only a solution with no word in any alternative: an empty alternative left by
 // a trailing separator does not make it right.
@@ -42,13 +45,17 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
 
 // The steps of the comparison, each usable on its own.
 
+// Text in Unicode normal form C, so that a letter typed with a combining accent equals the same letter
+// typed as one character, and with each no-break space made a blank.
+QString ComparableText(const QString& Text);
+
 // Canonical spacing around the marks , . ; : ! ? and the apostrophe: blanks at both ends removed, runs of
 // blanks made one, no blank before a mark, one blank after it; an apostrophe is glued to both neighbours
 // ("don' t" gives "don't", "it 's" gives "it's"). A mark at the start becomes a single apostrophe.
 QString NormalizeSpacing(const QString& Text);
 
 // "cannot" becomes "can't" and "won't" becomes "will not" (found in any letter case, replaced in lower
-// case); the one character after "cannot" and the one before "won't" are dropped, normally blanks.
+// case); what stands around them stays, so a separator or mark right after the word keeps its place.
 QString NormalizeNegations(const QString& Text);
 
 // Each "<u>" or "<U>" removed and the character after it made a capital. A tag at the very end is simply
@@ -62,5 +69,19 @@ QStringList SplitList(const QString& Text, const QString& Separators);
 
 // Text without blanks at its ends and then without one final "?", ";", "," or ".".
 QString StripEndPunctuation(const QString& Text);
+
+// True when Answer, a text with words, equals one of Alternatives word by word where each pair of words
+// that differ is one contraction and its long form. Words are parted by blanks and line breaks and compared
+// as the mode compares; in lenient mode each alternative first loses one final mark. The forms:
+// - an answer word with an apostrophe that is the solution word and the short form of the next one:
+//   "I'd" for "I would" or "I had", "didn't" for "did not", "we'll" for "we shall";
+// - an answer word with an apostrophe whose stem is the solution word and whose ending is the long form of
+//   the next one: "I'm" for "I am", "isn't" for "is not";
+// - the same with answer and solution exchanged: "did not" for "didn't", "I am" for "I'm".
+// Short forms: would, had 'd; will, shall 'll; is, has 's; am 'm; have 've; are 're; not n't. Long forms
+// (the ending after the apostrophe): re are; m am; ve have; ll will; t not. 'd and 's have no long form,
+// since each stands for two words: "I would" does not match "I'd". A final ",", ".", "?" or "!" of the long
+// word stays after the short form and the other way round.
+bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, int Mode);
 
 } // namespace mdlCommonObjects

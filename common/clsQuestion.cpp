@@ -16,7 +16,7 @@ using namespace mdlCommonObjects;
 
 namespace {
 
-enum class Rule { None, Letter, Number, TwoAnswers, Text, TwoLevelText, ErrorLine };
+enum class Rule { None, Letter, Number, TwoAnswers, Text, TwoLevelText, ErrorLine, ByAnswerKind };
 
 struct KeyRule {
     const char* key;
@@ -27,6 +27,8 @@ constexpr KeyRule kRules[] = {
     {"1-1", Rule::Letter},       {"1-3", Rule::Letter}, {"1-2", Rule::Number},       {"3-1", Rule::Number},
     {"1-4", Rule::TwoAnswers},   {"3-2", Rule::Text},   {"3-5", Rule::Text},         {"3-3", Rule::TwoLevelText},
     {"3-4", Rule::ErrorLine},
+    // The listening paper's parts may show on any screen that keeps exam answers.
+    {"4-1", Rule::ByAnswerKind}, {"4-2", Rule::ByAnswerKind}, {"4-3", Rule::ByAnswerKind}, {"4-4", Rule::ByAnswerKind},
 };
 
 // The list separator each text rule states; it takes part in no result.
@@ -48,6 +50,10 @@ Rule RuleOf(const QString& key) {
 
 bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator) {
     return CheckAnswer(Answer, Solution, ListSeparator, kAlternativeSeparator, CompareMode::Lenient);
+}
+
+qint32 TextPoints(const QString& UserAnswer, const QString& Solution) {
+    return Accepts(UserAnswer, Solution, kTextListSeparator) ? 1 : 0;
 }
 
 // The value of the number Text begins with: blanks are skipped, an optional sign, digits with an optional
@@ -91,7 +97,7 @@ double NumericValue(const QString& Text) {
 qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
     if (TrimBlanks(UserAnswer).isEmpty()) return 0;
     const QString stored = TrimBlanks(Solution);
-    if (!stored.isEmpty() && stored.front().isLetter()) return Accepts(UserAnswer, Solution, kTextListSeparator) ? 1 : 0;
+    if (!stored.isEmpty() && stored.front().isLetter()) return TextPoints(UserAnswer, Solution);
     const int code = static_cast<unsigned char>(platform::ToCp1252(UserAnswer).front());
     return NumericValue(Solution) == code - 'A' ? 1 : 0;
 }
@@ -140,7 +146,10 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
     case Rule::TwoAnswers:
         return TwoAnswerPoints(userAnswer_, solution_);
     case Rule::Text:
-        return Accepts(userAnswer_, solution_, kTextListSeparator) ? 1 : 0;
+        return TextPoints(userAnswer_, solution_);
+    case Rule::ByAnswerKind:
+        return kind_ == AnswerKind::OptionNumber ? NumberPoints(userAnswer_, solution_)
+                                                 : TextPoints(userAnswer_, solution_);
     case Rule::TwoLevelText:
         if (Accepts(userAnswer_, solution_, kTwoLevelListSeparator)) return 2;
         return !TrimBlanks(halfSolution_).isEmpty() && Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator)

@@ -8,8 +8,14 @@
 // part.
 class clsQuestion {
 public:
+    // How the learner gives the answer on the question's screen: typed text, or the number of a chosen
+    // option.
+    enum class AnswerKind { Text, OptionNumber };
+
     // Sets Points by the rule of the paper part "<aPaperNr>-<aPartNr>"; 0 for an example and for a part
-    // without a rule. Each run starts from 0.
+    // without a rule (every part of the writing and speaking papers). The parts of the listening paper take
+    // the rule of the answer kind: an option number as the number rule, text as the text rule. Each run
+    // starts from 0.
     void Check(qint32 aPaperNr, qint32 aPartNr);
 
     // The first filling of the question. A second call raises the assertion error (AppError, the object
@@ -35,6 +41,9 @@ public:
     // The worked example of the exercise, which never scores.
     bool IsExample() const { return isExample_; }
     void setIsExample(bool IsExample) { isExample_ = IsExample; }
+    // Set by the screen that binds the question; the parts of the listening paper are scored by it.
+    AnswerKind Kind() const { return kind_; }
+    void setKind(AnswerKind Kind) { kind_ = Kind; }
 
 private:
     qint32 rulePoints(const QString& key) const;
@@ -46,4 +55,5 @@ private:
     QString halfSolution_;
     QString userAnswer_;
     bool isExample_ = false;
+    AnswerKind kind_ = AnswerKind::Text;
 };

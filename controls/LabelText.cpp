@@ -33,6 +33,15 @@ int TextWidth(const QFont& font, const QString& text) {
     return int(std::ceil(widest));
 }
 
+QString ElidedText(const QFont& font, const QString& text, int width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines = WithPlainLineBreaks(text).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void DrawLabel(QPainter& painter, const QRect& label, const QString& text, const QColor& colour,
                Qt::Alignment horizontal) {
     if (label.isEmpty() || text.isEmpty()) {

@@ -19,5 +19,8 @@ QFont VerdanaFont(qreal points = 10);
 // Pixel width of text in font; for text of several lines, the widest line.
 int TextWidth(const QFont& font, const QString& text);
 
+// Text with every line wider than width pixels cut with an ellipsis at its end; lines that fit stay whole.
+QString ElidedText(const QFont& font, const QString& text, int width);
+
 void DrawLabel(QPainter& painter, const QRect& label, const QString& text, const QColor& colour,
                Qt::Alignment horizontal = Qt::AlignLeft);

@@ -62,8 +62,8 @@ bool MenuPanelModel::Build(int widestCaption, double maxHeight) {
     }
     shown_ = pending_;
     const int count = int(shown_.size());
-    defWidth_ = std::clamp(widestCaption, 0, MaxPanelWidth - ExtraWidth);
-    width_ = ExtraWidth + defWidth_;
+    defWidth_ = CaptionRoom(widestCaption);
+    width_ = PanelWidth(widestCaption);
     defHeight_ = count * RowHeight + 2;
     height_ = defHeight_;
     if (defWidth_ == 0) {

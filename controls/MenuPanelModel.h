@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -36,8 +37,8 @@ public:
     static constexpr int RowHeight = 18;
     // The columns a panel adds to its widest caption: a leading blank, the submenu arrow and the border.
     static constexpr int ExtraWidth = 25;
-    // Wider captions are cut at the panel's edge: a panel never outgrows the 800-pixel design area.
-    static constexpr int MaxPanelWidth = DesignArea::Width;
+    // A panel never outgrows the work area inside the design area's frame.
+    static constexpr int MaxPanelWidth = DesignArea::InnerWidth;
     // A panel that scrolls keeps at least one entry row between its two arrow rows.
     static constexpr int MinVisibleRows = 3;
     static constexpr short NoChildOpen = 99;
@@ -89,6 +90,12 @@ public:
     const std::vector<MenuEntry>& PendingEntries() const { return pending_; }
     // The list the panel shows since its last build.
     const std::vector<MenuEntry>& Entries() const { return shown_; }
+
+    // The room the captions get in a panel whose widest caption is widestCaption pixels wide; a caption
+    // wider than the room is cut with an ellipsis.
+    static int CaptionRoom(int widestCaption) { return std::clamp(widestCaption, 0, MaxPanelWidth - ExtraWidth); }
+    // That panel's width: the caption room and the extra columns.
+    static int PanelWidth(int widestCaption) { return ExtraWidth + CaptionRoom(widestCaption); }
 
     // Number of 18-pixel rows, the two arrow rows included, that fit under a height limit in pixels;
     // never fewer than MinVisibleRows.

@@ -27,6 +27,10 @@ void PageWindowModel::setNumberOfPages(short NumberOfPages) {
     Clean();
 }
 
+bool PageWindowModel::HoldsPage(Side side) {
+    return numbers_[side] >= LowestPage && numbers_[side] <= NumberOfPages();
+}
+
 void PageWindowModel::Show() {
     numbers_ = {LowestPage, LowestPage + 1};
     Clean();
@@ -45,7 +49,9 @@ void PageWindowModel::Clean() {
 
 void PageWindowModel::PointerOnBox(Side side) {
     Clean();
-    current_[side] = true;
+    if (HoldsPage(side)) {
+        current_[side] = true;
+    }
 }
 
 void PageWindowModel::PointerOnArrow(Side side) {
@@ -59,7 +65,7 @@ void PageWindowModel::PointerOnArrow(Side side) {
 
 std::optional<short> PageWindowModel::ClickBox(Side side) {
     const short number = numbers_[side];
-    if (number == CurrentPage()) {
+    if (number == CurrentPage() || !HoldsPage(side)) {
         return std::nullopt;
     }
     setCurrentPage(number);

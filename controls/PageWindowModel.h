@@ -25,8 +25,11 @@ public:
     short NumberOfPages();
     void setNumberOfPages(short NumberOfPages);
 
-    // The page number the box on side shows.
+    // The page number of the box on side.
     short Number(Side side) const { return numbers_[side]; }
+    // Whether that number is one of the pages: a box beyond the page count (the second box of a single
+    // page) shows no number, takes no hover look and cannot be chosen.
+    bool HoldsPage(Side side);
     ArrowLook Arrow(Side side) const { return arrows_[side]; }
     // Whether the box on side shows the current look (else the standard look).
     bool BoxCurrent(Side side) const { return current_[side]; }
@@ -36,13 +39,14 @@ public:
     // The looks recomputed from the window and the pages; every hover look goes.
     void Clean();
 
-    // The pointer over the box of side, or its number.
+    // The pointer over the box of side, or its number; a box without a page keeps its look.
     void PointerOnBox(Side side);
     // The pointer over the arrow of side: an active arrow shows its hover look, and that side's box takes the
     // standard look unless it shows the current page.
     void PointerOnArrow(Side side);
 
-    // A click on the box of side: the page to report when it changed, otherwise none.
+    // A click on the box of side: the page to report when it changed, otherwise none (also for a box
+    // without a page).
     std::optional<short> ClickBox(Side side);
     // A click on the arrow of side; an inactive arrow does nothing.
     std::optional<short> ClickArrow(Side side);

@@ -48,6 +48,11 @@ QLineEdit* TypedAnswerItem::NewAnswerLine(QWidget* parent) {
     return box;
 }
 
+void TypedAnswerItem::ShowText(QLineEdit* box, const QString& Text) {
+    box->setText(Text);
+    box->setCursorPosition(0);
+}
+
 void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
     answerBox_ = box;
     box->installEventFilter(this);
@@ -109,7 +114,7 @@ void TypedAnswerItem::SwitchNumberBox(bool header) {
 
 QString TypedAnswerItem::BoxText() const { return static_cast<QLineEdit*>(answerBox_)->text(); }
 
-void TypedAnswerItem::setBoxText(const QString& Text) { static_cast<QLineEdit*>(answerBox_)->setText(Text); }
+void TypedAnswerItem::setBoxText(const QString& Text) { ShowText(static_cast<QLineEdit*>(answerBox_), Text); }
 
 void TypedAnswerItem::SelectBoxText() {
     auto* line = static_cast<QLineEdit*>(answerBox_);

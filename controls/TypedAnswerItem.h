@@ -59,6 +59,9 @@ protected:
 
     // A one-line answer box without a frame: navy Verdana on white.
     static QLineEdit* NewAnswerLine(QWidget* parent);
+    // Writes a text the item shows (a solution, a title) into a one-line box so that it reads from its
+    // first character; a text wider than the box would otherwise show its end.
+    static void ShowText(QLineEdit* box, const QString& Text);
     // The box keys and focus are watched on; the item's focus goes to it.
     void AdoptAnswerBox(QWidget* box);
     QWidget* AnswerBox() const { return answerBox_; }

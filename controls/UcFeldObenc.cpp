@@ -1,5 +1,6 @@
 #include "controls/UcFeldObenc.h"
 
+#include "common/mdlError.h"
 #include "controls/ArrowHead.h"
 #include "controls/ControlFactory.h"
 #include "controls/EntryPanelLayout.h"
@@ -242,8 +243,9 @@ void UcFeldObenc::FastScrollTick() {
     } else if (tick.period != tmrFastScroll_->interval()) {
         tmrFastScroll_->start(tick.period);
     }
-    // A failure in the host's handler must not stop the hold, nor reach the event loop.
-    try {
+    // A failure in the host's handler must not stop the hold, nor reach the event loop; the host reports its
+    // own failures, and one step of a held scroll is taken again by the next tick.
+    mdlError::IgnoringFailure([&] {
         switch (tick.event) {
         case FastScrollModel::Event::ClickBar:
             emit ClickBar(tick.up, true);
@@ -254,8 +256,7 @@ void UcFeldObenc::FastScrollTick() {
         case FastScrollModel::Event::None:
             break;
         }
-    } catch (...) {
-    }
+    });
 }
 
 void UcFeldObenc::paintEvent(QPaintEvent*) {

@@ -74,6 +74,11 @@ void UcMenuTolvane::ShowLayout() {
     }
     if (model_.Build(widest, double(maxHeight_) / TwipsPerPixel)) {
         resize(model_.Width(), model_.Height());
+        // Cut once here: a caption of many thousand characters would slow every repaint.
+        captions_.clear();
+        for (const MenuEntry& entry : model_.Entries()) {
+            captions_.append(QLatin1Char(' ') + ElidedText(font, entry.caption, model_.DefWidth()));
+        }
     }
     update();
 }
@@ -210,7 +215,6 @@ void UcMenuTolvane::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), BgrColor(model_.PanelBack()));
     painter.setFont(VerdanaFont());
     const QRect dirty = event->rect();
-    const auto& entries = model_.Entries();
     for (const MenuPanelModel::Row& row : model_.Rows()) {
         const QRect caption = CaptionRect(row);
         if (!caption.intersects(dirty)) {
@@ -218,7 +222,7 @@ void UcMenuTolvane::paintEvent(QPaintEvent* event) {
         }
         if (row.captionShown) {
             painter.fillRect(caption, BgrColor(row.look.back));
-            DrawLabel(painter, caption, QLatin1Char(' ') + entries[row.entry].caption, BgrColor(row.look.fore));
+            DrawLabel(painter, caption, captions_[row.entry], BgrColor(row.look.fore));
         }
         if (row.arrowShown) {
             DrawLabel(painter, ArrowRect(row), QStringLiteral(">"), BgrColor(row.look.arrow));

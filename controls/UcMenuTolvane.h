@@ -4,6 +4,7 @@
 #include "controls/MenuPanelModel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
@@ -106,6 +107,8 @@ private:
     void RepeatTimerTick();
 
     MenuPanelModel model_;
+    // The caption each entry row shows: a leading blank and the caption, cut to the panel's room.
+    QStringList captions_;
     short gotChild_ = 0;
     short activeMenu_ = 0;
     float maxHeight_ = 0;

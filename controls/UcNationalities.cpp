@@ -61,8 +61,8 @@ void UcNationalities::setPresent(const QString& Present) {
 void UcNationalities::setIsHeader(bool IsHeader) {
     isHeader_ = IsHeader;
     if (IsHeader) {
-        txtSolution_->setText(Solution());
-        txtSolution2_->setText(solution2_);
+        ShowText(txtSolution_, Solution());
+        ShowText(txtSolution2_, solution2_);
     }
     frame2_->setEnabled(!IsHeader);
     frame3_->setEnabled(!IsHeader);
@@ -113,8 +113,8 @@ bool UcNationalities::AnswerIsRight() {
 }
 
 void UcNationalities::setBoxText(const QString& Text) {
-    txtSolution2_->setText(FormatSolution(solution2_, kCommaSeparator));
-    txtSolution_->setText(Text);
+    ShowText(txtSolution2_, FormatSolution(solution2_, kCommaSeparator));
+    ShowText(txtSolution_, Text);
 }
 
 void UcNationalities::AnsweredRight(ItemState) { setBoxText(RevealedText()); }

@@ -171,6 +171,9 @@ void UcPageControl::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font());
     for (const Side side : Sides) {
+        if (!model_.HoldsPage(side)) {
+            continue;
+        }
         const bool current = model_.BoxCurrent(side);
         DrawLabel(painter, NumberArea(side), QString::number(model_.Number(side)),
                   BgrColor(current ? Palette::Navy : Palette::White));

@@ -1,5 +1,6 @@
 #include "controls/UcScrollbar.h"
 
+#include "common/mdlError.h"
 #include "controls/ArrowHead.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
@@ -142,11 +143,9 @@ void UcScrollbar::RepeatTick() {
         tmrFastScroll_->start(tick.interval);
     }
     if (tick.click) {
-        // A failure in the host's handler must not stop the repeat, nor reach the event loop.
-        try {
-            emit Click(tick.up);
-        } catch (...) {
-        }
+        // A failure in the host's handler must not stop the repeat, nor reach the event loop; the host reports
+        // its own failures, and one step of a held scroll is taken again by the next tick.
+        mdlError::IgnoringFailure([&] { emit Click(tick.up); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "dictionary/DictionarySearch.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 
@@ -44,23 +46,6 @@ QString TranslationColumn(const QString& DicoLanguage) {
     return language ? '"' + QLatin1String(language->Code) + '"' : QString();
 }
 
-namespace {
-const QString kFilter = QStringLiteral(" WHERE ENGLISH LIKE ? ESCAPE '\\'");
-}
-
-QString CountStatement(bool Filtered) {
-    return QStringLiteral("SELECT COUNT(*) FROM Dictionary") + (Filtered ? kFilter : QString());
-}
-
-QString WindowStatement(const QString& DicoLanguage, bool Filtered) {
-    const QString column = TranslationColumn(DicoLanguage);
-    return QStringLiteral("SELECT ID, ENGLISH, TYPE, WDESC, Example, RecKey, ") +
-           (column.isEmpty() ? QStringLiteral("NULL") : column) + QStringLiteral(" AS Translation FROM Dictionary") +
-           (Filtered ? kFilter : QString()) + QStringLiteral(" ORDER BY ENGLISH, ID LIMIT ? OFFSET ?");
-}
-
-QString CountBeforeStatement() { return QStringLiteral("SELECT COUNT(*) FROM Dictionary WHERE ENGLISH IS NULL OR ENGLISH < ?"); }
-
 QString PrefixPattern(const QString& SearchText) {
     QString pattern;
     for (const QChar c : SearchText.trimmed()) {
@@ -76,10 +61,61 @@ QString PrefixPattern(const QString& SearchText) {
     return pattern + u'%';
 }
 
-long StepUp(long Start) { return Start > 3 ? Start - 3 : 0; }
+namespace {
 
-long StepDown(long Start, long Count) {
-    return std::max(0L, Start + 10 <= Count ? Start + 3 : Count - kWindowRows);
+bool IsWildcard(QChar c) { return c == u'*' || c == u'?'; }
+
+// The least text that sorts after every text beginning with Prefix under the case-insensitive collation,
+// which folds "A" to "Z" to lower case and compares the rest by code point: the folded prefix with its last
+// character made the next one. "" when there is none.
+QString Successor(const QString& Prefix) {
+    QList<uint> code = Prefix.toUcs4();
+    for (uint& c : code) {
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    while (!code.isEmpty() && code.back() == 0x10FFFF) code.removeLast();
+    if (code.isEmpty()) return {};
+    uint& last = code.back();
+    ++last;
+    if (last >= 'A' && last <= 'Z') {
+        last = 'Z' + 1;
+    } else if (last >= 0xD800 && last <= 0xDFFF) {
+        last = 0xE000;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(code.constData()), code.size());
+}
+
+// A phrase of the trigram index's query language.
+QString Phrase(const QString& Text) {
+    QString quoted = Text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+Filter SearchFilter(const QString& SearchText) {
+    QString text = SearchText.trimmed();
+    while (text.endsWith(u'*')) text.chop(1);
+    Filter filter;
+    filter.Pattern = PrefixPattern(SearchText);
+    const auto wildcard = std::find_if(text.cbegin(), text.cend(), IsWildcard);
+    filter.From = text.left(wildcard - text.cbegin());
+    filter.Below = Successor(filter.From);
+    filter.Wildcards = wildcard != text.cend();
+    if (!filter.Wildcards) return filter;
+    QStringList phrases;
+    QString run;
+    for (const QChar c : text + u'*') {
+        if (!IsWildcard(c)) {
+            run += c;
+            continue;
+        }
+        if (run.toUcs4().size() >= 3) phrases << Phrase(run);
+        run.clear();
+    }
+    filter.Trigrams = phrases.join(QStringLiteral(" AND "));
+    return filter;
 }
 
 short LetterCell(const QString& Text) {

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <optional>
 
+#include <unistd.h>
+
 #include "dictionary/PrinterList.h"
 #include "platform/Clock.h"
 
@@ -23,28 +25,40 @@ namespace {
 
 const QString kNotPrinted = QStringLiteral("The document was not printed: %1");
 
-QString MarginNote(const char* side, int stored, int used) {
-    return QStringLiteral("The %1 margin of %2 mm lies outside the paper; %3 mm is used instead.")
+// One pair of opposite margins across the printable area, and the name of that extent in the notes.
+struct Across {
+    const char* First;
+    const char* Second;
+    const char* Extent;
+};
+
+QString MarginNote(const char* side, int stored, int used, double extent, const char* extentName) {
+    if (stored < 0 || stored > extent) {
+        return QStringLiteral("The %1 margin of %2 mm lies outside the paper; %3 mm is used instead.")
+            .arg(QLatin1String(side))
+            .arg(stored)
+            .arg(used);
+    }
+    return QStringLiteral("The %1 margin of %2 mm is narrowed to %3 mm so that the text keeps half the paper's %4.")
         .arg(QLatin1String(side))
         .arg(stored)
-        .arg(used);
+        .arg(used)
+        .arg(QLatin1String(extentName));
 }
 
-// One pair of opposite margins across an extent of the printable area.
-void FitPair(int& first, int& second, double extent, const char* firstSide, const char* secondSide,
-             QStringList& notes) {
+void FitPair(int& first, int& second, double extent, const Across& names, QStringList& notes) {
     const int storedFirst = first;
     const int storedSecond = second;
     first = std::max(first, 0);
     second = std::max(second, 0);
-    const int room = std::max(int(std::floor(extent)) - kMinimumTextMm, 0);
+    const int room = std::max(int(std::floor(extent / 2)), 0);
     const long long total = (long long)first + second;
     if (total > room) {
         first = int((long long)first * room / total);
         second = int((long long)second * room / total);
     }
-    if (first != storedFirst) notes << MarginNote(firstSide, storedFirst, first);
-    if (second != storedSecond) notes << MarginNote(secondSide, storedSecond, second);
+    if (first != storedFirst) notes << MarginNote(names.First, storedFirst, first, extent, names.Extent);
+    if (second != storedSecond) notes << MarginNote(names.Second, storedSecond, second, extent, names.Extent);
 }
 
 QPageSize PageSizeOf(int paperSize, QStringList& notes) {
@@ -76,12 +90,40 @@ QString FreePdfPath(const QString& folder, const QString& documentName) {
     return path;
 }
 
+// The PDF writer's way into its save file. The writer does not look at what a write returns, and a nearly
+// full disk takes the first part of a write without an error, so this device counts the bytes it is given
+// and the bytes the file took; after the first shortfall it takes nothing more.
+class CountedOutput final : public QIODevice {
+public:
+    explicit CountedOutput(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    qint64 Given() const { return given_; }
+    bool TookAll() const { return taken_ == given_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        const bool whole = TookAll();
+        given_ += length;
+        if (!whole) return -1;
+        const qint64 written = file_.write(data, length);
+        if (written > 0) taken_ += written;
+        return written == length ? length : -1;
+    }
+
+private:
+    QSaveFile& file_;
+    qint64 given_ = 0;
+    qint64 taken_ = 0;
+};
+
 } // namespace
 
 FittedMargins FitMarginsToPaper(const PageMargins& Stored, const QSizeF& PrintableMm) {
     FittedMargins fitted{Stored, {}};
-    FitPair(fitted.Margins.Left, fitted.Margins.Right, PrintableMm.width(), "left", "right", fitted.Notes);
-    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), "top", "bottom", fitted.Notes);
+    FitPair(fitted.Margins.Left, fitted.Margins.Right, PrintableMm.width(), {"left", "right", "width"}, fitted.Notes);
+    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), {"top", "bottom", "height"},
+            fitted.Notes);
     return fitted;
 }
 
@@ -94,6 +136,7 @@ struct PrintJob::Impl {
     QString pdfPath;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QSaveFile> pdfFile;
+    std::unique_ptr<CountedOutput> pdfOutput;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QPagedPaintDevice* device = nullptr;
     std::unique_ptr<QPainter> painter;
@@ -135,7 +178,8 @@ struct PrintJob::Impl {
                      .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
             return;
         }
-        pdfWriter = std::make_unique<QPdfWriter>(pdfFile.get());
+        pdfOutput = std::make_unique<CountedOutput>(*pdfFile);
+        pdfWriter = std::make_unique<QPdfWriter>(pdfOutput.get());
         pdfWriter->setTitle(documentName);
         pdfWriter->setCreator(QStringLiteral("Tolvane"));
         pdfWriter->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
@@ -157,6 +201,20 @@ struct PrintJob::Impl {
         notes += fitted.Notes;
     }
 
+    // Whether the painted document is in the file under its name: every byte the PDF writer produced
+    // taken, flushed and synced to the disk before the save file is committed, and the committed file of
+    // that size. Otherwise no part of the file stays behind.
+    bool SavePdf(bool painted) {
+        const qint64 size = pdfOutput->Given();
+        const bool written = painted && pdfOutput->TookAll() && pdfFile->flush() &&
+                             ::fsync(pdfFile->handle()) == 0 && pdfFile->size() == size;
+        if (!written) pdfFile->cancelWriting();
+        if (!pdfFile->commit()) return false;
+        if (QFileInfo(pdfPath).size() == size) return true;
+        QFile::remove(pdfPath);
+        return false;
+    }
+
     PrintOutcome Finish() {
         const bool painted = painter->end();
         PrintOutcome done;
@@ -166,13 +224,13 @@ struct PrintJob::Impl {
                                         : kNotPrinted.arg(QStringLiteral("the printer \"%1\" reported an error.")
                                                               .arg(printerName));
         } else {
-            done.Printed = painted && pdfFile->commit();
+            done.Printed = SavePdf(painted);
             done.Message =
                 done.Printed
                     ? QStringLiteral("No printer is installed: the document was saved as %1")
                           .arg(QDir::toNativeSeparators(pdfPath))
-                    : kNotPrinted.arg(QStringLiteral("the file %1 could not be written (%2).")
-                                          .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
+                    : kNotPrinted.arg(QStringLiteral("the file %1 could not be written in full; the disk may be full.")
+                                          .arg(QDir::toNativeSeparators(pdfPath)));
             if (done.Printed) done.PdfPath = pdfPath;
         }
         return done;

@@ -27,10 +27,9 @@ struct PageMargins {
     friend bool operator==(const PageMargins&, const PageMargins&) = default;
 };
 
-// Margins that would put the text off the paper are brought back onto it: a negative margin becomes 0,
-// and two opposite margins that leave less than kMinimumTextMm between them are shrunk in proportion until
-// they leave exactly that. Each margin changed gets a note for the learner.
-inline constexpr int kMinimumTextMm = 20;
+// Margins that would leave the text too little room are brought back: a negative margin becomes 0, and two
+// opposite margins that leave the text less than half the printable width (or height) between them shrink
+// in proportion until they leave it that half. Each margin changed gets a note for the learner that says why.
 
 struct FittedMargins {
     PageMargins Margins;

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include <algorithm>
-
 #include "app/OwnedDialog.h"
 #include "app/frmSoundProperties.h"
 #include "app/mdlAudio.h"
@@ -122,48 +120,24 @@ void frmDictionary::Tick() {
     UcDico_->setTitelObenLinks(kAllRecords);
 }
 
-void frmDictionary::GetRecords(const QVariant& Pattern, const QString& leftTitle) {
+void frmDictionary::GetRecords(const QString& SearchText, const QString& leftTitle) {
     mdlGlobalConst::EnsureDBOpen();
-    auto& db = *mdlGlobalConst::gDatabase;
-    const auto count = [&db](const QVariant& pattern) {
-        const bool filtered = !pattern.isNull();
-        return long(db.OpenRecordset(DictionarySearch::CountStatement(filtered),
-                                     filtered ? QVariantList{pattern} : QVariantList{})
-                        .Fields(0)
-                        .ToLongLong());
+    const auto open = [](const QString& text) {
+        return DictionaryWindow(DictionaryWordList(
+            *mdlGlobalConst::gDatabase, DictionarySearch::TranslationColumn(mdlDictionary::GetDicoLanguage()),
+            text.isEmpty() ? std::nullopt : std::optional(DictionarySearch::SearchFilter(text))));
     };
-    pattern_ = Pattern;
-    count_ = count(pattern_);
+    window_.emplace(open(SearchText));
     QString title = leftTitle;
-    if (count_ == 0) {
+    if (window_->IsEmpty()) {
         mdlCommon::ShowMessage(this, "Could not find any matching entries, I'm selecting all entries.");
-        pattern_ = QVariant();
-        count_ = count(pattern_);
+        window_.emplace(open({}));
         title = kAllRecords;
     }
-    MoveTo(0);
     UcDico_->setTitelObenLinks(title);
 }
 
-void frmDictionary::MoveTo(long Start) {
-    start_ = Start;
-    QVariantList params;
-    if (!pattern_.isNull()) params << pattern_;
-    params << qlonglong(DictionarySearch::kWindowRows) << qlonglong(start_);
-    platform::Recordset rows = mdlGlobalConst::gDatabase->OpenRecordset(
-        DictionarySearch::WindowStatement(mdlDictionary::GetDicoLanguage(), !pattern_.isNull()), params);
-    window_.clear();
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        window_.push_back({rows.Fields(0).Value(), rows.Fields(1).Value(), rows.Fields(2).Value(),
-                           rows.Fields(3).Value(), rows.Fields(4).Value(), rows.Fields(5).Value(),
-                           rows.Fields(6).Value()});
-    }
-}
-
-const frmDictionary::Entry* frmDictionary::At(long Position) const {
-    const long index = Position - start_;
-    return index >= 0 && index < long(window_.size()) ? &window_[std::size_t(index)] : nullptr;
-}
+const frmDictionary::Entry* frmDictionary::At(long Row) const { return window_ ? window_->At(Row) : nullptr; }
 
 std::array<QString, 2> frmDictionary::getSimpleEntrie(const Entry& entry) const {
     return {entry.English.isNull() ? WithId("Error could not find English word: ", entry.ID) : entry.English.toString(),
@@ -177,14 +151,14 @@ void frmDictionary::LockLetter(const QString& Text) {
 
 void frmDictionary::FillInRecords() {
     for (short i = 0; i < DictionarySearch::kWindowRows; ++i) {
-        const Entry* entry = At(start_ + i);
+        const Entry* entry = At(i);
         const auto texts = entry ? getSimpleEntrie(*entry) : std::array<QString, 2>{};
         UcDico_->setEigenschaft(i, texts[1]);
         UcDico_->setWort(i, texts[0]);
         if (i == 0) LockLetter(texts[0]);
     }
-    UcDico_->setDownActive(start_ + DictionarySearch::kWindowRows < RowCount());
-    UcDico_->setUpActive(start_ > 0);
+    UcDico_->setDownActive(window_ && window_->HasAfter());
+    UcDico_->setUpActive(window_ && window_->HasBefore());
 }
 
 void frmDictionary::FillInDetails(const QString& Word, short Position) {
@@ -192,7 +166,7 @@ void frmDictionary::FillInDetails(const QString& Word, short Position) {
         mdlCommon::ShowMessage(this, "Error : cannot display details of a faulty record set.");
         return;
     }
-    const Entry* entry = At(start_ + (Word.isEmpty() ? 0 : Position));
+    const Entry* entry = At(Word.isEmpty() ? 0 : Position);
     if (!entry) return;
     if (!entry->English.isNull()) shownWord_ = entry->English.toString();
     if (!entry->Type.isNull()) shownType_ = entry->Type.toString();
@@ -211,7 +185,7 @@ void frmDictionary::PlaySound(const QString& Word, short Position) {
         mdlCommon::ShowMessage(this, "Error : cannot play a faulty record");
         return;
     }
-    const Entry* entry = At(start_ + (Word.isEmpty() ? 0 : Position));
+    const Entry* entry = At(Word.isEmpty() ? 0 : Position);
     if (entry && !entry->RecKey.isNull()) PlayRecKey(entry->RecKey.toString());
 }
 
@@ -232,7 +206,7 @@ void frmDictionary::Search(const QString& SearchString) {
     QString text = SearchString;
     if (text.endsWith(u'*')) text.chop(1);
     if (!text.isEmpty() && text != QLatin1String("*")) {
-        GetRecords(DictionarySearch::PrefixPattern(text), text + u'*');
+        GetRecords(text, text + u'*');
     } else {
         GetRecords({}, {});
         text = QStringLiteral("a");
@@ -244,20 +218,19 @@ void frmDictionary::Search(const QString& SearchString) {
 
 void frmDictionary::JumpToLetter(const QString& SelectedLetters) {
     GetRecords({}, {});
-    if (SelectedLetters != QLatin1String("a")) {
-        // The first word of the letter, or of the next letter that has words; the last word when none has.
-        const long before = long(mdlGlobalConst::gDatabase
-                                     ->OpenRecordset(DictionarySearch::CountBeforeStatement(), {SelectedLetters.left(1)})
-                                     .Fields(0)
-                                     .ToLongLong());
-        MoveTo(std::max(0L, std::min(before, count_ - 1)));
-    }
+    // The first word of the letter, or of the next letter that has words; the last word when none has.
+    if (SelectedLetters != QLatin1String("a")) window_->JumpTo(SelectedLetters.left(1));
     FillInRecords();
     FillInDetails(UcDico_->Wort(0), 0);
 }
 
 void frmDictionary::ScrollStep(bool Up, bool FastScroll) {
-    MoveTo(Up ? DictionarySearch::StepUp(start_) : DictionarySearch::StepDown(start_, count_));
+    if (!window_) return;
+    if (Up) {
+        window_->StepUp();
+    } else {
+        window_->StepDown();
+    }
     FillInRecords();
     if (!FastScroll) FillInDetails(UcDico_->Wort(0), 0);
 }

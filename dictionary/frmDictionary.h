@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 #include <array>
 #include <functional>
-#include <vector>
+#include <optional>
 
 #include "dictionary/DictionaryPageLayout.h"
+#include "dictionary/DictionaryWindow.h"
 #include "navigation/ScreenFrame.h"
 #include "navigation/ScreenSwitch.h"
 
@@ -18,8 +18,8 @@ class UcSearchHeader;
 // The dictionary browser: the headwords of the Dictionary table in a window of seven rows, the a..z
 // letter bar, the search box of the search header, and the details of the entry shown (translation,
 // definition, example), whose pronunciation a click plays through the program's Ogg player when a sound
-// device is present. A search counts its words and reads only the seven the window shows, so that a
-// search stays quick however many words begin with the text; every move of the window reads its seven.
+// device is present. The word list is read by key, only as far as the window shows it (and one entry
+// more), so that every search, letter and arrow step costs the same however long the dictionary is.
 class frmDictionary : public ScreenFrame {
     Q_OBJECT
 
@@ -29,9 +29,10 @@ public:
     // What the screen switch registers: a new, loaded browser.
     static mdlMenu::ScreenFactory Factory();
 
-    // Opens the word list: every word (Pattern Null) or the words matching the LIKE pattern; an empty result
-    // tells the user and lists every word under "all records". The window starts at the first word.
-    void GetRecords(const QVariant& Pattern, const QString& leftTitle);
+    // Opens the word list: every word (SearchText "") or the words the search text selects
+    // (DictionarySearch::SearchFilter); an empty result tells the user and lists every word under
+    // "all records". The window starts at the first word.
+    void GetRecords(const QString& SearchText, const QString& leftTitle);
     // Fills the seven rows from the window's first entry and sets the arrows.
     void FillInRecords();
     // Shows the details of the entry Position rows into the window.
@@ -58,8 +59,6 @@ public:
     using Player = std::function<void(const QString& File)>;
     void setPlayer(Player player) { player_ = std::move(player); }
 
-    long WindowStart() const { return start_; }
-    long RowCount() const { return count_; }
     const QString& ShownWord() const { return shownWord_; }
     const QString& ShownType() const { return shownType_; }
     bool FirstTickPending() const { return firstTickPending_; }
@@ -73,14 +72,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Entry {
-        QVariant ID, English, Type, WDESC, Example, RecKey, Translation;
-    };
+    using Entry = DictionaryWindow::Entry;
     // The list text and the word type of an entry, an error text where the table has Null.
     std::array<QString, 2> getSimpleEntrie(const Entry& entry) const;
-    const Entry* At(long Position) const;
-    // Puts the window's first entry at Start and reads the window's entries.
-    void MoveTo(long Start);
+    // The entry in row Row of the window; null past the list's end or before a list was opened.
+    const Entry* At(long Row) const;
     void LockLetter(const QString& Text);
     void PlayRecKey(const QString& RecKey);
     void header2_Click(int Button);
@@ -89,10 +85,7 @@ private:
     UcSearchHeader* header2_ = nullptr;
     UcSearchAZ* UcSearch_ = nullptr;
     UcGanzesc* UcDico_ = nullptr;
-    QVariant pattern_;
-    long count_ = 0;
-    long start_ = 0;
-    std::vector<Entry> window_;
+    std::optional<DictionaryWindow> window_;
     QString shownWord_;
     QString shownType_;
     bool firstTickPending_ = true;

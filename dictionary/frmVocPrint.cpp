@@ -178,7 +178,12 @@ void frmVocPrint::cmdSave_ClickButton() {
         const short maximum = VocPrintSelection::PagesValue(pages_->Text());
         const bool printed =
             cards ? mdlPrint::printLearningCards(list, maximum) : mdlPrint::printVocabLists(list, maximum);
-        if (printed) mdlCommon::ShowMessage(this, QStringLiteral("Tolvane - Printing ...\r\n"));
+        if (printed) {
+            mdlCommon::ShowMessage(this, QStringLiteral("Tolvane - Printing ...\r\n"));
+            // The dialog stays open for another printout; the keyboard leaves Print, so that an Enter meant
+            // for the message does not print the document again.
+            pages_->setSpecialFocus();
+        }
     } catch (...) {
         mdlError::ReportError(QStringLiteral("Tolvane.frmVocPrint.cmdSave_ClickButton"), mdlError::LineDetail(step));
     }

@@ -16,7 +16,8 @@ class UcText;
 
 // The vocabulary print dialog: all words or the words beginning with one letter, at most so many pages,
 // printed as a vocabulary list or as learning cards, as its title says. Modal; it stays open after each
-// printout and closes by Cancel, the title bar's close mark or Escape, which never prints. The word-type
+// printout, with the keyboard on the page count, and closes by Cancel, the title bar's close mark or Escape,
+// which never prints. The word-type
 // and rating boxes are shown and can be ticked; they do not narrow the selection.
 class frmVocPrint : public BorderlessDialog {
     Q_OBJECT

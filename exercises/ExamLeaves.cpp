@@ -8,6 +8,7 @@
 #include "app/OwnedDialog.h"
 #include "app/RecordLookup.h"
 #include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/UcMenuTolvane.h"
@@ -56,14 +57,13 @@ void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
 }
 
 void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
-    const QString learner = mdlUser::GetUserFullName();
-    QList<ExamResult> rows = ReadExamResults(learner);
+    QList<ExamResult> rows = ReadExamResults(mdlGlobalConst::gCurrentUser);
     if (rows.isEmpty()) {
         mdlCommon::ShowMessage(screen.Window(), "You have no exam results yet.");
         return;
     }
     if (action.Text.compare("latest exam result", Qt::CaseInsensitive) == 0) rows = {rows.last()};
-    OwnedDialog<frmExamResults> dialog(screen.Window(), learner, rows);
+    OwnedDialog<frmExamResults> dialog(screen.Window(), mdlUser::GetUserFullName(), rows);
     dialog.exec();
 }
 

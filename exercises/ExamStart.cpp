@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/Forms.h"
-#include "app/mdlUser.h"
+#include "app/mdlGlobalConst.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
@@ -30,7 +30,7 @@ qint32 PaperLength(qint32 PaperNr) {
 }
 
 ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr) {
-    const QList<ExamResult> rows = ReadExamResults(mdlUser::GetUserFullName());
+    const QList<ExamResult> rows = ReadExamResults(mdlGlobalConst::gCurrentUser);
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         if (row->ExamNr != ExamNr) continue;
         if (!HasPoints(*row, PaperNr)) return *row;

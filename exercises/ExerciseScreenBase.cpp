@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
@@ -126,10 +127,25 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     if (rows.RecordCount() == 0) {
         mdlCommon::ReportExerciseLoadError(bar->Titel());
         returnToMain_ = !mdlExams::GetExamState().IsActive;
+        ScheduleFirstTick();
         return;
     }
     FillInDetails(rows);
     displayPending_ = true;
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenBase::showEvent(QShowEvent* event) {
+    ScreenFrame::showEvent(event);
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenBase::ScheduleFirstTick() {
+    const auto firstTickDue = [this] { return isVisible() && (displayPending_ || returnToMain_); };
+    if (!firstTickDue()) return;
+    QTimer::singleShot(0, this, [this, firstTickDue] {
+        if (firstTickDue()) tmrClear_Timer();
+    });
 }
 
 platform::Recordset ExerciseScreenBase::InitializeRS() {
@@ -225,6 +241,7 @@ void ExerciseScreenBase::FillInAnswers(const std::shared_ptr<clsExercise>& aExer
     const QList<ExamSlot> examSlots = ExamSlots();
     for (const ExamSlot& slot : examSlots) {
         clsQuestion& question = aExercise->Questions(slot.Question);
+        question.setKind(slot.Kind);
         if (question.IsInitialized()) {
             slot.setAnswer(question.UserAnswer());
         } else {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "common/clsQuestion.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "navigation/ScreenFrame.h"
 #include "navigation/ScreenSwitch.h"
@@ -120,6 +121,7 @@ protected:
         std::function<QString()> Answer;                // the item's answer as text
         std::function<void(const QString&)> setAnswer;  // gives a stored answer back to the item
         bool IsExample = false;
+        clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text;  // how the item is answered
     };
     // The screen's questions of an exam paper; empty on a screen that takes no part in exams.
     virtual QList<ExamSlot> ExamSlots() { return {}; }
@@ -138,10 +140,14 @@ protected:
     void CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LoadLayout() final;
     void Tick() final;
+    // The first tick after SetData runs as soon as the screen has been shown, not a whole interval later.
+    // It stays deferred, so that "Loading ..." is drawn first; the timer keeps its interval.
+    void ScheduleFirstTick();
     void FinishDisplay();
     void header2_Click(short Button);
     void ToggleHelpList();

@@ -37,7 +37,8 @@ int RowsShown(QWidget* Owner, long RowCount) {
     return ItemCount;
 }
 
-void Play(QWidget* Owner, const QString& File) {
+void Play(QWidget* Owner, const QString& Reference, const QString& File) {
+    if (Reference.isEmpty()) return;
     const QString cannotPlay = QStringLiteral("The spoken prompt cannot be played.\n");
     if (File.isEmpty()) {
         mdlCommon::ShowMessage(Owner, cannotPlay + QStringLiteral("Its sound file is not in the sound folder."));

@@ -31,9 +31,11 @@ QString PromptFile(const platform::FieldValue& RecKey, const QString& Ending);
 // once, over Owner, that only the first ItemCount are shown.
 int RowsShown(QWidget* Owner, long RowCount);
 
-// Plays File through the sound host, which first stops the prompt in play. NoSound plays nothing. A file
-// that cannot be played (missing, damaged, outside the sound folder) is told to the user over Owner.
-void Play(QWidget* Owner, const QString& File);
+// Plays File, the prompt of the item with Reference, through the sound host, which first stops the prompt
+// in play. NoSound plays nothing. A file that cannot be played (missing, damaged, outside the sound folder)
+// is told to the user over Owner. An item without a content row (no Reference) has no prompt: its play
+// button does nothing and says nothing.
+void Play(QWidget* Owner, const QString& Reference, const QString& File);
 
 // Where Play hands its file: the program's sound host unless a test puts another in place. Returns the
 // one it replaces; an empty function puts the sound host back.

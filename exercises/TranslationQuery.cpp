@@ -2,9 +2,12 @@
 
 #include <QStringList>
 
+#include "common/CheckAnswer.h"
 #include "platform/Database.h"
 
 namespace TranslationQuery {
+
+using mdlCommonObjects::kAlternativeSeparator;
 
 namespace {
 
@@ -13,8 +16,22 @@ const QStringList& TranslationColumns() {
     return columns;
 }
 
+// A translation holds its alternatives parted by this mark, as the dictionary writes them.
+const QChar kTranslationSeparator = u';';
+
 QString ErrorText(const platform::Recordset& Words) {
     return "Error TransEx " + Words.Fields("ID").Value().toString();
+}
+
+// The alternatives of a translation, in one order.
+QStringList Alternatives(const QString& Translation) {
+    QStringList alternatives;
+    for (const QString& piece : Translation.split(kTranslationSeparator)) {
+        const QString alternative = piece.trimmed();
+        if (!alternative.isEmpty() && !alternatives.contains(alternative)) alternatives.append(alternative);
+    }
+    alternatives.sort();
+    return alternatives;
 }
 
 } // namespace
@@ -66,7 +83,48 @@ Word WordOf(const platform::Recordset& Words, const QString& Column) {
                        : translation.Value().toString() + "    (" + Words.Fields("TYPE").Value().toString() + ")";
     const platform::FieldValue english = Words.Fields("ENGLISH");
     word.Solution = english.IsNull() ? ErrorText(Words) : english.Value().toString();
+    word.Type = Words.Fields("TYPE").ToString();
+    if (!translation.IsNull() && !english.IsNull()) word.Translation = translation.ToString();
     return word;
+}
+
+bool SameTranslation(const QString& a, const QString& b) { return Alternatives(a) == Alternatives(b); }
+
+void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QList<Word>& Words) {
+    if (!TranslationColumns().contains(Column)) return;
+    // The rows whose translation holds an alternative of one of the words; the rest is sorted out here.
+    QStringList holds;
+    QVariantList params;
+    for (const Word& word : Words) {
+        const QStringList alternatives = word.Translation ? Alternatives(*word.Translation) : QStringList();
+        if (alternatives.isEmpty()) continue;
+        holds.append("instr(\"" + Column + "\", ?) > 0");
+        params.append(alternatives.front());
+    }
+    if (holds.isEmpty()) return;
+    struct Entry {
+        QString English, Type, Translation;
+    };
+    QList<Entry> entries;
+    for (platform::Recordset rows = Db.OpenRecordset(
+             "SELECT ENGLISH, TYPE, \"" + Column + "\" AS Translation FROM Dictionary WHERE ENGLISH IS NOT NULL AND (" +
+                 holds.join(" OR ") + ") ORDER BY ENGLISH",
+             params);
+         !rows.IsEOF(); rows.MoveNext()) {
+        entries.append({rows.Fields("ENGLISH").ToString(), rows.Fields("TYPE").ToString(),
+                        rows.Fields("Translation").ToString()});
+    }
+    for (Word& word : Words) {
+        if (!word.Translation) continue;
+        QStringList accepted{word.Solution};
+        for (const Entry& entry : entries) {
+            if (entry.English != word.Solution && entry.Type == word.Type &&
+                SameTranslation(entry.Translation, *word.Translation)) {
+                accepted.append(entry.English);
+            }
+        }
+        word.Solution = accepted.join(QString(kAlternativeSeparator) + u' ');
+    }
 }
 
 } // namespace TranslationQuery

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -7,8 +8,9 @@
 #include <optional>
 
 namespace platform {
+class Database;
 class Recordset;
-}
+} // namespace platform
 
 // What the translation exercise asks: the word statement on Dictionary chosen in its settings, the pages
 // of its result and the texts of one word. Plain rules, no widgets.
@@ -65,8 +67,21 @@ std::optional<QString> TranslationColumn(const QString& Code);
 // The texts of the current row of Words for one item.
 struct Word {
     QString Present;   // the translation and its word type in parentheses
-    QString Solution;  // the English headword
+    QString Solution;  // the English headword, or the headwords it accepts (AcceptSharedTranslations)
+    // What other headwords must share for the item to accept them: the word type and the translation.
+    // No translation when the row lacks its translation or its headword.
+    QString Type;
+    std::optional<QString> Translation;
 };
 Word WordOf(const platform::Recordset& Words, const QString& Column);
+
+// Whether two translations are the same: the same alternatives (parted by ";"), in any order.
+bool SameTranslation(const QString& a, const QString& b);
+
+// Widens the solution of each of Words to every headword of Dictionary with the same word type and the
+// same translation in Column, after the word's own ("flat; apartment" for "die Wohnung"): the learner
+// cannot tell them apart from what the item shows, so each is right. One statement for all the words.
+// Column is one of the translation columns (TranslationColumn); any other leaves the words as they are.
+void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QList<Word>& Words);
 
 } // namespace TranslationQuery

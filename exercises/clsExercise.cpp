@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
+#include "common/mdlError.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
@@ -41,6 +42,8 @@ void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aE
         try {
             leaving->FetchAnswers();
         } catch (...) {
+            // The answers given on the screen left behind are missing from its part; the learner is told so.
+            mdlError::ReportError("Tolvane.clsExercise.EnterExercise", mdlError::LineDetail());
         }
     }
     // No pump here: the switch has let events run once after showing the new screen, and another pump

@@ -169,19 +169,23 @@ void frmDicoTransEx::FillinData() {
     const short page = PageControl_->isHidden() ? short(1) : PageControl_->CurrentPage();
     WordRS_.MoveFirst();
     for (long n = 0; n < TranslationQuery::FirstRowOfPage(page) && !WordRS_.IsEOF(); ++n) WordRS_.MoveNext();
+    QList<TranslationQuery::Word> words;
+    for (; words.size() < ItemCount && !WordRS_.IsEOF(); WordRS_.MoveNext()) {
+        words.append(TranslationQuery::WordOf(WordRS_, Column_));
+    }
+    TranslationQuery::AcceptSharedTranslations(*mdlGlobalConst::gDatabase, Column_, words);
     for (int i = 1; i <= ItemCount; ++i) {
         UCDico* item = Past(i);
         item->Clean();
-        if (WordRS_.IsEOF()) {
+        if (i > words.size()) {
             item->hide();
             continue;
         }
-        const TranslationQuery::Word word = TranslationQuery::WordOf(WordRS_, Column_);
+        const TranslationQuery::Word& word = words.at(i - 1);
         item->show();
         item->setPresent(word.Present);
         item->setNumber(short(TranslationQuery::FirstRowOfPage(page) + i));
         item->setSolution(word.Solution);
-        WordRS_.MoveNext();
     }
 }
 

@@ -224,9 +224,6 @@ void frmErrorCorrection::errCorr_Solved(int Index, bool Success, bool MoveOn) {
 }
 
 void frmErrorCorrection::mouseMoveEvent(QMouseEvent* event) {
-    try {
-        clearMenu();
-    } catch (...) {
-    }
+    mdlError::IgnoringFailure([this] { clearMenu(); });
     ExerciseScreenBase::mouseMoveEvent(event);
 }

@@ -162,7 +162,8 @@ QList<ExerciseScreenBase::ExamSlot> frmMultiCloze::ExamSlots() {
     for (int k = 0; k < GapCount(); ++k) {
         UcMultiCloze* item = Sol(k);
         examSlots.append({k, item->Solution(), [item] { return QString::number(item->Answer()); },
-                      [item](const QString& Answer) { item->setAnswer(Answer.toInt()); }, k == 0});
+                      [item](const QString& Answer) { item->setAnswer(Answer.toInt()); }, k == 0,
+                      clsQuestion::AnswerKind::OptionNumber});
     }
     return examSlots;
 }

@@ -5,16 +5,14 @@
 #include <QMouseEvent>
 #include <QStringList>
 
-#include <vector>
-
 #include "app/mdlCommon.h"
 #include "common/cMCI_Adv.h"
-#include "controls/AnswerItemContract.h"
 #include "controls/LetterBoxWord.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/ItemFrame.h"
+#include "exercises/mdlExercises.h"
 
 namespace {
 
@@ -47,11 +45,9 @@ void frmSndWordAssociation::LayOut() {
         connect(item, &UcSndWordAssociation::Activated, this,
                 [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndWordAssociation::play, this,
-                [this, item] { ListeningScreen::Play(this, item->AudioFile()); });
-        connect(item, &UcSndWordAssociation::Solved, this, [this, i](bool Success, bool MoveOn) {
-            const std::vector<AnswerItem*> items(sol_.begin(), sol_.end());
-            CountAnswer(items, i - 1, Success, MoveOn);
-        });
+                [this, item] { ListeningScreen::Play(this, item->Reference(), item->AudioFile()); });
+        connect(item, &UcSndWordAssociation::Solved, this,
+                [this, i](bool Success, bool MoveOn) { sol_Solved(i, Success, MoveOn); });
     }
 
     const QWidget* header = header2();
@@ -110,6 +106,13 @@ void frmSndWordAssociation::ShowFirstPage() {
     // the patterns are built again over them.
     for (int i = 0; i < filled_; ++i) sol_[i]->prepareField(sol_[i]->PartString());
     sol_.first()->SetFocus();
+}
+
+void frmSndWordAssociation::sol_Solved(int Index, bool Success, bool MoveOn) {
+    mdlExercises::CountOnce(*Menu(), *sol(Index), Success);
+    // Only a finished word moves on. After a wrong word the focus stays in the box the learner typed last,
+    // so that the next letter mends the word; after the last item it stays too.
+    if (MoveOn && Index < ListeningScreen::ItemCount && sol(Index + 1)->Visible()) sol(Index + 1)->SetFocus();
 }
 
 void frmSndWordAssociation::CleanItemLooks() {

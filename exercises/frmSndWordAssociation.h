@@ -40,6 +40,8 @@ protected:
 
 private:
     void CleanItemLooks();
+    // Counts item Index once; a word finished right or shown moves the focus on to the next item.
+    void sol_Solved(int Index, bool Success, bool MoveOn);
 
     std::unique_ptr<cMCI_Adv> mci_;
     QFrame* Frame1_ = nullptr;

@@ -2,16 +2,17 @@
 
 #include <QStringList>
 
+#include <cstdio>
 #include <exception>
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScreenSwitch.h"
-#include "platform/AppError.h"
 #include "platform/Clock.h"
 
 namespace mdlExams {
@@ -21,7 +22,21 @@ ExamResult gExamResult;
 
 namespace {
 
+const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
+
+// A paper is being ended: the learner is asked or told, or it is being scored.
 bool gEnding = false;
+// The paper is being scored and stored.
+bool gScoring = false;
+
+// How a failure on the way is made known: through the error report while the learner is there, on the
+// standard error stream while the program is being ended.
+using FailureReport = void (*)(const QString& procedure, const QString& detail);
+
+void ReportOnStandardError(const QString& procedure, const QString& detail) {
+    const QString report = mdlError::BuildErrorReport(procedure, detail, std::current_exception());
+    std::fprintf(stderr, "%s\n", qPrintable(report));
+}
 
 platform::Database& LearnersConnection() {
     mdlGlobalConst::EnsureDBOpen();
@@ -37,15 +52,11 @@ std::optional<qint32> Points(const platform::FieldValue& field) {
 
 QString PointsText(qint32 points) { return QString::number(points) + (points == 1 ? " point" : " points"); }
 
-// What the learner is told of a scored paper: its points, then each part's.
+// The points of a scored paper, then each part's.
 QString ScoreText(clsPaper& paper) {
     const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
-    QStringList lines{"Your result has been stored.", {}};
-    if (paper.PaperNr() == 2 || paper.PaperNr() == 5) {
-        lines << "The " + name + " paper is not scored.";
-        return lines.join("\r\n");
-    }
-    lines << name + ": " + PointsText(paper.CountPoints());
+    if (paper.PaperNr() == 2 || paper.PaperNr() == 5) return "The " + name + " paper is not scored.";
+    QStringList lines{name + ": " + PointsText(paper.CountPoints())};
     for (qint32 part = 1; part <= paper.PartCount(); ++part) {
         lines << "Part " + QString::number(part) + ": " + PointsText(paper.Parts(part).CountPoints());
     }
@@ -61,23 +72,52 @@ void StorePoints(ExamResult& result, qint32 paperNr, qint32 points) {
     }
 }
 
+// The answers of the screen in front go to its part of the paper. When they cannot be taken, the answers
+// given on that screen since it was opened are missing from the paper: that is reported, and the paper is
+// scored with what it holds.
+void FetchFrontAnswers(FailureReport report) {
+    auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
+    if (!screen) return;
+    try {
+        screen->FetchAnswers();
+    } catch (...) {
+        report(kEndPaperProcedure, mdlError::LineDetail());
+    }
+}
+
 // Scores the running paper into gExamResult and saves it; what to tell the learner. A failure leaves
-// gExamResult as it was stored.
-QString ScoreAndSave() {
+// gExamResult as it was stored and is reported; the learner is told what failed and what to do, and
+// still sees the points.
+QString ScoreAndSave(FailureReport report) {
     const ExamResult stored = gExamResult;
+    QString points;
     try {
         gCurrentPaper->Check();
+        points = ScoreText(*gCurrentPaper);
         StorePoints(gExamResult, gCurrentPaper->PaperNr(), gCurrentPaper->CountPoints());
         if (IsExamComplete(gExamResult)) gExamResult.ExamDate = platform::Now();
         SaveExamResult(gExamResult);
-        return ScoreText(*gCurrentPaper);
-    } catch (const platform::AppError& e) {
+        return "Your result has been stored.\r\n\r\n" + points;
+    } catch (...) {
         gExamResult = stored;
-        return "Your result of this paper could not be stored: " + e.Description();
-    } catch (const std::exception& e) {
-        gExamResult = stored;
-        return "Your result of this paper could not be stored: " + QString::fromLocal8Bit(e.what());
+        report(kEndPaperProcedure, mdlError::LineDetail());
+        const QString told = "Your result of this paper could not be stored: Tolvane could not write it to your "
+                             "learner data file. Make sure the disk that holds it has free space and that the "
+                             "file may be written; the error report has the details.";
+        return points.isEmpty() ? told : told + "\r\n\r\n" + points;
     }
+}
+
+// Takes the answers in front, scores and stores the paper and ends exam mode; what to tell the learner.
+QString FinishPaper(FailureReport report) {
+    gScoring = true;
+    struct Done {
+        ~Done() { gScoring = false; }
+    } done;
+    FetchFrontAnswers(report);
+    const QString told = ScoreAndSave(report);
+    gExamState.IsActive = false;
+    return told;
 }
 
 } // namespace
@@ -97,23 +137,24 @@ void EndPaper(bool askFirst) {
     } else {
         mdlCommon::ShowMessage(Forms::Front(), "You have reached the time limit for this paper.");
     }
+    // The program may have been ended while the message was up; the paper was ended with it.
+    if (!gExamState.IsActive) return;
 
-    if (auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front())) {
-        try {
-            screen->FetchAnswers();
-        } catch (...) {
-        }
-    }
-    const QString told = ScoreAndSave();
-    gExamState.IsActive = false;
+    const QString told = FinishPaper(mdlError::ReportError);
     mdlCommon::ShowMessage(Forms::Front(), told);
     // The screen's bar would go on raising EndExam; the main screen has no exam clock.
     mdlMenu::ReturnToMainScreen(Forms::Front());
 }
 
+void EndPaperAtExit() {
+    if (gScoring || !gExamState.IsActive || !gCurrentPaper) return;
+    FinishPaper(ReportOnStandardError);
+}
+
 void SaveExamResult(ExamResult& result) {
     platform::Database& db = LearnersConnection();
-    const QVariantList values{mdlUser::GetUserFullName(),
+    const QVariantList values{mdlGlobalConst::gCurrentUser,
+                              mdlUser::GetUserFullName(),
                               result.ExamNr,
                               result.ExamDate.isNull() ? QVariant() : QVariant(result.ExamDate.toString(Qt::ISODate)),
                               Stored(result.Paper1Result),
@@ -123,16 +164,17 @@ void SaveExamResult(ExamResult& result) {
                               result.IsPaper5Done};
     if (db.OpenRecordset("SELECT ID FROM ExamResults WHERE ID = ?", {result.ID}).RecordCount() == 0) {
         const platform::Recordset added = db.OpenRecordset(
-            "INSERT INTO ExamResults (Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, Paper3Result, "
-            "Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID",
+            "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, "
+            "Paper3Result, Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID",
             values);
         if (added.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not added");
         result.ID = added.Fields("ID").ToInt();
         return;
     }
-    const long changed = db.Execute("UPDATE ExamResults SET Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "
-                                    "IsPaper2Done = ?, Paper3Result = ?, Paper4Result = ?, IsPaper5Done = ? WHERE ID = ?",
-                                    values + QVariantList{result.ID});
+    const long changed =
+        db.Execute("UPDATE ExamResults SET Account = ?, Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "
+                   "IsPaper2Done = ?, Paper3Result = ?, Paper4Result = ?, IsPaper5Done = ? WHERE ID = ?",
+                   values + QVariantList{result.ID});
     if (changed != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
 }
 
@@ -151,9 +193,9 @@ bool IsExamComplete(const ExamResult& result) {
     return IsPaperDone(result, 4) && IsPaperDone(result, 3) && IsPaperDone(result, 1);
 }
 
-QList<ExamResult> ReadExamResults(const QString& FullName) {
+QList<ExamResult> ReadExamResults(const QString& Account) {
     platform::Recordset rows =
-        LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Username = ? ORDER BY ID", {FullName});
+        LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
     QList<ExamResult> results;
     for (; !rows.IsEOF(); rows.MoveNext()) {
         ExamResult result;

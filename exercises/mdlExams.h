@@ -38,12 +38,20 @@ extern ExamResult gExamResult;
 // screen in front go to its exercise, the paper is scored, its points go into gExamResult (papers 1, 3, 4),
 // the exam's date is set when it is complete, and the row is saved. The learner is told the points part
 // by part, or, when the row cannot be written, that the result was not stored (gExamResult then keeps what
-// was stored before). Exam mode ends either way and the main screen comes to the front. Does nothing when
-// no paper runs or the paper is already being ended.
+// was stored before; the failure goes to the error report). Answers of the screen in front that cannot be
+// taken are reported the same way, and the paper is scored with what it holds. Exam mode ends either way
+// and the main screen comes to the front. Does nothing when no paper runs or the paper is already being
+// ended.
 void EndPaper(bool askFirst);
 
-// Writes result to its row of the learners' file under the current learner's full name, adding the row
-// (and setting result.ID) when ID names none. A failed write raises AppError.
+// Ends the running paper as the clock would, without a word to the learner, because the program is being
+// ended: answers of the screen in front taken, the paper scored and stored, exam mode over. Failures go to
+// the standard error stream, since no window can be answered any more. Does nothing when no paper runs or
+// the paper is being scored already.
+void EndPaperAtExit();
+
+// Writes result to its row of the learners' file for the current account (with the learner's full name),
+// adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
 void SaveExamResult(ExamResult& result);
 
 // Papers 1, 3, 4: scored; papers 2 and 5: always; any other number: never.
@@ -51,7 +59,7 @@ bool IsPaperDone(const ExamResult& result, qint32 paperNr);
 // Papers 4, 3 and 1 are all done.
 bool IsExamComplete(const ExamResult& result);
 
-// The rows of the learner named FullName, oldest first.
-QList<ExamResult> ReadExamResults(const QString& FullName);
+// The rows of the account Account (a user name), oldest first.
+QList<ExamResult> ReadExamResults(const QString& Account);
 
 } // namespace mdlExams

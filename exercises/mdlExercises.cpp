@@ -35,15 +35,17 @@ void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items,
                        bool MoveOn) {
     if (!IsItem(Items, Index)) return;
     MoveFocusOn(Items, Index, MoveOn);
-    AnswerItem& item = *Items[Index];
-    if (!item.Counted()) {
-        if (Correct) {
-            MenuBar.setOk(OneMore(MenuBar.Ok()));
-        } else {
-            MenuBar.setMistakes(OneMore(MenuBar.Mistakes()));
-        }
-        item.setCounted(true);
+    CountOnce(MenuBar, *Items[Index], Correct);
+}
+
+void CountOnce(TolvaneMenu& MenuBar, AnswerItem& Item, bool Correct) {
+    if (Item.Counted()) return;
+    if (Correct) {
+        MenuBar.setOk(OneMore(MenuBar.Ok()));
+    } else {
+        MenuBar.setMistakes(OneMore(MenuBar.Mistakes()));
     }
+    Item.setCounted(true);
 }
 
 } // namespace mdlExercises

@@ -18,4 +18,7 @@ void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items,
 // The focus move of CountAnsweredItem alone, for a result that is not counted.
 void MoveFocusOn(std::span<AnswerItem* const> Items, int Index, bool MoveOn);
 
+// The count of CountAnsweredItem alone, for a screen that moves the focus by its own rule.
+void CountOnce(TolvaneMenu& MenuBar, AnswerItem& Item, bool Correct);
+
 } // namespace mdlExercises

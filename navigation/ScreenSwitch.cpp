@@ -133,9 +133,12 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
         target->Window()->show();
         DoEvents();
 
+        // The switch goes on with SetData; a screen whose controls failed is reported, not shown half-built
+        // without a word.
         try {
             target->LoadControls();
         } catch (...) {
+            mdlError::ReportError("displayForm", switchDetail(Target, ExName));
         }
 
         if (SpecialString.isEmpty()) {

@@ -21,7 +21,8 @@ struct SubmenuPlacement {
     // Fewer than three rows fit below the row: the child grows upward and, when the room above is filled,
     // ends at the bottom edge of the clicked row.
     bool Upward = false;
-    // The child would reach the right edge of the design area: it opens left of its parent.
+    // The child would reach the right edge of the design area: it opens left of its parent, or at the left
+    // edge of the work area (over its parent) when it is too wide for the room left of its parent.
     bool FlippedLeft = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "app/mdlUser.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
+#include "controls/MenuPanelModel.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "help/mdlHelp.h"
@@ -387,12 +389,12 @@ float GetTextWidth(frmMenuWidth* Form, const QString& Text) {
 
 float GetMenuWidth(ExerciseScreen* /*Screen*/, const QVariantList& Items) {
     float widest = 0;
-    try {
+    // A caption that cannot be measured leaves the panel at the width of those that could.
+    mdlError::IgnoringFailure([&] {
         frmMenuWidth& form = frmMenuWidth::Instance();
         for (const QVariant& item : Items) widest = std::max(widest, GetTextWidth(&form, item.toString()));
-    } catch (...) {
-    }
-    return widest + 25 * Px;
+    });
+    return float(platform::PixelsToTwips(MenuPanelModel::PanelWidth(int(std::ceil(widest / Px)))));
 }
 
 // --- The click ------------------------------------------------------------------------------------------
@@ -636,6 +638,10 @@ void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString&
 
         Screen->clearMenu();
         Screen->Menu()->clearField();
+        // The menus are closed, so the bar is at rest. clearField keeps the hover state of the selected
+        // button; left set, the auto-close rule would find the pointer away from the closed menus and take
+        // the selection off the button, also off the one this leaf's exercise selects on a reused screen.
+        Screen->Menu()->setIsSet(false);
         Screen->Menu()->setLocked(short(path.value(0).toInt()));
         DoEvents();
         RunLeaf(*Screen, ChooseLeafAction(path, Button, LocalIndex));

@@ -125,8 +125,9 @@ void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString&
 // the database and ends the process. Any other command does nothing.
 void RunCommand(const QString& Command, const QString& Unused = {});
 
-// The widest caption of a flat caption/has-submenu list measured in Verdana 10, plus 25 pixels, in
-// twips. A caption that cannot be measured is passed over.
+// The width in twips of the panel that shows a flat caption/has-submenu list: its widest caption measured
+// in Verdana 10, plus 25 pixels, and never wider than a panel grows (MenuPanelModel::PanelWidth). A caption
+// that cannot be measured is passed over.
 float GetMenuWidth(ExerciseScreen* Screen, const QVariantList& Items);
 
 // Width of Text in twips in Verdana 10 on Form (whose font it sets); 0 for "" and on failure.

@@ -35,11 +35,30 @@ void prepareLearnersPlace(const QString& learnersPath) {
     }
 }
 
+// Files written before exam results belonged to accounts hold each result under the learner's full name
+// alone (first name, a blank and the last name when there is one, each trimmed). A result goes to the one
+// account of that full name; a name several accounts share, or none, tells no owner, so the row is kept but
+// shown to no account. Runs once, as the column is added, in one transaction.
+const char* const kResultAccountsUpgrade = R"sql(
+ALTER TABLE ExamResults ADD COLUMN Account TEXT COLLATE NOCASE;
+UPDATE ExamResults SET Account = (
+  SELECT Users.Username FROM Users
+  WHERE trim(coalesce(Users.FirstName, '')) || coalesce(' ' || trim(Users.LastName), '') = ExamResults.Username)
+WHERE (SELECT count(*) FROM Users
+       WHERE trim(coalesce(Users.FirstName, '')) || coalesce(' ' || trim(Users.LastName), '') = ExamResults.Username) = 1;
+)sql";
+
+bool hasColumn(Database& db, const QString& table, const QString& column) {
+    return db.OpenRecordset("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column})
+               .RecordCount() > 0;
+}
+
 // Creates the learners' tables (or brings an older file up to date) on a connection of its own, so the
 // schema's unqualified table names land in that file.
 void prepareLearnersSchema(const QString& learnersPath) {
     auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
     learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
+    if (!hasColumn(*learners, "ExamResults", "Account")) learners->ExecuteScript(kResultAccountsUpgrade);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "exercises/frmReadingMulti2.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "exercises/frmWordPuzzleLarge.h"
+#include "exercises/mdlExams.h"
 #include "games/frmCountdown.h"
 #include "games/frmFindLetter.h"
 #include "games/frmNationalities.h"
@@ -42,6 +43,7 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
+#include "startup/EndSignals.h"
 
 using mdlGlobalConst::kAppName;
 using mdlGlobalConst::kSection;
@@ -89,6 +91,11 @@ bool HasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+void EndRun() {
+    mdlExams::EndPaperAtExit();
+    mdlMenu::RunCommand("exit");
+}
+
 } // namespace StartUp
 
 namespace mdlUser {
@@ -102,7 +109,9 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
 
-    const SingleInstance instance(QCoreApplication::applicationFilePath());
+    // From here on a signal to end is an orderly end, run by the event loop.
+    const EndSignals endSignals(StartUp::EndRun);
+    const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
 
     platform::InstallFontSubstitutions();
@@ -156,6 +165,8 @@ int Main(int argc, char** argv) {
         frmSplash splash(main);
         splash.exec();
     }
+    // An end asked for during the splash has ended its loop; the main loop would start anew.
+    if (endSignals.Received()) return 0;
     return QApplication::exec();
 }
 

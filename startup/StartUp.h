@@ -18,4 +18,8 @@ Outcome PrepareRun();
 // Whether a graphical display is there to show windows on.
 bool HasDisplay();
 
+// The end a signal asks for (the session ends, the terminal goes): a running exam paper is ended as its
+// clock would end it, its points stored, then the program ends as its "exit" command ends it.
+void EndRun();
+
 } // namespace StartUp

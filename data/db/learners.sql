@@ -19,7 +19,9 @@ INSERT OR IGNORE INTO Users (Username, Password, DicoPref) VALUES ('DefaultUser'
 
 -- One row per exam: the learner's full name, the exam's number, the date it was completed (ISO 8601 text,
 -- Null until all scored papers are done), the points of the scored papers 1, 3 and 4 (Null while not
--- scored) and the done flags of the unscored papers 2 and 5. ID numbers the rows from 1.
+-- scored), the done flags of the unscored papers 2 and 5, and the account (Users.Username) the row
+-- belongs to. ID numbers the rows from 1. Full names are not unique, so a row is found by its account;
+-- files from before the account was stored gain the column at start (platform/DataStore.cpp).
 CREATE TABLE IF NOT EXISTS ExamResults (
   ID           INTEGER PRIMARY KEY,
   Username     TEXT COLLATE NOCASE,
@@ -29,5 +31,6 @@ CREATE TABLE IF NOT EXISTS ExamResults (
   IsPaper2Done INTEGER NOT NULL DEFAULT 0,
   Paper3Result INTEGER,
   Paper4Result INTEGER,
-  IsPaper5Done INTEGER NOT NULL DEFAULT 0
+  IsPaper5Done INTEGER NOT NULL DEFAULT 0,
+  Account      TEXT COLLATE NOCASE
 );

@@ -158,9 +158,9 @@ CREATE TABLE Speaking (
 CREATE UNIQUE INDEX SpeakingByExerciseKey ON Speaking (UnitID, ExerciseID, Key);
 
 -- The learner's dictionary: one row per English headword with its word type, definition (WDESC), example,
--- pronunciation file (RecKey) and one translation column per dictionary language. The browser searches
--- headwords by prefix as the learner types, so ENGLISH is indexed under its case-insensitive collation,
--- which lets a LIKE 'prefix%' search and ORDER BY ENGLISH run on the index.
+-- pronunciation file (RecKey) and one translation column per dictionary language. The browser lists and
+-- searches headwords by prefix and pages through them by key, so ENGLISH is indexed under its
+-- case-insensitive collation (the index ends in ID, the rest of the list's order).
 CREATE TABLE Dictionary (
   ID               INTEGER PRIMARY KEY,
   ENGLISH          TEXT COLLATE NOCASE,
@@ -177,6 +177,20 @@ CREATE TABLE Dictionary (
   SPANISH          TEXT COLLATE NOCASE
 );
 CREATE INDEX DictionaryByEnglish ON Dictionary (ENGLISH);
+-- Every run of three characters of each headword, so that a search with a wildcard in front ("*ing") finds
+-- its few candidates without reading every headword. It keeps only the rowids (the Dictionary IDs) and is
+-- kept up to date by the triggers below.
+CREATE VIRTUAL TABLE DictionaryTrigrams USING fts5(ENGLISH, content='', tokenize='trigram');
+CREATE TRIGGER DictionaryTrigramsInsert AFTER INSERT ON Dictionary BEGIN
+  INSERT INTO DictionaryTrigrams (rowid, ENGLISH) VALUES (new.ID, new.ENGLISH);
+END;
+CREATE TRIGGER DictionaryTrigramsDelete AFTER DELETE ON Dictionary BEGIN
+  INSERT INTO DictionaryTrigrams (DictionaryTrigrams, rowid, ENGLISH) VALUES ('delete', old.ID, old.ENGLISH);
+END;
+CREATE TRIGGER DictionaryTrigramsUpdate AFTER UPDATE OF ID, ENGLISH ON Dictionary BEGIN
+  INSERT INTO DictionaryTrigrams (DictionaryTrigrams, rowid, ENGLISH) VALUES ('delete', old.ID, old.ENGLISH);
+  INSERT INTO DictionaryTrigrams (rowid, ENGLISH) VALUES (new.ID, new.ENGLISH);
+END;
 
 -- Crossword puzzles, one row per word: the puzzle's name, the word's order, its clue and its answer.
 -- The menus list the puzzles by name.

@@ -13,7 +13,7 @@ using mdlGlobalConst::gDicoLanguage;
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const char* kDictionaryLanguageContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 
 void SetPref(testsupport::ProgramFixture& fx, const QString& user, const QVariant& pref) {
     fx.Db().Execute("INSERT OR REPLACE INTO Users (Username, Password, DicoPref) VALUES (?, 'none', ?)", {user, pref});
@@ -24,7 +24,7 @@ QVariant StoredPref(testsupport::ProgramFixture& fx, const QString& user) {
 }
 
 TEST(DicoLanguage, ReadDicoLanguageDependsOnTheStoredPreferenceAndTheMode) {
-    testsupport::ProgramFixture fx(kContent);
+    testsupport::ProgramFixture fx(kDictionaryLanguageContent);
     const struct {
         QString mode;
         QVariant pref;
@@ -46,7 +46,7 @@ TEST(DicoLanguage, ReadDicoLanguageDependsOnTheStoredPreferenceAndTheMode) {
 }
 
 TEST(DicoLanguage, ReadDicoLanguageOpensTheConnectionItselfAndPassesOnOtherFailures) {
-    testsupport::ProgramFixture fx(kContent, /*open=*/false);
+    testsupport::ProgramFixture fx(kDictionaryLanguageContent, /*open=*/false);
     ASSERT_EQ(mdlGlobalConst::gDatabase, nullptr);
     EXPECT_EQ(mdlDictionary::ReadDicoLanguage(""), "GERMAN");
     EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
@@ -56,7 +56,7 @@ TEST(DicoLanguage, ReadDicoLanguageOpensTheConnectionItselfAndPassesOnOtherFailu
 }
 
 TEST(DicoLanguage, SetUserLanguageSetsTheRunLanguageAndStoresIt) {
-    testsupport::ProgramFixture fx(kContent);
+    testsupport::ProgramFixture fx(kDictionaryLanguageContent);
     const struct {
         QString caption;
         QString code;
@@ -99,7 +99,7 @@ TEST(DicoLanguage, EachCodeShowsAsItsChoice) {
 }
 
 TEST(DicoLanguage, SwitchingTheUserReadsItsLanguageForTheRun) {
-    testsupport::ProgramFixture fx(kContent);
+    testsupport::ProgramFixture fx(kDictionaryLanguageContent);
     const struct {
         QVariant pref;
         QString language;
@@ -116,7 +116,7 @@ TEST(DicoLanguage, SwitchingTheUserReadsItsLanguageForTheRun) {
 }
 
 TEST(DicoLanguage, SetUserLanguageAnswersFalseWhenNothingWasStored) {
-    testsupport::ProgramFixture fx(kContent);
+    testsupport::ProgramFixture fx(kDictionaryLanguageContent);
     gCurrentUser = "Nobody";
     EXPECT_FALSE(mdlUser::SetUserLanguage("Nobody", "French"));
     EXPECT_EQ(gDicoLanguage, "FRENCH") << "the run still uses the choice";

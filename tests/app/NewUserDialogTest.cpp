@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const char* kNewUserDialogContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kCorrect = "Please correct the highlighted fields";
 
 enum Field { UserName, Password, FirstName, LastName };
@@ -40,7 +40,7 @@ bool CaptionIsOrange(UcTextField* field) {
 
 class NewUserDialog : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kNewUserDialogContent};
     platform::ScopedDialogSeams seams;
     frmNewUser dialog;
 
@@ -197,6 +197,17 @@ TEST_F(NewUserDialog, ANameWithAColonIsRefusedAndSelected) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(CaptionIsOrange(Field(UserName)));
     EXPECT_EQ(Field(UserName)->TextBox()->selectedText(), "mara:1");
+}
+
+TEST_F(NewUserDialog, ANameLongerThanTheMenusShowIsRefusedAndSelected) {
+    const QString name = QString(41, u'm');
+    Fill(name, "", "Mara", "Lindqvist");
+    Save();
+    EXPECT_EQ(Messages(), QStringList{"A user name can have at most 40 characters."});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(CaptionIsOrange(Field(UserName)));
+    EXPECT_EQ(Field(UserName)->TextBox()->selectedText(), name);
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE length(Username) > 40").RecordCount(), 0);
 }
 
 TEST_F(NewUserDialog, AFailedStoreHighlightsNothing) {

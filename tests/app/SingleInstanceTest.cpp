@@ -1,6 +1,5 @@
 #include "app/SingleInstance.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,14 +43,14 @@ private:
 QString CacheLockFolder() { return testsupport::TestRoot() + "/cache/Kelmor/TolvaneDemo"; }
 
 // What another account could put where a lock with a guessable name would go.
-void BlockTheSharedTemporaryFolder(const QString& program) {
-    const QString name = QFileInfo(SingleInstance(program, testsupport::MakeTempDir("probe")).LockPath()).fileName();
+void BlockTheSharedTemporaryFolder(const QString& data) {
+    const QString name = QFileInfo(SingleInstance(data, testsupport::MakeTempDir("probe")).LockPath()).fileName();
     QDir().mkpath(platform::TempFolder() + "/" + name);
 }
 
 TEST(SingleInstance, WithoutAPrivateRuntimeFolderTheLockIsKeptInAPrivateCacheFolder) {
-    const QString program = QCoreApplication::applicationFilePath();
-    BlockTheSharedTemporaryFolder(program);
+    const QString data = testsupport::TestRoot() + "/data/learners.sqlite";
+    BlockTheSharedTemporaryFolder(data);
     const QString shared = testsupport::MakeTempDir("shared-runtime");
     ::chmod(QFile::encodeName(shared).constData(), 0777);
     const struct {
@@ -67,31 +66,52 @@ TEST(SingleInstance, WithoutAPrivateRuntimeFolderTheLockIsKeptInAPrivateCacheFol
         SCOPED_TRACE(c.name);
         QDir(CacheLockFolder()).removeRecursively();
         const ScopedRuntimeDir runtime(c.runtime);
-        SingleInstance first(program);
+        SingleInstance first(data);
         EXPECT_TRUE(first.IsFirst());
         EXPECT_EQ(QFileInfo(first.LockPath()).absolutePath(), CacheLockFolder());
         EXPECT_TRUE(platform::IsPrivateFolder(CacheLockFolder()));
-        EXPECT_FALSE(SingleInstance(program).IsFirst());
+        EXPECT_FALSE(SingleInstance(data).IsFirst());
     }
 }
 
+// The lock stands for the file it protects, however a copy of the program reaches it, before and after the
+// file exists.
+TEST(SingleInstance, OneFileReachedByAnyPathIsOneLock) {
+    const QString locks = testsupport::MakeTempDir("locks");
+    const QString data = testsupport::MakeTempDir("data");
+    ASSERT_TRUE(QDir().mkpath(data + "/real"));
+    ASSERT_TRUE(QFile::link(data + "/real", data + "/linked"));
+    const SingleInstance first(data + "/real/learners.sqlite", locks);
+    ASSERT_TRUE(first.IsFirst());
+    const QStringList sameFile{data + "/linked/learners.sqlite", data + "/real/../real/learners.sqlite",
+                               data + "//real/learners.sqlite"};
+    for (const QString& path : sameFile) EXPECT_FALSE(SingleInstance(path, locks).IsFirst()) << path.toStdString();
+    QFile created(data + "/real/learners.sqlite");
+    ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+    created.close();
+    for (const QString& path : sameFile) EXPECT_FALSE(SingleInstance(path, locks).IsFirst()) << path.toStdString();
+
+    EXPECT_TRUE(SingleInstance(data + "/real/other.sqlite", locks).IsFirst());
+    EXPECT_TRUE(SingleInstance(data + "/elsewhere/learners.sqlite", locks).IsFirst());
+}
+
 TEST(SingleInstance, APrivateRuntimeFolderHoldsTheLock) {
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString data = testsupport::TestRoot() + "/data/learners.sqlite";
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     ASSERT_TRUE(platform::IsPrivateFolder(runtime));
-    SingleInstance first(program);
+    SingleInstance first(data);
     EXPECT_TRUE(first.IsFirst());
     EXPECT_EQ(QFileInfo(first.LockPath()).absolutePath(), runtime);
-    EXPECT_FALSE(SingleInstance(program).IsFirst());
+    EXPECT_FALSE(SingleInstance(data).IsFirst());
 }
 
 TEST(SingleInstance, ACacheFolderOpenToOthersIsNotUsedAndTheRunGoesOn) {
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString data = testsupport::TestRoot() + "/data/learners.sqlite";
     QDir(CacheLockFolder()).removeRecursively();
     QDir().mkpath(CacheLockFolder());
     ::chmod(QFile::encodeName(CacheLockFolder()).constData(), 0777);
     const ScopedRuntimeDir runtime(std::nullopt);
-    const SingleInstance first(program);
+    const SingleInstance first(data);
     EXPECT_TRUE(first.IsFirst());
     EXPECT_EQ(first.LockPath(), "");
     EXPECT_TRUE(QDir(CacheLockFolder()).isEmpty());

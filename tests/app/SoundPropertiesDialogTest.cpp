@@ -45,7 +45,7 @@ void Release(UcVolume* slider, QPoint pos) {
     Send(slider, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
 }
 
-void Click(QWidget* control, QPoint pos) { QTest::mouseClick(control, Qt::LeftButton, {}, pos); }
+void SoundPropertiesDialogClick(QWidget* control, QPoint pos) { QTest::mouseClick(control, Qt::LeftButton, {}, pos); }
 
 // Whether the machine has a sound output device, as the start measured it, for one test.
 class ScopedSoundCard {
@@ -192,7 +192,7 @@ TEST_F(SoundProperties, AMixerThatCannotBeOpenedIsToldOnceAndNoSliderMoves) {
             EXPECT_EQ(progress.count(), 0);
             Release(slider, QPoint(10, 0));
         }
-        Click(dialog.cmdButton(0), QPoint(40, 12));
+        SoundPropertiesDialogClick(dialog.cmdButton(0), QPoint(40, 12));
     });
     EXPECT_EQ(PlatformBoxes(), QStringList{kNoMixer});
 }
@@ -226,10 +226,10 @@ TEST_F(SoundProperties, EveryWayOfClosingKeepsTheLevelsSetAndWritesNothingMore) 
             }
             switch (c.close) {
             case Close::Ok:
-                Click(dialog.cmdButton(0), QPoint(40, 12));
+                SoundPropertiesDialogClick(dialog.cmdButton(0), QPoint(40, 12));
                 break;
             case Close::CloseMark:
-                Click(dialog.Header(), QPoint(dialog.Header()->width() - 11, 11));
+                SoundPropertiesDialogClick(dialog.Header(), QPoint(dialog.Header()->width() - 11, 11));
                 break;
             case Close::Enter:
                 QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -16,31 +15,31 @@
 
 namespace {
 
-TEST(SingleInstance, ASecondCopyOfTheSameProgramIsRefusedUntilTheFirstEnds) {
+TEST(SingleInstance, ASecondCopyOnTheSameFileIsRefusedUntilTheFirstEnds) {
     const QString folder = testsupport::MakeTempDir("locks");
-    const QString program = QCoreApplication::applicationFilePath();
-    auto first = std::make_unique<SingleInstance>(program, folder);
+    const QString data = testsupport::MakeTempDir("data") + "/learners.sqlite";
+    auto first = std::make_unique<SingleInstance>(data, folder);
     EXPECT_TRUE(first->IsFirst());
     {
-        SingleInstance second(program, folder);
+        SingleInstance second(data, folder);
         EXPECT_FALSE(second.IsFirst());
-        // Another program is not affected.
-        SingleInstance other(testsupport::ProgramDir() + "/Tolvane-Zedu", folder);
+        // A copy on another file is not affected.
+        SingleInstance other(testsupport::MakeTempDir("other") + "/learners.sqlite", folder);
         EXPECT_TRUE(other.IsFirst());
     }
     first.reset();
-    SingleInstance third(program, folder);
+    SingleInstance third(data, folder);
     EXPECT_TRUE(third.IsFirst());
 }
 
 TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
     const QString folder = testsupport::MakeTempDir("stale");
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString data = testsupport::MakeTempDir("data") + "/learners.sqlite";
     // A copy that takes the lock and dies without releasing it.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto* held = new SingleInstance(program, folder);
+        auto* held = new SingleInstance(data, folder);
         _exit(held->IsFirst() ? 0 : 1);
     }
     int status = 0;
@@ -48,7 +47,7 @@ TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
-    SingleInstance next(program, folder);
+    SingleInstance next(data, folder);
     EXPECT_TRUE(QFile::exists(next.LockPath()));
     EXPECT_TRUE(next.IsFirst());
 }

@@ -22,12 +22,12 @@ using mdlGlobalConst::gDicoLanguage;
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
-const QString kAbcHash = "-26824";
+const char* kUserSettingsDialogsContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const QString kUserSettingsDialogsAbcHash = "-26824";
 
 enum Field { OldPassword, NewPassword, Retyped };
 
-bool CaptionIsOrange(UcTextField* field) {
+bool UserSettingsDialogsCaptionIsOrange(UcTextField* field) {
     const QImage shot = field->grab(QRect(0, 0, field->width(), 20)).toImage();
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
@@ -38,16 +38,16 @@ bool CaptionIsOrange(UcTextField* field) {
     return false;
 }
 
-void Click(QWidget* control, QPoint pos = QPoint(40, 12)) { QTest::mouseClick(control, Qt::LeftButton, {}, pos); }
+void UserSettingsDialogsClick(QWidget* control, QPoint pos = QPoint(40, 12)) { QTest::mouseClick(control, Qt::LeftButton, {}, pos); }
 
 // A user dialog shown over a fresh learners' file whose current user is "Ann" with the password "abc".
 class UserDialogs : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kUserSettingsDialogsContent};
     platform::ScopedDialogSeams seams;
 
     UserDialogs() {
-        fx.Db().Execute("INSERT INTO Users (Username, Password, DicoPref) VALUES ('Ann', ?, 'FRENCH')", {kAbcHash});
+        fx.Db().Execute("INSERT INTO Users (Username, Password, DicoPref) VALUES ('Ann', ?, 'FRENCH')", {kUserSettingsDialogsAbcHash});
         gCurrentUser = "Ann";
     }
 
@@ -111,31 +111,31 @@ TEST_F(ChangePasswordDialog, LayoutOfTheColumn) {
 
 TEST_F(ChangePasswordDialog, NewEntriesThatDifferEvenInCaseAreRefused) {
     Type("abc", "Secret", "secret");
-    Click(dialog.cmdSave());
+    UserSettingsDialogsClick(dialog.cmdSave());
     EXPECT_EQ(Messages(dialog), QStringList{"Please enter the same password twice"});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(CaptionIsOrange(Field(OldPassword)));
-    EXPECT_TRUE(CaptionIsOrange(Field(NewPassword)));
-    EXPECT_TRUE(CaptionIsOrange(Field(Retyped)));
+    EXPECT_FALSE(UserSettingsDialogsCaptionIsOrange(Field(OldPassword)));
+    EXPECT_TRUE(UserSettingsDialogsCaptionIsOrange(Field(NewPassword)));
+    EXPECT_TRUE(UserSettingsDialogsCaptionIsOrange(Field(Retyped)));
     EXPECT_EQ(dialog.focusWidget(), Field(NewPassword)->TextBox());
     EXPECT_EQ(Field(NewPassword)->TextBox()->selectedText(), "Secret");
-    EXPECT_EQ(StoredPassword(), kAbcHash);
+    EXPECT_EQ(StoredPassword(), kUserSettingsDialogsAbcHash);
 }
 
 TEST_F(ChangePasswordDialog, AWrongOldPasswordShowsTheRefusalAndChangesNothingElse) {
     Type("abd", "", "");
-    Click(dialog.cmdSave());
+    UserSettingsDialogsClick(dialog.cmdSave());
     EXPECT_EQ(Messages(dialog), QStringList{"Incorrect user password"});
     EXPECT_TRUE(dialog.isVisible());
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(CaptionIsOrange(Field(i))) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(UserSettingsDialogsCaptionIsOrange(Field(i))) << i;
     EXPECT_EQ(Field(OldPassword)->Text(), "abd");
-    EXPECT_EQ(StoredPassword(), kAbcHash);
+    EXPECT_EQ(StoredPassword(), kUserSettingsDialogsAbcHash);
 }
 
 TEST_F(ChangePasswordDialog, EnterInAnyFieldSavesAndASuccessClosesTheDialog) {
     // Both new entries empty: no mismatch, and the empty password is stored.
     for (int i = 0; i < 3; ++i) {
-        fx.Db().Execute("UPDATE Users SET Password = ? WHERE Username = 'Ann'", {kAbcHash});
+        fx.Db().Execute("UPDATE Users SET Password = ? WHERE Username = 'Ann'", {kUserSettingsDialogsAbcHash});
         frmChangePassword window;
         window.show();
         window.txtUserProperties(OldPassword)->setText("abc");
@@ -151,7 +151,7 @@ TEST_F(ChangePasswordDialog, EnterInAnyFieldSavesAndASuccessClosesTheDialog) {
 
 TEST_F(ChangePasswordDialog, TheNewPasswordOpensTheAccount) {
     Type("abc", "n3w pass", "n3w pass");
-    Click(dialog.cmdSave());
+    UserSettingsDialogsClick(dialog.cmdSave());
     EXPECT_EQ(Messages(dialog), QStringList{"Password changed for user Ann"});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(mdlUser::PasswordMatches(StoredPassword(), "n3w pass"));
@@ -160,25 +160,25 @@ TEST_F(ChangePasswordDialog, TheNewPasswordOpensTheAccount) {
 TEST_F(ChangePasswordDialog, AFailedWriteIsShownAsAFailure) {
     RefuseUpdates();
     Type("abc", "", "");
-    Click(dialog.cmdSave());
+    UserSettingsDialogsClick(dialog.cmdSave());
     ASSERT_EQ(Messages(dialog).size(), 1);
     const QString shown = Messages(dialog).front();
     EXPECT_FALSE(shown.startsWith("Password changed")) << shown.toStdString();
     EXPECT_NE(shown, "Incorrect user password");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(StoredPassword(), kAbcHash);
+    EXPECT_EQ(StoredPassword(), kUserSettingsDialogsAbcHash);
 }
 
 TEST_F(ChangePasswordDialog, CancelAndTheCloseMarkChangeNothing) {
     Type("abc", "", "");
-    Click(dialog.cmdCancel());
+    UserSettingsDialogsClick(dialog.cmdCancel());
     EXPECT_FALSE(dialog.isVisible());
     frmChangePassword again;
     again.show();
     again.txtUserProperties(OldPassword)->setText("abc");
-    Click(again.UcHeader(), QPoint(again.UcHeader()->width() - 11, 11));
+    UserSettingsDialogsClick(again.UcHeader(), QPoint(again.UcHeader()->width() - 11, 11));
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(StoredPassword(), kAbcHash);
+    EXPECT_EQ(StoredPassword(), kUserSettingsDialogsAbcHash);
     EXPECT_TRUE(seams.MessageBoxes().empty());
 }
 
@@ -230,7 +230,7 @@ TEST_F(SettingsDialog, SavingUntouchedKeepsTheStoredLanguage) {
         gDicoLanguage = c.run;
         frmModifyUser dialog;
         dialog.show();
-        Click(dialog.cmdSave());
+        UserSettingsDialogsClick(dialog.cmdSave());
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(StoredLanguage(), c.stored);
         EXPECT_EQ(gDicoLanguage, c.stored);
@@ -242,15 +242,15 @@ TEST_F(SettingsDialog, AChosenLanguageIsStoredAndReclickingTheSelectedOneKeepsIt
     frmModifyUser dialog;
     dialog.show();
     ASSERT_EQ(dialog.SelectedLanguage(), "French");
-    Click(dialog.UcLang(1), QPoint(30, 10));  // on its caption
-    Click(dialog.UcLang(1), QPoint(8, 12));   // on its ring
+    UserSettingsDialogsClick(dialog.UcLang(1), QPoint(30, 10));  // on its caption
+    UserSettingsDialogsClick(dialog.UcLang(1), QPoint(8, 12));   // on its ring
     EXPECT_EQ(dialog.SelectedLanguage(), "French");
     EXPECT_TRUE(dialog.UcLang(1)->DotShown());
 
-    Click(dialog.UcLang(4), QPoint(30, 10));
+    UserSettingsDialogsClick(dialog.UcLang(4), QPoint(30, 10));
     EXPECT_FALSE(dialog.UcLang(1)->DotShown());
     EXPECT_TRUE(dialog.UcLang(4)->DotShown());
-    Click(dialog.cmdSave());
+    UserSettingsDialogsClick(dialog.cmdSave());
     EXPECT_EQ(StoredLanguage(), "GREEK");
     EXPECT_EQ(gDicoLanguage, "GREEK");
     EXPECT_EQ(Messages(dialog), QStringList{"Your settings have been saved"});
@@ -260,8 +260,8 @@ TEST_F(SettingsDialog, AFailedStoreIsShownAsAFailure) {
     RefuseUpdates();
     frmModifyUser dialog;
     dialog.show();
-    Click(dialog.UcLang(5), QPoint(30, 10));
-    Click(dialog.cmdSave());
+    UserSettingsDialogsClick(dialog.UcLang(5), QPoint(30, 10));
+    UserSettingsDialogsClick(dialog.cmdSave());
     ASSERT_EQ(Messages(dialog).size(), 1);
     EXPECT_NE(Messages(dialog).front(), "Your settings have been saved");
     EXPECT_TRUE(dialog.isVisible());
@@ -272,8 +272,8 @@ TEST_F(SettingsDialog, CancelHandsNothingOn) {
     gDicoLanguage = "FRENCH";
     frmModifyUser dialog;
     dialog.show();
-    Click(dialog.UcLang(3), QPoint(30, 10));
-    Click(dialog.cmdCancel());
+    UserSettingsDialogsClick(dialog.UcLang(3), QPoint(30, 10));
+    UserSettingsDialogsClick(dialog.cmdCancel());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(gDicoLanguage, "FRENCH");
     EXPECT_EQ(StoredLanguage(), "FRENCH");

@@ -12,9 +12,9 @@ using mdlGlobalConst::gDatabase;
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const char* kUsersContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kIncorrect = "Incorrect user password";
-const QString kAbcHash = "-26824";
+const QString kUsersAbcHash = "-26824";
 
 // Names that break string-built SQL or code-page conversions, and names of accounts made before new names
 // were trimmed and refused ":".
@@ -24,11 +24,14 @@ const QString kAwkwardNames[] = {"O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "
 const QString kCheapArgon2id =
     "$argon2id$v=19$m=8,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg";
 const QString kCheapPassword = QString::fromUtf8("Pässwörd 日本");
-const QString kInteractiveCosts = "$m=19456,t=2,p=1$";
+// The same password, made at the costs stored before the present ones (19 MiB, two passes).
+const QString kFormerCostsArgon2id =
+    "$argon2id$v=19$m=19456,t=2,p=1$1tma9ydpAU/Ee09gBEXRtA$4Upu3FLe2flh42hC24IitZHDNxlrMvxfxMgxW7NRlr4";
+const QString kInteractiveCosts = "$m=7168,t=5,p=1$";
 
 class Users : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kUsersContent};
 
     void AddRow(const QString& name, const QVariant& password, const QVariant& first = {}, const QVariant& last = {},
                 const QVariant& pref = {}) {
@@ -55,7 +58,7 @@ TEST(PasswordHash, CrcOfTheWindows1252BytesAsSignedDecimal) {
         QString hash;
     } cases[] = {
         {"", "none"},
-        {"abc", kAbcHash},
+        {"abc", kUsersAbcHash},
         {"123456789", "-17603"},           // the CRC-16/ARC check value 0xBB3D
         {"A", "12480"},                    // positive values carry no sign
         {QString::fromUtf8("é"), "-28991"}, // byte 0xE9; its UTF-8 bytes would give -29040
@@ -77,8 +80,8 @@ TEST(PasswordMatches, EmptyFormsAndCrcValues) {
         bool matches;
     } cases[] = {
         {"", "", true},         {"", "x", false},           {"none", "", true},
-        {"none", "none", false}, {"  none ", "", true},     {kAbcHash, "abc", true},
-        {" -26824  ", "abc", true}, {kAbcHash, "abd", false}, {kAbcHash, "", false},
+        {"none", "none", false}, {"  none ", "", true},     {kUsersAbcHash, "abc", true},
+        {" -26824  ", "abc", true}, {kUsersAbcHash, "abd", false}, {kUsersAbcHash, "", false},
         {"-28991", QString::fromUtf8("é"), true},
     };
     for (const auto& c : cases) {
@@ -107,7 +110,7 @@ TEST(IsNoPassword, EmptyFormsWithOrWithoutBlanks) {
         bool none;
     } cases[] = {
         {"", true},        {"none", true},     {" none ", true},        {"\tnone", true}, {"   ", true},
-        {"None", false},   {"nonE ", false},   {kAbcHash, false},       {"n one", false},
+        {"None", false},   {"nonE ", false},   {kUsersAbcHash, false},       {"n one", false},
         {kCheapArgon2id, false},
     };
     for (const auto& c : cases) {
@@ -124,7 +127,7 @@ TEST_F(Users, ChangePasswordStoresTheNewPasswordAsArgon2id) {
 }
 
 TEST_F(Users, ChangePasswordToEmptyStoresNoneAndNullCountsAsNone) {
-    AddRow("Ann", kAbcHash);
+    AddRow("Ann", kUsersAbcHash);
     gCurrentUser = "ann";
     EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1");
     EXPECT_EQ(StoredPassword("Ann").ToString(), "none");
@@ -138,11 +141,11 @@ TEST_F(Users, ChangePasswordToEmptyStoresNoneAndNullCountsAsNone) {
 }
 
 TEST_F(Users, ChangePasswordRefusesAWrongOldPasswordAMissingRowAndNoConnection) {
-    AddRow("Ann", kAbcHash);
+    AddRow("Ann", kUsersAbcHash);
     gCurrentUser = "Ann";
     EXPECT_EQ(mdlUser::ChangePassword("", "abd"), kIncorrect);
     EXPECT_EQ(mdlUser::ChangePassword("", ""), kIncorrect);
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kUsersAbcHash);
 
     gCurrentUser = "Nobody";
     EXPECT_EQ(mdlUser::ChangePassword("", ""), kIncorrect);
@@ -154,18 +157,18 @@ TEST_F(Users, ChangePasswordRefusesAWrongOldPasswordAMissingRowAndNoConnection) 
 
 TEST_F(Users, ChangePasswordReportsAFailedWrite) {
     RefuseWrites("UPDATE");
-    AddRow("Ann", kAbcHash);
+    AddRow("Ann", kUsersAbcHash);
     gCurrentUser = "Ann";
     const QString result = mdlUser::ChangePassword("", "abc");
     EXPECT_NE(result, "1");
     EXPECT_NE(result, kIncorrect);
     EXPECT_FALSE(result.isEmpty());
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kUsersAbcHash);
 }
 
 TEST_F(Users, AwkwardNamesAreFoundChangedAndDeleted) {
     for (const QString& name : kAwkwardNames) {
-        AddRow(name, kAbcHash);
+        AddRow(name, kUsersAbcHash);
         gCurrentUser = name;
         EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1") << name.toStdString();
         EXPECT_EQ(StoredPassword(name).ToString(), "none") << name.toStdString();
@@ -236,8 +239,9 @@ TEST_F(Users, AddUserStoresTheNameWithoutBlanksAround) {
 }
 
 TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
-    AddRow("Ann", kAbcHash, "Ann", "Lee");
+    AddRow("Ann", kUsersAbcHash, "Ann", "Lee");
     const QString colon = "A user name cannot contain a colon (:).";
+    const QString tooLong = "A user name can have at most 40 characters.";
     const struct {
         QString name;
         QString message;
@@ -247,17 +251,23 @@ TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
         {"defaultuser ", "The name DefaultUser is reserved."}, {"", "Please enter a user name."},
         {"   ", "Please enter a user name."},              {"a:b", colon},
         {":", colon},                                       {"current user: Ann", colon},
+        {QString(41, u'x'), tooLong},                      {QString(1000, u'W'), tooLong},
+        {QString::fromUtf8("é").repeated(41), tooLong},
     };
     for (const auto& c : cases) {
         mdlUser::Refusal refusal = mdlUser::Refusal::None;
         EXPECT_EQ(mdlUser::AddUser(c.name, "X", "Y", "", "French", &refusal), c.message) << c.name.toStdString();
         EXPECT_EQ(refusal, mdlUser::Refusal::Name) << c.name.toStdString();
     }
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kAbcHash);
+    EXPECT_EQ(StoredPassword("Ann").ToString(), kUsersAbcHash);
     EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users").RecordCount(), 2);
     // SQLite folds only ASCII letters, so these are different names to it and to us.
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("Émile"), "E", "M", "", "French"), "1");
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("émile"), "E", "M", "", "French"), "1");
+    // Forty characters are a name, counted as characters whatever their encoding, blanks around left out.
+    for (const QString& longest : {QString(40, u'x'), QString::fromUtf8("😀").repeated(40), "  " + QString(40, u'y') + " "}) {
+        EXPECT_EQ(mdlUser::AddUser(longest, "L", "N", "", "French"), "1") << longest.toStdString();
+    }
 }
 
 TEST_F(Users, AddUserReportsAFailedWriteAsAFaultOfTheStore) {
@@ -272,7 +282,7 @@ TEST_F(Users, AddUserReportsAFailedWriteAsAFaultOfTheStore) {
 
 TEST_F(Users, AMatchWithTheOlderFormNeverRewritesTheStoredValue) {
     // "mbf" has the same CRC as "abc": the older form cannot tell the owner's password from it.
-    AddRow("O'Brien", kAbcHash);
+    AddRow("O'Brien", kUsersAbcHash);
     const struct {
         QString typed;
         mdlUser::SignIn outcome;
@@ -284,22 +294,29 @@ TEST_F(Users, AMatchWithTheOlderFormNeverRewritesTheStoredValue) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mdlUser::SignInPassword("o'brien", c.typed), c.outcome) << c.typed.toStdString();
-        EXPECT_EQ(StoredPassword("O'Brien").ToString(), kAbcHash) << c.typed.toStdString();
+        EXPECT_EQ(StoredPassword("O'Brien").ToString(), kUsersAbcHash) << c.typed.toStdString();
     }
 }
 
 TEST_F(Users, AValueMadeWithOtherCostsIsMadeAgainAtTheNextSignIn) {
-    AddRow("Ann", kCheapArgon2id);
-    EXPECT_EQ(mdlUser::SignInPassword("Ann", "wrong"), mdlUser::SignIn::Refused);
-    EXPECT_EQ(StoredPassword("Ann").ToString(), kCheapArgon2id);
+    const struct {
+        QString user;
+        QString stored;
+    } cases[] = {{"Ann", kCheapArgon2id}, {"Ben", kFormerCostsArgon2id}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        AddRow(c.user, c.stored);
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, "wrong"), mdlUser::SignIn::Refused);
+        EXPECT_EQ(StoredPassword(c.user).ToString(), c.stored);
 
-    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
-    const QString remade = StoredPassword("Ann").ToString();
-    EXPECT_TRUE(remade.contains(kInteractiveCosts)) << remade.toStdString();
-    EXPECT_TRUE(mdlUser::PasswordMatches(remade, kCheapPassword));
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, kCheapPassword), mdlUser::SignIn::Opened);
+        const QString remade = StoredPassword(c.user).ToString();
+        EXPECT_TRUE(remade.contains(kInteractiveCosts)) << remade.toStdString();
+        EXPECT_TRUE(mdlUser::PasswordMatches(remade, kCheapPassword));
 
-    EXPECT_EQ(mdlUser::SignInPassword("Ann", kCheapPassword), mdlUser::SignIn::Opened);
-    EXPECT_EQ(StoredPassword("Ann").ToString(), remade) << "a value with today's costs is kept";
+        EXPECT_EQ(mdlUser::SignInPassword(c.user, kCheapPassword), mdlUser::SignIn::Opened);
+        EXPECT_EQ(StoredPassword(c.user).ToString(), remade) << "a value with today's costs is kept";
+    }
 }
 
 TEST_F(Users, SignInWithEmptyFormsAndMissingRows) {

@@ -17,15 +17,25 @@ bool Check(const QString& answer, const QString& solution, int mode) {
     return CheckAnswer(answer, solution, ",", ";", mode);
 }
 
+struct ComparisonCase {
+    QString answer, solution;
+    int mode;
+    bool right;
+    const char* why;
+};
+
+void ExpectComparisons(std::initializer_list<ComparisonCase> cases) {
+    for (const ComparisonCase& c : cases) {
+        EXPECT_EQ(Check(c.answer, c.solution, c.mode), c.right)
+            << "'" << c.answer.left(40).toStdString() << "' against '" << c.solution.left(40).toStdString()
+            << "' in mode " << c.mode << ": " << c.why;
+    }
+}
+
 TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
     const QString manyCannots = QString("cannot ").repeated(2000);
     const QString manyCants = QString("can't ").repeated(2000);
-    const struct {
-        QString answer, solution;
-        int mode;
-        bool right;
-        const char* why;
-    } cases[] = {
+    ExpectComparisons({
         // Lenient: case, spacing and one final mark do not count.
         {"Went.", "went", Lenient, true, "case and one final mark ignored"},
         {"went!", "went", Lenient, false, "\"!\" is not dropped"},
@@ -48,7 +58,12 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"I cannot.", "I can't.", Lenient, true, "the mark after \"cannot\" is dropped with it"},
         {"it won't work", "it will not work", Lenient, true, "\"won't\" reads as \"will not\""},
         {"Won't work", "will not work", Lenient, true, "\"won't\" at the start"},
-        {"it won't.", "it will not.", Lenient, true, "the blank the replacement leaves before the mark goes with it"},
+        {"it won't.", "it will not.", Lenient, true, "a final mark after the replacement"},
+        {"won't", "won't; wouldn't", Lenient, true, "the separator right after the word stays"},
+        {"wouldn't", "won't; wouldn't", Lenient, true, "the separator right after the word stays"},
+        {"must not", "cannot, must not", Lenient, true, "a comma right after the word stays"},
+        {"I can't, sorry", "I cannot, sorry; no", Lenient, true, "a comma right after the word stays in its place"},
+        {"I won't, sorry", "I will not, sorry; no", Lenient, true, "a comma right after the word stays in its place"},
         {"it won't.", "it won't.", Lenient, true, "an answer typed exactly as stored"},
         {"No, I won't.", "No, I won't.; No", Lenient, true, "a whole answer with a final mark"},
         {"it won't", "it won't.", Lenient, true, "without the final mark"},
@@ -103,12 +118,84 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"", "", Strict, true, "an empty answer to an empty solution"},
         {"Went", "went", 5, false, "every mode from 4 is strict"},
         {"went", "went", 5, true, "every mode from 4 is strict"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Check(c.answer, c.solution, c.mode), c.right)
-            << "'" << c.answer.left(40).toStdString() << "' against '" << c.solution.left(40).toStdString()
-            << "' in mode " << c.mode << ": " << c.why;
-    }
+    });
+}
+
+// An answer that differs from a stored alternative only by contractions is right; a contraction that
+// stands for other words, or other words around it, stays wrong.
+TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
+    ExpectComparisons({
+        // The answer contracts what the solution spells out.
+        {"didn't watch", "did not watch", Lenient, true, "n't for not"},
+        {"I'd like it", "I would like it", Lenient, true, "'d for would"},
+        {"wish I'd studied", "wish I had studied", Lenient, true, "'d for had"},
+        {"I'm fine", "I am fine", Lenient, true, "'m for am"},
+        {"they're late", "they are late", Lenient, true, "'re for are"},
+        {"we've gone", "we have gone", Lenient, true, "'ve for have"},
+        {"she'll come", "she will come", Lenient, true, "'ll for will"},
+        {"we'll see", "we shall see", Lenient, true, "'ll for shall"},
+        {"it's raining", "it is raining", Lenient, true, "'s for is"},
+        {"he's gone", "he has gone", Lenient, true, "'s for has"},
+        {"He isn't here.", "He is not here.", Lenient, true, "a final mark after the last word"},
+        {"No, I'm not", "No, I am not; No", Lenient, true, "a word with a comma before the contraction"},
+        {"Yes, I'd, thanks", "Yes, I would, thanks; Yes", Lenient, true, "the mark of the long word stays after the short form"},
+        {"I'm not sure she'll come", "I am not sure she will come", Lenient, true, "two contractions"},
+        {"I'D LIKE IT", "i would like it", Lenient, true, "letter case ignored"},
+        {"he's going to win", "goes; he is going to win", Lenient, true, "any alternative"},
+        {"didn't  watch", "did not watch", Lenient, true, "spacing evened out first"},
+        // The solution contracts what the answer spells out.
+        {"did not watch", "didn't watch", Lenient, true, "not for n't"},
+        {"She is not here", "She isn't here", Lenient, true, "not for n't after is"},
+        {"I am fine", "I'm fine", Lenient, true, "am for 'm"},
+        {"they are late", "they're late", Lenient, true, "are for 're"},
+        {"we have gone", "we've gone", Lenient, true, "have for 've"},
+        {"she will come", "she'll come", Lenient, true, "will for 'll"},
+        // Stays wrong.
+        {"I'll like it", "I would like it", Lenient, false, "'ll is not would"},
+        {"I'd love it", "I would like it", Lenient, false, "another verb after the contraction"},
+        {"I'd liked it", "I would like it", Lenient, false, "another form after the contraction"},
+        {"don't watch", "did not watch", Lenient, false, "another verb before n't"},
+        {"I'd", "I would like it", Lenient, false, "words missing at the end"},
+        {"I'd like it a lot", "I would like it", Lenient, false, "words added at the end"},
+        {"like it", "I would like it", Lenient, false, "words missing at the start"},
+        {"didnt watch", "did not watch", Lenient, false, "no apostrophe, no contraction"},
+        {"did'nt watch", "did not watch", Lenient, false, "the apostrophe in the wrong place"},
+        {"I would like it", "I'd like it", Lenient, false, "'d stands for would or had: not spelled out"},
+        {"wish I had studied", "wish I'd studied", Lenient, false, "'d stands for would or had: not spelled out"},
+        {"it is raining", "it's raining", Lenient, false, "'s stands for is or has: not spelled out"},
+        {"we shall see", "we'll see", Lenient, false, "'ll spells out as will only"},
+        {"I'd like it.", "I would like it!", Lenient, false, "\"!\" is not dropped"},
+        {"", "I would", Lenient, false, "an empty answer"},
+        {"", "I would;", Lenient, false, "an empty answer with an empty alternative"},
+        {"I'd like it", "I would like it", List, false, "list mode"},
+        // Strict mode compares each word exactly.
+        {"I'd like it", "I would like it", Strict, true, "strict: the same words"},
+        {"I'D like it", "I would like it", Strict, false, "strict: letter case counts"},
+        {"I'd like it.", "I would like it", Strict, false, "strict: no mark dropped"},
+    });
+}
+
+// The texts a keyboard may give for the same letters and spaces compare alike.
+TEST(AnswerComparison, UnicodeFormsAndNoBreakSpaces) {
+    const QString cafeComposed = QString::fromUtf8("caf\u00e9");
+    const QString cafeCombining = QString::fromUtf8("cafe\u0301");
+    ExpectComparisons({
+        {cafeCombining, cafeComposed, Lenient, true, "a combining accent matches the precomposed letter"},
+        {cafeComposed, cafeCombining, Lenient, true, "and the other way round"},
+        {cafeCombining, cafeComposed, Strict, true, "in strict mode too"},
+        {QString::fromUtf8("CAFE\u0301"), cafeComposed, Lenient, true, "letter case of a combined letter"},
+        {QString::fromUtf8("E\u0301te\u0301"), QString::fromUtf8("<u>\u00e9t\u00e9"), Strict, true, "a tagged capital"},
+        {"cafe", cafeComposed, Lenient, false, "a missing accent still counts"},
+        {QString::fromUtf8("I\u00a0am"), "I am", Lenient, true, "a no-break space is a blank"},
+        {QString::fromUtf8("I\u202fam"), "I am", Lenient, true, "a narrow no-break space is a blank"},
+        {QString::fromUtf8("went\u00a0"), "went", Lenient, true, "trimmed as a blank"},
+        {QString::fromUtf8("what\u00a0?"), "what?", Lenient, true, "no blank before a mark"},
+        {"has gone", QString::fromUtf8("went;\u00a0has\u00a0gone"), Lenient, true, "in the solution too"},
+        {QString::fromUtf8("I\u00a0\u00a0am"), "I am", Strict, true, "a run of them is one blank"},
+        {QString::fromUtf8("didn't\u00a0watch"), "did not watch", Lenient, true, "word by word too"},
+    });
+    EXPECT_EQ(ComparableText(cafeCombining), cafeComposed);
+    EXPECT_EQ(ComparableText(QString::fromUtf8("a\u00a0b\u202fc")), "a b c");
 }
 
 TEST(AnswerComparison, TheAlternativeSeparatorIsTheCallers) {
@@ -142,14 +229,16 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"I cannot come", "I can't come"},
         {"I CanNot come", "I can't come"},
         {"cannot", "can't"},
-        {"I cannot.", "I can't"},
+        {"I cannot.", "I can't."},
         {"cannot cannot", "can't can't"},
-        {"cannotcannot", "can't annot"},
+        {"cannotcannot", "can'tcan't"},
         {"it won't work", "it will not work"},
         {"Won't work", "will not work"},
-        {"xwon't go", "will not go"},
-        {"it won't.", "it will not ."},
-        {"I cannot, won't", "I can't will not"},
+        {"WON'T", "will not"},
+        {"it won't.", "it will not."},
+        {"I cannot, won't", "I can't, will not"},
+        {"won't; wouldn't", "will not; wouldn't"},
+        {"cannot, must not", "can't, must not"},
         {"  no change  ", "  no change  "},
         {"", ""},
     };

@@ -21,7 +21,7 @@ QString Chars(std::initializer_list<ushort> codes) {
     return text;
 }
 
-const QString kCr = QStringLiteral("\r");
+const QString kMultimediaResourcesCr = QStringLiteral("\r");
 
 // A string-table block: sixteen entries, each a 16-bit length and its UTF-16 text.
 QByteArray StringBlock(const std::map<int, QString>& entries) {
@@ -108,7 +108,7 @@ TEST_F(MultimediaResourcesTest, ExtractFailuresShowTheirBoxOnlyWhenAskedTo) {
         {"id 32768", shipped, 32768, 3, "", "  Invalid Resource ID Specified",
          "Invalid resource ID specified.  Can't retrieve the file from the resource."},
         {"no such help document", shipped, 9999, 4, "HELPFILE", "  Error  -  Resource with identifier '9999' not found",
-         "The following error occured while trying to extract a file from resource:" + kCr + kCr + "Error Number = 326" + kCr +
+         "The following error occured while trying to extract a file from resource:" + kMultimediaResourcesCr + kMultimediaResourcesCr + "Error Number = 326" + kMultimediaResourcesCr +
              "Error Description = Resource with identifier '9999' not found"},
         {"no string table in the help-data library", shipped, 17, 3, "",
          "  Error  -  Resource with identifier '17' not found", {}},
@@ -180,7 +180,7 @@ TEST_F(MultimediaResourcesTest, SaveFailuresShowTheirBoxOnlyWhenAskedTo) {
         {"no file", "   ", 17, "  No Output File Specified", "No file specified to extract resource to."},
         {"id 0", dir_ + "/a.txt", 0, "  Invalid Resource ID Specified", "Invalid resource ID specified."},
         {"a folder that is not there", dir_ + "/nowhere/a.txt", 17, "  Error  -  Path/File access error",
-         "The following error occured while trying to save a file from resource:" + kCr + kCr + "Error Number = 75" + kCr},
+         "The following error occured while trying to save a file from resource:" + kMultimediaResourcesCr + kMultimediaResourcesCr + "Error Number = 75" + kMultimediaResourcesCr},
         {"no such entry", dir_ + "/b.txt", 40, "  Error  -  Resource with identifier '40' not found",
          "The following error occured while trying to save a file from resource:"},
     };

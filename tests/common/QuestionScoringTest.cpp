@@ -94,6 +94,48 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
     }
 }
 
+// The listening paper's parts show on screens of either answer kind: each question is scored by the rule
+// of its kind, as the multiple-choice and text parts of the other papers are.
+TEST(QuestionScoring, ListeningPartsAreScoredByHowTheirQuestionsAreAnswered) {
+    using Kind = clsQuestion::AnswerKind;
+    const struct {
+        Part key;
+        Kind kind;
+        QString solution, answer;
+        int points;
+    } cases[] = {
+        {{4, 1}, Kind::OptionNumber, "2", "2", 1},
+        {{4, 2}, Kind::OptionNumber, "0", "0", 1},
+        {{4, 3}, Kind::OptionNumber, "2", "1", 0},
+        {{4, 4}, Kind::OptionNumber, "0", "-1", 0},
+        {{4, 4}, Kind::OptionNumber, "0", "", 0},
+        {{4, 1}, Kind::Text, "went; has gone", "Has gone.", 1},
+        {{4, 2}, Kind::Text, "didn't watch", "did not watch", 1},
+        {{4, 3}, Kind::Text, "went", "gone", 0},
+        {{4, 4}, Kind::Text, "went", "", 0},
+        {{4, 1}, Kind::Text, "2", "2.0", 0},
+        // A part the paper does not have, and the papers without a score, stay without a rule.
+        {{4, 5}, Kind::OptionNumber, "2", "2", 0},
+        {{4, 5}, Kind::Text, "went", "went", 0},
+        {{2, 1}, Kind::OptionNumber, "1", "1", 0},
+        {{5, 2}, Kind::Text, "went", "went", 0},
+        // The other papers keep the rule of their part, whatever the kind.
+        {{3, 1}, Kind::Text, "2", "2.0", 1},
+        {{3, 2}, Kind::OptionNumber, "went", "went", 1},
+    };
+    for (const auto& c : cases) {
+        clsQuestion question;
+        question.InitQuestion(1, c.solution);
+        question.setKind(c.kind);
+        question.setUserAnswer(c.answer);
+        question.Check(c.key.paper, c.key.part);
+        EXPECT_EQ(question.Points(), c.points) << c.key.paper << "-" << c.key.part << ": '" << c.answer.toStdString()
+                                               << "' against '" << c.solution.toStdString() << "'";
+    }
+    clsQuestion fresh;
+    EXPECT_EQ(fresh.Kind(), Kind::Text) << "a question is typed unless its screen says otherwise";
+}
+
 TEST(QuestionScoring, AnExampleNeverScores) {
     clsQuestion question;
     question.InitQuestion(0, "0");

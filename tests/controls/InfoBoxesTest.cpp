@@ -20,7 +20,7 @@ const QString Greek = QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9");
 const QString LongText = QStringLiteral("words that wrap at their breaks ").repeated(40);
 
 // One box of each kind on a shown host, with their differences.
-struct Kind {
+struct InfoBoxesKind {
     const char* name;
     std::function<InfoBox*(QWidget*)> make;
     int height;
@@ -29,7 +29,7 @@ struct Kind {
     int lines;
 };
 
-const Kind Kinds[] = {
+const InfoBoxesKind InfoBoxesKinds[] = {
     {"translation", [](QWidget* host) -> InfoBox* { return new UcInfod(host); }, 47, 545, 45, 1},
     {"definition", [](QWidget* host) -> InfoBox* { return new UcInfoc(host); }, 64, 551, 62, 2},
 };
@@ -49,7 +49,7 @@ bool Inked(const QImage& picture, const QRect& area, long background) {
 
 class InfoBoxes : public ::testing::Test {
 protected:
-    InfoBox* Shown(const Kind& kind) {
+    InfoBox* Shown(const InfoBoxesKind& kind) {
         InfoBox* box = kind.make(&host);
         box->move(0, 10);
         host.show();
@@ -63,7 +63,7 @@ protected:
 } // namespace
 
 TEST_F(InfoBoxes, SizeFramesAndBands) {
-    for (const Kind& kind : Kinds) {
+    for (const InfoBoxesKind& kind : InfoBoxesKinds) {
         InfoBox* box = Shown(kind);
         box->Move(0, 0, 15 * 900, 15 * 20);
         EXPECT_EQ(box->size(), QSize(586, kind.height)) << kind.name << ": a resize is undone";
@@ -88,7 +88,7 @@ TEST_F(InfoBoxes, SizeFramesAndBands) {
 }
 
 TEST_F(InfoBoxes, TextsAreKeptWholeAndShownAsFarAsTheyFit) {
-    for (const Kind& kind : Kinds) {
+    for (const InfoBoxesKind& kind : InfoBoxesKinds) {
         InfoBox* box = Shown(kind);
         EXPECT_EQ(box->Info(), QString()) << kind.name;
         EXPECT_EQ(box->Infotitel(), QString()) << kind.name;
@@ -125,7 +125,7 @@ TEST_F(InfoBoxes, TextsAreKeptWholeAndShownAsFarAsTheyFit) {
 }
 
 TEST_F(InfoBoxes, GreekSwitchesOnlyTheTextOfTheTranslationBox) {
-    auto* box = static_cast<UcInfod*>(Shown(Kinds[0]));
+    auto* box = static_cast<UcInfod*>(Shown(InfoBoxesKinds[0]));
     box->setInfotitel(QStringLiteral("caf\u00e9 ") + LegacyGreek);
     box->setInfo(LegacyGreek);
     const QImage standard = Picture(box);

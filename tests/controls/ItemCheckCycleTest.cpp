@@ -15,10 +15,10 @@ constexpr Rules PastForm{};
 constexpr Rules Translation{.LockedOnceRight = false, .WhiteWhenSolved = true};
 constexpr Rules GapSentence{.RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
 
-constexpr int Reveal = ItemCheckCycle::RevealMode;
+constexpr int ItemCheckCycleReveal = ItemCheckCycle::RevealMode;
 constexpr int Check = ItemCheckCycle::CheckMode;
 
-struct Case {
+struct ItemCheckCycleCase {
     const char* what;
     Rules rules;
     ItemState from;
@@ -33,7 +33,7 @@ struct Case {
     bool selects;
 };
 
-std::string Describe(const Step& s) {
+std::string ItemCheckCycleDescribe(const Step& s) {
     return "outcome " + std::to_string(int(s.What)) + ", state " + std::to_string(int(s.State)) + ", raises " +
            std::to_string(s.RaisesSolved) + " (" + std::to_string(s.Success) + ", " + std::to_string(s.MoveOn) +
            "), white " + std::to_string(s.WhiteBack) + ", selects " + std::to_string(s.SelectsAnswer);
@@ -43,27 +43,27 @@ std::string Describe(const Step& s) {
 
 TEST(ItemCheckCycle, EachStateAndModeLeadsWhereTheItemKindSays) {
     using enum ItemState;
-    const Case cases[] = {
+    const ItemCheckCycleCase cases[] = {
         // what                                   rules        from       mode    right  outcome             to         raises success moveOn white  selects
         {"open, right",                           PastForm,    Open,      Check,  true,  Outcome::Right,     Right,     true,  true,  true,  false, false},
         {"open, wrong",                           PastForm,    Open,      Check,  false, Outcome::Wrong,     Wrong,     true,  false, false, false, true},
-        {"open, reveal",                          PastForm,    Open,      Reveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
+        {"open, reveal",                          PastForm,    Open,      ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
         {"wrong, right",                          PastForm,    Wrong,     Check,  true,  Outcome::Right,     Corrected, true,  true,  true,  false, false},
         {"wrong, wrong again",                    PastForm,    Wrong,     Check,  false, Outcome::Wrong,     Wrong,     true,  false, false, false, true},
-        {"wrong, reveal",                         PastForm,    Wrong,     Reveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
+        {"wrong, reveal",                         PastForm,    Wrong,     ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
         {"corrected, check puts back quietly",    PastForm,    Corrected, Check,  true,  Outcome::PutBack,   Corrected, false, false, false, false, false},
-        {"corrected, reveal again",               PastForm,    Corrected, Reveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
+        {"corrected, reveal again",               PastForm,    Corrected, ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
         {"translation: right, right again",       Translation, Right,     Check,  true,  Outcome::Right,     Corrected, true,  true,  true,  true,  false},
         {"translation: right, then wrong",        Translation, Right,     Check,  false, Outcome::Wrong,     Wrong,     true,  false, false, false, true},
-        {"translation: right, reveal",            Translation, Right,     Reveal, false, Outcome::Revealed,  Corrected, true,  false, true,  true,  false},
+        {"translation: right, reveal",            Translation, Right,     ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  true,  false},
         {"translation: open, right is white",     Translation, Open,      Check,  true,  Outcome::Right,     Right,     true,  true,  true,  true,  false},
         {"gap: corrected, check raises again",    GapSentence, Corrected, Check,  false, Outcome::PutBack,   Corrected, true,  false, true,  false, false},
         {"gap: wrong is not selected",            GapSentence, Open,      Check,  false, Outcome::Wrong,     Wrong,     true,  false, false, false, false},
-        {"gap: reveal is white",                  GapSentence, Wrong,     Reveal, false, Outcome::Revealed,  Corrected, true,  false, true,  true,  false},
+        {"gap: reveal is white",                  GapSentence, Wrong,     ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  true,  false},
     };
-    for (const Case& c : cases) {
+    for (const ItemCheckCycleCase& c : cases) {
         const Step step = Next(c.rules, c.from, false, c.mode, [&] { return c.right; });
-        EXPECT_EQ(step.What, c.outcome) << c.what << ": " << Describe(step);
+        EXPECT_EQ(step.What, c.outcome) << c.what << ": " << ItemCheckCycleDescribe(step);
         EXPECT_EQ(step.State, c.to) << c.what;
         EXPECT_EQ(step.RaisesSolved, c.raises) << c.what;
         if (c.raises) {
@@ -90,10 +90,10 @@ TEST(ItemCheckCycle, TheAnswerIsComparedOnlyForACheckOutsideCorrectedAndNeverWhi
     const Asked cases[] = {
         {"open check", PastForm, ItemState::Open, false, Check, true, Outcome::Wrong},
         {"wrong check", PastForm, ItemState::Wrong, false, Check, true, Outcome::Wrong},
-        {"reveal", PastForm, ItemState::Open, false, Reveal, false, Outcome::Revealed},
+        {"reveal", PastForm, ItemState::Open, false, ItemCheckCycleReveal, false, Outcome::Revealed},
         {"corrected check", GapSentence, ItemState::Corrected, false, Check, false, Outcome::PutBack},
         {"locked check", PastForm, ItemState::Right, true, Check, false, Outcome::Nothing},
-        {"locked reveal", GapSentence, ItemState::Right, true, Reveal, false, Outcome::Nothing},
+        {"locked reveal", GapSentence, ItemState::Right, true, ItemCheckCycleReveal, false, Outcome::Nothing},
         {"worked example: Right picture over an open item", GapSentence, ItemState::Open, true, Check, false,
          Outcome::Nothing},
         {"Right picture away (exam paper): a right item checks again", GapSentence, ItemState::Right, false, Check,

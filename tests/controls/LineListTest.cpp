@@ -15,7 +15,7 @@ using namespace controltest;
 
 namespace {
 
-QStringList Numbered(int count) {
+QStringList LineListNumbered(int count) {
     QStringList lines;
     for (int k = 1; k <= count; ++k) {
         lines << QStringLiteral("line %1").arg(k);
@@ -24,7 +24,7 @@ QStringList Numbered(int count) {
 }
 
 // The rightmost column of area that is not the white field, -1 when it is all white.
-int RightmostInk(const QImage& picture, const QRect& area) {
+int LineListRightmostInk(const QImage& picture, const QRect& area) {
     const QRgb white = Bgr(Palette::White).rgb();
     for (int x = area.right(); x >= area.left(); --x) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -36,7 +36,7 @@ int RightmostInk(const QImage& picture, const QRect& area) {
     return -1;
 }
 
-bool Blank(const QImage& picture, const QRect& area) { return RightmostInk(picture, area) < 0; }
+bool Blank(const QImage& picture, const QRect& area) { return LineListRightmostInk(picture, area) < 0; }
 
 // A window holding a selectable list the way a dialog sets one up: placed, rows, locking, top line, lines.
 class LineListTest : public ::testing::Test {
@@ -49,7 +49,7 @@ protected:
         list->setNoLines(10);
         list->setEnableLockedLine(true);
         list->setCurrentTopLine(1);
-        list->setLines(Numbered(30));
+        list->setLines(LineListNumbered(30));
         screen.show();
     }
 
@@ -137,7 +137,7 @@ TEST_F(LineListTest, TheRowsShowTheLastFullPageWhileTheTopLineReadsAsWritten) {
     list->setCurrentTopLine(-5);
     EXPECT_EQ(list->CurrentTopLine(), 1);
 
-    list->setLines(Numbered(3));
+    list->setLines(LineListNumbered(3));
     EXPECT_EQ(list->Line(3), QStringLiteral("line 3"));
     EXPECT_EQ(list->Line(4), QStringLiteral("Error cannot find the requested line"));
     const QImage picture = Picture(list);
@@ -156,7 +156,7 @@ TEST_F(LineListTest, NumbersFollowTheFirstLineShown) {
     const QImage lastPage = Picture(list);
     EXPECT_FALSE(Blank(lastPage, list->NumberRect(5))) << "line 25";
     EXPECT_TRUE(Blank(lastPage, list->NumberRect(1))) << "line 21";
-    EXPECT_GE(RightmostInk(lastPage, list->NumberRect(10)), list->NumberRect(10).right() - 2) << "right-aligned";
+    EXPECT_GE(LineListRightmostInk(lastPage, list->NumberRect(10)), list->NumberRect(10).right() - 2) << "right-aligned";
 }
 
 TEST_F(LineListTest, AClickLocksTheRowAndHoverColoursOnlyTheRowUnderThePointer) {
@@ -230,7 +230,7 @@ TEST_F(LineListTest, WithoutLockColouringNothingTurnsOrangeButClicksStillReport)
 
 TEST_F(LineListTest, AShowLaysTheRowsOutAgainWithoutBringingBackHiddenRows) {
     list->setShowNumbers(true);
-    list->setLines(Numbered(3));
+    list->setLines(LineListNumbered(3));
     Click(list, RowPoint(2));
     ASSERT_TRUE(Orange(2));
     list->hide();
@@ -266,7 +266,7 @@ TEST_F(LineListTest, MarkupAndAmpersandsShowAsTyped) {
     const QString text = QStringLiteral("<b>Tom & Jerry</b> &amp; <i>co</i>");
     list->setLines(QStringList{text, QStringLiteral("x")});
     const QRect row = list->LineRect(1);
-    const int inkEnd = RightmostInk(Picture(list), row);
+    const int inkEnd = LineListRightmostInk(Picture(list), row);
     const int expectedEnd = row.left() + TextWidth(VerdanaFont(), text);
     EXPECT_NEAR(inkEnd, expectedEnd, 3) << "every character is drawn, none is taken as markup";
 }
@@ -276,13 +276,13 @@ TEST_F(LineListTest, ALineWiderThanTheRowIsCutAtItsEdgeAndNeverWraps) {
     list->setLines(QStringList{wide});
     const QImage picture = Picture(list);
     const QRect row = list->LineRect(1);
-    EXPECT_GE(RightmostInk(picture, row), row.right() - 6) << "the text runs to the edge";
+    EXPECT_GE(LineListRightmostInk(picture, row), row.right() - 6) << "the text runs to the edge";
     EXPECT_TRUE(Blank(picture, QRect(row.right() + 1, 2, list->width() - row.right() - 3, 30)));
     EXPECT_TRUE(Blank(picture, QRect(2, row.bottom() + 1, list->width() - 4, list->height() - row.bottom() - 3)));
 }
 
 TEST_F(LineListTest, ThousandsOfLinesScrollToTheEnd) {
-    list->setLines(Numbered(5000));
+    list->setLines(LineListNumbered(5000));
     EXPECT_EQ(list->TotalLines(), 5000);
     int top = 1;
     while (top + list->NoLines() <= list->TotalLines()) {
@@ -304,7 +304,7 @@ TEST(UcMultiLineTest, APassageRowLocksOnAClickAndItsNumberCoversTheTextStart) {
     passage->setNoLines(14);
     passage->setEnableLockedLine(true);
     passage->setShowNumbers(true);
-    passage->setLines(Numbered(20));
+    passage->setLines(LineListNumbered(20));
     screen.show();
     EXPECT_EQ(passage->metaObject()->indexOfSignal("Click(short,QString)"), -1);
 

@@ -150,18 +150,19 @@ TEST(MenuPanelLayout, RowsAndSizeFollowTheListAndTheLimit) {
     }
 }
 
-TEST(MenuPanelLayout, WidthFollowsTheWidestCaptionWithinTheDesignArea) {
+TEST(MenuPanelLayout, WidthFollowsTheWidestCaptionWithinTheWorkArea) {
     const struct {
         int widest;
         int width;
         int defWidth;
-    } cases[] = {{0, 25, 2}, {1, 26, 1}, {120, 145, 120}, {775, 800, 775}, {5000, 800, 775}};
+    } cases[] = {{0, 25, 2}, {1, 26, 1}, {120, 145, 120}, {773, 798, 773}, {774, 798, 773}, {5000, 798, 773}};
     for (const auto& c : cases) {
         MenuPanelModel model;
         model.SetEntries(Numbered(2), 2);
         ASSERT_TRUE(model.Build(c.widest, 0));
         EXPECT_EQ(model.Width(), c.width) << c.widest;
         EXPECT_EQ(model.DefWidth(), c.defWidth) << c.widest;
+        EXPECT_EQ(MenuPanelModel::PanelWidth(c.widest), c.width) << c.widest;
     }
 }
 

@@ -68,16 +68,16 @@ TEST(PageWindowModel, UnsetValuesReadAsTheirDefaults) {
 }
 
 // Each arrow press of a walk and what follows it: the page reported, if any, and what the pager shows.
-struct Press {
+struct PagePress {
     Side arrow;
     std::optional<short> reported;
     Shown shown;
 };
 
-void Walk(short pages, const std::vector<Press>& presses) {
+void Walk(short pages, const std::vector<PagePress>& presses) {
     PageWindowModel model = Pager(pages);
     int k = 0;
-    for (const Press& press : presses) {
+    for (const PagePress& press : presses) {
         const auto label = "press " + std::to_string(++k) + " of " + std::to_string(pages) + " pages";
         EXPECT_EQ(model.ClickArrow(press.arrow), press.reported) << label;
         ExpectShown(model, press.shown, label);
@@ -190,10 +190,29 @@ TEST(PageWindowModelBoxes, PageOneByItsNumberResetsTheWindow) {
     ExpectShown(model, {1, 1, Side::Left, Arrow::Inactive, Arrow::Active}, "page 1");
 }
 
-TEST(PageWindowModelBoxes, OnePageStillLetsTheSecondNumberBeChosen) {
-    PageWindowModel model = Pager(1);
-    EXPECT_EQ(model.ClickBox(Side::Right), 2);
-    ExpectShown(model, {1, 2, Side::Right, Arrow::Active, Arrow::Active}, "page 2 of 1");
+TEST(PageWindowModelBoxes, ABoxBeyondThePageCountOffersNoPage) {
+    // One page of questions: the second box leads to no empty page, by a click or under the pointer.
+    PageWindowModel single = Pager(1);
+    EXPECT_TRUE(single.HoldsPage(Side::Left));
+    EXPECT_FALSE(single.HoldsPage(Side::Right));
+    single.PointerOnBox(Side::Right);
+    EXPECT_FALSE(single.BoxCurrent(Side::Right)) << "no hover look";
+    EXPECT_EQ(single.ClickBox(Side::Right), std::nullopt);
+    ExpectShown(single, {1, 1, Side::Left, Arrow::Inactive, Arrow::Active}, "still page 1 of 1");
+
+    // A count lowered under the window: page 3 of 2 cannot be chosen, page 2 still can.
+    PageWindowModel lowered = PagerAt(4, 2);
+    ASSERT_EQ(lowered.MoveNext(), 3);
+    lowered.setNumberOfPages(2);
+    EXPECT_FALSE(lowered.HoldsPage(Side::Right));
+    EXPECT_EQ(lowered.ClickBox(Side::Left), 2);
+    EXPECT_EQ(lowered.ClickBox(Side::Right), std::nullopt);
+
+    for (const short pages : {2, 4}) {
+        PageWindowModel model = Pager(pages);
+        EXPECT_TRUE(model.HoldsPage(Side::Right)) << pages;
+        EXPECT_EQ(model.ClickBox(Side::Right), 2) << pages;
+    }
 }
 
 TEST(PageWindowModelHover, BoxesTakeTheCurrentLookAndArrowsTheirHoverLook) {

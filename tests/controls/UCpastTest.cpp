@@ -123,6 +123,15 @@ TEST_F(UCpastTest, TheQuestionMarkShowsTheSolutionAndAnEnterAfterItPutsItBackQui
     EXPECT_EQ(Raised(solved), (Solved{{0, true}, {0, true}})) << "a click on the Corrected picture reveals again";
 }
 
+TEST_F(UCpastTest, ARevealedListWiderThanTheBoxShowsItsFirstAlternative) {
+    item->setSolution(QStringLiteral("You're welcome; Not at all; My pleasure; Don't mention it"));
+    Type(QStringLiteral("welcome"));
+    ClickStatus();
+    EXPECT_EQ(item->TextBox()->cursorPosition(), 0) << "the box shows the start of the list";
+    Enter();
+    EXPECT_EQ(item->TextBox()->cursorPosition(), 0) << "put back, the list shows from its start again";
+}
+
 TEST_F(UCpastTest, TabChecksLikeEnterAndNeverReachesTheText) {
     QSignalSpy solved(item, &UCpast::Solved);
     Type(QStringLiteral("went"));

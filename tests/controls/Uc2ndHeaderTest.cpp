@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace controltest;
-using Look = HeaderButtonsModel::Look;
+using HeaderLook = HeaderButtonsModel::Look;
 
 namespace {
 
@@ -24,9 +24,9 @@ struct ButtonPlace {
 };
 constexpr ButtonPlace Places[] = {{585, 52}, {638, 52}, {691, 53}, {745, 53}};
 
-QPoint CaptionOf(int button) { return QPoint(Places[button].left + Places[button].width / 2, 8); }
+QPoint Uc2ndHeaderCaptionOf(int button) { return QPoint(Places[button].left + Places[button].width / 2, 8); }
 // A spot of the background below the caption.
-QPoint BackgroundOf(int button) { return QPoint(Places[button].left, 18); }
+QPoint Uc2ndHeaderBackgroundOf(int button) { return QPoint(Places[button].left, 18); }
 QRect CaptionArea(int button) { return QRect(Places[button].left + 1, 1, Places[button].width - 2, 16); }
 
 const QPoint MiddleText(300, 8);
@@ -39,13 +39,13 @@ struct Colours {
     long back;
     long caption;
 };
-Colours ExpectedColours(Look look) {
+Colours ExpectedColours(HeaderLook look) {
     switch (look) {
-    case Look::Hover:
+    case HeaderLook::Hover:
         return {Palette::Orange, Palette::Navy};
-    case Look::Disabled:
+    case HeaderLook::Disabled:
         return {Palette::LightGrey, Palette::Grey};
-    case Look::Standard:
+    case HeaderLook::Standard:
         break;
     }
     return {Palette::BlueGrey, Palette::White};
@@ -64,12 +64,12 @@ protected:
     void ClickAt(QPoint pos) { QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, pos); }
 
     // Each button's look, read from the model and from the painted bar.
-    void ExpectLooks(std::array<Look, 4> looks, const char* what) {
+    void ExpectLooks(std::array<HeaderLook, 4> looks, const char* what) {
         const QImage picture = Picture(header);
         for (int button = 0; button < 4; ++button) {
             const Colours colours = ExpectedColours(looks[button]);
             EXPECT_EQ(header->Buttons().LookOf(button), looks[button]) << what << ": button " << button;
-            EXPECT_EQ(picture.pixelColor(BackgroundOf(button)), Bgr(colours.back)) << what << ": button " << button;
+            EXPECT_EQ(picture.pixelColor(Uc2ndHeaderBackgroundOf(button)), Bgr(colours.back)) << what << ": button " << button;
             EXPECT_TRUE(Shows(picture, CaptionArea(button), Bgr(colours.caption))) << what << ": button " << button;
         }
     }
@@ -78,9 +78,9 @@ protected:
     Uc2ndHeader* header = nullptr;
 };
 
-constexpr Look S = Look::Standard;
-constexpr Look H = Look::Hover;
-constexpr Look D = Look::Disabled;
+constexpr HeaderLook S = HeaderLook::Standard;
+constexpr HeaderLook H = HeaderLook::Hover;
+constexpr HeaderLook D = HeaderLook::Disabled;
 
 } // namespace
 
@@ -124,9 +124,9 @@ TEST_F(Uc2ndHeaderTest, DrawsTheLinesTheStripAndTheButtonsInPlace) {
 }
 
 TEST_F(Uc2ndHeaderTest, TheHoverLookFollowsThePointerOverEnabledButtons) {
-    PointerMove(header, CaptionOf(0));
+    PointerMove(header, Uc2ndHeaderCaptionOf(0));
     ExpectLooks({H, S, S, S}, "over help's caption");
-    PointerMove(header, BackgroundOf(1));
+    PointerMove(header, Uc2ndHeaderBackgroundOf(1));
     ExpectLooks({S, H, S, S}, "straight onto clear");
     PointerMove(header, LeftText);
     ExpectLooks({S, H, S, S}, "the left area does not react");
@@ -136,12 +136,12 @@ TEST_F(Uc2ndHeaderTest, TheHoverLookFollowsThePointerOverEnabledButtons) {
 
     const QPoint cleaning[] = {MiddleText, Separator, QPoint(10, 18), QPoint(570, 8)};
     for (const QPoint at : cleaning) {
-        PointerMove(header, CaptionOf(3));
+        PointerMove(header, Uc2ndHeaderCaptionOf(3));
         PointerMove(header, at);
         ExpectLooks({S, S, S, S}, qPrintable(QStringLiteral("moved to %1,%2").arg(at.x()).arg(at.y())));
         EXPECT_EQ(header->Buttons().Highlighted(), HeaderButtonsModel::NoButton);
     }
-    PointerMove(header, CaptionOf(2));
+    PointerMove(header, Uc2ndHeaderCaptionOf(2));
     header->Clean();
     ExpectLooks({S, S, S, S}, "after Clean");
 }
@@ -154,20 +154,20 @@ TEST_F(Uc2ndHeaderTest, ADisabledButtonIsGreyOnLightGreyWithNoHoverAndNoClick) {
     ExpectLooks({S, D, D, D}, "three switched off");
 
     QSignalSpy clicks(header, &Uc2ndHeader::Click);
-    PointerMove(header, CaptionOf(0));
-    PointerMove(header, CaptionOf(1));
+    PointerMove(header, Uc2ndHeaderCaptionOf(0));
+    PointerMove(header, Uc2ndHeaderCaptionOf(1));
     ExpectLooks({S, D, D, D}, "over the disabled clear");
     EXPECT_EQ(header->Buttons().Highlighted(), HeaderButtonsModel::NoButton);
     for (int button = 1; button < 4; ++button) {
-        ClickAt(CaptionOf(button));
-        ClickAt(BackgroundOf(button));
+        ClickAt(Uc2ndHeaderCaptionOf(button));
+        ClickAt(Uc2ndHeaderBackgroundOf(button));
     }
     EXPECT_EQ(clicks.count(), 0);
     ExpectLooks({S, D, D, D}, "after the clicks");
 }
 
 TEST_F(Uc2ndHeaderTest, SwitchingAHoveredButtonRepaintsItAtOnce) {
-    PointerMove(header, CaptionOf(2));
+    PointerMove(header, Uc2ndHeaderCaptionOf(2));
     header->setEnablePrint(false);
     ExpectLooks({S, S, D, S}, "switched off under the pointer");
     header->setEnablePrint(true);
@@ -179,38 +179,38 @@ TEST_F(Uc2ndHeaderTest, AClickDropsTheHoverLookThenReportsTheButton) {
     std::vector<int> reported;
     QObject::connect(header, &Uc2ndHeader::Click, header, [&](short Button) {
         reported.push_back(Button);
-        EXPECT_EQ(header->Buttons().LookOf(Button), Look::Standard) << "the hover look is gone before Click";
+        EXPECT_EQ(header->Buttons().LookOf(Button), HeaderLook::Standard) << "the hover look is gone before Click";
     });
     for (int button = 0; button < 4; ++button) {
-        PointerMove(header, CaptionOf(button));
-        ClickAt(CaptionOf(button));
-        ClickAt(BackgroundOf(button));
+        PointerMove(header, Uc2ndHeaderCaptionOf(button));
+        ClickAt(Uc2ndHeaderCaptionOf(button));
+        ClickAt(Uc2ndHeaderBackgroundOf(button));
     }
     EXPECT_EQ(reported, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3}));
     ExpectLooks({S, S, S, S}, "after the clicks");
-    PointerMove(header, CaptionOf(3));
+    PointerMove(header, Uc2ndHeaderCaptionOf(3));
     ExpectLooks({S, S, S, H}, "the next move brings the hover back");
 }
 
 TEST_F(Uc2ndHeaderTest, RapidClicksEachReportAndOthersDoNot) {
     QSignalSpy clicks(header, &Uc2ndHeader::Click);
     for (int k = 0; k < 10; ++k) {
-        ClickAt(CaptionOf(0));
+        ClickAt(Uc2ndHeaderCaptionOf(0));
     }
     // Through the window, as the platform delivers it: press, release, press, double click, release.
-    QTest::mouseDClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, header->mapTo(&screen, CaptionOf(1)));
+    QTest::mouseDClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, header->mapTo(&screen, Uc2ndHeaderCaptionOf(1)));
     EXPECT_EQ(clicks.count(), 12);
     EXPECT_EQ(clicks.last().at(0).toInt(), 1);
 
-    QTest::mousePress(header, Qt::LeftButton, Qt::NoModifier, CaptionOf(0));
-    QTest::mouseRelease(header, Qt::LeftButton, Qt::NoModifier, CaptionOf(1));
-    QTest::mouseClick(header, Qt::RightButton, Qt::NoModifier, CaptionOf(0));
+    QTest::mousePress(header, Qt::LeftButton, Qt::NoModifier, Uc2ndHeaderCaptionOf(0));
+    QTest::mouseRelease(header, Qt::LeftButton, Qt::NoModifier, Uc2ndHeaderCaptionOf(1));
+    QTest::mouseClick(header, Qt::RightButton, Qt::NoModifier, Uc2ndHeaderCaptionOf(0));
     ClickAt(MiddleText);
     EXPECT_EQ(clicks.count(), 12) << "released on another button, the right button, the task text";
 }
 
 TEST_F(Uc2ndHeaderTest, AClickOnTheStripCleans) {
-    PointerMove(header, CaptionOf(1));
+    PointerMove(header, Uc2ndHeaderCaptionOf(1));
     ClickAt(Separator);
     ExpectLooks({S, S, S, S}, "clicked on a separator");
     EXPECT_EQ(header->Buttons().Highlighted(), HeaderButtonsModel::NoButton);
@@ -237,7 +237,7 @@ TEST_F(Uc2ndHeaderTest, ShowingAgainEnablesAllFourAndDropsTheHover) {
     header->setEnableHelp(false);
     header->setEnableMail(false);
     header->setMiddleText(QStringLiteral("Choose the right word."));
-    PointerMove(header, CaptionOf(1));
+    PointerMove(header, Uc2ndHeaderCaptionOf(1));
     screen.hide();
     screen.show();
     ExpectLooks({S, S, S, S}, "shown again");

@@ -17,8 +17,6 @@
 
 using namespace controltest;
 using choicetest::ClickAt;
-using choicetest::Raised;
-using choicetest::Solved;
 using itemtest::ExpectedCell;
 using itemtest::SameImage;
 
@@ -125,8 +123,8 @@ TEST_F(Uc4ChoiceTest, ARightFirstClickIsRightAndLaterClicksAreUndoneQuietly) {
         item->Clean();
         QSignalSpy solved(item, &Uc4Choice::Solved);
         ClickOption(2, on);
-        EXPECT_EQ(Raised(solved), (Solved{{true, true}}));
-        EXPECT_EQ(stateInHandler, ItemState::Right) << "the state changes before Solved";
+        EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{true, true}}));
+        EXPECT_EQ(stateInHandler, ItemState::Right) << "the state changes before choicetest::Solved";
         EXPECT_EQ(pictureInHandler, ItemState::Right);
         EXPECT_EQ(selectedInHandler, std::vector<int>{2});
         EXPECT_TRUE(CellShows(ItemState::Right, true)) << "on a white cell";
@@ -145,7 +143,7 @@ TEST_F(Uc4ChoiceTest, ARightFirstClickIsRightAndLaterClicksAreUndoneQuietly) {
 TEST_F(Uc4ChoiceTest, AWrongClickShowsWrongAndKeepsTheOptionSelectedUntilAnotherTry) {
     QSignalSpy solved(item, &Uc4Choice::Solved);
     ClickOption(0);
-    EXPECT_EQ(Raised(solved), (Solved{{false, true}})) << "MoveOn also after a wrong answer";
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}})) << "MoveOn also after a wrong answer";
     EXPECT_EQ(stateInHandler, ItemState::Wrong);
     EXPECT_EQ(pictureInHandler, ItemState::Wrong);
     EXPECT_EQ(Shown(), std::vector<int>{0});
@@ -153,10 +151,10 @@ TEST_F(Uc4ChoiceTest, AWrongClickShowsWrongAndKeepsTheOptionSelectedUntilAnother
 
     ClickOption(3, On::Ring);
     EXPECT_EQ(Shown(), std::vector<int>{3});
-    EXPECT_EQ(Raised(solved), (Solved{{false, true}, {false, true}}));
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}, {false, true}}));
     ClickOption(2);
-    EXPECT_EQ(Raised(solved), (Solved{{false, true}, {false, true}, {true, true}}));
-    EXPECT_EQ(stateInHandler, ItemState::Corrected) << "the Corrected picture shows before Solved";
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}, {false, true}, {true, true}}));
+    EXPECT_EQ(stateInHandler, ItemState::Corrected) << "the Corrected picture shows before choicetest::Solved";
     EXPECT_EQ(pictureInHandler, ItemState::Corrected);
     EXPECT_TRUE(CellShows(ItemState::Corrected, true));
     EXPECT_EQ(Shown(), std::vector<int>{2});
@@ -175,7 +173,7 @@ TEST_F(Uc4ChoiceTest, TheQuestionMarkAndTheWrongPictureShowTheSolution) {
         for (const int option : c.clicksBefore) ClickOption(option);
         QSignalSpy solved(item, &Uc4Choice::Solved);
         ClickStatus();
-        EXPECT_EQ(Raised(solved), (Solved{{false, true}})) << c.what;
+        EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}})) << c.what;
         EXPECT_EQ(stateInHandler, ItemState::Corrected) << c.what;
         EXPECT_EQ(pictureInHandler, ItemState::Corrected) << c.what;
         EXPECT_EQ(selectedInHandler, std::vector<int>{2}) << c.what << ": the right option alone";
@@ -192,7 +190,7 @@ TEST_F(Uc4ChoiceTest, TheQuestionMarkAndTheWrongPictureShowTheSolution) {
 TEST_F(Uc4ChoiceTest, Check98IsAnOrdinaryWrongIndex) {
     QSignalSpy solved(item, &Uc4Choice::Solved);
     item->check(98);
-    EXPECT_EQ(Raised(solved), (Solved{{false, true}}));
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}}));
     EXPECT_EQ(item->State(), ItemState::Wrong);
     EXPECT_TRUE(Shown().empty());
 }
@@ -212,7 +210,7 @@ TEST_F(Uc4ChoiceTest, CleanLetsTheItemBeAnsweredAgainFromTheStart) {
 
     QSignalSpy solved(item, &Uc4Choice::Solved);
     ClickOption(2);
-    EXPECT_EQ(Raised(solved), (Solved{{true, true}}));
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{true, true}}));
     EXPECT_EQ(item->State(), ItemState::Right) << "the first-try Right again";
 }
 

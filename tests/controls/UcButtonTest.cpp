@@ -12,7 +12,7 @@ using namespace controltest;
 
 namespace {
 
-struct Look {
+struct ButtonLook {
     long frame;
     long back;
     long fore;
@@ -32,7 +32,7 @@ protected:
     }
 
     // Frame at the corner, field beside the caption, caption colour somewhere in its label.
-    void ExpectLook(const Look& look, const char* what) {
+    void ExpectLook(const ButtonLook& look, const char* what) {
         const QImage picture = Picture(button);
         EXPECT_EQ(picture.pixelColor(0, 0), Bgr(look.frame)) << what << ": frame";
         EXPECT_EQ(picture.pixelColor(2, 2), Bgr(look.back)) << what << ": field";
@@ -43,11 +43,11 @@ protected:
     UcButton* button = nullptr;
 };
 
-const Look Plain{Palette::Navy, Palette::LightGrey, Palette::Navy};
-const Look Hover{Palette::Navy, Palette::Orange, Palette::Navy};
-const Look Standard{Palette::Navy, Palette::BlueGrey, Palette::White};
-const Look Disabled{Palette::Navy, Palette::LightGrey, Palette::Grey};
-const Look FocusAfterHover{Palette::Orange, Palette::BlueGrey, Palette::White};
+const ButtonLook Plain{Palette::Navy, Palette::LightGrey, Palette::Navy};
+const ButtonLook Hover{Palette::Navy, Palette::Orange, Palette::Navy};
+const ButtonLook Standard{Palette::Navy, Palette::BlueGrey, Palette::White};
+const ButtonLook Disabled{Palette::Navy, Palette::LightGrey, Palette::Grey};
+const ButtonLook FocusAfterHover{Palette::Orange, Palette::BlueGrey, Palette::White};
 
 } // namespace
 
@@ -66,7 +66,7 @@ TEST_F(UcButtonTest, KeepsItsSizeWhateverTheHostAsks) {
 TEST_F(UcButtonTest, StatusPaintsEachOfTheLooks) {
     struct Case {
         int status;
-        Look look;
+        ButtonLook look;
     };
     const Case cases[] = {{0, Plain}, {1, Hover}, {2, Standard}, {3, Disabled}, {5, FocusAfterHover}};
     for (const Case& c : cases) {

@@ -16,7 +16,7 @@ using namespace controltest;
 
 namespace {
 
-using Look = WordListModel::Look;
+using UcFeldObencLook = WordListModel::Look;
 
 // An event of the list as the host heard it, with the virtual time: 'C' Click, 'P' ClickPlay,
 // 'S' ClickSpeaker, 'B' ClickBar, 'F' FillInAdditionalDetails.
@@ -250,43 +250,43 @@ TEST_F(UcFeldObencTest, PlayAndSpeakerPictures) {
 
     const auto looks = [this] { return std::pair{list->Model().PlayLook(), list->Model().SpeakerLook()}; };
     PointerMove(list, UcFeldObenc::PlayRect().center());
-    EXPECT_EQ(looks(), std::pair(Look::Hover, Look::Normal));
+    EXPECT_EQ(looks(), std::pair(UcFeldObencLook::Hover, UcFeldObencLook::Normal));
     EXPECT_TRUE(Shows(Picture(list), UcFeldObenc::PlayRect(), Bgr(Palette::Orange)));
     PointerMove(list, UcFeldObenc::SpeakerRect().center());
-    EXPECT_EQ(looks(), std::pair(Look::Normal, Look::Hover));
+    EXPECT_EQ(looks(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Hover));
     EXPECT_FALSE(Shows(Picture(list), UcFeldObenc::PlayRect(), Bgr(Palette::Orange)));
     PointerMove(list, RowPoint(1));
-    EXPECT_EQ(looks(), std::pair(Look::Normal, Look::Hover)) << "until Clean";
+    EXPECT_EQ(looks(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Hover)) << "until Clean";
     PointerMove(list, WordColumnPoint());
-    EXPECT_EQ(looks(), std::pair(Look::Normal, Look::Normal));
+    EXPECT_EQ(looks(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Normal));
 }
 
 TEST_F(UcFeldObencTest, ArrowPictures) {
     const auto arrows = [this] { return std::pair{list->Model().ArrowLook(true), list->Model().ArrowLook(false)}; };
     PointerMove(list, ArrowPoint(true));
-    EXPECT_EQ(arrows(), std::pair(Look::Hover, Look::Normal));
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Hover, UcFeldObencLook::Normal));
     EXPECT_EQ(ArrowFill(true), Bgr(Palette::Orange));
     PointerMove(list, ArrowPoint(false));
-    EXPECT_EQ(arrows(), std::pair(Look::Normal, Look::Hover));
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Hover));
     EXPECT_TRUE(list->DownActive());
-    EXPECT_EQ(arrows(), std::pair(Look::Normal, Look::Normal)) << "reading the flag drops the hover look";
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Normal)) << "reading the flag drops the hover look";
 
     list->setDownActive(false);
     EXPECT_EQ(ArrowFill(false), Bgr(Palette::LightGrey)) << "outline only";
     EXPECT_TRUE(Shows(Picture(list), UcFeldObenc::ArrowRect(false), Bgr(Palette::Grey)));
     PointerMove(list, ArrowPoint(true));
     PointerMove(list, ArrowPoint(false));
-    EXPECT_EQ(arrows(), std::pair(Look::Normal, Look::Disabled));
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Disabled));
 
     PointerMove(list, ArrowPoint(true));
     list->Clean();
-    EXPECT_EQ(arrows(), std::pair(Look::Normal, Look::Disabled));
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Disabled));
 
     list->setUpActive(false);
     list->hide();
     list->setDownActive(true);
     list->show();
-    EXPECT_EQ(arrows(), std::pair(Look::Disabled, Look::Normal)) << "a show paints the flags as they are";
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Disabled, UcFeldObencLook::Normal)) << "a show paints the flags as they are";
 }
 
 TEST_F(UcFeldObencTest, AQuickClickPagesOnceAndAsksForTheDetailsAtTheFirstTick) {
@@ -314,7 +314,7 @@ TEST_F(UcFeldObencTest, HoldingTheDownArrowPagesAtRisingSpeed) {
     clock->AdvanceTo(10000);
     Pressed(false);
     PointerMove(list, QPoint(300, 5), Qt::LeftButton);
-    EXPECT_EQ(list->Model().ArrowLook(false), Look::Hover) << "the held arrow keeps the pointer";
+    EXPECT_EQ(list->Model().ArrowLook(false), UcFeldObencLook::Hover) << "the held arrow keeps the pointer";
     clock->AdvanceTo(12000);
     Released(false);
     clock->AdvanceTo(13000);

@@ -22,7 +22,7 @@ using namespace controltest;
 
 namespace {
 
-using Look = WordListModel::Look;
+using UcGanzescLook = WordListModel::Look;
 
 // What the dictionary browser does with the panel, in short: a window of seven of `count` entries, paged
 // by three and never past either end; the details of a clicked row, and of row 0 after a page (unless an
@@ -120,7 +120,7 @@ protected:
     std::unique_ptr<VirtualTimer> clock;
 };
 
-long ErrorNumber(auto&& call) {
+long UcGanzescErrorNumber(auto&& call) {
     try {
         call();
     } catch (const platform::AppError& error) {
@@ -183,7 +183,7 @@ TEST_F(UcGanzescTest, TextsReachThePartsThatShowThem) {
     for (auto call : std::initializer_list<std::function<void()>>{
              [this] { panel->setInfo(3, QString()); }, [this] { (void)panel->Infotitel(-1); },
              [this] { panel->setWort(9, QString()); }, [this] { (void)panel->Eigenschaft(9); }}) {
-        EXPECT_EQ(ErrorNumber(call), platform::Err::SubscriptOutOfRange);
+        EXPECT_EQ(UcGanzescErrorNumber(call), platform::Err::SubscriptOutOfRange);
     }
 }
 
@@ -206,9 +206,9 @@ TEST_F(UcGanzescTest, ArrowFlagsLiveInTheList) {
     list->setUpActive(true);
     EXPECT_TRUE(panel->UpActive());
     PointerMove(list, UcFeldObenc::ArrowRect(false).center());
-    EXPECT_EQ(list->Model().ArrowLook(false), Look::Hover);
+    EXPECT_EQ(list->Model().ArrowLook(false), UcGanzescLook::Hover);
     EXPECT_TRUE(panel->DownActive());
-    EXPECT_EQ(list->Model().ArrowLook(false), Look::Normal) << "reading drops the hover look";
+    EXPECT_EQ(list->Model().ArrowLook(false), UcGanzescLook::Normal) << "reading drops the hover look";
     panel->setDownActive(false);
     EXPECT_TRUE(list->Model().ArrowDisabled(false));
 }
@@ -255,12 +255,12 @@ TEST_F(UcGanzescTest, ThePointerOnThePanelsBackgroundCleansTheList) {
     PointerMove(list, RowPoint(3));
     PointerMove(panel->TextBox(1), QPoint(100, 40));
     EXPECT_TRUE(list->Model().Highlighted(3)) << "the boxes ignore the pointer";
-    EXPECT_EQ(list->Model().SpeakerLook(), Look::Hover);
+    EXPECT_EQ(list->Model().SpeakerLook(), UcGanzescLook::Hover);
 
     PointerMove(panel, QPoint(100, 180));
     EXPECT_FALSE(list->Model().Highlighted(3));
     EXPECT_TRUE(list->Model().Highlighted(0));
-    EXPECT_EQ(list->Model().SpeakerLook(), Look::Normal);
+    EXPECT_EQ(list->Model().SpeakerLook(), UcGanzescLook::Normal);
 
     PointerMove(list, RowPoint(2));
     panel->Clean();

@@ -5,6 +5,8 @@
 
 #include "ControlTestSupport.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -236,7 +238,7 @@ TEST_F(UcMenuTolvaneTest, LongListsOddCaptionsAndNullsShowAndScroll) {
     list[2 * 10] = QStringLiteral("A caption far wider than any menu panel should ever be: ").repeated(6);
     list[2 * 299] = QStringLiteral("The last one");
     Open(list, 300, 3000);
-    EXPECT_EQ(panel->width(), 800);
+    EXPECT_EQ(panel->width(), 798);
     EXPECT_TRUE(model().IsScrolling());
 
     QSignalSpy clicks(panel, &UcMenuTolvane::Click);
@@ -312,4 +314,32 @@ TEST(UcMenuTolvaneFactory, CreatesThePanelByName) {
     QWidget host;
     QWidget* control = ControlFactory::Create(QStringLiteral("tvObjDemo.UcMenuTolvane"), &host);
     EXPECT_STREQ(control->metaObject()->className(), "UcMenuTolvane");
+}
+
+TEST_F(UcMenuTolvaneTest, ACaptionWiderThanThePanelIsCutWithAnEllipsis) {
+    const QString longCaption = QStringLiteral("a very long entry ").repeated(5600);
+    QVariantList list = Entries(3);
+    list[2] = longCaption;
+    Open(list, 3);
+    ASSERT_EQ(panel->width(), 798);
+    const int room = model().DefWidth();
+    const QImage picture = Picture(panel);
+    // Each row as a label of the panel's colours would show it: the long caption cut at the room with an
+    // ellipsis, the others whole.
+    const QString shown[] = {QStringLiteral("Entry 0"),
+                             QFontMetricsF(VerdanaFont()).elidedText(longCaption, Qt::ElideRight, room),
+                             QStringLiteral("Entry 2")};
+    for (int r = 0; r < 3; ++r) {
+        const QRect caption(1, RowTop(r), room + 23, 18);
+        QImage expected(caption.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Bgr(Palette::Layer0));
+        QPainter painter(&expected);
+        painter.setFont(VerdanaFont());
+        DrawLabel(painter, QRect(QPoint(0, 0), caption.size()), QLatin1Char(' ') + shown[r], Bgr(Palette::LayerText));
+        painter.end();
+        EXPECT_EQ(picture.copy(caption).convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32))
+            << "row " << r;
+    }
+    EXPECT_TRUE(shown[1].endsWith(QChar(0x2026)));
 }

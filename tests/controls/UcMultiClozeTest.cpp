@@ -17,8 +17,6 @@
 
 using namespace controltest;
 using choicetest::ClickAt;
-using choicetest::Raised;
-using choicetest::Solved;
 using itemtest::ExpectedCell;
 using itemtest::SameImage;
 
@@ -67,7 +65,7 @@ protected:
     bool CellShows(ItemState state, bool white) const {
         return SameImage(Picture(Cell()), ExpectedCell(QSize(27, 22), 0, state, white));
     }
-    // Every option clicked on its caption and its ring; how many Solved that raised.
+    // Every option clicked on its caption and its ring; how many choicetest::Solved that raised.
     int ClickEveryOption() {
         QSignalSpy solved(item, &UcMultiCloze::Solved);
         for (int i = 0; i < 4; ++i) {
@@ -121,8 +119,8 @@ TEST_F(UcMultiClozeTest, ARightChoiceLocksEveryOption) {
     Show();
     QSignalSpy solved(item, &UcMultiCloze::Solved);
     ClickOption(1);
-    EXPECT_EQ(Raised(solved), (Solved{{true, true}}));
-    EXPECT_EQ(stateInHandler, ItemState::Right) << "the state changes before Solved";
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{true, true}}));
+    EXPECT_EQ(stateInHandler, ItemState::Right) << "the state changes before choicetest::Solved";
     EXPECT_TRUE(CellShows(ItemState::Right, true));
     EXPECT_EQ(ClickEveryOption(), 0);
     EXPECT_EQ(Shown(), std::vector<int>{1});
@@ -133,15 +131,15 @@ TEST_F(UcMultiClozeTest, AWrongChoiceLeavesTheOptionsClickableAndTheRightOneThen
     Show();
     QSignalSpy solved(item, &UcMultiCloze::Solved);
     ClickOption(3, false);
-    EXPECT_EQ(Raised(solved), (Solved{{false, true}}));
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}}));
     EXPECT_EQ(stateInHandler, ItemState::Wrong);
     EXPECT_TRUE(CellShows(ItemState::Wrong, false));
     EXPECT_EQ(Shown(), std::vector<int>{3});
     ClickOption(0);
     EXPECT_EQ(Shown(), std::vector<int>{0});
     ClickOption(1);
-    EXPECT_EQ(Raised(solved), (Solved{{false, true}, {false, true}, {true, true}}));
-    EXPECT_EQ(stateInHandler, ItemState::Corrected) << "Corrected shows before Solved";
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}, {false, true}, {true, true}}));
+    EXPECT_EQ(stateInHandler, ItemState::Corrected) << "Corrected shows before choicetest::Solved";
     EXPECT_EQ(answerInHandler, 1);
     EXPECT_TRUE(CellShows(ItemState::Corrected, true));
     EXPECT_EQ(ClickEveryOption(), 0);
@@ -154,7 +152,7 @@ TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionA
         int index;
         bool wrongFirst;
         ItemState state;
-        Solved raised;
+        choicetest::Solved raised;
     };
     const Case cases[] = {
         {"check(98)", 98, false, ItemState::Right, {}},
@@ -172,7 +170,7 @@ TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionA
         } else {
             ClickStatus();
         }
-        EXPECT_EQ(Raised(solved), c.raised) << c.what;
+        EXPECT_EQ(choicetest::Raised(solved), c.raised) << c.what;
         EXPECT_EQ(item->State(), c.state) << c.what;
         EXPECT_TRUE(CellShows(c.state, true)) << c.what;
         EXPECT_EQ(Shown(), std::vector<int>{1}) << c.what;
@@ -184,14 +182,14 @@ TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionA
     EXPECT_EQ(item->State(), ItemState::Open);
     QSignalSpy solved(item, &UcMultiCloze::Solved);
     ClickOption(1);
-    EXPECT_EQ(Raised(solved), (Solved{{true, true}})) << "Clean made the options clickable again";
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{true, true}})) << "Clean made the options clickable again";
 }
 
 TEST_F(UcMultiClozeTest, InExamModeEveryClickIsRaisedNothingShowsAndAnswerKeepsTheLastChoice) {
     Show(true);
     QSignalSpy solved(item, &UcMultiCloze::Solved);
     const std::pair<int, bool> clicks[] = {{2, false}, {1, true}, {1, true}, {0, false}, {3, false}};
-    Solved expected;
+    choicetest::Solved expected;
     for (const auto& [option, right] : clicks) {
         ClickOption(option, option % 2 == 0);
         expected.emplace_back(right, true);
@@ -201,7 +199,7 @@ TEST_F(UcMultiClozeTest, InExamModeEveryClickIsRaisedNothingShowsAndAnswerKeepsT
         EXPECT_FALSE(Shows(picture, QRect(603, 1, 29, 22), Bgr(Palette::BlueGrey))) << "after option " << option;
         EXPECT_EQ(picture.pixelColor(617, 11), Bgr(Palette::White)) << "the question box lies where the cell was";
     }
-    EXPECT_EQ(Raised(solved), expected);
+    EXPECT_EQ(choicetest::Raised(solved), expected);
 
     ClickStatus();
     item->check(98);

@@ -331,3 +331,49 @@ TEST_F(UcNationalitiesTest, RapidKeysAfterARightRowGiveNoFurtherResult) {
     }
     EXPECT_EQ(Raised(solved), (Solved{{1, true}}));
 }
+
+// Whether a box shows its text from the first character, with the cursor there: a text wider than the box is
+// scrolled as far as the cursor needs when the box paints.
+static bool ShowsFromItsStart(QLineEdit* box) {
+    box->grab();
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <= 2;
+}
+
+TEST_F(UcNationalitiesTest, ShownSolutionsAndTitlesReadFromTheirFirstCharacter) {
+    const QString countries = QStringLiteral("The Netherlands; Netherlands; Holland; the Kingdom of the Netherlands");
+    const QString people = QStringLiteral("Dutch; Netherlandish; Hollandish; Dutchman; Dutchwoman; Dutch people");
+    const auto longRow = [&] {
+        item->Clean();
+        item->setSolution2(countries);
+        item->setSolution(people);
+    };
+
+    // Right at the first try: the boxes show every alternative, the learner's own answer last among them.
+    longRow();
+    Type2(QStringLiteral("Holland"));
+    QTest::keyClick(item->TextBox2(), Qt::Key_Tab);
+    QTest::keyClicks(item->TextBox(), QStringLiteral("Dutch people"));
+    Enter();
+    ASSERT_EQ(item->State(), ItemState::Right);
+    EXPECT_TRUE(item->TextBox2()->text().startsWith("The Netherlands, Netherlands"));
+    EXPECT_TRUE(ShowsFromItsStart(item->TextBox2()));
+    EXPECT_TRUE(ShowsFromItsStart(item->TextBox()));
+
+    // Shown on request, and again after a wrong try.
+    longRow();
+    ClickStatus();
+    EXPECT_TRUE(ShowsFromItsStart(item->TextBox2()));
+    EXPECT_TRUE(ShowsFromItsStart(item->TextBox()));
+    Fill(QStringLiteral("Belgium"), people.repeated(2));
+    Enter();
+    EXPECT_TRUE(ShowsFromItsStart(item->TextBox2())) << "put back";
+    EXPECT_TRUE(ShowsFromItsStart(item->TextBox()));
+
+    // Titles of a header.
+    UcNationalities* header = Header();
+    header->setSolution(people);
+    header->setSolution2(countries);
+    header->setIsHeader(true);
+    EXPECT_TRUE(ShowsFromItsStart(header->TextBox2()));
+    EXPECT_TRUE(ShowsFromItsStart(header->TextBox()));
+}

@@ -279,3 +279,20 @@ TEST_F(UcPageControlTest, TwoDigitNumbersShowBesideTheArrows) {
     EXPECT_TRUE(Shows(picture, RightNumberArea, Bgr(Palette::Navy)));
     EXPECT_EQ(picture.pixelColor(RightArrowFill), Bgr(Palette::BlueGrey));
 }
+
+TEST_F(UcPageControlTest, ASinglePageShowsNoSecondNumberAndLeadsNowhere) {
+    pager->setNumberOfPages(1);
+    pager->setCurrentPage(1);
+    QSignalSpy clicks(pager, &UcPageControl::Click);
+    for (const QPoint spot : {RightNumber, RightBoxSpot, RightArrow}) {
+        QTest::mouseMove(pager, spot);
+        ClickAt(spot);
+    }
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    const QImage picture = Picture(pager);
+    EXPECT_TRUE(Shows(picture, LeftNumberArea, Bgr(Palette::Navy))) << "page 1 in its current look";
+    EXPECT_EQ(picture.pixelColor(RightBoxSpot), Bgr(Palette::BlueGrey));
+    EXPECT_FALSE(Shows(picture, RightNumberArea, Bgr(Palette::White))) << "no number 2";
+    EXPECT_FALSE(Shows(picture, RightNumberArea, Bgr(Palette::Navy))) << "no number 2";
+}

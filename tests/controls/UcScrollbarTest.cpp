@@ -15,7 +15,7 @@ using namespace controltest;
 
 namespace {
 
-using Look = ScrollbarModel::Look;
+using ScrollbarLook = ScrollbarModel::Look;
 
 // A bar beside a ten-row list, shown, with both arrows made active by the host.
 class UcScrollbarTest : public ::testing::Test {
@@ -124,28 +124,28 @@ TEST_F(UcScrollbarTest, EveryShowAndResizeMakesBothArrowsInactive) {
 TEST_F(UcScrollbarTest, HoverLooksFollowThePointerOverActiveArrows) {
     const auto looks = [this] { return std::pair{bar->Model().ArrowLook(true), bar->Model().ArrowLook(false)}; };
     PointerMove(bar, ArrowPoint(true));
-    EXPECT_EQ(looks(), std::pair(Look::Hover, Look::Active));
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Hover, ScrollbarLook::Active));
     EXPECT_EQ(ArrowFill(true), Bgr(Palette::Orange));
     PointerMove(bar, ArrowPoint(false));
-    EXPECT_EQ(looks(), std::pair(Look::Active, Look::Hover));
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Active, ScrollbarLook::Hover));
     PointerMove(bar, QPoint(10, 50));
-    EXPECT_EQ(looks(), std::pair(Look::Active, Look::Active)) << "the track";
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Active, ScrollbarLook::Active)) << "the track";
     PointerMove(bar, ArrowPoint(false));
     PointerMove(bar, QPoint(10, 213));
-    EXPECT_EQ(looks(), std::pair(Look::Active, Look::Active)) << "a separator";
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Active, ScrollbarLook::Active)) << "a separator";
 
     PointerMove(bar, ArrowPoint(true));
     bar->setUpActive(true);
-    EXPECT_EQ(looks(), std::pair(Look::Active, Look::Active)) << "writing the state drops the hover";
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Active, ScrollbarLook::Active)) << "writing the state drops the hover";
     PointerMove(bar, ArrowPoint(true));
     bar->Clean();
-    EXPECT_EQ(looks(), std::pair(Look::Active, Look::Active));
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Active, ScrollbarLook::Active));
     EXPECT_EQ(ArrowFill(true), Bgr(Palette::BlueGrey));
 
     PointerMove(bar, ArrowPoint(true));
     bar->setDownActive(false);
     PointerMove(bar, ArrowPoint(false));
-    EXPECT_EQ(looks(), std::pair(Look::Hover, Look::Inactive)) << "an inactive arrow changes nothing";
+    EXPECT_EQ(looks(), std::pair(ScrollbarLook::Hover, ScrollbarLook::Inactive)) << "an inactive arrow changes nothing";
     EXPECT_EQ(ArrowFill(false), Bgr(Palette::LightGrey));
 }
 
@@ -185,7 +185,7 @@ TEST_F(UcScrollbarTest, AHeldArrowRepeatsAfterThreeHundredThenEveryHundredMillis
     EXPECT_EQ(repeat->interval(), 100);
     EXPECT_TRUE(clicks.empty()) << "the first tick only shortens the interval";
     PointerMove(bar, QPoint(30, 5), Qt::LeftButton);
-    EXPECT_EQ(bar->Model().ArrowLook(true), Look::Hover) << "the held arrow keeps the pointer";
+    EXPECT_EQ(bar->Model().ArrowLook(true), ScrollbarLook::Hover) << "the held arrow keeps the pointer";
     AdvanceTo(650);
     Release(bar, ArrowPoint(true));
     AdvanceTo(1000);

@@ -6,6 +6,7 @@
 #include "ControlTestSupport.h"
 
 #include <QLineEdit>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,24 +19,39 @@ using namespace controltest;
 
 namespace {
 
-QRect ButtonBack(int button) { return QRect(604 + 49 * button, 0, 48, 19); }
+// The last button's background ends at the bar's right edge.
+QRect ButtonBack(int button) { return QRect(604 + 49 * button, 0, 48, 19) & QRect(0, 0, 798, 20); }
 QPoint OnCaption(int button) { return QPoint(628 + 49 * button, 9); }
 // The left end of a button's background, beside its caption.
-QPoint OnBackground(int button) { return QPoint(604 + 49 * button, 9); }
+QPoint HeaderBackground(int button) { return QPoint(604 + 49 * button, 9); }
 const QPoint OnMagnifier(586, 1);
 const QPoint OnSurface(60, 19);
 const QPoint OnSearchLabel(20, 8);
 const QPoint OnStrip(584, 9);
 
+// The warnings Qt gave while a test ran: reading a picture outside its image gives only a warning.
+QStringList gWarnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) gWarnings << message;
+}
+
 // The dictionary screen with its search header, shown.
 class UcSearchHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        gWarnings.clear();
+        previousHandler = qInstallMessageHandler(KeepWarning);
         window.resize(820, 60);
         bar = new UcSearchHeader(&window);
         bar->move(1, 10);
         window.show();
         QApplication::setActiveWindow(&window);
+    }
+
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler);
+        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.size() << " warnings, the first: "
+                                         << gWarnings.value(0).toStdString();
     }
 
     QLineEdit* Box() const { return bar->findChild<QLineEdit*>(); }
@@ -68,6 +84,7 @@ protected:
 
     void Move(QPoint pos) { PointerMove(bar, pos); }
 
+    QtMessageHandler previousHandler = nullptr;
     QWidget window;
     UcSearchHeader* bar = nullptr;
 };
@@ -167,7 +184,7 @@ TEST_F(UcSearchHeaderTest, EveryButtonRaisesClickWithItsNumberWhateverItsFlag) {
     QSignalSpy clicks(bar, &UcSearchHeader::Click);
     for (int i = 0; i < 4; ++i) {
         Click(bar, OnCaption(i));
-        Click(bar, OnBackground(i));
+        Click(bar, HeaderBackground(i));
     }
     ASSERT_EQ(clicks.count(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -193,7 +210,7 @@ TEST_F(UcSearchHeaderTest, WithTheDictionarysFlagsOnlyClearAndPrintTakeTheHoverL
     EXPECT_TRUE(bar->EnableHelp());
     EXPECT_FALSE(bar->EnableClear());
     Move(OnCaption(1));
-    Move(OnBackground(3));
+    Move(HeaderBackground(3));
     EXPECT_EQ(Looks(), "sdsd n");
     Move(OnCaption(2));
     EXPECT_EQ(Looks(), "sdhd n");
@@ -203,17 +220,17 @@ TEST_F(UcSearchHeaderTest, WithTheDictionarysFlagsOnlyClearAndPrintTakeTheHoverL
 
 TEST_F(UcSearchHeaderTest, HoverMovesBetweenButtonsAndTheMagnifierAndTheBoxCleans) {
     Move(OnCaption(2));
-    Move(OnBackground(0));
+    Move(HeaderBackground(0));
     EXPECT_EQ(Looks(), "hsss n");
     Move(OnMagnifier);
     EXPECT_EQ(Looks(), "ssss h");
-    Move(OnBackground(0));
+    Move(HeaderBackground(0));
     EXPECT_EQ(Looks(), "hsss n");
     Move(OnMagnifier);
     PointerMove(Box(), QPoint(50, 8));
     EXPECT_EQ(Looks(), "ssss n");
 
-    Move(OnBackground(3));
+    Move(HeaderBackground(3));
     EXPECT_EQ(Looks(), "sssh n");
     Move(OnSearchLabel);
     Move(OnStrip);
@@ -234,10 +251,10 @@ TEST_F(UcSearchHeaderTest, AButtonSwitchedOffWhileHighlightedStaysGrey) {
     Move(OnCaption(2));
     bar->setEnablePrint(false);
     EXPECT_EQ(Looks(), "ssds n");
-    Move(OnBackground(1));
+    Move(HeaderBackground(1));
     EXPECT_EQ(Looks(), "shds n");
     bar->setEnableHelp(false);
-    Move(OnBackground(0));
+    Move(HeaderBackground(0));
     Move(OnMagnifier);
     bar->Clean();
     EXPECT_EQ(Looks(), "dsds n");

@@ -65,8 +65,9 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         const QString out = dir + "/tvdb.sqlite";
         QStringList arguments{"-DSQLITE3=" + sqlite3, "-DOUT=" + out,
                               "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql", "-DCONTENT=",
-                              "-DDICTIONARY=" + dir + "/w.csv", "-DDICTIONARY_STAGING=" + Folder() + "/staging.sql",
-                              "-DDICTIONARY_LOAD=" + Folder() + "/load.sql"};
+                              "-DDICTIONARY=" + dir + "/w.csv",
+                              "-DDICTIONARY_STAGING=" + testsupport::dictionary::Folder() + "/staging.sql",
+                              "-DDICTIONARY_LOAD=" + testsupport::dictionary::Folder() + "/load.sql"};
         if (!c.spoken.isEmpty()) {
             WriteText(dir + "/spoken.csv", "RecKey,Spoken\n" + c.spoken);
             arguments << "-DDICTIONARY_SPOKEN=" + dir + "/spoken.csv";
@@ -96,6 +97,11 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         if (!c.spoken.isEmpty()) {
             EXPECT_EQ(spoken.Fields("Spoken").ToString(), "[[w'3:d]]");
         }
+        // The headword reaches the trigram index that a search with a wildcard in front reads.
+        Recordset found =
+            db->OpenRecordset("SELECT rowid FROM DictionaryTrigrams WHERE DictionaryTrigrams MATCH ?", {"\"ORD\""});
+        ASSERT_EQ(found.RecordCount(), 1);
+        EXPECT_EQ(found.Fields(0).ToLongLong(), rows.Fields("ID").ToLongLong());
     }
 }
 

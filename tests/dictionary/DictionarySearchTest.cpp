@@ -24,8 +24,6 @@ TEST(DictionarySearch, OnlyALanguageCodeNamesATranslationColumn) {
     EXPECT_EQ(TranslationColumn("GREEK"), "\"GREEK\"");
     EXPECT_EQ(TranslationColumn("INTVER"), "");
     EXPECT_EQ(TranslationColumn("ENGLISH\" FROM x; --"), "");
-    EXPECT_TRUE(WindowStatement("INTVER", false).contains("NULL AS Translation"));
-    EXPECT_TRUE(WindowStatement("FRENCH", false).contains("\"FRENCH\" AS Translation"));
 }
 
 TEST(DictionarySearch, SearchTextBecomesAPatternWithItsOwnWildcardsOnly) {
@@ -37,16 +35,48 @@ TEST(DictionarySearch, SearchTextBecomesAPatternWithItsOwnWildcardsOnly) {
     for (const auto& [text, pattern] : cases) EXPECT_EQ(PrefixPattern(text), pattern) << text.toStdString();
 }
 
-TEST(DictionarySearch, ArrowStepsKeepTheWindowInsideTheList) {
-    std::vector<long> down{0};
-    for (int i = 0; i < 6; ++i) down.push_back(StepDown(down.back(), 20));
-    EXPECT_EQ(down, (std::vector<long>{0, 3, 6, 9, 12, 13, 13}));
-    std::vector<long> up{13};
-    for (int i = 0; i < 6; ++i) up.push_back(StepUp(up.back()));
-    EXPECT_EQ(up, (std::vector<long>{13, 10, 7, 4, 1, 0, 0}));
-    EXPECT_EQ(StepDown(0, 7), 0);
-    EXPECT_EQ(StepDown(0, 3), 0);
-    EXPECT_EQ(StepDown(0, 0), 0);
+// The bounds hold every headword that begins with the text before its first wildcard, in either ASCII
+// case, and, without wildcards, nothing else; the trigram query holds every run of three characters.
+TEST(DictionarySearch, SearchFilterBoundsTheMatchesAndNamesTheirTrigrams) {
+    struct Case {
+        QString text;
+        QString from;
+        QString below;
+        bool wildcards;
+        QString trigrams;
+    };
+    const std::vector<Case> cases{
+        {"ab", "ab", "ac", false, ""},
+        {"  AB ", "AB", "ac", false, ""},
+        {"abz", "abz", "ab{", false, ""},
+        {"abZ", "abZ", "ab{", false, ""},
+        {"a@", "a@", "a[", false, ""}, // "A" to "Z" sort as lower case: "[" comes next
+        {"don't", "don't", "don'u", false, ""},
+        {"50%", "50%", "50&", false, ""},
+        {"a\\", "a\\", "a]", false, ""},
+        {"Ωμέγα", "Ωμέγα", "Ωμέγβ", false, ""},
+        {"ab*", "ab", "ac", false, ""},
+        {"ab**", "ab", "ac", false, ""},
+        {"*ing", "", "", true, "\"ing\""},
+        {"*in", "", "", true, ""},
+        {"?", "", "", true, ""},
+        {"bri*ing?x", "bri", "brj", true, "\"bri\" AND \"ing\""},
+        {"?é\"ab*", "", "", true, "\"é\"\"ab\""},
+        {"a*b", "a", "b", true, ""},
+        {"\U0001F600x", "\U0001F600x", "\U0001F600y", false, ""},
+        {QString::fromUcs4(U"a\U0010FFFF"), QString::fromUcs4(U"a\U0010FFFF"), "b", false, ""},
+        {QString::fromUcs4(U"\U0010FFFF"), QString::fromUcs4(U"\U0010FFFF"), "", false, ""},
+        {QString::fromUcs4(U"\uD7FF"), QString::fromUcs4(U"\uD7FF"), QString::fromUcs4(U"\uE000"), false, ""},
+        {"", "", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        const Filter f = SearchFilter(c.text);
+        EXPECT_EQ(f.Pattern, PrefixPattern(c.text)) << c.text.toStdString();
+        EXPECT_EQ(f.From, c.from) << c.text.toStdString();
+        EXPECT_EQ(f.Below, c.below) << c.text.toStdString();
+        EXPECT_EQ(f.Wildcards, c.wildcards) << c.text.toStdString();
+        EXPECT_EQ(f.Trigrams, c.trigrams) << c.text.toStdString();
+    }
 }
 
 TEST(DictionarySearch, LetterCellOfTheFirstCharacter) {

@@ -10,9 +10,9 @@ using platform::RecordingPrintSurface;
 using Text = RecordingPrintSurface::Text;
 namespace cards = LearningCardsLayout;
 
-constexpr double kW = 210;
-constexpr double kH = 297;
-const mdlPrint::PageMargins kMargins{2, 2, 2, 2};
+constexpr double kLearningCardsLayoutW = 210;
+constexpr double kLearningCardsLayoutH = 297;
+const mdlPrint::PageMargins kLearningCardsLayoutMargins{2, 2, 2, 2};
 
 mdlPrint::PrintWordList Words(int count) {
     mdlPrint::PrintWordList words;
@@ -21,14 +21,14 @@ mdlPrint::PrintWordList Words(int count) {
 }
 
 struct Sides {
-    RecordingPrintSurface front{kW, kH};
-    RecordingPrintSurface reverse{kW, kH};
+    RecordingPrintSurface front{kLearningCardsLayoutW, kLearningCardsLayoutH};
+    RecordingPrintSurface reverse{kLearningCardsLayoutW, kLearningCardsLayoutH};
     int frontPages = 0;
     int reversePages = 0;
 };
 
 Sides PrintCards(const mdlPrint::PrintWordList& words, int maxPages, const QString& language = "GERMAN",
-                 mdlPrint::PageMargins margins = kMargins) {
+                 mdlPrint::PageMargins margins = kLearningCardsLayoutMargins) {
     cards::Document doc;
     doc.Words = &words;
     doc.MaxPages = maxPages;
@@ -70,7 +70,7 @@ const Text* Find(const RecordingPrintSurface::Page& page, const QString& text) {
 }
 
 TEST(LearningCardsLayout, GridPagesAndPlaces) {
-    const cards::Geometry g = cards::GridOf(kW, kH, {2, 2, 2, 2});
+    const cards::Geometry g = cards::GridOf(kLearningCardsLayoutW, kLearningCardsLayoutH, {2, 2, 2, 2});
     EXPECT_DOUBLE_EQ(g.GridTop, 5);
     EXPECT_DOUBLE_EQ(g.CardHeight, (297.0 - 5 - 2) / 7);
     EXPECT_DOUBLE_EQ(g.CardWidth, (210.0 - 4) / 3);
@@ -102,7 +102,7 @@ TEST(LearningCardsLayout, EveryTranslationFallsBehindItsWord) {
     ASSERT_EQ(sides.reversePages, 2);
     ASSERT_EQ(sides.front.Pages().size(), 2u);
     ASSERT_EQ(sides.reverse.Pages().size(), 2u);
-    const cards::Geometry g = cards::GridOf(kW, kH, kMargins);
+    const cards::Geometry g = cards::GridOf(kLearningCardsLayoutW, kLearningCardsLayoutH, kLearningCardsLayoutMargins);
     for (int i = 0; i < 22; ++i) {
         SCOPED_TRACE(i);
         const cards::CardPlace place = cards::FrontPlace(i);
@@ -113,7 +113,7 @@ TEST(LearningCardsLayout, EveryTranslationFallsBehindItsWord) {
         EXPECT_EQ(CardOf(*word, g), std::make_pair(place.Row, place.Column));
         EXPECT_EQ(CardOf(*translation, g), std::make_pair(place.Row, 2 - place.Column));
         // Turned over about the long side, the translation's card is the word's card.
-        EXPECT_NEAR(kW - (translation->x + Width(*translation) / 2) - 2, word->x + Width(*word) / 2 - 2, 1e-6);
+        EXPECT_NEAR(kLearningCardsLayoutW - (translation->x + Width(*translation) / 2) - 2, word->x + Width(*word) / 2 - 2, 1e-6);
         EXPECT_EQ(word->font, (platform::PrintFont{"Verdana", 10, true, 0}));
         EXPECT_EQ(translation->font, (platform::PrintFont{"Verdana", 10, true, 0}));
     }
@@ -129,7 +129,7 @@ TEST(LearningCardsLayout, EveryTranslationFallsBehindItsWord) {
 TEST(LearningCardsLayout, WordsAreCentredInTheWordAreaAndTranslationsInTheCard) {
     const mdlPrint::PrintWordList words{{"cat", "Katze"}};
     const Sides sides = PrintCards(words, 1);
-    const cards::Geometry g = cards::GridOf(kW, kH, kMargins);
+    const cards::Geometry g = cards::GridOf(kLearningCardsLayoutW, kLearningCardsLayoutH, kLearningCardsLayoutMargins);
     RecordingPrintSurface measure;
     measure.SetFont({"Verdana", 6, false, 0});
     const double wordArea = g.CardHeight - (2 + 2 * measure.TextHeight());
@@ -145,7 +145,7 @@ TEST(LearningCardsLayout, WordsAreCentredInTheWordAreaAndTranslationsInTheCard) 
 
 TEST(LearningCardsLayout, HeadingsOnBothSidesPageNumbersAndCutMarksOnTheFrontOnly) {
     const Sides sides = PrintCards(Words(22), 5);
-    const cards::Geometry g = cards::GridOf(kW, kH, kMargins);
+    const cards::Geometry g = cards::GridOf(kLearningCardsLayoutW, kLearningCardsLayoutH, kLearningCardsLayoutMargins);
     for (std::size_t p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
         for (const auto* side : {&sides.front, &sides.reverse}) {
@@ -173,7 +173,7 @@ TEST(LearningCardsLayout, HeadingsOnBothSidesPageNumbersAndCutMarksOnTheFrontOnl
         // Eight grid lines, four crosses each, on every front page however few cards it holds; none behind.
         const auto& lines = sides.front.Pages()[p].lines;
         EXPECT_EQ(lines.size(), 8u * 8u);
-        const double xs[] = {2, g.CardLeft(1), g.CardLeft(2), kW - 2};
+        const double xs[] = {2, g.CardLeft(1), g.CardLeft(2), kLearningCardsLayoutW - 2};
         for (int r = 0; r <= 7; ++r) {
             const double y = g.CardTop(r);
             for (const double x : xs) {
@@ -186,7 +186,7 @@ TEST(LearningCardsLayout, HeadingsOnBothSidesPageNumbersAndCutMarksOnTheFrontOnl
         }
         for (const auto& l : lines) {
             EXPECT_GE(std::min(l.x1, l.x2), 2 - 1e-9);
-            EXPECT_LE(std::max(l.x1, l.x2), kW - 2 + 1e-9);
+            EXPECT_LE(std::max(l.x1, l.x2), kLearningCardsLayoutW - 2 + 1e-9);
             EXPECT_EQ(l.pen, platform::PrintPen{});
         }
         EXPECT_TRUE(sides.reverse.Pages()[p].lines.empty());
@@ -218,7 +218,7 @@ TEST(LearningCardsLayout, BadWordsStayInsideTheirCards) {
         {many.trimmed(), many.trimmed()},
         {QString::fromUtf8("Ärger über die Größe"), QString::fromUtf8("ελληνικά και français élève")}};
     const Sides sides = PrintCards(words, 1);
-    const cards::Geometry g = cards::GridOf(kW, kH, kMargins);
+    const cards::Geometry g = cards::GridOf(kLearningCardsLayoutW, kLearningCardsLayoutH, kLearningCardsLayoutMargins);
     for (const auto* side : {&sides.front, &sides.reverse}) {
         for (const Text& t : side->Pages()[0].texts) {
             if (t.y < g.GridTop || t.text.isEmpty()) continue;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "PrintJobTestSupport.h"
+#include "dictionary/PrintJob.h"
 #include "dictionary/PrinterList.h"
 #include "dictionary/PrintSettings.h"
 #include "platform/DialogSeams.h"
+#include "platform/PrintSurfaceRecorder.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 
@@ -26,7 +28,7 @@ int PdfPages(const QString& path) {
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
 }
 
-mdlPrint::PrintWordList Words(int count) {
+mdlPrint::PrintWordList PrintDocumentsWords(int count) {
     mdlPrint::PrintWordList words;
     for (int i = 0; i < count; ++i) words.push_back({QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i)});
     return words;
@@ -59,7 +61,7 @@ protected:
 };
 
 TEST_F(PrintDocuments, AListGoesToAPdfOfItsPagesAndSaysWhere) {
-    EXPECT_TRUE(mdlPrint::printVocabLists(Words(100), 2));
+    EXPECT_TRUE(mdlPrint::printVocabLists(PrintDocumentsWords(100), 2));
     const QString pdf = Pdf("Vocabulary Learning List");
     ASSERT_FALSE(pdf.isEmpty()) << documents.Files().join(", ").toStdString();
     EXPECT_EQ(PdfPages(pdf), 2);
@@ -68,7 +70,7 @@ TEST_F(PrintDocuments, AListGoesToAPdfOfItsPagesAndSaysWhere) {
 }
 
 TEST_F(PrintDocuments, CardsPrintTheFrontThenAskToTurnOverThenPrintTheReverse) {
-    EXPECT_TRUE(mdlPrint::printLearningCards(Words(22), 5));
+    EXPECT_TRUE(mdlPrint::printLearningCards(PrintDocumentsWords(22), 5));
     const QString front = Pdf("Learning Cards front");
     const QString reverse = Pdf("Learning Cards reverse");
     ASSERT_FALSE(front.isEmpty());
@@ -83,8 +85,8 @@ TEST_F(PrintDocuments, CardsPrintTheFrontThenAskToTurnOverThenPrintTheReverse) {
 }
 
 TEST_F(PrintDocuments, NothingToPrintPrintsNothingAndClaimsNothing) {
-    EXPECT_FALSE(mdlPrint::printVocabLists(Words(40), 0));
-    EXPECT_FALSE(mdlPrint::printLearningCards(Words(40), 0));
+    EXPECT_FALSE(mdlPrint::printVocabLists(PrintDocumentsWords(40), 0));
+    EXPECT_FALSE(mdlPrint::printLearningCards(PrintDocumentsWords(40), 0));
     EXPECT_FALSE(mdlPrint::printVocabLists({}, 3));
     EXPECT_TRUE(documents.Files().isEmpty());
     EXPECT_TRUE(Messages().isEmpty());
@@ -93,11 +95,11 @@ TEST_F(PrintDocuments, NothingToPrintPrintsNothingAndClaimsNothing) {
 
 TEST_F(PrintDocuments, AFailedJobIsNoSuccessAndTheCardsStopBeforeTheReverse) {
     BlockDocumentsFolder();
-    EXPECT_FALSE(mdlPrint::printVocabLists(Words(10), 1));
+    EXPECT_FALSE(mdlPrint::printVocabLists(PrintDocumentsWords(10), 1));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith("The document was not printed")) << Messages()[0].toStdString();
 
-    EXPECT_FALSE(mdlPrint::printLearningCards(Words(10), 1));
+    EXPECT_FALSE(mdlPrint::printLearningCards(PrintDocumentsWords(10), 1));
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_TRUE(Messages()[1].startsWith("The document was not printed"));
 
@@ -124,6 +126,36 @@ TEST_F(PrintDocuments, TheDictionaryPageTakesTheStoredPaperSize) {
         EXPECT_TRUE(file.readAll().contains(c.mediaBox));
         EXPECT_EQ(PdfPages(pdf), 1);
     }
+}
+
+TEST_F(PrintDocuments, MarginsThatLeaveTooLittleWidthShrinkToAUsableColumnWithATrueNote) {
+    // The largest margin the printer settings dialog stores, beside an ordinary one.
+    mdlPrint::setLeftMargin(32767);
+    mdlPrint::setRightMargin(4);
+    DictionaryPageLayout::Entry entry{
+        "noun", "card", "a piece of stiff paper with a picture and a message; a small piece of plastic for paying",
+        "She sent me a card from Rome.", "Karte", "Translation:", false};
+    EXPECT_TRUE(mdlPrint::printDicoEntrie(entry));
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().value(0).toStdString();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(
+        "The left margin of 32767 mm lies outside the paper; 104 mm is used instead.\n"
+        "The right margin of 4 mm is narrowed to 0 mm so that the text keeps half the paper's width.\n"
+        "No printer is installed: the document was saved as "))
+        << Messages()[0].toStdString();
+
+    // The column those margins leave holds the whole definition.
+    platform::RecordingPrintSurface page;
+    const mdlPrint::FittedMargins fitted = mdlPrint::FitMarginsToPaper({32767, 4, 2, 2}, QSizeF(210, 297));
+    DictionaryPageLayout::Print(page, entry, fitted.Margins, QDate(2024, 3, 5));
+    QStringList printed;
+    for (const auto& text : page.Pages().front().texts) printed << text.text;
+    const qsizetype from = printed.indexOf("Definition:") + 1;
+    const qsizetype to = printed.indexOf("Example:") - 1;  // after the empty line that ends the block
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    EXPECT_EQ(printed.mid(from, to - from).join(u' ').simplified(), entry.Definition);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "dictionary/PrintJob.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 #include "PrintJobTestSupport.h"
@@ -115,16 +117,22 @@ TEST_F(PrintJob, MarginsOutsideThePaperAreBroughtOntoItWithANoteForEachOne) {
         {"negative", {-3, 2, 2, -1}, {0, 2, 2, 0},
          {"The left margin of -3 mm lies outside the paper; 0 mm is used instead.",
           "The bottom margin of -1 mm lies outside the paper; 0 mm is used instead."}},
-        {"just leaving the least text width", {100, 90, 2, 2}, {100, 90, 2, 2}, {}},
-        {"one past it, shrunk in proportion", {101, 90, 2, 2}, {100, 89, 2, 2},
-         {"The left margin of 101 mm lies outside the paper; 100 mm is used instead.",
-          "The right margin of 90 mm lies outside the paper; 89 mm is used instead."}},
-        {"wider than the paper", {32767, 0, 2, 2}, {190, 0, 2, 2},
-         {"The left margin of 32767 mm lies outside the paper; 190 mm is used instead."}},
-        {"both huge", {32767, 32767, 32767, -32768}, {95, 95, 277, 0},
-         {"The left margin of 32767 mm lies outside the paper; 95 mm is used instead.",
-          "The right margin of 32767 mm lies outside the paper; 95 mm is used instead.",
-          "The top margin of 32767 mm lies outside the paper; 277 mm is used instead.",
+        {"just leaving half the width", {60, 45, 2, 2}, {60, 45, 2, 2}, {}},
+        {"one past it, shrunk in proportion", {61, 45, 2, 2}, {60, 44, 2, 2},
+         {"The left margin of 61 mm is narrowed to 60 mm so that the text keeps half the paper's width.",
+          "The right margin of 45 mm is narrowed to 44 mm so that the text keeps half the paper's width."}},
+        {"wider than the paper", {32767, 0, 2, 2}, {105, 0, 2, 2},
+         {"The left margin of 32767 mm lies outside the paper; 105 mm is used instead."}},
+        {"the printer dialog's largest beside a small one", {32767, 4, 2, 2}, {104, 0, 2, 2},
+         {"The left margin of 32767 mm lies outside the paper; 104 mm is used instead.",
+          "The right margin of 4 mm is narrowed to 0 mm so that the text keeps half the paper's width."}},
+        {"a tall pair", {2, 2, 150, 150}, {2, 2, 74, 74},
+         {"The top margin of 150 mm is narrowed to 74 mm so that the text keeps half the paper's height.",
+          "The bottom margin of 150 mm is narrowed to 74 mm so that the text keeps half the paper's height."}},
+        {"both huge", {32767, 32767, 32767, -32768}, {52, 52, 148, 0},
+         {"The left margin of 32767 mm lies outside the paper; 52 mm is used instead.",
+          "The right margin of 32767 mm lies outside the paper; 52 mm is used instead.",
+          "The top margin of 32767 mm lies outside the paper; 148 mm is used instead.",
           "The bottom margin of -32768 mm lies outside the paper; 0 mm is used instead."}},
     };
     for (const auto& c : cases) {
@@ -132,7 +140,8 @@ TEST_F(PrintJob, MarginsOutsideThePaperAreBroughtOntoItWithANoteForEachOne) {
         const mdlPrint::FittedMargins fitted = mdlPrint::FitMarginsToPaper(c.stored, a4);
         EXPECT_EQ(fitted.Margins, c.used);
         EXPECT_EQ(fitted.Notes, c.notes);
-        EXPECT_GE(a4.width() - fitted.Margins.Left - fitted.Margins.Right, mdlPrint::kMinimumTextMm);
+        EXPECT_GE(a4.width() - fitted.Margins.Left - fitted.Margins.Right, a4.width() / 2);
+        EXPECT_GE(a4.height() - fitted.Margins.Top - fitted.Margins.Bottom, a4.height() / 2);
     }
 }
 
@@ -141,14 +150,15 @@ TEST_F(PrintJob, AJobWithStoredMarginsOffThePaperPrintsInsideItAndSaysSo) {
     mdlPrint::setTopMargin(400);
     mdlPrint::PrintJob job("List");
     ASSERT_TRUE(job.IsOpen());
-    EXPECT_EQ(job.Margins(), (PageMargins{0, 2, 275, 1}));
-    EXPECT_GE(job.PageRectMm().height(), mdlPrint::kMinimumTextMm);
+    EXPECT_EQ(job.Margins(), (PageMargins{0, 2, 147, 0}));
+    EXPECT_GE(job.PageRectMm().height(), job.PrintableSizeMm().height() / 2);
     Paint(job, 1);
     const mdlPrint::PrintOutcome outcome = job.End();
     EXPECT_TRUE(outcome.Printed);
     EXPECT_TRUE(outcome.Message.startsWith("The left margin of -3 mm lies outside the paper; 0 mm is used instead.\n"
-                                           "The top margin of 400 mm lies outside the paper; 275 mm is used instead.\n"
-                                           "The bottom margin of 2 mm lies outside the paper; 1 mm is used instead.\n"
+                                           "The top margin of 400 mm lies outside the paper; 147 mm is used instead.\n"
+                                           "The bottom margin of 2 mm is narrowed to 0 mm so that the text keeps half "
+                                           "the paper's height.\n"
                                            "No printer is installed: the document was saved as "))
         << outcome.Message.toStdString();
     EXPECT_EQ(mdlPrint::getLeftMargin(), -3) << "the stored settings stay as the learner set them";
@@ -171,27 +181,75 @@ TEST_F(PrintJob, APdfFolderThatCannotBeMadeIsAFailureNotASuccess) {
                                    documents_.Path() + " cannot be created.");
 }
 
-TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
-    mdlPrint::PrintJob job("Learning cards");
-    ASSERT_TRUE(job.IsOpen());
-    Paint(job, 40);
-    // Files of this process may not grow past a few bytes: each write fails as on a full disk.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = before;
-    tiny.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const mdlPrint::PrintOutcome outcome = job.End();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousSignal);
+// Files of this process may not grow past Bytes while it lives: the write that crosses the limit is cut
+// short without an error, as on a nearly full disk, and every later write fails.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t Bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
 
-    EXPECT_FALSE(outcome.Printed);
-    EXPECT_TRUE(outcome.PdfPath.isEmpty());
-    EXPECT_TRUE(outcome.Message.startsWith("The document was not printed: the file " + documents_.Path() +
-                                           "/Learning cards "))
-        << outcome.Message.toStdString();
-    EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF";
+private:
+    rlimit before_{};
+    void (*previousSignal_)(int);
+};
+
+TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
+    constexpr int kPages = 40;
+    qint64 whole = 0;
+    {
+        mdlPrint::PrintJob job("Learning cards");
+        Paint(job, kPages);
+        const mdlPrint::PrintOutcome outcome = job.End();
+        ASSERT_TRUE(outcome.Printed);
+        whole = QFileInfo(outcome.PdfPath).size();
+        ASSERT_TRUE(QFile::remove(outcome.PdfPath));
+    }
+    ASSERT_GT(whole, 4096);
+    const struct {
+        const char* name;
+        qint64 room;
+        bool whilePainting;  // the disk fills while the pages are painted, not only at the end
+    } cases[]{
+        {"full before the end", 512, false},
+        {"fills half way through the pages", whole / 2, true},
+        {"one byte short of the whole file", whole - 1, true},
+        {"short by the last few bytes", whole - 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdlPrint::PrintOutcome outcome;
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.whilePainting) limit.emplace(rlim_t(c.room));
+            mdlPrint::PrintJob job("Learning cards");
+            ASSERT_TRUE(job.IsOpen());
+            Paint(job, kPages);
+            if (!c.whilePainting) limit.emplace(rlim_t(c.room));
+            outcome = job.End();
+            EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF while the job lives";
+        }
+        EXPECT_FALSE(outcome.Printed);
+        EXPECT_TRUE(outcome.PdfPath.isEmpty());
+        EXPECT_TRUE(outcome.Message.startsWith("The document was not printed: the file " + documents_.Path() +
+                                               "/Learning cards "))
+            << outcome.Message.toStdString();
+        EXPECT_TRUE(outcome.Message.endsWith(".pdf could not be written in full; the disk may be full."))
+            << outcome.Message.toStdString();
+        EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF";
+    }
+    mdlPrint::PrintJob job("Learning cards");
+    Paint(job, kPages);
+    EXPECT_TRUE(job.End().Printed) << "with room again the same document is saved";
 }
 
 TEST_F(PrintJob, AJobDroppedBeforeItsEndLeavesNoFile) {

@@ -14,17 +14,17 @@
 
 namespace {
 
-const QString kApp = "Kelmor";
-const QString kSection = "TolvaneDemo\\printing";
+const QString kPrintSettingsApp = "Kelmor";
+const QString kPrintSettingsSection = "TolvaneDemo\\printing";
 
 class PrintSettings : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(platform::DeleteSetting(kApp, kSection)); }
-    void TearDown() override { platform::DeleteSetting(kApp, kSection); }
+    void SetUp() override { ASSERT_TRUE(platform::DeleteSetting(kPrintSettingsApp, kPrintSettingsSection)); }
+    void TearDown() override { platform::DeleteSetting(kPrintSettingsApp, kPrintSettingsSection); }
 
-    static QString Stored(const QString& key) { return platform::GetSetting(kApp, kSection, key, "<absent>"); }
+    static QString Stored(const QString& key) { return platform::GetSetting(kPrintSettingsApp, kPrintSettingsSection, key, "<absent>"); }
     static void Store(const QString& key, const QString& value) {
-        ASSERT_TRUE(platform::SaveSetting(kApp, kSection, key, value));
+        ASSERT_TRUE(platform::SaveSetting(kPrintSettingsApp, kPrintSettingsSection, key, value));
     }
 };
 
@@ -162,7 +162,7 @@ TEST_F(PrintSettings, ThePrinterIndexIsThePositionOfTheFirstPrinterWithExactlyTh
         if (QString(c.stored) != "<absent>") {
             mdlPrint::setPrinter(c.stored);
         } else {
-            platform::DeleteSetting(kApp, kSection, "Printer");
+            platform::DeleteSetting(kPrintSettingsApp, kPrintSettingsSection, "Printer");
         }
         EXPECT_EQ(mdlPrint::getPrinterIndex(), c.index);
         if (c.reportedStep == 0) {

@@ -119,22 +119,22 @@ TEST_F(DictionaryTest, InternationalVersionHasNoTranslationColumn) {
 
 TEST_F(DictionaryTest, ArrowStepsMoveTheWindowByThreeAndStopAtTheLastEntry) {
     frmDictionary& d = Open();
-    std::vector<long> starts{d.WindowStart()};
+    QStringList firsts{Rows().first()};
     for (int i = 0; i < 5; ++i) {
         d.ScrollStep(false, false);
-        starts.push_back(d.WindowStart());
+        firsts << Rows().first();
     }
-    EXPECT_EQ(starts, (std::vector<long>{0, 3, 6, 9, 12, 13}));
+    EXPECT_EQ(firsts, (QStringList{kWords[0], kWords[3], kWords[6], kWords[9], kWords[12], kWords[13]}));
     EXPECT_FALSE(d.UcDico()->DownActive());
     EXPECT_TRUE(d.UcDico()->UpActive());
     EXPECT_EQ(Rows(), kWords.mid(13, 7));
     EXPECT_EQ(d.ShownWord(), "Moon");
 
     d.ScrollStep(true, true);
-    EXPECT_EQ(d.WindowStart(), 10);
+    EXPECT_EQ(Rows(), kWords.mid(10, 7));
     EXPECT_EQ(d.ShownWord(), "Moon") << "a held arrow leaves the details alone";
     for (int i = 0; i < 4; ++i) d.ScrollStep(true, false);
-    EXPECT_EQ(d.WindowStart(), 0);
+    EXPECT_EQ(Rows(), kWords.mid(0, 7));
     EXPECT_FALSE(d.UcDico()->UpActive());
     EXPECT_EQ(d.ShownWord(), "abandon");
 }
@@ -155,6 +155,10 @@ TEST_F(DictionaryTest, SearchListsTheWordsBeginningWithTheText) {
         {"fifty_", {"fifty_five", "", "", "", "", "", ""}, "fifty_*"},
         {"fifty?", {"fifty%", "fifty_five", "fiftyx", "", "", "", ""}, "fifty?*"},
         {"*o*", {"abandon", "about", "don't", "dove", "Moon", "open", ""}, "*o*"},
+        {"*BOU", {"about", "", "", "", "", "", ""}, "*BOU*"},
+        {"*fty?", {"fifty%", "fifty_five", "fiftyx", "", "", "", ""}, "*fty?*"},
+        {"*fty_", {"fifty_five", "", "", "", "", "", ""}, "*fty_*"},
+        {"?i?e", {"nice", "river", "", "", "", "", ""}, "?i?e*"},
         {"**", kWords.mid(0, 7), ""},
         {"???", kWords.mid(0, 7), "???*"},
         {"", kWords.mid(0, 7), ""},
@@ -179,7 +183,7 @@ TEST_F(DictionaryTest, SearchWithoutResultTellsAndListsEveryWord) {
         EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");
     }
     EXPECT_EQ(Messages(), QStringList(texts.size(), kNoMatch));
-    EXPECT_EQ(d.RowCount(), 20);
+    EXPECT_TRUE(d.UcDico()->DownActive());
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
@@ -187,14 +191,14 @@ TEST_F(DictionaryTest, LetterJumpStartsAtTheFirstWordOfTheLetter) {
     frmDictionary& d = Open();
     d.tmrClear_Timer();
     d.JumpToLetter("m");
-    EXPECT_EQ(d.WindowStart(), 12);
+    EXPECT_EQ(Rows(), kWords.mid(12, 7));
     EXPECT_EQ(d.ShownWord(), "map");
     EXPECT_EQ(d.UcDico()->TitelObenLinks(), "");
     EXPECT_EQ(d.UcSearch()->Locked(), 12);
     d.JumpToLetter("y");
     EXPECT_EQ(Rows().first(), "zebra") << "no word begins with y: the next word that exists";
     d.JumpToLetter("a");
-    EXPECT_EQ(d.WindowStart(), 0);
+    EXPECT_EQ(Rows(), kWords.mid(0, 7));
     EXPECT_EQ(d.UcSearch()->Locked(), 0);
 }
 
@@ -324,6 +328,24 @@ TEST_F(DictionaryNullsTest, NullColumnsShowErrorTextsAndAreNeverUsed) {
                                        "Error : cannot play a faulty record"}));
     EXPECT_TRUE(played.isEmpty());
     EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+class DictionaryUnreadableTest : public DictionaryTest {
+protected:
+    DictionaryUnreadableTest()
+        : DictionaryTest("DROP TABLE Dictionary;\nCREATE TABLE Dictionary (ID INTEGER PRIMARY KEY);\n") {}
+};
+
+TEST_F(DictionaryUnreadableTest, AListThatCannotBeReadIsReportedAndLeavesNothingToStepThrough) {
+    frmDictionary& d = Open();
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports().front().contains("Form_Load"));
+    d.ScrollStep(false, false);
+    d.ScrollStep(true, true);
+    d.ClickRow("abandon", 2);
+    d.ClickPlay();
+    EXPECT_EQ(Rows(), QStringList(7, QString()));
+    EXPECT_TRUE(played.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dictionary/frmVocPrint.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ constexpr const char* kList = "Tolvane - Vocabulary List - Print settings";
 const QString kPrinting = QStringLiteral("Tolvane - Printing ...\r\n");
 
 // 36 words beginning with b or B, 34 others; one without a French translation.
-QString ContentSql() {
+QString VocPrintContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll());
@@ -42,7 +43,7 @@ QString ContentSql() {
     return sql;
 }
 
-int PdfPages(const QString& path) {
+int VocPrintPdfPages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray pdf = file.readAll();
@@ -71,13 +72,13 @@ protected:
     std::vector<int> TakePrinted() {
         std::vector<int> pages;
         for (const QString& file : documents.Files()) {
-            pages.push_back(PdfPages(documents.Path() + "/" + file));
+            pages.push_back(VocPrintPdfPages(documents.Path() + "/" + file));
             QFile::remove(documents.Path() + "/" + file);
         }
         return pages;
     }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx{VocPrintContentSql()};
     mdlPrint::ScopedPrinterList noPrinter{{{}, {}}};
     printtest::ScopedDocumentsFolder documents;
     platform::ScopedDialogSeams seams;
@@ -232,6 +233,34 @@ TEST_F(VocPrintDialog, EveryDictionaryLanguageWithAColumnPrints) {
         d.cmdSave_ClickButton();
         EXPECT_EQ(TakePrinted(), std::vector<int>{1});
         EXPECT_EQ(Messages().back(), kPrinting);
+        delete dialog;
+        dialog = nullptr;
+    }
+}
+
+TEST_F(VocPrintDialog, AfterAPrintoutTheNextEnterDoesNotPrintAgain) {
+    const struct {
+        const char* title;
+        std::vector<int> printed;
+    } cases[] = {{kList, {1}}, {kCards, {1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        frmVocPrint& d = Open(c.title);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.cmdSave()->setFocus();
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(TakePrinted(), c.printed);
+        ASSERT_FALSE(Messages().isEmpty());
+        EXPECT_EQ(Messages().back(), kPrinting);
+
+        // The learner presses Enter once more, as for the message just closed.
+        EXPECT_NE(d.focusWidget(), d.cmdSave());
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(TakePrinted().empty()) << "printed again";
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays open for another printout";
+        EXPECT_EQ(d.focusWidget(), d.txtPages()->TextBox());
+        EXPECT_EQ(d.txtPages()->TextBox()->selectedText(), "1") << "a new page count replaces the old";
         delete dialog;
         dialog = nullptr;
     }

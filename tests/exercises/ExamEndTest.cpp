@@ -129,21 +129,95 @@ TEST_F(PaperEnd, TheClockRunningOutWhileTheLearnerIsAskedDoesNotEndThePaperTwice
     EXPECT_EQ(StoredRows().size(), 1);
 }
 
-TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndNotCountedAsStored) {
+TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailedAndTheirPoints) {
     fx.Db().ExecuteScript("CREATE TEMP TRIGGER refuse BEFORE INSERT ON ExamResults "
                           "BEGIN SELECT RAISE(ABORT, 'the learners file cannot be written'); END;");
     AnswerSevenPoints();
     TimeRunsOut();
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0], kTimeUp);
-    EXPECT_TRUE(Messages()[1].startsWith("Your result of this paper could not be stored: "));
-    EXPECT_TRUE(Messages()[1].contains("the learners file cannot be written"));
+    const QString told = Messages()[1];
+    EXPECT_TRUE(told.startsWith("Your result of this paper could not be stored: Tolvane could not write it to your "
+                                "learner data file. Make sure the disk that holds it has free space"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("Use of English: 7 points\r\nPart 1: 3 points")) << told.toStdString();
+    // The statement and the engine's words are for the report, not for the learner.
+    for (const char* inner : {"INSERT", "ExamResults", "?", "cannot be written"}) {
+        EXPECT_FALSE(told.contains(inner)) << inner;
+    }
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.mdlExams.EndPaper"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("INSERT INTO ExamResults"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("the learners file cannot be written"));
+
     EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
     EXPECT_EQ(mdlExams::gExamResult.ID, 0);
     EXPECT_TRUE(StoredRows().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
-    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+TEST_F(PaperEnd, AnswersThatCannotBeTakenAreReportedAndThePaperGoesOnWithWhatItHolds) {
+    AnswerSevenPoints();
+    // Leaving a part: the answers given there since it was opened are missing, and the learner is told.
+    Front()->Type(1, "3");
+    Front()->refuseAnswers = true;
+    Enter(2);
+    ASSERT_EQ(seams.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.clsExercise.EnterExercise"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("The answers cannot be read"));
+    EXPECT_EQ(Front()->ExName(), "Exam 1 Errors");
+
+    // At the end: the same, and the paper is scored with what it holds.
+    Front()->Type(1, "the");
+    Front()->refuseAnswers = true;
+    TimeRunsOut();
+    ASSERT_EQ(seams.ErrorReports().size(), 2);
+    EXPECT_TRUE(seams.ErrorReports()[1].contains("Tolvane.mdlExams.EndPaper"));
+    EXPECT_TRUE(seams.ErrorReports()[1].contains("The answers cannot be read"));
+    EXPECT_TRUE(Messages().value(1).startsWith("Your result has been stored.")) << Messages().value(1).toStdString();
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+}
+
+TEST_F(PaperEnd, WhenTheProgramIsEndedThePaperEndsAsTheClockWouldWithoutAWord) {
+    AnswerSevenPoints();
+    Front()->Type(1, "3");
+    Front()->refuseAnswers = true;
+    testing::internal::CaptureStderr();
+    mdlExams::EndPaperAtExit();
+    const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << "no window can be answered any more";
+    EXPECT_TRUE(errors.contains("Tolvane.mdlExams.EndPaper")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("The answers cannot be read")) << errors.toStdString();
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+
+    // Ended once: nothing more is stored or said.
+    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaper(false);
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(StoredRows().size(), 1);
+}
+
+TEST_F(PaperEnd, AProgramEndedWhileTheLearnerReadsAMessageStoresThePaperOnce) {
+    for (const bool askFirst : {true, false}) {
+        SCOPED_TRACE(askFirst ? "asked to close" : "told the time is up");
+        fx.Db().Execute("DELETE FROM ExamResults");
+        AnswerSevenPoints();
+        const auto seam = platform::SetMessageBoxHandler([](const platform::MessageBoxRequest&) {
+            // The end arrives while the message is up; the learner never answers it.
+            mdlExams::EndPaperAtExit();
+            return platform::MsgCancel;
+        });
+        mdlExams::EndPaper(askFirst);
+        platform::SetMessageBoxHandler(seam);
+        EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+        mdlMenu::ReturnToMainScreen(Forms::Front());
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
 }
 
 TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
@@ -155,7 +229,7 @@ TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
         {1, "Anna Berg|2|1|||open", "Reading: 1 point"},
         {2, "Anna Berg|2||||open", "The Writing paper is not scored."},
         {3, "Anna Berg|2||1||open", "Use of English: 1 point"},
-        {4, "Anna Berg|2|||0|open", "Listening: 0 points"},
+        {4, "Anna Berg|2|||1|open", "Listening: 1 point"},
         {5, "Anna Berg|2||||open", "The Speaking paper is not scored."},
     };
     for (const auto& c : cases) {
@@ -183,7 +257,7 @@ TEST_F(PaperEnd, TheExamIsDatedWhenItsLastScoredPaperEnds) {
     mdlExams::EndPaper(false);
     EXPECT_EQ(mdlExams::gExamResult.ExamDate, clock.Now());
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|2|12|0|0|dated"}));
-    EXPECT_EQ(mdlExams::ReadExamResults("Anna Berg").value(0).ExamDate, clock.Now());
+    EXPECT_EQ(mdlExams::ReadExamResults("anna").value(0).ExamDate, clock.Now());
 }
 
 TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
@@ -205,7 +279,7 @@ TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
     mdlExams::SaveExamResult(result);
     EXPECT_NE(result.ID, id);
     EXPECT_EQ(StoredRows().size(), 2);
-    const QList<ExamResult> annas = mdlExams::ReadExamResults("Anna Berg");
+    const QList<ExamResult> annas = mdlExams::ReadExamResults("anna");
     ASSERT_EQ(annas.size(), 1);
     EXPECT_EQ(annas[0].ID, result.ID);
     EXPECT_EQ(annas[0].Paper1Result, 0);

@@ -18,6 +18,7 @@
 
 #include "app/ExamState.h"
 #include "app/Forms.h"
+#include "app/mdlCommon.h"
 #include "exercises/ExamLeaves.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "exercises/frmExamResults.h"
@@ -66,6 +67,8 @@ public:
 
     QList<QLineEdit*> boxes;
     QStringList solutions;
+    // While set, the answers cannot be read back from the screen.
+    bool refuseAnswers = false;
 
     void Type(int k, const QString& text) { boxes.at(k)->setText(text); }
     QStringList Answers() const {
@@ -91,7 +94,11 @@ protected:
         QList<ExamSlot> list;
         for (int k = 0; k < boxes.size(); ++k) {
             QLineEdit* box = boxes[k];
-            list.append({k, solutions[k], [box] { return box->text(); },
+            const auto answer = [this, box] {
+                if (refuseAnswers) mdlCommon::RaiseError("AnswerSheet", "The answers cannot be read");
+                return box->text();
+            };
+            list.append({k, solutions[k], answer,
                          [box](const QString& answer) { box->setText(answer); }, k == 0});
         }
         return list;

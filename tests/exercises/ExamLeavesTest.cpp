@@ -2,6 +2,7 @@
 // results under "exam results".
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmExamResults.h"
+#include "support/FixtureDatabase.h"
 
 namespace {
 
@@ -198,6 +200,64 @@ TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
     EXPECT_EQ(seen, QStringList({"Exam 2 | - | 3 | - | not yet"}));
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+// Full names are not unique: two accounts share one, and the default account and another have none.
+TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
+    fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
+                    {"ann2", "none", "Anna", "Berg"});
+    fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES (?, ?)", {"bob", "none"});
+    const QStringList accounts{"anna", "ann2", "DefaultUser", "bob"};
+    for (int i = 0; i < accounts.size(); ++i) {
+        mdlGlobalConst::gCurrentUser = accounts[i];
+        ExamResult result;
+        result.ExamNr = 1;
+        result.Paper1Result = 10 + i;
+        mdlExams::SaveExamResult(result);
+    }
+    for (int i = 0; i < accounts.size(); ++i) {
+        SCOPED_TRACE(accounts[i].toStdString());
+        mdlGlobalConst::gCurrentUser = accounts[i];
+        const QList<ExamResult> own = mdlExams::ReadExamResults(accounts[i]);
+        ASSERT_EQ(own.size(), 1);
+        EXPECT_EQ(own[0].Paper1Result, 10 + i);
+        EXPECT_EQ(mdlExams::ResultToContinue(1, 3).ID, own[0].ID);
+    }
+
+    // The second Anna Berg sits paper 3 of the exam: it goes on in her own row.
+    mdlGlobalConst::gCurrentUser = "ann2";
+    seams.AnswerMessageBox(platform::MsgYes);
+    ClickPart(*MainScreen(), "Use of English", "part 1");
+    seams.AnswerMessageBox(platform::MsgYes);
+    Click(*Front(), 0, "3", "close this paper");
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|10|||open", "Anna Berg|1|11|0||open", "|1|12|||open",
+                                         "|1|13|||open"}));
+    QObject scope;
+    QStringList seen;
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        seen << list.Heading()->text() << examtest::LinesOf(list);
+        list.reject();
+    });
+    Click(*MainScreen(), 1, "0:exam results", "all exam results");
+    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 11 | 0 | - | not yet"}));
+}
+
+// Rows an older version stored under the learner's full name are the account's after the upgrade.
+TEST_F(ExamMenu, ResultsStoredByAnOlderVersionAreContinuedByTheirAccount) {
+    mdlGlobalConst::CloseDB();
+    QFile::remove(mdlGlobalConst::LearnersDatabasePath());
+    testsupport::MakeOlderLearnersFile(mdlGlobalConst::LearnersDatabasePath(), R"sql(
+INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('anna', 'none', 'Anna', 'Berg');
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (4, 'Anna Berg', 1, 9);
+)sql");
+    mdlGlobalConst::EnsureDBOpen();
+    seams.AnswerMessageBox(platform::MsgYes);
+    ClickPart(*MainScreen(), "Use of English", "part 1");
+    EXPECT_EQ(mdlExams::gExamResult.ID, 4);
+    seams.AnswerMessageBox(platform::MsgYes);
+    Click(*Front(), 0, "3", "close this paper");
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open"}));
+    EXPECT_EQ(mdlExams::ReadExamResults("anna").size(), 1);
 }
 
 TEST(ExamResultsList, TheHeadingsNameTheScoredPapers) {

@@ -1,10 +1,13 @@
 // A new learner sits a whole Use of English paper of the shipped practice exam 1 on the real screens,
-// through the menus as a person uses them, and finds the result under "exam results".
+// through the menus as a person uses them, and finds the result under "exam results"; the listening paper
+// scores the options picked; every paper of both exams opens and is stored.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 #include "ExamFixture.h"
 
@@ -14,6 +17,7 @@
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcMultiCloze.h"
+#include "controls/UcPageControl.h"
 #include "controls/RadioOption.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmErrorCorrection.h"
@@ -139,6 +143,41 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 
+TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    mdlExams::StartPaper(1, 4, 1, 4);
+    QStringList parts;
+    int total = 0;
+    for (qint32 part = 1; part <= 4; ++part) {
+        if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+        auto* cloze = FrontAs<frmMultiCloze>();
+        ASSERT_NE(cloze, nullptr) << part;
+        cloze->tmrClear_Timer();
+        // Every gap but the example right, and in part 1 the first gap wrong.
+        const int gaps = std::min(cloze->ItemCount(), ClozeGaps::MostGaps);
+        ASSERT_GT(gaps, 3) << part;
+        for (int gap = 1; gap < gaps; ++gap) {
+            if (cloze->Page()) emit cloze->Page()->Click(short(gap / ClozeGaps::PerPage + 1));
+            const int right = cloze->Sol(gap)->Solution().toInt();
+            Pick(*cloze, gap, part == 1 && gap == 1 ? (right + 1) % ClozeGaps::OptionCount : right);
+        }
+        const int points = gaps - 1 - (part == 1 ? 1 : 0);
+        parts << QStringLiteral("Part %1: %2 points").arg(part).arg(points);
+        total += points;
+    }
+    seams.AnswerMessageBox(platform::MsgYes);
+    mdlExams::EndPaper(true);
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    const QString told = Messages().value(Messages().size() - 1);
+    EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 points").arg(total))) << told.toStdString();
+    for (const QString& part : parts) EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
+    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.front().Paper4Result, total);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
 TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredAtItsEnd) {
     QStringList failures;
     for (qint32 exam : {1, 2}) {
@@ -168,7 +207,7 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
-    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlUser::GetUserFullName());
+    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 2) << "the papers of one exam make one row";
     for (const ExamResult& result : stored) EXPECT_FALSE(result.ExamDate.isNull()) << result.ExamNr;
 }

@@ -14,7 +14,7 @@ using ExerciseCatalogue::ContentRows;
 using ExerciseCatalogue::FindExercise;
 using ExerciseCatalogue::UnitTitle;
 
-QString ContentSql() {
+QString ExerciseCatalogueContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -32,7 +32,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question) VALUES (50,
 
 class ExerciseCatalogueTest : public ::testing::Test {
 protected:
-    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(ContentSql());
+    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(ExerciseCatalogueContentSql());
 };
 
 TEST_F(ExerciseCatalogueTest, FindsTheCatalogueRowByThemeAndNameIgnoringCase) {

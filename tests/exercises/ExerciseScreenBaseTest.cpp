@@ -35,7 +35,7 @@
 
 namespace {
 
-QString ContentSql() {
+QString ExerciseScreenBaseContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -54,7 +54,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, HELP_ID) VALUES
 }
 
 // An answer item as the counting sees it.
-struct FakeItem : AnswerItem {
+struct ExerciseScreenBaseFakeItem : AnswerItem {
     bool Counted() const override { return counted; }
     void setCounted(bool Counted) override { counted = Counted; }
     bool Visible() const override { return true; }
@@ -66,7 +66,7 @@ struct FakeItem : AnswerItem {
 class DrillScreen : public ExerciseScreenBase {
 public:
     explicit DrillScreen(bool helpList = false) : ExerciseScreenBase({"frmDrill", "ID: dr.", helpList}) {
-        for (FakeItem& item : items) pointers.push_back(&item);
+        for (ExerciseScreenBaseFakeItem& item : items) pointers.push_back(&item);
     }
 
     void Solve(int index, bool success) { CountAnswer(pointers, index, success, true); }
@@ -78,7 +78,7 @@ public:
     QList<QWidget*> frames;
     int firstPagesShown = 0;
     bool failFirstPage = false;
-    std::deque<FakeItem> items{3};
+    std::deque<ExerciseScreenBaseFakeItem> items{3};
     std::vector<AnswerItem*> pointers;
 
 protected:
@@ -98,7 +98,7 @@ protected:
             filled << Rows.Fields("Quest").ToString();
             references << Rows.Fields("ID").ToString();
         }
-        for (FakeItem& item : items) item.counted = false;
+        for (ExerciseScreenBaseFakeItem& item : items) item.counted = false;
     }
     void ShowFirstPage() override {
         ++firstPagesShown;
@@ -114,7 +114,7 @@ protected:
 
 class ExerciseScreenTest : public exertest::ScreenTest {
 protected:
-    ExerciseScreenTest() : ScreenTest(ContentSql()) {}
+    ExerciseScreenTest() : ScreenTest(ExerciseScreenBaseContentSql()) {}
     ~ExerciseScreenTest() override { mdlExams::gExamState = ExamState{}; }
 
     // A loaded screen whose ticks the test gives.
@@ -200,6 +200,21 @@ TEST_F(ExerciseScreenTest, TheFirstTickAfterSetDataFinishesTheDisplayOnce) {
     screen->tmrClear_Timer();
     EXPECT_EQ(screen->Menu()->Locked(), 99) << "later ticks do not repeat it";
     EXPECT_TRUE(screen->header2()->EnableClear());
+    EXPECT_EQ(screen->firstPagesShown, 1);
+}
+
+TEST_F(ExerciseScreenTest, TheFirstTickRunsOnceTheShownScreenHasItsExerciseNotAnIntervalLater) {
+    DrillScreen* screen = Open();
+    screen->SetData("Don't stop", "Grammar");
+    EXPECT_FALSE(screen->lblLoad()->isHidden()) << "the tick is deferred: Loading ... is drawn first";
+    EXPECT_EQ(screen->firstPagesShown, 0);
+
+    QApplication::processEvents();
+    EXPECT_EQ(screen->firstPagesShown, 1);
+    EXPECT_TRUE(screen->lblLoad()->isHidden());
+    EXPECT_EQ(screen->tmrClear()->interval(), 100) << "the timer keeps its interval";
+
+    QApplication::processEvents();
     EXPECT_EQ(screen->firstPagesShown, 1);
 }
 

@@ -20,7 +20,7 @@ namespace {
 using namespace GrammarItems;
 using platform::FieldValue;
 
-QString ContentSql() {
+QString GrammarItemsContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -60,7 +60,7 @@ protected:
         return references;
     }
 
-    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(ContentSql());
+    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(GrammarItemsContentSql());
 };
 
 TEST(GrammarItemRules, NamesAndLayoutsChooseTheDrawThePresentationAndTheFinalMark) {

@@ -53,7 +53,7 @@ constexpr FixtureExercise kExercises[] = {
     {11, "Tenses Random Few", "sentences", 5},
 };
 
-QString ContentSql() {
+QString GrammarScreenContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -83,14 +83,14 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, HELP_ID
     return sql + "UPDATE Grammar SET HELP_ID = 'Look at the time word.' WHERE ID = 101;\n";
 }
 
-platform::RandomSource Seeded(unsigned seed) {
+platform::RandomSource GrammarScreenSeeded(unsigned seed) {
     auto engine = std::make_shared<std::mt19937>(seed);
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
 class GrammarScreenTest : public exertest::ScreenTest {
 protected:
-    GrammarScreenTest() : ScreenTest(ContentSql()) {}
+    GrammarScreenTest() : ScreenTest(GrammarScreenContentSql()) {}
 
     // A loaded, shown and active screen whose ticks the test gives.
     frmGrammar* Open() { return ShowScreen(new frmGrammar()); }
@@ -336,7 +336,7 @@ TEST_F(GrammarScreenTest, QuestionTagExercisesAcceptTheQuestionMarkAndOnlyThey) 
 }
 
 TEST_F(GrammarScreenTest, TensesRandomShowsTwentyDistinctRowsAndFewerWhenThereAreFewer) {
-    const platform::ScopedRandomSource seeded(Seeded(3));
+    const platform::ScopedRandomSource seeded(GrammarScreenSeeded(3));
     frmGrammar* screen = Show("Tenses Random");
     const QStringList drawn = VisibleReferences(*screen);
     EXPECT_EQ(drawn.size(), 20);

@@ -23,7 +23,7 @@ QString Typed(const QString& alternative) {
     return mdlCommonObjects::ResolveCapitalTags(alternative);
 }
 
-QStringList Alternatives(const QString& solution) {
+QStringList GrammarSolutionsAlternatives(const QString& solution) {
     return solution.contains(mdlCommonObjects::kAlternativeSeparator)
                ? mdlCommonObjects::SplitList(solution, mdlCommonObjects::kAlternativeSeparator)
                : QStringList{solution.trimmed()};
@@ -78,7 +78,7 @@ TEST_F(GrammarSolutions, EveryShippedSentenceTakesEachAlternativeOfItsOwnSolutio
             const Item item = ReadItem(rows, kind);
             const std::string where = name.toStdString() + ", row " + item.Reference.toStdString();
             EXPECT_FALSE(item.Text.startsWith("ErrorID") || item.Solution.startsWith("Error ID")) << where;
-            for (const QString& alternative : Alternatives(item.Solution)) {
+            for (const QString& alternative : GrammarSolutionsAlternatives(item.Solution)) {
                 EXPECT_TRUE(Takes(item, kind, dropsFinalMark, Typed(alternative)))
                     << where << ": " << alternative.toStdString();
                 if (dropsFinalMark) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Forms.h"
+#include "common/CheckAnswer.h"
 #include "controls/LetterBoxWord.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcLetter.h"
@@ -81,7 +82,9 @@ TEST_F(ListeningContent, EveryDrillAnswerIsRightAsTypedAndEveryPromptExists) {
             UcSndNormal* item = screen->Past(i);
             EXPECT_TRUE(QFile::exists(Built(item->SoundFile()))) << item->SoundFile().toStdString();
             item->TextBox()->setFocus();
-            item->TextBox()->setText(item->Solution());
+            // The first of the stored alternatives, as a learner types it.
+            item->TextBox()->setText(
+                mdlCommonObjects::SplitList(item->Solution(), mdlCommonObjects::kAlternativeSeparator).first());
             QTest::keyClick(item->TextBox(), Qt::Key_Return);
         }
         EXPECT_GE(rows, 5) << name.toStdString();

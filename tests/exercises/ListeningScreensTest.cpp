@@ -18,6 +18,7 @@
 #include "controls/UcLetter.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcSndNormal.h"
+#include "controls/ItemState.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/frmHalfSound.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-QString ContentSql() {
+QString ListeningScreensContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -48,6 +49,7 @@ INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description
   ('Listening', 7, 6, 'No pattern', 'Complete the word.', 'wAssoc', 0),
   ('Listening', 7, 7, 'Nothing', 'Empty.', 'dDrillAA', 0),
   ('Listening', 7, 8, 'Ten words', 'Complete the word.', 'wAssoc', 0),
+  ('Listening', 7, 9, 'Animals', 'Complete the word.', 'wAssoc', 0),
   ('Vocgames', 8, 1, 'Game drill', 'Listen.', 'dDrillAA', 0),
   ('Vocgames', 8, 2, 'Game words', 'Listen.', 'wAssoc', 0);
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Solution, Hint, RecKey, SoundFile) VALUES
@@ -59,7 +61,9 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Solution, Hint, RecKey, Soun
   (404, 7, 4, 4, NULL, '___', 'nul1', '-'),
   (501, 7, 5, 1, 'extraordinarily', '_______________', 'ext1', '-'),
   (502, 7, 5, 2, 'hen', 'h__', 'hen1', '-'),
-  (601, 7, 6, 1, 'bee', NULL, 'bee1', '-');
+  (601, 7, 6, 1, 'bee', NULL, 'bee1', '-'),
+  (901, 7, 9, 1, 'elephant', 'e_e_h_n_', 'ele1', '-'),
+  (902, 7, 9, 2, 'giraffe', '_i_a_f_', 'gir1', '-');
 INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Solution, Hint, RecKey, SoundFile) VALUES
   (801, 8, 1, 1, 'one', NULL, 'g1', NULL),
   (802, 8, 2, 1, 'two', 't__', 'g2', '-');
@@ -127,7 +131,7 @@ protected:
     }
     QString Sound(const QString& name) const { return fx.Folder() + "Sounds/Listening/" + name; }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx{ListeningScreensContentSql()};
     platform::ScopedDialogSeams seams;
     RecordingMci mci;
     platform::ScopedMciBackend useMci{mci};
@@ -315,6 +319,53 @@ TEST_F(ListeningScreens, AWordRightInItemNineMovesOnAndInItemTenStaysWrongThenRi
     four->sol(4)->SetFocus();
     emit four->sol(4)->Solved(true, true);
     EXPECT_TRUE(four->sol(4)->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(ListeningScreens, AfterAWrongWordTheNextLetterMendsTheBoxTypedLast) {
+    frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Animals");
+    screen->tmrClear_Timer();
+    const auto type = [](const QString& letters) {
+        for (const QChar letter : letters) QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
+    };
+    const auto holdsFocus = [](const QWidget* widget) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == widget || widget->isAncestorOf(focus));
+    };
+    const auto word = [](UcSndWordAssociation* item) {
+        QString letters;
+        for (int b = 1; b <= 7; ++b) letters += item->UcLetter1(b)->UserLetter();
+        return letters;
+    };
+    type("lpat");
+    ASSERT_EQ(screen->sol(1)->State(), ItemState::Right);
+    type("grfx");
+    ASSERT_EQ(screen->sol(2)->State(), ItemState::Wrong);
+    EXPECT_TRUE(holdsFocus(screen->sol(2)->UcLetter1(7))) << "in the box typed last";
+
+    type("e");
+    EXPECT_EQ(word(screen->sol(2)), "GIRAFFE");
+    EXPECT_EQ(screen->sol(2)->State(), ItemState::Corrected);
+    EXPECT_EQ(screen->Menu()->Ok(), 1);
+    EXPECT_EQ(screen->Menu()->Mistakes(), 1);
+    // A word shown on request moves on as a right one does.
+    screen->SetData("Ten words", "Listening");
+    screen->tmrClear_Timer();
+    emit screen->sol(3)->Solved(false, true);
+    EXPECT_TRUE(holdsFocus(screen->sol(4)));
+}
+
+TEST_F(ListeningScreens, ThePlayButtonOfAnItemWithoutARowDoesNothing) {
+    ListeningScreen::SetSoundHost({});  // the program's own host and player
+    frmHalfSound* drill = Open<frmHalfSound>("Seven");
+    drill->tmrClear_Timer();
+    emit drill->Past(8)->play();
+    frmSndWordAssociation* words = Open<frmSndWordAssociation>("Long words");
+    words->tmrClear_Timer();
+    ASSERT_EQ(Messages().size(), 1) << "the word left out";
+    for (const int item : {1, 3, 10}) {
+        QTest::mouseClick(words->sol(item), Qt::LeftButton, {}, QPoint(274, 12));
+    }
+    EXPECT_EQ(Messages().size(), 1);
 }
 
 TEST_F(ListeningScreens, GivenLettersStandClosedAndTheNextExerciseOnTheScreenLeavesNoOldBoxes) {

@@ -46,7 +46,7 @@ FROM n;
         .arg(rows);
 }
 
-QString ContentSql() {
+QString MultiClozeScreenContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -66,7 +66,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
 }
 
 // The screen with its exam answer examSlots in reach, as the exam road reaches them.
-class ExamCloze : public frmMultiCloze {
+class MultiClozeScreenExamCloze : public frmMultiCloze {
 public:
     using frmMultiCloze::ExamSlot;
     using frmMultiCloze::ExamSlots;
@@ -74,7 +74,7 @@ public:
 
 class MultiClozeScreenTest : public exertest::ScreenTest {
 protected:
-    MultiClozeScreenTest() : ScreenTest(ContentSql()) {}
+    MultiClozeScreenTest() : ScreenTest(MultiClozeScreenContentSql()) {}
     ~MultiClozeScreenTest() override { mdlExams::gExamState = ExamState{}; }
 
     template <class Screen = frmMultiCloze>
@@ -267,7 +267,7 @@ TEST_F(MultiClozeScreenTest, AnExerciseWithoutRowsIsReportedAndNoPageShows) {
 
 TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnReturning) {
     mdlExams::gExamState.IsActive = true;
-    ExamCloze* first = Show<ExamCloze>("Gaps on the Coast");
+    MultiClozeScreenExamCloze* first = Show<MultiClozeScreenExamCloze>("Gaps on the Coast");
     EXPECT_EQ(first->Menu()->Locked(), 3);
     Pick(first->Sol(1), 1);  // right
     Pick(first->Sol(3), 2);
@@ -277,7 +277,7 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
     Pick(first->Sol(5), 1);  // right
 
     std::vector<clsQuestion> questions(16);
-    const QList<ExamCloze::ExamSlot> examSlots = first->ExamSlots();
+    const QList<MultiClozeScreenExamCloze::ExamSlot> examSlots = first->ExamSlots();
     ASSERT_EQ(examSlots.size(), 16) << "sixteen of the twenty rows are gaps";
     for (const auto& slot : examSlots) {
         clsQuestion& question = questions.at(std::size_t(slot.Question));
@@ -299,7 +299,7 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
 
     windows.Clear();
     // The exam road gives the answers back before the screen's first tick.
-    ExamCloze* again = ShowScreen(new ExamCloze());
+    MultiClozeScreenExamCloze* again = ShowScreen(new MultiClozeScreenExamCloze());
     again->SetData("Gaps on the Coast", "Use of English");
     for (const auto& slot : again->ExamSlots()) slot.setAnswer(questions.at(std::size_t(slot.Question)).UserAnswer());
     again->tmrClear_Timer();

@@ -47,7 +47,7 @@ QString OneRowExercise(const char* table, int exercise, int count) {
     return sql;
 }
 
-QString ContentSql() {
+QString MultipleChoiceQuestionsContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) +
@@ -105,7 +105,7 @@ protected:
         return {};
     }
 
-    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(ContentSql());
+    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(MultipleChoiceQuestionsContentSql());
 };
 
 TEST(MultipleChoiceLayout, GrammarAndWritingHaveOneRowAQuestionEveryOtherThemeFour) {

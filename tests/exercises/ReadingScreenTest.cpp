@@ -47,7 +47,7 @@ FROM n;
         .arg(header ? 1 : 0);
 }
 
-QString ContentSql() {
+QString ReadingScreenContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -66,7 +66,7 @@ INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description
 }
 
 // The screen with its exam answer examSlots in reach, as the exam road reaches them.
-class ExamReading : public frmReadingMulti2 {
+class ReadingScreenExamReading : public frmReadingMulti2 {
 public:
     using frmReadingMulti2::ExamSlot;
     using frmReadingMulti2::ExamSlots;
@@ -74,7 +74,7 @@ public:
 
 class ReadingScreenTest : public exertest::ScreenTest {
 protected:
-    ReadingScreenTest() : ScreenTest(ContentSql()) {}
+    ReadingScreenTest() : ScreenTest(ReadingScreenContentSql()) {}
     ~ReadingScreenTest() override { mdlExams::gExamState = ExamState{}; }
 
     template <class Screen = frmReadingMulti2>
@@ -246,12 +246,12 @@ TEST_F(ReadingScreenTest, AnExerciseWithoutRowsKeepsShowingLoading) {
 
 TEST_F(ReadingScreenTest, InAnExamTheTypedLettersAreScoredAndComeBackOnReturning) {
     mdlExams::gExamState.IsActive = true;
-    ExamReading* first = Show<ExamReading>("Six answers");
+    ReadingScreenExamReading* first = Show<ReadingScreenExamReading>("Six answers");
     EXPECT_EQ(first->Menu()->Locked(), 3);
     Type(first->sol(1), Qt::Key_C);  // row 2: C, right
     Type(first->sol(2), Qt::Key_A);  // row 3: D, wrong
 
-    const QList<ExamReading::ExamSlot> examSlots = first->ExamSlots();
+    const QList<ReadingScreenExamReading::ExamSlot> examSlots = first->ExamSlots();
     ASSERT_EQ(examSlots.size(), 6);
     std::vector<clsQuestion> questions(6);
     int points = 0;
@@ -271,7 +271,7 @@ TEST_F(ReadingScreenTest, InAnExamTheTypedLettersAreScoredAndComeBackOnReturning
 
     windows.Clear();
     // The exam road gives the answers back before the screen's first tick.
-    ExamReading* again = ShowScreen(new ExamReading());
+    ReadingScreenExamReading* again = ShowScreen(new ReadingScreenExamReading());
     again->SetData("Six answers", "Reading");
     for (const auto& slot : again->ExamSlots()) slot.setAnswer(questions.at(std::size_t(slot.Question)).UserAnswer());
     again->tmrClear_Timer();

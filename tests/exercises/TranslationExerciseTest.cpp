@@ -36,8 +36,8 @@
 namespace {
 
 // 25 nouns beginning with "w" (w01 .. w25, German "Wort01" ..), two adjectives beginning with "m", one
-// verb whose TYPE is Null.
-QString ContentSql() {
+// verb whose TYPE is Null, two nouns that share their German translation.
+QString TranslationExerciseContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll());
@@ -49,7 +49,8 @@ QString ContentSql() {
     }
     sql += QStringLiteral(R"sql(
 INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES
-  (1, 'mild', 'adjective', 'mild', 'doux'), (2, 'merry', 'adjective', 'fröhlich', NULL), (3, 'keep', NULL, 'behalten', 'garder');
+  (1, 'mild', 'adjective', 'mild', 'doux'), (2, 'merry', 'adjective', 'fröhlich', NULL), (3, 'keep', NULL, 'behalten', 'garder'),
+  (4, 'flat', 'noun', 'die Wohnung', 'appartement'), (5, 'apartment', 'noun', 'die Wohnung', 'appartement');
 )sql");
     return sql;
 }
@@ -96,7 +97,7 @@ protected:
         emit screen->PageControl()->Click(page);
     }
 
-    testsupport::ProgramFixture fx{ContentSql()};
+    testsupport::ProgramFixture fx{TranslationExerciseContentSql()};
     platform::ScopedDialogSeams seams;
     navtest::ScopedOpenWindows windows;
     bool firstTickBefore = frmMain::FirstTickDone();
@@ -231,6 +232,23 @@ TEST_F(TranslationExerciseTest, AnswersAreCheckedByTheComparisonAndEachItemCount
     QTest::keyClicks(mild->TextBox(), "mild");
     QTest::keyClick(mild->TextBox(), Qt::Key_Return);
     EXPECT_EQ(screen->Menu()->Ok(), 1);
+}
+
+TEST_F(TranslationExerciseTest, AWordAcceptsEveryHeadwordThatSharesItsTranslationAndShowsThemAll) {
+    for (const auto& [letter, answer] : {std::pair{u'f', "apartment"}, std::pair{u'a', "flat"}}) {
+        frmDicoTransEx* screen = StartOn(letter);
+        ASSERT_NE(screen, nullptr);
+        UCDico* item = screen->Past(1);
+        EXPECT_EQ(item->Present(), "die Wohnung    (noun)");
+        QTest::keyClicks(item->TextBox(), answer);
+        QTest::keyClick(item->TextBox(), Qt::Key_Return);
+        EXPECT_EQ(screen->Menu()->Ok(), 1) << answer;
+        EXPECT_EQ(screen->Menu()->Mistakes(), 0) << answer;
+    }
+    // The "?" shows every right answer, the word's own first.
+    UCDico* item = StartOn(u'f')->Past(1);
+    QTest::mouseClick(item->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 11));
+    EXPECT_EQ(item->TextBox()->text(), "flat, apartment");
 }
 
 TEST_F(TranslationExerciseTest, NoWordsAsksForAnotherLetterAndGoesToTheSettingsOrTheMainScreen) {

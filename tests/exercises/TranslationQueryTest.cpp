@@ -1,23 +1,34 @@
 #include "exercises/TranslationQuery.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "common/CheckAnswer.h"
 #include "platform/Database.h"
 #include "support/FixtureDatabase.h"
+#include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using namespace TranslationQuery;
 
+// The content schema with Rows added.
+QString DictionarySchemaWith(const QString& Rows) {
+    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(schema.readAll()) + Rows;
+}
+
 // Words of every type and several letters, in mixed letter case; one row with a Null type and one with
 // a Null translation and headword.
 QString DictionarySql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return DictionarySchemaWith(QStringLiteral(R"sql(
 INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES
   (1, 'mouse', 'noun', 'Maus', 'souris'),
   (2, 'make', 'verb', 'machen', 'faire'),
@@ -34,7 +45,7 @@ INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES
   (13, 'mate', NULL, 'Kumpel', 'pote'),
   (14, NULL, 'noun', NULL, NULL),
   (15, 'm''s', 'noun', 'x', 'x');
-)sql");
+)sql"));
 }
 
 class TranslationQueryTest : public ::testing::Test {
@@ -139,6 +150,155 @@ TEST_F(TranslationQueryTest, AWordShowsItsTranslationAndTypeOrAnErrorMarkForMiss
         EXPECT_EQ(word.Present, e.present);
         EXPECT_EQ(word.Solution, e.solution);
         rows.MoveNext();
+    }
+}
+
+// Headwords that share a translation in one language and not in another; a translation written with its
+// alternatives in another order; near misses: another type, another letter case, one alternative more.
+QString SharedTranslationsSql() {
+    return DictionarySchemaWith(QStringLiteral(R"sql(
+INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, SPANISH) VALUES
+  (1, 'flat', 'noun', 'die Wohnung', 'el piso; el apartamento'),
+  (2, 'apartment', 'noun', 'die Wohnung', 'el apartamento; el piso'),
+  (3, 'flat', 'adjective', 'flach', 'plano'),
+  (4, 'level', 'adjective', 'flach', 'plano; llano'),
+  (5, 'almost', 'adverb', 'fast; beinahe', 'casi'),
+  (6, 'nearly', 'adverb', 'fast', 'casi'),
+  (7, 'home', 'noun', 'Die Wohnung', 'el hogar'),
+  (8, 'house', 'verb', 'die Wohnung', 'alojar'),
+  (9, NULL, 'noun', 'die Wohnung', 'el piso'),
+  (10, 'lodging', 'noun', NULL, NULL),
+  (11, 'o''clock', 'adverb', 'Uhr', 'en punto'),
+  (12, 'sharp', 'adverb', 'Uhr', 'en punto');
+)sql"));
+}
+
+QList<Word> DictionaryWordsOf(platform::Database& db, const QString& column, const QString& where = {}) {
+    QList<Word> words;
+    for (platform::Recordset rows = db.OpenRecordset("SELECT * FROM Dictionary " + where + " ORDER BY ID");
+         !rows.IsEOF(); rows.MoveNext()) {
+        words.append(WordOf(rows, column));
+    }
+    return words;
+}
+
+bool ItemAccepts(const Word& word, const QString& answer) {
+    using namespace mdlCommonObjects;
+    return CheckAnswer(answer, word.Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+}
+
+TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslation) {
+    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedTranslationsSql());
+    const QStringList german{"flat; apartment", "apartment; flat", "flat; level", "level; flat", "almost",
+                             "nearly", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
+                             "sharp; o'clock"};
+    const QStringList spanish{"flat; apartment", "apartment; flat", "flat", "level", "almost; nearly",
+                              "nearly; almost", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
+                              "sharp; o'clock"};
+    for (const auto& [column, solutions] : {std::pair{"GERMAN", german}, std::pair{"SPANISH", spanish}}) {
+        QList<Word> words = DictionaryWordsOf(*db, column);
+        AcceptSharedTranslations(*db, column, words);
+        QStringList got;
+        for (const Word& word : words) got << word.Solution;
+        EXPECT_EQ(got, solutions) << column;
+    }
+
+    QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID IN (1, 6)");
+    AcceptSharedTranslations(*db, "GERMAN", words);
+    EXPECT_TRUE(ItemAccepts(words[0], "apartment"));
+    EXPECT_TRUE(ItemAccepts(words[0], "Flat"));
+    EXPECT_FALSE(ItemAccepts(words[0], "home")) << "\"Die Wohnung\" is another text";
+    EXPECT_FALSE(ItemAccepts(words[0], "house")) << "a verb for a noun";
+    EXPECT_FALSE(ItemAccepts(words[1], "almost")) << "\"fast\" is not \"fast; beinahe\"";
+}
+
+TEST(SharedTranslations, OnlyATranslationColumnIsAskedAndAPageWithoutTranslationsAsksNothing) {
+    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedTranslationsSql());
+    for (const QString column : {"ENGLISH", "GERMAN\" FROM Dictionary; --", "INTVER", ""}) {
+        QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID = 1");
+        AcceptSharedTranslations(*db, column, words);
+        EXPECT_EQ(words.front().Solution, "flat") << column.toStdString();
+    }
+    QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID IN (9, 10)");
+    AcceptSharedTranslations(*db, "GERMAN", words);
+    EXPECT_EQ(words[0].Solution, "Error TransEx 9");
+    EXPECT_EQ(words[1].Solution, "lodging");
+    QList<Word> none;
+    AcceptSharedTranslations(*db, "GERMAN", none);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(SharedTranslations, TranslationsAreTheSameWhenTheirAlternativesAre) {
+    const struct {
+        const char *a, *b;
+        bool same;
+    } cases[] = {
+        {"die Wohnung", "die Wohnung", true},       {"el piso; el apartamento", "el apartamento; el piso", true},
+        {"el piso;el apartamento", "el apartamento; el piso", true},
+        {"fast", "fast; beinahe", false},           {"die Wohnung", "Die Wohnung", false},
+        {"die Wohnung", "die  Wohnung", false},     {"a; a", "a", true},
+        {"", "", true},                             {"", "a", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SameTranslation(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// Every word of the shipped dictionary, in every language, read ten to a page as the exercise reads it,
+// accepts each headword of its type whose translation it shares and no other; a few known groups are
+// named.
+TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLanguage) {
+    testsupport::ProgramFixture fx;
+    const auto key = [](const Word& word) {
+        QStringList alternatives;
+        for (const QString& piece : word.Translation->split(';')) alternatives << piece.trimmed();
+        alternatives.removeAll(QString());
+        alternatives.removeDuplicates();
+        alternatives.sort();
+        return word.Type + "|" + alternatives.join("|");
+    };
+    const struct {
+        const char* language;
+        const char* shown;
+        QStringList accepted, refused;
+    } named[] = {
+        {"GERMAN", "die Wohnung    (noun)", {"flat", "apartment"}, {"house"}},
+        {"GERMAN", "schnell    (adjective)", {"fast"}, {"quickly"}},
+        {"SPANISH", "otro    (determiner)", {"other", "another"}, {}},
+        {"SPANISH", "el piso; el apartamento    (noun)", {"flat", "apartment"}, {}},
+    };
+    for (const char* language : {"GERMAN (HUMAN)", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"}) {
+        SCOPED_TRACE(language);
+        const QString column = *TranslationColumn(language);
+        const QList<Word> all = DictionaryWordsOf(fx.Db(), column);
+        ASSERT_GT(all.size(), 1000);
+        QHash<QString, QSet<QString>> groups;
+        for (const Word& word : all) {
+            if (word.Translation) groups[key(word)].insert(word.Solution);
+        }
+        QList<Word> asked;
+        for (qsizetype first = 0; first < all.size(); first += WordsPerPage) {
+            QList<Word> page = all.mid(first, WordsPerPage);
+            AcceptSharedTranslations(fx.Db(), column, page);
+            asked += page;
+        }
+        int shared = 0;
+        for (const Word& word : asked) {
+            if (!word.Translation) continue;
+            const QSet<QString>& group = groups.value(key(word));
+            const QStringList solutions = mdlCommonObjects::SplitList(word.Solution, ";");
+            EXPECT_EQ(QSet<QString>(solutions.cbegin(), solutions.cend()), group) << word.Present.toStdString();
+            for (const QString& headword : group) {
+                EXPECT_TRUE(ItemAccepts(word, headword)) << word.Present.toStdString() << ": " << headword.toStdString();
+            }
+            if (group.size() > 1) ++shared;
+        }
+        EXPECT_GT(shared, 0);
+        for (const auto& n : named) {
+            if (*TranslationColumn(n.language) != column) continue;
+            const auto found = std::find_if(asked.cbegin(), asked.cend(), [&](const Word& w) { return w.Present == n.shown; });
+            ASSERT_NE(found, asked.cend()) << n.shown;
+            for (const QString& answer : n.accepted) EXPECT_TRUE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+            for (const QString& answer : n.refused) EXPECT_FALSE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+        }
     }
 }
 

@@ -53,7 +53,7 @@ FROM n;
         .arg(rows);
 }
 
-QString ContentSql() {
+QString MultipleChoiceContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -82,7 +82,7 @@ INSERT INTO writing (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
 
 class frmMultipleChoiceTest : public exertest::ScreenTest {
 protected:
-    frmMultipleChoiceTest() : ScreenTest(ContentSql()) {}
+    frmMultipleChoiceTest() : ScreenTest(MultipleChoiceContentSql()) {}
 
     // A loaded screen whose ticks the test gives.
     frmMultipleChoice* Open() { return ShowScreen(new frmMultipleChoice()); }

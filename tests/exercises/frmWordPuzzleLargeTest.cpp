@@ -24,7 +24,7 @@ namespace {
 // Unit 8 of the word games: puzzles of 5, 8, 9 and 20 rows whose row k reads " clue k " with the answer
 // "w<k>" and the second form "h<k>"; "Cased" has two answers that differ only in letter case; "Nulls" has
 // Null columns. One puzzle each under Vocabulary and Grammar.
-QString ContentSql() {
+QString WordPuzzleLargeContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -65,7 +65,7 @@ using puzzletest::DropTile;
 
 class frmWordPuzzleLargeTest : public puzzletest::WordPuzzleScreenTest<frmWordPuzzleLarge> {
 protected:
-    explicit frmWordPuzzleLargeTest(const QString& content = ContentSql()) : WordPuzzleScreenTest(content) {}
+    explicit frmWordPuzzleLargeTest(const QString& content = WordPuzzleLargeContentSql()) : WordPuzzleScreenTest(content) {}
 };
 
 TEST_F(frmWordPuzzleLargeTest, ControlsKeepTheirSizesAndNewTilesAreFree) {

@@ -21,7 +21,7 @@ namespace {
 // Unit 9 of five themes, each with a ten-row table whose row k of the theme with prefix p reads
 // Quest " pq<k> ", Question " pv<k> ", Solution "ps<k>", SOL2 "pt<k>" and Hint "ph<k>"; the word games
 // also have tables of three, twelve and Null rows and one without rows.
-QString ContentSql() {
+QString NationalitiesContentSql() {
     QString sql = testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 9, ' Places '), ('Listening', 9, 'Verbs'),
   ('Grammar', 9, 'Adjectives'), ('Use of English', 9, 'Forms'), ('Vocabulary', 9, 'Words');
@@ -62,7 +62,7 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
 
 class NationalitiesTest : public exertest::ScreenTest {
 protected:
-    explicit NationalitiesTest(const QString& content = ContentSql()) : ScreenTest(content) {}
+    explicit NationalitiesTest(const QString& content = NationalitiesContentSql()) : ScreenTest(content) {}
 
     // The table after its first tick; the test gives the ticks.
     frmNationalities* Show(const QString& name, const QString& theme = "Vocgames") {
@@ -260,20 +260,21 @@ TEST_F(ShippedTables, EachTableOpensFromItsMenuAndEveryRowTakesItsSolutions) {
         for (int i = 1; i <= frmNationalities::ItemCount; ++i) {
             UcNationalities* row = screen->Nationalities(i);
             ASSERT_TRUE(row->isVisible()) << i;
-            // Every alternative of both columns is taken by the program's comparison.
+            // Every alternative of both columns, read as the comparison reads them, is taken by it.
+            const auto alternatives = [](const QString& solution) {
+                return mdlCommonObjects::SplitList(solution, solution.contains(mdlCommonObjects::kAlternativeSeparator)
+                                                                 ? mdlCommonObjects::kAlternativeSeparator
+                                                                 : mdlCommonObjects::kCommaSeparator);
+            };
             for (const QString& solution : {row->Solution2(), row->Solution()}) {
-                for (const QString& alternative :
-                     mdlCommonObjects::SplitList(solution, mdlCommonObjects::kAlternativeSeparator)) {
+                for (const QString& alternative : alternatives(solution)) {
                     EXPECT_TRUE(mdlCommonObjects::CheckAnswer(alternative, solution, mdlCommonObjects::kCommaSeparator,
                                                               mdlCommonObjects::kAlternativeSeparator,
                                                               mdlCommonObjects::CompareMode::Lenient))
                         << i << ": " << alternative.toStdString();
                 }
             }
-            const auto firstOf = [](const QString& solution) {
-                return mdlCommonObjects::SplitList(solution, mdlCommonObjects::kAlternativeSeparator).first();
-            };
-            Answer(row, firstOf(row->Solution2()), firstOf(row->Solution()));
+            Answer(row, alternatives(row->Solution2()).first(), alternatives(row->Solution()).first());
             EXPECT_EQ(row->State(), ItemState::Right) << i << ": " << row->Present().toStdString();
         }
         EXPECT_EQ(screen->Menu()->Ok(), frmNationalities::ItemCount);

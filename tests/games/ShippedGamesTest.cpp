@@ -62,7 +62,9 @@ protected:
 };
 
 // The alternatives of a drill's solution as the item compares them.
-QStringList Alternatives(const QString& solution) { return SplitList(solution, kCommaSeparator); }
+QStringList Alternatives(const QString& solution) {
+    return SplitList(solution, solution.contains(kAlternativeSeparator) ? kAlternativeSeparator : kCommaSeparator);
+}
 
 bool DrillTakes(const QString& typed, const QString& solution) {
     return CheckAnswer(typed.trimmed().toLower(), solution.trimmed().toLower(), kCommaSeparator, kAlternativeSeparator,
@@ -78,15 +80,18 @@ TEST_F(ShippedGames, EveryDrillTakesEachAlternativeOfItsSolution) {
         platform::Recordset rows = Rows(exercises);
         EXPECT_GT(rows.RecordCount(), 0) << name.toStdString();
         EXPECT_LE(rows.RecordCount(), ShortDrillRows::ItemCount) << name.toStdString();
-        QList<ShortDrillRows::Item> items;
-        for (; !rows.IsEOF(); rows.MoveNext()) items << ShortDrillRows::ReadItem(rows, theme);
-        for (const ShortDrillRows::Item& item : items) {
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const ShortDrillRows::Item item = ShortDrillRows::ReadItem(rows, theme);
             const std::string where = name.toStdString() + ", row " + item.Reference.toStdString();
             EXPECT_FALSE(item.Prompt.startsWith("Error ID") || item.Solution.startsWith("Error ID")) << where;
-            EXPECT_FALSE(item.Solution.contains(kAlternativeSeparator)) << where;
-            for (const QString& alternative : Alternatives(item.Solution)) {
-                EXPECT_TRUE(DrillTakes(alternative, item.Solution)) << where << ": " << alternative.toStdString();
-                ++checked;
+            // Each column's own answers survive the joining of the columns: a ";" list in one column and
+            // "," lists in the others would run two answers into one.
+            for (const char* column : {"Solution", "SOL2", "Sol3", "SOL4"}) {
+                if (rows.Fields(column).IsNull()) continue;
+                for (const QString& alternative : Alternatives(rows.Fields(column).ToString())) {
+                    EXPECT_TRUE(DrillTakes(alternative, item.Solution)) << where << ": " << alternative.toStdString();
+                    ++checked;
+                }
             }
             EXPECT_FALSE(DrillTakes({}, item.Solution)) << where;
         }

@@ -19,7 +19,7 @@ namespace {
 // Unit 8 of the word games: puzzles of 7, 10, 15 and 22 rows whose row k reads " clue k " with the answer
 // "w<k>"; "Twins" has two rows with the same answer, "Nulls" Null columns. One puzzle of 15 rows under
 // Vocabulary, one row under Grammar, Use of English and Reading.
-QString ContentSql() {
+QString WordPuzzleContentSql() {
     QString sql = testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 8, 'Puzzles'), ('Vocabulary', 8, 'Words'),
   ('Grammar', 8, 'Forms'), ('Use of English', 8, 'English'), ('Reading', 8, 'Texts');
@@ -68,7 +68,7 @@ using puzzletest::DropTile;
 
 class WordPuzzleTest : public puzzletest::WordPuzzleScreenTest<frmWordPuzzle> {
 protected:
-    explicit WordPuzzleTest(const QString& content = ContentSql()) : WordPuzzleScreenTest(content) {}
+    explicit WordPuzzleTest(const QString& content = WordPuzzleContentSql()) : WordPuzzleScreenTest(content) {}
 };
 
 TEST_F(WordPuzzleTest, TwentyRowsTilesAndTargetsLieOnTwoPageFramesWithThePagerUnderThem) {

@@ -19,7 +19,7 @@
 namespace {
 
 // "Twelve Words" (word games 2.1) stores its rows against their key order: the row of key k has ID 2113 - k.
-QString ContentSql() {
+QString FindLetterContentSql() {
     return testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 2, ' Letter Games ');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout) VALUES
@@ -47,7 +47,7 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
 
 class frmFindLetterTest : public exertest::ScreenTest {
 protected:
-    frmFindLetterTest() : ScreenTest(ContentSql()) {}
+    frmFindLetterTest() : ScreenTest(FindLetterContentSql()) {}
 
     frmFindLetter* Open() { return ShowScreen(new frmFindLetter()); }
     frmFindLetter* Show(const QString& name, const QString& section = "Vocgames") {

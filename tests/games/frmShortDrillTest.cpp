@@ -21,7 +21,7 @@ namespace {
 
 // "Seven Rows" (Vocabulary 3.2) has rows with missing pieces; "Many Rows" has 25 rows stored against their
 // key order: the row of key k has ID 1026 - k, the word "word k" and the answer "answer k".
-QString ContentSql() {
+QString ShortDrillContentSql() {
     return testsupport::ContentSchemaWith(QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES
   ('Vocabulary', 3, ' Nature Words '), ('Vocabulary', 1, 'People'), ('Listening', 103, 'Irregular Verbs'),
@@ -62,7 +62,7 @@ INSERT INTO writing (ID, UnitID, ExerciseID, Key, Quest, Question, Solution) VAL
 
 class frmShortDrillTest : public exertest::ScreenTest {
 protected:
-    frmShortDrillTest() : ScreenTest(ContentSql()) {}
+    frmShortDrillTest() : ScreenTest(ShortDrillContentSql()) {}
 
     frmShortDrill* Open() { return ShowScreen(new frmShortDrill()); }
     // The exercise shown after its first tick.

@@ -26,7 +26,7 @@ namespace {
 
 // Unit 1 has 25 topics (topic 15 with a document of its own), unit 2 eleven, unit 3 four (one title with
 // apostrophes), unit 4 none; unit 5 holds a topic without a document and one whose number is not a 16-bit number.
-QString ContentSql() {
+QString HelpTopicChooserContentSql() {
     QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
     EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
@@ -82,7 +82,7 @@ protected:
         return viewer_->rtf()->toPlainText();
     }
 
-    testsupport::ProgramFixture program_{ContentSql()};
+    testsupport::ProgramFixture program_{HelpTopicChooserContentSql()};
     platform::ScopedDialogSeams seams_;
     std::unique_ptr<frmExtendedHelp> viewer_;
     QString shownBefore_;

@@ -26,7 +26,7 @@ using mdlGlobalConst::gCurrentUser;
 
 namespace {
 
-const char* kContent = R"(
+const char* kMainScreenContent = R"(
 CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEXT, Submenu INTEGER);
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('0', 1, 'demo exercises', 1), ('0', 2, 'demo helps', 1), ('0', 3, 'user', 1), ('0', 4, 'exit', 0);
@@ -71,7 +71,7 @@ void AnswerPrompt(PromptScript& script) {
 
 class MainScreen : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kMainScreenContent};
     platform::ScopedDialogSeams seams;
     frmMain screen;
 

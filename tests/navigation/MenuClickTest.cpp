@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/mdlGlobalConst.h"
+#include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
@@ -12,10 +14,12 @@
 #include "navigation/frmMenuWidth.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
+#include "platform/Colour.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
 
 #include "FrameScreen.h"
+#include "MenuClicks.h"
 #include "ScopedNavigation.h"
 
 using mdlMenu::LeafKind;
@@ -225,11 +229,11 @@ const int kRowTwips = 18 * 15;
 class MenuClickOnScreen : public ::testing::Test {
 protected:
     navtest::ScopedOpenWindows openWindows;
-    testsupport::ProgramFixture fx{kMenus};
+    testsupport::ProgramFixture fx;
     platform::ScopedDialogSeams seams;
     navtest::FrameScreen screen;
 
-    MenuClickOnScreen() {
+    explicit MenuClickOnScreen(const QString& content = kMenus) : fx(content) {
         mdlMenuHide::InitScreenMetrics(800, 600);
         mdlGlobalConst::gCurrentUser = "Ann";
     }
@@ -304,6 +308,59 @@ TEST_F(MenuClickOnScreen, LeafClosesTheMenusAndSelectsItsTopButtonFirst) {
     EXPECT_EQ(screen.Menu()->Locked(), 4);
     ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
     EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (dictionary) is not available");
+}
+
+TEST_F(MenuClickOnScreen, ALeafFromTheSelectedButtonsMenuLeavesTheBarAtRestAndTheButtonSelected) {
+    // The learner enters the selected button, opens its menu and picks a leaf, which on a reused screen shows
+    // the next exercise under the same bar.
+    TolvaneMenu* bar = screen.Menu();
+    bar->setLocked(4);
+    QMouseEvent enter(QEvent::MouseMove, QPointF(4 * 117 + 40, 40), QPointF(4 * 117 + 40, 40), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &enter);
+    ASSERT_TRUE(bar->isSet());
+    screen.OpenLayer0(4, {"dictionary"});
+    Click(0, 0, "dictionary", false, 0);
+    EXPECT_FALSE(bar->isSet());
+
+    // The pointer stays over the work area, away from the closed menus: the selection stays.
+    const mdlMenuHide::CursorSource before = mdlMenuHide::SetCursorSource([] { return QPoint(400, 400); });
+    mdlMenuHide::AutoCloseMenus(screen, true);
+    for (int tick = 0; tick < 12; ++tick) mdlMenuHide::AutoCloseMenus(screen, false);
+    mdlMenuHide::SetCursorSource(before);
+    EXPECT_EQ(bar->Locked(), 4);
+    const auto button = bar->Element("lblMenuItem1(4)");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->backColour, platform::BgrColor(Palette::Orange));
+}
+
+// The menus with a content row of 100,000 characters in the user menu.
+class MenuWithALongRow : public MenuClickOnScreen {
+protected:
+    MenuWithALongRow()
+        : MenuClickOnScreen(QString::fromLatin1(kMenus) +
+                            QStringLiteral("INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES ('0:6', 3, '%1', 0);")
+                                .arg(QStringLiteral("a very long entry ").repeated(5600))) {}
+};
+
+TEST_F(MenuWithALongRow, AListWithAnOverLongCaptionStillOpensInsideTheDesignArea) {
+    // And a name stored before names had a limit.
+    fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES (?, 'none')", {QString(1000, u'W')});
+    for (const int parentLeft : {1, 400, 700}) {
+        UcMenuTolvane* layer0 = screen.OpenLayer0(0, {"user"});
+        layer0->setLeft(parentLeft * 15);
+        Click(0, 0, "user", true, 15);
+        UcMenuTolvane* users = screen.mnTV(1);
+        ASSERT_TRUE(users->Visible()) << parentLeft;
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(users->geometry())) << parentLeft;
+        Click(1, 1, "switch user", true, 15 + kRowTwips);
+        UcMenuTolvane* names = screen.mnTV(2);
+        ASSERT_TRUE(names->Visible()) << parentLeft;
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(names->geometry())) << parentLeft;
+        EXPECT_TRUE(navtest::Captions(screen, 2).contains(QString(1000, u'W'))) << parentLeft;
+        screen.clearMenu();
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 TEST_F(MenuClickOnScreen, UnnamedLeafOfTheProgramMenuIsNotAvailable) {
@@ -464,6 +521,8 @@ TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
 TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {
     const float empty = mdlMenu::GetMenuWidth(nullptr, {});
     EXPECT_EQ(empty, 25 * 15);
+    EXPECT_EQ(mdlMenu::GetMenuWidth(nullptr, {QString(100000, u'W'), 0, QString()}), 798 * 15)
+        << "no wider than the panel that shows it";
     const float shortList = mdlMenu::GetMenuWidth(nullptr, {"ab", 0, QString()});
     const float longList = mdlMenu::GetMenuWidth(nullptr, {"ab", 0, "a much longer caption", 1, QString()});
     EXPECT_GT(shortList, empty);

@@ -13,7 +13,7 @@ using namespace mdlMenuHide;
 
 namespace {
 
-const char* kContent = R"(
+const char* kMenuLayersContent = R"(
 CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEXT, Submenu INTEGER);
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('1', 1, 'grammar', 1), ('1', 2, 'vocabulary', 1), ('1', 3, 'drills', 1),
@@ -24,7 +24,7 @@ INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
 // The design area sits at (112, 84) on a 1024 x 768 screen; the pointer is wherever the test puts it.
 class MenuLayers : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kMenuLayersContent};
     frmMain screen;
     QPoint pointer;
     CursorSource previous;

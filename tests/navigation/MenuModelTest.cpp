@@ -12,7 +12,7 @@
 namespace {
 
 // Nullable columns, so that the rows the real content never holds can be shown.
-const char* kContent = R"(
+const char* kMenuModelContent = R"(
 CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEXT COLLATE NOCASE, Submenu);
 INSERT INTO Menu VALUES
   (1, '1', 2, 'second', 0), (2, '1', 1, 'first', 1), (3, '1', 3, NULL, 1),
@@ -60,7 +60,7 @@ QStringList Captions(const MenuEntryList& list) {
 
 class MenuModel : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kMenuModelContent};
     ExamState saved_ = mdlExams::gExamState;
     ~MenuModel() override { mdlExams::gExamState = saved_; }
 

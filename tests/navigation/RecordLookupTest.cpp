@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kContent = R"(
+const char* kRecordLookupContent = R"(
 CREATE TABLE Units (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT);
 INSERT INTO Units VALUES
   (1, 'Grammar', 3, 'Tenses'), (2, 'Grammar', 4, NULL), (3, 'Grammar', 5, 'Passive'),
@@ -22,7 +22,7 @@ INSERT INTO Units VALUES
 
 class RecordLookup : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kRecordLookupContent};
 };
 
 TEST_F(RecordLookup, SingleValuesKeepTheirTypeAndColumnsMatchInAnyCase) {

@@ -204,12 +204,15 @@ TEST_F(ScreenSwitch, TheExamStateReachesTheNewMenuBar) {
     EXPECT_TRUE(heading->visible);
 }
 
-TEST_F(ScreenSwitch, FailuresWhileBuildingItemsAreIgnored) {
+// The switch goes on, but a screen whose items could not be built is not left to the learner without a word.
+TEST_F(ScreenSwitch, FailuresWhileBuildingItemsAreReportedAndTheSwitchGoesOn) {
     QPointer<TestScreen> first = Start();
     TestScreen::FailLoadControls = true;
     mdlMenu::displayForm(first, "frmSecond", "Exercise", "Grammar");
     EXPECT_EQ(TestScreen::Log.last(), "frmSecond SetData Exercise|Grammar| visible 1");
-    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+    ASSERT_EQ(seams_.ErrorReports().size(), 1);
+    EXPECT_TRUE(seams_.ErrorReports()[0].contains("displayForm"));
+    EXPECT_TRUE(seams_.ErrorReports()[0].contains("no items"));
     RunDeferredDeletes();
     EXPECT_TRUE(first.isNull());
 

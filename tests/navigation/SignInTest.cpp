@@ -24,11 +24,11 @@ using mdlGlobalConst::gCurrentUser;
 
 namespace {
 
-const char* kContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
+const char* kSignInContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kAbcHash = "-26824";  // the older stored form of "abc", which "mbf" shares
 const QString kOlderForm = "Your password is kept in an older, less safe form. Please choose a new password.";
 
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(40, 12)); }
+void SignInClick(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(40, 12)); }
 
 // Runs `act` on the dialog shown modally next; a dialog it leaves open is closed.
 template <class Dialog>
@@ -46,7 +46,7 @@ void WhenShown(std::function<void(Dialog&)> act) {
 
 class SignIn : public ::testing::Test {
 protected:
-    testsupport::ProgramFixture fx{kContent};
+    testsupport::ProgramFixture fx{kSignInContent};
     platform::ScopedDialogSeams seams;
     platform::FakeClock clock;
     platform::ScopedClock useClock{clock};
@@ -100,7 +100,7 @@ TEST_F(SignIn, WrongTriesSlowTheNextTryDownAndARightOneEndsTheWait) {
         clock.AdvanceMs(step.afterMs);
         const std::size_t before = seams.MessageBoxes().size();
         prompt.txtPassword()->setText(step.typed);
-        Click(prompt.cmdOK());
+        SignInClick(prompt.cmdOK());
         if (step.answer.isEmpty()) {
             EXPECT_EQ(seams.MessageBoxes().size(), before) << step.typed;
             EXPECT_FALSE(prompt.isVisible());
@@ -125,13 +125,13 @@ TEST_F(SignIn, WrongTriesCountAcrossPromptsAndAccounts) {
         prompt.setCurrUser(user);
         prompt.show();
         prompt.txtPassword()->setText("nope");
-        Click(prompt.cmdOK());
+        SignInClick(prompt.cmdOK());
     }
     frmPassword again;
     again.setCurrUser("Ann");
     again.show();
     again.txtPassword()->setText("abc");
-    Click(again.cmdOK());
+    SignInClick(again.cmdOK());
     EXPECT_TRUE(again.isVisible()) << "closing and opening the prompt does not start the count again";
     EXPECT_EQ(Messages().back(), "Too many wrong passwords. Please wait 1 second before you try again.");
 }
@@ -170,8 +170,8 @@ TEST_F(SignIn, APasswordOfTheOlderFormOpensTheAccountAndAsksForANewOne) {
         WhenShown<frmPassword>([typed](frmPassword& prompt) {
             EXPECT_EQ(prompt.CurrUser(), "Old");
             prompt.txtPassword()->setText(typed);
-            Click(prompt.cmdOK());
-            WhenShown<frmChangePassword>([](frmChangePassword& change) { Click(change.cmdCancel()); });
+            SignInClick(prompt.cmdOK());
+            WhenShown<frmChangePassword>([](frmChangePassword& change) { SignInClick(change.cmdCancel()); });
         });
         QWidget owner;
         EXPECT_TRUE(frmPassword::Ask(&owner, "Old")) << typed;
@@ -187,11 +187,11 @@ TEST_F(SignIn, APasswordOfTheOlderFormOpensTheAccountAndAsksForANewOne) {
 TEST_F(SignIn, TheNewPasswordChosenAfterAnOlderFormSignInIsStoredAsArgon2id) {
     WhenShown<frmPassword>([](frmPassword& prompt) {
         prompt.txtPassword()->setText("abc");
-        Click(prompt.cmdOK());
+        SignInClick(prompt.cmdOK());
         WhenShown<frmChangePassword>([](frmChangePassword& change) {
             const char* texts[] = {"abc", "n3w pass", "n3w pass"};
             for (int i = 0; i < 3; ++i) change.txtUserProperties(i)->setText(texts[i]);
-            Click(change.cmdSave());
+            SignInClick(change.cmdSave());
         });
     });
     EXPECT_TRUE(frmPassword::Ask(nullptr, "Old"));
@@ -204,7 +204,7 @@ TEST_F(SignIn, TheNewPasswordChosenAfterAnOlderFormSignInIsStoredAsArgon2id) {
 TEST_F(SignIn, AnArgon2idPasswordAsksForNothingMore) {
     WhenShown<frmPassword>([](frmPassword& prompt) {
         prompt.txtPassword()->setText("abc");
-        Click(prompt.cmdOK());
+        SignInClick(prompt.cmdOK());
     });
     EXPECT_TRUE(frmPassword::Ask(nullptr, "Ann"));
     EXPECT_TRUE(seams.MessageBoxes().empty());
@@ -212,7 +212,7 @@ TEST_F(SignIn, AnArgon2idPasswordAsksForNothingMore) {
 }
 
 TEST_F(SignIn, ACancelledPromptChangesNothing) {
-    WhenShown<frmPassword>([](frmPassword& prompt) { Click(prompt.cmdCancel()); });
+    WhenShown<frmPassword>([](frmPassword& prompt) { SignInClick(prompt.cmdCancel()); });
     EXPECT_FALSE(frmPassword::Ask(nullptr, "Old"));
     EXPECT_EQ(gCurrentUser, "DefaultUser");
     EXPECT_EQ(Stored("Old"), kAbcHash);

@@ -26,6 +26,12 @@ SubmenuFrame Frame(float rowTop, float parentLeft = 118 * Px, int areaX = 0, int
     return frame;
 }
 
+// The same with a child list of listWidth pixels.
+SubmenuFrame Wide(SubmenuFrame frame, int listWidth) {
+    frame.ListWidth = float(listWidth) * Px;
+    return frame;
+}
+
 TEST(SubmenuPlacement, BesideTheRowInsideTheDesignArea) {
     const struct {
         const char* why;
@@ -44,6 +50,13 @@ TEST(SubmenuPlacement, BesideTheRowInsideTheDesignArea) {
         {"reaching the right edge", Frame(19 * Px, 8235), {6750, 1020, 7965, false, true}},
         // The design area centred at (112, 84) pixels: everything moves with it.
         {"design area off the corner", Frame(7411, 8235, 112, 84), {6750 + 1680, 1396 + 1260, 7141, true, true}},
+        // Too wide for the room on either side of its parent (the widest panel): the child starts at the
+        // left edge of the work area, over its parent, and stays inside the design area.
+        {"wider than the room on either side", Wide(Frame(19 * Px), 800), {15, 1020, 7965, false, true}},
+        {"the widest child beside a panel far right", Wide(Frame(19 * Px, 600 * Px, 112, 84), 800),
+         {15 + 1680, 1020 + 1260, 7965, false, true}},
+        // Narrow enough for the room left of its parent: it opens there, one pixel over its parent.
+        {"fitting left of its parent", Wide(Frame(19 * Px, 400 * Px), 399), {30, 1020, 7965, false, true}},
         // A screen smaller than the design area puts it at negative offsets.
         {"design area above the screen", Frame(19 * Px, 118 * Px, -80, -60),
          {4005 - 1200, 1020 - 900, 7965, false, false}},

@@ -72,6 +72,35 @@ TEST(DataStore, LearnerRowsSurviveARestartAndContentStaysReadOnly) {
     EXPECT_EQ(db->OpenRecordset("SELECT * FROM Users WHERE Username = 'DefaultUser'").RecordCount(), 1);
 }
 
+// A learners' file of an older version keeps its results under full names only. Opening it keeps every
+// row and gives each result to the one account of its full name; a name that several accounts share, or
+// that no account has, gives the row no owner. A later start changes nothing.
+TEST(DataStore, ResultsOfAnOlderFileGoToTheOneAccountOfTheirFullName) {
+    Store s;
+    testsupport::MakeOlderLearnersFile(s.learners, R"sql(
+INSERT INTO Users (Username, Password, FirstName, LastName) VALUES
+  ('DefaultUser', 'none', NULL, NULL), ('carl', 'none', ' Carl ', 'Moe'), ('anna', 'none', 'Anna', 'Berg'),
+  ('ann2', 'none', 'Anna', 'Berg'), ('mono', 'none', 'Prince', NULL);
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES
+  (1, 'Carl Moe', 1, 11), (2, 'CARL MOE', 2, 12), (3, 'Anna Berg', 1, 13), (4, 'Prince', 1, 14),
+  (5, '', 1, 15), (6, 'No username found', 1, 16), (7, 'Ola Lund', 1, 17), (8, NULL, 1, 18);
+)sql");
+    const QStringList expected{"1|carl|11", "2|carl|12", "3||13", "4|mono|14",
+                               "5|DefaultUser|15", "6||16", "7||17", "8||18"};
+    for (int start = 1; start <= 2; ++start) {
+        auto db = OpenDataStore(s.content, s.learners);
+        QStringList rows;
+        for (auto rs = db->OpenRecordset("SELECT * FROM ExamResults ORDER BY ID"); !rs.IsEOF(); rs.MoveNext()) {
+            rows << QStringList{rs.Fields("ID").ToString(), rs.Fields("Account").ToString(),
+                                rs.Fields("Paper1Result").ToString()}
+                        .join("|");
+        }
+        EXPECT_EQ(rows, expected) << "start " << start;
+        // Nor does a name that has become unique since.
+        db->Execute("DELETE FROM Users WHERE Username = 'ann2'");
+    }
+}
+
 TEST(DataStore, MissingContentFileIsAnErrorAndNothingIsCreated) {
     Store s;
     const QString missing = testsupport::MakeTempDir("nocontent") + "/db/tvdb.sqlite";
@@ -95,15 +124,16 @@ TEST(DataStore, LearnersFolderThatCannotBeMadeIsAClearError) {
 }
 
 TEST(DataStore, UnwritableLearnersFolderIsAClearError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write into any folder, so the refusal cannot be provoked";
     Store s;
-    const QString locked = testsupport::MakeTempDir("locked");
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A folder that exists and that the system lets no one write into, root included: permission bits
+    // would not stop root.
+    const QString locked = QStringLiteral("/proc/self");
+    ASSERT_TRUE(QFileInfo(locked).isDir());
     try {
         OpenDataStore(s.content, locked + "/learners.sqlite");
         FAIL() << "an unwritable folder must be reported";
     } catch (const AppError& e) {
-        EXPECT_TRUE(e.Description().contains("learners.sqlite")) << e.Description().toStdString();
+        EXPECT_EQ(e.Description(), "The learner data file '/proc/self/learners.sqlite' cannot be written.");
     }
 }
 
@@ -168,7 +198,9 @@ TEST(DataStore, ContentTablesAreTheTablesOfTheContentSchema) {
     auto content = testsupport::OpenFixture(SchemaSql());
     EXPECT_NO_THROW(CheckContentTables(*content));
     QSet<QString> schemaTables;
-    auto tables = content->OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'table'");
+    // The ordinary tables: a full-text index is a virtual table kept in shadow tables of its own.
+    auto tables = content->OpenRecordset("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
+                                         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     for (; !tables.IsEOF(); tables.MoveNext()) schemaTables.insert(tables.Fields(0).ToString());
     EXPECT_EQ(schemaTables, QSet<QString>(ContentTables().cbegin(), ContentTables().cend()));
 }

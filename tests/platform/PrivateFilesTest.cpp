@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-mode_t Mode(const QString& path) {
+mode_t PrivateFilesMode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
@@ -26,9 +26,9 @@ TEST(PrivateFiles, MakePrivatePathMakesOnlyTheMissingFoldersAndThoseOwnerOnly) {
     const QString root = testsupport::MakeTempDir("private");
     SetMode(root, 0755);
     ASSERT_TRUE(MakePrivatePath(root + "/a/b/"));
-    EXPECT_EQ(Mode(root), 0755u);
-    EXPECT_EQ(Mode(root + "/a"), 0700u);
-    EXPECT_EQ(Mode(root + "/a/b"), 0700u);
+    EXPECT_EQ(PrivateFilesMode(root), 0755u);
+    EXPECT_EQ(PrivateFilesMode(root + "/a"), 0700u);
+    EXPECT_EQ(PrivateFilesMode(root + "/a/b"), 0700u);
     EXPECT_TRUE(MakePrivatePath(root + "/a/b"));
 
     QFile blocker(root + "/file");
@@ -41,7 +41,7 @@ TEST(PrivateFiles, MakePrivatePathMakesOnlyTheMissingFoldersAndThoseOwnerOnly) {
 TEST(PrivateFiles, CreatePrivateFileMakesAnOwnerOnlyFileAndNeverWritesThroughALink) {
     const QString root = testsupport::MakeTempDir("private");
     ASSERT_TRUE(CreatePrivateFile(root + "/new"));
-    EXPECT_EQ(Mode(root + "/new"), 0600u);
+    EXPECT_EQ(PrivateFilesMode(root + "/new"), 0600u);
     EXPECT_EQ(QFileInfo(root + "/new").size(), 0);
 
     QFile existing(root + "/existing");
@@ -50,7 +50,7 @@ TEST(PrivateFiles, CreatePrivateFileMakesAnOwnerOnlyFileAndNeverWritesThroughALi
     existing.close();
     SetMode(root + "/existing", 0644);
     EXPECT_TRUE(CreatePrivateFile(root + "/existing"));
-    EXPECT_EQ(Mode(root + "/existing"), 0644u);
+    EXPECT_EQ(PrivateFilesMode(root + "/existing"), 0644u);
     EXPECT_EQ(QFileInfo(root + "/existing").size(), 4);
 
     ASSERT_TRUE(QFile::link(root + "/target", root + "/link"));
@@ -78,7 +78,7 @@ TEST(PrivateFiles, RestrictToOwnerTakesAwayTheGroupsAndOthersPermissionsOnly) {
         ASSERT_TRUE(CreatePrivateFile(path));
         SetMode(path, c.before);
         RestrictToOwner(path);
-        EXPECT_EQ(Mode(path), c.after);
+        EXPECT_EQ(PrivateFilesMode(path), c.after);
     }
     RestrictToOwner(root + "/missing");
     EXPECT_FALSE(QFileInfo::exists(root + "/missing"));

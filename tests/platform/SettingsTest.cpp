@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 // The permission bits of path.
-mode_t Mode(const QString& path) {
+mode_t SettingsMode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
@@ -132,14 +132,14 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
 
 TEST(Settings, TheFileAndTheFolderMadeForItAreOpenToTheOwnerOnly) {
     ASSERT_TRUE(SaveSetting("Private", "TolvaneDemo", "CurrentUser", "Ann"));
-    EXPECT_EQ(Mode(ConfigHome() + "/Private"), 0700u);
-    EXPECT_EQ(Mode(IniPath("Private")), 0600u);
+    EXPECT_EQ(SettingsMode(ConfigHome() + "/Private"), 0700u);
+    EXPECT_EQ(SettingsMode(IniPath("Private")), 0600u);
 
     // A file from before: its wider permissions go at the next save, and the saved file stays private.
     WriteFile(IniPath("Widened"), "[TolvaneDemo]\nCurrentUser=Ann\n");
     ASSERT_EQ(::chmod(QFile::encodeName(IniPath("Widened")).constData(), 0664), 0);
     ASSERT_TRUE(SaveSetting("Widened", "TolvaneDemo", "CurrentUser", "Bea"));
-    EXPECT_EQ(Mode(IniPath("Widened")), 0600u);
+    EXPECT_EQ(SettingsMode(IniPath("Widened")), 0600u);
     EXPECT_EQ(GetSetting("Widened", "TolvaneDemo", "CurrentUser"), "Bea");
 }
 
@@ -152,7 +152,7 @@ TEST(Settings, ContentThatIsNotTextIsUnreadableAndSetAsideOnce) {
         const char* app;
         QByteArray bytes;
     } cases[] = {
-        {"NulBytes", QByteArray("[TolvaneDemo]\nCurrentUser=Mallory\n\0\0\0\0", 40)},
+        {"NulBytes", QByteArray("[TolvaneDemo]\nCurrentUser=Mallory\n") + QByteArray(4, '\0')},
         {"NotUtf8", "[TolvaneDemo]\nCurrentUser=Mallory\xff\xfe\n"},
         {"ControlBytes", "[TolvaneDemo]\nCurrentUser=Mallory\x1b\x07\n"},
         {"RandomBytes", "[TolvaneDemo]\nCurrentUser=Mallory\n" + randomBytes},

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
 #include "app/SingleInstance.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
@@ -119,12 +123,59 @@ TEST(StartUp, CloseDBAndEndClosesTheDatabaseAndEndsTheLoopWithCodeZero) {
     EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr);
 }
 
+// The real program, started with the test's environment.
+class ProgramRun {
+public:
+    explicit ProgramRun(const QString& program = testsupport::ProgramDir() + "/Tolvane-Zedu",
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process.setProcessEnvironment(environment);
+        process.setProgram(program);
+        process.start();
+        EXPECT_TRUE(process.waitForStarted(10000));
+    }
+    ~ProgramRun() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Whether the program ended by itself within a while, with code 0 and nothing written.
+    ::testing::AssertionResult EndsSilently() {
+        if (!process.waitForFinished(20000)) return ::testing::AssertionFailure() << "still running";
+        if (process.exitStatus() != QProcess::NormalExit) return ::testing::AssertionFailure() << "killed";
+        // Qt itself says so when the runtime folder is not set, before the program runs code of its own.
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError())
+                                    .remove(QRegularExpression("^QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n",
+                                                               QRegularExpression::MultilineOption));
+        const QByteArray output = process.readAllStandardOutput();
+        if (process.exitCode() != 0 || !errors.isEmpty() || !output.isEmpty()) {
+            return ::testing::AssertionFailure() << "code " << process.exitCode() << ", said \"" << output.constData()
+                                                 << errors.toStdString() << "\"";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    QProcess process;
+};
+
+// The name of the lock a running copy holds: it is named after the learners' file, which every copy of
+// the program started with this environment uses.
+QString LockName() {
+    return QFileInfo(SingleInstance(mdlGlobalConst::LearnersDatabasePath(), testsupport::MakeTempDir("probe")).LockPath())
+        .fileName();
+}
+
+// Waits until a starting copy holds its lock: it takes it before it opens anything.
+bool LockTaken(const QString& lockFile) {
+    return QTest::qWaitFor([&] { return QFile::exists(lockFile); }, 20000);
+}
+
 // The real program: a second start ends at once, silently and with code 0, while the first runs; also where
 // the runtime folder is not set and another account has put something where a guessable lock would go.
 TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
-    const QString program = testsupport::ProgramDir() + "/Tolvane-Zedu";
-    const QString lockName =
-        QFileInfo(SingleInstance(program, testsupport::MakeTempDir("probe")).LockPath()).fileName();
+    const QString lockName = LockName();
     QDir().mkpath(platform::TempFolder() + "/" + lockName);
     const struct {
         const char* name;
@@ -140,32 +191,50 @@ TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
         if (!c.runtimeSet) environment.remove("XDG_RUNTIME_DIR");
         // A copy killed by an earlier run leaves its lock file behind.
         QFile::remove(c.lockFolder + "/" + lockName);
-        QProcess first;
-        first.setProcessEnvironment(environment);
-        first.setProgram(program);
-        first.start();
-        ASSERT_TRUE(first.waitForStarted(10000));
-        // The first copy takes its lock before it opens anything; wait until the lock file is there.
-        const bool locked = QTest::qWaitFor([&] { return QFile::exists(c.lockFolder + "/" + lockName); }, 20000);
-        EXPECT_TRUE(locked);
+        ProgramRun first(testsupport::ProgramDir() + "/Tolvane-Zedu", environment);
+        EXPECT_TRUE(LockTaken(c.lockFolder + "/" + lockName));
 
-        QProcess second;
-        second.setProcessEnvironment(environment);
-        second.setProgram(program);
-        second.start();
-        EXPECT_TRUE(second.waitForFinished(20000));
-        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_EQ(second.readAllStandardOutput(), "");
-        // Qt itself says so when the runtime folder is not set, before the program runs code of its own.
-        const QString errors = QString::fromLocal8Bit(second.readAllStandardError())
-                                   .remove(QRegularExpression("^QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n",
-                                                              QRegularExpression::MultilineOption));
-        EXPECT_EQ(errors, "");
-        EXPECT_EQ(first.state(), QProcess::Running);
+        ProgramRun second(testsupport::ProgramDir() + "/Tolvane-Zedu", environment);
+        EXPECT_TRUE(second.EndsSilently());
+        EXPECT_EQ(first.process.state(), QProcess::Running);
+    }
+}
 
-        first.kill();
-        first.waitForFinished(10000);
+// Two installed copies of the program, one learners' file: the second ends at once as well.
+TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
+    const QString installed = testsupport::ProgramDir();
+    const QString other = testsupport::MakeTempDir("other-install");
+    for (const QFileInfo& entry : QDir(installed).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = other + "/" + entry.fileName();
+        // The program is linked, not copied: where it runs from names its folder.
+        const bool placed = entry.fileName() == "Tolvane-Zedu"
+                                ? ::link(QFile::encodeName(entry.absoluteFilePath()).constData(),
+                                         QFile::encodeName(target).constData()) == 0 ||
+                                      QFile::copy(entry.absoluteFilePath(), target)
+                                : QFile::link(entry.absoluteFilePath(), target);
+        ASSERT_TRUE(placed) << target.toStdString();
+    }
+    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    QFile::remove(lockFile);
+    ProgramRun first;
+    ASSERT_TRUE(LockTaken(lockFile));
+    ProgramRun second(other + "/Tolvane-Zedu");
+    EXPECT_TRUE(second.EndsSilently());
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+}
+
+// Ended by a signal (the session's end, a closed terminal, Ctrl+C), the program ends in order: code 0, its
+// lock given back. What happens to a running paper then is tested with the exam papers.
+TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
+    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        QFile::remove(lockFile);
+        ProgramRun run;
+        ASSERT_TRUE(LockTaken(lockFile));
+        ::kill(pid_t(run.process.processId()), signal);
+        EXPECT_TRUE(run.EndsSilently());
+        EXPECT_FALSE(QFile::exists(lockFile));
     }
 }
 

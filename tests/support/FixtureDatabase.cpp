@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,18 @@ QString MakeFixtureFile(const QString& sql, const QString& name) {
 
 std::unique_ptr<platform::Database> OpenFixture(const QString& sql) {
     return platform::Database::Open(MakeFixtureFile(sql), platform::Database::Mode::ReadOnly);
+}
+
+void MakeOlderLearnersFile(const QString& Path, const QString& Rows) {
+    QDir().mkpath(QFileInfo(Path).absolutePath());
+    auto db = platform::Database::Open(Path, platform::Database::Mode::ReadWriteCreate);
+    db->ExecuteScript(R"sql(
+CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
+                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
+CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
+                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
+                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0);
+)sql" + Rows);
 }
 
 QString ContentSchemaWith(const QString& Rows) {

@@ -17,6 +17,10 @@ QString ContentSchemaWith(const QString& Rows);
 // name order. A fixture of it lets a test open the shipped exercises on a screen.
 QString ShippedContentSql();
 
+// Writes a learners' file at Path (its folder made) as versions before results belonged to accounts wrote
+// it, with Rows in its tables: results are kept under the learner's full name alone.
+void MakeOlderLearnersFile(const QString& Path, const QString& Rows);
+
 // The same, opened read-only as the program opens its content file.
 std::unique_ptr<platform::Database> OpenFixture(const QString& sql);
 

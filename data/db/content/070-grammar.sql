@@ -11,9 +11,9 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
 -- Present Simple or Continuous
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
   (1101, 1, 1, 1, 'Listen! Somebody ___ (knock) at the door.', 'is knocking', NULL, NULL, 'Listen! tells you that it is happening now: use the present continuous.'),
-  (1102, 1, 1, 2, 'My brother ___ (work) in a bank in the city centre.', 'works', NULL, NULL, 'A permanent situation: present simple. Add -s for he, she and it.'),
+  (1102, 1, 1, 2, 'What does your brother do? - He ___ (work) in a bank.', 'works', NULL, NULL, 'A permanent situation: present simple. Add -s for he, she and it.'),
   (1103, 1, 1, 3, 'Water ___ (boil) at 100 degrees Celsius.', 'boils', NULL, NULL, 'A fact that is always true: present simple.'),
-  (1104, 1, 1, 4, 'Please be quiet, the baby ___ (sleep).', 'is sleeping', NULL, NULL, NULL),
+  (1104, 1, 1, 4, 'Please be quiet! The baby ___ (sleep).', 'is sleeping', NULL, NULL, NULL),
   (1105, 1, 1, 5, 'I ___ (not / understand) what this word means.', 'don''t understand', 'do not understand', NULL, 'Understand is a verb of state: it is not used in the continuous form.'),
   (1106, 1, 1, 6, 'This week Anna ___ (stay) with her grandparents.', 'is staying', NULL, NULL, 'A temporary situation: present continuous.'),
   (1107, 1, 1, 7, 'How often ___ (you / go) swimming?', 'do you go', NULL, NULL, 'How often asks about a habit: present simple.'),
@@ -34,20 +34,20 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
 
 -- Question Tags 1
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
-  (1401, 1, 4, 1, 'It''s cold today, ___', 'isn''t it', NULL, NULL, 'A positive sentence takes a negative tag.'),
-  (1402, 1, 4, 2, 'You like chocolate, ___', 'don''t you', NULL, NULL, 'No auxiliary in the sentence: use do or does in the tag.'),
+  (1401, 1, 4, 1, 'It''s cold today, ___', 'isn''t it', 'is it not', NULL, 'A positive sentence takes a negative tag.'),
+  (1402, 1, 4, 2, 'You like chocolate, ___', 'don''t you', 'do you not', NULL, 'No auxiliary in the sentence: use do or does in the tag.'),
   (1403, 1, 4, 3, 'She isn''t coming to the party, ___', 'is she', NULL, NULL, 'A negative sentence takes a positive tag.'),
-  (1404, 1, 4, 4, 'They live near the school, ___', 'don''t they', NULL, NULL, NULL),
-  (1405, 1, 4, 5, 'I''m late again, ___', 'aren''t I', NULL, NULL, 'The tag of I am is aren''t I.'),
-  (1406, 1, 4, 6, 'He can swim, ___', 'can''t he', NULL, NULL, NULL),
+  (1404, 1, 4, 4, 'They live near the school, ___', 'don''t they', 'do they not', NULL, NULL),
+  (1405, 1, 4, 5, 'I''m late again, ___', 'aren''t I', 'am I not', NULL, 'The tag of I am is aren''t I (formally am I not).'),
+  (1406, 1, 4, 6, 'He can swim, ___', 'can''t he', 'can he not', NULL, NULL),
   (1407, 1, 4, 7, 'We don''t need tickets, ___', 'do we', NULL, NULL, NULL),
-  (1408, 1, 4, 8, 'Your parents have a car, ___', 'don''t they', 'haven''t they', NULL, NULL);
+  (1408, 1, 4, 8, 'Your parents have a car, ___', 'don''t they', 'haven''t they', 'do they not; have they not', NULL);
 
 -- Past Simple or Past Continuous
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
   (2101, 2, 1, 1, 'While I ___ (walk) home, it started to rain.', 'was walking', NULL, NULL, 'While introduces the longer action in progress: past continuous.'),
   (2102, 2, 1, 2, 'She ___ (break) her arm when she was skiing.', 'broke', NULL, NULL, 'Break is irregular: break - broke - broken.'),
-  (2103, 2, 1, 3, 'What ___ (you / do) at eight o''clock last night?', 'were you doing', NULL, NULL, 'An action in progress at a moment in the past.'),
+  (2103, 2, 1, 3, 'What ___ (you / do) at eight o''clock last night? - I was watching a film.', 'were you doing', NULL, NULL, 'An action in progress at a moment in the past.'),
   (2104, 2, 1, 4, 'The phone rang while we ___ (have) dinner.', 'were having', NULL, NULL, NULL),
   (2105, 2, 1, 5, 'Yesterday I ___ (meet) an old friend in the park.', 'met', NULL, NULL, NULL),
   (2106, 2, 1, 6, 'When the teacher came in, the pupils ___ (talk) loudly.', 'were talking', NULL, NULL, NULL),
@@ -58,7 +58,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (2111, 2, 1, 11, 'It ___ (snow) when we woke up this morning.', 'was snowing', NULL, NULL, NULL),
   (2112, 2, 1, 12, 'They ___ (arrive) at the station ten minutes late.', 'arrived', NULL, NULL, NULL),
   (2113, 2, 1, 13, 'Sara ___ (read) a book when the lights went out.', 'was reading', NULL, NULL, NULL),
-  (2114, 2, 1, 14, 'We ___ (not / watch) television, so we missed the news.', 'weren''t watching', 'were not watching', 'didn''t watch', NULL),
+  (2114, 2, 1, 14, 'We ___ (not / watch) television, so we missed the news.', 'weren''t watching', 'were not watching', 'didn''t watch; did not watch', NULL),
   (2115, 2, 1, 15, 'Who ___ (you / talk) to when I saw you yesterday?', 'were you talking', NULL, NULL, NULL);
 
 -- Past Perfect in Stories
@@ -73,23 +73,23 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
 
 -- Question Tags 2
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
-  (2401, 2, 4, 1, 'You went to the concert, ___', 'didn''t you', NULL, NULL, 'A past simple sentence without an auxiliary takes did in the tag.'),
-  (2402, 2, 4, 2, 'It was a great match, ___', 'wasn''t it', NULL, NULL, NULL),
+  (2401, 2, 4, 1, 'You went to the concert, ___', 'didn''t you', 'did you not', NULL, 'A past simple sentence without an auxiliary takes did in the tag.'),
+  (2402, 2, 4, 2, 'It was a great match, ___', 'wasn''t it', 'was it not', NULL, NULL),
   (2403, 2, 4, 3, 'She hadn''t seen the film before, ___', 'had she', NULL, NULL, NULL),
   (2404, 2, 4, 4, 'They weren''t at home, ___', 'were they', NULL, NULL, NULL),
   (2405, 2, 4, 5, 'He didn''t call you, ___', 'did he', NULL, NULL, NULL),
-  (2406, 2, 4, 6, 'You''ve finished your homework, ___', 'haven''t you', NULL, NULL, NULL),
+  (2406, 2, 4, 6, 'You''ve finished your homework, ___', 'haven''t you', 'have you not', NULL, NULL),
   (2407, 2, 4, 7, 'Let''s go for a walk, ___', 'shall we', NULL, NULL, 'The tag of Let''s is shall we.'),
   (2408, 2, 4, 8, 'Nobody phoned, ___', 'did they', NULL, NULL, 'Nobody makes the sentence negative, and the tag uses they.'),
-  (2409, 2, 4, 9, 'This is your bag, ___', 'isn''t it', NULL, NULL, 'The tag of this is uses it.');
+  (2409, 2, 4, 9, 'This is your bag, ___', 'isn''t it', 'is it not', NULL, 'The tag of this is uses it.');
 
 -- Will or Going To
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
   (3101, 3, 1, 1, 'Look at those clouds! It ___ (rain).', 'is going to rain', NULL, NULL, 'A prediction from what you can see: going to.'),
   (3102, 3, 1, 2, 'I''m thirsty. - Wait, I ___ (get) you a glass of water.', 'will get', NULL, NULL, 'A decision made at the moment of speaking: will.'),
   (3103, 3, 1, 3, 'We''ve booked our tickets. We ___ (visit) Rome in May.', 'are going to visit', NULL, NULL, 'A plan made before: going to.'),
-  (3104, 3, 1, 4, 'I think our team ___ (win) the match tomorrow.', 'will win', NULL, NULL, NULL),
-  (3105, 3, 1, 5, 'Careful! You ___ (drop) those plates!', 'are going to drop', NULL, NULL, NULL),
+  (3104, 3, 1, 4, 'I think our team ___ (win) the match tomorrow.', 'will win', 'is going to win; are going to win', NULL, NULL),
+  (3105, 3, 1, 5, 'Careful! You ___ (drop) those plates!', 'are going to drop', 'will drop', NULL, NULL),
   (3106, 3, 1, 6, 'The phone is ringing. - I ___ (answer) it.', 'will answer', NULL, NULL, NULL),
   (3107, 3, 1, 7, 'She has decided. She ___ (study) medicine.', 'is going to study', NULL, NULL, NULL),
   (3108, 3, 1, 8, 'Perhaps people ___ (live) on the Moon one day.', 'will live', NULL, NULL, NULL);
@@ -124,22 +124,22 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7204, 7, 2, 4, 'Last summer they ___ (travel) around Spain.', 'travelled', 'traveled', NULL, NULL),
   (7205, 7, 2, 5, 'I ___ (wait) for the bus when I saw the accident.', 'was waiting', NULL, NULL, NULL),
   (7206, 7, 2, 6, 'When I arrived, everyone ___ (already / leave).', 'had already left', NULL, NULL, NULL),
-  (7207, 7, 2, 7, 'I''m sure you ___ (enjoy) the film tonight.', 'will enjoy', NULL, NULL, NULL),
+  (7207, 7, 2, 7, 'I''m sure you ___ (enjoy) the film tonight.', 'will enjoy', 'are going to enjoy', NULL, NULL),
   (7208, 7, 2, 8, 'Look, that car ___ (crash) into the wall!', 'is going to crash', NULL, NULL, NULL),
   (7209, 7, 2, 9, 'She ___ (not / eat) meat; she''s a vegetarian.', 'doesn''t eat', 'does not eat', NULL, NULL),
   (7210, 7, 2, 10, 'How long ___ (you / learn) English?', 'have you been learning', 'have you learnt', 'have you learned', NULL),
-  (7211, 7, 2, 11, 'The train ___ (leave) at 7.45 tomorrow morning.', 'leaves', NULL, NULL, 'Timetables take the present simple.'),
+  (7211, 7, 2, 11, 'The train ___ (leave) at 7.45 every morning.', 'leaves', NULL, NULL, 'Timetables take the present simple.'),
   (7212, 7, 2, 12, 'Columbus ___ (reach) America in 1492.', 'reached', NULL, NULL, NULL),
   (7213, 7, 2, 13, 'I ___ (already / see) that film twice.', 'have already seen', NULL, NULL, NULL),
   (7214, 7, 2, 14, 'While she ___ (cook), the doorbell rang.', 'was cooking', NULL, NULL, NULL),
   (7215, 7, 2, 15, 'The letter ___ (send) yesterday.', 'was sent', NULL, NULL, NULL),
-  (7216, 7, 2, 16, 'Next year my sister ___ (be) twenty.', 'will be', NULL, NULL, NULL),
-  (7217, 7, 2, 17, 'He ___ (just / get) home, so he is still tired.', 'has just got', 'has just gotten', NULL, NULL),
+  (7216, 7, 2, 16, 'Next year my sister ___ (be) twenty.', 'will be', 'is going to be', NULL, NULL),
+  (7217, 7, 2, 17, 'He ___ (just / get) home, so he hasn''t had dinner yet.', 'has just got', 'has just gotten', NULL, NULL),
   (7218, 7, 2, 18, 'They ___ (play) tennis every Sunday.', 'play', NULL, NULL, NULL),
   (7219, 7, 2, 19, 'I ___ (lose) my glasses. Have you seen them?', 'have lost', NULL, NULL, NULL),
-  (7220, 7, 2, 20, 'When I was a child, I ___ (live) in a small village.', 'lived', NULL, NULL, NULL),
+  (7220, 7, 2, 20, 'When I was a child, I ___ (live) in a small village.', 'lived', 'used to live', NULL, NULL),
   (7221, 7, 2, 21, 'The museum ___ (visit) by thousands of people every year.', 'is visited', NULL, NULL, NULL),
-  (7222, 7, 2, 22, 'We were late because we ___ (miss) the first bus.', 'had missed', NULL, NULL, NULL),
+  (7222, 7, 2, 22, 'We were late because we ___ (miss) the first bus.', 'had missed', 'missed', NULL, NULL),
   (7223, 7, 2, 23, 'What ___ (you / do) this weekend? Any plans?', 'are you doing', 'are you going to do', NULL, NULL),
   (7224, 7, 2, 24, 'It''s too hot in here. I ___ (open) the window.', 'will open', NULL, NULL, NULL),
   (7225, 7, 2, 25, 'Right now the children ___ (build) a sandcastle.', 'are building', NULL, NULL, NULL);
@@ -149,12 +149,12 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7301, 7, 3, 1, 'I have lived here ___ 2019.', 'since', NULL, NULL, 'Since + the point in time when it began.'),
   (7302, 7, 3, 2, 'She moved to Paris three years ___.', 'ago', NULL, NULL, 'Ago comes after the length of time, with the past simple.'),
   (7303, 7, 3, 3, 'We have been waiting ___ two hours.', 'for', NULL, NULL, 'For + a length of time.'),
-  (7304, 7, 3, 4, 'Have you finished your essay ___?', 'yet', NULL, NULL, NULL),
+  (7304, 7, 3, 4, 'I haven''t finished my essay ___.', 'yet', NULL, NULL, NULL),
   (7305, 7, 3, 5, 'I have ___ eaten, thank you.', 'already', 'just', NULL, NULL),
-  (7306, 7, 3, 6, 'He is ___ asleep; don''t wake him.', 'still', NULL, NULL, NULL),
-  (7307, 7, 3, 7, 'They met ___ last Friday.', '0', NULL, NULL, 'Last Friday needs no preposition: type -.'),
+  (7306, 7, 3, 6, 'It''s eleven in the morning, and Tom is ___ in bed.', 'still', NULL, NULL, NULL),
+  (7307, 7, 3, 7, 'Where did you go ___ last Saturday?', '0', NULL, NULL, 'Last Saturday needs no preposition: type -.'),
   (7308, 7, 3, 8, 'I haven''t seen her ___ we left school.', 'since', NULL, NULL, NULL),
   (7309, 7, 3, 9, 'The film started ten minutes ___.', 'ago', NULL, NULL, NULL),
-  (7310, 7, 3, 10, 'Are you ___ working at the same company?', 'still', NULL, NULL, NULL),
-  (7311, 7, 3, 11, 'We went to the coast ___ yesterday.', '0', NULL, NULL, NULL),
+  (7310, 7, 3, 10, 'Do you ___ live in the same house as when we were children?', 'still', NULL, NULL, NULL),
+  (7311, 7, 3, 11, 'Did you enjoy the party ___ last night?', '0', NULL, NULL, NULL),
   (7312, 7, 3, 12, 'It hasn''t stopped raining ___ the weekend.', 'since', NULL, NULL, NULL);

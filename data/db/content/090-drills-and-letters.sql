@@ -1,24 +1,25 @@
 -- The short drills (layout "shortDrill": a word in Quest, or in Question for the listening themes, and the
--- accepted answers in Solution, SOL2, Sol3 and SOL4, one word or phrase each, no commas) and the
+-- accepted answers in Solution, SOL2, Sol3 and SOL4, each column one answer or several separated by ","; an
+-- item whose answers hold a comma lists them all in Solution, separated by ";", and leaves the rest Null) and the
 -- find-the-letter games (layout "FindLetter": the word in Quest, the letter that is missing wherever it
 -- occurs in Solution, both in lower case, ten rows a game). IDs are unit * 1000 + exercise * 100 + key.
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, Ranking, Help_ID, HELP_FILE_ONLY) VALUES
   ('Vocgames', 2, 5, 'Missing Letters - Around the House', 'Type the letter that is missing.', 'FindLetter', 5, NULL, 0),
-  ('Vocgames', 3, 5, 'Nationality Drill', 'Write the nationality of the people of each country.', 'shortDrill', 5, NULL, 0),
-  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the noun that comes from each verb.', 'shortDrill', 5, 50, 0);
+  ('Vocgames', 3, 5, 'Nationality Drill', 'Write the adjective of nationality for each country.', 'shortDrill', 5, NULL, 0),
+  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the noun formed from each verb, as movement from move.', 'shortDrill', 5, 50, 0);
 
 -- Vocabulary 1.2 "Appearance Words", 3.1 "Weather Words", 4.2 "Money Verbs".
 INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
   (1201, 1, 2, 1, 'tall', 'short', NULL, NULL, NULL),
   (1202, 1, 2, 2, 'young', 'old', 'elderly', NULL, NULL),
-  (1203, 1, 2, 3, 'slim', 'plump', 'stout', 'heavy', 'overweight'),
-  (1204, 1, 2, 4, 'straight hair', 'curly', 'wavy', NULL, NULL),
-  (1205, 1, 2, 5, 'dark hair', 'fair', 'blond', 'blonde', 'light'),
-  (1206, 1, 2, 6, 'long hair', 'short', NULL, NULL, NULL),
-  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty', 'handsome', 'good-looking'),
-  (1208, 1, 2, 8, 'neat', 'untidy', 'messy', 'scruffy', NULL),
-  (1209, 1, 2, 9, 'pale skin', 'tanned', 'dark', NULL, NULL),
-  (1210, 1, 2, 10, 'smooth skin', 'rough', 'wrinkled', NULL, NULL),
+  (1203, 1, 2, 3, 'slim', 'plump', 'fat, overweight', 'heavy, stout', 'chubby'),
+  (1204, 1, 2, 4, 'straight hair', 'curly, curly hair', 'wavy, wavy hair', NULL, NULL),
+  (1205, 1, 2, 5, 'dark hair', 'fair, fair hair', 'blond, blond hair', 'blonde, blonde hair', 'light, light hair'),
+  (1206, 1, 2, 6, 'long hair', 'short, short hair', NULL, NULL, NULL),
+  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking', 'attractive, gorgeous'),
+  (1208, 1, 2, 8, 'neat', 'untidy', 'messy', 'scruffy', 'unkempt'),
+  (1209, 1, 2, 9, 'pale skin', 'tanned, tanned skin', 'dark, dark skin', 'suntanned, suntanned skin', 'brown, brown skin, tan, tan skin'),
+  (1210, 1, 2, 10, 'smooth skin', 'rough, rough skin', 'wrinkled, wrinkled skin', 'wrinkly, wrinkly skin', NULL),
 
   (3101, 3, 1, 1, 'sun', 'sunny', NULL, NULL, NULL),
   (3102, 3, 1, 2, 'rain', 'rainy', NULL, NULL, NULL),
@@ -37,13 +38,13 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3
   (4202, 4, 2, 2, 'savings', 'save', NULL, NULL, NULL),
   (4203, 4, 2, 3, 'investment', 'invest', NULL, NULL, NULL),
   (4204, 4, 2, 4, 'sale', 'sell', NULL, NULL, NULL),
-  (4205, 4, 2, 5, 'purchase', 'purchase', 'buy', NULL, NULL),
-  (4206, 4, 2, 6, 'loan', 'lend', 'borrow', 'loan', NULL),
+  (4205, 4, 2, 5, 'inheritance', 'inherit', NULL, NULL, NULL),
+  (4206, 4, 2, 6, 'repayment', 'repay', 'pay back', NULL, NULL),
   (4207, 4, 2, 7, 'withdrawal', 'withdraw', NULL, NULL, NULL),
   (4208, 4, 2, 8, 'earnings', 'earn', NULL, NULL, NULL),
   (4209, 4, 2, 9, 'spending', 'spend', NULL, NULL, NULL),
-  (4210, 4, 2, 10, 'charge', 'charge', NULL, NULL, NULL),
-  (4211, 4, 2, 11, 'refund', 'refund', NULL, NULL, NULL),
+  (4210, 4, 2, 10, 'loss', 'lose', NULL, NULL, NULL),
+  (4211, 4, 2, 11, 'donation', 'donate', NULL, NULL, NULL),
   (4212, 4, 2, 12, 'debt', 'owe', NULL, NULL, NULL);
 
 -- The drills of the listening units that are read, not heard: Listening 103.2 "Past Simple Drill",
@@ -73,27 +74,27 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (104109, 104, 1, 9, '13', 'thirteen', NULL, NULL, NULL),
   (104110, 104, 1, 10, '70', 'seventy', NULL, NULL, NULL),
 
-  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome', 'Not at all', 'My pleasure', NULL),
-  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem', 'Never mind', 'That''s all right', 'Don''t worry'),
-  (105103, 105, 1, 3, 'Can I sit here?', 'Of course', 'Sure', 'Please do', 'Go ahead'),
-  (105104, 105, 1, 4, 'Can you help?', 'Of course', 'Certainly', 'Sure', NULL),
-  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye', 'Bye', 'See you', NULL),
-  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you', 'Thanks', NULL, NULL),
-  (105107, 105, 1, 7, 'Excuse me?', 'Yes', 'Can I help you', 'How can I help', NULL),
-  (105108, 105, 1, 8, 'Have a nice day!', 'You too', 'Thanks', 'Thank you', NULL);
+  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime', NULL, NULL, NULL),
+  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries', NULL, NULL, NULL),
+  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes', NULL, NULL, NULL),
+  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to', NULL, NULL, NULL),
+  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care', NULL, NULL, NULL),
+  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks', NULL, NULL, NULL),
+  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help you; Yes, what can I do for you; What can I do for you', NULL, NULL, NULL),
+  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Same to you; Thanks; Thank you', NULL, NULL, NULL);
 
 -- Composition 33.1 "Time Expressions in Stories": the word missing from each expression.
 INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
   (33101, 33, 1, 1, 'Once ___ a time', 'upon', NULL, NULL, NULL),
   (33102, 33, 1, 2, 'at long ___', 'last', NULL, NULL, NULL),
-  (33103, 33, 1, 3, 'the ___ day', 'next', 'following', NULL, NULL),
+  (33103, 33, 1, 3, 'day by ___', 'day', NULL, NULL, NULL),
   (33104, 33, 1, 4, '___ long', 'before', NULL, NULL, NULL),
   (33105, 33, 1, 5, 'all of a ___', 'sudden', NULL, NULL, NULL),
-  (33106, 33, 1, 6, 'a moment ___', 'later', NULL, NULL, NULL),
-  (33107, 33, 1, 7, 'as ___ as', 'soon', NULL, NULL, NULL),
+  (33106, 33, 1, 6, 'sooner or ___', 'later', NULL, NULL, NULL),
+  (33107, 33, 1, 7, 'now and ___', 'then', 'again', NULL, NULL),
   (33108, 33, 1, 8, 'at ___ sight', 'first', NULL, NULL, NULL),
-  (33109, 33, 1, 9, 'once in a ___', 'while', NULL, NULL, NULL),
-  (33110, 33, 1, 10, 'from then ___', 'on', NULL, NULL, NULL);
+  (33109, 33, 1, 9, '___ in a while', 'once', NULL, NULL, NULL),
+  (33110, 33, 1, 10, 'from then ___', 'on', 'onwards', 'onward', NULL);
 
 -- Vocgames 3.5 "Nationality Drill".
 INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
@@ -119,19 +120,19 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2
   (15503, 15, 5, 3, 'grow', 'growth', NULL, NULL, NULL),
   (15504, 15, 5, 4, 'choose', 'choice', NULL, NULL, NULL),
   (15505, 15, 5, 5, 'explain', 'explanation', NULL, NULL, NULL),
-  (15506, 15, 5, 6, 'succeed', 'success', NULL, NULL, NULL),
+  (15506, 15, 5, 6, 'succeed', 'success', 'succession', NULL, NULL),
   (15507, 15, 5, 7, 'refuse', 'refusal', NULL, NULL, NULL),
   (15508, 15, 5, 8, 'argue', 'argument', NULL, NULL, NULL),
   (15509, 15, 5, 9, 'discover', 'discovery', NULL, NULL, NULL),
   (15510, 15, 5, 10, 'believe', 'belief', NULL, NULL, NULL),
-  (15511, 15, 5, 11, 'employ', 'employment', 'employer', 'employee', NULL),
+  (15511, 15, 5, 11, 'behave', 'behaviour', 'behavior', NULL, NULL),
   (15512, 15, 5, 12, 'die', 'death', NULL, NULL, NULL);
 
 -- Find the letter: Vocgames 2.1 "Missing Letters" and 2.5 "Missing Letters - Around the House".
 INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
   (2101, 2, 1, 1, 'elephant', 'e'),
   (2102, 2, 1, 2, 'banana', 'a'),
-  (2103, 2, 1, 3, 'bottle', 't'),
+  (2103, 2, 1, 3, 'rabbit', 'b'),
   (2104, 2, 1, 4, 'window', 'w'),
   (2105, 2, 1, 5, 'pepper', 'p'),
   (2106, 2, 1, 6, 'giraffe', 'f'),

@@ -3,7 +3,8 @@
 -- on the theme: Vocgames a city in Quest, its country in Solution and its nationality in Hint; Listening a
 -- verb in Question, its past simple in Solution and its past participle in SOL2; every other theme an
 -- adjective in Quest, its comparative in Solution and its superlative in SOL2. Alternatives are separated
--- by ";". A puzzle row holds its clue in Quest, the word that fits in Solution and a second form in Hint.
+-- by ";", and a row that shows its solution lists them all; or by ",", and the row shows only the first
+-- (a superlative with "the", which the learner may also leave out). A puzzle row holds its clue in Quest, the word that fits in Solution and a second form in Hint.
 
 -- The word association unit of the vocabulary menu: tables of verbs and their past forms.
 INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) VALUES
@@ -22,7 +23,7 @@ INSERT INTO Vocgames (UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
   (3, 1, 4, 'Warsaw', 'Poland', 'Polish'),
   (3, 1, 5, 'Cairo', 'Egypt', 'Egyptian'),
   (3, 1, 6, 'Lima', 'Peru', 'Peruvian'),
-  (3, 1, 7, 'Dublin', 'Ireland; the Republic of Ireland', 'Irish'),
+  (3, 1, 7, 'Dublin', 'Ireland; the Republic of Ireland; Republic of Ireland', 'Irish'),
   (3, 1, 8, 'Bern', 'Switzerland', 'Swiss'),
   (3, 1, 9, 'Hanoi', 'Vietnam; Viet Nam', 'Vietnamese'),
   (3, 1, 10, 'Amsterdam', 'the Netherlands; Netherlands; Holland', 'Dutch');
@@ -37,7 +38,7 @@ INSERT INTO Listening (UnitID, ExerciseID, Key, Question, Solution, SOL2) VALUES
   (103, 1, 7, 'sink', 'sank', 'sunk'),
   (103, 1, 8, 'tear', 'tore', 'torn'),
   (103, 1, 9, 'dream', 'dreamt; dreamed', 'dreamt; dreamed'),
-  (103, 1, 10, 'forbid', 'forbade', 'forbidden'),
+  (103, 1, 10, 'forbid', 'forbade; forbad', 'forbidden'),
 
   (100, 1, 1, 'go', 'went', 'gone'),
   (100, 1, 2, 'drive', 'drove', 'driven'),
@@ -59,31 +60,31 @@ INSERT INTO Listening (UnitID, ExerciseID, Key, Question, Solution, SOL2) VALUES
   (100, 2, 7, 'put', 'put', 'put'),
   (100, 2, 8, 'drink', 'drank', 'drunk'),
   (100, 2, 9, 'wash', 'washed', 'washed'),
-  (100, 2, 10, 'lie', 'lay', 'lain');
+  (100, 2, 10, 'sew', 'sewed', 'sewn; sewed');
 
 INSERT INTO Grammar (UnitID, ExerciseID, Key, Quest, Solution, SOL2) VALUES
-  (6, 1, 1, 'tall', 'taller', 'the tallest'),
-  (6, 1, 2, 'big', 'bigger', 'the biggest'),
-  (6, 1, 3, 'happy', 'happier', 'the happiest'),
-  (6, 1, 4, 'good', 'better', 'the best'),
-  (6, 1, 5, 'bad', 'worse', 'the worst'),
-  (6, 1, 6, 'far', 'farther; further', 'the farthest; the furthest'),
-  (6, 1, 7, 'modern', 'more modern', 'the most modern'),
-  (6, 1, 8, 'thin', 'thinner', 'the thinnest'),
-  (6, 1, 9, 'early', 'earlier', 'the earliest'),
-  (6, 1, 10, 'careful', 'more careful', 'the most careful');
+  (6, 1, 1, 'tall', 'taller', 'the tallest, tallest'),
+  (6, 1, 2, 'big', 'bigger', 'the biggest, biggest'),
+  (6, 1, 3, 'happy', 'happier', 'the happiest, happiest'),
+  (6, 1, 4, 'good', 'better', 'the best, best'),
+  (6, 1, 5, 'bad', 'worse', 'the worst, worst'),
+  (6, 1, 6, 'far', 'farther; further', 'the farthest, the furthest, farthest, furthest'),
+  (6, 1, 7, 'modern', 'more modern', 'the most modern, most modern'),
+  (6, 1, 8, 'thin', 'thinner', 'the thinnest, thinnest'),
+  (6, 1, 9, 'early', 'earlier', 'the earliest, earliest'),
+  (6, 1, 10, 'careful', 'more careful', 'the most careful, most careful');
 
 INSERT INTO "Use of English" (UnitID, ExerciseID, Key, Quest, Solution, SOL2) VALUES
-  (15, 2, 1, 'cheap', 'cheaper', 'the cheapest'),
-  (15, 2, 2, 'hot', 'hotter', 'the hottest'),
-  (15, 2, 3, 'busy', 'busier', 'the busiest'),
-  (15, 2, 4, 'little', 'less', 'the least'),
-  (15, 2, 5, 'many', 'more', 'the most'),
-  (15, 2, 6, 'narrow', 'narrower; more narrow', 'the narrowest; the most narrow'),
-  (15, 2, 7, 'famous', 'more famous', 'the most famous'),
-  (15, 2, 8, 'wet', 'wetter', 'the wettest'),
-  (15, 2, 9, 'strange', 'stranger', 'the strangest'),
-  (15, 2, 10, 'expensive', 'more expensive', 'the most expensive');
+  (15, 2, 1, 'cheap', 'cheaper', 'the cheapest, cheapest'),
+  (15, 2, 2, 'hot', 'hotter', 'the hottest, hottest'),
+  (15, 2, 3, 'busy', 'busier', 'the busiest, busiest'),
+  (15, 2, 4, 'old', 'older; elder', 'the oldest, the eldest, oldest, eldest'),
+  (15, 2, 5, 'many', 'more', 'the most, most'),
+  (15, 2, 6, 'narrow', 'narrower; more narrow', 'the narrowest, the most narrow, narrowest, most narrow'),
+  (15, 2, 7, 'famous', 'more famous', 'the most famous, most famous'),
+  (15, 2, 8, 'wet', 'wetter', 'the wettest, wettest'),
+  (15, 2, 9, 'strange', 'stranger', 'the strangest, strangest'),
+  (15, 2, 10, 'expensive', 'more expensive', 'the most expensive, most expensive');
 
 -- "Animal Puzzle" (Vocgames 1.1): one page of eight clues.
 INSERT INTO Vocgames (UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES

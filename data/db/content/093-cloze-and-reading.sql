@@ -7,8 +7,9 @@
 -- Row 0 is the worked example. Rows past the sixteenth only continue the passage.
 --
 -- A reading row is one line of the text (Question). A row whose Solution is '0' gives the header line
--- above the answers ("Desc"); a row with any other Solution is an answer line: the prompt in "Desc", the
--- right letter in Solution. The first answer line is the worked example.
+-- above the answers ("Desc"); a row with any other Solution is an answer line: the prompt in "Desc" (the
+-- screen numbers the lines, so a prompt starts with its question), the right letter in Solution. The first
+-- answer line is the worked example.
 
 -- Use of English, unit 11 "Multiple-Choice Cloze": the practice cloze (twenty lines, sixteen gaps).
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
@@ -60,16 +61,16 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
 -- Reading, unit 23 "A Traveller's Diary": a diary of thirty lines and its questions.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
   (230101, 23, 1, 1, 'Monday. We left the youth hostel at six, before breakfast,', '0', 'Type the letter of the best answer (A to C).', NULL),
-  (230102, 23, 1, 2, 'because the warden had warned us about the heat later on.', 'B', '0 Why did they leave early? A hunger B the heat C rain', NULL),
-  (230103, 23, 1, 3, 'The path followed the river for the first ten miles.', 'A', '1 What did the path follow at first? A a river B a road C a wall', 'Read the third line.'),
-  (230104, 23, 1, 4, 'By noon my boots were hurting and Anna had to wait for me', 'C', '2 What was wrong at noon? A Anna was ill B it rained C boots hurt', 'Look for the word noon.'),
-  (230105, 23, 1, 5, 'twice. We ate our sandwiches under a huge oak tree.', 'B', '3 Where did they eat? A in a cafe B under a tree C on a bridge', NULL),
-  (230106, 23, 1, 6, 'In the afternoon we lost the path in a field of sheep', 'A', '4 How did they find the way? A a farmer B a map C a sign', 'Who showed them the gate?'),
-  (230107, 23, 1, 7, 'and a farmer kindly showed us the gate we had missed.', 'C', '5 How far did they walk on Monday? A ten B fifteen C eighteen miles', NULL),
-  (230108, 23, 1, 8, 'Eighteen miles in all. I fell asleep before nine.', 'B', '6 What was the weather like on Tuesday? A hot B grey C windy', NULL),
+  (230102, 23, 1, 2, 'because the warden had warned us about the heat later on.', 'B', 'Why did they leave early? A hunger B the heat C rain', NULL),
+  (230103, 23, 1, 3, 'The path followed the river for the first ten miles.', 'A', 'What did the path follow at first? A a river B a road C a wall', 'Read the third line.'),
+  (230104, 23, 1, 4, 'By noon my boots were hurting and Anna had to wait for me', 'C', 'What was wrong at noon? A Anna was ill B it rained C boots hurt', 'Look for the word noon.'),
+  (230105, 23, 1, 5, 'twice. We ate our sandwiches under a huge oak tree.', 'B', 'Where did they eat? A in a cafe B under a tree C on a bridge', NULL),
+  (230106, 23, 1, 6, 'In the afternoon we lost the path in a field of sheep', 'A', 'How did they find the way? A a farmer B a map C a sign', 'Who showed them the gate?'),
+  (230107, 23, 1, 7, 'and a farmer kindly showed us the gate we had missed.', 'C', 'How far did they walk on Monday? A ten B fifteen C eighteen miles', NULL),
+  (230108, 23, 1, 8, 'Eighteen miles in all. I fell asleep before nine.', 'B', 'What was the weather like on Tuesday? A hot B grey and cool C rainy', NULL),
   (230109, 23, 1, 9, 'Tuesday. Grey sky and a cool wind from the sea.', NULL, NULL, NULL),
-  (230110, 23, 1, 10, 'Much easier walking, although my legs felt like wood', 'A', '7 What did Anna find on Tuesday? A a coin B a bird C a key', NULL),
-  (230111, 23, 1, 11, 'for the first hour. Anna found an old coin by a stile', 'C', '8 What did the shop owner give them? A maps B tea C apples', NULL),
+  (230110, 23, 1, 10, 'Much easier walking, although my legs felt like wood', 'A', 'What did Anna find on Tuesday? A a coin B a bird C a key', NULL),
+  (230111, 23, 1, 11, 'for the first hour. Anna found an old coin by a stile', 'C', 'What did the shop owner give them? A maps B tea C apples', NULL),
   (230112, 23, 1, 12, 'and is sure it is Roman. I am not so sure.', NULL, NULL, NULL),
   (230113, 23, 1, 13, 'We stopped at a village shop where the owner gave us', NULL, NULL, NULL),
   (230114, 23, 1, 14, 'two apples each and told us about a short cut.', NULL, NULL, NULL),
@@ -126,12 +127,12 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
 -- Part 3 (unit 23): a longer text with questions.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
   (231101, 23, 11, 1, 'When Elena Vasquez opened her small bakery in a quiet street,', '0', 'Type the letter of the best answer (A to C).', NULL),
-  (231102, 23, 11, 2, 'her friends told her she was making a mistake. Nobody walked', 'A', '0 What did her friends think? A it was a mistake B a success C fun', NULL),
-  (231103, 23, 11, 3, 'down that street, they said, and the rent was far too high.', 'C', '1 Why did people first come? A cheap rent B adverts C the smell', NULL),
-  (231104, 23, 11, 4, 'For the first month they seemed to be right. Then something', 'B', '2 Who brought the crowds? A friends B schoolchildren C tourists', NULL),
-  (231105, 23, 11, 5, 'changed. Every morning at five the smell of warm bread drifted', 'A', '3 What did Elena do after six months? A hired help B moved C closed', NULL),
-  (231106, 23, 11, 6, 'out of her open window, and people began to follow it.', 'C', '4 What does Elena give away? A cakes B coffee C yesterday''s bread', NULL),
-  (231107, 23, 11, 7, 'Children on their way to school stopped first; their parents', 'B', '5 What is Elena''s advice? A save money B be patient C work less', NULL),
+  (231102, 23, 11, 2, 'her friends told her she was making a mistake. Nobody walked', 'A', 'What did her friends think? A it was a mistake B a success C fun', NULL),
+  (231103, 23, 11, 3, 'down that street, they said, and the rent was far too high.', 'C', 'Why did people first come? A cheap rent B adverts C the smell', NULL),
+  (231104, 23, 11, 4, 'For the first month they seemed to be right. Then something', 'B', 'Who stopped first? A friends B schoolchildren C tourists', NULL),
+  (231105, 23, 11, 5, 'changed. Every morning at five the smell of warm bread drifted', 'A', 'What did Elena do after six months? A hired help B moved C closed', NULL),
+  (231106, 23, 11, 6, 'out of her open window, and people began to follow it.', 'C', 'What does Elena give away? A cakes B coffee C yesterday''s bread', NULL),
+  (231107, 23, 11, 7, 'Children on their way to school stopped first; their parents', 'B', 'What is Elena''s advice? A save money B be patient C work less', NULL),
   (231108, 23, 11, 8, 'came the next day. After six months Elena had to take on two', NULL, NULL, NULL),
   (231109, 23, 11, 9, 'assistants, and there was a queue outside before she opened.', NULL, NULL, NULL),
   (231110, 23, 11, 10, 'She still will not sell bread that is a day old. Instead,', NULL, NULL, NULL),
@@ -167,9 +168,9 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (1011101, 101, 11, 1, 'Presenter: Today I''m talking (0) ____ Maya, a ferry captain.', '4', 'at', 'for', 'by', 'to', NULL),
   (1011102, 101, 11, 2, 'Maya: I''ve worked on boats (1) ____ I was nineteen.', '3', 'for', 'from', 'since', 'ago', 'Since + a point in time.'),
-  (1011103, 101, 11, 3, 'The crossing takes (2) ____ forty minutes in good weather.', '2', 'along', 'around', 'over', 'about of', NULL),
+  (1011103, 101, 11, 3, 'The crossing takes (2) ____ forty minutes in good weather.', '2', 'along', 'around', 'among', 'about of', NULL),
   (1011104, 101, 11, 4, 'In winter we sometimes can''t (3) ____ because of the wind.', '1', 'sail', 'sailed', 'sailing', 'to sail', 'Can + the bare verb.'),
-  (1011105, 101, 11, 5, 'The passengers I like most are the (4) ____ ones.', '4', 'usual', 'normal', 'common', 'regular', 'People who travel often.'),
+  (1011105, 101, 11, 5, 'The passengers I like most are the (4) ____ ones.', '4', 'usually', 'regularly', 'regulars', 'regular', 'People who travel often.'),
   (1011106, 101, 11, 6, 'My advice to young sailors is to (5) ____ the sea.', '3', 'respecting', 'respected', 'respect', 'respects', NULL);
 
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
@@ -185,14 +186,14 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (1101102, 110, 11, 2, 'Sue: Good idea, but I''m busy (1) ____ eleven.', '3', 'since', 'for', 'until', 'during', 'Until: up to a time.'),
   (1101103, 110, 11, 3, 'Tom: That''s fine. We could have lunch (2) ____.', '2', 'their', 'there', 'they''re', 'where', NULL),
   (1101104, 110, 11, 4, 'Sue: Let''s ask Ben if he (3) ____ to come too.', '1', 'wants', 'want', 'wanting', 'wanted to', NULL),
-  (1101105, 110, 11, 5, 'Tom: He''ll be busy. He''s (4) ____ his flat.', '4', 'paint', 'painted', 'paints', 'painting', NULL),
+  (1101105, 110, 11, 5, 'Tom: He''ll be busy. He''s (4) ____ his flat this weekend.', '4', 'paint', 'painted', 'paints', 'painting', NULL),
   (1101106, 110, 11, 6, 'Sue: Then we''ll bring him (5) ____ cake.', '3', 'any', 'a few', 'some', 'many', 'Some in an offer or plan.');
 
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (1111101, 111, 11, 1, 'Welcome to the castle. It was (0) ____ in the twelfth century.', '4', 'build', 'building', 'builds', 'built', NULL),
   (1111102, 111, 11, 2, 'The tower is the (1) ____ part of the building.', '3', 'older', 'elder', 'oldest', 'eldest', NULL),
   (1111103, 111, 11, 3, 'Please do not (2) ____ the walls; the stone is fragile.', '2', 'touching', 'touch', 'touched', 'to touch', NULL),
-  (1111104, 111, 11, 4, 'The tour (3) ____ about an hour.', '1', 'lasts', 'spends', 'passes', 'takes up', NULL),
+  (1111104, 111, 11, 4, 'The tour (3) ____ about an hour.', '1', 'lasts', 'spends', 'passes', 'keeps', NULL),
   (1111105, 111, 11, 5, 'Photographs are allowed, (4) ____ not in the chapel.', '4', 'and', 'so', 'or', 'but', NULL),
   (1111106, 111, 11, 6, 'The gift shop is next to the (5) ____.', '3', 'exits', 'exiting', 'exit', 'exited', NULL);
 
@@ -219,7 +220,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
   (211201, 21, 12, 1, 'A  Post office: parcels for abroad must be weighed at the desk.', '0', 'Which text (A to F) says this? Type its letter.', NULL),
   (211202, 21, 12, 2, 'B  Sam - your keys are under the plant pot. Back at six. Mum', 'B', 'Someone tells you where to find something.', NULL),
-  (211203, 21, 12, 3, 'C  Swimming lessons for adults start again next month.', 'D', 'You should not drink something here.', NULL),
+  (211203, 21, 12, 3, 'C  Swimming lessons for adults start again next month.', 'D', 'Something here is not safe to drink.', NULL),
   (211204, 21, 12, 4, 'D  Water from this tap is not safe to drink.', 'A', 'Something must be checked before it is sent.', NULL),
   (211205, 21, 12, 5, 'E  Sale ends today: everything in the shop under ten pounds.', 'F', 'You have to be quiet in this place.', NULL),
   (211206, 21, 12, 6, 'F  Reading room: please switch off your phone.', 'E', 'This is the last day to buy things cheaply.', NULL),
@@ -234,18 +235,18 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221205, 22, 12, 5, 'how many eggs have (4) ____ in each nest.', '4', 'hatch', 'hatching', 'hatches', 'hatched', 'Present perfect: have + past participle.'),
   (221206, 22, 12, 6, 'Visitors are not allowed on the island (5) ____ the summer,', '3', 'while', 'meanwhile', 'during', 'among', 'During + a noun.'),
   (221207, 22, 12, 7, 'so that the birds can (6) ____ their young in peace.', '2', 'rise', 'raise', 'arise', 'lift up', 'Raise children or young animals.'),
-  (221208, 22, 12, 8, 'In autumn, when the birds have (7) ____, the island is quiet again.', '1', 'gone', 'went', 'go', 'going', NULL),
-  (221209, 22, 12, 9, 'and the scientists return to the mainland (8) ____ boat.', '4', 'on', 'with', 'at', 'by', 'Travel by boat.');
+  (221208, 22, 12, 8, 'In autumn, when the birds have (7) ____, the island is quiet again,', '1', 'gone', 'went', 'go', 'going', NULL),
+  (221209, 22, 12, 9, 'and both of them return to the mainland (8) ____ boat.', '4', 'on', 'with', 'at', 'by', 'Travel by boat.');
 
 -- Part 3 (unit 23): a longer text with questions.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
   (231201, 23, 12, 1, 'Jonah Pike was eleven when he found the old radio in his', '0', 'Type the letter of the best answer (A to C).', NULL),
-  (231202, 23, 12, 2, 'grandfather''s shed. It was covered in dust and did not work.', 'C', '0 Where was the radio? A in the attic B in a shop C in a shed', NULL),
-  (231203, 23, 12, 3, 'Instead of throwing it away, Jonah took it apart on the', 'A', '1 What did Jonah do first? A take it apart B sell it C paint it', NULL),
-  (231204, 23, 12, 4, 'kitchen table, piece by piece, and drew every part in a notebook.', 'B', '2 What did he keep? A the box B a notebook C the wires', NULL),
-  (231205, 23, 12, 5, 'It took him a whole winter to understand how it worked.', 'C', '3 How long did it take to understand? A a week B a month C a winter', NULL),
-  (231206, 23, 12, 6, 'When he finally put it back together and switched it on, a', 'A', '4 What did the radio play? A music B the news C nothing', NULL),
-  (231207, 23, 12, 7, 'crackle of music filled the room. His grandfather cried.', 'B', '5 What does Jonah do today? A sells radios B mends radios C sings', NULL),
+  (231202, 23, 12, 2, 'grandfather''s shed. It was covered in dust and did not work.', 'C', 'Where was the radio? A in the attic B in a shop C in a shed', NULL),
+  (231203, 23, 12, 3, 'Instead of throwing it away, Jonah took it apart on the', 'A', 'What did Jonah do first? A take it apart B sell it C paint it', NULL),
+  (231204, 23, 12, 4, 'kitchen table, piece by piece, and drew every part in a notebook.', 'B', 'Where did he draw the parts? A on a wall B in a notebook C on a box', NULL),
+  (231205, 23, 12, 5, 'It took him a whole winter to understand how it worked.', 'C', 'How long did it take to understand? A a week B a month C a winter', NULL),
+  (231206, 23, 12, 6, 'When he finally put it back together and switched it on, a', 'A', 'What did the radio play? A music B the news C nothing', NULL),
+  (231207, 23, 12, 7, 'crackle of music filled the room. His grandfather cried.', 'B', 'What does Jonah do today? A sells radios B mends radios C sings', NULL),
   (231208, 23, 12, 8, 'Today Jonah is twenty-five and runs a small workshop where he', NULL, NULL, NULL),
   (231209, 23, 12, 9, 'mends radios, record players and old telephones. Half of his', NULL, NULL, NULL),
   (231210, 23, 12, 10, 'customers bring him things that belonged to their parents.', NULL, NULL, NULL),

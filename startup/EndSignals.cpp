@@ -1,0 +1,64 @@
+#include "startup/EndSignals.h"
+
+#include <QSocketNotifier>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr std::array<int, 3> kEndSignals{SIGTERM, SIGHUP, SIGINT};
+
+// The pipe's ends; the handler writes to the second.
+std::array<int, 2> gPipe{-1, -1};
+std::array<struct sigaction, kEndSignals.size()> gFormerHandling{};
+
+// Only async-signal-safe calls here.
+void OnSignal(int number) {
+    const int savedErrno = errno;
+    const char byte = char(number);
+    // A full pipe already holds an end to run.
+    [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+EndSignals::EndSignals(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
+    // Without a pipe (no file handle left) the signals keep ending the process at once.
+    if (::pipe2(gPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        gPipe = {-1, -1};
+        return;
+    }
+    notifier_ = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::ReadSignal);
+
+    struct sigaction handling {};
+    handling.sa_handler = OnSignal;
+    sigemptyset(&handling.sa_mask);
+    handling.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &handling, &gFormerHandling[i]);
+}
+
+EndSignals::~EndSignals() {
+    if (!notifier_) return;
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &gFormerHandling[i], nullptr);
+    delete notifier_;
+    ::close(gPipe[0]);
+    ::close(gPipe[1]);
+    gPipe = {-1, -1};
+}
+
+void EndSignals::ReadSignal() {
+    char bytes[16];
+    while (::read(gPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    // A second signal while the end runs asks for nothing new.
+    if (received_) return;
+    received_ = true;
+    onEnd_();
+}

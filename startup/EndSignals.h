@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QSocketNotifier;
+
+// Turns the signals that ask a program to end (SIGTERM at logout or shutdown, SIGHUP when the session or
+// terminal goes, SIGINT from Ctrl+C) into one call of onEnd from the event loop, so that the end can do
+// what any event handler may. The signal handler itself only writes the signal's number to a pipe; the
+// event loop reads it. One watcher at a time; while it lives the signals no longer end the process by
+// themselves, and its end puts their former handling back.
+class EndSignals : public QObject {
+public:
+    explicit EndSignals(std::function<void()> onEnd);
+    ~EndSignals() override;
+    EndSignals(const EndSignals&) = delete;
+    EndSignals& operator=(const EndSignals&) = delete;
+
+    // Whether one of the signals has arrived and onEnd has run.
+    bool Received() const { return received_; }
+
+private:
+    void ReadSignal();
+
+    std::function<void()> onEnd_;
+    QSocketNotifier* notifier_ = nullptr;
+    bool received_ = false;
+};
