@@ -1,6 +1,5 @@
 -- The short drills (layout "shortDrill": a word in Quest, or in Question for the listening themes, and the
--- accepted answers in Solution, SOL2, Sol3 and SOL4, each column one answer or several separated by ","; an
--- item whose answers hold a comma lists them all in Solution, separated by ";", and leaves the rest Null) and the
+-- accepted answers in Solution, SOL2, Sol3 and SOL4, each column one answer or several separated by ",") and the
 -- find-the-letter games (layout "FindLetter": the word in Quest, the letter that is missing wherever it
 -- occurs in Solution, both in lower case, ten rows a game). IDs are unit * 1000 + exercise * 100 + key.
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, Ranking, Help_ID, HELP_FILE_ONLY) VALUES
@@ -47,8 +46,8 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3
   (4211, 4, 2, 11, 'donation', 'donate', NULL, NULL, NULL),
   (4212, 4, 2, 12, 'debt', 'owe', NULL, NULL, NULL);
 
--- The drills of the listening units that are read, not heard: Listening 103.2 "Past Simple Drill",
--- 104.1 "Number Words" and 105.1 "Polite Replies".
+-- The drills of the listening units that are read, not heard: Listening 103.2 "Past Simple Drill" and
+-- 104.1 "Number Words".
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4) VALUES
   (103201, 103, 2, 1, 'go', 'went', NULL, NULL, NULL),
   (103202, 103, 2, 2, 'see', 'saw', NULL, NULL, NULL),
@@ -72,16 +71,19 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (104107, 104, 1, 7, '8', 'eight', NULL, NULL, NULL),
   (104108, 104, 1, 8, '1000', 'a thousand', 'one thousand', NULL, NULL),
   (104109, 104, 1, 9, '13', 'thirteen', NULL, NULL, NULL),
-  (104110, 104, 1, 10, '70', 'seventy', NULL, NULL, NULL),
+  (104110, 104, 1, 10, '70', 'seventy', NULL, NULL, NULL);
 
-  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime', NULL, NULL, NULL),
-  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries', NULL, NULL, NULL),
-  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes', NULL, NULL, NULL),
-  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to', NULL, NULL, NULL),
-  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care', NULL, NULL, NULL),
-  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks', NULL, NULL, NULL),
-  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help you; Yes, what can I do for you; What can I do for you', NULL, NULL, NULL),
-  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Same to you; Thanks; Thank you', NULL, NULL, NULL);
+-- Listening 105.1 "Polite Replies", on the sentence screen (layout "sentences"), whose boxes take a phrase:
+-- what someone says in Quest, the replies in Solution, separated by ";" since a reply may hold a comma.
+INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
+  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime'),
+  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries'),
+  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes'),
+  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to'),
+  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care'),
+  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks'),
+  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help you; Yes, what can I do for you; What can I do for you'),
+  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Same to you; Thanks; Thank you');
 
 -- Composition 33.1 "Time Expressions in Stories": the word missing from each expression.
 INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
