@@ -42,7 +42,6 @@ using namespace mdlCommonObjects;
 // than an error-correction line has, the polite replies a wider one than a short drill's.
 const QString kExam1Part3 = QStringLiteral("Exam 1 Use of English Part 3 (errorCorrection, exam): ");
 const QString kExam2Part3 = QStringLiteral("Exam 2 Use of English Part 3 (errorCorrection, exam): ");
-const QString kPoliteReplies = QStringLiteral("Polite Replies (shortDrill): ");
 const QStringList kReportedCuts = {
     kExam1Part3 + "\"The film was too long for me. ENOUGH: The film was ..... for me.   Example: not short enough\"",
     kExam1Part3 + "answer \"must have forgotten\"",
@@ -55,21 +54,6 @@ const QStringList kReportedCuts = {
     kExam2Part3 + "answer \"first time that I have\"",
     kExam2Part3 + "answer \"would rather have tea\"",
     kExam2Part3 + "answer \"would rather drink tea\"",
-    kPoliteReplies + "answer \"Don't worry about it\"",
-    kPoliteReplies + "answer \"Of course you can\"",
-    kPoliteReplies + "answer \"Yes, of course you can\"",
-    kPoliteReplies + "answer \"Yes, of course I can\"",
-    kPoliteReplies + "answer \"How can I help you\"",
-    kPoliteReplies + "answer \"I would be happy to\"",
-    kPoliteReplies + "answer \"I would be glad to\"",
-    kPoliteReplies + "answer \"Thank you very much\"",
-    kPoliteReplies + "answer \"Thank you so much\"",
-    kPoliteReplies + "answer \"Thanks very much\"",
-    kPoliteReplies + "answer \"Yes, can I help you\"",
-    kPoliteReplies + "answer \"Yes, how can I help you\"",
-    kPoliteReplies + "answer \"Yes, what can I do for you\"",
-    kPoliteReplies + "answer \"What can I do for you\"",
-    kPoliteReplies + "answer \"Thank you, you too\"",
 };
 
 // A cut as the list names it: without its measures.
