@@ -20,4 +20,11 @@ inline constexpr int Layer0Top = 51;
 // The small centred dialogs (user dialogs, password prompt).
 inline constexpr int SmallDialogWidth = 348;
 
+// The exercise screens: the left edge of their item frames, where a reading passage starts, and the gap
+// between the last frame and the pager.
+inline constexpr int ItemFrameLeft = 88;
+inline constexpr int PassageLeft = 117;
+inline constexpr int PassageTop = 126;
+inline constexpr int PagerBelowFrames = 4;
+
 } // namespace DesignArea

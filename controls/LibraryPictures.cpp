@@ -16,3 +16,8 @@ QPixmap LibraryPicture(int ID, const QString& Format) {
     loaded.insert(key, picture);
     return picture;
 }
+
+std::array<QPixmap, 2> PlayButtonPictures() {
+    const QString type = QStringLiteral("AUDIOCONTROL");
+    return {LibraryPicture(30, type), LibraryPicture(31, type)};
+}

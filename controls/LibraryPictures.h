@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <array>
 
 // The control library's own pictures (resource types "HEADER", "SMILIES", "AUDIOCONTROL", "WORDPUZZLE"),
 // loaded the first time a control asks for one and kept for the rest of the run.
@@ -17,3 +18,6 @@
 //                  right, with the tile's top and bottom lines
 // Raises the loader's AppError when the picture is missing or unreadable.
 QPixmap LibraryPicture(int ID, const QString& Format);
+
+// The play button at rest and under the pointer (AUDIOCONTROL 30, 31).
+std::array<QPixmap, 2> PlayButtonPictures();

@@ -14,7 +14,7 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const ControlRegistration<ProgressBar> registration("ProgressBar");
+const ControlRegistration<ProgressBar> ProgressBarRegistration("ProgressBar");
 
 constexpr int BarWidth = 3000;
 constexpr int BarHeight = 200;

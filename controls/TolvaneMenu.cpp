@@ -23,10 +23,8 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<TolvaneMenu> registration("TolvaneMenu");
+const ControlRegistration<TolvaneMenu> TolvaneMenuRegistration("TolvaneMenu");
 
-constexpr int BarWidth = DesignArea::MenuBarWidth;
-constexpr int BarHeight = DesignArea::MenuBarHeight;
 constexpr int ButtonCount = 7;
 constexpr int ButtonPitch = DesignArea::TopButtonPitch;
 constexpr int EmptyField = 6;
@@ -59,7 +57,7 @@ QRect ButtonCaption(int index) { return QRect(ButtonPitch * index + 3, 30, 114, 
 } // namespace
 
 TolvaneMenu::TolvaneMenu(QWidget* parent) : ControlBase(parent), tmrExamTime_(new QTimer(this)) {
-    FixSize(QSize(BarWidth, BarHeight));
+    FixSize(QSize(DesignArea::MenuBarWidth, DesignArea::MenuBarHeight));
     for (int i = 0; i < ButtonCount; ++i) {
         parts_[BackOf0 + i].area = ButtonBackground(i);
         parts_[CaptionOf0 + i].area = ButtonCaption(i);
@@ -179,7 +177,7 @@ void TolvaneMenu::ShowLayout() {
     productName.area = QRect(5, 18, TextWidth(font(), productName.caption), QFontMetrics(font()).height());
 
     const QSize logo = parts_[LogoPicture].picture.size();
-    parts_[LogoPicture].area = QRect(QPoint(BarWidth - logo.width(), 42), logo);
+    parts_[LogoPicture].area = QRect(QPoint(DesignArea::MenuBarWidth - logo.width(), 42), logo);
 
     const QSize exit = parts_[ExitNormal].picture.size();
     const QSize minimize = parts_[MinimizeNormal].picture.size();
@@ -499,12 +497,12 @@ void TolvaneMenu::paintEvent(QPaintEvent*) {
     const auto band = [&painter](int x1, int y1, int x2, int y2, long colour) {
         painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), BgrColor(colour));
     };
-    band(0, 50, BarWidth, 50, Palette::Navy);
-    band(0, 99, BarWidth, 99, Palette::Navy);
-    band(0, 0, BarWidth, 49, Palette::Navy);
+    band(0, 50, DesignArea::MenuBarWidth, 50, Palette::Navy);
+    band(0, 99, DesignArea::MenuBarWidth, 99, Palette::Navy);
+    band(0, 0, DesignArea::MenuBarWidth, 49, Palette::Navy);
     band(116, 0, 116, 100, Palette::Navy);
     band(0, 51, 115, 98, Palette::BarShadeDark);
-    band(117, 51, BarWidth, 98, Palette::BarShadeLight);
+    band(117, 51, DesignArea::MenuBarWidth, 98, Palette::BarShadeLight);
 
     painter.setFont(font());
     for (const int id : PaintOrder()) {

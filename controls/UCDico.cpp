@@ -9,7 +9,7 @@ using namespace mdlCommonObjects;
 
 namespace {
 
-const ControlRegistration<UCDico> registration("UCDico");
+const ControlRegistration<UCDico> UCDicoRegistration("UCDico");
 
 constexpr ItemCheckCycle::Rules Rules{.LockedOnceRight = false, .WhiteWhenSolved = true};
 

@@ -7,14 +7,14 @@
 
 namespace {
 
-const ControlRegistration<UCpast> registration("UCpast");
+const ControlRegistration<UCpast> UCpastRegistration("UCpast");
 
-constexpr ItemCheckCycle::Rules Rules{};
+constexpr ItemCheckCycle::Rules PastRules{};
 
 } // namespace
 
 UCpast::UCpast(QWidget* parent)
-    : TypedAnswerItem(QSize(292, 24), QRect(264, 1, 27, 22), 0, Rules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(292, 24), QRect(264, 1, 27, 22), 0, PastRules, parent), txtSolution_(NewAnswerLine(this)) {
     AdoptAnswerBox(txtSolution_);
 }
 

@@ -16,7 +16,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<Uc2ndHeader> registration("Uc2ndHeader");
+const ControlRegistration<Uc2ndHeader> Uc2ndHeaderRegistration("Uc2ndHeader");
 
 constexpr QSize BarSize(DesignArea::InnerWidth, 20);
 constexpr int ButtonHeight = 19;

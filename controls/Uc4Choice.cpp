@@ -6,7 +6,7 @@
 
 namespace {
 
-const ControlRegistration<Uc4Choice> registration("Uc4Choice");
+const ControlRegistration<Uc4Choice> Uc4ChoiceRegistration("Uc4Choice");
 
 // The options stand below the header, this far from its bottom edge and from the item's left edge.
 constexpr int OptionGap = 4;

@@ -12,7 +12,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcButton> registration("UcButton");
+const ControlRegistration<UcButton> UcButtonRegistration("UcButton");
 
 const QRect Background(1, 1, 85, 22);
 const QRect TextLabel(3, 3, 81, 18);

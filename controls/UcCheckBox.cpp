@@ -11,7 +11,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcCheckBox> registration("UcCheckBox");
+const ControlRegistration<UcCheckBox> UcCheckBoxRegistration("UcCheckBox");
 
 constexpr int BoxHeight = 24;
 const QRect Box(1, 4, 15, 15);

@@ -11,7 +11,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcCountdown> registration("UcCountdown");
+const ControlRegistration<UcCountdown> UcCountdownRegistration("UcCountdown");
 
 constexpr int CellWidth = 18;
 constexpr int CellHeight = 22;

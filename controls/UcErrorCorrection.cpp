@@ -20,7 +20,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcErrorCorrection> registration("UcErrorCorrection");
+const ControlRegistration<UcErrorCorrection> UcErrorCorrectionRegistration("UcErrorCorrection");
 
 // The marked word is the only red of the library.
 constexpr long MarkRed = 255;

@@ -17,7 +17,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcFeldObenc> registration("UcFeldObenc");
+const ControlRegistration<UcFeldObenc> UcFeldObencRegistration("UcFeldObenc");
 
 constexpr QSize ListSize(EntryPanelLayout::Width, EntryPanelLayout::ListHeight);
 

@@ -11,14 +11,14 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcFindLetter> registration("UcFindLetter");
+const ControlRegistration<UcFindLetter> UcFindLetterRegistration("UcFindLetter");
 
-constexpr ItemCheckCycle::Rules Rules{};
+constexpr ItemCheckCycle::Rules FindLetterRules{};
 
 } // namespace
 
 UcFindLetter::UcFindLetter(QWidget* parent)
-    : TypedAnswerItem(QSize(409, 24), QRect(381, 1, 27, 22), 0, Rules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(409, 24), QRect(381, 1, 27, 22), 0, FindLetterRules, parent), txtSolution_(NewAnswerLine(this)) {
     txtSolution_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     AdoptAnswerBox(txtSolution_);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const ControlRegistration<UcGanzesc> registration("UcGanzesc");
+const ControlRegistration<UcGanzesc> UcGanzescRegistration("UcGanzesc");
 
 } // namespace
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const ControlRegistration<UcInfoc> registration("UcInfoc");
+const ControlRegistration<UcInfoc> UcInfocRegistration("UcInfoc");
 
 } // namespace
 

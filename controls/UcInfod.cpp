@@ -5,7 +5,7 @@
 
 namespace {
 
-const ControlRegistration<UcInfod> registration("UcInfod");
+const ControlRegistration<UcInfod> UcInfodRegistration("UcInfod");
 
 } // namespace
 

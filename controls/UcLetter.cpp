@@ -14,7 +14,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcLetter> registration("UcLetter");
+const ControlRegistration<UcLetter> UcLetterRegistration("UcLetter");
 
 constexpr int CellWidth = 15;
 constexpr int CellHeight = 20;

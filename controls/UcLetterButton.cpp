@@ -12,7 +12,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcLetterButton> registration("UcLetterButton");
+const ControlRegistration<UcLetterButton> UcLetterButtonRegistration("UcLetterButton");
 
 constexpr int KeySize = 24;
 constexpr int LetterHeight = 18;

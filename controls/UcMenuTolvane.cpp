@@ -21,7 +21,7 @@ using platform::TwipsPerPixel;
 
 namespace {
 
-const ControlRegistration<UcMenuTolvane> registration("UcMenuTolvane");
+const ControlRegistration<UcMenuTolvane> UcMenuTolvaneRegistration("UcMenuTolvane");
 
 constexpr int RowHeight = MenuPanelModel::RowHeight;
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-const ControlRegistration<UcMultiCloze> registration("UcMultiCloze");
+const ControlRegistration<UcMultiCloze> UcMultiClozeRegistration("UcMultiCloze");
 
 constexpr ChoiceItemModel::Rules Rules{.MarksExample = true};
 

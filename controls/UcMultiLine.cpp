@@ -4,7 +4,7 @@
 
 namespace {
 
-const ControlRegistration<UcMultiLine> registration("UcMultiLine");
+const ControlRegistration<UcMultiLine> UcMultiLineRegistration("UcMultiLine");
 
 constexpr int FixedWidth = 575;
 

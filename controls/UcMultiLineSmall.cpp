@@ -6,7 +6,7 @@
 
 namespace {
 
-const ControlRegistration<UcMultiLineSmall> registration("UcMultiLineSmall");
+const ControlRegistration<UcMultiLineSmall> UcMultiLineSmallRegistration("UcMultiLineSmall");
 
 constexpr int WidthWhenZero = 580;
 

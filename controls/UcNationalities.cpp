@@ -16,9 +16,9 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcNationalities> registration("UcNationalities");
+const ControlRegistration<UcNationalities> UcNationalitiesRegistration("UcNationalities");
 
-constexpr ItemCheckCycle::Rules Rules{};
+constexpr ItemCheckCycle::Rules NationalityRules{};
 
 const QRect MiddleBack(219, 1, 193, 22);
 
@@ -39,7 +39,7 @@ QLineEdit* UcNationalities::NewColumnBox(QWidget* frame) {
 }
 
 UcNationalities::UcNationalities(QWidget* parent)
-    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, Rules, parent), frame3_(new QWidget(this)),
+    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, NationalityRules, parent), frame3_(new QWidget(this)),
       txtSolution2_(NewColumnBox(frame3_)), frame2_(new QWidget(this)), txtSolution_(NewColumnBox(frame2_)) {
     frame3_->setObjectName(QStringLiteral("frame3"));
     frame2_->setObjectName(QStringLiteral("frame2"));

@@ -18,7 +18,7 @@ using Side = PageWindowModel::Side;
 
 namespace {
 
-const ControlRegistration<UcPageControl> registration("UcPageControl");
+const ControlRegistration<UcPageControl> UcPageControlRegistration("UcPageControl");
 
 constexpr QSize ControlSize(78, 18);
 constexpr int ArrowSize = 16;

@@ -16,7 +16,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcPastLong> registration("UcPastLong");
+const ControlRegistration<UcPastLong> UcPastLongRegistration("UcPastLong");
 
 constexpr ItemCheckCycle::Rules Rules{
     .RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};

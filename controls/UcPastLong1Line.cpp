@@ -13,9 +13,9 @@ using namespace mdlCommonObjects;
 
 namespace {
 
-const ControlRegistration<UcPastLong1Line> registration("UcPastLong1Line");
+const ControlRegistration<UcPastLong1Line> UcPastLong1LineRegistration("UcPastLong1Line");
 
-constexpr ItemCheckCycle::Rules Rules{
+constexpr ItemCheckCycle::Rules PastLongRules{
     .RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
 
 constexpr int AnswerBackWidth = 105;
@@ -25,7 +25,7 @@ constexpr int ExamAnswerBackWidth = 133;
 } // namespace
 
 UcPastLong1Line::UcPastLong1Line(QWidget* parent)
-    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, Rules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, PastLongRules, parent), txtSolution_(NewAnswerLine(this)) {
     // Text reaches the box only as typed keys, one character at a time.
     txtSolution_->setContextMenuPolicy(Qt::NoContextMenu);
     txtSolution_->setAcceptDrops(false);

@@ -4,7 +4,7 @@
 #include "controls/Palette.h"
 
 namespace {
-const ControlRegistration<UcRadioButton> registration("UcRadioButton");
+const ControlRegistration<UcRadioButton> UcRadioButtonRegistration("UcRadioButton");
 } // namespace
 
 UcRadioButton::UcRadioButton(QWidget* parent)

@@ -4,7 +4,7 @@
 #include "controls/Palette.h"
 
 namespace {
-const ControlRegistration<UcRadioSmall> registration("UcRadioSmall");
+const ControlRegistration<UcRadioSmall> UcRadioSmallRegistration("UcRadioSmall");
 } // namespace
 
 UcRadioSmall::UcRadioSmall(QWidget* parent)

@@ -17,7 +17,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcScrollbar> registration("UcScrollbar");
+const ControlRegistration<UcScrollbar> UcScrollbarRegistration("UcScrollbar");
 
 // From the bottom: a 1-pixel frame, the down arrow, a 1-pixel separator, the up arrow, a 1-pixel separator.
 constexpr int ArrowsHeight = 2 * ArrowHeadSize.height() + 3;

@@ -12,7 +12,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcSearchAZ> registration("UcSearchAZ");
+const ControlRegistration<UcSearchAZ> UcSearchAZRegistration("UcSearchAZ");
 
 constexpr int BarWidth = 573;
 constexpr int BarHeight = 24;

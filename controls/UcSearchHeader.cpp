@@ -20,10 +20,10 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcSearchHeader> registration("UcSearchHeader");
+const ControlRegistration<UcSearchHeader> UcSearchHeaderRegistration("UcSearchHeader");
 
-constexpr int BarWidth = DesignArea::InnerWidth;
-constexpr int BarHeight = 20;
+constexpr int HeaderWidth = DesignArea::InnerWidth;
+constexpr int HeaderHeight = 20;
 constexpr int DividerX = 116;
 
 constexpr auto SearchLabel = "Search:";
@@ -75,7 +75,7 @@ QPixmap MagnifierPicture(bool PointerOver) {
 } // namespace
 
 UcSearchHeader::UcSearchHeader(QWidget* parent) : ControlBase(parent), lblMiddleText_(new QLineEdit(this)) {
-    FixSize(QSize(BarWidth, BarHeight));
+    FixSize(QSize(HeaderWidth, HeaderHeight));
     enabled_.fill(true);
     looks_.fill(CellLook::Standard);
     lblMiddleText_->setObjectName(QStringLiteral("lblMiddleText"));
@@ -245,8 +245,8 @@ void UcSearchHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), BgrColor(Palette::White));
     painter.setPen(BgrColor(Palette::Navy));
-    painter.drawLine(0, BarHeight - 1, BarWidth, BarHeight - 1);
-    painter.drawLine(DividerX, 0, DividerX, BarHeight);
+    painter.drawLine(0, HeaderHeight - 1, HeaderWidth, HeaderHeight - 1);
+    painter.drawLine(DividerX, 0, DividerX, HeaderHeight);
     painter.setFont(VerdanaFont());
     DrawLabel(painter, LeftTextArea, QString::fromLatin1(SearchLabel), BgrColor(Palette::Navy), Qt::AlignRight);
     painter.fillRect(Strip, BgrColor(Palette::Navy));

@@ -10,9 +10,9 @@ using namespace mdlCommonObjects;
 
 namespace {
 
-const ControlRegistration<UcSingleLine> registration("UcSingleLine");
+const ControlRegistration<UcSingleLine> UcSingleLineRegistration("UcSingleLine");
 
-constexpr ItemCheckCycle::Rules Rules{
+constexpr ItemCheckCycle::Rules SingleLineRules{
     .RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
 
 const QRect Frame(32, 4, 571, 19);
@@ -20,7 +20,7 @@ const QRect Frame(32, 4, 571, 19);
 } // namespace
 
 UcSingleLine::UcSingleLine(QWidget* parent)
-    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, Rules, parent), frame1_(new QWidget(this)),
+    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, SingleLineRules, parent), frame1_(new QWidget(this)),
       txtPresent_(NewAnswerLine(frame1_)) {
     frame1_->setObjectName(QStringLiteral("frame1"));
     AdoptAnswerBox(txtPresent_);

@@ -12,19 +12,16 @@
 
 namespace {
 
-const ControlRegistration<UcSndNormal> registration("UcSndNormal");
+const ControlRegistration<UcSndNormal> UcSndNormalRegistration("UcSndNormal");
 
-constexpr ItemCheckCycle::Rules Rules{};
+constexpr ItemCheckCycle::Rules SoundRules{};
 
-constexpr auto PlayPictureType = "AUDIOCONTROL";
-constexpr int PlayPictureAtRest = 30;
-constexpr int PlayPictureUnderPointer = 31;
-const QRect PlayButton(381, 1, 21, 22);
+const QRect NormalPlayButton(381, 1, 21, 22);
 
 } // namespace
 
 UcSndNormal::UcSndNormal(QWidget* parent)
-    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, Rules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, SoundRules, parent), txtSolution_(NewAnswerLine(this)) {
     // The box reports the pointer passing over it, which puts the play button to rest.
     txtSolution_->setMouseTracking(true);
     AdoptAnswerBox(txtSolution_);
@@ -47,7 +44,7 @@ void UcSndNormal::clean1() { setPlayHover(false); }
 void UcSndNormal::setPlayHover(bool Hover) {
     if (playHover_ != Hover) {
         playHover_ = Hover;
-        update(PlayButton);
+        update(NormalPlayButton);
     }
 }
 
@@ -58,15 +55,14 @@ void UcSndNormal::ShowLayout() {
     txtSolution_->setGeometry(32, 3, 345, 19);
     if (playPictures_[0].isNull()) {
         mdlError::Guarded(QStringLiteral("UcSndNormal.UserControl_Show"), QString(), [this] {
-            playPictures_[0] = LibraryPicture(PlayPictureAtRest, QString::fromLatin1(PlayPictureType));
-            playPictures_[1] = LibraryPicture(PlayPictureUnderPointer, QString::fromLatin1(PlayPictureType));
+            playPictures_ = PlayButtonPictures();
         });
     }
     update();
 }
 
 void UcSndNormal::Clicked(QPoint pressPos, QPoint releasePos) {
-    if (PlayButton.contains(pressPos) && PlayButton.contains(releasePos)) {
+    if (NormalPlayButton.contains(pressPos) && NormalPlayButton.contains(releasePos)) {
         emit play();
         txtSolution_->setFocus();
     }
@@ -74,7 +70,7 @@ void UcSndNormal::Clicked(QPoint pressPos, QPoint releasePos) {
 
 void UcSndNormal::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (PlayButton.contains(pos)) {
+    if (NormalPlayButton.contains(pos)) {
         setPlayHover(true);
     } else if (look_.answerBack.contains(pos) || Cell()->OnPicture(Cell()->mapFromParent(pos))) {
         setPlayHover(false);
@@ -89,7 +85,7 @@ bool UcSndNormal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UcSndNormal::PaintOver(QPainter& painter) {
-    painter.drawPixmap(PlayButton.topLeft(), playPictures_[playHover_ ? 1 : 0]);
+    painter.drawPixmap(NormalPlayButton.topLeft(), playPictures_[playHover_ ? 1 : 0]);
 }
 
 bool UcSndNormal::AnswerIsRight() { return TypedAnswer::MatchesTrimmedLower(BoxText(), Solution()); }

@@ -3,6 +3,7 @@
 #include "controls/TypedAnswerItem.h"
 
 #include <QPixmap>
+#include <array>
 
 class QLineEdit;
 
@@ -61,5 +62,5 @@ private:
     QString present_;
     bool playHover_ = false;
     // The play button at rest and under the pointer.
-    QPixmap playPictures_[2];
+    std::array<QPixmap, 2> playPictures_;
 };

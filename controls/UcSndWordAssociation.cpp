@@ -9,12 +9,9 @@
 
 namespace {
 
-const ControlRegistration<UcSndWordAssociation> registration("UcSndWordAssociation");
+const ControlRegistration<UcSndWordAssociation> UcSndWordAssociationRegistration("UcSndWordAssociation");
 
-constexpr auto PlayPictureType = "AUDIOCONTROL";
-constexpr int PlayPictureAtRest = 30;
-constexpr int PlayPictureUnderPointer = 31;
-const QRect PlayButton(264, 1, 21, 22);
+const QRect AssociationPlayButton(264, 1, 21, 22);
 
 } // namespace
 
@@ -32,7 +29,7 @@ void UcSndWordAssociation::clean1() { setPlayHover(false); }
 void UcSndWordAssociation::setPlayHover(bool Hover) {
     if (playHover_ != Hover) {
         playHover_ = Hover;
-        update(PlayButton);
+        update(AssociationPlayButton);
     }
 }
 
@@ -40,15 +37,14 @@ void UcSndWordAssociation::ShowLayout() {
     WordAssociationItem::ShowLayout();
     if (playPictures_[0].isNull()) {
         mdlError::Guarded(QStringLiteral("UcSndWordAssociation.UserControl_Show"), QString(), [this] {
-            playPictures_[0] = LibraryPicture(PlayPictureAtRest, QString::fromLatin1(PlayPictureType));
-            playPictures_[1] = LibraryPicture(PlayPictureUnderPointer, QString::fromLatin1(PlayPictureType));
+            playPictures_ = PlayButtonPictures();
         });
     }
     playHover_ = false;
 }
 
 void UcSndWordAssociation::Clicked(QPoint pressPos, QPoint releasePos) {
-    if (PlayButton.contains(pressPos) && PlayButton.contains(releasePos)) {
+    if (AssociationPlayButton.contains(pressPos) && AssociationPlayButton.contains(releasePos)) {
         FocusForPlay();
         emit play();
     }
@@ -56,7 +52,7 @@ void UcSndWordAssociation::Clicked(QPoint pressPos, QPoint releasePos) {
 
 void UcSndWordAssociation::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (PlayButton.contains(pos)) {
+    if (AssociationPlayButton.contains(pos)) {
         setPlayHover(true);
     } else if (!childAt(pos) && !OnLabelCell(pos)) {
         // The letters cell and the grey between the cells; the boxes and the status cell are no part of them.
@@ -65,5 +61,5 @@ void UcSndWordAssociation::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void UcSndWordAssociation::PaintOver(QPainter& painter) {
-    painter.drawPixmap(PlayButton.topLeft(), playPictures_[playHover_ ? 1 : 0]);
+    painter.drawPixmap(AssociationPlayButton.topLeft(), playPictures_[playHover_ ? 1 : 0]);
 }

@@ -3,6 +3,7 @@
 #include "controls/WordAssociationItem.h"
 
 #include <QPixmap>
+#include <array>
 
 // The letter-box word item of the listening screens, 315 x 24 px: number, thirteen letter boxes, a play
 // button and the status cell. Question is kept but shown nowhere. A click on the play button puts the
@@ -40,5 +41,5 @@ private:
     QString audioFile_;
     bool playHover_ = false;
     // The play button at rest and under the pointer.
-    QPixmap playPictures_[2];
+    std::array<QPixmap, 2> playPictures_;
 };

@@ -13,7 +13,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcStdHeader> registration("UcStdHeader");
+const ControlRegistration<UcStdHeader> UcStdHeaderRegistration("UcStdHeader");
 
 constexpr int BarHeight = 23;
 constexpr int PictureSize = 12;

@@ -12,7 +12,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcText> registration("UcText");
+const ControlRegistration<UcText> UcTextRegistration("UcText");
 
 constexpr int BoxTop = 2;
 constexpr int BoxHeight = 14;

@@ -12,7 +12,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<UcTextField> registration("UcTextField");
+const ControlRegistration<UcTextField> UcTextFieldRegistration("UcTextField");
 
 } // namespace
 

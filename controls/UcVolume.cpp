@@ -17,7 +17,7 @@ namespace model = VolumeSliderModel;
 
 namespace {
 
-const ControlRegistration<UcVolume> registration("UcVolume");
+const ControlRegistration<UcVolume> UcVolumeRegistration("UcVolume");
 
 const QString kSystem = QStringLiteral("sys");
 // Where the knob waits at show until the level is read.

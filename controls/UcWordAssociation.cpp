@@ -4,7 +4,7 @@
 
 namespace {
 
-const ControlRegistration<UcWordAssociation> registration("UcWordAssociation");
+const ControlRegistration<UcWordAssociation> UcWordAssociationRegistration("UcWordAssociation");
 
 } // namespace
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const ControlRegistration<UcWordPuzzle> registration("UcWordPuzzle");
+const ControlRegistration<UcWordPuzzle> UcWordPuzzleRegistration("UcWordPuzzle");
 
 } // namespace
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const ControlRegistration<UcWordPuzzleLarge> registration("UcWordPuzzleLarge");
+const ControlRegistration<UcWordPuzzleLarge> UcWordPuzzleLargeRegistration("UcWordPuzzleLarge");
 
 } // namespace
 

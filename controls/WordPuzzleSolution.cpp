@@ -15,7 +15,7 @@ using platform::BgrColor;
 
 namespace {
 
-const ControlRegistration<WordPuzzleSolution> registration("WordPuzzleSolution");
+const ControlRegistration<WordPuzzleSolution> WordPuzzleSolutionRegistration("WordPuzzleSolution");
 
 constexpr auto TabPictureType = "WORDPUZZLE";
 constexpr int TabPicture = 12;

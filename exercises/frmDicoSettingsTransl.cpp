@@ -23,7 +23,7 @@ namespace {
 constexpr int kPanelWidth = 660;
 constexpr int kPanelHeight = 288;
 constexpr double kColumnLeft = 43.5;  // centres the letter bar in the panel
-constexpr int kFrameLeft = 29;
+constexpr int kSettingsFrameLeft = 29;
 constexpr int kFrameWidth = 602;
 constexpr int kRowHeight = 24;
 constexpr int kColumnPitch = 191;
@@ -73,7 +73,7 @@ frmDicoSettingsTransl::frmDicoSettingsTransl(QWidget* parent)
     connect(letters_, &UcSearchAZ::Selection, this, [this](const QString& SelectedLetters) {
         if (!SelectedLetters.isEmpty()) startLetter_ = SelectedLetters.at(0).toLower();
     });
-    letterFrame_ = QRect(int(x0) + kFrameLeft, int(y0) + 48, kFrameWidth, 114 + kRowHeight + 6 - 48);
+    letterFrame_ = QRect(int(x0) + kSettingsFrameLeft, int(y0) + 48, kFrameWidth, 114 + kRowHeight + 6 - 48);
     typeFrame_ = QRect(letterFrame_.left(), letterFrame_.bottom() + 1 + 12, kFrameWidth, 6 + 3 * kRowHeight + 6);
 
     for (int box = 0; box <= kSelectAll; ++box) {

@@ -26,12 +26,11 @@ namespace {
 constexpr int kTickMs = 100;
 constexpr short kDictionaryButton = 4;
 // The item frame and the pager, in pixels of the design area.
-constexpr int kFrameLeft = 88;
-constexpr int kFrameTop = 161;
+constexpr int kTranslationFrameTop = 161;
 constexpr int kItemWidth = 633;
 constexpr int kItemHeight = 24;
 constexpr int kItemPitch = 36;
-constexpr int kFrameHeight = 348;
+constexpr int kTranslationFrameHeight = 348;
 constexpr QRect kPager{643, 515, 78, 18};
 
 } // namespace
@@ -83,7 +82,7 @@ bool frmDicoTransEx::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDicoTransEx::LoadControls() {
-    frame_->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, kItemWidth, kFrameHeight)));
+    frame_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kTranslationFrameTop, kItemWidth, kTranslationFrameHeight)));
     for (int i = 1; i <= ItemCount; ++i) {
         UCDico*& item = Past_[std::size_t(i - 1)];
         if (item) {

@@ -3,6 +3,7 @@
 
 #include "app/mdlGlobalConst.h"
 #include "common/ShowMessage.h"
+#include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UCpast.h"
 #include "controls/UcPageControl.h"
@@ -15,8 +16,7 @@ using GrammarItems::Presentation;
 namespace {
 
 // Places in pixels of the design area; items are placed in their frame.
-constexpr int kFrameLeft = 88;
-constexpr int kFrameTop = 160;
+constexpr int kGrammarFrameTop = 160;
 constexpr int kSentencePageHeight = 352;
 constexpr int kSentenceGap = 12;
 constexpr int kWordFrameHeight = 396;
@@ -65,7 +65,7 @@ void frmGrammar::LayOut() {
     }
     const int pageWidth = pastLong_[0]->width() + 2;
     for (QWidget* page : framePastWordLong_) {
-        page->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, pageWidth, kSentencePageHeight)));
+        page->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kGrammarFrameTop, pageWidth, kSentencePageHeight)));
     }
 
     framePastWord_ = NewItemFrame(this, QStringLiteral("framePastWord"));
@@ -83,7 +83,7 @@ void frmGrammar::LayOut() {
         wordAnswers_[std::size_t(i)] = item;
     }
     framePastWord_->setGeometry(
-        InArea(QRect(kFrameLeft, kFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
+        InArea(QRect(DesignArea::ItemFrameLeft, kGrammarFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
 
     UcPageControl* pager = AddPages({framePastWordLong_.begin(), framePastWordLong_.end()});
     const QRect firstPage = framePastWordLong_[0]->geometry();

@@ -19,15 +19,11 @@
 namespace {
 
 // Where the passage stands in the design area and how many rows it shows.
-constexpr int kTextLeft = 117;
-constexpr int kTextTop = 126;
-constexpr short kTextRows = 14;
+constexpr short kClozeTextRows = 14;
 // The rule and the page frames under the passage, and the pager under the frames.
-constexpr int kRuleBelowText = 5;
+constexpr int kClozeRuleBelowText = 5;
 constexpr int kFramesBelowText = 9;
-constexpr int kFrameLeft = 88;
-constexpr int kFrameHeight = 120;
-constexpr int kPagerBelowFrames = 4;
+constexpr int kClozeFrameHeight = 120;
 // check's index that marks the worked example answered.
 constexpr int kMarkExample = 98;
 
@@ -38,12 +34,12 @@ frmMultiCloze::frmMultiCloze() : ExerciseScreenBase({"frmMultiCloze", "ID: uoe."
 void frmMultiCloze::LayOut() {
     UcText_ = new UcMultiLine(this);
     UcText_->setObjectName("UcText");
-    UcText_->setNoLines(kTextRows);
-    UcText_->move(InArea(QRect(kTextLeft, kTextTop, 0, 0)).topLeft());
+    UcText_->setNoLines(kClozeTextRows);
+    UcText_->move(InArea(QRect(DesignArea::PassageLeft, DesignArea::PassageTop, 0, 0)).topLeft());
     const QRect text = UcText_->geometry();
 
     pctLine_ = NewColourStrip(this, "pctLine", Palette::Grey);
-    pctLine_->setGeometry(InArea(QRect(1, kTextTop + text.height() + kRuleBelowText, DesignArea::InnerWidth, 1)));
+    pctLine_->setGeometry(InArea(QRect(1, DesignArea::PassageTop + text.height() + kClozeRuleBelowText, DesignArea::InnerWidth, 1)));
     pctLine_->raise();
     pctLine_->show();
 
@@ -61,7 +57,7 @@ void frmMultiCloze::LayOut() {
     for (std::size_t p = 0; p < frames_.size(); ++p) {
         frames_[p] = NewItemFrame(this, QStringLiteral("frame%1").arg(p));
         frames_[p]->setGeometry(
-            InArea(QRect(kFrameLeft, kTextTop + text.height() + kFramesBelowText, gap.width(), kFrameHeight)));
+            InArea(QRect(DesignArea::ItemFrameLeft, DesignArea::PassageTop + text.height() + kFramesBelowText, gap.width(), kClozeFrameHeight)));
         pages << frames_[p];
     }
 
@@ -82,7 +78,7 @@ void frmMultiCloze::LayOut() {
 
     UcPageControl* pager = AddPages(pages);
     const QRect first = frames_.front()->geometry();
-    pager->move(first.left() + first.width() - pager->width(), first.bottom() + 1 + kPagerBelowFrames);
+    pager->move(first.left() + first.width() - pager->width(), first.bottom() + 1 + DesignArea::PagerBelowFrames);
     pager->setCurrentPage(1);
     pager->hide();
 }

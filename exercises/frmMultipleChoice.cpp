@@ -3,6 +3,7 @@
 
 
 #include "app/mdlGlobalConst.h"
+#include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc4Choice.h"
 #include "controls/UcPageControl.h"
@@ -12,8 +13,7 @@ namespace mcq = MultipleChoiceQuestions;
 namespace {
 
 // Where the page frames stand in the design area, and the gap under each item and above the pager.
-constexpr int kFrameLeft = 88;
-constexpr int kFrameTop = 150;
+constexpr int kChoiceFrameTop = 150;
 constexpr int kGap = 6;
 
 } // namespace
@@ -31,7 +31,7 @@ void frmMultipleChoice::LayOut() {
     QList<QWidget*> pages;
     for (std::size_t p = 0; p < frames_.size(); ++p) {
         QWidget* frame = NewItemFrame(this, QStringLiteral("Frame%1").arg(p + 1));
-        frame->setGeometry(InArea(QRect(kFrameLeft, kFrameTop, item.width(), pitch * mcq::PerPage)));
+        frame->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kChoiceFrameTop, item.width(), pitch * mcq::PerPage)));
         frames_[p] = frame;
         pages << frame;
     }

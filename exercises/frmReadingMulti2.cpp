@@ -17,16 +17,13 @@
 namespace {
 
 // Where the text stands in the design area and how many rows it shows.
-constexpr int kTextLeft = 117;
-constexpr int kTextTop = 126;
-constexpr short kTextRows = 12;
+constexpr short kReadingTextRows = 12;
 // The rule under the text, the header line under the rule and the page frames under the header line.
-constexpr int kRuleBelowText = 2;
+constexpr int kReadingRuleBelowText = 2;
 constexpr int kHeaderBelowRule = 3;
 constexpr int kAnswersLeft = 88;
 constexpr int kFramesBelowHeader = 6;
-constexpr int kFrameHeight = 140;
-constexpr int kPagerBelowFrames = 4;
+constexpr int kReadingFrameHeight = 140;
 // The strip over the header line's number box, in the work area's colour.
 constexpr int kCoverLeft = 116;
 
@@ -37,13 +34,13 @@ frmReadingMulti2::frmReadingMulti2() : ExerciseScreenBase({"frmReadingMulti2", "
 void frmReadingMulti2::LayOut() {
     UcText_ = new UcMultiLine(this);
     UcText_->setObjectName("UcText");
-    UcText_->setNoLines(kTextRows);
-    UcText_->move(InArea(QRect(kTextLeft, kTextTop, 0, 0)).topLeft());
+    UcText_->setNoLines(kReadingTextRows);
+    UcText_->move(InArea(QRect(DesignArea::PassageLeft, DesignArea::PassageTop, 0, 0)).topLeft());
     UcText_->hide();
     const QRect text = UcText_->geometry();
 
     pctLine_ = NewColourStrip(this, "pctLine", Palette::Grey);
-    const int ruleTop = kTextTop + text.height() + kRuleBelowText;
+    const int ruleTop = DesignArea::PassageTop + text.height() + kReadingRuleBelowText;
     pctLine_->setGeometry(InArea(QRect(1, ruleTop, DesignArea::InnerWidth, 1)));
     pctLine_->raise();
     pctLine_->show();
@@ -74,7 +71,7 @@ void frmReadingMulti2::LayOut() {
     QList<QWidget*> pages;
     for (std::size_t p = 0; p < frames_.size(); ++p) {
         frames_[p] = NewItemFrame(this, QStringLiteral("frame%1").arg(p));
-        frames_[p]->setGeometry(QRect(header.left(), header.bottom() + 1 + kFramesBelowHeader, line.width(), kFrameHeight));
+        frames_[p]->setGeometry(QRect(header.left(), header.bottom() + 1 + kFramesBelowHeader, line.width(), kReadingFrameHeight));
         pages << frames_[p];
     }
     for (std::size_t i = 0; i < sol_.size(); ++i) {
@@ -93,7 +90,7 @@ void frmReadingMulti2::LayOut() {
 
     UcPageControl* pager = AddPages(pages);
     const QRect first = frames_.front()->geometry();
-    pager->move(first.left() + first.width() - pager->width(), first.bottom() + 1 + kPagerBelowFrames);
+    pager->move(first.left() + first.width() - pager->width(), first.bottom() + 1 + DesignArea::PagerBelowFrames);
     pager->setCurrentPage(1);
     pager->hide();
 }

@@ -12,13 +12,12 @@
 #include "controls/UcButton.h"
 #include "controls/UcCountdown.h"
 #include "controls/UcLetterButton.h"
+#include "games/WordGames.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Colour.h"
 
 namespace {
 
-const QString kTheme = QStringLiteral("Vocgames");
-constexpr short kWordGamesButton = 5;
 
 // Design-area pixels. The bar's top is one pixel into the area.
 constexpr int kBarTopPx = 1;
@@ -121,7 +120,7 @@ void frmCountdown::SetData(const QString& ExName, const QString&, const QString&
     // The game keeps no score. The screen switch has shown the counters with the exam state by now; they
     // stay only during an exam, where the frame shows the clock.
     Menu()->setShowframe(false);
-    ExerciseScreenBase::SetData(ExName, kTheme);
+    ExerciseScreenBase::SetData(ExName, WordGames::Theme);
 }
 
 platform::Recordset frmCountdown::InitializeRS() {
@@ -178,7 +177,7 @@ void frmCountdown::ShowFirstPage() {
     lblTries_->show();
 }
 
-short frmCountdown::TopButton() const { return kWordGamesButton; }
+short frmCountdown::TopButton() const { return WordGames::TopButton; }
 
 void frmCountdown::clearMenu() {
     ExerciseScreenBase::clearMenu();

@@ -11,15 +11,14 @@
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ItemFrame.h"
 #include "games/FindLetterRows.h"
+#include "games/WordGames.h"
 
 namespace {
 
-const QString kTheme = QStringLiteral("Vocgames");
-constexpr short kWordGamesButton = 5;
-constexpr int kFrameLeftPx = 205;
+constexpr int kLetterFrameLeftPx = 205;
 constexpr int kFrameGapPx = 40;
-constexpr int kFrameExtraHeightPx = 108;
-constexpr int kItemStepPx = 36;
+constexpr int kLetterFrameExtraHeightPx = 108;
+constexpr int kLetterItemStepPx = 36;
 
 } // namespace
 
@@ -31,7 +30,7 @@ void frmFindLetter::LayOut() {
     for (int i = 1; i <= FindLetterRows::ItemCount; ++i) {
         auto* item = new UcFindLetter(frmHider_);
         item->setObjectName(QStringLiteral("Letter(%1)").arg(i));
-        item->move(0, (i - 1) * kItemStepPx);
+        item->move(0, (i - 1) * kLetterItemStepPx);
         item->setNumber(short(i));
         item->show();
         Letter_.append(item);
@@ -41,14 +40,14 @@ void frmFindLetter::LayOut() {
     }
     const QWidget* header = header2();
     const QSize item = Letter_.first()->size();
-    frmHider_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
-                           item.width(), FindLetterRows::ItemCount * item.height() + kFrameExtraHeightPx);
+    frmHider_->setGeometry(InArea(QRect(kLetterFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+                           item.width(), FindLetterRows::ItemCount * item.height() + kLetterFrameExtraHeightPx);
 }
 
 void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {
     frmHider_->hide();
     mdlError::Guarded("Tolvane.frmFindLetter.SetData", mdlError::LineDetail(),
-                      [&] { ExerciseScreenBase::SetData(ExName, kTheme, SpecialString); });
+                      [&] { ExerciseScreenBase::SetData(ExName, WordGames::Theme, SpecialString); });
 }
 
 // A game with fewer rows than words shows only the words it has.
@@ -72,7 +71,7 @@ void frmFindLetter::ShowFirstPage() {
     GiveFocus(Letter_.first()->TextBox());
 }
 
-short frmFindLetter::TopButton() const { return kWordGamesButton; }
+short frmFindLetter::TopButton() const { return WordGames::TopButton; }
 
 void frmFindLetter::Letter_Solved(int Index, short Success, bool MoveOn) {
     const std::vector<AnswerItem*> items(Letter_.begin(), Letter_.end());

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcNationalities.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-constexpr int kFrameLeftPx = 88;
-constexpr int kFrameGapPx = 40;
-constexpr int kFrameExtraHeightPx = 120;
+constexpr int kNationalityFrameGapPx = 40;
+constexpr int kNationalityFrameExtraHeightPx = 120;
 constexpr int kRowStepPx = 36;
 
 // What a theme's table asks and where its rows keep it.
@@ -54,8 +54,8 @@ void frmNationalities::LayOut() {
 
     const QWidget* header = header2();
     const QSize row = rows_.first()->size();
-    frmHider_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
-                           row.width(), (ItemCount + 1) * row.height() + kFrameExtraHeightPx);
+    frmHider_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, 0, 0, 0)).left(), header->y() + header->height() + kNationalityFrameGapPx,
+                           row.width(), (ItemCount + 1) * row.height() + kNationalityFrameExtraHeightPx);
     frmHider_->raise();
     frmHider_->hide();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UCpast.h"
@@ -14,11 +15,10 @@
 
 namespace {
 
-constexpr int kFrameLeftPx = 88;
 constexpr int kFrameTopPx = 160;
 constexpr int kFrameHeightPx = 396;
 constexpr int kItemsPerColumn = 10;
-constexpr int kItemStepPx = 36;
+constexpr int kDrillItemStepPx = 36;
 // The second column starts this far right of the first one's end; the frame ends one pixel further.
 constexpr int kColumnGapPx = 59;
 constexpr int kFrameExtraWidthPx = 60;
@@ -41,10 +41,10 @@ void frmShortDrill::LayOut() {
     const QSize item = Past_.first()->size();
     for (int i = 1; i <= ShortDrillRows::ItemCount; ++i) {
         const int column = (i - 1) / kItemsPerColumn;
-        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * kItemStepPx);
+        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * kDrillItemStepPx);
         if (i > 1) setTabOrder(Past_[i - 2], Past_[i - 1]);
     }
-    framePastWord_->setGeometry(InArea(QRect(kFrameLeftPx, kFrameTopPx, 2 * item.width() + kFrameExtraWidthPx,
+    framePastWord_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kFrameTopPx, 2 * item.width() + kFrameExtraWidthPx,
                                              kFrameHeightPx)));
 }
 

@@ -21,8 +21,8 @@ using platform::BgrColor;
 
 namespace {
 
-constexpr int WindowWidth = 450 + 87;
-constexpr int WindowHeight = 331;
+constexpr int ChoiceWindowWidth = 450 + 87;
+constexpr int ChoiceWindowHeight = 331;
 constexpr int ListLeft = 29;
 constexpr int ListTop = 58;
 constexpr short ListRows = 10;
@@ -67,12 +67,12 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
 }
 
 void frmHelpChoice::SetUp() {
-    resize(WindowWidth, WindowHeight);
+    resize(ChoiceWindowWidth, ChoiceWindowHeight);
     header_->Move(TwipsX(1), TwipsY(1));
-    header_->setWidth(TwipsX(WindowWidth));
+    header_->setWidth(TwipsX(ChoiceWindowWidth));
     header_->setCaption({});
 
-    list_->setWidth(TwipsX(WindowWidth - 2 * ListLeft) - bar_->Width());
+    list_->setWidth(TwipsX(ChoiceWindowWidth - 2 * ListLeft) - bar_->Width());
     list_->Move(TwipsX(ListLeft), TwipsY(ListTop));
     list_->setNoLines(ListRows);
     list_->setEnableLockedLine(true);
@@ -85,7 +85,7 @@ void frmHelpChoice::SetUp() {
     lbl1_ = QRect(list_->x(), list_->y() - promptHeight - 2, TextWidth(font, Prompt) + 1, promptHeight);
 
     cancel_->setCaption(QStringLiteral("OK"));
-    cancel_->Move(TwipsX((WindowWidth - cancel_->width()) / 2), TwipsY(WindowHeight - 10 - cancel_->height()));
+    cancel_->Move(TwipsX((ChoiceWindowWidth - cancel_->width()) / 2), TwipsY(ChoiceWindowHeight - 10 - cancel_->height()));
     cancel_->setEnabled(true);
     cancel_->setStatus(2);
     scrollCheckPending_ = false;

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int ButtonPitch = 116;
 constexpr int LinkGap = 4;
-constexpr int LinkHeight = 16;
+constexpr int ShortHelpLinkHeight = 16;
 // Under the text: the link line and the button row.
 constexpr int BelowMessage = 64;
 
@@ -53,7 +53,7 @@ bool frmShortHelp::eventFilter(QObject* watched, QEvent* event) {
 void frmShortHelp::Layout() {
     frmMsg::Layout();
     const QRect text = MessageArea();
-    lblMoreHelp_ = QRect(3, text.top() + text.height() + LinkGap, width() - 6, LinkHeight);
+    lblMoreHelp_ = QRect(3, text.top() + text.height() + LinkGap, width() - 6, ShortHelpLinkHeight);
     moreHelpVisible_ = false;
     update();
 }
