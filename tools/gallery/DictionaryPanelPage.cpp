@@ -80,8 +80,8 @@ std::vector<Entry> Beginning(const QString& prefix) {
     return found;
 }
 
-// Greek stored as the legacy content does: its code-page bytes read as Western ones.
-QString LegacyGreek(const QString& greek) { return platform::FromCp1252(platform::ToCp1253(greek)); }
+// Greek stored as the content stores it: its code-page bytes read as Western ones.
+QString StoredGreek(const QString& greek) { return platform::FromCp1252(platform::ToCp1253(greek)); }
 
 std::vector<Entry> AwkwardEntries() {
     const QString longText = QStringLiteral("a definition far longer than the two lines its box can hold, ").repeated(20);
@@ -91,7 +91,7 @@ std::vector<Entry> AwkwardEntries() {
     entries.push_back({"Error could not find English word: 17", "Error could not determine type: 17",
                        "Error : could not load translation:  17", "Error : could not load description: 17",
                        "Error : could not load example:  17"});
-    entries.push_back({"<b>bold</b> & <i>tags</i>", "noun & verb", LegacyGreek(QStringLiteral("σπίτι, οικία")),
+    entries.push_back({"<b>bold</b> & <i>tags</i>", "noun & verb", StoredGreek(QStringLiteral("σπίτι, οικία")),
                        QStringLiteral("<p>markup & entities such as &amp; show as typed</p>\r\nafter a line break"),
                        longText});
     entries.push_back({"an extraordinarily long headword that cannot fit", "phrasal verb with a long type", "",
