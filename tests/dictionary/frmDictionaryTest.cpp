@@ -29,9 +29,7 @@ const QStringList kWords{"abandon", "Ability", "about",      "absent", "bake", "
                          "Moon",    "nice",    "open",       "quiet",  "river", "sun",   "zebra"};
 
 QString ContentSql(const QString& extra = {}) {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll());
+    QString sql = testsupport::ContentSchema();
     // Stored out of order: the list sorts them.
     for (int i = kWords.size() - 1; i >= 0; --i) {
         QString word = kWords[i];

@@ -1,7 +1,6 @@
 #include "exercises/frmGrammar.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,9 +53,7 @@ constexpr FixtureExercise kExercises[] = {
 };
 
 QString GrammarScreenContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Grammar', 1, ' Tense Practice ');
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES ('0', 1, 'a menu entry with a long caption', 0), ('0', 2, 'two', 0), ('0', 3, 'three', 0),
   ('0', 4, 'four', 0), ('0', 5, 'five', 0), ('0', 6, 'six', 0), ('0', 7, 'seven', 0), ('0', 8, 'eight', 0);
