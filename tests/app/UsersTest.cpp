@@ -168,6 +168,7 @@ TEST_F(Users, ChangePasswordReportsAFailedWrite) {
 
 TEST_F(Users, AwkwardNamesAreFoundChangedAndDeleted) {
     for (const QString& name : kAwkwardNames) {
+        SCOPED_TRACE(name.toStdString());
         AddRow(name, kUsersAbcHash);
         gCurrentUser = name;
         EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1") << name.toStdString();

@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -232,6 +233,7 @@ TEST_F(UCpastTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAccident) {
         {QStringLiteral("go ").repeated(2000), QStringLiteral("go ").repeated(2000), 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         item->TextBox()->setText(c.typed);

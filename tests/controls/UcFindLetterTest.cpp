@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -212,6 +213,7 @@ TEST_F(UcFindLetterTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAcciden
         {QStringLiteral("e").repeated(3000), QStringLiteral("E").repeated(3000), 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         item->setPresent(QStringLiteral("<i>elephant</i> & co"));

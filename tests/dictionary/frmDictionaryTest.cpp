@@ -176,6 +176,7 @@ TEST_F(DictionaryTest, SearchWithoutResultTellsAndListsEveryWord) {
     frmDictionary& d = Open();
     const QStringList texts{"xyz", "'", QString(1000, u'q'), "Ωμέγα", "%", "_", "\\", "a'; DROP TABLE Dictionary; --"};
     for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
         d.Search(text);
         EXPECT_EQ(Rows(), kWords.mid(0, 7)) << text.toStdString();
         EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");

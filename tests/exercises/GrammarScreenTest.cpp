@@ -31,6 +31,7 @@
 #include "platform/DialogSeams.h"
 #include "platform/Random.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -147,6 +148,7 @@ TEST_F(GrammarScreenTest, TheFramesItemsAndPagerStandWhereTheScreenPutsThem) {
         int top;
     } sentences[] = {{1, 1, 0}, {2, 1, 52}, {7, 1, 312}, {8, 2, 0}, {14, 2, 312}, {15, 3, 0}, {20, 3, 260}};
     for (const auto& s : sentences) {
+        SCOPED_TRACE(testsupport::RowName(sentences, s));
         UcPastLong* item = screen->PastLong(s.number);
         EXPECT_EQ(item->parentWidget(), screen->framePastWordLong(s.page)) << s.number;
         EXPECT_EQ(item->geometry(), QRect(0, s.top, 632, 40)) << s.number;
@@ -157,6 +159,7 @@ TEST_F(GrammarScreenTest, TheFramesItemsAndPagerStandWhereTheScreenPutsThem) {
         QPoint place;
     } words[] = {{1, {0, 0}}, {10, {0, 324}}, {11, {351, 0}}, {20, {351, 324}}};
     for (const auto& w : words) {
+        SCOPED_TRACE(testsupport::RowName(words, w));
         EXPECT_EQ(screen->Past(w.number)->geometry(), QRect(w.place, QSize(292, 24))) << w.number;
         EXPECT_EQ(screen->Past(w.number)->Number(), w.number);
     }

@@ -143,6 +143,7 @@ TEST_F(ReadingScreenTest, AnswerRowsMakePagesOfFiveAndASolutionZeroRowGivesTheHe
         {"Eleven answers", 11, 3, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         windows.Clear();
         frmReadingMulti2* screen = ShowScreen(new frmReadingMulti2());
         screen->SetData(c.name, "Reading");

@@ -144,6 +144,7 @@ TEST_F(TranslationQueryTest, AWordShowsItsTranslationAndTypeOrAnErrorMarkForMiss
         const char* solution;
     } expected[] = {{"Maus    (noun)", "mouse"}, {"Kumpel    ()", "mate"}, {"Error TransEx 14", "Error TransEx 14"}};
     for (const auto& e : expected) {
+        SCOPED_TRACE(e.present);
         const Word word = WordOf(rows, "GERMAN");
         EXPECT_EQ(word.Present, e.present);
         EXPECT_EQ(word.Solution, e.solution);

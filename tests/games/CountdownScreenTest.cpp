@@ -223,6 +223,7 @@ TEST_F(CountdownScreenTest, YesDrawsANewWordFromTheSameExerciseAndResetsTheRound
         const char* Word;
     } draws[] = {{0.97, "Rhythm"}, {0.45, "KKKKKKKKKK"}, {0.0, "LETTER"}, {0.9, "TTTTTTTTTTTTTTTTTTT"}, {0.05, "CC"}};
     for (const auto& d : draws) {
+        SCOPED_TRACE(d.Word);
         if (!EndShown(screen)) Press(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         ASSERT_TRUE(EndShown(screen)) << d.Word;
         platform::ScopedRandomSource random([&] { return d.R; });

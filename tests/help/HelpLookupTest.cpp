@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -304,6 +305,7 @@ TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothing
             file.write(library);
         }
         for (const auto& call : calls) {
+            SCOPED_TRACE(testsupport::RowName(calls, call));
             const qsizetype before = seams.ErrorReports().size();
             EXPECT_NO_THROW(call());
             ASSERT_EQ(seams.ErrorReports().size(), before + 1);
@@ -328,6 +330,7 @@ TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {
         {"Reading ", "HELP_ID", "reading "},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.theme.toStdString());
         QString theme = c.theme;
         EXPECT_EQ(mdlHelp::GetHelpColumn(theme), c.column) << c.theme.toStdString();
         EXPECT_EQ(theme, c.after);

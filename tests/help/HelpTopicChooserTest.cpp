@@ -185,6 +185,7 @@ TEST_F(HelpTopicChooser, ShowingItLeavesTheArrowsToTheCheckThatFollows) {
         bool downActive;
     } cases[] = {{"1", true}, {"2", true}, {"3", false}, {"4", false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
         frmHelpChoice chooser;
         chooser.setTitle(c.unit, "0");
         chooser.show();
