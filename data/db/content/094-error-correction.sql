@@ -16,7 +16,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9405, 14, 1, 5, 'The party was smaller than last year, but it was more fun.', '0'),
   (9406, 14, 1, 6, 'Mum made a cake in the shape of a guitar, which it', 'it'),
   (9407, 14, 1, 7, 'everyone said looked too good for to eat. We played', 'for'),
-  (9408, 14, 1, 8, 'games in the garden until it got so dark, and then we', 'so'),
+  (9408, 14, 1, 8, 'games in the garden until when it got dark, and then we', 'when'),
   (9409, 14, 1, 9, 'watched a film together. I am hoping to visit you in', '0'),
   (9410, 14, 1, 10, 'the summer if you will have time. Could I bring my', 'will'),
   (9411, 14, 1, 11, 'friend Tom with me? He has never been seen the sea.', 'been'),
@@ -39,7 +39,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   -- Practice: Word Formation - Science.
   (9441, 15, 1, 1, 'Great Minds', '-1'),
   (9442, 15, 1, 2, 'Marie Curie made an important (1) ..... in 1898.   DISCOVER', 'discovery'),
-  (9443, 15, 1, 3, 'She was the first (2) ..... to win two Nobel prizes.   SCIENCE', 'scientist'),
+  (9443, 15, 1, 3, 'She was the first (2) ..... to win two Nobel Prizes.   SCIENCE', 'scientist'),
   (9444, 15, 1, 4, 'Her work was slow and often (3) ......   DANGER', 'dangerous'),
   (9445, 15, 1, 5, 'Newton showed the (4) ..... of light into colours.   DIVIDE', 'division'),
   (9446, 15, 1, 6, 'Some ideas seemed (5) ..... at first but later proved true.   BELIEVE', 'unbelievable'),
@@ -147,7 +147,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9628, 14, 12, 8, 'only thing I miss it is the park near our old street.', 'it'),
   (9629, 14, 12, 9, 'Are you still coming to stay in July? You could', '0'),
   (9630, 14, 12, 10, 'sleep in the small room, which it gets the morning sun.', 'it'),
-  (9631, 14, 12, 11, 'We could go to the beach if the weather will be fine.', 'will'),
+  (9631, 14, 12, 11, 'We could go to the beach if the days will stay warm.', 'will'),
   (9632, 14, 12, 12, 'Let me know when your train arrives and I will meet you.', '0'),
   (9633, 14, 12, 13, 'I am really looking forward to be seeing you! Love, Ana', 'be'),
 
