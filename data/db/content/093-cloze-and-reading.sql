@@ -24,7 +24,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
   (110109, 11, 1, 9, 'Musicians play old songs that (8) ____ been sung there for ages,', '4', 'has', 'was', 'are', 'have', 'Songs is plural.'),
   (110110, 11, 1, 10, 'and visitors (9) ____ all over the country join in the dancing.', '3', 'of', 'out', 'from', 'off', 'Where people come from.'),
   (110111, 11, 1, 11, 'Local cooks set up stalls (10) ____ soup, bread and honey cakes,', '1', 'selling', 'sold', 'sell', 'sale', 'An -ing form can follow a noun.'),
-  (110112, 11, 1, 12, 'and most of the money they (11) ____ goes to the village school.', '2', 'win', 'earn', 'gain', 'pay', 'We earn money by working.'),
+  (110112, 11, 1, 12, 'and most of the money they (11) ____ goes to the village school.', '2', 'win', 'earn', 'achieve', 'reach', 'We earn money by working.'),
   (110113, 11, 1, 13, 'At midnight the lanterns are (12) ____ on the still water', '4', 'place', 'places', 'placing', 'placed', 'Present passive: are + past participle.'),
   (110114, 11, 1, 14, 'and the whole river (13) ____ with a soft golden light.', '3', 'glow', 'glowing', 'glows', 'to glow', 'Present simple after a singular subject.'),
   (110115, 11, 1, 15, 'Nobody is quite sure (14) ____ the custom first began.', '2', 'what', 'when', 'which', 'who', 'A question about time.'),
@@ -117,7 +117,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221101, 22, 11, 1, 'When the old cinema in Harbour Street closed (0) ____ 2019,', '1', 'in', 'on', 'at', 'since', NULL),
   (221102, 22, 11, 2, 'most people thought it would be (1) ____ down.', '1', 'knocked', 'fallen', 'broken', 'dropped', 'Knock down: destroy a building.'),
   (221103, 22, 11, 3, 'Instead, a group of neighbours (2) ____ money to buy it.', '2', 'rose', 'raised', 'grew', 'lifted', 'Raise money: collect it.'),
-  (221104, 22, 11, 4, 'It took them two years, but the building is now (3) ____ again', '1', 'open', 'opening', 'opened', 'opens', 'Open here is an adjective.'),
+  (221104, 22, 11, 4, 'It took them two years, but the building is now (3) ____ again', '1', 'open', 'openly', 'opened', 'opens', 'Open here is an adjective.'),
   (221105, 22, 11, 5, 'as a cinema during the week and a theatre (4) ____ weekends.', '2', 'in', 'at', 'by', 'for', NULL),
   (221106, 22, 11, 6, 'Volunteers sell the tickets, so prices are (5) ____ low.', '2', 'keep', 'kept', 'keeping', 'keeps', 'Passive: are + past participle.'),
   (221107, 22, 11, 7, 'The first film they showed was the (6) ____ one the cinema', '1', 'same', 'similar', 'like', 'equal', 'The same one: not a different one.'),
@@ -155,7 +155,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
 -- Practice exam 1, Use of English paper. Part 1 (unit 11): a multiple-choice cloze.
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (111101, 11, 11, 1, 'Most of us spend a large (0) ____ of the day sitting down,', '1', 'part', 'piece', 'share', 'side', NULL),
-  (111102, 11, 11, 2, '(1) ____ at a desk, in a car or in front of a screen.', '1', 'whether', 'either', 'neither', 'rather', 'Whether ... or ...'),
+  (111102, 11, 11, 2, '(1) ____ at a desk, in a car or in front of a screen.', '1', 'whether', 'both', 'neither', 'rather', 'Whether ... or ...'),
   (111103, 11, 11, 3, 'Doctors now believe this is (2) ____ harmful than we thought.', '2', 'much', 'more', 'most', 'many', 'A comparative: more + adjective.'),
   (111104, 11, 11, 4, 'The good news is that small changes can make a big (3) ____.', '3', 'success', 'result', 'difference', 'effect', 'Make a difference.'),
   (111105, 11, 11, 5, 'Standing up every half hour, (4) ____ example, helps the body.', '2', 'by', 'for', 'as', 'in', 'For example.'),
@@ -191,11 +191,11 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (1111101, 111, 11, 1, 'Welcome to the castle. It was (0) ____ in the twelfth century.', '4', 'build', 'building', 'builds', 'built', NULL),
-  (1111102, 111, 11, 2, 'The tower is the (1) ____ part of the building.', '3', 'older', 'elder', 'oldest', 'eldest', NULL),
+  (1111102, 111, 11, 2, 'The tower is the (1) ____ part of the building.', '3', 'most old', 'elder', 'oldest', 'eldest', NULL),
   (1111103, 111, 11, 3, 'Please do not (2) ____ the walls; the stone is fragile.', '2', 'touching', 'touch', 'touched', 'to touch', NULL),
   (1111104, 111, 11, 4, 'The tour (3) ____ about an hour.', '1', 'lasts', 'spends', 'passes', 'keeps', NULL),
   (1111105, 111, 11, 5, 'Photographs are allowed, (4) ____ not in the chapel.', '4', 'and', 'so', 'or', 'but', NULL),
-  (1111106, 111, 11, 6, 'The gift shop is next to the (5) ____.', '3', 'exits', 'exiting', 'exit', 'exited', NULL);
+  (1111106, 111, 11, 6, 'The gift shop is next to the (5) ____.', '3', 'exit''s', 'exiting', 'exit', 'exited', NULL);
 
 -- Listening tests A and B of the papers menu (units 101 and 102): what was said, with gaps.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
