@@ -31,7 +31,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9425, 12, 1, 5, 'Cafes open early, and some of them stay open (4) ..... night long.', 'all'),
   (9426, 12, 1, 6, 'Life in a big city is exciting, (5) ..... it can also be lonely.', 'but;yet;though;although'),
   (9427, 12, 1, 7, 'People often do not even know the names of the family (6) ..... door.', 'next'),
-  (9428, 12, 1, 8, 'Still, most city dwellers say they would not live anywhere (7) .....', 'else'),
+  (9428, 12, 1, 8, 'Still, most city dwellers say they would not live anywhere (7) ......', 'else'),
   (9429, 12, 1, 9, 'Parks give them a place (8) ..... they can rest from the noise.', 'where'),
   (9430, 12, 1, 10, 'At weekends the parks are full (9) ..... families and dogs.', 'of'),
   (9431, 12, 1, 11, 'The city is (10) ..... noisy that some people never get used to it.', 'so'),
