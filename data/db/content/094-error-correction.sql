@@ -29,7 +29,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9423, 12, 1, 3, 'Every morning, thousands of commuters travel (2) ..... train or bus.', 'by'),
   (9424, 12, 1, 4, 'Many of them spend more time on the road (3) ..... they would like.', 'than'),
   (9425, 12, 1, 5, 'Cafes open early, and some of them stay open (4) ..... night long.', 'all'),
-  (9426, 12, 1, 6, 'Life in a big city is exciting, (5) ..... it can also be lonely.', 'but;yet;though;although'),
+  (9426, 12, 1, 6, 'Life in a big city is exciting, (5) ..... it can also be lonely.', 'but;yet;though;although;while;whilst'),
   (9427, 12, 1, 7, 'People often do not even know the names of the family (6) ..... door.', 'next'),
   (9428, 12, 1, 8, 'Still, most city dwellers say they would not live anywhere (7) ......', 'else'),
   (9429, 12, 1, 9, 'Parks give them a place (8) ..... they can rest from the noise.', 'where'),
