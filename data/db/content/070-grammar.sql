@@ -150,7 +150,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7302, 7, 3, 2, 'She moved to Paris three years ___.', 'ago', NULL, NULL, 'Ago comes after the length of time, with the past simple.'),
   (7303, 7, 3, 3, 'I haven''t seen Tom ___ two weeks.', 'for', 'in', NULL, 'For + a length of time.'),
   (7304, 7, 3, 4, 'Have you finished your essay? - No, not ___.', 'yet', NULL, NULL, NULL),
-  (7305, 7, 3, 5, 'The phone rang ___ I was having a shower.', 'while', 'when', 'as', 'The missing word joins a short action to a longer one that was in progress.'),
+  (7305, 7, 3, 5, 'The phone rang ___ I was having a shower.', 'while', 'when', 'as; whilst', 'The missing word joins a short action to a longer one that was in progress.'),
   (7306, 7, 3, 6, 'I''ll wait here ___ you come back.', 'until', 'till', NULL, 'The waiting goes on up to the moment you come back.'),
   (7307, 7, 3, 7, 'Where did you go ___ last Saturday?', '0', NULL, NULL, 'Last Saturday needs no preposition: type -.'),
   (7308, 7, 3, 8, 'I haven''t seen her ___ we left school.', 'since', NULL, NULL, NULL),
