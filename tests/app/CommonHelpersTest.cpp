@@ -174,6 +174,7 @@ TEST(CommonFolders, GetTempFileCreatesPrivateUniqueFilesAndKeepsThem) {
     const QString inTempDir = GetTempFile("xy", "");
     EXPECT_NE(first, second);
     for (const QString& path : {first, second, help, inTempDir}) {
+        SCOPED_TRACE(path.toStdString());
         const QFileInfo info(path);
         EXPECT_TRUE(info.exists()) << path.toStdString();
         EXPECT_EQ(info.size(), 0);

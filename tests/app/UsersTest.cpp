@@ -193,6 +193,7 @@ TEST_F(Users, DeleteUserDeletesTheCurrentUserWhateverNameIsPassed) {
 
 TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsDefaultUser) {
     for (const QString& current : {QString("Nobody"), QString("DefaultUser"), QString("defaultUSER")}) {
+        SCOPED_TRACE(current.toStdString());
         gCurrentUser = current;
         EXPECT_FALSE(mdlUser::DeleteUser(current)) << current.toStdString();
         EXPECT_EQ(gCurrentUser, "DefaultUser");

@@ -233,6 +233,7 @@ TEST_F(TranslationExerciseTest, AnswersAreCheckedByTheComparisonAndEachItemCount
 
 TEST_F(TranslationExerciseTest, AWordAcceptsEveryHeadwordThatSharesItsTranslationAndShowsThemAll) {
     for (const auto& [letter, answer] : {std::pair{u'f', "apartment"}, std::pair{u'a', "flat"}}) {
+        SCOPED_TRACE(answer);
         frmDicoTransEx* screen = StartOn(letter);
         ASSERT_NE(screen, nullptr);
         UCDico* item = screen->Past(1);

@@ -117,6 +117,7 @@ TEST(Database, TextComparisonAndSortingIgnoreCase) {
 TEST(Database, ParametersCannotChangeTheStatement) {
     auto db = OpenFixture(kMenuSql);
     for (const QString& hostile : {QString("0' OR '1'='1"), QString("0; DROP TABLE Menu; --"), QString("O'Brien")}) {
+        SCOPED_TRACE(hostile.toStdString());
         EXPECT_EQ(db->OpenRecordset("SELECT * FROM Menu WHERE MenuID = ?", {hostile}).RecordCount(), 0);
     }
     EXPECT_EQ(db->OpenRecordset("SELECT * FROM Menu").RecordCount(), 5);
