@@ -130,6 +130,8 @@ void frmGrammar::FillSentences(const QList<GrammarItems::Item>& Items) {
         UcPastLong* item = pastLong_[std::size_t(i)];
         item->Clean();
         item->setIsInExamMode(examPaper_);
+        // An exam numbers its questions from 1, after the worked example 0.
+        item->setNumber(short(examPaper_ ? i : i + 1));
         item->show();
         item->setRemovePunctionationAtEnd(dropsFinalMark);
         item->setQuestion(Items[i].Text);

@@ -17,8 +17,9 @@ class UcPastLong;
 // The page of the sentence that takes the focus is shown: moving on from the last sentence of a page
 // turns the page.
 //
-// On an exam paper the sentences take part in the paper: sentence k answers question k - 1, the first
-// sentence is the worked example, shown with its answer, and the focus starts on the second.
+// On an exam paper the sentences take part in the paper: sentence k answers question k - 1 and shows that
+// number, the first sentence is the worked example 0, shown with its answer, and the focus starts on the
+// second.
 class frmGrammar : public ExerciseScreenBase {
     Q_OBJECT
 

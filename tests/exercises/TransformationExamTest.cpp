@@ -76,6 +76,8 @@ TEST_F(TransformationExam, ALearnerAnswersPartThreeOfExamOneAndIsScoredTwoPoints
     // shows a result.
     UcPastLong* example = screen->PastLong(1);
     EXPECT_TRUE(example->IsExample());
+    EXPECT_EQ(example->Number(), 0) << "the example is numbered 0, the questions from 1";
+    EXPECT_EQ(screen->PastLong(11)->Number(), 10);
     EXPECT_EQ(example->TextBox()->toPlainText(), "have not seen");
     EXPECT_TRUE(screen->PastLong(2)->TextBox()->hasFocus());
     for (int i = 1; i <= 11; ++i) {
@@ -122,6 +124,7 @@ TEST_F(TransformationExam, OutsideAnExamTheSameScreenShowsResultsAndHasNoWorkedE
     screen->SetData("Exam 2 Use of English Part 3", "Use of English");
     screen->tmrClear_Timer();
     EXPECT_FALSE(screen->PastLong(1)->IsExample());
+    EXPECT_EQ(screen->PastLong(1)->Number(), 1);
     EXPECT_FALSE(screen->PastLong(1)->IsInExamMode());
     EXPECT_FALSE(screen->PastLong(1)->findChild<ItemStatusCell*>()->isHidden());
     EXPECT_TRUE(screen->PastLong(1)->TextBox()->hasFocus());
