@@ -1,6 +1,6 @@
 -- The texts of the error-correction screen (layout 'errorCorrection'): one row a line of the text, in Key
 -- order. Question holds the line; Solution the word the learner types for it: the extra word of the line,
--- the missing word of a gap, the formed word, or the rest of a rewritten sentence; "0" for a line that is
+-- the missing word of a gap or the formed word; "0" for a line that is
 -- right as it stands, "-1" for a line without a task (a heading), whose answer side is covered.
 -- In the exam parts, lines 2 and 3 are the worked examples and every line after them is a scored question,
 -- so an exam part ends with a question, never with a line without a task.
@@ -64,20 +64,6 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9512, 12, 11, 12, 'That happened during a storm (9) ..... lasted three days.', 'which;that'),
   (9513, 12, 11, 13, 'Today, with crowds every summer, it is the region''s (10) ..... popular sight.', 'most'),
 
-  -- Exam 1, part 3: key word transformations.
-  (9521, 13, 11, 1, 'Complete the second sentence with two to five words, using the word given.', '-1'),
-  (9522, 13, 11, 2, 'I last saw Ben in May. SEEN: I ..... Ben since May.   Example: have not seen', 'have not seen;haven''t seen'),
-  (9523, 13, 11, 3, 'The film was too long for me. ENOUGH: The film was ..... for me.   Example: not short enough', 'not short enough'),
-  (9524, 13, 11, 4, 'It is a pity I cannot drive. WISH: I ..... drive.', 'wish I could;wish that I could;wish I were able to;wish I was able to;wish I knew how to'),
-  (9525, 13, 11, 5, 'Somebody stole my bike last night. WAS: My bike ..... last night.', 'was stolen'),
-  (9526, 13, 11, 6, 'I am sure she forgot our meeting. MUST: She ..... our meeting.', 'must have forgotten'),
-  (9527, 13, 11, 7, 'You should not eat so much sugar. BETTER: You ..... so much sugar.', 'had better not eat'),
-  (9528, 13, 11, 8, 'Tom runs faster than Jack. AS: Jack does not run ..... Tom.', 'as fast as;so fast as;as quickly as;so quickly as'),
-  (9529, 13, 11, 9, '"I will help you," said Anna. WOULD: Anna said that she ..... me.', 'would help'),
-  (9530, 13, 11, 10, 'They started working here ten years ago. FOR: They ..... ten years.', 'have worked here for;have been working here for'),
-  (9531, 13, 11, 11, 'It was not necessary to bring food. NEED: You ..... food.', 'did not need to bring;didn''t need to bring;need not have brought;needn''t have brought'),
-  (9532, 13, 11, 12, 'Although it rained, we went out. SPITE: In ..... rain, we went out.', 'spite of the'),
-
   -- Exam 1, part 4: extra words in a letter.
   (9541, 14, 11, 1, 'Dear Sam,', '-1'),
   (9542, 14, 11, 2, 'I am writing to tell you about my new job at the zoo.   Example: -', '0'),
@@ -121,20 +107,6 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9591, 12, 12, 11, 'I wish I (8) ..... started years ago.', 'had'),
   (9592, 12, 12, 12, 'Now I go to the pool (9) ..... Saturday morning.', 'every;each;on'),
   (9593, 12, 12, 13, 'It is never too late (10) ..... learn something new.', 'to'),
-
-  -- Exam 2, part 3: key word transformations.
-  (9601, 13, 12, 1, 'Complete the second sentence with two to five words, using the word given.', '-1'),
-  (9602, 13, 12, 2, 'It is too cold to swim. WARM: It is not ..... swim.   Example: warm enough to', 'warm enough to'),
-  (9603, 13, 12, 3, 'Could you open the door? MIND: Would you ..... the door?   Example: mind opening', 'mind opening'),
-  (9604, 13, 12, 4, 'I have not been to Rome before. FIRST: It is the ..... been to Rome.', 'first time I have;first time I''ve;first time that I have;first time that I''ve'),
-  (9605, 13, 12, 5, 'They will build a new bridge. BE: A new bridge ..... built.', 'will be;is going to be'),
-  (9606, 13, 12, 6, 'I did not go because I was ill. IF: I would have gone ..... ill.', 'if I had not been;if I hadn''t been'),
-  (9607, 13, 12, 7, 'Paul is too young to drive. OLD: Paul is not ..... drive.', 'old enough to'),
-  (9608, 13, 12, 8, '"Where do you live?" he asked me. WHERE: He asked me ..... lived.', 'where I'),
-  (9609, 13, 12, 9, 'Maybe he missed the bus. MIGHT: He ..... the bus.', 'might have missed'),
-  (9610, 13, 12, 10, 'We could not go out because of the snow. PREVENTED: The snow ..... going out.', 'prevented us from'),
-  (9611, 13, 12, 11, 'She has not written for a month. SINCE: It is a month ..... wrote.', 'since she last;since she'),
-  (9612, 13, 12, 12, 'I prefer tea to coffee. RATHER: I ..... than coffee.', 'would rather have tea;would rather drink tea'),
 
   -- Exam 2, part 4: extra words in an email.
   (9621, 14, 12, 1, 'Hi Kim,', '-1'),
