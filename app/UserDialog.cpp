@@ -121,11 +121,11 @@ void UserDialog::PlaceButtons(double top) {
     save_->Move(TwipsX(ColumnLeft), TwipsY(top));
     save_->setCaption(QStringLiteral("Save"));
     save_->setEnabled(true);
-    save_->setStatus(2);
+    save_->setStatus(UcButton::Look::Standard);
     cancel_->Move(TwipsX(DialogWidth - ColumnLeft - cancel_->width()), TwipsY(top));
     cancel_->setCaption(QStringLiteral("Cancel"));
     cancel_->setEnabled(true);
-    cancel_->setStatus(2);
+    cancel_->setStatus(UcButton::Look::Standard);
     resize(DialogWidth, qRound(top + save_->height() + 24));
 }
 

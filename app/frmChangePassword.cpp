@@ -36,7 +36,7 @@ void frmChangePassword::Save() {
     newPassword->setHighlight(false);
     retyped->setHighlight(false);
     if (newPassword->Text() != retyped->Text()) {
-        cmdSave()->setStatus(2);
+        cmdSave()->setStatus(UcButton::Look::Standard);
         newPassword->setSpecialFocus();
         newPassword->setHighlight(true);
         retyped->setHighlight(true);

@@ -128,7 +128,7 @@ void frmMsg::Layout() {
         button->setCaption(captions[i]);
         button->setEnabled(true);
     }
-    buttons_[0]->setStatus(2);
+    buttons_[0]->setStatus(UcButton::Look::Standard);
     if (!buttons_[0]->isHidden()) {
         buttons_[0]->setFocus();
     }
@@ -182,7 +182,7 @@ void frmMsg::ShowButtons(bool yes, bool no, bool cancel) {
         noButton->setVisible(false);
     }
     for (UcButton* button : buttons_) {
-        button->setStatus(2);
+        button->setStatus(UcButton::Look::Standard);
     }
 }
 

@@ -43,7 +43,7 @@ void frmNewUser::Save() {
         }
     }
     if (missing) {
-        cmdSave()->setStatus(2);
+        cmdSave()->setStatus(UcButton::Look::Standard);
         Tell(QStringLiteral("Please correct the highlighted fields"));
         return;
     }

@@ -100,7 +100,7 @@ void frmSoundProperties::Form_Load() {
     ok->setEnabled(true);
     header_->setWidth(TwipsX(dialogWidth - 2));
     resize(dialogWidth, dialogHeight);
-    ok->setStatus(2);
+    ok->setStatus(UcButton::Look::Standard);
 }
 
 QLabel* frmSoundProperties::AddCaption(int index, const QString& text, const QRect& frame) {

@@ -28,13 +28,13 @@ UcButton::UcButton(QWidget* parent)
 }
 
 bool UcButton::Enabled() {
-    PaintStatus(enabled_ ? 0 : 3);
+    PaintStatus(enabled_ ? Look::Plain : Look::Disabled);
     return enabled_;
 }
 
 void UcButton::setEnabled(bool Enabled) {
     enabled_ = Enabled;
-    PaintStatus(enabled_ ? 0 : 3);
+    PaintStatus(enabled_ ? Look::Plain : Look::Disabled);
 }
 
 void UcButton::setCaption(const QString& Caption) {
@@ -42,12 +42,12 @@ void UcButton::setCaption(const QString& Caption) {
     update();
 }
 
-int UcButton::Status() {
+UcButton::Look UcButton::Status() {
     PaintStatus(status_);
     return status_;
 }
 
-void UcButton::setStatus(int Status) {
+void UcButton::setStatus(Look Status) {
     status_ = Status;
     PaintStatus(status_);
 }
@@ -56,33 +56,33 @@ void UcButton::Clean() {
     if (!hover_) {
         return;
     }
-    PaintStatus(hasFocus_ ? 5 : saved_);
+    PaintStatus(hasFocus_ ? Look::FocusAfterHover : saved_);
     hover_ = false;
 }
 
-void UcButton::PaintStatus(int state) {
+void UcButton::PaintStatus(Look state) {
     frame_ = Palette::Navy;
     switch (state) {
-    case 0:
+    case Look::Plain:
         back_ = Palette::LightGrey;
         fore_ = Palette::Navy;
         break;
-    case 1:
+    case Look::Hover:
         back_ = Palette::Orange;
         fore_ = Palette::Navy;
         break;
-    case 2:
+    case Look::Standard:
         back_ = Palette::BlueGrey;
         fore_ = Palette::White;
         break;
-    case 3:
+    case Look::Disabled:
         back_ = Palette::LightGrey;
         fore_ = Palette::Grey;
         break;
-    case 4:
+    case Look::Focus:
         frame_ = Palette::Orange;
         break;
-    case 5:
+    case Look::FocusAfterHover:
         frame_ = Palette::Orange;
         back_ = Palette::BlueGrey;
         fore_ = Palette::White;
@@ -105,7 +105,7 @@ void UcButton::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     saved_ = Status();
-    PaintStatus(1);
+    PaintStatus(Look::Hover);
     hover_ = true;
 }
 
@@ -135,7 +135,7 @@ void UcButton::focusInEvent(QFocusEvent* event) {
     ControlBase::focusInEvent(event);
     hasFocus_ = true;
     saved_ = Status();
-    PaintStatus(4);
+    PaintStatus(Look::Focus);
 }
 
 void UcButton::focusOutEvent(QFocusEvent* event) {

@@ -5,13 +5,16 @@
 #include <QColor>
 #include <QString>
 
-// The push button: 87 x 24 px, a centred caption on a coloured field inside a 1-px frame. Six looks
-// (PaintStatus): 0 plain, 1 hover, 2 standard, 3 disabled, 4 focus (frame only), 5 focus after hover.
-// The button reacts to nothing until the host sets Enabled; several reads repaint it, as noted.
+// The push button: 87 x 24 px, a centred caption on a coloured field inside a 1-px frame, in one of six
+// looks. The button reacts to nothing until the host sets Enabled; several reads repaint it, as noted.
 class UcButton : public ControlBase {
     Q_OBJECT
 
 public:
+    // The looks, numbered as the stored status: Focus turns only the frame orange; a number beyond the
+    // last turns the frame navy and changes nothing else.
+    enum class Look { Plain = 0, Hover = 1, Standard = 2, Disabled = 3, Focus = 4, FocusAfterHover = 5 };
+
     explicit UcButton(QWidget* parent = nullptr);
 
     bool isSet() const { return isSet_; }
@@ -26,8 +29,8 @@ public:
     void setCaption(const QString& Caption);
 
     // The resting look; the read paints it before returning.
-    int Status();
-    void setStatus(int Status);
+    Look Status();
+    void setStatus(Look Status);
 
     // Drops the hover look: back to the look saved when the hover began (5 while the button has the focus).
     void Clean();
@@ -45,14 +48,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintStatus(int state);
+    void PaintStatus(Look state);
     void Press();
 
     bool isSet_ = false;
     QString caption_;
-    int status_ = 0;
+    Look status_ = Look::Plain;
     bool enabled_ = false;
-    int saved_ = 0;
+    Look saved_ = Look::Plain;
     bool hasFocus_ = false;
     bool hover_ = false;
     long frame_;

@@ -161,7 +161,7 @@ void frmPrintSettings::Form_Load() {
                   TwipsY(buttonTop));
     for (UcButton* button : {save_, cancel_}) {
         button->setEnabled(true);
-        button->setStatus(2);
+        button->setStatus(UcButton::Look::Standard);
     }
 
     FillPrinterList();
@@ -236,7 +236,7 @@ void frmPrintSettings::ScrollClicked(bool UpDown) {
 }
 
 void frmPrintSettings::Save() {
-    save_->setStatus(2);
+    save_->setStatus(UcButton::Look::Standard);
     if (chosenLine_ > 0) mdlPrint::setPrinter(printers_->Line(short(chosenLine_)));
     mdlPrint::setTopMargin(MarginValue(margins_[TopMargin]->Text()));
     mdlPrint::setRightMargin(MarginValue(margins_[RightMargin]->Text()));

@@ -111,7 +111,7 @@ frmVocPrint::frmVocPrint(QWidget* parent)
         for (auto [button, caption] : {std::pair{save_, "Print"}, std::pair{cancel_, "Cancel"}}) {
             button->setCaption(caption);
             button->setEnabled(true);
-            button->setStatus(2);
+            button->setStatus(UcButton::Look::Standard);
         }
         const int buttonTop = height - kGap - save_->height();
         save_->Move(TwipsX(kButtonLeft), TwipsY(buttonTop));
@@ -171,7 +171,7 @@ void frmVocPrint::cmdSave_ClickButton() {
             step = kStepCardPages;
             count = VocPrintSelection::WordsToPass(count, true, VocPrintSelection::PagesValue(pages_->Text()));
         }
-        save_->setStatus(2);
+        save_->setStatus(UcButton::Look::Standard);
         QString columnName = column.mid(1, column.size() - 2);
         const mdlPrint::PrintWordList list = VocPrintSelection::BuildList(rows, count, columnName);
         step = cards ? kStepCardsPrint : kStepListPrint;

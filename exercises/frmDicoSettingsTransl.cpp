@@ -95,7 +95,7 @@ frmDicoSettingsTransl::frmDicoSettingsTransl(QWidget* parent)
     for (auto [button, caption] : {std::pair{save_, "Start"}, std::pair{cancel_, "Cancel"}}) {
         button->setCaption(caption);
         button->setEnabled(true);
-        button->setStatus(2);
+        button->setStatus(UcButton::Look::Standard);
     }
     connect(save_, &UcButton::ClickButton, this, &frmDicoSettingsTransl::cmdSave_ClickButton);
     connect(cancel_, &UcButton::ClickButton, this, &frmDicoSettingsTransl::reject);

@@ -104,7 +104,7 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QL
     close_->Move(TwipsX(kWidth - kMargin - close_->width()), TwipsY(buttonTop));
     close_->setCaption("Close");
     close_->setEnabled(true);
-    close_->setStatus(2);
+    close_->setStatus(UcButton::Look::Standard);
     connect(close_, &UcButton::ClickButton, this, &QDialog::reject);
 
     resize(kWidth, buttonTop + close_->height() + kButtonGap);

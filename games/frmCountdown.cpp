@@ -33,7 +33,6 @@ constexpr int kMessageTopPx = 400;
 constexpr int kMessageHeightPx = 80;
 constexpr int kButtonsBelowMessagePx = 82;
 // The button look without hover: blue-grey.
-constexpr int kButtonStatus = 2;
 
 // Each row of thirteen keys is centred in the area.
 int KeyLeft(int Column) {
@@ -101,7 +100,7 @@ void frmCountdown::LayOut() {
         b->setObjectName(name);
         b->setCaption(caption);
         b->setEnabled(true);
-        b->setStatus(kButtonStatus);
+        b->setStatus(UcButton::Look::Standard);
         b->hide();
         return b;
     };

@@ -117,7 +117,7 @@ void frmExtendedHelp::SetUp() {
 
         State().library.setFilename(mdlGlobalConst::AppPath() + QStringLiteral("tvHlpDemo.dll"));
 
-        button_->setStatus(2);
+        button_->setStatus(UcButton::Look::Standard);
         header_->setCaption(QStringLiteral("Help"));
     });
 }
@@ -157,7 +157,7 @@ UcButton* frmExtendedHelp::cmdButton(int index) const { return index == 0 ? butt
 
 void frmExtendedHelp::activeButton(int Number) {
     if (UcButton* button = cmdButton(Number)) {
-        button->setStatus(2);
+        button->setStatus(UcButton::Look::Standard);
     }
 }
 

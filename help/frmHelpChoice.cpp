@@ -87,7 +87,7 @@ void frmHelpChoice::SetUp() {
     cancel_->setCaption(QStringLiteral("OK"));
     cancel_->Move(TwipsX((ChoiceWindowWidth - cancel_->width()) / 2), TwipsY(ChoiceWindowHeight - 10 - cancel_->height()));
     cancel_->setEnabled(true);
-    cancel_->setStatus(2);
+    cancel_->setStatus(UcButton::Look::Standard);
     scrollCheckPending_ = false;
 }
 

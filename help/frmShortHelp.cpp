@@ -83,7 +83,7 @@ void frmShortHelp::SetLink(const QString& MoreHelpText, short HelpID) {
 
 void frmShortHelp::activeButton(int Number) {
     if (Number >= 0 && Number < 3) {
-        cmdButton(Number)->setStatus(2);
+        cmdButton(Number)->setStatus(UcButton::Look::Standard);
     }
 }
 

@@ -45,12 +45,12 @@ frmPassword::frmPassword(QWidget* parent)
     ok_->Move(TwipsX(kFieldLeft), TwipsY(kButtonsTop));
     ok_->setCaption(QStringLiteral("OK"));
     ok_->setEnabled(true);
-    ok_->setStatus(2);
+    ok_->setStatus(UcButton::Look::Standard);
     cancel_->setObjectName(QStringLiteral("cmdCancel"));
     cancel_->Move(TwipsX(kDialogWidth - kFieldLeft - cancel_->width()), TwipsY(kButtonsTop));
     cancel_->setCaption(QStringLiteral("Cancel"));
     cancel_->setEnabled(true);
-    cancel_->setStatus(2);
+    cancel_->setStatus(UcButton::Look::Standard);
     resize(kDialogWidth, kButtonsTop + ok_->height() + 24);
 
     connect(password_, &UcTextField::EnterPress, this, &frmPassword::cmdOK_Click);

@@ -70,13 +70,13 @@ TEST_F(UcButtonTest, StatusPaintsEachOfTheLooks) {
     };
     const Case cases[] = {{0, Plain}, {1, Hover}, {2, Standard}, {3, Disabled}, {5, FocusAfterHover}};
     for (const Case& c : cases) {
-        button->setStatus(c.status);
+        button->setStatus(UcButton::Look(c.status));
         ExpectLook(c.look, qPrintable(QString("status %1").arg(c.status)));
     }
-    button->setStatus(2);
-    button->setStatus(4);
+    button->setStatus(UcButton::Look::Standard);
+    button->setStatus(UcButton::Look::Focus);
     ExpectLook({Palette::Orange, Palette::BlueGrey, Palette::White}, "status 4 turns only the frame");
-    button->setStatus(7);
+    button->setStatus(UcButton::Look(7));
     ExpectLook(Standard, "status 7 turns the frame navy and nothing else");
 }
 
@@ -93,14 +93,14 @@ TEST_F(UcButtonTest, NeverEnabledItShowsPlainAndRaisesNothingButAClickShowsItDis
 
 TEST_F(UcButtonTest, EnabledClicksAnywhereRaiseClickButtonAndLeaveTheStatus) {
     button->setEnabled(true);
-    button->setStatus(2);
+    button->setStatus(UcButton::Look::Standard);
     QSignalSpy clicks(button, &UcButton::ClickButton);
     for (const QPoint at : {QPoint(0, 0), QPoint(2, 2), QPoint(40, 12)}) {  // frame, field, caption
         Click(button, at);
     }
     Click(button, QPoint(40, 12), Qt::RightButton);
     EXPECT_EQ(clicks.count(), 3);
-    EXPECT_EQ(button->Status(), 2);
+    EXPECT_EQ(button->Status(), UcButton::Look::Standard);
 }
 
 TEST_F(UcButtonTest, FocusedAndEnabledEnterAndEscapeEachRaiseClickButtonOnce) {
@@ -119,17 +119,17 @@ TEST_F(UcButtonTest, FocusedAndEnabledEnterAndEscapeEachRaiseClickButtonOnce) {
 
 TEST_F(UcButtonTest, ReadingEnabledRepaintsThePlainLookAndReadingStatusBringsItBack) {
     button->setEnabled(true);
-    button->setStatus(2);
+    button->setStatus(UcButton::Look::Standard);
     ExpectLook(Standard, "standard");
     EXPECT_TRUE(button->Enabled());
     ExpectLook(Plain, "after reading Enabled");
-    EXPECT_EQ(button->Status(), 2);
+    EXPECT_EQ(button->Status(), UcButton::Look::Standard);
     ExpectLook(Standard, "after reading Status");
 }
 
 TEST_F(UcButtonTest, HoverStaysWhenThePointerLeavesUntilClean) {
     button->setEnabled(true);
-    button->setStatus(2);
+    button->setStatus(UcButton::Look::Standard);
     PointerMove(button, QPoint(2, 2));
     ExpectLook(Standard, "over the field beside the caption nothing happens");
     PointerMove(button, QPoint(40, 12));
@@ -147,7 +147,7 @@ TEST_F(UcButtonTest, HoverStaysWhenThePointerLeavesUntilClean) {
 
 TEST_F(UcButtonTest, FocusHoverAndCleanShowFiveThenFocusLossTheStatusReadAtHover) {
     button->setEnabled(true);
-    button->setStatus(2);
+    button->setStatus(UcButton::Look::Standard);
     button->setFocus();
     ExpectLook({Palette::Orange, Palette::BlueGrey, Palette::White}, "focus");
     PointerMove(button, QPoint(40, 12));
@@ -160,7 +160,7 @@ TEST_F(UcButtonTest, FocusHoverAndCleanShowFiveThenFocusLossTheStatusReadAtHover
 
 TEST_F(UcButtonTest, ShowingAgainPaintsTheStoredStatusAndEndsTheHover) {
     button->setEnabled(true);
-    button->setStatus(2);
+    button->setStatus(UcButton::Look::Standard);
     PointerMove(button, QPoint(40, 12));
     window.hide();
     window.show();
@@ -177,7 +177,7 @@ TEST_F(UcButtonTest, CaptionAndIsSetAreStoredAsWritten) {
 }
 
 TEST_F(UcButtonTest, ALongCaptionStaysInsideTheButton) {
-    button->setStatus(2);
+    button->setStatus(UcButton::Look::Standard);
     button->setCaption(QStringLiteral("A caption far too long for the button, on several lines\nand more"));
     const QImage picture = Picture(button);
     for (int x = 0; x < 87; ++x) {

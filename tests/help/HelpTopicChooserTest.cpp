@@ -107,7 +107,7 @@ TEST_F(HelpTopicChooser, SetUpLaysOutTheWindow) {
     EXPECT_EQ(chooser_.PromptArea().left(), 29);
     EXPECT_EQ(chooser_.PromptArea().bottom() + 1, 58 - 2);
     EXPECT_EQ(chooser_.cmdCancel()->Caption(), "OK");
-    EXPECT_EQ(chooser_.cmdCancel()->Status(), 2);
+    EXPECT_EQ(chooser_.cmdCancel()->Status(), UcButton::Look::Standard);
     EXPECT_EQ(chooser_.cmdCancel()->geometry(), QRect((537 - 87) / 2, 331 - 10 - 24, 87, 24));
     EXPECT_FALSE(chooser_.ScrollCheckPending());
     EXPECT_FALSE(chooser_.PrinterScroll()->UpActive());

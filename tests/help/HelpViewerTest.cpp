@@ -58,7 +58,7 @@ TEST_F(HelpViewer, SetUpLaysOutTheWindowAndLoadsTheLibrary) {
     EXPECT_EQ(viewer_->lblMoreHelp()->geometry(), QRect(3, 439, 694, 18));
     EXPECT_TRUE(viewer_->lblMoreHelp()->isHidden());
     EXPECT_EQ(viewer_->cmdButton(0)->Caption(), "OK");
-    EXPECT_EQ(viewer_->cmdButton(0)->Status(), 2);
+    EXPECT_EQ(viewer_->cmdButton(0)->Status(), UcButton::Look::Standard);
     EXPECT_NEAR(viewer_->cmdButton(0)->x(), (700 - 87) / 2.0, 0.5);
     EXPECT_EQ(viewer_->cmdButton(0)->y(), 470);
     EXPECT_EQ(frmExtendedHelp::HelpLibrary().Filename(), program_.Folder() + "tvHlpDemo.dll");

@@ -98,7 +98,7 @@ TEST(ShortHelp, WithoutFlagsOnlyACentredOkShowsAndButtonOrClosePictureAnswerOne)
             UcButton* ok = d.cmdButton(1);
             EXPECT_FALSE(ok->isHidden());
             EXPECT_EQ(ok->Caption(), "OK");
-            EXPECT_EQ(ok->Status(), 2);
+            EXPECT_EQ(ok->Status(), UcButton::Look::Standard);
             EXPECT_EQ(ok->geometry(),
                       QRect(int(std::lround((d.width() - 319) / 2.0 + 116)), d.height() - 30, 87, 24));
             EXPECT_FALSE(d.MoreHelpVisible());

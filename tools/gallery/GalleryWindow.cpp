@@ -59,7 +59,7 @@ GalleryWindow::GalleryWindow() {
         auto* button = Place<UcButton>(10 + status * ButtonPitch, 82);
         button->setCaption(QStringLiteral("Status %1").arg(status));
         button->setEnabled(true);
-        looks_.push_back([button, status] { button->setStatus(status); });
+        looks_.push_back([button, status] { button->setStatus(UcButton::Look(status)); });
     }
     Heading(QStringLiteral("UcButton: hover; focus; focus, hover, Clean; never enabled, clicked; long caption"), 114);
     const QStringList interactions{QStringLiteral("Hover"), QStringLiteral("Focus"), QStringLiteral("Focus+Clean"),
@@ -70,7 +70,7 @@ GalleryWindow::GalleryWindow() {
         button->setEnabled(i != 3);
         looks_.push_back([button, i] {
             if (i != 3) {
-                button->setStatus(2);
+                button->setStatus(UcButton::Look::Standard);
             }
             switch (i) {
             case 0:
@@ -178,7 +178,7 @@ GalleryWindow::GalleryWindow() {
         button->move(55 + i * 100, 80);
         button->setCaption(i == 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
         button->setEnabled(true);
-        looks_.push_back([button] { button->setStatus(2); });
+        looks_.push_back([button] { button->setStatus(UcButton::Look::Standard); });
     }
 
     auto* menuBars = new MenuBarPage(this);
