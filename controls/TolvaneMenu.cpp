@@ -313,7 +313,7 @@ void TolvaneMenu::DoButtonClick(int Index) {
 }
 
 void TolvaneMenu::ShowBlockedMessage() {
-    mdlCommon::ShowMessage(nullptr, QString::fromLatin1(BlockedNotice), QString(), false, false, false);
+    mdlCommon::ShowMessage(nullptr, QString::fromLatin1(BlockedNotice), QString());
 }
 
 // --- Exam mode --------------------------------------------------------------------------------------------

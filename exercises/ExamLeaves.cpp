@@ -43,7 +43,7 @@ void StartPaperOf(ExerciseScreen& screen) {
                                        "begins with part 1.")
                             .arg(mdlExamsCommon::PaperName(paperNr))
                             .arg(PaperLength(paperNr) / 60);
-    if (mdlCommon::ShowMessage(screen.Window(), ask, {}, true, true) != platform::MsgYes) return;
+    if (mdlCommon::ShowMessage(screen.Window(), ask, {}, {.yes = true, .no = true}) != platform::MsgYes) return;
     // An exam's number is its key in the exam menu.
     StartPaper(*exam, paperNr, *exam, *paperKey);
 }

@@ -142,7 +142,7 @@ bool frmDicoTransEx::GetRecords() {
     WordRS_ = mdlGlobalConst::gDatabase->OpenRecordset(WordStatement_.Sql, WordStatement_.Params);
     if (WordRS_.RecordCount() == 0) {
         const platform::MsgButton answer = mdlCommon::ShowMessage(
-            this, "No words found. Would you like to choose another letter?", "", true, true, false);
+            this, "No words found. Would you like to choose another letter?", "", {.yes = true, .no = true});
         Leave(answer == platform::MsgYes);
         return false;
     }

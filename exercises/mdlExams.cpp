@@ -130,7 +130,7 @@ void EndPaper(bool askFirst) {
     } done;
 
     if (askFirst) {
-        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {}, true, true) !=
+        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {}, {.yes = true, .no = true}) !=
             platform::MsgYes) {
             return;
         }

@@ -28,10 +28,9 @@ platform::MsgButton ShowDialog(const ShortHelpRequest& request) {
 
 } // namespace
 
-platform::MsgButton ShowShortHelp(QWidget* Owner, const QString& Message, const QString& Title, bool ShowYes,
-                                  bool ShowNo, bool ShowCancel, bool /*Flag4*/, const QString& MoreHelpText,
-                                  int HelpID) {
-    const ShortHelpRequest request{Owner, Message, Title, ShowYes, ShowNo, ShowCancel, MoreHelpText, HelpID};
+platform::MsgButton ShowShortHelp(QWidget* Owner, const QString& Message, const QString& Title,
+                                  platform::MsgButtons Buttons, const QString& MoreHelpText, int HelpID) {
+    const ShortHelpRequest request{{Buttons, Owner, Message, Title}, MoreHelpText, HelpID};
     return Handler() ? Handler()(request) : ShowDialog(request);
 }
 

@@ -57,8 +57,7 @@ void ShowHelpByID(const QString& Caption, short HelpID) { ShowHelp(Forms::Front(
 
 void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, const QVariant& Topics) {
     if (Text(HelpID).isEmpty()) {
-        mdlCommon::ShowShortHelp(Owner, QStringLiteral("No help available for the topic"), QStringLiteral("Help"),
-                                 false, false, false, false, QString(), 0);
+        mdlCommon::ShowShortHelp(Owner, QStringLiteral("No help available for the topic"), QStringLiteral("Help"));
         return;
     }
     const QString number = QString::number(ToHelpNumber(HelpID));
@@ -104,7 +103,7 @@ void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitI
                                            QStringLiteral("Description_1"), true, {number}));
             document = ToHelpNumber(number);
         }
-        mdlCommon::ShowShortHelp(Owner, Text(value), QString(), false, false, false, false, title, document);
+        mdlCommon::ShowShortHelp(Owner, Text(value), QString(), {}, title, document);
         return;
     }
     if (ReadsAsNumber(value)) {

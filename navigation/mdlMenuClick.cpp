@@ -489,8 +489,8 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
         return;
     }
     const QString name = gCurrentUser;
-    if (mdlCommon::ShowMessage(owner, "Would you really like to delete user " + name + "?", {}, true, true) !=
-        platform::MsgYes) {
+    if (mdlCommon::ShowMessage(owner, "Would you really like to delete user " + name + "?", {},
+                               {.yes = true, .no = true}) != platform::MsgYes) {
         return;
     }
     const bool deleted = mdlUser::DeleteUser(name);

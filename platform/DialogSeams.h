@@ -20,13 +20,17 @@ namespace platform {
 // The button that closed the box; a box with none of the three flags shows a single "OK" in the Cancel slot.
 enum MsgButton : int { MsgYes = 0, MsgCancel = 1, MsgOK = MsgCancel, MsgNo = 2 };
 
-struct MessageBoxRequest {
-    QWidget* owner = nullptr;
-    QString message;
-    QString title;
+// The buttons a box shows besides the lone "OK", named where the box is asked for: {.yes = true, .no = true}.
+struct MsgButtons {
     bool yes = false;
     bool no = false;
     bool cancel = false;
+};
+
+struct MessageBoxRequest : MsgButtons {
+    QWidget* owner = nullptr;
+    QString message;
+    QString title;
 };
 
 using MessageBoxHandler = std::function<MsgButton(const MessageBoxRequest&)>;

@@ -114,7 +114,9 @@ TEST_F(MessageBox, YesAndNoTakeTheOuterSlotsAndTheClosePictureAnswersCancel) {
             EXPECT_EQ(box.focusWidget(), box.cmdButton(0));
             c.act(box);
         });
-        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Save your answers?", "Question", true, true), c.answer) << c.press;
+        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Save your answers?", "Question", {.yes = true, .no = true}),
+                  c.answer)
+            << c.press;
     }
 }
 
@@ -131,7 +133,8 @@ TEST_F(MessageBox, EachFlagShowsItsOwnButton) {
             EXPECT_EQ(box.cmdButton(1)->Caption(), "Cancel");
             box.reject();
         });
-        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "?", {}, c.yes, c.no, c.cancel), platform::MsgCancel)
+        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "?", {}, {.yes = c.yes, .no = c.no, .cancel = c.cancel}),
+                  platform::MsgCancel)
             << "closed otherwise than by a button";
     }
 }
@@ -142,7 +145,7 @@ TEST_F(MessageBox, EnterOnTheFocusedButtonPressesIt) {
             box.cmdButton(button)->setFocus();
             QTest::keyClick(box.focusWidget(), Qt::Key_Return);
         });
-        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Go on?", {}, true, true), button);
+        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Go on?", {}, {.yes = true, .no = true}), button);
     }
 }
 
@@ -164,8 +167,8 @@ TEST_F(MessageBox, EscapeAnswersAsTheClosePictureWhateverHasTheFocus) {
             focused = box.focusWidget();
             QTest::keyClick(focused, Qt::Key_Escape);
         });
-        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Would you really like to delete user Ann?", {}, c.yes, c.no,
-                                         c.cancel),
+        EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Would you really like to delete user Ann?", {},
+                                         {.yes = c.yes, .no = c.no, .cancel = c.cancel}),
                   platform::MsgCancel)
             << "focus on " << c.focus;
         EXPECT_NE(focused, nullptr) << c.focus;
@@ -246,18 +249,18 @@ TEST_F(MessageBox, ABoxAskedForWhileOneIsUpShowsOverItAndEachAnswersItsCaller) {
             EXPECT_TRUE(outer.isVisible());
             ClickButton(box.cmdButton(2));
         });
-        inner = mdlCommon::ShowMessage(&outer, "Time is up", {}, true, true);
+        inner = mdlCommon::ShowMessage(&outer, "Time is up", {}, {.yes = true, .no = true});
         EXPECT_TRUE(outer.isVisible()) << "the outer box waits for its own answer";
         ClickButton(outer.cmdButton(0));
     });
-    EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Leave the exam?", {}, true, true), platform::MsgYes);
+    EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Leave the exam?", {}, {.yes = true, .no = true}), platform::MsgYes);
     EXPECT_EQ(inner, platform::MsgNo);
 }
 
 TEST_F(MessageBox, AnOwnerDeletedMeanwhileTakesTheBoxAlongAndTheAnswerIsCancel) {
     auto* owner = new QWidget;
     WhenShown([owner](frmMsg&) { delete owner; });
-    EXPECT_EQ(mdlCommon::ShowMessage(owner, "Still here?", {}, true, true), platform::MsgCancel);
+    EXPECT_EQ(mdlCommon::ShowMessage(owner, "Still here?", {}, {.yes = true, .no = true}), platform::MsgCancel);
 }
 
 TEST_F(MessageBox, CodeThatKnowsOnlyTheSeamGetsTheRealBox) {
@@ -271,7 +274,7 @@ TEST_F(MessageBox, CodeThatKnowsOnlyTheSeamGetsTheRealBox) {
 TEST(MessageBoxSeam, TestsAnswerInPlaceOfTheBox) {
     platform::ScopedDialogSeams seams;
     seams.AnswerMessageBox(platform::MsgNo);
-    EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Delete the user?", "Users", true, true), platform::MsgNo);
+    EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Delete the user?", "Users", {.yes = true, .no = true}), platform::MsgNo);
     ASSERT_EQ(seams.MessageBoxes().size(), 1U);
     const platform::MessageBoxRequest& request = seams.MessageBoxes().front();
     EXPECT_EQ(request.message, "Delete the user?");

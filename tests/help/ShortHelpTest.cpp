@@ -105,7 +105,7 @@ TEST(ShortHelp, WithoutFlagsOnlyACentredOkShowsAndButtonOrClosePictureAnswerOne)
             ok->setFocus();
             close(d);
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Look at the verb.", "", false, false, false, true, "", 0),
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Look at the verb.", ""),
                   platform::MsgOK);
     }
 }
@@ -133,7 +133,7 @@ TEST(ShortHelp, EachAskedButtonAnswersItsIndexInsideAWindowWideEnoughForTheRow) 
             }
             ClickButton(d.cmdButton(c.press));
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Go on?", "Tip", c.yes, c.no, c.cancel, false, "", 0),
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Go on?", "Tip", {.yes = c.yes, .no = c.no, .cancel = c.cancel}),
                   MsgButton(c.press));
     }
 }
@@ -166,7 +166,8 @@ TEST(ShortHelp, EscapeAnswersAsTheClosePictureWhateverHasTheFocusAndEnterPresses
             EXPECT_TRUE(focused->hasFocus());
             QTest::keyClick(focused, c.key);
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Go on?", "Tip", c.yes, c.no, c.cancel, false, "", 0), c.answer);
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Go on?", "Tip", {.yes = c.yes, .no = c.no, .cancel = c.cancel}),
+                  c.answer);
     }
 }
 
@@ -257,8 +258,7 @@ TEST_F(ShortHelpLink, AClickOpensTheDocumentModallyOverTheDialogWhichStaysOpen) 
         EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr) << "the viewer is unloaded once closed";
         ClickButton(d.cmdButton(1));
     });
-    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Use the present perfect.", "", false, false, false, false,
-                                       "Tenses", 29),
+    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Use the present perfect.", "", {}, "Tenses", 29),
               platform::MsgOK);
     EXPECT_TRUE(viewerSeen);
     EXPECT_TRUE(seams_.ErrorReports().isEmpty());
@@ -273,7 +273,7 @@ TEST_F(ShortHelpLink, AMissingDocumentIsReportedAtLoadingItAndTheDialogStaysUsab
         EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
         ClickButton(d.cmdButton(1));
     });
-    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", 9999),
+    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", {}, "Topic", 9999),
               platform::MsgOK);
     ASSERT_EQ(seams_.ErrorReports().size(), 1);
     const QString report = seams_.ErrorReports().back();
@@ -298,7 +298,7 @@ TEST_F(ShortHelpLink, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndTheD
             EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
             ClickButton(d.cmdButton(1));
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", false, false, false, false, "Topic", 29),
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", {}, "Topic", 29),
                   platform::MsgOK);
         ASSERT_EQ(seams_.ErrorReports().size(), before + 1);
         const QString report = seams_.ErrorReports().back();
@@ -319,7 +319,7 @@ TEST_F(ShortHelpLink, AnOwnerDeletedWhileTheDocumentIsShownTakesBothDialogsWithI
         });
         Click(&d, d.MoreHelpArea().center());
     });
-    EXPECT_EQ(mdlCommon::ShowShortHelp(owner, "Use the present perfect.", "", false, false, false, false, "Tenses",
+    EXPECT_EQ(mdlCommon::ShowShortHelp(owner, "Use the present perfect.", "", {}, "Tenses",
                                        29),
               platform::MsgCancel);
     EXPECT_TRUE(viewerSeen);

@@ -11,7 +11,8 @@ using namespace platform;
 
 TEST(DialogSeams, WithoutHandlersMessagesGoToStderrAndTheProgramGoesOn) {
     testing::internal::CaptureStderr();
-    const MsgButton answer = ShowMessageBox({nullptr, "Could not load exercise X", "Tolvane", true, true, false});
+    const MsgButton answer =
+        ShowMessageBox({{.yes = true, .no = true}, nullptr, "Could not load exercise X", "Tolvane"});
     const ErrorReportChoice choice = ShowErrorReport("Error in Form_Load");
     const std::string written = testing::internal::GetCapturedStderr();
 
@@ -29,9 +30,9 @@ TEST(DialogSeams, ScopedSeamsRecordEveryRequestAndGiveScriptedAnswersInOrder) {
     seams.AnswerPlatformMsgBox(vbCancel);
     seams.AnswerErrorReport(ErrorReportChoice::Exit);
 
-    EXPECT_EQ(ShowMessageBox({&owner, "Delete user?", "", true, true, false}), MsgNo);
-    EXPECT_EQ(ShowMessageBox({nullptr, "Sure?", "Users", true, true, true}), MsgYes);
-    EXPECT_EQ(ShowMessageBox({nullptr, "Done", "", false, false, false}), MsgOK) << "answers ran out";
+    EXPECT_EQ(ShowMessageBox({{.yes = true, .no = true}, &owner, "Delete user?", ""}), MsgNo);
+    EXPECT_EQ(ShowMessageBox({{.yes = true, .no = true, .cancel = true}, nullptr, "Sure?", "Users"}), MsgYes);
+    EXPECT_EQ(ShowMessageBox({{}, nullptr, "Done", ""}), MsgOK) << "answers ran out";
 
     EXPECT_EQ(PlatformMsgBox("Retry?", vbOKCancel | vbExclamation, "  Error"), vbCancel);
     EXPECT_EQ(ErrorReportChoice::Exit, ShowErrorReport("first"));
@@ -84,14 +85,14 @@ TEST(DialogSeams, ScopeRestoresTheHandlersItReplaced) {
         ScopedDialogSeams outer;
         {
             ScopedDialogSeams inner;
-            ShowMessageBox({nullptr, "inner", "", false, false, false});
+            ShowMessageBox({{}, nullptr, "inner", ""});
             EXPECT_EQ(inner.MessageBoxes().size(), 1u);
         }
-        ShowMessageBox({nullptr, "outer", "", false, false, false});
+        ShowMessageBox({{}, nullptr, "outer", ""});
         ASSERT_EQ(outer.MessageBoxes().size(), 1u);
         EXPECT_EQ(outer.MessageBoxes()[0].message, "outer");
     }
-    EXPECT_EQ(ShowMessageBox({nullptr, "box", "", true, true, false}), MsgNo);
+    EXPECT_EQ(ShowMessageBox({{.yes = true, .no = true}, nullptr, "box", ""}), MsgNo);
     EXPECT_EQ(PlatformMsgBox("platform", vbAbortRetryIgnore), vbIgnore);
     EXPECT_EQ(ShowErrorReport("report"), ErrorReportChoice::Exit);
     EXPECT_EQ(installed, QStringList({"box", "platform", "report"}));
