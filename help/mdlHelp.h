@@ -18,7 +18,7 @@ enum HelpMode : short { ItemHelp = 1, ExerciseHelp = 2 };
 
 // A help number as the help-data library names its documents: a number, or a text holding one with
 // blanks around it, whose value is a whole number of the 16-bit range (" 12 " and "12.0" give 12). Anything
-// else raises AppError with the runtime's source "Tolvane": Type mismatch for Null, "", a text that is no
+// else raises AppError with the source "Tolvane": Type mismatch for Null, "", a text that is no
 // number and a number with a fraction ("12.5"), Overflow for a whole number outside -32768..32767.
 short ToHelpNumber(const QVariant& value);
 
@@ -38,9 +38,8 @@ void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, c
 void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitID, const QString& ExerciseID,
                       const QString& ItemID, const QString& Column, short Mode);
 
-// "HELP" for the themes Use of English, Listening and Reading, "HELP_ID" for all others. Leaves Theme
-// lower-cased, as the screens rely on.
-QString GetHelpColumn(QString& Theme);
+// "HELP" for the themes Use of English, Listening and Reading (in any case), "HELP_ID" for all others.
+QString GetHelpColumn(const QString& Theme);
 
 // The exercise's HELP_FILE_ONLY flag; no row, Null or "" read False.
 bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID);

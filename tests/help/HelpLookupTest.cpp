@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,7 @@
 namespace {
 
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Help', 1, 'Tenses'), ('Help', 2, 'Sentence Patterns');
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) VALUES
   ('Help', 1, 1, 'Present Simple', 10), ('Help', 1, 2, 'Present Perfect', 11), ('Help', 1, 3, 'Past Forms', 12),
@@ -87,9 +86,8 @@ protected:
     ViewerShown ExerciseHelp(const QString& theme, const QString& unit, const QString& exercise, const QString& item,
                              short mode) {
         return Run([&] {
-            QString lowered = theme;
-            const QString column = mdlHelp::GetHelpColumn(lowered);
-            mdlHelp::ShowExerciseHelp(&owner_, lowered, unit, exercise, item, column, mode);
+            const QString lowered = theme.toLower();
+            mdlHelp::ShowExerciseHelp(&owner_, lowered, unit, exercise, item, mdlHelp::GetHelpColumn(lowered), mode);
         });
     }
 
@@ -306,6 +304,7 @@ TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothing
             file.write(library);
         }
         for (const auto& call : calls) {
+            SCOPED_TRACE(testsupport::RowName(calls, call));
             const qsizetype before = seams.ErrorReports().size();
             EXPECT_NO_THROW(call());
             ASSERT_EQ(seams.ErrorReports().size(), before + 1);
@@ -317,23 +316,15 @@ TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothing
     EXPECT_TRUE(shortHelps_.empty());
 }
 
-TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {
+TEST(HelpColumn, TextHelpThemesInAnyCase) {
     const struct {
-        QString theme, column, after;
+        QString theme, column;
     } cases[] = {
-        {"Reading", "HELP", "reading"},
-        {"Listening", "HELP", "listening"},
-        {"Use of English", "HELP", "use of english"},
-        {"[Use Of English]", "HELP", "[use of english]"},
-        {"Vocgames", "HELP_ID", "vocgames"},
-        {"Grammar", "HELP_ID", "grammar"},
-        {"Reading ", "HELP_ID", "reading "},
+        {"Reading", "HELP"},           {"Listening", "HELP"},        {"Use of English", "HELP"},
+        {"[Use Of English]", "HELP"}, {"Vocgames", "HELP_ID"},      {"Grammar", "HELP_ID"},
+        {"Reading ", "HELP_ID"},
     };
-    for (const auto& c : cases) {
-        QString theme = c.theme;
-        EXPECT_EQ(mdlHelp::GetHelpColumn(theme), c.column) << c.theme.toStdString();
-        EXPECT_EQ(theme, c.after);
-    }
+    for (const auto& c : cases) EXPECT_EQ(mdlHelp::GetHelpColumn(c.theme), c.column) << c.theme.toStdString();
 }
 
 TEST_F(HelpLookup, HelpFileOnlyReadsTheExercisesFlag) {
