@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointF>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -637,14 +638,22 @@ void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString&
         if (Active) return OpenSubmenu(*Screen, Index, LocalIndex, Button, posTop);
 
         Screen->clearMenu();
-        Screen->Menu()->clearField();
+        const QPointer<TolvaneMenu> bar = Screen->Menu();
+        bar->clearField();
         // The menus are closed, so the bar is at rest. clearField keeps the hover state of the selected
         // button; left set, the auto-close rule would find the pointer away from the closed menus and take
         // the selection off the button, also off the one this leaf's exercise selects on a reused screen.
-        Screen->Menu()->setIsSet(false);
-        Screen->Menu()->setLocked(short(path.value(0).toInt()));
+        bar->setIsSet(false);
+        const short screensButton = bar->Locked();
+        const short leafButton = short(path.value(0).toInt());
+        bar->setLocked(leafButton);
+        const QPointer<QWidget> window = Screen->Window();
         DoEvents();
         RunLeaf(*Screen, ChooseLeafAction(path, Button, LocalIndex));
+        // The leaf's button shows as selected while the leaf acts. A leaf that leaves this screen in front (a
+        // dialog, a message) gives the bar back what it showed, so that no button stays lit for a screen
+        // that is not its own; a leaf that selected another button itself keeps it.
+        if (window && !window->isHidden() && bar && bar->Locked() == leafButton) bar->setLocked(screensButton);
     } catch (...) {
         mdlError::ReportError("MenuClick", ClickDetail(Screen, pathText, Active));
     }

@@ -34,3 +34,14 @@ CREATE TABLE IF NOT EXISTS ExamResults (
   IsPaper5Done INTEGER NOT NULL DEFAULT 0,
   Account      TEXT COLLATE NOCASE
 );
+
+-- A learner's results belong to the account: they go with it when it is deleted, and a new account starts
+-- with none, also where a file from before this rule still holds the rows of a deleted account of that name.
+CREATE TRIGGER IF NOT EXISTS ResultsGoWithTheirAccount AFTER DELETE ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = old.Username;
+END;
+CREATE TRIGGER IF NOT EXISTS NewAccountsStartWithoutResults AFTER INSERT ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = new.Username;
+END;

@@ -300,12 +300,14 @@ TEST_F(MenuClickOnScreen, NoEntryFoundDoesNothing) {
     EXPECT_TRUE(seams.MessageBoxes().empty());
 }
 
-TEST_F(MenuClickOnScreen, LeafClosesTheMenusAndSelectsItsTopButtonFirst) {
+// The leaf's button shows as selected while the action runs (see the print dialog's test below); the message
+// leaves the screen in front, which then shows its own selection again.
+TEST_F(MenuClickOnScreen, LeafClosesTheMenusAndRunsItsAction) {
     screen.OpenLayer0(4, {"dictionary"});
     screen.Menu()->setLocked(99);
     Click(0, 0, "dictionary", false, 0);
     EXPECT_FALSE(screen.mnTV(0)->Visible());
-    EXPECT_EQ(screen.Menu()->Locked(), 4);
+    EXPECT_EQ(screen.Menu()->Locked(), 99);
     ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
     EXPECT_EQ(seams.PlatformMsgBoxes()[0].prompt, "The function (dictionary) is not available");
 }
@@ -332,6 +334,51 @@ TEST_F(MenuClickOnScreen, ALeafFromTheSelectedButtonsMenuLeavesTheBarAtRestAndTh
     const auto button = bar->Element("lblMenuItem1(4)");
     ASSERT_TRUE(button);
     EXPECT_EQ(button->backColour, platform::BgrColor(Palette::Orange));
+}
+
+// The learner enters the Dictionary button from a screen of her own selection (none, another button, the
+// Dictionary itself), opens "print-out" and picks a list; the print dialog runs over the same screen.
+TEST_F(MenuClickOnScreen, ADialogOfALeafLeavesTheScreensOwnSelectionOnTheBarOnceItCloses) {
+    TolvaneMenu* bar = screen.Menu();
+    const auto orange = [bar](int button) {
+        const auto look = bar->Element(QStringLiteral("lblMenuItem1(%1)").arg(button));
+        return look && look->backColour == platform::BgrColor(Palette::Orange);
+    };
+    for (const short own : {short(99), short(1), short(4)}) {
+        SCOPED_TRACE(own);
+        bar->setLocked(own);
+        QMouseEvent enter(QEvent::MouseMove, QPointF(4 * 117 + 40, 40), QPointF(4 * 117 + 40, 40), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &enter);
+        ASSERT_TRUE(orange(4));
+        short whileOpen = -1;
+        const mdlMenu::LeafHandler before = mdlMenu::RegisterLeafHandler(
+            LeafKind::VocabularyPrint,
+            [&](ExerciseScreen&, const mdlMenu::LeafAction&) { whileOpen = bar->Locked(); });
+        screen.mnTV(1)->setParentMenu("4:print-out");
+        Click(1, 1, "vocabulary list", false, 0);
+        mdlMenu::RegisterLeafHandler(LeafKind::VocabularyPrint, before);
+        EXPECT_EQ(whileOpen, 4);
+
+        // The dialog has closed and the pointer rests on the work area.
+        const mdlMenuHide::CursorSource cursor = mdlMenuHide::SetCursorSource([] { return QPoint(400, 400); });
+        mdlMenuHide::AutoCloseMenus(screen, true);
+        for (int tick = 0; tick < 12; ++tick) mdlMenuHide::AutoCloseMenus(screen, false);
+        mdlMenuHide::SetCursorSource(cursor);
+        EXPECT_EQ(bar->Locked(), own);
+        for (int button = 0; button < 6; ++button) EXPECT_EQ(orange(button), button == own) << button;
+    }
+}
+
+TEST_F(MenuClickOnScreen, ALeafThatTakesItsScreenAwayLeavesItsButtonSelected) {
+    TolvaneMenu* bar = screen.Menu();
+    bar->setLocked(1);
+    const mdlMenu::LeafHandler before = mdlMenu::RegisterLeafHandler(
+        LeafKind::VocabularyPrint, [](ExerciseScreen& on, const mdlMenu::LeafAction&) { on.Window()->hide(); });
+    screen.mnTV(1)->setParentMenu("4:print-out");
+    Click(1, 1, "vocabulary list", false, 0);
+    mdlMenu::RegisterLeafHandler(LeafKind::VocabularyPrint, before);
+    EXPECT_EQ(bar->Locked(), 4);
 }
 
 // The menus with a content row of 100,000 characters in the user menu.

@@ -81,8 +81,10 @@ protected:
 
 TEST_F(SoundPropertiesLeaf, WithASoundDeviceTheDialogOpensOverTheScreenAndALevelSetStays) {
     QWidget* owner = nullptr;
+    short selectedWhileOpen = -1;
     WhenShown(&screen, [&](frmSoundProperties& dialog) {
         owner = dialog.parentWidget();
+        selectedWhileOpen = screen.Menu()->Locked();
         UcVolume* slider = dialog.UcWaveVol();
         const QPoint knob(10, platform::TwipsToPixels(slider->KnobTop()) + 3);
         QTest::mousePress(slider, Qt::LeftButton, {}, knob);
@@ -97,7 +99,8 @@ TEST_F(SoundPropertiesLeaf, WithASoundDeviceTheDialogOpensOverTheScreenAndALevel
     EXPECT_EQ(card.Level(MixerLine::WaveOut), 65500);
     EXPECT_EQ(card.Level(MixerLine::Speakers), 32768);
     EXPECT_EQ(card.OpenHandles(), 0);
-    EXPECT_EQ(screen.Menu()->Locked(), 0) << "the leaf's top button is shown selected";
+    EXPECT_EQ(selectedWhileOpen, 0) << "the leaf's top button is shown selected while its dialog is open";
+    EXPECT_EQ(screen.Menu()->Locked(), 99) << "and the screen's own selection comes back";
     EXPECT_FALSE(ADialogIsLeft());
     ExpectNothingElseSaid();
 }
