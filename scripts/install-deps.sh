@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   espeak-ng vorbis-tools
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev xdotool
 )
 
 # One query for all of them: a package dpkg does not know is missing as well.
