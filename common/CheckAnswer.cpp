@@ -12,7 +12,8 @@ namespace mdlCommonObjects {
 namespace {
 
 const QString kMarks = QStringLiteral(",.;:!?'");
-const QString kEndMarks = QStringLiteral("?;,.");
+// "!" too: a reply to "Thank you!" may end as the prompt does, and no solution holds one.
+const QString kEndMarks = QStringLiteral("?;,.!");
 // The no-break spaces a keyboard can type in place of a blank.
 const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
 

@@ -67,7 +67,7 @@ QString ResolveCapitalTags(const QString& Text);
 // piece; a separator at the end, or blanks between two separators, make an empty piece.
 QStringList SplitList(const QString& Text, const QString& Separators);
 
-// Text without blanks at its ends and then without one final "?", ";", "," or ".".
+// Text without blanks at its ends and then without one final "?", ";", ",", "." or "!".
 QString StripEndPunctuation(const QString& Text);
 
 // True when Answer, a text with words, equals one of Alternatives word by word where each pair of words

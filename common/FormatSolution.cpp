@@ -17,13 +17,37 @@ QString CutAtSeparator(const QString& Text, const QString& Separator) {
     return at < 0 ? text : text.left(at);
 }
 
-QString FormatSolution(const QString& Solution, const QString& Separator) {
-    if (!Solution.contains(kAlternativeSeparator)) return CutAtSeparator(Solution, Separator);
+namespace {
+
+const QString kShownAlternativeSeparator = QStringLiteral(", ");
+
+QStringList ShownAlternatives(const QString& Solution) {
     QStringList shown;
     for (const QString& piece : Solution.split(kAlternativeSeparator)) {
         shown += TrimBlanks(CutAtSeparator(piece, kAlternativeSeparator));
     }
-    return shown.join(QStringLiteral(", "));
+    return shown;
+}
+
+} // namespace
+
+QString FormatSolution(const QString& Solution, const QString& Separator) {
+    if (!Solution.contains(kAlternativeSeparator)) return CutAtSeparator(Solution, Separator);
+    return ShownAlternatives(Solution).join(kShownAlternativeSeparator);
+}
+
+QString FormatSolutionToFit(const QString& Solution, const QString& Separator,
+                            const std::function<bool(const QString&)>& Fits) {
+    const QString whole = FormatSolution(Solution, Separator);
+    if (!Solution.contains(kAlternativeSeparator) || Fits(whole)) return whole;
+    const QStringList alternatives = ShownAlternatives(Solution);
+    QString shown = alternatives.front();
+    for (qsizetype i = 1; i < alternatives.size(); ++i) {
+        const QString longer = shown + kShownAlternativeSeparator + alternatives[i];
+        if (!Fits(longer)) break;
+        shown = longer;
+    }
+    return shown;
 }
 
 QString FormatNoWordSolution(const QString& Solution, const QString& Separator) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The text a learner reads when an item shows its stored solution: capital tags resolved and the stored
 // alternatives turned into a readable list. Pure functions; the arguments are left unchanged.
 namespace mdlCommonObjects {
@@ -14,6 +16,13 @@ QString CutAtSeparator(const QString& Text, const QString& Separator);
 // "<u>i have been; I've been" reads "I have been, I've been". Any other solution shows only what stands
 // before its first Separator: "went, has gone" with "," reads "went".
 QString FormatSolution(const QString& Solution, const QString& Separator);
+
+// What a box too small for FormatSolution's whole list shows: the list cut after the last alternative with
+// which Fits still accepts the text, so that every alternative shown is whole and the learner reads the
+// first ones rather than pieces of all. The first alternative stands even when it does not fit. A
+// solution that fits, or that holds no ";", shows as FormatSolution shows it.
+QString FormatSolutionToFit(const QString& Solution, const QString& Separator,
+                            const std::function<bool(const QString&)>& Fits);
 
 // The revealed solution of an item where the solution "0" means that no word is needed: each alternative
 // that is exactly "0" shows as "-", the alternatives kept as stored with ";" shown as "," ("0;not" reads

@@ -53,6 +53,17 @@ void TypedAnswerItem::ShowText(QLineEdit* box, const QString& Text) {
     box->setCursorPosition(0);
 }
 
+bool TypedAnswerItem::LineShowsWhole(const QLineEdit* box, const QString& Text) {
+    // The box keeps a margin of two pixels at each side of its text.
+    constexpr int lineMargins = 4;
+    return box->fontMetrics().horizontalAdvance(Text) + lineMargins <= box->contentsRect().width();
+}
+
+QString TypedAnswerItem::SolutionToFit(const QLineEdit* box, const QString& Solution) {
+    return mdlCommonObjects::FormatSolutionToFit(Solution, mdlCommonObjects::kCommaSeparator,
+                                                 [box](const QString& Text) { return LineShowsWhole(box, Text); });
+}
+
 void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
     answerBox_ = box;
     box->installEventFilter(this);
@@ -126,6 +137,7 @@ bool TypedAnswerItem::RightPictureShows() const {
 }
 
 QString TypedAnswerItem::RevealedText() const {
+    if (const auto* line = qobject_cast<const QLineEdit*>(answerBox_)) return SolutionToFit(line, solution_);
     return mdlCommonObjects::FormatSolution(solution_, mdlCommonObjects::kCommaSeparator);
 }
 

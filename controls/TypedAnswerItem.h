@@ -62,6 +62,10 @@ protected:
     // Writes a text the item shows (a solution, a title) into a one-line box so that it reads from its
     // first character; a text wider than the box would otherwise show its end.
     static void ShowText(QLineEdit* box, const QString& Text);
+    // Whether Text stands whole in the one-line box.
+    static bool LineShowsWhole(const QLineEdit* box, const QString& Text);
+    // Solution as the one-line box shows it: the first alternatives that fit when the whole list does not.
+    static QString SolutionToFit(const QLineEdit* box, const QString& Solution);
     // The box keys and focus are watched on; the item's focus goes to it.
     void AdoptAnswerBox(QWidget* box);
     QWidget* AnswerBox() const { return answerBox_; }
@@ -96,7 +100,8 @@ protected:
 
     // Builds the answer from the box and compares it with the solution.
     virtual bool AnswerIsRight() = 0;
-    // What a reveal shows, and what a check after it puts back: the solution's display text.
+    // What a reveal shows, and what a check after it puts back: the solution's display text, cut to the
+    // alternatives that fit in a one-line answer box.
     virtual QString RevealedText() const;
     virtual QString PutBackText() const;
     // Run after a right or wrong answer has changed the state and before Solved is raised.

@@ -137,7 +137,7 @@ bool UcErrorCorrection::BoxKey(const QKeyEvent& key) {
 }
 
 QString UcErrorCorrection::ShownSolution() const {
-    return Solution() == kNoWordSolution ? QString(kNoWordTyped) : FormatSolution(Solution(), kCommaSeparator);
+    return Solution() == kNoWordSolution ? QString(kNoWordTyped) : SolutionToFit(txtSolution_, Solution());
 }
 
 bool UcErrorCorrection::AnswerIsRight() {

@@ -4,12 +4,14 @@
 #include "common/FormatSolution.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
+#include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/TypedAnswer.h"
 #include "platform/Colour.h"
 
 #include <QPlainTextEdit>
+#include <QTextLayout>
 
 using namespace mdlCommonObjects;
 using platform::BgrColor;
@@ -23,6 +25,12 @@ constexpr ItemCheckCycle::Rules Rules{
 
 // Two lines of the box's text fit between its top and bottom.
 constexpr qreal BoxTextMargin = 1;
+
+// The answer box and its white back; on an exam paper both reach this much further, over the status
+// cell's place to the item's right edge.
+constexpr QRect SentenceAnswerBack(433, 1, 170, 38);
+constexpr QRect SentenceAnswerBox(435, 3, 168, 35);
+constexpr int SentenceExamAnswerExtra = 28;
 
 } // namespace
 
@@ -54,9 +62,22 @@ void UcPastLong::setQuestion(const QString& Question) {
 
 void UcPastLong::Clean() {
     ShowOpen();
+    isExample_ = false;
+    txtSolution_->setReadOnly(false);
     txtSolution_->clear();
     setCounted(false);
     ShowPrompt(QString());
+}
+
+void UcPastLong::setIsInExamMode(bool IsInExamMode) {
+    isInExamMode_ = IsInExamMode;
+    Cell()->setHidden(IsInExamMode);
+}
+
+void UcPastLong::SetSol() {
+    isExample_ = true;
+    setBoxText(CutAtSeparator(Solution(), kAlternativeSeparator));
+    txtSolution_->setReadOnly(true);
 }
 
 void UcPastLong::ShowLayout() {
@@ -64,8 +85,10 @@ void UcPastLong::ShowLayout() {
     PlaceNumberBox(QRect(1, 1, 28, 38), QRect(1, 3, 28, 35));
     look_.promptBack = QRect(30, 1, 402, 38);
     look_.prompt = QRect(32, 3, 400, 35);
-    look_.answerBack = QRect(433, 1, 170, 38);
-    txtSolution_->setGeometry(435, 3, 168, 35);
+    const int extra = isInExamMode_ ? SentenceExamAnswerExtra : 0;
+    look_.answerBack = SentenceAnswerBack.adjusted(0, 0, extra, 0);
+    txtSolution_->setGeometry(SentenceAnswerBox.adjusted(0, 0, extra, 0));
+    Cell()->setHidden(isInExamMode_);
     update();
 }
 
@@ -74,8 +97,9 @@ QString UcPastLong::BoxText() const { return txtSolution_->toPlainText(); }
 void UcPastLong::setBoxText(const QString& Text) { txtSolution_->setPlainText(Text); }
 
 bool UcPastLong::BoxKey(const QKeyEvent& key) {
-    // Once right, the box is an ordinary multi-line box: Enter breaks the line.
-    if (IsCheckKey(key) && RightPictureShows()) {
+    // Once right, the box is an ordinary multi-line box: Enter breaks the line. The example's box is read
+    // only, so Enter does nothing there and Tab moves on.
+    if (IsCheckKey(key) && (RightPictureShows() || isExample_)) {
         return false;
     }
     return TypedAnswerItem::BoxKey(key);
@@ -89,13 +113,38 @@ bool UcPastLong::AnswerIsRight() {
     return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
 }
 
-QString UcPastLong::RevealedText() const { return FormatNoWordSolution(Solution(), kCommaSeparator); }
+QString UcPastLong::RevealedText() const {
+    const QString whole = FormatNoWordSolution(Solution(), kCommaSeparator);
+    if (BoxShowsWhole(whole)) return whole;
+    return FormatSolutionToFit(Solution(), kCommaSeparator, [this](const QString& Text) { return BoxShowsWhole(Text); });
+}
 
 QString UcPastLong::PutBackText() const {
-    return Solution() == kNoWordSolution ? QString() : FormatSolution(Solution(), kCommaSeparator);
+    if (Solution() == kNoWordSolution) return QString();
+    return FormatSolutionToFit(Solution(), kCommaSeparator, [this](const QString& Text) { return BoxShowsWhole(Text); });
+}
+
+bool UcPastLong::BoxShowsWhole(const QString& Text) const {
+    // Laid out as the box lays out its text: wrapped at word boundaries, or anywhere in a longer word.
+    const qreal margin = txtSolution_->document()->documentMargin();
+    const QSizeF room = QSizeF(txtSolution_->viewport()->size()) - QSizeF(2 * margin, 2 * margin);
+    QTextLayout layout(Text, txtSolution_->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        height += line.height();
+    }
+    layout.endLayout();
+    return height <= room.height();
 }
 
 void UcPastLong::AnsweredRight(ItemState from) {
+    // In an exam the box keeps what was typed: the solution in its place would tell a right answer.
+    if (isInExamMode_) return;
     if (from == ItemState::Open) {
         setBoxText(ResolveCapitalTags(Solution()));
     }

@@ -10,7 +10,12 @@ class QPlainTextEdit;
 // The stored solution "0" means that the gap needs no word: the learner types "-" or leaves the box empty,
 // and "0" is shown as "-". A right answer at the first try shows the stored solution in place of what was
 // typed and locks the item; Enter, line feed and Tab then reach the box. A wrong answer stays as typed.
-// Every check after the solution was shown raises Solved(False, True) again.
+// Every check after the solution was shown raises Solved(False, True) again. A solution of more
+// alternatives than the box's two lines hold shows the first ones that fit, each whole.
+//
+// On an exam paper (IsInExamMode, written before the item is shown) the status cell stays away and the
+// answer box reaches over its place; the item still checks, but the box keeps what was typed. The worked
+// example of a paper (SetSol) shows its first answer and takes neither typing nor checks.
 class UcPastLong : public TypedAnswerItem {
     Q_OBJECT
 
@@ -30,6 +35,17 @@ public:
 
     void Clean();
 
+    bool IsInExamMode() const { return isInExamMode_; }
+    void setIsInExamMode(bool IsInExamMode);
+
+    // The answer box's text as it stands; writing it runs no check.
+    QString Answer() const { return BoxText(); }
+    void setAnswer(const QString& Answer) { setBoxText(Answer); }
+
+    // Makes the item the worked example until it is cleaned.
+    void SetSol();
+    bool IsExample() const { return isExample_; }
+
     QPlainTextEdit* TextBox() const { return txtSolution_; }
 
 signals:
@@ -47,10 +63,16 @@ protected:
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     void BoxFocused() override { emit Activated(); }
     bool BoxKey(const QKeyEvent& key) override;
+    bool RevealsFrom(ItemState) const override { return !isExample_; }
 
 private:
+    // Whether Text, wrapped at the box's width, stands within the box's lines.
+    bool BoxShowsWhole(const QString& Text) const;
+
     QPlainTextEdit* txtSolution_;
     bool removePunctuationAtEnd_ = false;
+    bool isInExamMode_ = false;
+    bool isExample_ = false;
     short number_ = 0;
     QString question_;
 };

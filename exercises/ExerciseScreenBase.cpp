@@ -207,10 +207,10 @@ void ExerciseScreenBase::ToggleHelpList() {
 }
 
 void ExerciseScreenBase::ShowHelp(const QString& Reference, short Mode) {
-    QString theme = theme_;
-    const QString column = mdlHelp::GetHelpColumn(theme);
+    // The help rows name their themes in lower case.
+    const QString theme = theme_.toLower();
     mdlHelp::ShowExerciseHelp(this, theme, QString::number(exercise_.UnitID), QString::number(exercise_.ExerciseID),
-                              Reference, column, Mode);
+                              Reference, mdlHelp::GetHelpColumn(theme), Mode);
 }
 
 UcPageControl* ExerciseScreenBase::AddPages(const QList<QWidget*>& Frames) {

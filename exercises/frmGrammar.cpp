@@ -1,6 +1,7 @@
 #include "exercises/frmGrammar.h"
 #include "exercises/ItemFrame.h"
 
+#include "app/ExamState.h"
 #include "app/mdlGlobalConst.h"
 #include "common/ShowMessage.h"
 #include "controls/DesignArea.h"
@@ -109,6 +110,7 @@ platform::Recordset frmGrammar::InitializeRS() {
 
 void frmGrammar::FillInDetails(platform::Recordset& Rows) {
     kind_ = GrammarItems::PresentationOf(CatalogueRow().Layout);
+    examPaper_ = kind_ == Presentation::Sentences && mdlExams::GetExamState().IsActive;
     const bool atRandom = kind_ == Presentation::Sentences && GrammarItems::DrawsAtRandom(ExName());
     const long rowCount = Rows.RecordCount();
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, kind_, atRandom);
@@ -127,6 +129,9 @@ void frmGrammar::FillSentences(const QList<GrammarItems::Item>& Items) {
     for (int i = 0; i < Items.size(); ++i) {
         UcPastLong* item = pastLong_[std::size_t(i)];
         item->Clean();
+        item->setIsInExamMode(examPaper_);
+        // An exam numbers its questions from 1, after the worked example 0.
+        item->setNumber(short(examPaper_ ? i : i + 1));
         item->show();
         item->setRemovePunctionationAtEnd(dropsFinalMark);
         item->setQuestion(Items[i].Text);
@@ -156,7 +161,19 @@ void frmGrammar::ShowFirstPage() {
         return;
     }
     ShowPage(1);
-    pastLong_[0]->SetFocus();
+    if (examPaper_) pastLong_[0]->SetSol();
+    pastLong_[examPaper_ && itemCount_ > 1 ? 1 : 0]->SetFocus();
+}
+
+QList<ExerciseScreenBase::ExamSlot> frmGrammar::ExamSlots() {
+    QList<ExamSlot> examSlots;
+    if (kind_ != Presentation::Sentences) return examSlots;
+    for (int k = 0; k < itemCount_; ++k) {
+        UcPastLong* item = pastLong_[std::size_t(k)];
+        examSlots.append({k, item->Solution(), [item] { return item->Answer(); },
+                          [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
+    }
+    return examSlots;
 }
 
 void frmGrammar::SentenceActivated(int Index) {

@@ -16,6 +16,10 @@ class UcPastLong;
 //
 // The page of the sentence that takes the focus is shown: moving on from the last sentence of a page
 // turns the page.
+//
+// On an exam paper the sentences take part in the paper: sentence k answers question k - 1 and shows that
+// number, the first sentence is the worked example 0, shown with its answer, and the focus starts on the
+// second.
 class frmGrammar : public ExerciseScreenBase {
     Q_OBJECT
 
@@ -38,6 +42,7 @@ protected:
     platform::Recordset InitializeRS() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
+    QList<ExamSlot> ExamSlots() override;
 
 private:
     void FillSentences(const QList<GrammarItems::Item>& Items);
@@ -53,4 +58,5 @@ private:
     std::array<AnswerItem*, GrammarItems::MaxItems> wordAnswers_{};
     GrammarItems::Presentation kind_ = GrammarItems::Presentation::Sentences;
     int itemCount_ = 0;
+    bool examPaper_ = false;
 };

@@ -126,11 +126,10 @@ void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitI
     ShowHelp(Owner, number, Text(unit), topics);
 }
 
-QString GetHelpColumn(QString& Theme) {
-    Theme = Theme.toLower();
+QString GetHelpColumn(const QString& Theme) {
     static const QStringList withTextHelp = {QStringLiteral("use of english"), QStringLiteral("[use of english]"),
                                              QStringLiteral("listening"), QStringLiteral("reading")};
-    return withTextHelp.contains(Theme) ? QStringLiteral("HELP") : QStringLiteral("HELP_ID");
+    return withTextHelp.contains(Theme.toLower()) ? QStringLiteral("HELP") : QStringLiteral("HELP_ID");
 }
 
 bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID) {

@@ -38,9 +38,8 @@ void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, c
 void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitID, const QString& ExerciseID,
                       const QString& ItemID, const QString& Column, short Mode);
 
-// "HELP" for the themes Use of English, Listening and Reading, "HELP_ID" for all others. Leaves Theme
-// lower-cased, as the screens rely on.
-QString GetHelpColumn(QString& Theme);
+// "HELP" for the themes Use of English, Listening and Reading (in any case), "HELP_ID" for all others.
+QString GetHelpColumn(const QString& Theme);
 
 // The exercise's HELP_FILE_ONLY flag; no row, Null or "" read False.
 bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID);

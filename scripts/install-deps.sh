@@ -10,7 +10,7 @@ PACKAGES=(
   binutils-mingw-w64-x86-64 cpp
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
-  espeak-ng vorbis-tools
+  espeak-ng libespeak-ng-dev vorbis-tools
   xvfb xauth libxcb1-dev xdotool
 )
 

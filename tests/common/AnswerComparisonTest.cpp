@@ -38,7 +38,7 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
     ExpectComparisons({
         // Lenient: case, spacing and one final mark do not count.
         {"Went.", "went", Lenient, true, "case and one final mark ignored"},
-        {"went!", "went", Lenient, false, "\"!\" is not dropped"},
+        {"went!", "went", Lenient, true, "a final \"!\" is dropped as a full stop is"},
         {"went:", "went", Lenient, false, "\":\" is not dropped"},
         {"  went  ", "went", Lenient, true, "blanks at the ends"},
         {"Went.", "went", 0, true, "every mode up to 2 is lenient"},
@@ -164,7 +164,7 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"wish I had studied", "wish I'd studied", Lenient, false, "'d stands for would or had: not spelled out"},
         {"it is raining", "it's raining", Lenient, false, "'s stands for is or has: not spelled out"},
         {"we shall see", "we'll see", Lenient, false, "'ll spells out as will only"},
-        {"I'd like it.", "I would like it!", Lenient, false, "\"!\" is not dropped"},
+        {"I'd like it.", "I would like it!", Lenient, true, "final marks dropped on both sides"},
         {"", "I would", Lenient, false, "an empty answer"},
         {"", "I would;", Lenient, false, "an empty answer with an empty alternative"},
         {"I'd like it", "I would like it", List, false, "list mode"},
@@ -300,7 +300,7 @@ TEST(AnswerComparison, OneFinalMarkStripped) {
         QString text, stripped;
     } cases[] = {
         {"went.", "went"}, {"went?", "went"}, {"went;", "went"}, {"went,", "went"},  {"what?.", "what?"},
-        {"went!", "went!"}, {"went:", "went:"}, {" went ; ", "went"}, {".", ""},   {"", ""},
+        {"went!", "went"},  {"went:", "went:"}, {" went ; ", "went"}, {".", ""},   {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StripEndPunctuation(c.text), c.stripped) << "'" << c.text.toStdString() << "'";

@@ -49,7 +49,7 @@ const LayoutScreens* FindLayout(const QString& name) {
 }
 
 // The screens that keep an exam part's answers so that the paper can be scored.
-const QStringList kExamCapableLayouts = {"multiCloze", "errorCorrection", "readMulti2"};
+const QStringList kExamCapableLayouts = {"multiCloze", "errorCorrection", "readMulti2", "sentences"};
 
 struct Paper {
     int number;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,9 @@ protected:
     // Runs the script as the build does; true when it succeeded.
     bool Make() {
         QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TVSPEAK", testsupport::SpeakerProgram());
+        script.setProcessEnvironment(env);
         script.setWorkingDirectory(dir_);
         script.start("bash", {testsupport::SourceDir() + "/scripts/make-sounds.sh", "dictionary",
                               dir_ + "/content.sqlite", Sounds(), dir_ + "/cache"});

@@ -1,10 +1,14 @@
 // The spoken prompts of the listening exercises: every recording the content names is in the built
 // program's sound folder, and the build script speaks each text once, into plain file names only.
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/Database.h"
@@ -39,11 +43,11 @@ protected:
     void Add(const QString& quest, const QString& key, const QVariant& soundFile = {}) {
         db_->Execute("INSERT INTO Listening (Quest, RecKey, SoundFile) VALUES (?, ?, ?)", {quest, key, soundFile});
     }
-    // Runs the script as the build does, with espeak-ng replaced by Speaker; true when it succeeded.
-    bool Make(const QString& speaker = "espeak-ng") {
+    // Runs the script as the build does; true when it succeeded.
+    bool Make() {
         QProcess script;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ESPEAK_NG", speaker);
+        env.insert("TVSPEAK", testsupport::SpeakerProgram());
         script.setProcessEnvironment(env);
         script.start("bash", {testsupport::SourceDir() + "/scripts/make-sounds.sh", "listening", dir_ + "/content.sqlite",
                               Sounds(), dir_ + "/cache"});
@@ -52,6 +56,15 @@ protected:
         return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
     }
     QString Sounds() const { return dir_ + "/Sounds/Listening"; }
+    // The recordings kept in the cache, each with the time it was written.
+    std::map<QString, QDateTime> Cached() const {
+        std::map<QString, QDateTime> files;
+        for (QDirIterator it(dir_ + "/cache", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo file(it.next());
+            files[file.filePath()] = file.lastModified();
+        }
+        return files;
+    }
 
     QString dir_ = testsupport::MakeTempDir("listening-sounds");
     QString errors_;
@@ -68,10 +81,13 @@ TEST_F(ListeningScript, SpeaksEachTextOnceNamedAsTheScreensPlayIt) {
     }
     EXPECT_FALSE(QFile::exists(dir_ + "/pwned")) << "a text is never run";
 
-    // Everything is in the cache now: a rebuild that could not speak at all still succeeds.
+    // Everything is in the cache now: a rebuild fills the sound folder from it and speaks nothing again.
+    const std::map<QString, QDateTime> cached = Cached();
+    EXPECT_EQ(cached.size(), 3u);
     QFile::remove(Sounds() + "/word1.ogg");
-    ASSERT_TRUE(Make("false")) << errors_.toStdString();
+    ASSERT_TRUE(Make()) << errors_.toStdString();
     EXPECT_TRUE(QFile::exists(Sounds() + "/word1.ogg"));
+    EXPECT_EQ(Cached(), cached);
 }
 
 TEST_F(ListeningScript, RefusesARecKeyThatIsNoPlainFileName) {

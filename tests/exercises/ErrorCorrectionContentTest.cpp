@@ -134,7 +134,7 @@ TEST_F(ErrorCorrectionContent, EveryScoredQuestionOfTheExamPartsEarnsItsFullPoin
         }
     }
     for (const QString exam : {"EXAM1", "EXAM2"}) {
-        for (int part = 2; part <= 5; ++part) {
+        for (int part : {2, 4, 5}) {
             const QString name = exam + " part " + QString::number(part);
             EXPECT_TRUE(parts.contains(name)) << name.toStdString() << " has its text";
         }

@@ -21,6 +21,7 @@
 #include "controls/RadioOption.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmErrorCorrection.h"
+#include "exercises/frmGrammar.h"
 #include "exercises/frmMultiCloze.h"
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmReadingMulti2.h"
@@ -36,6 +37,7 @@ protected:
         screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
         screens.Register("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
         screens.Register("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
+        screens.Register("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
         paperLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {});
         resultsLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
         mdlExams::RegisterExamLeaves();

@@ -1,8 +1,10 @@
 // Opens every exercise of the shipped catalogue on the screen its layout names, as a learner meets it (an
 // exam part in exam mode), and looks at each of its pages: no text, prompt, line, option, clue or task is
-// cut, and every answer a learner may type (each alternative of an item's solution) shows whole in its box.
+// cut, every answer a learner may type (each alternative of an item's solution) shows whole in its box,
+// and so does what an item shows once the learner asks for its solution.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -38,22 +40,12 @@ using namespace mdlCommonObjects;
 
 // What the shipped content still shows cut, each reported to the content's authors: the exercise and the
 // text as the test names them, without the measures. An entry that shows whole now fails the test, so
-// that it is taken off. The key word transformations of the exam's Use of English part 3 want a wider box
-// than an error-correction line has, the polite replies a wider one than a short drill's.
-const QString kExam1Part3 = QStringLiteral("Exam 1 Use of English Part 3 (errorCorrection, exam): ");
-const QString kExam2Part3 = QStringLiteral("Exam 2 Use of English Part 3 (errorCorrection, exam): ");
+// that it is taken off. The table's column of countries shows a long list of right names on request; its
+// item shows every alternative there, whatever its box holds.
+const QString kNationalities = QStringLiteral("Cities, Countries and Nationalities (wAssocG): ");
 const QStringList kReportedCuts = {
-    kExam1Part3 + "\"The film was too long for me. ENOUGH: The film was ..... for me.   Example: not short enough\"",
-    kExam1Part3 + "answer \"must have forgotten\"",
-    kExam1Part3 + "answer \"have worked here for\"",
-    kExam1Part3 + "answer \"have been working here for\"",
-    kExam1Part3 + "answer \"did not need to bring\"",
-    kExam1Part3 + "answer \"didn't need to bring\"",
-    kExam1Part3 + "answer \"need not have brought\"",
-    kExam1Part3 + "answer \"needn't have brought\"",
-    kExam2Part3 + "answer \"first time that I have\"",
-    kExam2Part3 + "answer \"would rather have tea\"",
-    kExam2Part3 + "answer \"would rather drink tea\"",
+    kNationalities + "solution \"Ireland, the Republic of Ireland, Republic of Ireland\"",
+    kNationalities + "solution \"the Netherlands, Netherlands, Holland\"",
 };
 
 // A cut as the list names it: without its measures.
@@ -137,6 +129,33 @@ protected:
         return cut;
     }
 
+    // What the typed items in view show in their boxes once the learner clicks their status cell for the
+    // solution, each item asked on page Page of the screen (a reveal moves the focus on, which may turn
+    // the page). Items whose status cell is away (an exam's) have no solution to show.
+    static QStringList CutSolutions(ExerciseScreenBase& screen, short page) {
+        QList<QPointer<TypedAnswerItem>> asked;
+        for (TypedAnswerItem* item : screen.findChildren<TypedAnswerItem*>()) {
+            auto* cell = item->findChild<ItemStatusCell*>(QString(), Qt::FindDirectChildrenOnly);
+            if (item->isVisible() && !item->Solution().isEmpty() && cell && cell->isVisible()) asked << item;
+        }
+        QStringList cut;
+        for (const QPointer<TypedAnswerItem>& item : asked) {
+            if (screen.Page()) emit screen.Page()->Click(page);
+            if (!item || !item->isVisible()) continue;
+            emit item->findChild<ItemStatusCell*>(QString(), Qt::FindDirectChildrenOnly)->PictureClicked(ItemState::Open);
+            if (screen.Page()) emit screen.Page()->Click(page);
+            if (!item) continue;
+            QList<QWidget*> boxes;
+            for (QLineEdit* box : item->findChildren<QLineEdit*>()) boxes << box;
+            for (QPlainTextEdit* box : item->findChildren<QPlainTextEdit*>()) boxes << box;
+            for (QWidget* box : boxes) {
+                if (!box->isVisible()) continue;
+                for (const QString& text : testsupport::CutTexts(*box)) cut << "solution " + text;
+            }
+        }
+        return cut;
+    }
+
     // The screens by name, made but not loaded.
     QMap<QString, std::function<ExerciseScreenBase*()>> factories_;
 };
@@ -179,6 +198,7 @@ TEST_F(ShippedTextsFit, EveryTextPromptLineAndAnswerOfEveryExerciseShowsWholeOnI
             const QString at = where + (pages > 1 ? QStringLiteral(" page %1").arg(page) : QString()) + ": ";
             for (const QString& text : testsupport::CutTexts(*screen)) cuts << at + text;
             for (const QString& text : CutAnswers(*screen)) cuts << at + text;
+            for (const QString& text : CutSolutions(*screen, page)) cuts << at + text;
             // What a puzzle row shows in its slot once its answer is given.
             for (WordPuzzleRow* row : screen->findChildren<WordPuzzleRow*>()) {
                 if (!row->isVisible()) continue;

@@ -87,9 +87,8 @@ protected:
     ViewerShown ExerciseHelp(const QString& theme, const QString& unit, const QString& exercise, const QString& item,
                              short mode) {
         return Run([&] {
-            QString lowered = theme;
-            const QString column = mdlHelp::GetHelpColumn(lowered);
-            mdlHelp::ShowExerciseHelp(&owner_, lowered, unit, exercise, item, column, mode);
+            const QString lowered = theme.toLower();
+            mdlHelp::ShowExerciseHelp(&owner_, lowered, unit, exercise, item, mdlHelp::GetHelpColumn(lowered), mode);
         });
     }
 
@@ -317,23 +316,15 @@ TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothing
     EXPECT_TRUE(shortHelps_.empty());
 }
 
-TEST(HelpColumn, TextHelpThemesAndTheLowerCasedVariable) {
+TEST(HelpColumn, TextHelpThemesInAnyCase) {
     const struct {
-        QString theme, column, after;
+        QString theme, column;
     } cases[] = {
-        {"Reading", "HELP", "reading"},
-        {"Listening", "HELP", "listening"},
-        {"Use of English", "HELP", "use of english"},
-        {"[Use Of English]", "HELP", "[use of english]"},
-        {"Vocgames", "HELP_ID", "vocgames"},
-        {"Grammar", "HELP_ID", "grammar"},
-        {"Reading ", "HELP_ID", "reading "},
+        {"Reading", "HELP"},           {"Listening", "HELP"},        {"Use of English", "HELP"},
+        {"[Use Of English]", "HELP"}, {"Vocgames", "HELP_ID"},      {"Grammar", "HELP_ID"},
+        {"Reading ", "HELP_ID"},
     };
-    for (const auto& c : cases) {
-        QString theme = c.theme;
-        EXPECT_EQ(mdlHelp::GetHelpColumn(theme), c.column) << c.theme.toStdString();
-        EXPECT_EQ(theme, c.after);
-    }
+    for (const auto& c : cases) EXPECT_EQ(mdlHelp::GetHelpColumn(c.theme), c.column) << c.theme.toStdString();
 }
 
 TEST_F(HelpLookup, HelpFileOnlyReadsTheExercisesFlag) {

@@ -24,6 +24,7 @@ QString MakeTempDir(const QString& name) {
 QString ProgramDir() { return QStringLiteral(TOLVANE_PROGRAM_DIR); }
 QString SourceDir() { return QStringLiteral(TOLVANE_SOURCE_DIR); }
 QString TestSoundsDir() { return QStringLiteral(TOLVANE_TEST_SOUNDS); }
+QString SpeakerProgram() { return QStringLiteral(TOLVANE_SPEAKER); }
 QString TestTmpDir() { return QStringLiteral(TOLVANE_TEST_TMP); }
 
 } // namespace testsupport

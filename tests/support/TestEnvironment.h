@@ -20,6 +20,9 @@ QString SourceDir();
 // The short spoken sounds the build makes for the sound tests (spoken.wav, spoken.ogg).
 QString TestSoundsDir();
 
+// The build's speaker (tools/speak), which scripts/make-sounds.sh runs as TVSPEAK.
+QString SpeakerProgram();
+
 // Where each test process keeps its private folders.
 QString TestTmpDir();
 

@@ -92,7 +92,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (3105, 3, 1, 5, 'Careful! You ___ (drop) those plates!', 'are going to drop', 'will drop', NULL, NULL),
   (3106, 3, 1, 6, 'The phone is ringing. - I ___ (answer) it.', 'will answer', NULL, NULL, NULL),
   (3107, 3, 1, 7, 'She has decided. She ___ (study) medicine.', 'is going to study', NULL, NULL, NULL),
-  (3108, 3, 1, 8, 'Perhaps people ___ (live) on the Moon one day.', 'will live', NULL, NULL, NULL);
+  (3108, 3, 1, 8, 'Perhaps people ___ (live) on the Moon one day.', 'will live', 'are going to live', NULL, NULL);
 
 -- First and Second Conditional
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
@@ -118,43 +118,43 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
 
 -- Tenses Random
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
-  (7201, 7, 2, 1, 'Every morning Paul ___ (drink) a cup of tea.', 'drinks', NULL, NULL, NULL),
+  (7201, 7, 2, 1, 'Every morning Paul ___ (drink) a cup of tea before he goes to work.', 'drinks', NULL, NULL, NULL),
   (7202, 7, 2, 2, 'Be quiet! I ___ (try) to concentrate.', 'am trying', NULL, NULL, NULL),
-  (7203, 7, 2, 3, 'We ___ (know) each other for ten years.', 'have known', NULL, NULL, NULL),
-  (7204, 7, 2, 4, 'Last summer they ___ (travel) around Spain.', 'travelled', 'traveled', NULL, NULL),
+  (7203, 7, 2, 3, 'We ___ (know) each other for ten years, and we are still best friends.', 'have known', NULL, NULL, NULL),
+  (7204, 7, 2, 4, 'Last summer they ___ (travel) around Spain for three weeks.', 'travelled', 'traveled', NULL, NULL),
   (7205, 7, 2, 5, 'I ___ (wait) for the bus when I saw the accident.', 'was waiting', NULL, NULL, NULL),
   (7206, 7, 2, 6, 'When I arrived, everyone ___ (already / leave).', 'had already left', NULL, NULL, NULL),
   (7207, 7, 2, 7, 'I''m sure you ___ (enjoy) the film tonight.', 'will enjoy', 'are going to enjoy', NULL, NULL),
-  (7208, 7, 2, 8, 'Look, that car ___ (crash) into the wall!', 'is going to crash', NULL, NULL, NULL),
+  (7208, 7, 2, 8, 'That car is going far too fast! It ___ (crash) into the wall!', 'is going to crash', 'will crash', NULL, NULL),
   (7209, 7, 2, 9, 'She ___ (not / eat) meat; she''s a vegetarian.', 'doesn''t eat', 'does not eat', NULL, NULL),
   (7210, 7, 2, 10, 'How long ___ (you / learn) English?', 'have you been learning', 'have you learnt', 'have you learned', NULL),
-  (7211, 7, 2, 11, 'The train ___ (leave) at 7.45 every morning.', 'leaves', NULL, NULL, 'Timetables take the present simple.'),
+  (7211, 7, 2, 11, 'The train ___ (leave) at 7.45 every morning, so I get up at six.', 'leaves', NULL, NULL, 'Timetables take the present simple.'),
   (7212, 7, 2, 12, 'Columbus ___ (reach) America in 1492.', 'reached', NULL, NULL, NULL),
   (7213, 7, 2, 13, 'I ___ (already / see) that film twice.', 'have already seen', NULL, NULL, NULL),
   (7214, 7, 2, 14, 'While she ___ (cook), the doorbell rang.', 'was cooking', NULL, NULL, NULL),
   (7215, 7, 2, 15, 'The letter ___ (send) yesterday.', 'was sent', NULL, NULL, NULL),
   (7216, 7, 2, 16, 'Next year my sister ___ (be) twenty.', 'will be', 'is going to be', NULL, NULL),
   (7217, 7, 2, 17, 'He ___ (just / get) home, so he hasn''t had dinner yet.', 'has just got', 'has just gotten', NULL, NULL),
-  (7218, 7, 2, 18, 'They ___ (play) tennis every Sunday.', 'play', NULL, NULL, NULL),
+  (7218, 7, 2, 18, 'They ___ (play) tennis every Sunday, so they are at the club now.', 'play', NULL, NULL, NULL),
   (7219, 7, 2, 19, 'I ___ (lose) my glasses. Have you seen them?', 'have lost', NULL, NULL, NULL),
   (7220, 7, 2, 20, 'When I was a child, I ___ (live) in a small village.', 'lived', 'used to live', NULL, NULL),
-  (7221, 7, 2, 21, 'The museum ___ (visit) by thousands of people every year.', 'is visited', NULL, NULL, NULL),
+  (7221, 7, 2, 21, 'The museum is very popular: it ___ (visit) by thousands of people every year.', 'is visited', NULL, NULL, NULL),
   (7222, 7, 2, 22, 'We were late because we ___ (miss) the first bus.', 'had missed', 'missed', NULL, NULL),
   (7223, 7, 2, 23, 'What ___ (you / do) this weekend? Any plans?', 'are you doing', 'are you going to do', NULL, NULL),
-  (7224, 7, 2, 24, 'It''s too hot in here. I ___ (open) the window.', 'will open', NULL, NULL, NULL),
+  (7224, 7, 2, 24, 'It''s too hot in here. - Wait, I ___ (open) the window for you.', 'will open', NULL, NULL, NULL),
   (7225, 7, 2, 25, 'Right now the children ___ (build) a sandcastle.', 'are building', NULL, NULL, NULL);
 
 -- Time Words with Tenses
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
   (7301, 7, 3, 1, 'I have lived here ___ 2019.', 'since', NULL, NULL, 'Since + the point in time when it began.'),
   (7302, 7, 3, 2, 'She moved to Paris three years ___.', 'ago', NULL, NULL, 'Ago comes after the length of time, with the past simple.'),
-  (7303, 7, 3, 3, 'We have been waiting ___ two hours.', 'for', NULL, NULL, 'For + a length of time.'),
-  (7304, 7, 3, 4, 'I haven''t finished my essay ___.', 'yet', NULL, NULL, NULL),
-  (7305, 7, 3, 5, 'I have ___ eaten, thank you.', 'already', 'just', NULL, NULL),
-  (7306, 7, 3, 6, 'It''s eleven in the morning, and Tom is ___ in bed.', 'still', NULL, NULL, NULL),
+  (7303, 7, 3, 3, 'I haven''t seen Tom ___ two weeks.', 'for', 'in', NULL, 'For + a length of time.'),
+  (7304, 7, 3, 4, 'Have you finished your essay? - No, not ___.', 'yet', NULL, NULL, NULL),
+  (7305, 7, 3, 5, 'The phone rang ___ I was having a shower.', 'while', 'when', 'as; whilst', 'The missing word joins a short action to a longer one that was in progress.'),
+  (7306, 7, 3, 6, 'I''ll wait here ___ you come back.', 'until', 'till', NULL, 'The waiting goes on up to the moment you come back.'),
   (7307, 7, 3, 7, 'Where did you go ___ last Saturday?', '0', NULL, NULL, 'Last Saturday needs no preposition: type -.'),
   (7308, 7, 3, 8, 'I haven''t seen her ___ we left school.', 'since', NULL, NULL, NULL),
-  (7309, 7, 3, 9, 'The film started ten minutes ___.', 'ago', NULL, NULL, NULL),
-  (7310, 7, 3, 10, 'Do you ___ live in the same house as when we were children?', 'still', NULL, NULL, NULL),
+  (7309, 7, 3, 9, 'How long ___ did you move to this town?', 'ago', NULL, NULL, NULL),
+  (7310, 7, 3, 10, 'I have read three chapters of the book so ___.', 'far', NULL, NULL, 'The time expression means up to now and goes with the present perfect.'),
   (7311, 7, 3, 11, 'Did you enjoy the party ___ last night?', '0', NULL, NULL, NULL),
-  (7312, 7, 3, 12, 'It hasn''t stopped raining ___ the weekend.', 'since', NULL, NULL, NULL);
+  (7312, 7, 3, 12, 'It hasn''t stopped raining ___ last Friday.', 'since', NULL, NULL, NULL);

@@ -114,14 +114,14 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (1, 2, 5, 'The old town is well worth ___.', 'to visit', 'visit', 'visiting', 'visited', 3, 'be worth is followed by the -ing form.'),
   (1, 2, 6, 'He is used to ___ up early.', 'get', 'getting', 'got', 'be getting', 2, 'be used to + -ing means be accustomed to; used to + infinitive is a past habit.'),
   (1, 2, 7, 'Try to ___ making the same mistake again.', 'avoid', 'prevent', 'protect', 'keep', 1, '161'),
-  (1, 2, 8, 'I''d rather you ___ smoke in here.', 'don''t', 'didn''t', 'won''t', 'not', 2, 'I''d rather + another person + past simple, for the present or the future.'),
+  (1, 2, 8, 'I''d rather you ___ smoke in here.', 'don''t', 'didn''t', 'won''t', 'mustn''t', 2, 'I''d rather + another person + past simple, for the present or the future.'),
   (1, 2, 9, 'If only I ___ more time to study!', 'have', 'will have', 'had', 'am having', 3, 'If only + past simple wishes the present were different.'),
   (1, 2, 10, 'By the time we got there, the shop ___.', 'closed', 'has closed', 'is closing', 'had closed', 4, '12'),
 
   (1, 3, 1, 'Could you ___ me your pen for a moment?', 'borrow', 'lend', 'give back', 'take', 2, 'You lend something to someone; you borrow something from someone.'),
   (1, 3, 2, 'The new rules will ___ everyone in the school.', 'affect', 'effect', 'infect', 'afflict', 1, 'Affect is a verb; effect is usually a noun: the rules will have an effect on everyone.'),
   (1, 3, 3, 'Please ___ me to buy some milk on the way home.', 'remember', 'recall', 'remind', 'memorise', 3, 'You remind someone to do something; you remember to do it yourself.'),
-  (1, 3, 4, 'She ___ the prize for the best short story.', 'beat', 'gained', 'earned', 'won', 4, 'You win a prize or a game; you beat a person or a team.'),
+  (1, 3, 4, 'She ___ the prize for the best short story.', 'beat', 'gained', 'scored', 'won', 4, 'You win a prize or a game; you beat a person or a team.'),
   (1, 3, 5, 'The storm ___ the ship from reaching the harbour.', 'avoided', 'prevented', 'protected', 'forbade', 2, '161')),
      options (k) AS (VALUES (1), (2), (3), (4))
 SELECT unit, exercise, 4 * (nr - 1) + k, CASE WHEN k = 1 THEN question END,

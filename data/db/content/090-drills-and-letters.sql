@@ -5,7 +5,7 @@
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, Ranking, Help_ID, HELP_FILE_ONLY) VALUES
   ('Vocgames', 2, 5, 'Missing Letters - Around the House', 'Type the letter that is missing.', 'FindLetter', 5, NULL, 0),
   ('Vocgames', 3, 5, 'Nationality Drill', 'Write the adjective of nationality for each country.', 'shortDrill', 5, NULL, 0),
-  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the noun formed from each verb, as movement from move.', 'shortDrill', 5, 50, 0);
+  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the abstract noun of each verb, as movement from move.', 'shortDrill', 5, 50, 0);
 
 -- Vocabulary 1.2 "Appearance Words", 3.1 "Weather Words", 4.2 "Money Verbs".
 INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
@@ -15,9 +15,9 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3
   (1204, 1, 2, 4, 'straight hair', 'curly, curly hair', 'wavy, wavy hair', NULL, NULL),
   (1205, 1, 2, 5, 'dark hair', 'fair, fair hair', 'blond, blond hair', 'blonde, blonde hair', 'light, light hair'),
   (1206, 1, 2, 6, 'long hair', 'short, short hair', NULL, NULL, NULL),
-  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking', 'attractive, gorgeous'),
+  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking, nice looking', 'attractive, gorgeous'),
   (1208, 1, 2, 8, 'neat', 'untidy', 'messy', 'scruffy', 'unkempt'),
-  (1209, 1, 2, 9, 'pale skin', 'tanned, tanned skin', 'dark, dark skin', 'suntanned, suntanned skin', 'brown, brown skin, tan, tan skin'),
+  (1209, 1, 2, 9, 'pale skin', 'tanned, tanned skin', 'dark, dark skin', 'suntanned, suntanned skin, sun-tanned, sun-tanned skin', 'brown, brown skin, tan, tan skin'),
   (1210, 1, 2, 10, 'smooth skin', 'rough, rough skin', 'wrinkled, wrinkled skin', 'wrinkly, wrinkly skin', NULL),
 
   (3101, 3, 1, 1, 'sun', 'sunny', NULL, NULL, NULL),
@@ -44,7 +44,7 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3
   (4209, 4, 2, 9, 'spending', 'spend', NULL, NULL, NULL),
   (4210, 4, 2, 10, 'loss', 'lose', NULL, NULL, NULL),
   (4211, 4, 2, 11, 'donation', 'donate', NULL, NULL, NULL),
-  (4212, 4, 2, 12, 'debt', 'owe', NULL, NULL, NULL);
+  (4212, 4, 2, 12, 'receipt', 'receive', NULL, NULL, NULL);
 
 -- The drills of the listening units that are read, not heard: Listening 103.2 "Past Simple Drill" and
 -- 104.1 "Number Words".
@@ -76,14 +76,14 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 -- Listening 105.1 "Polite Replies", on the sentence screen (layout "sentences"), whose boxes take a phrase:
 -- what someone says in Quest, the replies in Solution, separated by ";" since a reply may hold a comma.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
-  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime'),
-  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries'),
-  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes'),
+  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; You''re very welcome; You are very welcome; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime'),
+  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries; It doesn''t matter; It does not matter'),
+  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Yes, you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes'),
   (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to'),
   (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care'),
-  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks'),
-  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help you; Yes, what can I do for you; What can I do for you'),
-  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Same to you; Thanks; Thank you');
+  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks'),
+  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help; Yes, how can I help you; Yes, what can I do for you; What can I do for you'),
+  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Thank you, and you; Same to you; Thanks; Thank you');
 
 -- Composition 33.1 "Time Expressions in Stories": the word missing from each expression.
 INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES

@@ -109,7 +109,7 @@ INSERT INTO Vocabulary (UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
   (4, 3, 8, 'This person defends people in court.', 'lawyer', 'a lawyer'),
   (4, 3, 9, 'This person serves food and drinks at tables.', 'waiter', 'a waiter'),
   (4, 3, 10, 'This person treats sick animals.', 'vet', 'a vet'),
-  (4, 3, 11, 'This person writes news for a paper.', 'journalist', 'a journalist'),
+  (4, 3, 11, 'This person writes news stories for a newspaper.', 'journalist', 'a journalist'),
   (4, 3, 12, 'This person makes things out of wood.', 'carpenter', 'a carpenter'),
   (4, 3, 13, 'This person checks the accounts of a firm.', 'accountant', 'an accountant'),
   (4, 3, 14, 'This person fixes wires and lights.', 'electrician', 'an electrician'),

@@ -24,7 +24,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
   (110109, 11, 1, 9, 'Musicians play old songs that (8) ____ been sung there for ages,', '4', 'has', 'was', 'are', 'have', 'Songs is plural.'),
   (110110, 11, 1, 10, 'and visitors (9) ____ all over the country join in the dancing.', '3', 'of', 'out', 'from', 'off', 'Where people come from.'),
   (110111, 11, 1, 11, 'Local cooks set up stalls (10) ____ soup, bread and honey cakes,', '1', 'selling', 'sold', 'sell', 'sale', 'An -ing form can follow a noun.'),
-  (110112, 11, 1, 12, 'and most of the money they (11) ____ goes to the village school.', '2', 'win', 'earn', 'gain', 'pay', 'We earn money by working.'),
+  (110112, 11, 1, 12, 'and most of the money they (11) ____ goes to the village school.', '2', 'win', 'earn', 'achieve', 'reach', 'We earn money by working.'),
   (110113, 11, 1, 13, 'At midnight the lanterns are (12) ____ on the still water', '4', 'place', 'places', 'placing', 'placed', 'Present passive: are + past participle.'),
   (110114, 11, 1, 14, 'and the whole river (13) ____ with a soft golden light.', '3', 'glow', 'glowing', 'glows', 'to glow', 'Present simple after a singular subject.'),
   (110115, 11, 1, 15, 'Nobody is quite sure (14) ____ the custom first began.', '2', 'what', 'when', 'which', 'who', 'A question about time.'),
@@ -39,7 +39,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (220101, 22, 1, 1, 'For thirty years Tomas Brenn lived (0) ____ on a rock', '1', 'alone', 'lonely', 'only', 'single', NULL),
   (220102, 22, 1, 2, 'three miles off the coast, looking (1) ____ the lighthouse.', '2', 'for', 'after', 'at', 'into', 'Look after: take care of.'),
   (220103, 22, 1, 3, 'Every evening he climbed the (2) ____ stairs to the lamp room', '2', 'hundreds', 'hundred', 'hundredth', 'hundreds''', 'A number before a noun takes no -s.'),
-  (220104, 22, 1, 4, 'and cleaned the great glass lens (3) ____ it shone.', '1', 'until', 'since', 'unless', 'while', 'Up to the time when.'),
+  (220104, 22, 1, 4, 'and cleaned the great glass lens (3) ____ it shone.', '1', 'until', 'since', 'unless', 'during', 'Up to the time when.'),
   (220105, 22, 1, 5, 'Storms often cut him off from the land for weeks (4) ____ a time,', '3', 'in', 'on', 'at', 'by', 'The phrase is: at a time.'),
   (220106, 22, 1, 6, 'but he (5) ____ said that he felt lonely.', '2', 'ever', 'never', 'always', 'already', 'Not at any time.'),
   (220107, 22, 1, 7, 'He kept a diary, read his way (6) ____ a small library', '4', 'across', 'along', 'over', 'through', 'From the beginning to the end.'),
@@ -108,7 +108,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
   (211102, 21, 11, 2, 'B  Car park full. Please use the one behind the station.', 'A', 'You can borrow something for a limited time.', NULL),
   (211103, 21, 11, 3, 'C  Message from Jo: the film starts at 8, not 7.30.', 'C', 'A plan has changed to a later time.', NULL),
   (211104, 21, 11, 4, 'D  Lost: small black dog, answers to the name of Pip.', 'B', 'You must leave your car somewhere else.', NULL),
-  (211105, 21, 11, 5, 'E  Gym: new members get their first week free.', 'E', 'Beginners do not pay at first.', NULL),
+  (211105, 21, 11, 5, 'E  Gym: new members get their first week free.', 'E', 'Newcomers do not pay at first.', NULL),
   (211106, 21, 11, 6, 'F  Train tickets bought online cannot be changed.', 'F', 'Once you have bought it, you cannot alter it.', NULL),
   (211107, 21, 11, 7, '', 'D', 'Someone is looking for an animal.', NULL);
 
@@ -117,10 +117,10 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221101, 22, 11, 1, 'When the old cinema in Harbour Street closed (0) ____ 2019,', '1', 'in', 'on', 'at', 'since', NULL),
   (221102, 22, 11, 2, 'most people thought it would be (1) ____ down.', '1', 'knocked', 'fallen', 'broken', 'dropped', 'Knock down: destroy a building.'),
   (221103, 22, 11, 3, 'Instead, a group of neighbours (2) ____ money to buy it.', '2', 'rose', 'raised', 'grew', 'lifted', 'Raise money: collect it.'),
-  (221104, 22, 11, 4, 'It took them two years, but the building is now (3) ____ again', '1', 'open', 'opening', 'opened', 'opens', 'Open here is an adjective.'),
+  (221104, 22, 11, 4, 'It took them two years, but the building is now (3) ____ again', '1', 'open', 'openly', 'opened', 'opens', 'Open here is an adjective.'),
   (221105, 22, 11, 5, 'as a cinema during the week and a theatre (4) ____ weekends.', '2', 'in', 'at', 'by', 'for', NULL),
   (221106, 22, 11, 6, 'Volunteers sell the tickets, so prices are (5) ____ low.', '2', 'keep', 'kept', 'keeping', 'keeps', 'Passive: are + past participle.'),
-  (221107, 22, 11, 7, 'The first film they showed was the (6) ____ one the cinema', '1', 'same', 'similar', 'like', 'equal', 'The same ... as.'),
+  (221107, 22, 11, 7, 'The first film they showed was the (6) ____ one the cinema', '1', 'same', 'similar', 'like', 'equal', 'The same one: not a different one.'),
   (221108, 22, 11, 8, 'had shown when it first opened (7) ____ a hundred years ago,', '1', 'nearly', 'near', 'close', 'almost of', NULL),
   (221109, 22, 11, 9, 'and (8) ____ seat in the house was taken.', '2', 'all', 'every', 'both', 'each of', 'Every + singular noun.');
 
@@ -155,9 +155,9 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
 -- Practice exam 1, Use of English paper. Part 1 (unit 11): a multiple-choice cloze.
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (111101, 11, 11, 1, 'Most of us spend a large (0) ____ of the day sitting down,', '1', 'part', 'piece', 'share', 'side', NULL),
-  (111102, 11, 11, 2, '(1) ____ at a desk, in a car or in front of a screen.', '1', 'whether', 'either', 'neither', 'rather', 'Whether ... or ...'),
+  (111102, 11, 11, 2, '(1) ____ at a desk, in a car or in front of a screen.', '1', 'whether', 'both', 'neither', 'rather', 'Whether ... or ...'),
   (111103, 11, 11, 3, 'Doctors now believe this is (2) ____ harmful than we thought.', '2', 'much', 'more', 'most', 'many', 'A comparative: more + adjective.'),
-  (111104, 11, 11, 4, 'The good news is that small changes can make a big (3) ____.', '3', 'change', 'result', 'difference', 'effect', 'Make a difference.'),
+  (111104, 11, 11, 4, 'The good news is that small changes can make a big (3) ____.', '3', 'success', 'result', 'difference', 'effect', 'Make a difference.'),
   (111105, 11, 11, 5, 'Standing up every half hour, (4) ____ example, helps the body.', '2', 'by', 'for', 'as', 'in', 'For example.'),
   (111106, 11, 11, 6, 'So (5) ____ taking the stairs instead of the lift.', '2', 'do', 'does', 'did', 'doing', 'So + auxiliary + subject: so does ...'),
   (111107, 11, 11, 7, 'Some offices have even (6) ____ rid of chairs altogether', '1', 'got', 'made', 'put', 'set', 'Get rid of something.'),
@@ -191,11 +191,11 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (1111101, 111, 11, 1, 'Welcome to the castle. It was (0) ____ in the twelfth century.', '4', 'build', 'building', 'builds', 'built', NULL),
-  (1111102, 111, 11, 2, 'The tower is the (1) ____ part of the building.', '3', 'older', 'elder', 'oldest', 'eldest', NULL),
+  (1111102, 111, 11, 2, 'The tower is the (1) ____ part of the building.', '3', 'most old', 'elder', 'oldest', 'eldest', NULL),
   (1111103, 111, 11, 3, 'Please do not (2) ____ the walls; the stone is fragile.', '2', 'touching', 'touch', 'touched', 'to touch', NULL),
   (1111104, 111, 11, 4, 'The tour (3) ____ about an hour.', '1', 'lasts', 'spends', 'passes', 'keeps', NULL),
   (1111105, 111, 11, 5, 'Photographs are allowed, (4) ____ not in the chapel.', '4', 'and', 'so', 'or', 'but', NULL),
-  (1111106, 111, 11, 6, 'The gift shop is next to the (5) ____.', '3', 'exits', 'exiting', 'exit', 'exited', NULL);
+  (1111106, 111, 11, 6, 'The gift shop is next to the (5) ____.', '3', 'exit''s', 'exiting', 'exit', 'exited', NULL);
 
 -- Listening tests A and B of the papers menu (units 101 and 102): what was said, with gaps.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
@@ -220,7 +220,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
   (211201, 21, 12, 1, 'A  Post office: parcels for abroad must be weighed at the desk.', '0', 'Which text (A to F) says this? Type its letter.', NULL),
   (211202, 21, 12, 2, 'B  Sam - your keys are under the plant pot. Back at six. Mum', 'B', 'Someone tells you where to find something.', NULL),
-  (211203, 21, 12, 3, 'C  Swimming lessons for adults start again next month.', 'D', 'Something here is not safe to drink.', NULL),
+  (211203, 21, 12, 3, 'C  Swimming lessons for adults start again next month.', 'D', 'Drinking this could make you ill.', NULL),
   (211204, 21, 12, 4, 'D  Water from this tap is not safe to drink.', 'A', 'Something must be checked before it is sent.', NULL),
   (211205, 21, 12, 5, 'E  Sale ends today: everything in the shop under ten pounds.', 'F', 'You have to be quiet in this place.', NULL),
   (211206, 21, 12, 6, 'F  Reading room: please switch off your phone.', 'E', 'This is the last day to buy things cheaply.', NULL),
@@ -291,7 +291,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (1021203, 102, 12, 3, 'Passengers may wait in the lounge (2) ____ the first floor.', '2', 'in', 'on', 'at', 'by', NULL),
   (1021204, 102, 12, 4, 'Free drinks will be (3) ____ at the information desk.', '1', 'served', 'serve', 'serving', 'serves', NULL),
   (1021205, 102, 12, 5, 'Please check the screens (4) ____ further news.', '4', 'to', 'of', 'about of', 'for', NULL),
-  (1021206, 102, 12, 6, 'We are sorry for any (5) ____ this may cause.', '3', 'troubles', 'a trouble', 'trouble', 'troubling', NULL);
+  (1021206, 102, 12, 6, 'We are sorry for any (5) ____ this may cause.', '3', 'troubled', 'a trouble', 'trouble', 'troubling', NULL);
 
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (1101201, 110, 12, 1, 'Anna: Have you finished your project (0) ____?', '4', 'still', 'ever', 'since', 'yet', 'Yet in questions.'),

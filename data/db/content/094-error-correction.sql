@@ -16,7 +16,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9405, 14, 1, 5, 'The party was smaller than last year, but it was more fun.', '0'),
   (9406, 14, 1, 6, 'Mum made a cake in the shape of a guitar, which it', 'it'),
   (9407, 14, 1, 7, 'everyone said looked too good for to eat. We played', 'for'),
-  (9408, 14, 1, 8, 'games in the garden until it got so dark, and then we', 'so'),
+  (9408, 14, 1, 8, 'games in the garden until when it got dark, and then we', 'when'),
   (9409, 14, 1, 9, 'watched a film together. I am hoping to visit you in', '0'),
   (9410, 14, 1, 10, 'the summer if you will have time. Could I bring my', 'will'),
   (9411, 14, 1, 11, 'friend Tom with me? He has never been seen the sea.', 'been'),
@@ -29,9 +29,9 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9423, 12, 1, 3, 'Every morning, thousands of commuters travel (2) ..... train or bus.', 'by'),
   (9424, 12, 1, 4, 'Many of them spend more time on the road (3) ..... they would like.', 'than'),
   (9425, 12, 1, 5, 'Cafes open early, and some of them stay open (4) ..... night long.', 'all'),
-  (9426, 12, 1, 6, 'Life in a big city is exciting, (5) ..... it can also be lonely.', 'but;yet;though;although'),
+  (9426, 12, 1, 6, 'Life in a big city is exciting, (5) ..... it can also be lonely.', 'but;yet;though;although;while;whilst'),
   (9427, 12, 1, 7, 'People often do not even know the names of the family (6) ..... door.', 'next'),
-  (9428, 12, 1, 8, 'Still, most city dwellers say they would not live anywhere (7) .....', 'else'),
+  (9428, 12, 1, 8, 'Still, most city dwellers say they would not live anywhere (7) ......', 'else'),
   (9429, 12, 1, 9, 'Parks give them a place (8) ..... they can rest from the noise.', 'where'),
   (9430, 12, 1, 10, 'At weekends the parks are full (9) ..... families and dogs.', 'of'),
   (9431, 12, 1, 11, 'The city is (10) ..... noisy that some people never get used to it.', 'so'),
@@ -39,7 +39,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   -- Practice: Word Formation - Science.
   (9441, 15, 1, 1, 'Great Minds', '-1'),
   (9442, 15, 1, 2, 'Marie Curie made an important (1) ..... in 1898.   DISCOVER', 'discovery'),
-  (9443, 15, 1, 3, 'She was the first (2) ..... to win two Nobel prizes.   SCIENCE', 'scientist'),
+  (9443, 15, 1, 3, 'She was the first (2) ..... to win two Nobel Prizes.   SCIENCE', 'scientist'),
   (9444, 15, 1, 4, 'Her work was slow and often (3) ......   DANGER', 'dangerous'),
   (9445, 15, 1, 5, 'Newton showed the (4) ..... of light into colours.   DIVIDE', 'division'),
   (9446, 15, 1, 6, 'Some ideas seemed (5) ..... at first but later proved true.   BELIEVE', 'unbelievable'),
@@ -63,20 +63,6 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9511, 12, 11, 11, 'The clock has stopped only once (8) ..... it was built.', 'since'),
   (9512, 12, 11, 12, 'That happened during a storm (9) ..... lasted three days.', 'which;that'),
   (9513, 12, 11, 13, 'Today, with crowds every summer, it is the region''s (10) ..... popular sight.', 'most'),
-
-  -- Exam 1, part 3: key word transformations.
-  (9521, 13, 11, 1, 'Complete the second sentence with two to five words, using the word given.', '-1'),
-  (9522, 13, 11, 2, 'I last saw Ben in May. SEEN: I ..... Ben since May.   Example: have not seen', 'have not seen;haven''t seen'),
-  (9523, 13, 11, 3, 'The film was too long for me. ENOUGH: The film was ..... for me.   Example: not short enough', 'not short enough'),
-  (9524, 13, 11, 4, 'It is a pity I cannot drive. WISH: I ..... drive.', 'wish I could;wish that I could;wish I were able to;wish I was able to;wish I knew how to'),
-  (9525, 13, 11, 5, 'Somebody stole my bike last night. WAS: My bike ..... last night.', 'was stolen'),
-  (9526, 13, 11, 6, 'I am sure she forgot our meeting. MUST: She ..... our meeting.', 'must have forgotten'),
-  (9527, 13, 11, 7, 'You should not eat so much sugar. BETTER: You ..... so much sugar.', 'had better not eat'),
-  (9528, 13, 11, 8, 'Tom runs faster than Jack. AS: Jack does not run ..... Tom.', 'as fast as;so fast as;as quickly as;so quickly as'),
-  (9529, 13, 11, 9, '"I will help you," said Anna. WOULD: Anna said that she ..... me.', 'would help'),
-  (9530, 13, 11, 10, 'They started working here ten years ago. FOR: They ..... ten years.', 'have worked here for;have been working here for'),
-  (9531, 13, 11, 11, 'It was not necessary to bring food. NEED: You ..... food.', 'did not need to bring;didn''t need to bring;need not have brought;needn''t have brought'),
-  (9532, 13, 11, 12, 'Although it rained, we went out. SPITE: In ..... rain, we went out.', 'spite of the'),
 
   -- Exam 1, part 4: extra words in a letter.
   (9541, 14, 11, 1, 'Dear Sam,', '-1'),
@@ -122,20 +108,6 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9592, 12, 12, 12, 'Now I go to the pool (9) ..... Saturday morning.', 'every;each;on'),
   (9593, 12, 12, 13, 'It is never too late (10) ..... learn something new.', 'to'),
 
-  -- Exam 2, part 3: key word transformations.
-  (9601, 13, 12, 1, 'Complete the second sentence with two to five words, using the word given.', '-1'),
-  (9602, 13, 12, 2, 'It is too cold to swim. WARM: It is not ..... swim.   Example: warm enough to', 'warm enough to'),
-  (9603, 13, 12, 3, 'Could you open the door? MIND: Would you ..... the door?   Example: mind opening', 'mind opening'),
-  (9604, 13, 12, 4, 'I have not been to Rome before. FIRST: It is the ..... been to Rome.', 'first time I have;first time I''ve;first time that I have;first time that I''ve'),
-  (9605, 13, 12, 5, 'They will build a new bridge. BE: A new bridge ..... built.', 'will be;is going to be'),
-  (9606, 13, 12, 6, 'I did not go because I was ill. IF: I would have gone ..... ill.', 'if I had not been;if I hadn''t been'),
-  (9607, 13, 12, 7, 'Paul is too young to drive. OLD: Paul is not ..... drive.', 'old enough to'),
-  (9608, 13, 12, 8, '"Where do you live?" he asked me. WHERE: He asked me ..... lived.', 'where I'),
-  (9609, 13, 12, 9, 'Maybe he missed the bus. MIGHT: He ..... the bus.', 'might have missed'),
-  (9610, 13, 12, 10, 'We could not go out because of the snow. PREVENTED: The snow ..... going out.', 'prevented us from'),
-  (9611, 13, 12, 11, 'She has not written for a month. SINCE: It is a month ..... wrote.', 'since she last;since she'),
-  (9612, 13, 12, 12, 'I prefer tea to coffee. RATHER: I ..... than coffee.', 'would rather have tea;would rather drink tea'),
-
   -- Exam 2, part 4: extra words in an email.
   (9621, 14, 12, 1, 'Hi Kim,', '-1'),
   (9622, 14, 12, 2, 'Thanks for your email. It was great to hear from you.   Example: -', '0'),
@@ -147,7 +119,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9628, 14, 12, 8, 'only thing I miss it is the park near our old street.', 'it'),
   (9629, 14, 12, 9, 'Are you still coming to stay in July? You could', '0'),
   (9630, 14, 12, 10, 'sleep in the small room, which it gets the morning sun.', 'it'),
-  (9631, 14, 12, 11, 'We could go to the beach if the weather will be fine.', 'will'),
+  (9631, 14, 12, 11, 'We could go to the beach if the days will stay warm.', 'will'),
   (9632, 14, 12, 12, 'Let me know when your train arrives and I will meet you.', '0'),
   (9633, 14, 12, 13, 'I am really looking forward to be seeing you! Love, Ana', 'be'),
 
