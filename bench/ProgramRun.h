@@ -11,6 +11,11 @@
 // when it cannot be started or does not end with status 0.
 void RunToEnd(const std::vector<std::string>& command);
 
+class ProgramRun;
+
+// Why a window of `run` did not come: it ended, or it showed none within `timeoutMs`.
+std::string AwaitFailure(const ProgramRun& run, int timeoutMs);
+
 // One start of a program the way a learner's first start happens: fresh, empty per-user folders
 // (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR), the X platform, no input, and its output kept in a
 // log beside those folders; the runtime folder lives in memory, as in a login session. When the run goes out of scope the process is ended and the folders removed.

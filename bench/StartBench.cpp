@@ -2,12 +2,9 @@
 // program against a bare Qt window. For each start, the time from exec to the first top-level window that
 // process maps, and its peak resident memory (VmHWM) once that window is up and the process has settled.
 // The ratios of the medians are the figures to hold against the budgets (1.5 for both).
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -83,23 +80,6 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
-// Waits for the next top-level window of `run` mapped no sooner than `after`; throws `fail`'s error when the
-// process ends or the time is up.
-template <class Fail>
-MapWatcher::Mapped awaitWindow(MapWatcher& watcher, const ProgramRun& run, MapWatcher::Clock::time_point after,
-                               MapWatcher::Clock::time_point deadline, Fail fail) {
-    for (;;) {
-        while (const std::optional<MapWatcher::Mapped> mapped = watcher.Read(run.Pid())) {
-            if (mapped->at >= after) return *mapped;
-        }
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - MapWatcher::Clock::now()).count();
-        if (left <= 0) throw fail("showed no window in time");
-        pollfd ready[2]{{watcher.Fd(), POLLIN, 0}, {run.EndFd(), POLLIN, 0}};
-        if (poll(ready, 2, int(left)) < 0 && errno != EINTR) throw std::runtime_error(std::strerror(errno));
-        if (ready[1].revents != 0) throw fail("ended before it showed a window");
-    }
-}
-
 // Starts the subject once, waits for its first window and for it to settle, reads its peak memory and
 // ends it. With `signIn` the password is typed into the prompt that follows the first window, and the
 // settling time counts from then. With `record` false the figures are dropped (the warm-up that fills the
@@ -113,9 +93,12 @@ void measure(MapWatcher& watcher, Subject& subject, const Options& options, bool
         return std::runtime_error(subject.name + " " + what + ". Its output:\n" + run.OutputTail());
     };
     const auto deadline = run.StartedAt() + milliseconds(options.timeoutMs);
-    const MapWatcher::Mapped mapped = awaitWindow(watcher, run, run.StartedAt(), deadline, fail);
+    const std::optional<MapWatcher::Mapped> mapped = watcher.Await(run.Pid(), run.StartedAt(), deadline, run.EndFd());
+    if (!mapped) throw fail(AwaitFailure(run, options.timeoutMs));
     if (signIn) {
-        awaitWindow(watcher, run, mapped.at + kPromptAfter, deadline, fail);
+        if (!watcher.Await(run.Pid(), mapped->at + kPromptAfter, deadline, run.EndFd())) {
+            throw fail(AwaitFailure(run, options.timeoutMs));
+        }
         RunToEnd({"xdotool", "type", "--delay", "10", kPassword});
         RunToEnd({"xdotool", "key", "Return"});
     }
@@ -123,10 +106,10 @@ void measure(MapWatcher& watcher, Subject& subject, const Options& options, bool
     const long peakKiB = run.PeakMemoryKiB();
     run.End();
     if (!record) return;
-    subject.startMs.push_back(std::chrono::duration<double, std::milli>(mapped.at - run.StartedAt()).count());
+    subject.startMs.push_back(std::chrono::duration<double, std::milli>(mapped->at - run.StartedAt()).count());
     subject.peakMiB.push_back(double(peakKiB) / 1024.0);
-    subject.width = mapped.width;
-    subject.height = mapped.height;
+    subject.width = mapped->width;
+    subject.height = mapped->height;
 }
 
 double median(std::vector<double> values) {
