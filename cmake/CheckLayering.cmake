@@ -1,18 +1,47 @@
 # cmake -DROOT=<source tree> -DRULES=<rules file> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 # Fails when a file of a folder includes a header of a folder it may not reach (see ProgramFolder.cmake).
+# An include may name its header in quotes or angle brackets, from the source tree's top or relative to the
+# including file, with blanks anywhere a compiler allows them; each form is judged by the folder it reaches.
 include(${RULES})
+set(include_line "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+
+# The top folder of the source tree that path reaches, or nothing when it leaves the tree.
+function(reached_folder path out)
+  file(RELATIVE_PATH rel ${ROOT} ${path})
+  if(rel MATCHES "^\\.\\.(/|$)" OR NOT rel MATCHES "/")
+    set(${out} "" PARENT_SCOPE)
+  else()
+    string(REGEX MATCH "^[^/]+" top "${rel}")
+    set(${out} "${top}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(faults "")
 foreach(folder ${FOLDERS})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
   foreach(file ${files})
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+    get_filename_component(dir ${file} DIRECTORY)
+    file(STRINGS ${file} lines REGEX "${include_line}")
     foreach(line ${lines})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z_]+)/.*" "\\1" target "${line}")
-      if(IS_DIRECTORY ${ROOT}/${target} AND NOT target IN_LIST ALLOW_${folder})
-        file(RELATIVE_PATH rel ${ROOT} ${file})
-        string(APPEND faults "  ${rel}: ${line}  (${folder} may include only: ${ALLOW_${folder}})\n")
+      string(REGEX REPLACE "${include_line}.*" "\\1" header "${line}")
+      # A compiler looks beside the including file first for a quoted name, then from the tree's top; either
+      # place may not lie in a folder above.
+      cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${ROOT} NORMALIZE OUTPUT_VARIABLE from_top)
+      set(candidates ${from_top})
+      if(line MATCHES "include[ \t]*\"")
+        cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE beside)
+        list(APPEND candidates ${beside})
       endif()
+      foreach(candidate ${candidates})
+        reached_folder(${candidate} target)
+        if(target AND IS_DIRECTORY ${ROOT}/${target} AND NOT target IN_LIST ALLOW_${folder})
+          file(RELATIVE_PATH rel ${ROOT} ${file})
+          string(STRIP "${line}" shown)
+          string(APPEND faults "  ${rel}: ${shown}  (${folder} may include only: ${ALLOW_${folder}})\n")
+          break()
+        endif()
+      endforeach()
     endforeach()
   endforeach()
 endforeach()

@@ -13,8 +13,6 @@
 
 namespace {
 
-// The runtime's numbers for these two failures.
-
 // A key names one resource; it never reaches into another folder.
 bool IsPlainKey(const QString& key) {
     return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..") &&

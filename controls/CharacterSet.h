@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The character set of a label's font, as the content's legacy texts expect it. The Greek set draws the
+// The character set of a label's font, as the content's stored texts expect it. The Greek set draws the
 // bytes of the Western code page (1252) as the Greek one (1253): a text stored that way shows Greek
 // letters. Characters the Western code page lacks (Greek letters stored as such, for instance) are
 // drawn as they are in either set.

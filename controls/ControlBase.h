@@ -12,7 +12,8 @@
 // - Positions and sizes at the interface are in twips (15 a pixel); inside, the control works in pixels.
 // - A control whose size, height or width is fixed keeps it whatever size the host asks for.
 // - The control lays itself out each time it or its window becomes visible (ShowLayout), not when a
-//   container inside the window is shown again; VB's Visible is !isHidden().
+//   container inside the window is shown again; a control's Visible is !isHidden() (what it was told),
+//   not isVisible() (whether it can be seen at the moment).
 // - Hover looks are not dropped when the pointer leaves: the host gets no leave notice either and
 //   removes them by calling the control's Clean.
 // - Mouse moves arrive without a pressed button (mouse tracking is on).

@@ -33,7 +33,7 @@ constexpr int kButtonLeft = 58;
 const char* const kTypeCaptions[] = {"abbreviations", "adjectives", "adverbs", "nouns",     "phrasal verbs",
                                      "prepositions",  "pronouns",   "verbs",   "select all"};
 
-// The steps of Print, numbered as its failure report names them.
+// The steps of Print, as its failure report numbers them: the number tells how far printing got.
 constexpr int kStepOpen = 124;
 constexpr int kStepCardPages = 144;
 constexpr int kStepListPrint = 186;

@@ -31,7 +31,7 @@ QString ProgramName();
 // break, "HelpFile Nr: " and the name looked up: ResourceError "Specified Resource Not Found." when there
 // is no such resource, ResourceError with the system's text when its bytes lie outside the file or the
 // resource directory on the way is damaged (the reader's text, which names the damage), and the
-// runtime's file-error number (61, 70, 75, 76) when the file cannot be written.
+// general file-error number (61, 70, 75, 76) when the file cannot be written.
 void ExtractResource(const platform::PeResources* hModule, const QString& Name, const QString& ResType,
                      const QString& Path);
 

@@ -18,7 +18,7 @@ enum HelpMode : short { ItemHelp = 1, ExerciseHelp = 2 };
 
 // A help number as the help-data library names its documents: a number, or a text holding one with
 // blanks around it, whose value is a whole number of the 16-bit range (" 12 " and "12.0" give 12). Anything
-// else raises AppError with the runtime's source "Tolvane": Type mismatch for Null, "", a text that is no
+// else raises AppError with the source "Tolvane": Type mismatch for Null, "", a text that is no
 // number and a number with a fraction ("12.5"), Overflow for a whole number outside -32768..32767.
 short ToHelpNumber(const QVariant& value);
 

@@ -11,8 +11,6 @@ namespace platform {
 
 namespace {
 
-// Error numbers the old data engine used for these conditions, kept so reports read the same.
-
 const char* kSource = "Database";
 
 QString sqliteMessage(sqlite3* db, int rc) {

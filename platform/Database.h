@@ -20,7 +20,7 @@ public:
     bool IsNull() const { return !value_.isValid(); }
     // Text of the value; Null reads as "".
     QString ToString() const;
-    // Whole number of the value (text is parsed, as the old database engine did); Null and non-numbers read as 0.
+    // Whole number of the value (text is parsed, so a number stored as text counts); Null and non-numbers read as 0.
     long long ToLongLong() const;
     int ToInt() const { return static_cast<int>(ToLongLong()); }
     double ToDouble() const;

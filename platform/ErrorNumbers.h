@@ -1,10 +1,10 @@
 #pragma once
 
-// Every error number the system raises, in one place. The numbers are those the original runtime and data
-// engine used, so reports read the same.
+// Every error number the system raises, in one place, so that each kind of failure is reported under one
+// number whichever part of the program meets it.
 namespace platform {
 
-// Base of the error numbers the program raises itself (the COM "object error" base).
+// Base of the error numbers the program raises itself, far from the small numbers of the general failures.
 inline constexpr long ObjectErrorBase = -2147221504L;
 
 namespace Err {
@@ -20,7 +20,7 @@ inline constexpr long ResourceAccess = ObjectErrorBase + 1051;
 // else) is reported with this number, the source "Tolvane" and the exception's own text.
 inline constexpr long UnspecifiedFailure = -2147467259L;
 
-// Runtime errors.
+// General failures: arithmetic, memory, types, files and file formats.
 inline constexpr long Overflow = 6;
 inline constexpr long SubscriptOutOfRange = 9;
 inline constexpr long OutOfMemory = 7;

@@ -25,19 +25,37 @@ unsigned long OpenError(int systemError) {
     return systemError == ENOENT || systemError == ENOTDIR ? MciErr::FileNotFound : MciErr::FileRead;
 }
 
+// Clearing a stream frees its decoder and closes the file vorbisfile took over when it opened.
+struct VorbisClear {
+    void operator()(OggVorbis_File* vf) const {
+        ov_clear(vf);
+        delete vf;
+    }
+};
+using VorbisStream = std::unique_ptr<OggVorbis_File, VorbisClear>;
+
+struct FileClose {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// The stream over file, which it then owns; null when the file is no Ogg Vorbis file (the file stays the
+// caller's).
+VorbisStream OpenVorbis(FILE* file) {
+    auto vf = std::make_unique<OggVorbis_File>();
+    if (ov_open_callbacks(file, vf.get(), nullptr, 0, OV_CALLBACKS_DEFAULT) < 0) return nullptr;
+    return VorbisStream(vf.release());
+}
+
 class OggSound final : public MciSound {
 public:
-    OggSound(MciFormat format, OggVorbis_File* vf, qint64 frames) : MciSound(format), vf_(vf), frames_(frames) {}
-    ~OggSound() override {
-        ov_clear(vf_);
-        delete vf_;
-    }
+    OggSound(MciFormat format, VorbisStream stream, qint64 frames)
+        : MciSound(format), stream_(std::move(stream)), frames_(frames) {}
 
     qint64 Frames() const override { return frames_; }
 
     void Seek(qint64 frame) override {
         read_ = std::clamp<qint64>(frame, 0, frames_);
-        damaged_ = read_ < frames_ && ov_pcm_seek(vf_, read_) != 0;
+        damaged_ = read_ < frames_ && ov_pcm_seek(stream_.get(), read_) != 0;
     }
 
     int Read(qint16* out, int maxFrames) override {
@@ -47,10 +65,10 @@ public:
         int filled = 0;
         while (!damaged_ && filled < wanted) {
             int link = 0;
-            const long got = ov_read(vf_, bytes + filled, wanted - filled,
+            const long got = ov_read(stream_.get(), bytes + filled, wanted - filled,
                                      QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &link);
             if (got == OV_HOLE) continue;
-            const vorbis_info* info = got > 0 ? ov_info(vf_, link) : nullptr;
+            const vorbis_info* info = got > 0 ? ov_info(stream_.get(), link) : nullptr;
             if (!info || info->channels != format_.Channels || info->rate != format_.Rate) {
                 damaged_ = true;
                 break;
@@ -63,7 +81,7 @@ public:
     }
 
 private:
-    OggVorbis_File* vf_;
+    VorbisStream stream_;
     qint64 frames_;
     qint64 read_ = 0;
     bool damaged_ = false;
@@ -72,19 +90,18 @@ private:
 } // namespace
 
 std::unique_ptr<MciSound> OpenOggSound(const QString& path, unsigned long& error) {
-    FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    std::unique_ptr<FILE, FileClose> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file) {
         error = OpenError(errno);
         return nullptr;
     }
-    auto* vf = new OggVorbis_File{};
-    // On success vorbisfile owns the FILE and closes it in ov_clear; on failure it stays ours.
-    if (ov_open_callbacks(file, vf, nullptr, 0, OV_CALLBACKS_DEFAULT) < 0) {
-        std::fclose(file);
-        delete vf;
+    VorbisStream stream = OpenVorbis(file.get());
+    if (!stream) {
         error = MciErr::InvalidFile;
         return nullptr;
     }
+    file.release();
+    OggVorbis_File* vf = stream.get();
     const vorbis_info* first = ov_info(vf, 0);
     const MciFormat format{int(first->rate), first->channels, 16};
     // A chained file plays up to the first link in another format, as far as a device can follow it.
@@ -97,13 +114,11 @@ std::unique_ptr<MciSound> OpenOggSound(const QString& path, unsigned long& error
         frames += linkFrames;
     }
     if (format.Channels < 1 || format.Channels > MciMaxChannels || format.Rate < 1) {
-        ov_clear(vf);
-        delete vf;
         error = MciErr::InvalidFile;
         return nullptr;
     }
     error = MciErr::None;
-    return std::make_unique<OggSound>(format, vf, frames);
+    return std::make_unique<OggSound>(format, std::move(stream), frames);
 }
 
 std::unique_ptr<MciPcmSound> OpenWaveSound(const QString& path, unsigned long& error) {

@@ -59,6 +59,7 @@ TEST_F(InstallationSettings, DerivePasswordXorsEachHexPairWithTheKeyWordsWindows
         {"822B2C747371", "kio067"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex.toStdString());
         const QString password = DerivePassword(c.hex);
         EXPECT_EQ(password, c.password) << c.hex.toStdString();
         EXPECT_EQ(password.size(), c.hex.size() / 2);
@@ -173,6 +174,7 @@ TEST(CommonFolders, GetTempFileCreatesPrivateUniqueFilesAndKeepsThem) {
     const QString inTempDir = GetTempFile("xy", "");
     EXPECT_NE(first, second);
     for (const QString& path : {first, second, help, inTempDir}) {
+        SCOPED_TRACE(path.toStdString());
         const QFileInfo info(path);
         EXPECT_TRUE(info.exists()) << path.toStdString();
         EXPECT_EQ(info.size(), 0);

@@ -1,6 +1,7 @@
 // Enter and Escape in the user dialogs: Enter does what the focused button says; Escape closes the dialog
 // as Cancel does wherever the focus is, and never saves.
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/frmChangePassword.h"
@@ -68,6 +69,24 @@ protected:
             .Fields(column)
             .ToString();
     }
+
+    // Each case on a fresh dialog: reset puts the stored row back, fill makes the change, and stored reads
+    // what the dialog would save: `unchanged` before, `changed` after a save.
+    template <class Dialog, std::size_t N>
+    void Run(const KeyCase (&cases)[N], const std::function<void()>& reset, const std::function<void(Dialog&)>& fill,
+             const std::function<QString()>& stored, const QString& unchanged, const QString& changed) {
+        for (const KeyCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << Name(c.key) << " on " << Name(c.focus));
+            reset();
+            Dialog dialog;
+            dialog.show();
+            fill(dialog);
+            if (HasFatalFailure()) return;
+            PressOn(dialog, c.focus, c.key);
+            EXPECT_EQ(stored(), c.changed ? changed : unchanged);
+            EXPECT_EQ(!dialog.isVisible(), c.closed);
+        }
+    }
 };
 
 TEST_F(DialogKeys, SettingsDialog) {
@@ -77,17 +96,13 @@ TEST_F(DialogKeys, SettingsDialog) {
         {Focus::Save, Qt::Key_Return, true, true},
         {Focus::Cancel, Qt::Key_Return, false, true},
     };
-    for (const KeyCase& c : cases) {
-        fx.Db().Execute("UPDATE Users SET DicoPref = 'FRENCH' WHERE Username = 'Ann'");
-        frmModifyUser dialog;
-        dialog.show();
-        QTest::mouseClick(dialog.UcLang(4), Qt::LeftButton, {}, QPoint(30, 10));
-        ASSERT_EQ(dialog.SelectedLanguage(), "Greek");
-        PressOn(dialog, c.focus, c.key);
-        const auto label = testing::Message() << Name(c.key) << " on " << Name(c.focus);
-        EXPECT_EQ(Stored("DicoPref"), c.changed ? "GREEK" : "FRENCH") << label;
-        EXPECT_EQ(!dialog.isVisible(), c.closed) << label;
-    }
+    Run<frmModifyUser>(
+        cases, [&] { fx.Db().Execute("UPDATE Users SET DicoPref = 'FRENCH' WHERE Username = 'Ann'"); },
+        [](frmModifyUser& dialog) {
+            QTest::mouseClick(dialog.UcLang(4), Qt::LeftButton, {}, QPoint(30, 10));
+            ASSERT_EQ(dialog.SelectedLanguage(), "Greek");
+        },
+        [&] { return Stored("DicoPref"); }, "FRENCH", "GREEK");
 }
 
 TEST_F(DialogKeys, NewUserDialog) {
@@ -99,18 +114,14 @@ TEST_F(DialogKeys, NewUserDialog) {
         {Focus::Cancel, Qt::Key_Return, false, true},
         {Focus::FirstField, Qt::Key_Return, false, false},
     };
-    for (const KeyCase& c : cases) {
-        fx.Db().Execute("DELETE FROM Users WHERE Username = 'mara'");
-        frmNewUser dialog;
-        dialog.show();
-        const QString texts[] = {"mara", "", "Mara", "Lind"};
-        for (int i = 0; i < 4; ++i) dialog.txtUserProperties(i)->setText(texts[i]);
-        PressOn(dialog, c.focus, c.key);
-        const auto label = testing::Message() << Name(c.key) << " on " << Name(c.focus);
-        EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount(), c.changed ? 1 : 0)
-            << label;
-        EXPECT_EQ(!dialog.isVisible(), c.closed) << label;
-    }
+    Run<frmNewUser>(
+        cases, [&] { fx.Db().Execute("DELETE FROM Users WHERE Username = 'mara'"); },
+        [](frmNewUser& dialog) {
+            const QString texts[] = {"mara", "", "Mara", "Lind"};
+            for (int i = 0; i < 4; ++i) dialog.txtUserProperties(i)->setText(texts[i]);
+        },
+        [&] { return QString::number(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount()); },
+        "0", "1");
 }
 
 TEST_F(DialogKeys, ChangePasswordDialog) {
@@ -122,16 +133,10 @@ TEST_F(DialogKeys, ChangePasswordDialog) {
         {Focus::Cancel, Qt::Key_Return, false, true},
         {Focus::FirstField, Qt::Key_Return, true, true},
     };
-    for (const KeyCase& c : cases) {
-        fx.Db().Execute("UPDATE Users SET Password = ? WHERE Username = 'Ann'", {kAbcHash});
-        frmChangePassword dialog;
-        dialog.show();
-        dialog.txtUserProperties(0)->setText("abc");
-        PressOn(dialog, c.focus, c.key);
-        const auto label = testing::Message() << Name(c.key) << " on " << Name(c.focus);
-        EXPECT_EQ(Stored("Password"), c.changed ? "none" : kAbcHash) << label;
-        EXPECT_EQ(!dialog.isVisible(), c.closed) << label;
-    }
+    Run<frmChangePassword>(
+        cases, [&] { fx.Db().Execute("UPDATE Users SET Password = ? WHERE Username = 'Ann'", {kAbcHash}); },
+        [](frmChangePassword& dialog) { dialog.txtUserProperties(0)->setText("abc"); },
+        [&] { return Stored("Password"); }, kAbcHash, "none");
 }
 
 } // namespace

@@ -66,6 +66,7 @@ TEST(DicoLanguage, SetUserLanguageSetsTheRunLanguageAndStoresIt) {
         {"german", "INTVER"},         {"", "INTVER"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
         EXPECT_TRUE(mdlUser::SetUserLanguage("ignored", c.caption)) << c.caption.toStdString();
         EXPECT_EQ(gDicoLanguage, c.code) << c.caption.toStdString();
         EXPECT_EQ(mdlDictionary::GetDicoLanguage("ignored"), c.code);
@@ -105,6 +106,7 @@ TEST(DicoLanguage, SwitchingTheUserReadsItsLanguageForTheRun) {
         QString language;
     } cases[] = {{"FRENCH", "FRENCH"}, {"INTVER", "GERMAN"}, {QVariant(), "GERMAN"}, {"GREEK", "GREEK"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
         SetPref(fx, "Ann", c.pref);
         gDicoLanguage = "SPANISH";
         mdlUser::SetCurrentUser("Ann");

@@ -74,6 +74,7 @@ TEST(ErrorReportWindow, Layout) {
         {"cmdCopyClipboard", "To clipboard", QRect(392, 88, 81, 25), false},
     };
     for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
         QPushButton* button = Button(window, b.name);
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), b.caption);

@@ -14,6 +14,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "platform/DialogSeams.h"
+#include "support/TableRows.h"
 
 using platform::MsgButton;
 
@@ -100,6 +101,7 @@ TEST_F(MessageBox, YesAndNoTakeTheOuterSlotsAndTheClosePictureAnswersCancel) {
         {"close picture", [](frmMsg& box) { ClickClosePicture(box.Header()); }, platform::MsgCancel},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
         WhenShown([&c](frmMsg& box) {
             EXPECT_EQ(box.Header()->Caption(), "Question");
             EXPECT_FALSE(box.cmdButton(0)->isHidden());
@@ -121,6 +123,7 @@ TEST_F(MessageBox, EachFlagShowsItsOwnButton) {
         bool yes, no, cancel;
     } cases[] = {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         WhenShown([&c](frmMsg& box) {
             EXPECT_EQ(!box.cmdButton(0)->isHidden(), c.yes);
             EXPECT_EQ(!box.cmdButton(1)->isHidden(), c.cancel);
@@ -225,6 +228,7 @@ TEST(MessageBoxSize, LineBreaksAndEndlessTextsStayOnTheScreen) {
     const QString endless[] = {QString("x").repeated(20000), QString("word ").repeated(4000),
                                QString("line\n").repeated(500)};
     for (const QString& text : endless) {
+        SCOPED_TRACE(testsupport::RowName(endless, text));
         const SizedBox sized(text, QString("A title that goes on ").repeated(60));
         EXPECT_LE(sized.box.width(), screen.width());
         EXPECT_LE(sized.box.height(), screen.height());

@@ -19,6 +19,7 @@
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
 #include "platform/MixerFake.h"
+#include "support/TableRows.h"
 
 using platform::BgrColor;
 using platform::MixerLine;
@@ -261,6 +262,7 @@ TEST_F(SoundProperties, OnlyTheLeftButtonDragsTheDialogByItsTitleBar) {
         bool moves;
     } cases[] = {{Qt::RightButton, false}, {Qt::MiddleButton, false}, {Qt::LeftButton, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         frmSoundProperties dialog;
         dialog.show();
         UcStdHeader* header = dialog.Header();

@@ -11,6 +11,7 @@
 #include "platform/AppError.h"
 #include "platform/AudioDevices.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST(SoundCard, FollowsTheDeviceCountAndTurnsFailuresIntoFalse) {
         {[]() -> int { throw std::runtime_error("no sound system"); }, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         platform::SetWaveOutDeviceCounter(c.counter);
         EXPECT_EQ(mdlAudio::DetectSoundCard(), c.present);
     }

@@ -16,6 +16,7 @@
 #include "controls/UcTextField.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 
 using mdlGlobalConst::gCurrentUser;
 using mdlGlobalConst::gDicoLanguage;
@@ -208,6 +209,7 @@ TEST_F(SettingsDialog, TheLanguageStoredForTheUserIsPreselectedNotTheRunsLanguag
         {"GREEK", 4},          {"SPANISH", 5}, {"INTVER", 6},  {"german", 6}, {"", 6},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         fx.Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = 'Ann'", {c.stored});
         gDicoLanguage = "SPANISH";
         frmModifyUser dialog;
@@ -226,6 +228,7 @@ TEST_F(SettingsDialog, SavingUntouchedKeepsTheStoredLanguage) {
         const char* run;
     } cases[] = {{"INTVER", "GERMAN"}, {"FRENCH", "GERMAN (HUMAN)"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
         fx.Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = 'Ann'", {c.stored});
         gDicoLanguage = c.run;
         frmModifyUser dialog;

@@ -168,6 +168,7 @@ TEST_F(Users, ChangePasswordReportsAFailedWrite) {
 
 TEST_F(Users, AwkwardNamesAreFoundChangedAndDeleted) {
     for (const QString& name : kAwkwardNames) {
+        SCOPED_TRACE(name.toStdString());
         AddRow(name, kUsersAbcHash);
         gCurrentUser = name;
         EXPECT_EQ(mdlUser::ChangePassword("", "abc"), "1") << name.toStdString();
@@ -192,6 +193,7 @@ TEST_F(Users, DeleteUserDeletesTheCurrentUserWhateverNameIsPassed) {
 
 TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsDefaultUser) {
     for (const QString& current : {QString("Nobody"), QString("DefaultUser"), QString("defaultUSER")}) {
+        SCOPED_TRACE(current.toStdString());
         gCurrentUser = current;
         EXPECT_FALSE(mdlUser::DeleteUser(current)) << current.toStdString();
         EXPECT_EQ(gCurrentUser, "DefaultUser");

@@ -15,6 +15,7 @@ TEST(ExamPaperTable, NumbersNamesAndPartCounts) {
         {1, "Reading", 4}, {2, "Writing", 2}, {3, "Use of English", 5}, {4, "Listening", 4}, {5, "Speaking", 4},
     };
     for (const auto& p : papers) {
+        SCOPED_TRACE(p.name.toStdString());
         EXPECT_EQ(PaperName(p.nr), p.name);
         EXPECT_EQ(PaperPartCount(p.nr), p.parts) << p.nr;
         EXPECT_EQ(PaperNumber(p.name), p.nr);

@@ -4,6 +4,7 @@
 #include "platform/DialogSeams.h"
 #include "platform/MciErrors.h"
 #include "platform/MixerFake.h"
+#include "support/ScopedAudioDriver.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -15,15 +16,6 @@
 namespace {
 
 QString Sound(const QString& name) { return testsupport::TestSoundsDir() + "/" + name; }
-
-class ScopedAudioDriver {
-public:
-    explicit ScopedAudioDriver(const char* driver) : saved_(qgetenv("SDL_AUDIODRIVER")) { qputenv("SDL_AUDIODRIVER", driver); }
-    ~ScopedAudioDriver() { qputenv("SDL_AUDIODRIVER", saved_); }
-
-private:
-    QByteArray saved_;
-};
 
 class MultimediaRoundTripTest : public ::testing::Test {
 protected:
@@ -82,7 +74,7 @@ TEST_F(MultimediaRoundTripTest, WithoutASoundOutputPlayIsRefusedWithAnErrorThatS
     cMCI_Adv mci;
     ASSERT_TRUE(mci.MCI_Open("voice", 0, Sound("spoken.wav"), false, 0, 0, false, false, false, "", 0, true));
     {
-        const ScopedAudioDriver missing("no-such-driver");
+        const testsupport::ScopedAudioDriver missing("no-such-driver");
         EXPECT_FALSE(mci.MCI_Play("voice", false, 0, false, 0, false, false, 0, false, true));
     }
     ASSERT_EQ(seams_.PlatformMsgBoxes().size(), 1u);

@@ -80,6 +80,7 @@ TEST_F(PictureFromResourceTest, MissingPicturesRaiseWithTheModulesSource) {
         {QString(), QStringLiteral("LOGOS")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
         const platform::AppError error = FailureOf(loader, c.id, c.format);
         EXPECT_EQ(error.Number(), 326) << c.id.toStdString() << " " << c.format.toStdString();
         EXPECT_EQ(error.Source(), QStringLiteral("Tolvane-Zedu.cLoadResPicture"));

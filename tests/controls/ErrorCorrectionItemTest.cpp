@@ -169,6 +169,7 @@ TEST_F(ErrorCorrectionItemTest, ShowingItRightPutsTheRawSolutionInWithoutAnEvent
         const char* Shown;
     };
     for (const Case& c : {Case{"0", "-"}, Case{"the;a", "the;a"}}) {
+        SCOPED_TRACE(c.Solution);
         Fill("The a line ", c.Solution);
         QSignalSpy solved(item, &UcErrorCorrection::Solved);
         item->check(UcErrorCorrection::ShowRight);

@@ -1,4 +1,5 @@
 #include "controls/FastScrollModel.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,7 @@ TEST(FastScrollModel, StateOfAHoldTickByTick) {
         {9, 100, Event::ClickBar}, {10, 100, Event::ClickBar}, {10, 50, Event::ClickBar}, {10, 50, Event::ClickBar},
     };
     for (const auto& t : ticks) {
+        SCOPED_TRACE(testsupport::RowName(ticks, t));
         const FastScrollModel::Tick tick = model.OnTick(false);
         EXPECT_EQ(model.tickCount(), t.count);
         EXPECT_EQ(tick.period, t.period) << "tick " << t.count;

@@ -15,7 +15,7 @@ using namespace controltest;
 
 namespace {
 
-const QString LegacyGreek = platform::FromCp1252(platform::ToCp1253(QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9")));
+const QString StoredGreek = platform::FromCp1252(platform::ToCp1253(QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9")));
 const QString Greek = QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9");
 const QString LongText = QStringLiteral("words that wrap at their breaks ").repeated(40);
 
@@ -126,15 +126,15 @@ TEST_F(InfoBoxes, TextsAreKeptWholeAndShownAsFarAsTheyFit) {
 
 TEST_F(InfoBoxes, GreekSwitchesOnlyTheTextOfTheTranslationBox) {
     auto* box = static_cast<UcInfod*>(Shown(InfoBoxesKinds[0]));
-    box->setInfotitel(QStringLiteral("caf\u00e9 ") + LegacyGreek);
-    box->setInfo(LegacyGreek);
+    box->setInfotitel(QStringLiteral("caf\u00e9 ") + StoredGreek);
+    box->setInfo(StoredGreek);
     const QImage standard = Picture(box);
-    EXPECT_EQ(box->ShownLines(), QStringList{LegacyGreek});
+    EXPECT_EQ(box->ShownLines(), QStringList{StoredGreek});
 
     box->SetGreek(true);
     EXPECT_EQ(box->TextCharset(), CharacterSet::Greek);
     EXPECT_EQ(box->ShownLines(), QStringList{Greek});
-    EXPECT_EQ(box->Info(), LegacyGreek) << "the stored text is unchanged";
+    EXPECT_EQ(box->Info(), StoredGreek) << "the stored text is unchanged";
     const QImage greek = Picture(box);
     EXPECT_EQ(greek.copy(box->TitleRect()), standard.copy(box->TitleRect())) << "the title keeps its set";
     EXPECT_NE(greek.copy(box->TextRect()), standard.copy(box->TextRect()));
@@ -150,7 +150,7 @@ TEST_F(InfoBoxes, GreekSwitchesOnlyTheTextOfTheTranslationBox) {
 TEST_F(InfoBoxes, TheTextBoxKeepsItsGreekFlagAndItsLook) {
     auto* box = new UcInfoc;
     box->setGreek(true);
-    box->setInfo(LegacyGreek);
+    box->setInfo(StoredGreek);
     box->setParent(&host);
     host.show();
     box->show();

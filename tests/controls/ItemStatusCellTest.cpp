@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +89,7 @@ TEST_F(ItemStatusCellTest, AClickOnThePictureInViewIsReportedWithItsStateAndNowh
         {ItemState::Wrong, QPoint(25, 20), false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         clicks.clear();
         cell->ShowPicture(c.shown);
         QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, c.at);

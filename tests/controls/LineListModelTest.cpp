@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/ErrorNumbers.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ TEST(LineListModel, TheRowsShowTheTopLineOrTheLastFullPage) {
         {5000, 10, 4995, 4991},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         const LineListModel model = List(Numbered(c.total), c.rows, c.top);
         const int last = std::min(c.total, c.first + c.rows - 1);
         EXPECT_EQ(ShownLines(model), Range(c.first, last, c.rows - (last - c.first + 1)))
@@ -195,6 +197,7 @@ TEST(LineListModel, NumbersStandBesideLineOneAndEveryFifthLineShown) {
         {QString(), 1, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         LineListModel model = List(c.lines, 10, c.top);
         model.setShowNumbers(true);
         std::vector<int> numbered;

@@ -1,5 +1,6 @@
 #include "controls/MenuPanelModel.h"
 #include "controls/Palette.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,7 @@ TEST(MenuPanelLayout, RowsAndSizeFollowTheListAndTheLimit) {
         {1, 1e12, false, 20, 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         MenuPanelModel model;
         model.SetEntries(Numbered(c.count), c.count);
         ASSERT_TRUE(model.Build(50, c.maxHeight));
@@ -157,6 +159,7 @@ TEST(MenuPanelLayout, WidthFollowsTheWidestCaptionWithinTheWorkArea) {
         int defWidth;
     } cases[] = {{0, 25, 2}, {1, 26, 1}, {120, 145, 120}, {773, 798, 773}, {774, 798, 773}, {5000, 798, 773}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         MenuPanelModel model;
         model.SetEntries(Numbered(2), 2);
         ASSERT_TRUE(model.Build(c.widest, 0));
@@ -398,6 +401,7 @@ TEST(MenuPanelLayers, ColoursAndGraceSlotsByLayer) {
     EXPECT_EQ(model.LayerColour(), 0) << "black until the first layer is set";
     EXPECT_EQ(model.CaptionColour(), 0);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         model.setMenuLayer(c.layer);
         EXPECT_EQ(model.MenuLayer(), c.layer);
         EXPECT_EQ(model.LayerColour(), c.colour) << c.layer;

@@ -6,6 +6,7 @@
 #include "AnswerItemTestSupport.h"
 #include "ChoiceItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -89,6 +90,7 @@ TEST_F(QuestionHeaderTest, EachPictureShowsOnItsBackAndOnlyTheWrongOneCountsForG
     for (QuestionHeader* header : {static_cast<QuestionHeader*>(large), static_cast<QuestionHeader*>(small)}) {
         ItemStatusCell* cell = CellOf(header);
         for (const Case& c : cases) {
+            SCOPED_TRACE(testsupport::RowName(cases, c));
             header->setPicture(c.index);
             EXPECT_EQ(header->Picture(), ItemState(c.index));
             EXPECT_EQ(header->getPic2(), c.pic2) << "picture " << c.index;

@@ -118,6 +118,7 @@ TEST_F(RadioButtonTest, SizesOfTheTwins) {
         int beyondCaption;
     };
     for (const Case& c : {Case{german, 24, 26}, Case{small, 22, 24}}) {
+        SCOPED_TRACE(c.option->metaObject()->className());
         c.option->resize(c.option->width(), 100);
         EXPECT_EQ(c.option->height(), c.height);
         c.option->setCaption(QString());

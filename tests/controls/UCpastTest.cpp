@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -84,15 +85,7 @@ TEST_F(UCpastTest, ARightAnswerAtTheFirstTryLocksTheItemWithOneSolved) {
 
 TEST_F(UCpastTest, AWrongAnswerIsSelectedAfterTheHostsHandlerAndTheRightOneThenCorrects) {
     QSignalSpy solved(item, &UCpast::Solved);
-    bool selectedInHandler = true;
-    QObject::connect(item, &UCpast::Solved, item,
-                     [&] { selectedInHandler = item->TextBox()->hasSelectedText(); });
-    Answer(QStringLiteral("goed"));
-    EXPECT_EQ(Raised(solved), (Solved{{0, false}}));
-    EXPECT_FALSE(selectedInHandler) << "selected after the handler ran";
-    EXPECT_EQ(item->TextBox()->selectedText(), QStringLiteral("goed"));
-    EXPECT_EQ(item->State(), ItemState::Wrong);
-    EXPECT_TRUE(SameImage(Picture(Cell()), ExpectedCell(QSize(27, 22), 0, ItemState::Wrong, false)));
+    ExpectWrongSelectedAfterTheHandler(solved, QStringLiteral("goed"));
 
     Answer(QStringLiteral("goed"));
     EXPECT_EQ(Raised(solved), (Solved{{0, false}, {0, false}})) << "the same mistake raises again";
@@ -107,18 +100,7 @@ TEST_F(UCpastTest, AWrongAnswerIsSelectedAfterTheHostsHandlerAndTheRightOneThenC
 TEST_F(UCpastTest, TheQuestionMarkShowsTheSolutionAndAnEnterAfterItPutsItBackQuietly) {
     item->setSolution(QStringLiteral("went; has gone"));
     QSignalSpy solved(item, &UCpast::Solved);
-    QString textInHandler;
-    QObject::connect(item, &UCpast::Solved, item, [&] { textInHandler = item->TextBox()->text(); });
-    Type(QStringLiteral("wnet"));
-    ClickStatus();
-    EXPECT_EQ(Raised(solved), (Solved{{0, true}}));
-    EXPECT_EQ(textInHandler, QStringLiteral("went, has gone")) << "the solution is in the box before Solved";
-    EXPECT_EQ(item->State(), ItemState::Corrected);
-
-    item->TextBox()->setText(QStringLiteral("something else"));
-    Enter();
-    EXPECT_EQ(item->TextBox()->text(), QStringLiteral("went, has gone"));
-    EXPECT_EQ(solved.count(), 1);
+    ExpectRevealThenAQuietPutBack(solved, QStringLiteral("wnet"), QStringLiteral("went, has gone"));
     ClickStatus();
     EXPECT_EQ(Raised(solved), (Solved{{0, true}, {0, true}})) << "a click on the Corrected picture reveals again";
 }
@@ -232,6 +214,7 @@ TEST_F(UCpastTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAccident) {
         {QStringLiteral("go ").repeated(2000), QStringLiteral("go ").repeated(2000), 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         item->TextBox()->setText(c.typed);

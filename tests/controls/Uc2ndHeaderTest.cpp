@@ -264,6 +264,7 @@ TEST_F(Uc2ndHeaderTest, TheTaskTextShowsAsPlainTextInsideItsArea) {
 
     const QString lines = QString(QStringLiteral("Read the text and choose the best answer. ")).repeated(10);
     for (const QString& text : {lines, QString(300, QLatin1Char('W'))}) {
+        SCOPED_TRACE(text.left(20).toStdString());
         header->setMiddleText(text);
         const QImage picture = Picture(header);
         EXPECT_TRUE(Shows(picture, QRect(122, 1, 100, 16), navy));

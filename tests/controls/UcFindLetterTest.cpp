@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -113,14 +114,7 @@ TEST_F(UcFindLetterTest, ARightAnswerAtTheFirstTryShowsTheWholeWordGreysTheAnswe
 
 TEST_F(UcFindLetterTest, AWrongAnswerIsSelectedAfterTheHandlerAndARightOneThenEndsCorrected) {
     QSignalSpy solved(item, &UcFindLetter::Solved);
-    bool selectedInHandler = true;
-    QObject::connect(item, &UcFindLetter::Solved, item, [&] { selectedInHandler = item->TextBox()->hasSelectedText(); });
-    Answer(QStringLiteral("tt"));
-    EXPECT_EQ(Raised(solved), (Solved{{0, false}}));
-    EXPECT_FALSE(selectedInHandler);
-    EXPECT_EQ(item->TextBox()->selectedText(), QStringLiteral("tt"));
-    EXPECT_EQ(item->State(), ItemState::Wrong);
-    EXPECT_TRUE(SameImage(Picture(Cell()), ExpectedCell(QSize(27, 22), 0, ItemState::Wrong, false)));
+    ExpectWrongSelectedAfterTheHandler(solved, QStringLiteral("tt"));
     EXPECT_TRUE(ShowsWord(QStringLiteral("le _  _ er"))) << "the word stays hidden";
     EXPECT_EQ(AnswerColour(), Bgr(Palette::Navy));
 
@@ -138,20 +132,11 @@ TEST_F(UcFindLetterTest, AWrongAnswerIsSelectedAfterTheHandlerAndARightOneThenEn
 TEST_F(UcFindLetterTest, TheQuestionMarkAndEveryLaterPictureClickShowTheStoredSolution) {
     item->setSolution(QStringLiteral(" t"));
     QSignalSpy solved(item, &UcFindLetter::Solved);
-    QString boxInHandler;
-    QObject::connect(item, &UcFindLetter::Solved, item, [&] { boxInHandler = item->TextBox()->text(); });
-    Type(QStringLiteral("x"));
-    ClickStatus();
-    EXPECT_EQ(Raised(solved), (Solved{{0, true}}));
-    EXPECT_EQ(boxInHandler, QStringLiteral(" t")) << "the solution as stored, before Solved";
-    EXPECT_EQ(item->State(), ItemState::Corrected);
-    EXPECT_TRUE(ShowsWord(QStringLiteral("letter")));
-    EXPECT_EQ(AnswerColour(), Bgr(Palette::Grey));
-
-    item->TextBox()->setText(QStringLiteral("q"));
-    Enter();
-    EXPECT_EQ(item->TextBox()->text(), QStringLiteral(" t")) << "a check puts the solution back";
-    EXPECT_EQ(solved.count(), 1) << "quietly";
+    // The solution goes into the box as stored.
+    ExpectRevealThenAQuietPutBack(solved, QStringLiteral("x"), QStringLiteral(" t"), [this] {
+        EXPECT_TRUE(ShowsWord(QStringLiteral("letter")));
+        EXPECT_EQ(AnswerColour(), Bgr(Palette::Grey));
+    });
     ClickStatus();
     ClickStatus();
     EXPECT_EQ(Raised(solved), (Solved{{0, true}, {0, true}, {0, true}}));
@@ -212,6 +197,7 @@ TEST_F(UcFindLetterTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAcciden
         {QStringLiteral("e").repeated(3000), QStringLiteral("E").repeated(3000), 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         item->setPresent(QStringLiteral("<i>elephant</i> & co"));

@@ -191,6 +191,7 @@ TEST_F(UcMultiClozeTest, InExamModeEveryClickIsRaisedNothingShowsAndAnswerKeepsT
     const std::pair<int, bool> clicks[] = {{2, false}, {1, true}, {1, true}, {0, false}, {3, false}};
     choicetest::Solved expected;
     for (const auto& [option, right] : clicks) {
+        SCOPED_TRACE(testing::Message() << "option " << option);
         ClickOption(option, option % 2 == 0);
         expected.emplace_back(right, true);
         EXPECT_EQ(item->Answer(), option);

@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -306,6 +307,7 @@ TEST_F(UcNationalitiesTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAcci
          QStringLiteral("x"), true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution2(c.solution2);
         item->setSolution(c.solution);

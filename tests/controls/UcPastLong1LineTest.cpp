@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -134,6 +135,7 @@ TEST_F(UcPastLong1LineTest, ARevealShowsTheSolutionAndEveryEnterAfterItRaisesAga
         {QStringLiteral("<u>b;d"), QStringLiteral("B, d"), QStringLiteral("B, d")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         QSignalSpy solved(item, &UcPastLong1Line::Solved);

@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/TableRows.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -87,6 +88,7 @@ TEST_F(UcPastLongTest, AnEmptyBoxOrADashIsTheNoWordAnswer) {
         {QStringLiteral("10"), QStringLiteral("10"), true, QStringLiteral("10")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         SetBox(c.typed);
@@ -114,6 +116,7 @@ TEST_F(UcPastLongTest, RemovePunctionationAtEndDropsOneFinalMarkOfTheAnswer) {
         {true, QStringLiteral("isn't it"), QStringLiteral("isn\u2019t it?"), false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setRemovePunctionationAtEnd(c.remove);
         item->setSolution(c.solution);
@@ -153,6 +156,7 @@ TEST_F(UcPastLongTest, ARevealShowsOnlyANoWordAlternativeAsADashAndEveryCheckAft
          QStringLiteral("in 2000, Since 2000")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         item->Clean();
         item->setSolution(c.solution);
         QSignalSpy solved(item, &UcPastLong::Solved);

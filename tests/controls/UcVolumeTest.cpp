@@ -103,6 +103,7 @@ TEST_F(UcVolumeTest, DraggingWritesTheLevelOfEachStepToItsOwnLine) {
         {"sys", MixerLine::Speakers, Qt::RightButton},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
         auto* slider = Shown(QString::fromLatin1(c.type));
         const qint32 other = card.Level(c.line == MixerLine::Speakers ? MixerLine::WaveOut : MixerLine::Speakers);
         QSignalSpy progress(slider, &UcVolume::ProgressChange);

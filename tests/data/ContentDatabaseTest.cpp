@@ -356,6 +356,7 @@ TEST_F(ContentDatabase, EveryTextColumnComparesWithoutRegardToLetterCase) {
     ASSERT_EQ(sqlite3_open_v2(ContentPath().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle(raw, &sqlite3_close);
     for (const QString& table : Tables()) {
+        SCOPED_TRACE(table.toStdString());
         Recordset columns = Rows("SELECT name, type FROM pragma_table_info(?)", {table});
         for (; !columns.IsEOF(); columns.MoveNext()) {
             if (columns.Fields("type").ToString().compare("TEXT", Qt::CaseInsensitive) != 0) continue;

@@ -60,6 +60,7 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
     const QString cmake = Program("cmake");
     const QString sqlite3 = Program("sqlite3");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const QString dir = testsupport::MakeTempDir("dictionary-load");
         WriteText(dir + "/w.csv", header + c.rows);
         const QString out = dir + "/tvdb.sqlite";

@@ -16,9 +16,7 @@
 namespace {
 
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + "INSERT INTO Dictionary (ID, ENGLISH, TYPE) VALUES (1, 'apple', 'noun');";
+    return testsupport::ContentSchema() + "INSERT INTO Dictionary (ID, ENGLISH, TYPE) VALUES (1, 'apple', 'noun');";
 }
 
 // The leaf "dictionary" of the dictionary top menu, clicked on a screen.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PrintSurfaceRecorder.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST(LearningCardsLayout, GridPagesAndPlaces) {
         int page, row, column;
     } places[] = {{0, 1, 0, 0}, {2, 1, 0, 2}, {3, 1, 1, 0}, {20, 1, 6, 2}, {21, 2, 0, 0}, {43, 3, 0, 1}};
     for (const Place& p : places) {
+        SCOPED_TRACE(testsupport::RowName(places, p));
         const cards::CardPlace place = cards::FrontPlace(p.index);
         EXPECT_EQ(place.Page, p.page);
         EXPECT_EQ(place.Row, p.row);
@@ -156,6 +158,7 @@ TEST(LearningCardsLayout, HeadingsOnBothSidesPageNumbersAndCutMarksOnTheFrontOnl
             EXPECT_DOUBLE_EQ(top->y, 2);
             int marks = 0;
             for (const Text& t : page.texts) {
+                SCOPED_TRACE(testsupport::RowName(page.texts, t));
                 if (t.text != "^^") continue;
                 ++marks;
                 EXPECT_EQ(t.font.Size, 10);
@@ -185,6 +188,7 @@ TEST(LearningCardsLayout, HeadingsOnBothSidesPageNumbersAndCutMarksOnTheFrontOnl
             }
         }
         for (const auto& l : lines) {
+            SCOPED_TRACE(testsupport::RowName(lines, l));
             EXPECT_GE(std::min(l.x1, l.x2), 2 - 1e-9);
             EXPECT_LE(std::max(l.x1, l.x2), kLearningCardsLayoutW - 2 + 1e-9);
             EXPECT_EQ(l.pen, platform::PrintPen{});

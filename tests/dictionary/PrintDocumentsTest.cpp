@@ -15,12 +15,6 @@
 
 namespace {
 
-QString SchemaSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll());
-}
-
 int PdfPages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -54,7 +48,7 @@ protected:
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
-    testsupport::ProgramFixture fx{SchemaSql()};
+    testsupport::ProgramFixture fx{testsupport::ContentSchema()};
     mdlPrint::ScopedPrinterList noPrinter{{{}, {}}};
     printtest::ScopedDocumentsFolder documents;
     platform::ScopedDialogSeams seams;

@@ -287,6 +287,7 @@ TEST_F(PrintJob, FileNamesStayInTheDocumentsFolderAndNeverReplaceAnEarlierDocume
         {"   ", "Tolvane document 2024-03-05 14-07-09.pdf"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
         mdlPrint::PrintJob job(c.document);
         Paint(job, 1);
         const mdlPrint::PrintOutcome outcome = job.End();

@@ -4,6 +4,7 @@
 
 #include "platform/DialogSeams.h"
 #include "platform/PrintSurfaceRecorder.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST(PrintText, ABlockStaysInsideItsBox) {
         ASSERT_EQ(int(texts.size()), c.lines.size());
         double top = 1e9, bottom = -1e9;
         for (const auto& t : texts) {
+            SCOPED_TRACE(testsupport::RowName(texts, t));
             EXPECT_EQ(t.font.Size < 10, c.shrinks);
             platform::RecordingPrintSurface measure;
             measure.SetFont(t.font);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PrintSurfaceRecorder.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ TEST(VocabularyListLayout, FortyWordsOnOnePageWithHeadingRuleRowsAndDate) {
     }
     EXPECT_FALSE(VocabularyListLayoutFind(page, QStringLiteral("word%1").arg(rows + 1)));
     for (const Text& t : page.texts) {
+        SCOPED_TRACE(testsupport::RowName(page.texts, t));
         if (t.text == "Wort") {
             EXPECT_NEAR(t.x, kVocabularyListLayoutW - 2 - 50, 1e-9);
             EXPECT_EQ(t.font.Size, 12);
@@ -207,6 +209,7 @@ TEST(VocabularyListLayout, OverlongWordsAndEmptyTranslationsStayInTheirColumns) 
     const auto& page = out.printer.Pages()[0];
     const double translationX = kVocabularyListLayoutW - 2 - 50;
     for (const Text& t : page.texts) {
+        SCOPED_TRACE(testsupport::RowName(page.texts, t));
         if (t.text == endless && t.x < translationX) {
             EXPECT_LE(t.x + VocabularyListLayoutWidth(t), translationX);
         } else if (t.text.contains("Pneumono")) {

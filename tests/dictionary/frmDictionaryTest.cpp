@@ -29,9 +29,7 @@ const QStringList kWords{"abandon", "Ability", "about",      "absent", "bake", "
                          "Moon",    "nice",    "open",       "quiet",  "river", "sun",   "zebra"};
 
 QString ContentSql(const QString& extra = {}) {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll());
+    QString sql = testsupport::ContentSchema();
     // Stored out of order: the list sorts them.
     for (int i = kWords.size() - 1; i >= 0; --i) {
         QString word = kWords[i];
@@ -178,6 +176,7 @@ TEST_F(DictionaryTest, SearchWithoutResultTellsAndListsEveryWord) {
     frmDictionary& d = Open();
     const QStringList texts{"xyz", "'", QString(1000, u'q'), "Ωμέγα", "%", "_", "\\", "a'; DROP TABLE Dictionary; --"};
     for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
         d.Search(text);
         EXPECT_EQ(Rows(), kWords.mid(0, 7)) << text.toStdString();
         EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");

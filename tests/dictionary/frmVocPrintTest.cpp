@@ -27,9 +27,7 @@ const QString kPrinting = QStringLiteral("Tolvane - Printing ...\r\n");
 
 // 36 words beginning with b or B, 34 others; one without a French translation.
 QString VocPrintContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll());
+    QString sql = testsupport::ContentSchema();
     for (int i = 1; i <= 70; ++i) {
         const QString word =
             i <= 36 ? QStringLiteral("%1ird%2").arg(i % 2 ? 'b' : 'B').arg(i) : QStringLiteral("word%1").arg(i);

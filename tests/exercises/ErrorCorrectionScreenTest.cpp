@@ -1,7 +1,6 @@
 #include "exercises/frmErrorCorrection.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +46,7 @@ QString Lines(const QString& table, int unit, int exercise, int rows, const QLis
 }
 
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Use of English', 14, ' Error Correction '),
   ('Vocabulary', 4, 'Work'), ('Composition', 31, 'Letters');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES

@@ -233,6 +233,7 @@ TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
         {5, "Anna Berg|2||||open", "The Speaking paper is not scored."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
         fx.Db().Execute("DELETE FROM ExamResults");
         mdlExams::gExamResult = ExamResult{};
         RunBarePaper(c.paper);

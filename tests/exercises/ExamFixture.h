@@ -6,7 +6,6 @@
 // and the exam state put back after each test.
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -31,9 +30,7 @@
 namespace examtest {
 
 inline QString ExamContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('3', 0, 'close this paper', 0), ('3', 1, 'practice exam 1', 1), ('3', 2, 'practice exam 2', 1),
   ('3:1', 1, 'Reading', 1), ('3:1', 2, 'Writing', 1), ('3:1', 3, 'Use of English', 1),

@@ -13,6 +13,7 @@
 #include "exercises/ExamStart.h"
 #include "exercises/frmExamResults.h"
 #include "support/FixtureDatabase.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
     } cases[] = {{1, 3, begun.ID}, {1, 1, 0},         {1, 2, begun.ID}, {2, 3, otherExam.ID},
                  {3, 5, complete.ID}, {3, 4, 0}, {4, 3, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         const ExamResult result = mdlExams::ResultToContinue(c.exam, c.paper);
         EXPECT_EQ(result.ID, c.id) << c.exam << "/" << c.paper;
         EXPECT_EQ(result.ExamNr, c.exam);

@@ -1,6 +1,5 @@
 #include "exercises/ExerciseCatalogue.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +14,7 @@ using ExerciseCatalogue::FindExercise;
 using ExerciseCatalogue::UnitTitle;
 
 QString ExerciseCatalogueContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Grammar', 3, '  Verb Patterns '), ('Use of English', 7, 'Gaps');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout) VALUES
   ('Grammar', 3, 2, 'Don''t stop', 'Put the verbs into the right form.', 'sentences'),

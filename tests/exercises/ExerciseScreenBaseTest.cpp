@@ -1,7 +1,6 @@
 #include "exercises/ExerciseScreenBase.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,9 +35,7 @@
 namespace {
 
 QString ExerciseScreenBaseContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Grammar', 3, '  Verb Patterns ');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, HELP_FILE_ONLY) VALUES
   ('Grammar', 3, 2, 'Don''t stop', 'Put the verbs into the right form.', 0),

@@ -1,6 +1,5 @@
 #include "exercises/GrammarItems.h"
 
-#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -21,9 +20,7 @@ using namespace GrammarItems;
 using platform::FieldValue;
 
 QString GrammarItemsContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES
   ('Grammar', 1, 'Tenses'), ('Grammar', 2, ' Prepositions '), ('Grammar', 3, 'Mixed');
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES

@@ -1,7 +1,6 @@
 #include "exercises/frmGrammar.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +31,7 @@
 #include "platform/DialogSeams.h"
 #include "platform/Random.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -54,9 +54,7 @@ constexpr FixtureExercise kExercises[] = {
 };
 
 QString GrammarScreenContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Grammar', 1, ' Tense Practice ');
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES ('0', 1, 'a menu entry with a long caption', 0), ('0', 2, 'two', 0), ('0', 3, 'three', 0),
   ('0', 4, 'four', 0), ('0', 5, 'five', 0), ('0', 6, 'six', 0), ('0', 7, 'seven', 0), ('0', 8, 'eight', 0);
@@ -150,6 +148,7 @@ TEST_F(GrammarScreenTest, TheFramesItemsAndPagerStandWhereTheScreenPutsThem) {
         int top;
     } sentences[] = {{1, 1, 0}, {2, 1, 52}, {7, 1, 312}, {8, 2, 0}, {14, 2, 312}, {15, 3, 0}, {20, 3, 260}};
     for (const auto& s : sentences) {
+        SCOPED_TRACE(testsupport::RowName(sentences, s));
         UcPastLong* item = screen->PastLong(s.number);
         EXPECT_EQ(item->parentWidget(), screen->framePastWordLong(s.page)) << s.number;
         EXPECT_EQ(item->geometry(), QRect(0, s.top, 632, 40)) << s.number;
@@ -160,6 +159,7 @@ TEST_F(GrammarScreenTest, TheFramesItemsAndPagerStandWhereTheScreenPutsThem) {
         QPoint place;
     } words[] = {{1, {0, 0}}, {10, {0, 324}}, {11, {351, 0}}, {20, {351, 324}}};
     for (const auto& w : words) {
+        SCOPED_TRACE(testsupport::RowName(words, w));
         EXPECT_EQ(screen->Past(w.number)->geometry(), QRect(w.place, QSize(292, 24))) << w.number;
         EXPECT_EQ(screen->Past(w.number)->Number(), w.number);
     }

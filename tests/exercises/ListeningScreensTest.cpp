@@ -36,9 +36,7 @@
 namespace {
 
 QString ListeningScreensContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Listening', 7, ' Sounds '), ('Vocgames', 8, 'Games');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES
   ('Listening', 7, 1, 'Seven', 'Listen and write.', 'dDrillAA', 0),

@@ -274,6 +274,7 @@ TEST_F(MultiClozeAndReadingShipped, ALearnerOpensEachScreenFromThePapersMenu) {
          "Matching Information : Four Young Inventors"},
     };
     for (const auto& path : paths) {
+        SCOPED_TRACE(path.paper);
         windows.Clear();
         auto* main = dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
         ASSERT_NE(main, nullptr);

@@ -52,6 +52,7 @@ TEST(MultiClozeGaps, ThePassageMovesThreeLinesAClickAndTheDownArrowWaitsForTheLa
     }
     const std::pair<short, bool> opening[] = {{6, false}, {14, false}, {15, true}, {20, true}};
     for (const auto& [total, down] : opening) {
+        SCOPED_TRACE(testing::Message() << total << " lines");
         const PassageScroll::View view = PassageScroll::Opening(14, total);
         EXPECT_EQ(view.TopLine, 1);
         EXPECT_FALSE(view.UpActive);

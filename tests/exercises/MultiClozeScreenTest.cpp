@@ -1,7 +1,6 @@
 #include "exercises/frmMultiCloze.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -47,9 +46,7 @@ FROM n;
 }
 
 QString MultiClozeScreenContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Use of English', 12, ' Open Cloze ');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES
   ('Use of English', 12, 3, 'Gaps on the Coast', 'Choose the word that fits each gap.', 'multiCloze', 0),

@@ -1,6 +1,5 @@
 #include "exercises/MultipleChoiceQuestions.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +47,7 @@ QString OneRowExercise(const char* table, int exercise, int count) {
 }
 
 QString MultipleChoiceQuestionsContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) +
+    return testsupport::ContentSchema() +
            // 1: five questions; 2: ten questions; 3: twenty-one questions.
            FourRowExercise(1, 5, [](int i) { return (i - 1) % 4; }) +
            FourRowExercise(2, 10, [](int i) { return 3 - (i - 1) % 4; }) +

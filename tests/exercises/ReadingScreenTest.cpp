@@ -1,7 +1,6 @@
 #include "exercises/frmReadingMulti2.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -48,9 +47,7 @@ FROM n;
 }
 
 QString ReadingScreenContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Reading', 23, ' A Traveller''s Diary ');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES
   ('Reading', 23, 1, 'Five answers', 'Type the letter.', 'readMulti2', 0),
@@ -146,6 +143,7 @@ TEST_F(ReadingScreenTest, AnswerRowsMakePagesOfFiveAndASolutionZeroRowGivesTheHe
         {"Eleven answers", 11, 3, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         windows.Clear();
         frmReadingMulti2* screen = ShowScreen(new frmReadingMulti2());
         screen->SetData(c.name, "Reading");

@@ -1,7 +1,6 @@
 #include "exercises/frmDicoSettingsTransl.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,9 +37,7 @@ namespace {
 // 25 nouns beginning with "w" (w01 .. w25, German "Wort01" ..), two adjectives beginning with "m", one
 // verb whose TYPE is Null, two nouns that share their German translation.
 QString TranslationExerciseContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll());
+    QString sql = testsupport::ContentSchema();
     for (int i = 1; i <= 25; ++i) {
         sql += QStringLiteral("INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES (%1, 'w%2', 'noun', "
                               "'Wort%2', 'mot%2');\n")
@@ -236,6 +233,7 @@ TEST_F(TranslationExerciseTest, AnswersAreCheckedByTheComparisonAndEachItemCount
 
 TEST_F(TranslationExerciseTest, AWordAcceptsEveryHeadwordThatSharesItsTranslationAndShowsThemAll) {
     for (const auto& [letter, answer] : {std::pair{u'f', "apartment"}, std::pair{u'a', "flat"}}) {
+        SCOPED_TRACE(answer);
         frmDicoTransEx* screen = StartOn(letter);
         ASSERT_NE(screen, nullptr);
         UCDico* item = screen->Past(1);

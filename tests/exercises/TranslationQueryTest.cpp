@@ -1,6 +1,5 @@
 #include "exercises/TranslationQuery.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -18,18 +17,17 @@ namespace {
 
 using namespace TranslationQuery;
 
-// The content schema with Rows added.
-QString DictionarySchemaWith(const QString& Rows) {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + Rows;
+// A content database whose dictionary holds Rows, each giving ID, ENGLISH, TYPE and the two translation
+// columns Languages names.
+std::unique_ptr<platform::Database> OpenDictionary(const QString& Languages, const QString& Rows) {
+    return testsupport::OpenFixture(testsupport::ContentSchemaWith(
+        QStringLiteral("INSERT INTO Dictionary (ID, ENGLISH, TYPE, %1) VALUES\n").arg(Languages) + Rows));
 }
 
 // Words of every type and several letters, in mixed letter case; one row with a Null type and one with
 // a Null translation and headword.
-QString DictionarySql() {
-    return DictionarySchemaWith(QStringLiteral(R"sql(
-INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES
+std::unique_ptr<platform::Database> OpenWordsOfEveryType() {
+    return OpenDictionary(QStringLiteral("GERMAN, FRENCH"), QStringLiteral(R"sql(
   (1, 'mouse', 'noun', 'Maus', 'souris'),
   (2, 'make', 'verb', 'machen', 'faire'),
   (3, 'Mild', 'adjective', 'mild', 'doux'),
@@ -50,7 +48,7 @@ INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH) VALUES
 
 class TranslationQueryTest : public ::testing::Test {
 protected:
-    std::unique_ptr<platform::Database> db = testsupport::OpenFixture(DictionarySql());
+    std::unique_ptr<platform::Database> db = OpenWordsOfEveryType();
 
     QStringList Headwords(const Choice& choice) {
         const Statement statement = BuildStatement(choice);
@@ -146,6 +144,7 @@ TEST_F(TranslationQueryTest, AWordShowsItsTranslationAndTypeOrAnErrorMarkForMiss
         const char* solution;
     } expected[] = {{"Maus    (noun)", "mouse"}, {"Kumpel    ()", "mate"}, {"Error TransEx 14", "Error TransEx 14"}};
     for (const auto& e : expected) {
+        SCOPED_TRACE(e.present);
         const Word word = WordOf(rows, "GERMAN");
         EXPECT_EQ(word.Present, e.present);
         EXPECT_EQ(word.Solution, e.solution);
@@ -155,9 +154,8 @@ TEST_F(TranslationQueryTest, AWordShowsItsTranslationAndTypeOrAnErrorMarkForMiss
 
 // Headwords that share a translation in one language and not in another; a translation written with its
 // alternatives in another order; near misses: another type, another letter case, one alternative more.
-QString SharedTranslationsSql() {
-    return DictionarySchemaWith(QStringLiteral(R"sql(
-INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, SPANISH) VALUES
+std::unique_ptr<platform::Database> OpenSharedTranslations() {
+    return OpenDictionary(QStringLiteral("GERMAN, SPANISH"), QStringLiteral(R"sql(
   (1, 'flat', 'noun', 'die Wohnung', 'el piso; el apartamento'),
   (2, 'apartment', 'noun', 'die Wohnung', 'el apartamento; el piso'),
   (3, 'flat', 'adjective', 'flach', 'plano'),
@@ -188,7 +186,7 @@ bool ItemAccepts(const Word& word, const QString& answer) {
 }
 
 TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslation) {
-    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedTranslationsSql());
+    const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
     const QStringList german{"flat; apartment", "apartment; flat", "flat; level", "level; flat", "almost",
                              "nearly", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
                              "sharp; o'clock"};
@@ -213,7 +211,7 @@ TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslatio
 }
 
 TEST(SharedTranslations, OnlyATranslationColumnIsAskedAndAPageWithoutTranslationsAsksNothing) {
-    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(SharedTranslationsSql());
+    const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
     for (const QString column : {"ENGLISH", "GERMAN\" FROM Dictionary; --", "INTVER", ""}) {
         QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID = 1");
         AcceptSharedTranslations(*db, column, words);

@@ -1,7 +1,6 @@
 #include "exercises/frmMultipleChoice.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -54,9 +53,7 @@ FROM n;
 }
 
 QString MultipleChoiceContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES
   ('mixed exercises', 1, ' Mixed Multiple Choice '), ('Use of English', 1, 'Not the unit of the title'),
   ('Grammar', 1, 'Present Tenses'), ('Writing', 41, 'Task One');

@@ -1,6 +1,5 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 
@@ -25,9 +24,7 @@ namespace {
 // "w<k>" and the second form "h<k>"; "Cased" has two answers that differ only in letter case; "Nulls" has
 // Null columns. One puzzle each under Vocabulary and Grammar.
 QString WordPuzzleLargeContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 8, ' Puzzles '), ('Vocabulary', 8, 'Words'),
   ('Grammar', 8, 'Forms');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES

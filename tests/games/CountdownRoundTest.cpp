@@ -113,6 +113,7 @@ TEST(CountdownRound, EveryCellFilledWinsAndTheTenthMissLosesWhateverWasFound) {
          "You've run out of tries... The word was: letter." + kAnother},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.Word);
         CountdownRound round = Played(c.Word, c.Keys);
         EXPECT_EQ(round.state(), c.End) << c.Keys;
         EXPECT_EQ(round.TriesLeft(), c.TriesLeft) << c.Keys;

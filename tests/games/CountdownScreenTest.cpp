@@ -36,9 +36,7 @@ QString Lost(const QString& word) { return "You've run out of tries... The word 
 // between; "Gappy" holds one playable word (key 5) among words no key can fill, a Null and a key above 20;
 // "Unplayable" holds nothing the game can draw; "Nothing" holds no row.
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Vocgames', 8, ' Games ');
 INSERT INTO DemoExercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, HELP_FILE_ONLY) VALUES
   ('Vocgames', 8, 1, 'Twenty', 'Find the word.', 'Countdown', 0),
@@ -225,6 +223,7 @@ TEST_F(CountdownScreenTest, YesDrawsANewWordFromTheSameExerciseAndResetsTheRound
         const char* Word;
     } draws[] = {{0.97, "Rhythm"}, {0.45, "KKKKKKKKKK"}, {0.0, "LETTER"}, {0.9, "TTTTTTTTTTTTTTTTTTT"}, {0.05, "CC"}};
     for (const auto& d : draws) {
+        SCOPED_TRACE(d.Word);
         if (!EndShown(screen)) Press(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         ASSERT_TRUE(EndShown(screen)) << d.Word;
         platform::ScopedRandomSource random([&] { return d.R; });

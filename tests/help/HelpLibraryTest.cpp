@@ -87,6 +87,7 @@ TEST_F(HelpLibrary, ExtractsEveryHelpDocumentByteForByte) {
         {"029", "HelpFile", "help0029.rtf"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const QString out = Out(QStringLiteral("doc%1.tmp").arg(c.document));
         mResource::ExtractResource(library_.hModule(), c.name, c.type, out);
         const QByteArray expected = ReadAll(testsupport::SourceDir() + "/data/help/" + c.document);
@@ -119,6 +120,7 @@ TEST_F(HelpLibrary, AMissingDocumentIsReportedWithItsNameAndLeavesTheFileAlone) 
         {nullptr, "161", "HELPFILE", "#161"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const platform::AppError error =
             ErrorOf([&] { mResource::ExtractResource(c.module, c.name, c.type, Out()); });
         EXPECT_EQ(error.Number(), -2147220453) << c.name;
@@ -201,6 +203,7 @@ TEST_F(HelpLibrary, ALibraryThatCannotBeLoadedKeepsItsPathAndHoldsNoModule) {
         {Out("empty.dll"), ENOEXEC},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         library_.setFilename(HelpLibraryPath());
         const platform::AppError error = ErrorOf([&] { library_.setFilename(c.path); });
         EXPECT_EQ(error.Number(), -2147220455) << qPrintable(c.path);

@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,7 @@
 namespace {
 
 QString ContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    return testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES ('Help', 1, 'Tenses'), ('Help', 2, 'Sentence Patterns');
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID) VALUES
   ('Help', 1, 1, 'Present Simple', 10), ('Help', 1, 2, 'Present Perfect', 11), ('Help', 1, 3, 'Past Forms', 12),
@@ -305,6 +304,7 @@ TEST_F(HelpLookup, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndNothing
             file.write(library);
         }
         for (const auto& call : calls) {
+            SCOPED_TRACE(testsupport::RowName(calls, call));
             const qsizetype before = seams.ErrorReports().size();
             EXPECT_NO_THROW(call());
             ASSERT_EQ(seams.ErrorReports().size(), before + 1);

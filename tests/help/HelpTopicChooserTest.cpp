@@ -27,9 +27,7 @@ namespace {
 // Unit 1 has 25 topics (topic 15 with a document of its own), unit 2 eleven, unit 3 four (one title with
 // apostrophes), unit 4 none; unit 5 holds a topic without a document and one whose number is not a 16-bit number.
 QString HelpTopicChooserContentSql() {
-    QFile schema(testsupport::SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral(R"sql(
+    QString sql = testsupport::ContentSchema() + QStringLiteral(R"sql(
 INSERT INTO Units (Theme, UnitID, Description_1) VALUES
   ('help', 1, 'Grammar Topics'), ('Help', 2, 'Word Order'), ('HELP', 3, 'Short Forms'), ('Help', 4, 'Empty'),
   ('Help', 5, 'Broken'), ('Grammar', 1, 'Not a help unit');
@@ -187,6 +185,7 @@ TEST_F(HelpTopicChooser, ShowingItLeavesTheArrowsToTheCheckThatFollows) {
         bool downActive;
     } cases[] = {{"1", true}, {"2", true}, {"3", false}, {"4", false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
         frmHelpChoice chooser;
         chooser.setTitle(c.unit, "0");
         chooser.show();

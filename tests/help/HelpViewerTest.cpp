@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -128,6 +129,7 @@ TEST_F(HelpViewer, OkItsEnterAndEscapeKeysAndTheClosePictureAllCloseIt) {
     };
     viewer_->LoadHelp("29");
     for (const auto& close : closers) {
+        SCOPED_TRACE(testsupport::RowName(closers, close));
         QTimer::singleShot(0, viewer_.get(), [this, &close] {
             close();
             if (viewer_->isVisible()) {

@@ -5,6 +5,7 @@
 #include "help/mResource.h"
 #include "platform/AppError.h"
 #include "platform/PeImageBuilder.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,7 @@ TEST_F(ResourceEnumeration, NamesAreListedForATypeNumberOrNameAndATypeNotThereFa
         {QVariant(-1), {}},        {QVariant(65536 + 14), {}},            {QVariant(QStringLiteral("LOGO")), {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         const qint32 before = resources_.ResourceNameCount(versions);
         const platform::AppError error = ErrorOf([&] { mResource::EnumerateNames(resources_, c.type); });
         if (c.added) {

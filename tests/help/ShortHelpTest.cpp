@@ -9,6 +9,7 @@
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ TEST(ShortHelp, WithoutFlagsOnlyACentredOkShowsAndButtonOrClosePictureAnswerOne)
         [](frmShortHelp& d) { QTest::keyClick(d.cmdButton(platform::MsgCancel), Qt::Key_Escape); },
     };
     for (const auto& close : closers) {
+        SCOPED_TRACE(testsupport::RowName(closers, close));
         QWidget owner;
         WhenShown([&owner, &close](frmShortHelp& d) {
             EXPECT_EQ(d.parentWidget(), &owner);
@@ -115,6 +117,7 @@ TEST(ShortHelp, EachAskedButtonAnswersItsIndexInsideAWindowWideEnoughForTheRow) 
     } cases[] = {{true, true, false, 0}, {true, true, false, 2}, {true, true, true, 1}, {false, true, false, 2},
                  {true, false, false, 0}, {false, false, true, 1}, {false, false, false, 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         QWidget owner;
         WhenShown([&c](frmShortHelp& d) {
             EXPECT_EQ(d.cmdButton(0)->isHidden(), !c.yes);
@@ -198,6 +201,7 @@ TEST(ShortHelp, TheLinkShowsOnlyWithATextAndANonZeroHelpNumber) {
         bool shown;
     } cases[] = {{"Tenses", 29, true}, {"Tenses", 0, false}, {"", 29, false}, {"", 0, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         SizedDialog sized("Use the present perfect.");
         sized.dialog.SetLink(c.text, c.id);
         EXPECT_EQ(sized.dialog.MoreHelpVisible(), c.shown) << c.text.toStdString() << c.id;

@@ -146,6 +146,7 @@ TEST_F(AccountLeaves, SwitchingToAnAccountWithoutPasswordStoresTheNewUserAndRead
         {"Ann", "GERMAN"},  // "none"; the English-only mode reads as German for the run
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Leaf("0:user:switch user", c.name);
         EXPECT_EQ(gCurrentUser, c.name);
         EXPECT_EQ(StoredUser(), c.name);

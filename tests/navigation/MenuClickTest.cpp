@@ -466,6 +466,7 @@ TEST_F(ExerciseLeaves, AnExerciseWhoseScreenIsNotBuiltSaysSoPlainlyAndEndsNothin
         {"2:paper 2 writing:formal letters", "A Letter", "Composition"},  // the layout has no screen
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.parentPath);
         const std::size_t before = seams.MessageBoxes().size();
         QWidget* caller = Leaf(c.parentPath, c.button);
         ASSERT_EQ(seams.MessageBoxes().size(), before + 1) << c.parentPath;
@@ -503,6 +504,7 @@ TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
         {"0:demo exercises:listening", "Irregular Verb Table", "", "dNat"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.parentPath);
         presented.clear();
         const std::size_t before = seams.MessageBoxes().size();
         Leaf(c.parentPath, c.button);

@@ -8,6 +8,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "support/ProgramFixture.h"
+#include "support/TableRows.h"
 
 using namespace mdlMenuHide;
 
@@ -74,6 +75,7 @@ TEST_F(MenuLayers, OpensLayerZeroUnderItsTopButton) {
         QString first;
     } cases[] = {{1, 118, 3, "grammar"}, {2, 235, 1, "paper 1 reading"}, {5, 586, 2, "word games"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         OpenTopMenu(screen, c.index);
         EXPECT_TRUE(layer(0).Visible());
         EXPECT_EQ(layer(0).Left(), gAreaLeftTwips + c.leftPx * 15) << c.index;
@@ -257,6 +259,7 @@ TEST_F(MenuLayers, ALayerClosesItsChildOnRequest) {
         {2, true, true, false, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         OpenTopMenu(screen, 1);
         openChild(1, at(300, 80));
         openChild(2, at(400, 80));

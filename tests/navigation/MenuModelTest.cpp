@@ -125,6 +125,7 @@ TEST_F(MenuModel, ListsWithAValue) {
         {"", "pexam", kNoEntry},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
         const MenuEntryList list = mdlMenu::GetMenuEntries(c.param, c.kind);
         EXPECT_EQ(list.Entries, c.entries) << c.kind.toStdString() << " " << c.param.toString().toStdString();
         EXPECT_EQ(list.Count, (c.entries.size() - 1) / 2);
@@ -176,6 +177,7 @@ TEST(MenuModelOnContent, EveryListReadsTheRealContent) {
         {"examResults", ""},
     };
     for (const auto& l : lists) {
+        SCOPED_TRACE(l.kind.toStdString());
         MenuEntryList list;
         EXPECT_NO_THROW(list = mdlMenu::GetMenuEntries(l.param, l.kind))
             << l.kind.toStdString() << " " << l.param.toString().toStdString();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation/mdlMenuHide.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ TEST(ScreenMetrics, CentresTheDesignAreaWithWholePixels) {
         {799, 599, 0, 0},      // -1 / 2 truncates toward zero
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         mdlMenuHide::InitScreenMetrics(c.w, c.h);
         EXPECT_EQ(mdlMenuHide::gTwipsPerPixelX, 15);
         EXPECT_EQ(mdlMenuHide::gTwipsPerPixelY, 15);

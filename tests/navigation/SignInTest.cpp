@@ -97,6 +97,7 @@ TEST_F(SignIn, WrongTriesSlowTheNextTryDownAndARightOneEndsTheWait) {
         {500, "abc", ""},
     };
     for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
         clock.AdvanceMs(step.afterMs);
         const std::size_t before = seams.MessageBoxes().size();
         prompt.txtPassword()->setText(step.typed);

@@ -41,11 +41,6 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString SchemaSql() {
-    QFile file(testsupport::SourceDir() + "/data/db/schema.sql");
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 TEST(DataStore, FirstOpenCreatesTheLearnersFileWithTheDefaultUser) {
     Store s;
     auto db = OpenDataStore(s.content, s.learners);
@@ -195,7 +190,7 @@ TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
 }
 
 TEST(DataStore, ContentTablesAreTheTablesOfTheContentSchema) {
-    auto content = testsupport::OpenFixture(SchemaSql());
+    auto content = testsupport::OpenFixture(testsupport::ContentSchema());
     EXPECT_NO_THROW(CheckContentTables(*content));
     QSet<QString> schemaTables;
     // The ordinary tables: a full-text index is a virtual table kept in shadow tables of its own.
@@ -212,7 +207,7 @@ TEST(DataStore, AContentFileWithoutTheProgramsTablesIsNamedAsNotOurs) {
     } cases[] = {
         {"empty database", "PRAGMA user_version = 1;"},
         {"some other program's database", "CREATE TABLE Items (Nr INTEGER);"},
-        {"one table missing", SchemaSql() + "DROP TABLE Crossword;"},
+        {"one table missing", testsupport::ContentSchema() + "DROP TABLE Crossword;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "support/FixtureDatabase.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 using platform::AppError;
@@ -96,6 +97,7 @@ TEST(FieldValue, ConvertsAsTheOldEngineDid) {
         {QVariant(QString("0")), "0", 0, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         platform::FieldValue v(c.value);
         EXPECT_EQ(v.ToString(), c.text);
         EXPECT_EQ(v.ToLongLong(), c.whole) << c.text.toStdString();
@@ -115,6 +117,7 @@ TEST(Database, TextComparisonAndSortingIgnoreCase) {
 TEST(Database, ParametersCannotChangeTheStatement) {
     auto db = OpenFixture(kMenuSql);
     for (const QString& hostile : {QString("0' OR '1'='1"), QString("0; DROP TABLE Menu; --"), QString("O'Brien")}) {
+        SCOPED_TRACE(hostile.toStdString());
         EXPECT_EQ(db->OpenRecordset("SELECT * FROM Menu WHERE MenuID = ?", {hostile}).RecordCount(), 0);
     }
     EXPECT_EQ(db->OpenRecordset("SELECT * FROM Menu").RecordCount(), 5);
@@ -175,6 +178,7 @@ TEST(Database, CorruptOrForeignFileIsAClearError) {
         {"damaged.sqlite", damaged},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
         const QString path = dir + "/" + c.name;
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -362,6 +362,7 @@ TEST_F(MciSessionTest, ADamagedOggFileOpensAndStopsOrIsRefusedNeverPlayingOnFore
     QByteArray scrambled = whole;
     for (qsizetype i = whole.size() / 2; i < whole.size(); i += 7) scrambled[i] = char(scrambled[i] ^ 0x5A);
     for (const QByteArray& bytes : {whole.left(whole.size() / 2), scrambled}) {
+        SCOPED_TRACE(bytes.size() == whole.size() ? "scrambled" : "cut in half");
         const unsigned long opened = Send("open " + Quote(Write("damaged.ogg", bytes)) + " alias d");
         ASSERT_TRUE(opened == MciErr::None || opened == MciErr::InvalidFile) << opened;
         if (opened != MciErr::None) continue;

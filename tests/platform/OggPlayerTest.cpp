@@ -1,6 +1,7 @@
 #include "platform/AppError.h"
 #include "platform/OggDecoder.h"
 #include "platform/OggPlayer.h"
+#include "support/ScopedAudioDriver.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -108,15 +109,6 @@ void Pull(OggPlayer& player, int blocks) {
     std::vector<qint16> block(std::size_t(1024) * player.OutputChannels());
     for (int i = 0; i < blocks; ++i) ASSERT_EQ(player.Render(block.data(), 1024), 1024);
 }
-
-class ScopedAudioDriver {
-public:
-    explicit ScopedAudioDriver(const char* driver) : saved_(qgetenv("SDL_AUDIODRIVER")) { qputenv("SDL_AUDIODRIVER", driver); }
-    ~ScopedAudioDriver() { qputenv("SDL_AUDIODRIVER", saved_); }
-
-private:
-    QByteArray saved_;
-};
 
 class OggPlayerTest : public ::testing::Test {
 protected:
@@ -277,7 +269,7 @@ TEST_F(OggPlayerTest, TheDeviceOpensOnlyWithTheFirstSoundAndClosesWithThePlayer)
 TEST_F(OggPlayerTest, ADriverThatCannotOpenGivesWayToTheDummyDriver) {
     const QString path = Tone("fallback.ogg", 3.0);
     {
-        const ScopedAudioDriver driver("no-such-driver");
+        const testsupport::ScopedAudioDriver driver("no-such-driver");
         OggPlayer player;
         player.PlayFile(path);
         EXPECT_EQ(player.GetStatus(), "play");

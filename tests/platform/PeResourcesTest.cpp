@@ -52,6 +52,7 @@ TEST(ResourceId, ReadsHashNumbersAsIntegersAndEverythingElseAsNames) {
         {"# 1", false, false, 0},   {"HELPFILE", true, true, 0}, {"161", true, true, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         const auto id = Id(c.text);
         ASSERT_EQ(id.has_value(), c.valid) << c.text;
         if (!id) continue;

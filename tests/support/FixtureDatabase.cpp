@@ -33,23 +33,26 @@ CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, 
 )sql" + Rows);
 }
 
-QString ContentSchemaWith(const QString& Rows) {
-    QFile schema(SourceDir() + "/data/db/schema.sql");
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(schema.readAll()) + Rows;
+namespace {
+
+QString ContentFolder() { return SourceDir() + "/data/db/"; }
+
+QString ReadSql(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
 }
 
+} // namespace
+
+QString ContentSchema() { return ReadSql(ContentFolder() + "schema.sql"); }
+
+QString ContentSchemaWith(const QString& Rows) { return ContentSchema() + Rows; }
+
 QString ShippedContentSql() {
-    const QString folder = SourceDir() + "/data/db/";
-    QStringList files{folder + "schema.sql"};
-    for (const QString& name : QDir(folder + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        files << folder + "content/" + name;
-    }
-    QString sql;
-    for (const QString& path : files) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        sql += QString::fromUtf8(file.readAll()) + "\n";
+    QString sql = ContentSchema() + "\n";
+    for (const QString& name : QDir(ContentFolder() + "content").entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        sql += ReadSql(ContentFolder() + "content/" + name) + "\n";
     }
     return sql;
 }

@@ -10,6 +10,9 @@ namespace testsupport {
 // Writes a fresh SQLite file under the test's private folder from a small SQL text and returns its path.
 QString MakeFixtureFile(const QString& sql, const QString& name = "fixture");
 
+// The content schema the build makes the content database from, as SQL.
+QString ContentSchema();
+
 // The content schema followed by Rows: a fixture of a few rows in the program's own tables.
 QString ContentSchemaWith(const QString& Rows);
 

@@ -1,5 +1,7 @@
 #include "AnswerItemsPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/UCDico.h"
@@ -10,10 +12,8 @@
 #include "controls/UcSndNormal.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -22,40 +22,10 @@
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int NoteWidth = 150;
-constexpr int ColumnWidth = NoteWidth + 634 + 2 * Margin;
-constexpr int HeadingHeight = 18;
-constexpr int RowGap = 4;
+using namespace gallery;
 
-const QString Markup = QStringLiteral("<b>bold</b> & <i>markup</i> stay text");
-const QString LongText = QStringLiteral("a very long answer ").repeated(200);
-
-using Looks = std::vector<std::function<void()>>;
-
-void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target, QPoint pos) {
-    Send(target, QEvent::MouseButtonPress, pos, Qt::LeftButton);
-    Send(target, QEvent::MouseButtonRelease, pos, Qt::NoButton);
-}
-
-void Key(QWidget* box, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &press);
-}
-
-void Type(QWidget* box, const QString& text) {
-    for (const QChar c : text) Key(box, Qt::Key_unknown, QString(c));
-}
-
-void Enter(QWidget* box) { Key(box, Qt::Key_Return, QStringLiteral("\r")); }
-
-void ClickStatus(QWidget* item) { Click(item->findChild<ItemStatusCell*>(), QPoint(13, 10)); }
+constexpr int AnswerNoteWidth = 150;
+constexpr int AnswerColumnWidth = AnswerNoteWidth + 634 + 2 * Margin;
 
 // One item kind: how a row is filled, a right and a wrong answer, and the looks of its own.
 template <class Item>
@@ -67,74 +37,42 @@ struct Kind {
     std::vector<std::pair<QString, std::function<void(Item*)>>> ownLooks;
 };
 
-class Column {
-public:
-    Column(QWidget* page, Looks& looks, int left) : page_(page), looks_(looks), left_(left) {}
-
-    int Bottom() const { return top_; }
-
-    template <class Item>
-    void Add(const Kind<Item>& kind) {
-        Heading(kind.heading);
-        const auto row = [&](const QString& note, std::function<void(Item*)> look) {
-            auto* item = new Item(page_);
-            Note(note, item->height());
-            item->move(left_ + NoteWidth, top_);
-            top_ += item->height() + RowGap;
-            looks_.push_back([item, fill = kind.fill, look] {
-                fill(item);
-                look(item);
-            });
-        };
-        const QString right = kind.right;
-        const QString wrong = kind.wrong;
-        row(QStringLiteral("open"), [](Item*) {});
-        row(QStringLiteral("right"), [right](Item* item) {
-            Type(item->TextBox(), right);
-            Enter(item->TextBox());
+// The looks every typed answer item shows, then the kind's own.
+template <class Item>
+void AddKind(Column& column, const Kind<Item>& kind) {
+    column.Heading(kind.heading);
+    const auto row = [&](const QString& note, std::function<void(Item*)> look) {
+        column.Row<Item>(note, [fill = kind.fill, look](Item* item) {
+            fill(item);
+            look(item);
         });
-        row(QStringLiteral("wrong"), [wrong](Item* item) {
-            Type(item->TextBox(), wrong);
-            Enter(item->TextBox());
-        });
-        row(QStringLiteral("corrected"), [right, wrong](Item* item) {
-            Type(item->TextBox(), wrong);
-            Enter(item->TextBox());
-            item->TextBox()->clear();
-            Type(item->TextBox(), right);
-            Enter(item->TextBox());
-        });
-        row(QStringLiteral("solution shown"), [](Item* item) { ClickStatus(item); });
-        row(QStringLiteral("disabled"), [wrong](Item* item) {
-            Type(item->TextBox(), wrong);
-            item->setEnabled(false);
-        });
-        for (const auto& [note, look] : kind.ownLooks) row(note, look);
-        top_ += Margin;
-    }
-
-private:
-    void Heading(const QString& text) {
-        auto* label = new QLabel(text, page_);
-        label->setFont(VerdanaFont(8));
-        label->setTextFormat(Qt::PlainText);
-        label->move(left_, top_);
-        top_ += HeadingHeight;
-    }
-
-    void Note(const QString& text, int height) {
-        auto* label = new QLabel(text, page_);
-        label->setFont(VerdanaFont(7));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setGeometry(left_, top_, NoteWidth - 4, height);
-    }
-
-    QWidget* page_;
-    Looks& looks_;
-    int left_;
-    int top_ = Margin;
-};
+    };
+    const QString right = kind.right;
+    const QString wrong = kind.wrong;
+    row(QStringLiteral("open"), [](Item*) {});
+    row(QStringLiteral("right"), [right](Item* item) {
+        Type(item->TextBox(), right);
+        Enter(item->TextBox());
+    });
+    row(QStringLiteral("wrong"), [wrong](Item* item) {
+        Type(item->TextBox(), wrong);
+        Enter(item->TextBox());
+    });
+    row(QStringLiteral("corrected"), [right, wrong](Item* item) {
+        Type(item->TextBox(), wrong);
+        Enter(item->TextBox());
+        item->TextBox()->clear();
+        Type(item->TextBox(), right);
+        Enter(item->TextBox());
+    });
+    row(QStringLiteral("solution shown"), [](Item* item) { ClickStatus(item); });
+    row(QStringLiteral("disabled"), [wrong](Item* item) {
+        Type(item->TextBox(), wrong);
+        item->setEnabled(false);
+    });
+    for (const auto& [note, look] : kind.ownLooks) row(note, look);
+    column.Gap();
+}
 
 } // namespace
 
@@ -144,8 +82,8 @@ GalleryPage MakeAnswerItemsPage() {
     page->setAutoFillBackground(true);
     auto looks = std::make_shared<Looks>();
 
-    Column left(page, *looks, Margin);
-    left.Add(Kind<UCDico>{
+    Column left(page, *looks, Margin, AnswerNoteWidth);
+    AddKind(left, Kind<UCDico>{
         QStringLiteral("UCDico: 633 x 24, white status cell when solved; solution \"<u>to go; walk\""),
         [](UCDico* item) {
             item->setNumber(1);
@@ -165,7 +103,7 @@ GalleryPage MakeAnswerItemsPage() {
               Type(item->TextBox(), QStringLiteral("isn\u2019t\tit"));
               Enter(item->TextBox());
           }}}});
-    left.Add(Kind<UcPastLong>{
+    AddKind(left, Kind<UcPastLong>{
         QStringLiteral("UcPastLong: 632 x 40; solution \"0\": no word (typed \"-\" or nothing)"),
         [](UcPastLong* item) {
             item->setNumber(12);
@@ -197,7 +135,7 @@ GalleryPage MakeAnswerItemsPage() {
               Type(item->TextBox(), QStringLiteral("<b>&amp;</b> ") + LongText);
               Enter(item->TextBox());
           }}}});
-    left.Add(Kind<UcSingleLine>{
+    AddKind(left, Kind<UcSingleLine>{
         QStringLiteral("UcSingleLine: 632 x 24; question \"Name, age\" shows its first part"),
         [](UcSingleLine* item) {
             item->setNumber(3);
@@ -223,8 +161,8 @@ GalleryPage MakeAnswerItemsPage() {
               item->setQuestion(Markup + QStringLiteral("\t") + LongText);
           }}}});
 
-    Column right(page, *looks, ColumnWidth + Margin);
-    right.Add(Kind<UcPastLong1Line>{
+    Column right(page, *looks, AnswerColumnWidth + Margin, AnswerNoteWidth);
+    AddKind(right, Kind<UcPastLong1Line>{
         QStringLiteral("UcPastLong1Line: 634 x 24, one capital letter; solution \"C\""),
         [](UcPastLong1Line* item) {
             item->setNumber(QStringLiteral("7"));
@@ -250,7 +188,7 @@ GalleryPage MakeAnswerItemsPage() {
               item->setQuestion(Markup + QLatin1Char(' ') + LongText);
               Type(item->TextBox(), QStringLiteral("&"));
           }}}});
-    right.Add(Kind<UCpast>{
+    AddKind(right, Kind<UCpast>{
         QStringLiteral("UCpast: 292 x 24; solution \"went; has gone\""),
         [](UCpast* item) {
             item->setNumber(4);
@@ -264,7 +202,7 @@ GalleryPage MakeAnswerItemsPage() {
               Type(item->TextBox(), QStringLiteral("didn\u2019t ") + LongText);
               Enter(item->TextBox());
           }}}});
-    right.Add(Kind<UcSndNormal>{
+    AddKind(right, Kind<UcSndNormal>{
         QStringLiteral("UcSndNormal: 431 x 24, play button; solution \"thirteen\""),
         [](UcSndNormal* item) {
             item->setNumber(9);
@@ -273,15 +211,12 @@ GalleryPage MakeAnswerItemsPage() {
         QStringLiteral("Thirteen"),
         QStringLiteral("thirty"),
         {{QStringLiteral("play under the pointer"),
-          [](UcSndNormal* item) { Send(item, QEvent::MouseMove, QPoint(390, 12), Qt::NoButton); }},
+          [](UcSndNormal* item) { PointerMove(item, QPoint(390, 12)); }},
          {QStringLiteral("markup, tab"), [](UcSndNormal* item) {
               Type(item->TextBox(), QStringLiteral("<b>\t&"));
               Enter(item->TextBox());
           }}}});
 
-    page->resize(2 * ColumnWidth + Margin, std::max(left.Bottom(), right.Bottom()));
-    return {page, [page, looks] {
-                QApplication::setActiveWindow(page);
-                for (const auto& look : *looks) look();
-            }};
+    page->resize(2 * AnswerColumnWidth + Margin, std::max(left.Bottom(), right.Bottom()));
+    return ActivePage(page, looks);
 }

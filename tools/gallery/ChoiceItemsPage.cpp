@@ -1,5 +1,7 @@
 #include "ChoiceItemsPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/RadioOption.h"
@@ -10,7 +12,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -18,66 +19,12 @@
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int NoteWidth = 150;
-constexpr int ColumnWidth = NoteWidth + 643 + 2 * Margin;
-constexpr int HeadingHeight = 18;
-constexpr int RowGap = 4;
+using namespace gallery;
 
-const QString Markup = QStringLiteral("<b>bold</b> & <i>markup</i>");
-const QString LongText = QStringLiteral("a very long text ").repeated(200);
-
-using Looks = std::vector<std::function<void()>>;
-
-void Click(QWidget* target, QPoint pos) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
-    }
-}
+constexpr int ChoiceNoteWidth = 150;
+constexpr int ChoiceColumnWidth = ChoiceNoteWidth + 643 + 2 * Margin;
 
 void ClickOption(ChoiceItem* item, int index) { Click(item->Option(index), QPoint(8, 11)); }
-
-void ClickStatus(QWidget* item) { Click(item->findChild<ItemStatusCell*>(), QPoint(13, 11)); }
-
-class Column {
-public:
-    Column(QWidget* page, Looks& looks, int left) : page_(page), looks_(looks), left_(left) {}
-
-    int Bottom() const { return top_; }
-
-    void Heading(const QString& text) {
-        auto* label = new QLabel(text, page_);
-        label->setFont(VerdanaFont(8));
-        label->setTextFormat(Qt::PlainText);
-        label->move(left_, top_);
-        top_ += HeadingHeight;
-    }
-
-    // A control made for the page, placed under a note; look runs once the page is shown.
-    template <class Control>
-    void Row(const QString& note, std::function<void(Control*)> fill, std::function<void(Control*)> look) {
-        auto* control = new Control(page_);
-        fill(control);
-        auto* label = new QLabel(note, page_);
-        label->setFont(VerdanaFont(7));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setGeometry(left_, top_, NoteWidth - 4, control->height());
-        control->move(left_ + NoteWidth, top_);
-        top_ += control->height() + RowGap;
-        looks_.push_back([control, look] { look(control); });
-    }
-
-    void Space() { top_ += Margin; }
-
-private:
-    QWidget* page_;
-    Looks& looks_;
-    int left_;
-    int top_ = Margin;
-};
 
 // The states every choice item shows, given how to fill a row.
 template <class Item>
@@ -123,7 +70,7 @@ GalleryPage MakeChoiceItemsPage() {
     page->setAutoFillBackground(true);
     auto looks = std::make_shared<Looks>();
 
-    Column left(page, *looks, Margin);
+    Column left(page, *looks, Margin, ChoiceNoteWidth);
     left.Heading(QStringLiteral("Uc4Choice: 643 x 70; solution \"2\" (\"had\")"));
     AddStates<Uc4Choice>(left, FillFourChoice, 2, 0);
     left.Row<Uc4Choice>(QStringLiteral("its header's exam cover, after a wrong answer"), FillFourChoice,
@@ -149,7 +96,7 @@ GalleryPage MakeChoiceItemsPage() {
         QStringLiteral("Null texts and solution, \"?\" clicked"), [](Uc4Choice* item) { item->setNumber(4); },
         [](Uc4Choice* item) { ClickStatus(item); });
 
-    Column right(page, *looks, ColumnWidth + Margin);
+    Column right(page, *looks, ChoiceColumnWidth + Margin, ChoiceNoteWidth);
     right.Heading(QStringLiteral("UcMultiCloze: 632 x 24; solution \"1\" (\"in\")"));
     AddStates<UcMultiCloze>(right, FillCloze, 1, 3);
     right.Row<UcMultiCloze>(QStringLiteral("check(98): the worked example"), FillCloze,
@@ -183,7 +130,7 @@ GalleryPage MakeChoiceItemsPage() {
         QStringLiteral("Null captions and solution, \"?\" clicked"), [](UcMultiCloze* item) { item->setNumber(0); },
         [](UcMultiCloze* item) { ClickStatus(item); });
 
-    right.Space();
+    right.Gap();
     right.Heading(QStringLiteral("Uc2LineHeader 643 x 40 and Uc2LineHeaderSmall 632 x 24"));
     for (const short picture : {0, 1, 2, 3}) {
         const QString note = QStringLiteral("setPicture(%1)").arg(picture);
@@ -224,9 +171,6 @@ GalleryPage MakeChoiceItemsPage() {
         },
         [](Uc2LineHeaderSmall* header) { header->Clean(); });
 
-    page->resize(2 * ColumnWidth + Margin, std::max(left.Bottom(), right.Bottom()));
-    return {page, [page, looks] {
-                QApplication::setActiveWindow(page);
-                for (const auto& look : *looks) look();
-            }};
+    page->resize(2 * ChoiceColumnWidth + Margin, std::max(left.Bottom(), right.Bottom()));
+    return ActivePage(page, looks);
 }

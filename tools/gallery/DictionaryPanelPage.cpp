@@ -1,5 +1,7 @@
 #include "DictionaryPanelPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/EntryPanelLayout.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -8,9 +10,7 @@
 #include "platform/Codepage.h"
 #include "platform/Colour.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <vector>
@@ -19,8 +19,10 @@ using platform::BgrColor;
 
 namespace {
 
-constexpr int Margin = 20;
-constexpr int HeadingHeight = 34;
+using namespace gallery;
+
+constexpr int PanelMargin = 20;
+constexpr int PanelHeadingHeight = 34;
 constexpr int Step = 3;
 constexpr int Window = 7;
 
@@ -80,8 +82,8 @@ std::vector<Entry> Beginning(const QString& prefix) {
     return found;
 }
 
-// Greek stored as the legacy content does: its code-page bytes read as Western ones.
-QString LegacyGreek(const QString& greek) { return platform::FromCp1252(platform::ToCp1253(greek)); }
+// Greek stored as the content stores it: its code-page bytes read as Western ones.
+QString StoredGreek(const QString& greek) { return platform::FromCp1252(platform::ToCp1253(greek)); }
 
 std::vector<Entry> AwkwardEntries() {
     const QString longText = QStringLiteral("a definition far longer than the two lines its box can hold, ").repeated(20);
@@ -91,7 +93,7 @@ std::vector<Entry> AwkwardEntries() {
     entries.push_back({"Error could not find English word: 17", "Error could not determine type: 17",
                        "Error : could not load translation:  17", "Error : could not load description: 17",
                        "Error : could not load example:  17"});
-    entries.push_back({"<b>bold</b> & <i>tags</i>", "noun & verb", LegacyGreek(QStringLiteral("σπίτι, οικία")),
+    entries.push_back({"<b>bold</b> & <i>tags</i>", "noun & verb", StoredGreek(QStringLiteral("σπίτι, οικία")),
                        QStringLiteral("<p>markup & entities such as &amp; show as typed</p>\r\nafter a line break"),
                        longText});
     entries.push_back({"an extraordinarily long headword that cannot fit", "phrasal verb with a long type", "",
@@ -99,20 +101,7 @@ std::vector<Entry> AwkwardEntries() {
     return entries;
 }
 
-void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void PointerMove(QWidget* target, QPoint pos) { Send(target, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
-
-void Click(QWidget* target, QPoint pos) {
-    PointerMove(target, pos);
-    Send(target, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-    Send(target, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
-}
-
-QPoint RowPoint(int row) { return UcFeldObenc::WordRect(row).topLeft() + QPoint(8, 8); }
+QPoint WordRowPoint(int row) { return UcFeldObenc::WordRect(row).topLeft() + QPoint(8, 8); }
 
 // What the dictionary browser does with the panel, in short: a window of seven entries paged by three.
 class Browser : public QObject {
@@ -179,7 +168,7 @@ public:
         QPalette background = palette();
         background.setColor(QPalette::Window, BgrColor(Palette::ScreenBack));
         setPalette(background);
-        resize(3 * Margin + 2 * EntryPanelLayout::Width, 3 * (HeadingHeight + EntryPanelLayout::Height + Margin) + Margin);
+        resize(3 * PanelMargin + 2 * EntryPanelLayout::Width, 3 * (PanelHeadingHeight + EntryPanelLayout::Height + PanelMargin) + PanelMargin);
 
         normal_ = Place(0, 0, QStringLiteral("Normal mode after the first show: row 0 selected with its type; the up "
                                               "arrow disabled at the top of the list"));
@@ -204,39 +193,39 @@ public:
     void ApplyLooks() {
         UcFeldObenc* list = scrolled_->WordList();
         for (int k = 0; k < 3; ++k) {
-            Click(list, UcFeldObenc::ArrowRect(false).center());
+            PointAndClick(list, UcFeldObenc::ArrowRect(false).center());
         }
         // Each page sets the arrows again, which drops the hover look until the pointer moves.
         PointerMove(list, UcFeldObenc::ArrowRect(false).center());
 
         list = locked_->WordList();
         PointerMove(list, UcFeldObenc::PlayRect().center());
-        Click(list, RowPoint(4));
-        PointerMove(list, RowPoint(2));
+        PointAndClick(list, WordRowPoint(4));
+        PointerMove(list, WordRowPoint(2));
 
         list = hover_->WordList();
         hover_->setUpActive(true);
         PointerMove(list, UcFeldObenc::SpeakerRect().center());
         PointerMove(list, UcFeldObenc::ArrowRect(true).center());
-        PointerMove(list, RowPoint(5));
+        PointerMove(list, WordRowPoint(5));
 
         awkwardBrowser_->GoToLastPage();
-        Click(awkward_->WordList(), RowPoint(5));
+        PointAndClick(awkward_->WordList(), WordRowPoint(5));
     }
 
 private:
     UcGanzesc* Place(int column, int row, const QString& heading) {
-        const int left = Margin + column * (EntryPanelLayout::Width + Margin);
-        const int top = Margin + row * (HeadingHeight + EntryPanelLayout::Height + Margin);
+        const int left = PanelMargin + column * (EntryPanelLayout::Width + PanelMargin);
+        const int top = PanelMargin + row * (PanelHeadingHeight + EntryPanelLayout::Height + PanelMargin);
         auto* label = new QLabel(heading, this);
         label->setFont(VerdanaFont(8));
         label->setWordWrap(true);
         QPalette text = label->palette();
         text.setColor(QPalette::WindowText, BgrColor(Palette::White));
         label->setPalette(text);
-        label->setGeometry(left, top, EntryPanelLayout::Width, HeadingHeight - 4);
+        label->setGeometry(left, top, EntryPanelLayout::Width, PanelHeadingHeight - 4);
         auto* panel = new UcGanzesc(this);
-        panel->move(left, top + HeadingHeight);
+        panel->move(left, top + PanelHeadingHeight);
         return panel;
     }
 

@@ -1,14 +1,14 @@
 #include "ErrorCorrectionPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/UcErrorCorrection.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -16,28 +16,16 @@
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int NoteWidth = 170;
-constexpr int RowGap = 4;
+using namespace gallery;
+
+constexpr int CorrectionNoteWidth = 170;
 
 const QString Line = QStringLiteral("I have went gone to the station to meet my aunt ");
 
-using Looks = std::vector<std::function<void()>>;
-
-void Type(UcErrorCorrection* item, const QString& text) {
+// The answer put in the box and checked with Enter.
+void Correct(UcErrorCorrection* item, const QString& text) {
     item->TextBox()->setText(text);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(item->TextBox(), &enter);
-}
-
-void ClickStatus(UcErrorCorrection* item) {
-    QWidget* cell = item->findChild<ItemStatusCell*>();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const QPoint pos(13, 10);
-        QMouseEvent event(type, pos, cell->mapToGlobal(pos), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(cell, &event);
-    }
+    Enter(item->TextBox());
 }
 
 struct Row {
@@ -59,27 +47,27 @@ GalleryPage MakeErrorCorrectionPage() {
     const QString markup = QStringLiteral("<b>bold</b> & <i>markup</i> stay text, and so ");
     const std::vector<Row> rows = {
         {"open", Line, "went", false, [](UcErrorCorrection*) {}},
-        {"right: the word struck through", Line, "went", false, [](UcErrorCorrection* i) { Type(i, "went"); }},
-        {"wrong", Line, "went", false, [](UcErrorCorrection* i) { Type(i, "gone"); }},
+        {"right: the word struck through", Line, "went", false, [](UcErrorCorrection* i) { Correct(i, "went"); }},
+        {"wrong", Line, "went", false, [](UcErrorCorrection* i) { Correct(i, "gone"); }},
         {"corrected: wrong, then right", Line, "went", false,
          [](UcErrorCorrection* i) {
-             Type(i, "to");
-             Type(i, "went");
+             Correct(i, "to");
+             Correct(i, "went");
          }},
         {"solution shown (\"?\" clicked)", Line, "went", false, [](UcErrorCorrection* i) { ClickStatus(i); }},
         {"a right line, empty box: \"-\"", "We met at the station and went home together ", "0", false,
-         [](UcErrorCorrection* i) { Type(i, ""); }},
+         [](UcErrorCorrection* i) { Correct(i, ""); }},
         {"check(99)", Line, "went", false, [](UcErrorCorrection* i) { i->check(UcErrorCorrection::ShowRight); }},
         {"word not in the line: at 2 px", Line, "Went;gone", false, [](UcErrorCorrection* i) { ClickStatus(i); }},
         {"covered (HideRightSide)", "Dear Aunt Nell, ", "-1", false,
          [](UcErrorCorrection* i) { i->setHideRightSide(true); }},
         {"font tag, setfont", "<csm>" + Line, "went", false, [](UcErrorCorrection* i) { i->setfont(); }},
         {"exam mode, open", Line, "went", true, [](UcErrorCorrection*) {}},
-        {"exam mode, right answer", Line, "went", true, [](UcErrorCorrection* i) { Type(i, "went"); }},
-        {"exam mode, empty box: \"-\"", Line, "0", true, [](UcErrorCorrection* i) { Type(i, "  "); }},
-        {"markup, right", markup, "so", false, [](UcErrorCorrection* i) { Type(i, "so"); }},
+        {"exam mode, right answer", Line, "went", true, [](UcErrorCorrection* i) { Correct(i, "went"); }},
+        {"exam mode, empty box: \"-\"", Line, "0", true, [](UcErrorCorrection* i) { Correct(i, "  "); }},
+        {"markup, right", markup, "so", false, [](UcErrorCorrection* i) { Correct(i, "so"); }},
         {"very long line", QStringLiteral("a very long line ").repeated(200), "line", false,
-         [](UcErrorCorrection* i) { Type(i, "line"); }},
+         [](UcErrorCorrection* i) { Correct(i, "line"); }},
     };
 
     int top = Margin;
@@ -93,12 +81,12 @@ GalleryPage MakeErrorCorrectionPage() {
         note->setFont(VerdanaFont(7));
         note->setTextFormat(Qt::PlainText);
         note->setWordWrap(true);
-        note->setGeometry(Margin, top, NoteWidth - 4, item->height());
-        item->move(Margin + NoteWidth, top);
+        note->setGeometry(Margin, top, CorrectionNoteWidth - 4, item->height());
+        item->move(Margin + CorrectionNoteWidth, top);
         top += item->height() + RowGap;
         looks->push_back([item, look = row.Look] { look(item); });
     }
-    page->resize(Margin + NoteWidth + 688 + Margin, top + Margin);
+    page->resize(Margin + CorrectionNoteWidth + 688 + Margin, top + Margin);
     return {page, [looks] {
                 for (const auto& look : *looks) look();
             }};

@@ -1,4 +1,6 @@
 #include "GalleryWindow.h"
+
+#include "GalleryHelpers.h"
 #include "MenuBarPage.h"
 #include "MenuPanelPage.h"
 
@@ -17,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -25,25 +26,14 @@ using platform::BgrColor;
 
 namespace {
 
-void PointerMove(QWidget* control, QPoint pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, control->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &move);
-}
+using namespace gallery;
 
 void FocusIn(QWidget* control) {
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(control, &focus);
 }
 
-void LeftClick(QWidget* control, QPoint pos) {
-    const QPoint global = control->mapToGlobal(pos);
-    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &press);
-    QCoreApplication::sendEvent(control, &release);
-}
-
-constexpr int Column = 120;
+constexpr int ButtonPitch = 120;
 
 } // namespace
 
@@ -66,7 +56,7 @@ GalleryWindow::GalleryWindow() {
 
     Heading(QStringLiteral("UcButton: Status 0 to 5"), 62);
     for (int status = 0; status <= 5; ++status) {
-        auto* button = Place<UcButton>(10 + status * Column, 82);
+        auto* button = Place<UcButton>(10 + status * ButtonPitch, 82);
         button->setCaption(QStringLiteral("Status %1").arg(status));
         button->setEnabled(true);
         looks_.push_back([button, status] { button->setStatus(status); });
@@ -75,7 +65,7 @@ GalleryWindow::GalleryWindow() {
     const QStringList interactions{QStringLiteral("Hover"), QStringLiteral("Focus"), QStringLiteral("Focus+Clean"),
                                    QStringLiteral("Disabled"), QStringLiteral("A caption that does not fit")};
     for (int i = 0; i < interactions.size(); ++i) {
-        auto* button = Place<UcButton>(10 + i * Column, 134);
+        auto* button = Place<UcButton>(10 + i * ButtonPitch, 134);
         button->setCaption(interactions[i]);
         button->setEnabled(i != 3);
         looks_.push_back([button, i] {
@@ -95,7 +85,7 @@ GalleryWindow::GalleryWindow() {
                 button->Clean();
                 break;
             case 3:
-                LeftClick(button, QPoint(40, 12));
+                Click(button, QPoint(40, 12));
                 break;
             default:
                 break;

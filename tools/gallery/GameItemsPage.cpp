@@ -1,5 +1,7 @@
 #include "GameItemsPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/UcCountdown.h"
@@ -8,10 +10,8 @@
 #include "controls/UcNationalities.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -19,97 +19,13 @@
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int NoteWidth = 170;
-constexpr int HeadingHeight = 18;
-constexpr int RowGap = 4;
+using namespace gallery;
 
-const QString Markup = QStringLiteral("<b>bold</b> & <i>markup</i>");
-const QString LongText = QStringLiteral("a very long text ").repeated(200);
+constexpr int GameNoteWidth = 170;
+// A note is never cut below one line.
+constexpr int GameNoteHeight = 12;
 
-using Looks = std::vector<std::function<void()>>;
-
-void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target, QPoint pos) {
-    Send(target, QEvent::MouseButtonPress, pos, Qt::LeftButton);
-    Send(target, QEvent::MouseButtonRelease, pos, Qt::LeftButton);
-}
-
-void Type(QWidget* box, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(box, &press);
-    }
-}
-
-void Enter(QWidget* box) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(box, &press);
-}
-
-void ClickStatus(QWidget* item) { Click(item->findChild<ItemStatusCell*>(), QPoint(13, 10)); }
-
-class Page {
-public:
-    Page(QWidget* widget, Looks& looks) : widget_(widget), looks_(looks) {}
-
-    int Bottom() const { return top_; }
-
-    void Heading(const QString& text) {
-        auto* label = new QLabel(text, widget_);
-        label->setFont(VerdanaFont(8));
-        label->setTextFormat(Qt::PlainText);
-        label->move(Margin, top_);
-        top_ += HeadingHeight;
-    }
-
-    void Gap() { top_ += Margin; }
-
-    // One control beside its note; look runs once the page is shown.
-    template <class Control>
-    void Row(const QString& note, std::function<void(Control*)> look) {
-        auto* control = new Control(widget_);
-        Note(note, control->height());
-        control->move(Margin + NoteWidth, top_);
-        top_ += control->height() + RowGap;
-        looks_.push_back([control, look] { look(control); });
-    }
-
-    // Controls side by side, pitch pixels apart, beside one note.
-    template <class Control>
-    void Strip(const QString& note, int count, int pitch, std::function<void(std::vector<Control*>)> look) {
-        std::vector<Control*> controls;
-        for (int i = 0; i < count; ++i) {
-            controls.push_back(new Control(widget_));
-            controls.back()->move(Margin + NoteWidth + pitch * i, top_);
-        }
-        Note(note, controls.front()->height());
-        top_ += controls.front()->height() + RowGap;
-        looks_.push_back([controls, look] { look(controls); });
-    }
-
-    void Skip(int pixels) { top_ += pixels; }
-
-private:
-    void Note(const QString& text, int height) {
-        auto* label = new QLabel(text, widget_);
-        label->setFont(VerdanaFont(7));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setGeometry(Margin, top_, NoteWidth - 4, std::max(height, 12));
-    }
-
-    QWidget* widget_;
-    Looks& looks_;
-    int top_ = Margin;
-};
-
-void AddKeys(Page& page) {
+void AddKeys(Column& page) {
     page.Heading(QStringLiteral("UcLetterButton, 24 x 24: normal, pointed at, pressed on the face, disabled, disabled and lit "
                                 "by the host, no letter. UcCountdown, 18 x 22"));
     page.Strip<UcLetterButton>(
@@ -117,8 +33,8 @@ void AddKeys(Page& page) {
         6, 32, [](std::vector<UcLetterButton*> keys) {
             const QString letters = QStringLiteral("AMWKQ");
             for (int i = 0; i < 5; ++i) keys[i]->setLetter(letters.mid(i, 1));
-            Send(keys[1], QEvent::MouseMove, QPoint(12, 12), Qt::NoButton);
-            Send(keys[2], QEvent::MouseButtonPress, QPoint(12, 1), Qt::RightButton);
+            PointerMove(keys[1], QPoint(12, 12));
+            SendMouse(keys[2], QEvent::MouseButtonPress, QPoint(12, 1), Qt::RightButton, Qt::RightButton);
             keys[3]->setDisabled(true);
             keys[4]->setDisabled(true);
             keys[4]->Highlight();
@@ -130,7 +46,7 @@ void AddKeys(Page& page) {
                                    for (int i = 0; i < 13; ++i) keys[i]->setLetter(QString(QChar(u'A' + i)));
                                    keys[1]->setDisabled(true);
                                    keys[4]->setDisabled(true);
-                                   Send(keys[10], QEvent::MouseMove, QPoint(12, 12), Qt::NoButton);
+                                   PointerMove(keys[10], QPoint(12, 12));
                                });
     page.Strip<UcLetterButton>(QString(), 13, 28, [](std::vector<UcLetterButton*> keys) {
         for (int i = 0; i < 13; ++i) keys[i]->setLetter(QString(QChar(u'N' + i)));
@@ -164,7 +80,7 @@ void FillFindLetter(UcFindLetter* row, short number, const QString& word, const 
     row->setPresent(word);
 }
 
-void AddFindLetter(Page& page) {
+void AddFindLetter(Column& page) {
     page.Heading(QStringLiteral("UcFindLetter: 409 x 24; \"letter\" with the solution \"t\""));
     using Look = std::function<void(UcFindLetter*)>;
     const std::vector<std::pair<QString, Look>> rows = {
@@ -235,7 +151,7 @@ void Answer(UcNationalities* row, const QString& column2, const QString& column3
     Enter(row->TextBox());
 }
 
-void AddNationalities(Page& page) {
+void AddNationalities(Column& page) {
     page.Heading(QStringLiteral("UcNationalities: 632 x 24; Paris, France, \"French; Frenchman\""));
     using Look = std::function<void(UcNationalities*)>;
     const std::vector<std::pair<QString, Look>> rows = {
@@ -286,13 +202,10 @@ GalleryPage MakeGameItemsPage() {
     widget->setWindowTitle(QStringLiteral("Game items"));
     widget->setAutoFillBackground(true);
     auto looks = std::make_shared<Looks>();
-    Page page(widget, *looks);
+    Column page(widget, *looks, Margin, GameNoteWidth, GameNoteHeight);
     AddKeys(page);
     AddFindLetter(page);
     AddNationalities(page);
-    widget->resize(Margin + NoteWidth + 632 + Margin, page.Bottom() + Margin);
-    return {widget, [widget, looks] {
-                QApplication::setActiveWindow(widget);
-                for (const auto& look : *looks) look();
-            }};
+    widget->resize(Margin + GameNoteWidth + 632 + Margin, page.Bottom() + Margin);
+    return ActivePage(widget, looks);
 }

@@ -1,32 +1,22 @@
 #include "LetterControlsPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/LabelText.h"
 #include "controls/UcLetter.h"
 #include "controls/UcSearchAZ.h"
 #include "controls/UcSearchHeader.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int HeadingHeight = 16;
+using namespace gallery;
 
-void PointerMove(QWidget* control, QPoint pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, control->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &move);
-}
-
-void Type(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &press);
-    }
-}
+constexpr int LetterHeadingHeight = 16;
 
 QPoint CaptionOf(int button) { return QPoint(628 + 49 * button, 9); }
 const QPoint Magnifier(593, 9);
@@ -42,7 +32,7 @@ LetterControlsPage::LetterControlsPage(QWidget* parent) : QWidget(parent) {
         label->setFont(VerdanaFont(8));
         label->setTextFormat(Qt::PlainText);
         label->move(Margin, top);
-        top += HeadingHeight + 2;
+        top += LetterHeadingHeight + 2;
     };
 
     heading(QStringLiteral("UcLetter: empty; a typed; M given and focused; E given, closed; w typed; the word H _ U S E with one gap"));

@@ -1,5 +1,7 @@
 #include "LineListPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcMultiLine.h"
@@ -8,9 +10,7 @@
 #include "platform/Colour.h"
 #include "platform/Twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <vector>
 
@@ -19,23 +19,12 @@ using platform::PixelsToTwips;
 
 namespace {
 
-constexpr QSize PageSize(800, 800);
+using namespace gallery;
+
+constexpr QSize LineListPageSize(800, 800);
 constexpr int ScrollStep = 3;
 
-void Send(QWidget* control, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, pos, control->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &event);
-}
-
-void PointerMove(QWidget* control, QPoint pos) { Send(control, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
-
-void LeftClick(QWidget* control, QPoint pos) {
-    PointerMove(control, pos);
-    Send(control, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-    Send(control, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
-}
-
-QPoint RowPoint(const LineList* list, int row) { return list->LineRect(row).topLeft() + QPoint(4, 9); }
+QPoint LineRowPoint(const LineList* list, int row) { return list->LineRect(row).topLeft() + QPoint(4, 9); }
 
 QStringList Topics() {
     const QStringList subjects{QStringLiteral("Articles"), QStringLiteral("Conditionals"), QStringLiteral("Gerunds"),
@@ -84,7 +73,7 @@ QStringList Passage() {
 class LineListPage : public QWidget {
 public:
     LineListPage() {
-        resize(PageSize);
+        resize(LineListPageSize);
         setAutoFillBackground(true);
         QPalette background = palette();
         background.setColor(QPalette::Window, BgrColor(Palette::LightGrey));
@@ -143,17 +132,17 @@ public:
 
     void ApplyLooks() {
         Scroll(topics_, topicsBar_, false);
-        LeftClick(topics_, RowPoint(topics_, 3));
-        PointerMove(topics_, RowPoint(topics_, 6));
+        PointAndClick(topics_, LineRowPoint(topics_, 3));
+        PointerMove(topics_, LineRowPoint(topics_, 6));
         PointerMove(topicsBar_, topicsBar_->ArrowRect(true).center());
 
         lastPage_->setCurrentTopLine(25);
         ArrowsFor(lastPage_, lastPageBar_);
 
-        PointerMove(plain_, RowPoint(plain_, 2));
+        PointerMove(plain_, LineRowPoint(plain_, 2));
 
         ArrowsFor(odd_, oddBar_);
-        LeftClick(odd_, RowPoint(odd_, 2));
+        PointAndClick(odd_, LineRowPoint(odd_, 2));
         PointerMove(oddBar_, QPoint(10, 20));
 
         Scroll(passage_, passageBar_, false);

@@ -1,21 +1,18 @@
 #include "MenuBarPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/LabelText.h"
 #include "controls/TolvaneMenu.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
-constexpr int RowHeight = 122;
+using namespace gallery;
 
-void PointerMove(QWidget* control, QPoint pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, control->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &move);
-}
+constexpr int RowHeight = 122;
 
 // The middle of a top button's caption, and of the two window pictures.
 QPoint Caption(int index) { return QPoint(117 * index + 40, 40); }

@@ -1,15 +1,15 @@
 #include "MenuPanelPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcMenuTolvane.h"
 #include "platform/Colour.h"
 #include "platform/Twips.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -20,7 +20,9 @@ using platform::PixelsToTwips;
 
 namespace {
 
-constexpr QSize PageSize(800, 420);
+using namespace gallery;
+
+constexpr QSize MenuPageSize(800, 420);
 constexpr int AreaTop = 40;  // the work area under the heading, where the layers may reach
 constexpr int Px = platform::TwipsPerPixel;
 
@@ -66,27 +68,14 @@ QHash<QString, QVariantList> SampleMenu() {
     return menu;
 }
 
-void Send(QWidget* control, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, pos, control->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &event);
-}
-
-void PointerMove(QWidget* control, QPoint pos) { Send(control, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
-
-void LeftClick(QWidget* control, QPoint pos) {
-    PointerMove(control, pos);
-    Send(control, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-    Send(control, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
-}
-
-QPoint RowPoint(const UcMenuTolvane* panel, int row) {
+QPoint MenuRowPoint(const UcMenuTolvane* panel, int row) {
     return QPoint(20, panel->Model().Rows().at(row).top + 9);
 }
 
 class MenuPanelPage : public QWidget {
 public:
     explicit MenuPanelPage(QWidget* parent) : QWidget(parent), menu_(SampleMenu()) {
-        resize(PageSize);
+        resize(MenuPageSize);
         setAutoFillBackground(true);
         QPalette white = palette();
         white.setColor(QPalette::Window, BgrColor(Palette::White));
@@ -97,11 +86,11 @@ public:
                                                   "steps, pointer on its down arrow"),
                                    this);
         heading->setFont(VerdanaFont(8));
-        heading->setGeometry(10, 8, PageSize.width() - 20, 28);
+        heading->setGeometry(10, 8, MenuPageSize.width() - 20, 28);
         heading->setWordWrap(true);
         status_ = new QLabel(this);
         status_->setFont(VerdanaFont(8));
-        status_->setGeometry(10, PageSize.height() - 20, PageSize.width() - 20, 16);
+        status_->setGeometry(10, MenuPageSize.height() - 20, MenuPageSize.width() - 20, 16);
 
         for (int layer = 0; layer < int(layers_.size()); ++layer) {
             auto* panel = new UcMenuTolvane(this);
@@ -132,12 +121,12 @@ protected:
 
 private:
     void ApplyLooks() {
-        LeftClick(layers_[0], RowPoint(layers_[0], 0));
-        LeftClick(layers_[1], RowPoint(layers_[1], 0));
+        PointAndClick(layers_[0], MenuRowPoint(layers_[0], 0));
+        PointAndClick(layers_[1], MenuRowPoint(layers_[1], 0));
         UcMenuTolvane* third = layers_[2];
         const QPoint downRow(10, third->height() - 10);
-        LeftClick(third, downRow);
-        LeftClick(third, downRow);
+        PointAndClick(third, downRow);
+        PointAndClick(third, downRow);
     }
 
     // What the program's menu code does with a click: open the next layer beside a row with children,
@@ -156,7 +145,7 @@ private:
         CloseBelow(short(layer));
         child->setMenuLayer(short(layer + 1));
         child->Move(parent->Left() + parent->Width() - Px, parent->Top() + int(posTop) - 2 * Px);
-        child->setMaxHeight(float(PixelsToTwips(PageSize.height() - 24) - child->Top()));
+        child->setMaxHeight(float(PixelsToTwips(MenuPageSize.height() - 24) - child->Top()));
         const QVariantList list = menu_.value(Button);
         child->SetEntries(list, int(list.size() / 2));
         child->show();

@@ -1,18 +1,20 @@
 #include "PageHeaderPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/LabelText.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcPageControl.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
+
+using namespace gallery;
 
 constexpr int PagerColumns = 4;
 constexpr int PagerPitch = 200;
@@ -28,11 +30,6 @@ QPoint ButtonCaption(int button) {
     return QPoint(Lefts[button] + 26, 8);
 }
 
-void PointerMove(QWidget* control, QPoint pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, control->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &move);
-}
-
 QLabel* Note(QWidget* page, const QString& text, QPoint at) {
     auto* label = new QLabel(page);
     label->setTextFormat(Qt::PlainText);
@@ -42,32 +39,28 @@ QLabel* Note(QWidget* page, const QString& text, QPoint at) {
     return label;
 }
 
-struct Looks {
-    std::vector<std::function<void()>> steps;
-};
-
 void AddPager(QWidget* page, Looks& looks, int index, const QString& note, std::function<void(UcPageControl*)> look) {
     const QPoint at((index % PagerColumns) * PagerPitch + 8, 24 + (index / PagerColumns) * PagerRowPitch);
     Note(page, note, at);
     auto* pager = new UcPageControl(page);
     pager->move(at + QPoint(0, 18));
-    looks.steps.push_back([pager, look] { look(pager); });
+    looks.push_back([pager, look] { look(pager); });
 }
 
 void AddHeader(QWidget* page, Looks& looks, int top, const QString& note, std::function<void(Uc2ndHeader*)> look) {
     Note(page, note, QPoint(8, top));
     auto* header = new Uc2ndHeader(page);
     header->move(1, top + 18);
-    looks.steps.push_back([header, look] { look(header); });
+    looks.push_back([header, look] { look(header); });
 }
 
-void Pages(UcPageControl* pager, short count) {
+void SetPages(UcPageControl* pager, short count) {
     pager->setNumberOfPages(count);
     pager->setCurrentPage(1);
 }
 
 void ForwardTo(UcPageControl* pager, short pages, short page) {
-    Pages(pager, pages);
+    SetPages(pager, pages);
     while (pager->CurrentPage() < page) {
         pager->MoveNext();
     }
@@ -84,11 +77,11 @@ GalleryPage MakePageHeaderPage() {
     AddPager(page, *looks, 0, QStringLiteral("new: page 1 of 2"), [](UcPageControl*) {});
     AddPager(page, *looks, 1, QStringLiteral("page 2 of 4"), [](UcPageControl* p) { ForwardTo(p, 4, 2); });
     AddPager(page, *looks, 2, QStringLiteral("1 of 4, right arrow hovered"), [](UcPageControl* p) {
-        Pages(p, 4);
+        SetPages(p, 4);
         PointerMove(p, RightArrow);
     });
     AddPager(page, *looks, 3, QStringLiteral("1 of 4, number 2 hovered"), [](UcPageControl* p) {
-        Pages(p, 4);
+        SetPages(p, 4);
         PointerMove(p, RightNumber);
     });
     AddPager(page, *looks, 4, QStringLiteral("4 of 4: right arrow inactive"), [](UcPageControl* p) {
@@ -96,11 +89,11 @@ GalleryPage MakePageHeaderPage() {
         PointerMove(p, RightArrow);
     });
     AddPager(page, *looks, 5, QStringLiteral("1 of 4: left arrow inactive"), [](UcPageControl* p) {
-        Pages(p, 4);
+        SetPages(p, 4);
         PointerMove(p, LeftArrow);
     });
     AddPager(page, *looks, 6, QStringLiteral("page 11 of 12"), [](UcPageControl* p) { ForwardTo(p, 12, 11); });
-    AddPager(page, *looks, 7, QStringLiteral("1 page (screens hide it)"), [](UcPageControl* p) { Pages(p, 1); });
+    AddPager(page, *looks, 7, QStringLiteral("1 page (screens hide it)"), [](UcPageControl* p) { SetPages(p, 1); });
 
     const int headerTop = 24 + 2 * PagerRowPitch + 16;
     Note(page, QStringLiteral("Uc2ndHeader (798 x 20)"), QPoint(8, headerTop - 20))->setFont(VerdanaFont(9));
@@ -138,7 +131,7 @@ GalleryPage MakePageHeaderPage() {
 
     page->resize(800, headerTop + 5 * HeaderPitch + 4);
     return {page, [looks] {
-                for (const auto& step : looks->steps) {
+                for (const auto& step : *looks) {
                     step();
                 }
             }};

@@ -1,22 +1,18 @@
 #include "VolumePage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/LabelText.h"
 #include "controls/UcVolume.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
-constexpr int Margin = 8;
+using namespace gallery;
+
 constexpr int Pitch = 110;
 constexpr int NoteHeight = 44;
-
-void Send(QWidget* control, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, pos, control->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &event);
-}
 
 // The middle of the knob where it stands now.
 QPoint KnobOf(const UcVolume* slider) { return QPoint(10, platform::TwipsToPixels(slider->KnobTop()) + 3); }
@@ -45,16 +41,16 @@ VolumePage::VolumePage(QWidget* parent) : QWidget(parent) {
     const QString system = QStringLiteral("sys");
     add(QStringLiteral("speakers at 32768 of 65535: 50"), system, [](UcVolume*) {});
     add(QStringLiteral("pointer over the knob"), system, [](UcVolume* s) {
-        Send(s, QEvent::MouseMove, KnobOf(s), Qt::NoButton, Qt::NoButton);
+        SendMouse(s, QEvent::MouseMove, KnobOf(s), Qt::NoButton, Qt::NoButton);
     });
     add(QStringLiteral("dragged to the top: 100"), system, [](UcVolume* s) {
-        Send(s, QEvent::MouseButtonPress, KnobOf(s), Qt::LeftButton, Qt::LeftButton);
-        Send(s, QEvent::MouseMove, QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
+        SendMouse(s, QEvent::MouseButtonPress, KnobOf(s), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(s, QEvent::MouseMove, QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
     });
     add(QStringLiteral("value 25 set by the host"), system, [](UcVolume* s) { s->setValue(25); });
     add(QStringLiteral("wave line without volume: 0, no drag"), QStringLiteral("Sound"), [](UcVolume* s) {
-        Send(s, QEvent::MouseButtonPress, KnobOf(s), Qt::LeftButton, Qt::LeftButton);
-        Send(s, QEvent::MouseMove, QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
+        SendMouse(s, QEvent::MouseButtonPress, KnobOf(s), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(s, QEvent::MouseMove, QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
     });
     resize(Margin + column * Pitch, Margin + NoteHeight + 94 + Margin);
 }

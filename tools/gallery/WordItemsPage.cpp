@@ -1,5 +1,7 @@
 #include "WordItemsPage.h"
 
+#include "GalleryHelpers.h"
+
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/UcLetter.h"
@@ -10,9 +12,7 @@
 #include "controls/WordPuzzleSolution.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -20,79 +20,18 @@
 
 namespace {
 
-constexpr int Margin = 8;
-constexpr int NoteWidth = 130;
-constexpr int HeadingHeight = 18;
-constexpr int RowGap = 4;
-constexpr int WordColumnWidth = NoteWidth + 633 + 2 * Margin;
+using namespace gallery;
 
-const QString Markup = QStringLiteral("<b>bold</b> & <i>markup</i> stay text");
-const QString LongText = QStringLiteral("a very long clue ").repeated(100);
-
-using Looks = std::vector<std::function<void()>>;
-
-void Send(QWidget* target, QEvent::Type type, QPoint pos) {
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target, QPoint pos) {
-    Send(target, QEvent::MouseButtonPress, pos);
-    Send(target, QEvent::MouseButtonRelease, pos);
-}
-
-void ClickStatus(QWidget* item) {
-    auto* cell = item->findChild<ItemStatusCell*>();
-    Click(cell, cell->Picture() == ItemState::Wrong ? QPoint(13, 11) : QPoint(14, 10));
-}
+constexpr int WordNoteWidth = 130;
+constexpr int WordRowHeight = 24;
+constexpr int WordColumnWidth = WordNoteWidth + 633 + 2 * Margin;
 
 // Keys as typed: each to the widget that holds the focus when it arrives.
-void Type(const QString& text) {
+void TypeIntoFocus(const QString& text) {
     for (const QChar c : text) {
-        if (QWidget* focused = QApplication::focusWidget()) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(focused, &press);
-        }
+        if (QWidget* focused = QApplication::focusWidget()) Type(focused, QString(c));
     }
 }
-
-class Column {
-public:
-    Column(QWidget* page, Looks& looks, int left) : page_(page), looks_(looks), left_(left) {}
-
-    int Bottom() const { return top_; }
-
-    void Heading(const QString& text) {
-        auto* label = new QLabel(text, page_);
-        label->setFont(VerdanaFont(8));
-        label->setTextFormat(Qt::PlainText);
-        label->move(left_, top_);
-        top_ += HeadingHeight;
-    }
-
-    // A control of kind Control under a note; look runs once the page is shown.
-    template <class Control>
-    void Row(const QString& note, std::function<void(Control*)> look) {
-        auto* control = new Control(page_);
-        auto* label = new QLabel(note, page_);
-        label->setFont(VerdanaFont(7));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setGeometry(left_, top_, NoteWidth - 4, std::max(control->height(), 24));
-        control->move(left_ + NoteWidth, top_);
-        top_ += std::max(control->height(), 24) + RowGap;
-        looks_.push_back([control, look] { look(control); });
-    }
-
-    void Gap() { top_ += Margin; }
-
-private:
-    QWidget* page_;
-    Looks& looks_;
-    int left_;
-    int top_ = Margin;
-};
 
 // A word item filled as the listening screen fills it: solution "Rabbit", pattern "r_bb__".
 template <class Item>
@@ -117,23 +56,23 @@ void AddWordItems(Column& column, const QString& heading, std::vector<std::pair<
     row(QStringLiteral("open, as filled"), [](Item*) {});
     row(QStringLiteral("typed in part, focus in box 5"), [](Item* item) {
         item->SetFocus();
-        Type(QStringLiteral("a"));
+        TypeIntoFocus(QStringLiteral("a"));
     });
     row(QStringLiteral("right"), [](Item* item) {
         item->SetFocus();
-        Type(QStringLiteral("ait"));
+        TypeIntoFocus(QStringLiteral("ait"));
     });
     row(QStringLiteral("wrong: boxes stay open"), [](Item* item) {
         item->SetFocus();
-        Type(QStringLiteral("oot"));
+        TypeIntoFocus(QStringLiteral("oot"));
     });
     row(QStringLiteral("corrected: wrong, then one letter retyped"), [](Item* item) {
         item->SetFocus();
-        Type(QStringLiteral("oot"));
+        TypeIntoFocus(QStringLiteral("oot"));
         item->UcLetter1(2)->setFocus();
-        Type(QStringLiteral("a"));
+        TypeIntoFocus(QStringLiteral("a"));
         item->UcLetter1(5)->setFocus();
-        Type(QStringLiteral("i"));
+        TypeIntoFocus(QStringLiteral("i"));
     });
     row(QStringLiteral("solution shown from \"?\""), [](Item* item) { ClickStatus(item); });
     row(QStringLiteral("given blank and marks; 13 boxes; disabled"), [](Item* item) {
@@ -197,16 +136,16 @@ GalleryPage MakeWordItemsPage() {
     page->setAutoFillBackground(true);
     auto looks = std::make_shared<Looks>();
 
-    Column left(page, *looks, Margin);
+    Column left(page, *looks, Margin, WordNoteWidth, WordRowHeight);
     AddWordItems<UcWordAssociation>(
         left, QStringLiteral("UcWordAssociation: 633 x 24; solution \"Rabbit\", pattern \"r_bb__\""),
         {{QStringLiteral("markup prompt"), [](UcWordAssociation* item) { item->setQuestion(Markup + QLatin1Char(' ') + LongText); }}});
     AddWordItems<UcSndWordAssociation>(
         left, QStringLiteral("UcSndWordAssociation: 315 x 24, play button; Question shown nowhere"),
         {{QStringLiteral("play under the pointer"),
-          [](UcSndWordAssociation* item) { Send(item, QEvent::MouseMove, QPoint(274, 12)); }}});
+          [](UcSndWordAssociation* item) { PointerMove(item, QPoint(274, 12)); }}});
 
-    Column right(page, *looks, WordColumnWidth + Margin);
+    Column right(page, *looks, WordColumnWidth + Margin, WordNoteWidth, WordRowHeight);
     AddClueRows<UcWordPuzzleLarge>(right, QStringLiteral("UcWordPuzzleLarge: 638 x 40; solution \"the bank\""));
     AddClueRows<UcWordPuzzle>(right, QStringLiteral("UcWordPuzzle: 643 x 24; the status back stays blue-grey"));
     right.Heading(QStringLiteral("WordPuzzleSolution: 121 x 24 tiles"));
@@ -217,9 +156,6 @@ GalleryPage MakeWordItemsPage() {
         tile->setSolution(Markup + QLatin1Char(' ') + LongText);
     });
 
-    page->resize(WordColumnWidth + NoteWidth + 643 + 3 * Margin, std::max(left.Bottom(), right.Bottom()));
-    return {page, [page, looks] {
-                QApplication::setActiveWindow(page);
-                for (const auto& look : *looks) look();
-            }};
+    page->resize(WordColumnWidth + WordNoteWidth + 643 + 3 * Margin, std::max(left.Bottom(), right.Bottom()));
+    return ActivePage(page, looks);
 }

@@ -1,3 +1,6 @@
 #pragma once
 
+// A folder above may name the one below in every form.
 #include "app/Wrong.h"
+#include <app/Wrong.h>
+#include "../app/Wrong.h"

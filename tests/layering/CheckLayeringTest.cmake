@@ -1,0 +1,27 @@
+# cmake -DCHECKER=<CheckLayering.cmake> -DROOT=<this folder> -DRULES=<rules file> -P CheckLayeringTest.cmake
+# Runs the layering check over this folder: every include of app/Wrong.h points up the layers and must be
+# reported on a line of its own; no include of the other files may be.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${ROOT} -DRULES=${RULES} -P ${CHECKER}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0)
+  message(FATAL_ERROR "The check passed a tree with includes against the layers:\n${output}")
+endif()
+file(STRINGS ${ROOT}/app/Wrong.h wrong REGEX "include")
+set(missing "")
+foreach(line ${wrong})
+  string(STRIP "${line}" line)
+  string(FIND "${output}" "app/Wrong.h: ${line}  (" at)
+  if(at EQUAL -1)
+    string(APPEND missing "  ${line}\n")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "Includes against the layers not reported:\n${missing}Report:\n${output}")
+endif()
+string(REGEX MATCHALL "\n  [^\n]+: [^\n]+  \\([a-z]+ may include only" reported "${output}")
+list(LENGTH wrong expected)
+list(LENGTH reported count)
+if(NOT count EQUAL expected)
+  message(FATAL_ERROR "Expected ${expected} reports, one a line of app/Wrong.h, got ${count}:\n${output}")
+endif()

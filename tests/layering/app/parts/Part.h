@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../Fine.h"
+#include "../../app/Fine.h"
