@@ -2,6 +2,8 @@
 // the main screen, through the screen switch (the screen loaded and shown, the catalogue, unit and content
 // rows read, 20 rows drawn and filled) and the screen's first tick, until the pending paints are done. The
 // budget is one frame, 16 ms. Runs on Qt's offscreen platform against the built content database.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +52,43 @@ void Click(frmMain& main, int Layer, const QString& Caption, bool Active) {
                        float((row * MenuPanelModel::RowHeight + 2) * kTwipsPerPixel));
 }
 
+// Counts the paints of the widgets of one window, so that the benchmark can tell that the screen it timed
+// was drawn.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int PaintsOf(const QWidget* window) const { return window == window_ ? paints_ : 0; }
+    void Reset() {
+        window_ = nullptr;
+        paints_ = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (window != window_) {
+                window_ = window;
+                paints_ = 0;
+            }
+            ++paints_;
+        }
+        return false;
+    }
+
+private:
+    const QWidget* window_ = nullptr;
+    int paints_ = 0;
+};
+
+// The page faults of the process so far: each one is a page of memory touched for the first time.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void CloseAll() {
     Forms::UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -58,6 +97,8 @@ void CloseAll() {
 void BM_MenuClickToGrammarScreen(benchmark::State& state) {
     EnsureApplication();
     const platform::ScopedDialogSeams seams;
+    PaintCounter paints;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* main = new frmMain();
@@ -68,6 +109,8 @@ void BM_MenuClickToGrammarScreen(benchmark::State& state) {
         mdlMenuHide::OpenTopMenu(*main, 0);
         Click(*main, 0, "demo exercises", true);
         Click(*main, 1, "grammar", true);
+        paints.Reset();
+        const long faultsBefore = PageFaults();
         state.ResumeTiming();
 
         Click(*main, 2, "Tenses Random", false);
@@ -81,14 +124,21 @@ void BM_MenuClickToGrammarScreen(benchmark::State& state) {
         QCoreApplication::processEvents();
 
         state.PauseTiming();
+        faults += PageFaults() - faultsBefore;
         const bool full = !screen->PastLong(20)->isHidden();
+        const bool drawn = paints.PaintsOf(screen->window()) > 0;
         CloseAll();
         if (!full) {
             state.SkipWithError("the screen shows fewer than 20 sentences");
             break;
         }
+        if (!drawn) {
+            state.SkipWithError("the screen was not drawn");
+            break;
+        }
         state.ResumeTiming();
     }
+    state.counters["page_faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
     if (!seams.MessageBoxes().empty() || !seams.ErrorReports().isEmpty()) {
         state.SkipWithError("the click showed a message or an error report");
     }

@@ -1,11 +1,15 @@
 #include "MapWatcher.h"
 
 #include <fcntl.h>
+#include <poll.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -60,11 +64,35 @@ std::optional<MapWatcher::Mapped> MapWatcher::Read(pid_t owner) {
     return first;
 }
 
+std::optional<MapWatcher::Mapped> MapWatcher::Await(pid_t owner, Clock::time_point after, Clock::time_point deadline,
+                                                    int endFd) {
+    for (;;) {
+        while (const std::optional<Mapped> mapped = Read(owner)) {
+            if (mapped->at >= after) return mapped;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return std::nullopt;
+        pollfd ready[2]{{Fd(), POLLIN, 0}, {endFd, POLLIN, 0}};
+        if (poll(ready, 2, int(left)) < 0 && errno != EINTR) throw std::runtime_error(std::strerror(errno));
+        if (ready[1].revents != 0) return std::nullopt;
+    }
+}
+
 void MapWatcher::Discard() {
     // A round trip, so that everything the server sent before it has arrived.
     own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     while (auto event = own(xcb_poll_for_event(connection_))) {
     }
+}
+
+std::size_t MapWatcher::Fingerprint(int x, int y, int width, int height) {
+    auto reply = own(xcb_get_image_reply(connection_,
+                                         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, int16_t(x),
+                                                       int16_t(y), uint16_t(width), uint16_t(height), ~0u),
+                                         nullptr));
+    if (!reply) throw std::runtime_error("the X server gave no screen grab");
+    const auto* data = reinterpret_cast<const char*>(xcb_get_image_data(reply.get()));
+    return std::hash<std::string_view>()(std::string_view(data, std::size_t(xcb_get_image_data_length(reply.get()))));
 }
 
 pid_t MapWatcher::ownerOf(xcb_window_t window) {

@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 
 // Watches the X server for top-level windows being mapped and tells which process owns each, by the
@@ -31,8 +32,14 @@ public:
     // Handles what the server has sent so far; the first top-level window of `owner` among it, if any,
     // stamped with the moment its map was read.
     std::optional<Mapped> Read(pid_t owner);
+    // Waits for the next top-level window of `owner` mapped no sooner than `after`; nothing when the time is
+    // up or `endFd` (the process's pidfd) says that the process ended.
+    std::optional<Mapped> Await(pid_t owner, Clock::time_point after, Clock::time_point deadline, int endFd);
     // Forgets every event that has arrived, so that a new run starts from a clean slate.
     void Discard();
+    // A fingerprint of what the screen shows in the rectangle (a screen grab, hashed): equal pictures give
+    // equal fingerprints.
+    std::size_t Fingerprint(int x, int y, int width, int height);
 
 private:
     pid_t ownerOf(xcb_window_t window);

@@ -78,30 +78,69 @@ ProgramRun::Folder::~Folder() {
     fs::remove_all(path_, ignored);
 }
 
-ProgramRun::ProgramRun(const std::string& program)
+namespace {
+
+// Starts `arguments` with `environment`, its input from /dev/null and its output appended to `log`.
+pid_t spawn(std::vector<std::string> arguments, std::vector<std::string> environment, const std::string& log) {
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(environment);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
+        errno = failed;
+        throw systemError("cannot start " + arguments.front());
+    }
+    return pid;
+}
+
+void runToEnd(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+              const std::string& log) {
+    const pid_t pid = spawn(command, environment, log);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw systemError("cannot wait for " + command.front());
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(command.front() + " failed");
+}
+
+std::vector<std::string> ownEnvironment() {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+    return environment;
+}
+
+} // namespace
+
+std::string AwaitFailure(const ProgramRun& run, int timeoutMs) {
+    return run.WaitForEnd(std::chrono::milliseconds(0)) ? "ended before it showed the window"
+                                                       : "showed no window within " + std::to_string(timeoutMs) + " ms";
+}
+
+void RunToEnd(const std::vector<std::string>& command) { runToEnd(command, ownEnvironment(), "/dev/null"); }
+
+ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string>& prepare)
     : folder_(fs::temp_directory_path()), runtimeFolder_(runtimeBase(folder_.Path())) {
     const fs::path config = folder_.Path() / "config", data = folder_.Path() / "data";
     for (const fs::path& path : {config, data}) {
         if (mkdir(path.c_str(), 0700) != 0) throw systemError("cannot create " + path.string());
     }
     const std::string log = (folder_.Path() / "output.log").string();
-    std::vector<std::string> arguments{program};
-    std::vector<std::string> environment = environmentFor(config, data, runtimeFolder_.Path());
-    std::vector<char*> argv = pointers(arguments);
-    std::vector<char*> envp = pointers(environment);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    startedAt_ = Clock::now();
-    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) {
-        errno = failed;
-        throw systemError("cannot start " + program);
+    const std::vector<std::string> environment = environmentFor(config, data, runtimeFolder_.Path());
+    if (!prepare.empty()) {
+        try {
+            runToEnd(prepare, environment, log);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(std::string(e.what()) + ". Its output:\n" + OutputTail());
+        }
     }
+    startedAt_ = Clock::now();
+    pid_ = spawn({program}, environment, log);
     // Debian 12's <sys/pidfd.h> lacks C linkage, so the system call is made directly.
     pidFd_ = int(syscall(SYS_pidfd_open, pid_, 0));
     if (pidFd_ < 0) {

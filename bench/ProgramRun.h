@@ -5,6 +5,16 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+// Runs a command with the caller's environment to its end, its output dropped; throws std::runtime_error
+// when it cannot be started or does not end with status 0.
+void RunToEnd(const std::vector<std::string>& command);
+
+class ProgramRun;
+
+// Why a window of `run` did not come: it ended, or it showed none within `timeoutMs`.
+std::string AwaitFailure(const ProgramRun& run, int timeoutMs);
 
 // One start of a program the way a learner's first start happens: fresh, empty per-user folders
 // (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR), the X platform, no input, and its output kept in a
@@ -13,8 +23,9 @@ class ProgramRun {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Starts the program; throws std::runtime_error when it cannot be started.
-    explicit ProgramRun(const std::string& program);
+    // Starts the program, after running `prepare` (when given) to its end with the same folders and
+    // environment; throws std::runtime_error when either cannot be started or `prepare` fails.
+    explicit ProgramRun(const std::string& program, const std::vector<std::string>& prepare = {});
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;

@@ -3,8 +3,10 @@
 #include "platform/AppError.h"
 #include "platform/ErrorNumbers.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QStringList>
 
 #include <utility>
@@ -27,30 +29,35 @@ QPixmap cLoadResPicture::LoadResPicture(int ID, const QString& Format) const {
     return LoadResPicture(QString::number(ID), Format);
 }
 
-QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format) const {
-    const QString source = module_ + QStringLiteral(".cLoadResPicture");
-
-    QByteArray bytes;
-    bool found = false;
+cLoadResPicture::Resource cLoadResPicture::find(const QString& ID, const QString& Format) const {
     if (IsPlainKey(ID) && IsPlainKey(Format)) {
         static const QStringList extensions{QString(), ".png", ".svg", ".gif", ".jpg", ".jpeg", ".bmp"};
         for (const QString& extension : extensions) {
             QFile file(root_ + QLatin1Char('/') + Format + QLatin1Char('/') + ID + extension);
-            if (file.open(QIODevice::ReadOnly)) {
-                bytes = file.readAll();
-                found = true;
-                break;
-            }
+            if (file.open(QIODevice::ReadOnly)) return {file.readAll(), extension.mid(1).toLatin1()};
         }
     }
-    if (!found) {
-        throw platform::AppError(platform::Err::ResourceNotFound, source,
-                                 QStringLiteral("Resource with identifier '%1' not found").arg(ID));
-    }
+    throw platform::AppError(platform::Err::ResourceNotFound, module_ + QStringLiteral(".cLoadResPicture"),
+                             QStringLiteral("Resource with identifier '%1' not found").arg(ID));
+}
 
-    const QImage image = QImage::fromData(bytes);
-    if (image.isNull()) {
-        throw platform::AppError(platform::Err::InvalidPicture, source, QStringLiteral("Invalid picture"));
-    }
-    return QPixmap::fromImage(image);
+void cLoadResPicture::failInvalid() const {
+    throw platform::AppError(platform::Err::InvalidPicture, module_ + QStringLiteral(".cLoadResPicture"),
+                             QStringLiteral("Invalid picture"));
+}
+
+QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format) const {
+    const Resource resource = find(ID, Format);
+    QImage image = QImage::fromData(resource.bytes, resource.Decoder());
+    if (image.isNull()) failInvalid();
+    return QPixmap::fromImage(std::move(image));
+}
+
+QSize cLoadResPicture::PictureSize(const QString& ID, const QString& Format) const {
+    Resource resource = find(ID, Format);
+    QBuffer buffer(&resource.bytes);
+    QImageReader reader(&buffer, resource.Decoder());
+    const QSize size = reader.size();
+    if (!size.isValid()) failInvalid();
+    return size;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 // Turns a picture kept among a module's resources into a picture a control can show. Each deliverable
@@ -18,8 +20,19 @@ public:
     // its bytes are no picture.
     QPixmap LoadResPicture(int ID, const QString& Format) const;
     QPixmap LoadResPicture(const QString& ID, const QString& Format) const;
+    // The picture's size without drawing it, with the same errors.
+    QSize PictureSize(const QString& ID, const QString& Format) const;
 
 private:
+    struct Resource {
+        QByteArray bytes;
+        // The decoder the file's extension names; without one every decoder is asked, which loads them all.
+        QByteArray decoder;
+        const char* Decoder() const { return decoder.isEmpty() ? nullptr : decoder.constData(); }
+    };
+    Resource find(const QString& ID, const QString& Format) const;
+    [[noreturn]] void failInvalid() const;
+
     QString module_;
     QString root_;
 };

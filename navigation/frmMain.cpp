@@ -6,7 +6,7 @@
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
-#include "common/cLoadResPicture.h"
+#include "common/DeferredPicture.h"
 #include "controls/Palette.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
@@ -22,10 +22,8 @@ constexpr int kTimerIntervalMs = 1000;
 bool firstTickDone = false;
 
 QLabel* pictureBox(QWidget* parent, const char* name, int logoNumber) {
-    auto* box = new QLabel(parent);
+    auto* box = new DeferredPicture(cLoadResPicture("Tolvane-Zedu"), QString::number(logoNumber), "LOGOS", parent);
     box->setObjectName(name);
-    box->setPixmap(cLoadResPicture("Tolvane-Zedu").LoadResPicture(logoNumber, "LOGOS"));
-    box->resize(box->pixmap().size());
     return box;
 }
 

@@ -9,10 +9,64 @@ extern "C" {
 #include <array>
 #include <cmath>
 #include <cstdarg>
+#include <optional>
+
+#include "platform/LoadedLibrary.h"
 
 namespace platform {
 
 namespace {
+
+// The sound library is opened with the mixer, not at start: a run that never opens the sound settings
+// never maps it.
+struct AlsaMixerApi {
+    decltype(&snd_mixer_open) open;
+    decltype(&snd_mixer_attach) attach;
+    decltype(&snd_mixer_selem_register) selemRegister;
+    decltype(&snd_mixer_load) load;
+    decltype(&snd_mixer_close) close;
+    decltype(&snd_mixer_handle_events) handleEvents;
+    decltype(&snd_mixer_find_selem) findSelem;
+    decltype(&snd_mixer_selem_id_malloc) idMalloc;
+    decltype(&snd_mixer_selem_id_free) idFree;
+    decltype(&snd_mixer_selem_id_set_index) idSetIndex;
+    decltype(&snd_mixer_selem_id_set_name) idSetName;
+    decltype(&snd_mixer_selem_has_playback_volume) hasPlaybackVolume;
+    decltype(&snd_mixer_selem_get_playback_volume_range) playbackVolumeRange;
+    decltype(&snd_mixer_selem_get_playback_volume) playbackVolume;
+    decltype(&snd_mixer_selem_set_playback_volume_all) setPlaybackVolumeAll;
+    decltype(&snd_lib_error_set_local) errorSetLocal;
+};
+
+// The library's functions, or nullptr when it or one of them is missing (then there is no mixer).
+const AlsaMixerApi* alsaMixerApi() {
+    static const std::optional<AlsaMixerApi> api = []() -> std::optional<AlsaMixerApi> {
+        // Kept loaded for the rest of the run, as the mixers it hands out live on.
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        AlsaMixerApi found{};
+        const bool complete =
+            ResolveSymbol(library, found.open, "snd_mixer_open") &&
+            ResolveSymbol(library, found.attach, "snd_mixer_attach") &&
+            ResolveSymbol(library, found.selemRegister, "snd_mixer_selem_register") &&
+            ResolveSymbol(library, found.load, "snd_mixer_load") &&
+            ResolveSymbol(library, found.close, "snd_mixer_close") &&
+            ResolveSymbol(library, found.handleEvents, "snd_mixer_handle_events") &&
+            ResolveSymbol(library, found.findSelem, "snd_mixer_find_selem") &&
+            ResolveSymbol(library, found.idMalloc, "snd_mixer_selem_id_malloc") &&
+            ResolveSymbol(library, found.idFree, "snd_mixer_selem_id_free") &&
+            ResolveSymbol(library, found.idSetIndex, "snd_mixer_selem_id_set_index") &&
+            ResolveSymbol(library, found.idSetName, "snd_mixer_selem_id_set_name") &&
+            ResolveSymbol(library, found.hasPlaybackVolume, "snd_mixer_selem_has_playback_volume") &&
+            ResolveSymbol(library, found.playbackVolumeRange, "snd_mixer_selem_get_playback_volume_range") &&
+            ResolveSymbol(library, found.playbackVolume, "snd_mixer_selem_get_playback_volume") &&
+            ResolveSymbol(library, found.setPlaybackVolumeAll, "snd_mixer_selem_set_playback_volume_all") &&
+            ResolveSymbol(library, found.errorSetLocal, "snd_lib_error_set_local");
+        if (!complete) return std::nullopt;
+        return found;
+    }();
+    return api ? &*api : nullptr;
+}
 
 void Quiet(const char*, int, const char*, int, const char*, va_list) {}
 
@@ -27,20 +81,21 @@ struct Element {
 
 class AlsaMixer final : public Mixer {
 public:
-    explicit AlsaMixer(snd_mixer_t* handle) : handle_(handle) {}
-    ~AlsaMixer() override { snd_mixer_close(handle_); }
+    AlsaMixer(const AlsaMixerApi& alsa, snd_mixer_t* handle) : alsa_(alsa), handle_(handle) {}
+    ~AlsaMixer() override { alsa_.close(handle_); }
 
     std::optional<MixerControl> VolumeControl(MixerLine line) override {
         static constexpr std::array<const char*, 4> Names{"Master", "PCM", "Synth", "CD"};
         const auto index = std::size_t(line);
         snd_mixer_selem_id_t* id = nullptr;
-        snd_mixer_selem_id_alloca(&id);
-        snd_mixer_selem_id_set_index(id, 0);
-        snd_mixer_selem_id_set_name(id, Names[index]);
+        if (alsa_.idMalloc(&id) < 0) return std::nullopt;
+        alsa_.idSetIndex(id, 0);
+        alsa_.idSetName(id, Names[index]);
         Element element;
-        element.elem = snd_mixer_find_selem(handle_, id);
-        if (!element.elem || !snd_mixer_selem_has_playback_volume(element.elem) ||
-            snd_mixer_selem_get_playback_volume_range(element.elem, &element.min, &element.max) < 0) {
+        element.elem = alsa_.findSelem(handle_, id);
+        alsa_.idFree(id);
+        if (!element.elem || !alsa_.hasPlaybackVolume(element.elem) ||
+            alsa_.playbackVolumeRange(element.elem, &element.min, &element.max) < 0) {
             return std::nullopt;
         }
         elements_[index] = element;
@@ -50,8 +105,8 @@ public:
     std::optional<qint32> ControlValue(quint32 controlId) override {
         Element* element = Find(controlId);
         long raw = 0;
-        snd_mixer_handle_events(handle_);
-        if (!element || snd_mixer_selem_get_playback_volume(element->elem, SND_MIXER_SCHN_FRONT_LEFT, &raw) < 0) {
+        alsa_.handleEvents(handle_);
+        if (!element || alsa_.playbackVolume(element->elem, SND_MIXER_SCHN_FRONT_LEFT, &raw) < 0) {
             return std::nullopt;
         }
         if (element->written && element->written->second == raw) return element->written->first;
@@ -62,7 +117,7 @@ public:
         Element* element = Find(controlId);
         if (!element) return false;
         const long raw = ShownToAlsa(value, element->min, element->max);
-        if (snd_mixer_selem_set_playback_volume_all(element->elem, raw) < 0) return false;
+        if (alsa_.setPlaybackVolumeAll(element->elem, raw) < 0) return false;
         element->written = std::pair(std::clamp(value, 0, AlsaShownMaximum), raw);
         return true;
     }
@@ -73,6 +128,7 @@ private:
         return &elements_[controlId - 1];
     }
 
+    const AlsaMixerApi& alsa_;
     snd_mixer_t* handle_;
     std::array<Element, 4> elements_{};
 };
@@ -80,17 +136,19 @@ private:
 } // namespace
 
 std::unique_ptr<Mixer> OpenAlsaMixer(const char* device) {
+    const AlsaMixerApi* alsa = alsaMixerApi();
+    if (!alsa) return nullptr;
     snd_mixer_t* handle = nullptr;
-    if (snd_mixer_open(&handle, 0) < 0) return nullptr;
-    const snd_local_error_handler_t previous = snd_lib_error_set_local(&Quiet);
-    const bool opened = snd_mixer_attach(handle, device) >= 0 && snd_mixer_selem_register(handle, nullptr, nullptr) >= 0 &&
-                        snd_mixer_load(handle) >= 0;
-    snd_lib_error_set_local(previous);
+    if (alsa->open(&handle, 0) < 0) return nullptr;
+    const snd_local_error_handler_t previous = alsa->errorSetLocal(&Quiet);
+    const bool opened = alsa->attach(handle, device) >= 0 && alsa->selemRegister(handle, nullptr, nullptr) >= 0 &&
+                        alsa->load(handle) >= 0;
+    alsa->errorSetLocal(previous);
     if (!opened) {
-        snd_mixer_close(handle);
+        alsa->close(handle);
         return nullptr;
     }
-    return std::make_unique<AlsaMixer>(handle);
+    return std::make_unique<AlsaMixer>(*alsa, handle);
 }
 
 qint32 AlsaToShown(long raw, long min, long max) {

@@ -1,11 +1,10 @@
 #include "platform/SdlAudio.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <optional>
 
 #include "platform/AppError.h"
+#include "platform/LoadedLibrary.h"
 
 namespace platform {
 
@@ -20,8 +19,7 @@ constexpr const char* LibraryName = "libSDL2-2.0.so.0";
 
 template <class Function>
 void resolve(void* library, Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function) fail(QStringLiteral("%1 is missing").arg(QLatin1String(name)));
+    if (!ResolveSymbol(library, function, name)) fail(QStringLiteral("%1 is missing").arg(QLatin1String(name)));
 }
 
 SdlAudioApi load() {

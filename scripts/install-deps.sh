@@ -6,12 +6,12 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
-  libsqlite3-dev sqlite3 libsodium-dev libsdl2-dev libvorbis-dev libasound2-dev
+  libsqlite3-dev sqlite3 libsodium-dev libsdl2-dev libvorbis-dev libasound2-dev libfontconfig-dev
   binutils-mingw-w64-x86-64 cpp
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   espeak-ng libespeak-ng-dev vorbis-tools
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev xdotool
 )
 
 # One query for all of them: a package dpkg does not know is missing as well.

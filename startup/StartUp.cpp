@@ -1,6 +1,7 @@
 #include "startup/StartUp.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <cstdio>
 
 #include "app/OwnedDialog.h"
@@ -44,6 +45,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "startup/EndSignals.h"
+#include "startup/FontWarmUp.h"
 
 using mdlGlobalConst::kAppName;
 using mdlGlobalConst::kSection;
@@ -105,7 +107,10 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
         return 1;
     }
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationReady();
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
 

@@ -1,4 +1,5 @@
 #include "common/cLoadResPicture.h"
+#include "common/DeferredPicture.h"
 
 #include "platform/AppError.h"
 #include "platform/TempFile.h"
@@ -25,6 +26,10 @@ protected:
         QFile notAPicture(root + QStringLiteral("/LOGOS/7.gif"));
         ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
         notAPicture.write("these bytes are text, not a picture");
+        QFile vector(root + QStringLiteral("/LOGOS/2.svg"));
+        ASSERT_TRUE(vector.open(QIODevice::WriteOnly));
+        vector.write("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='16'>"
+                     "<rect width='30' height='16' fill='#008b8b'/></svg>");
     }
 
     void TearDown() override {
@@ -34,8 +39,13 @@ protected:
 
     // The loader's failure for ID, or an AppError numbered 0 when it loaded.
     platform::AppError FailureOf(const cLoadResPicture& loader, const QString& ID, const QString& Format) {
+        return FailureOfCall([&] { loader.LoadResPicture(ID, Format); });
+    }
+
+    template <class Call>
+    static platform::AppError FailureOfCall(Call call) {
         try {
-            loader.LoadResPicture(ID, Format);
+            call();
         } catch (const platform::AppError& error) {
             return error;
         }
@@ -90,4 +100,30 @@ TEST_F(PictureFromResourceTest, EachModuleReadsItsOwnResources) {
     const platform::AppError error = FailureOf(cLoadResPicture(QStringLiteral("Elsewhere")), "3", "LOGOS");
     EXPECT_EQ(error.Number(), 326);
     EXPECT_EQ(error.Source(), QStringLiteral("Elsewhere.cLoadResPicture"));
+}
+
+TEST_F(PictureFromResourceTest, TheSizeIsReadWithoutDrawingWithTheSameErrors) {
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    for (const QString& id : {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("2")}) {
+        EXPECT_EQ(loader.PictureSize(id, QStringLiteral("LOGOS")), loader.LoadResPicture(id, QStringLiteral("LOGOS")).size())
+            << id.toStdString();
+    }
+    EXPECT_EQ(loader.PictureSize(QStringLiteral("2"), QStringLiteral("LOGOS")), QSize(30, 16));
+    EXPECT_EQ(FailureOfCall([&] { loader.PictureSize("5", "LOGOS"); }).Number(), 326);
+    EXPECT_EQ(FailureOfCall([&] { loader.PictureSize("7", "LOGOS"); }).Number(), 481);
+}
+
+TEST_F(PictureFromResourceTest, ADeferredPictureHasItsSizeAtOnceAndIsDrawnWhenFirstPainted) {
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    QWidget window;
+    window.resize(60, 40);
+    EXPECT_EQ(FailureOfCall([&] { new DeferredPicture(loader, "5", "LOGOS", &window); }).Number(), 326)
+        << "a missing picture is reported when the label is made, as before";
+    EXPECT_EQ(FailureOfCall([&] { new DeferredPicture(loader, "7", "LOGOS", &window); }).Number(), 481);
+
+    auto* picture = new DeferredPicture(loader, QStringLiteral("2"), QStringLiteral("LOGOS"), &window);
+    EXPECT_EQ(picture->size(), QSize(30, 16));
+    EXPECT_TRUE(picture->pixmap().isNull()) << "nothing is drawn before the label is painted";
+    EXPECT_EQ(picture->grab().toImage().pixelColor(15, 8), QColor(0x00, 0x8b, 0x8b));
+    EXPECT_EQ(picture->pixmap().size(), QSize(30, 16)) << "the drawn picture is kept for later paints";
 }

@@ -1,0 +1,20 @@
+#include "common/DeferredPicture.h"
+
+#include "platform/AppError.h"
+
+DeferredPicture::DeferredPicture(cLoadResPicture loader, const QString& ID, const QString& Format, QWidget* parent)
+    : QLabel(parent), loader_(std::move(loader)), id_(ID), format_(Format) {
+    resize(loader_.PictureSize(id_, format_));
+}
+
+void DeferredPicture::paintEvent(QPaintEvent* event) {
+    if (pixmap().isNull() && !id_.isEmpty()) {
+        try {
+            setPixmap(loader_.LoadResPicture(id_, format_));
+        } catch (const platform::AppError&) {
+            // Its size was read when the label was made; a picture that cannot be drawn now stays blank.
+        }
+        id_.clear();
+    }
+    QLabel::paintEvent(event);
+}
