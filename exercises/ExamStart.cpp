@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include <array>
 #include <utility>
 
 #include "app/Forms.h"
@@ -13,27 +12,11 @@
 
 namespace mdlExams {
 
-namespace {
-
-// Minutes of papers 1 to 5.
-constexpr std::array<qint32, 5> kPaperMinutes{75, 90, 75, 40, 15};
-
-bool HasPoints(const ExamResult& result, qint32 PaperNr) {
-    return (PaperNr == 1 || PaperNr == 3 || PaperNr == 4) && IsPaperDone(result, PaperNr);
-}
-
-} // namespace
-
-qint32 PaperLength(qint32 PaperNr) {
-    if (PaperNr < 1 || PaperNr > qint32(kPaperMinutes.size())) return 0;
-    return kPaperMinutes[std::size_t(PaperNr - 1)] * 60;
-}
-
 ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr) {
     const QList<ExamResult> rows = ReadExamResults(mdlGlobalConst::gCurrentUser);
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         if (row->ExamNr != ExamNr) continue;
-        if (!HasPoints(*row, PaperNr)) return *row;
+        if (!PaperPoints(*row, PaperNr)) return *row;
         break;
     }
     ExamResult fresh;

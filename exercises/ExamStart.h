@@ -7,9 +7,6 @@
 // Starting a paper of an exam.
 namespace mdlExams {
 
-// The paper's length in seconds; 0 for a number outside 1 to 5.
-qint32 PaperLength(qint32 PaperNr);
-
 // The result a paper of exam ExamNr adds to for the current account: its latest row of that exam while
 // that row has no points of this paper yet (the unscored papers never have), else a new result.
 ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr);

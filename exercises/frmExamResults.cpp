@@ -30,14 +30,16 @@ QString Points(const std::optional<qint32>& points) { return points ? QString::n
 } // namespace
 
 QStringList frmExamResults::Headings() {
-    return {"Exam", mdlExamsCommon::PaperName(1), mdlExamsCommon::PaperName(3), mdlExamsCommon::PaperName(4),
-            "Completed"};
+    QStringList headings{"Exam"};
+    for (const qint32 paperNr : mdlExams::ScoredPapers()) headings << mdlExamsCommon::PaperName(paperNr);
+    return headings << "Completed";
 }
 
 QStringList frmExamResults::LineOf(const ExamResult& Result) {
-    return {"Exam " + QString::number(Result.ExamNr), Points(Result.Paper1Result), Points(Result.Paper3Result),
-            Points(Result.Paper4Result),
-            Result.ExamDate.isNull() ? QStringLiteral("not yet") : Result.ExamDate.toString("yyyy-MM-dd hh:mm")};
+    QStringList line{"Exam " + QString::number(Result.ExamNr)};
+    for (const qint32 paperNr : mdlExams::ScoredPapers()) line << Points(mdlExams::PaperPoints(Result, paperNr));
+    return line << (Result.ExamDate.isNull() ? QStringLiteral("not yet")
+                                             : Result.ExamDate.toString("yyyy-MM-dd hh:mm"));
 }
 
 frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QList<ExamResult>& Results)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
@@ -21,6 +22,26 @@ std::unique_ptr<clsPaper> gCurrentPaper;
 ExamResult gExamResult;
 
 namespace {
+
+// The papers of an exam, 1 to 5.
+struct ExamPaperRule {
+    // The field of a result that takes the paper's points; a paper without one is not scored and counts
+    // as done. The exam is complete when every paper is done.
+    std::optional<qint32> ExamResult::*points;
+    qint32 minutes;
+};
+
+constexpr ExamPaperRule kPaperRules[] = {
+    {&ExamResult::Paper1Result, 75}, {nullptr, 90}, {&ExamResult::Paper3Result, 75},
+    {&ExamResult::Paper4Result, 40}, {nullptr, 15},
+};
+constexpr qint32 kPapersInExam = qint32(std::size(kPaperRules));
+
+bool IsPaperOfExam(qint32 paperNr) { return paperNr >= 1 && paperNr <= kPapersInExam; }
+
+std::optional<qint32> ExamResult::*PointsField(qint32 paperNr) {
+    return IsPaperOfExam(paperNr) ? kPaperRules[paperNr - 1].points : nullptr;
+}
 
 const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 
@@ -55,7 +76,7 @@ QString PointsText(qint32 points) { return QString::number(points) + (points == 
 // The points of a scored paper, then each part's.
 QString ScoreText(clsPaper& paper) {
     const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
-    if (paper.PaperNr() == 2 || paper.PaperNr() == 5) return "The " + name + " paper is not scored.";
+    if (!IsPaperScored(paper.PaperNr())) return "The " + name + " paper is not scored.";
     QStringList lines{name + ": " + PointsText(paper.CountPoints())};
     for (qint32 part = 1; part <= paper.PartCount(); ++part) {
         lines << "Part " + QString::number(part) + ": " + PointsText(paper.Parts(part).CountPoints());
@@ -64,12 +85,7 @@ QString ScoreText(clsPaper& paper) {
 }
 
 void StorePoints(ExamResult& result, qint32 paperNr, qint32 points) {
-    switch (paperNr) {
-    case 1: result.Paper1Result = points; break;
-    case 3: result.Paper3Result = points; break;
-    case 4: result.Paper4Result = points; break;
-    default: break;
-    }
+    if (const auto field = PointsField(paperNr)) result.*field = points;
 }
 
 // The answers of the screen in front go to its part of the paper. When they cannot be taken, the answers
@@ -178,19 +194,33 @@ void SaveExamResult(ExamResult& result) {
     if (changed != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
 }
 
-bool IsPaperDone(const ExamResult& result, qint32 paperNr) {
-    switch (paperNr) {
-    case 1: return result.Paper1Result.has_value();
-    case 3: return result.Paper3Result.has_value();
-    case 4: return result.Paper4Result.has_value();
-    case 2:
-    case 5: return true;
-    default: return false;
+qint32 PaperLength(qint32 PaperNr) { return IsPaperOfExam(PaperNr) ? kPaperRules[PaperNr - 1].minutes * 60 : 0; }
+
+bool IsPaperScored(qint32 paperNr) { return PointsField(paperNr) != nullptr; }
+
+QList<qint32> ScoredPapers() {
+    QList<qint32> papers;
+    for (qint32 paperNr = 1; paperNr <= kPapersInExam; ++paperNr) {
+        if (IsPaperScored(paperNr)) papers << paperNr;
     }
+    return papers;
+}
+
+std::optional<qint32> PaperPoints(const ExamResult& result, qint32 paperNr) {
+    const auto field = PointsField(paperNr);
+    return field ? result.*field : std::nullopt;
+}
+
+bool IsPaperDone(const ExamResult& result, qint32 paperNr) {
+    if (!IsPaperOfExam(paperNr)) return false;
+    return !IsPaperScored(paperNr) || PaperPoints(result, paperNr).has_value();
 }
 
 bool IsExamComplete(const ExamResult& result) {
-    return IsPaperDone(result, 4) && IsPaperDone(result, 3) && IsPaperDone(result, 1);
+    for (qint32 paperNr = 1; paperNr <= kPapersInExam; ++paperNr) {
+        if (!IsPaperDone(result, paperNr)) return false;
+    }
+    return true;
 }
 
 QList<ExamResult> ReadExamResults(const QString& Account) {

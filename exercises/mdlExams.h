@@ -54,9 +54,17 @@ void EndPaperAtExit();
 // adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
 void SaveExamResult(ExamResult& result);
 
-// Papers 1, 3, 4: scored; papers 2 and 5: always; any other number: never.
+// The paper's length in seconds; 0 for a number outside 1 to 5.
+qint32 PaperLength(qint32 PaperNr);
+// Papers 1, 3 and 4 are scored; 2, 5 and any other number are not.
+bool IsPaperScored(qint32 paperNr);
+// The numbers of the scored papers, in order.
+QList<qint32> ScoredPapers();
+// The points of a scored paper once it has been scored; empty before and for a paper that is not scored.
+std::optional<qint32> PaperPoints(const ExamResult& result, qint32 paperNr);
+// A scored paper is done once it has points; papers 2 and 5 always are; any other number never is.
 bool IsPaperDone(const ExamResult& result, qint32 paperNr);
-// Papers 4, 3 and 1 are all done.
+// Every paper of the exam is done (so papers 1, 3 and 4 have points).
 bool IsExamComplete(const ExamResult& result);
 
 // The rows of the account Account (a user name), oldest first.

@@ -313,4 +313,27 @@ TEST(ExamResultDone, PapersCountAsDoneByTheirResults) {
     }
 }
 
+TEST(ExamResultDone, EachScoredPaperReadsItsOwnField) {
+    ExamResult result;
+    result.Paper1Result = 11;
+    result.Paper3Result = 33;
+    result.Paper4Result = 44;
+    const struct {
+        qint32 paper;
+        bool scored;
+        std::optional<qint32> points;
+        qint32 minutes;
+    } cases[] = {{0, false, std::nullopt, 0}, {1, true, 11, 75}, {2, false, std::nullopt, 90},
+                 {3, true, 33, 75},           {4, true, 44, 40}, {5, false, std::nullopt, 15},
+                 {6, false, std::nullopt, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper);
+        EXPECT_EQ(mdlExams::IsPaperScored(c.paper), c.scored);
+        EXPECT_EQ(mdlExams::PaperPoints(result, c.paper), c.points);
+        EXPECT_EQ(mdlExams::PaperPoints(ExamResult{}, c.paper), std::nullopt);
+        EXPECT_EQ(mdlExams::PaperLength(c.paper), c.minutes * 60);
+    }
+    EXPECT_EQ(mdlExams::ScoredPapers(), (QList<qint32>{1, 3, 4}));
+}
+
 } // namespace
