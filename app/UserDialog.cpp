@@ -89,9 +89,7 @@ double UserDialog::AddLanguageChoices(double firstRowTop) {
     lblLang_->setFont(VerdanaFont());
     lblLang_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLang_->setWordWrap(true);
-    QPalette colours = lblLang_->palette();
-    colours.setColor(QPalette::WindowText, BgrColor(Palette::Navy));
-    lblLang_->setPalette(colours);
+    SetTextColour(lblLang_, Palette::Navy);
     // A move over the heading is a move over the dialog's background.
     lblLang_->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frameTop + FrameHeight;

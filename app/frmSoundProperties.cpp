@@ -109,9 +109,7 @@ QLabel* frmSoundProperties::AddCaption(int index, const QString& text, const QRe
     label->setGeometry(frame.left(), frame.top() + CaptionTopInFrame, frame.width(), CaptionHeight);
     label->setFont(VerdanaFont(10));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, BgrColor(Palette::Navy));
-    label->setPalette(colours);
+    SetTextColour(label, Palette::Navy);
     // A move over a caption is a move over the dialog's background.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;

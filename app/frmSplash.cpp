@@ -9,10 +9,7 @@
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/ProgressBar.h"
-#include "platform/Colour.h"
 #include "platform/Settings.h"
-
-using platform::BgrColor;
 
 namespace {
 
@@ -58,9 +55,7 @@ void frmSplash::Form_Load() {
     lblVersion_->setGeometry(10, height() - 22, 150, 15);
     lblVersion_->setFont(VerdanaFont());
     lblVersion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette colours = lblVersion_->palette();
-    colours.setColor(QPalette::WindowText, BgrColor(Palette::Navy));
-    lblVersion_->setPalette(colours);
+    SetTextColour(lblVersion_, Palette::Navy);
 
     const QString stored = platform::GetSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection,
                                                 QStringLiteral("Version"), QStringLiteral("0"));

@@ -2,10 +2,14 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/Colour.h"
 
 namespace {
 
@@ -21,6 +25,12 @@ QFont VerdanaFont(qreal points) {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(points);
     return font;
+}
+
+void SetTextColour(QWidget* widget, long Bgr) {
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, platform::BgrColor(Bgr));
+    widget->setPalette(colours);
 }
 
 int TextWidth(const QFont& font, const QString& text) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 // The captions of the controls are drawn like the platform's labels: Verdana, wrapped at word breaks to
 // the label's width, drawn from its top, and clipped to the label, so that a long or multi-line caption
@@ -15,6 +16,9 @@ class QPainter;
 inline constexpr auto PlaceholderCaption = "Label1";
 
 QFont VerdanaFont(qreal points = 10);
+
+// The widget's text (a label's caption) in the colour Bgr, a decimal BGR value.
+void SetTextColour(QWidget* widget, long Bgr);
 
 // Pixel width of text in font; for text of several lines, the widest line.
 int TextWidth(const QFont& font, const QString& text);

@@ -47,9 +47,7 @@ QLabel* NewLabel(QWidget* parent, long colour, const QRect& place) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(VerdanaFont());
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, BgrColor(colour));
-    label->setPalette(colours);
+    SetTextColour(label, colour);
     label->setGeometry(place);
     return label;
 }

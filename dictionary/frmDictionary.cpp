@@ -59,12 +59,12 @@ void frmDictionary::LoadLayout() {
 
     header2_ = new UcSearchHeader(this);
     header2_->setObjectName("header2");
-    header2_->move(InArea(QRect(1, 101, 0, 0)).topLeft());
+    header2_->move(InArea(QPoint(1, 101)));
     UcSearch_ = new UcSearchAZ(this);
     UcSearch_->setObjectName("UcSearch");
-    UcSearch_->move(InArea(QRect(117, 132, 0, 0)).topLeft());
+    UcSearch_->move(InArea(QPoint(117, 132)));
     UcSearch_->setLocked(0);
-    UcDico_->move(InArea(QRect(117, 132 + UcSearch_->height() + 12, 0, 0)).topLeft());
+    UcDico_->move(InArea(QPoint(117, 132 + UcSearch_->height() + 12)));
 
     const char* titles[] = {"Translation", "Definition", "Example"};
     for (short i = 0; i < 3; ++i) {

@@ -172,9 +172,7 @@ QLabel* frmPrintSettings::AddLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->setFont(VerdanaFont(10));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, BgrColor(Palette::Navy));
-    label->setPalette(colours);
+    SetTextColour(label, Palette::Navy);
     label->adjustSize();
     // A move over a label is a move over the dialog's background.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

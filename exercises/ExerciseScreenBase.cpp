@@ -9,6 +9,7 @@
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "controls/DesignArea.h"
+#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
@@ -20,7 +21,6 @@
 #include "help/mdlHelp.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/Colour.h"
 
 namespace {
 
@@ -54,9 +54,7 @@ void ExerciseScreenBase::LoadLayout() {
     // Centred in the part of the design area under the two headers.
     lblLoad_ = new QLabel("Loading ...", this);
     lblLoad_->setObjectName("lblLoad");
-    QPalette navy = lblLoad_->palette();
-    navy.setColor(QPalette::WindowText, platform::BgrColor(Palette::Navy));
-    lblLoad_->setPalette(navy);
+    SetTextColour(lblLoad_, Palette::Navy);
     lblLoad_->adjustSize();
     const int headers = DesignArea::MenuBarHeight + header2_->height();
     lblLoad_->move(InArea(QRect((DesignArea::Width - lblLoad_->width()) / 2,

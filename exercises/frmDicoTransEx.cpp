@@ -8,6 +8,7 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/DesignArea.h"
+#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UCDico.h"
@@ -19,7 +20,6 @@
 #include "exercises/ItemFrame.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/Colour.h"
 
 namespace {
 
@@ -48,9 +48,7 @@ void frmDicoTransEx::LoadLayout() {
 
     lblLoad_ = new QLabel("Loading ...", this);
     lblLoad_->setObjectName("lblLoad");
-    QPalette navy = lblLoad_->palette();
-    navy.setColor(QPalette::WindowText, platform::BgrColor(Palette::Navy));
-    lblLoad_->setPalette(navy);
+    SetTextColour(lblLoad_, Palette::Navy);
     lblLoad_->adjustSize();
     const int headers = DesignArea::MenuBarHeight + header2_->height();
     lblLoad_->move(InArea(QRect((DesignArea::Width - lblLoad_->width()) / 2,

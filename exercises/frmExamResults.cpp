@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "common/mdlExamsCommon.h"
+#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
@@ -62,9 +63,7 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QL
     heading_->setText(Learner.trimmed().isEmpty() ? QStringLiteral("Your exam results")
                                                   : "Exam results of " + Learner.trimmed());
     heading_->setFont(QFont("Verdana", 10, QFont::Bold));
-    QPalette text = heading_->palette();
-    text.setColor(QPalette::WindowText, navy);
-    heading_->setPalette(text);
+    SetTextColour(heading_, Palette::Navy);
     heading_->setGeometry(kMargin, kHeadingTop, kWidth - 2 * kMargin, kLineHeight);
 
     const QStringList headings = Headings();

@@ -51,7 +51,7 @@ void frmHalfSound::LayOut() {
 
     const QWidget* header = header2();
     const QSize item = Past_.first()->size();
-    Frame1_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
                          item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
     Frame1_->hide();
     lblSpecialBG()->lower();

@@ -35,7 +35,7 @@ void frmMultiCloze::LayOut() {
     UcText_ = new UcMultiLine(this);
     UcText_->setObjectName("UcText");
     UcText_->setNoLines(kClozeTextRows);
-    UcText_->move(InArea(QRect(DesignArea::PassageLeft, DesignArea::PassageTop, 0, 0)).topLeft());
+    UcText_->move(InArea(QPoint(DesignArea::PassageLeft, DesignArea::PassageTop)));
     const QRect text = UcText_->geometry();
 
     pctLine_ = NewColourStrip(this, "pctLine", Palette::Grey);

@@ -35,7 +35,7 @@ void frmReadingMulti2::LayOut() {
     UcText_ = new UcMultiLine(this);
     UcText_->setObjectName("UcText");
     UcText_->setNoLines(kReadingTextRows);
-    UcText_->move(InArea(QRect(DesignArea::PassageLeft, DesignArea::PassageTop, 0, 0)).topLeft());
+    UcText_->move(InArea(QPoint(DesignArea::PassageLeft, DesignArea::PassageTop)));
     UcText_->hide();
     const QRect text = UcText_->geometry();
 
@@ -53,7 +53,7 @@ void frmReadingMulti2::LayOut() {
 
     Header3_ = new UcSingleLine(this);
     Header3_->setObjectName("Header3");
-    Header3_->move(InArea(QRect(kAnswersLeft, ruleTop + kHeaderBelowRule, 0, 0)).topLeft());
+    Header3_->move(InArea(QPoint(kAnswersLeft, ruleTop + kHeaderBelowRule)));
     Header3_->setExamMode(true);
     Header3_->raise();
     Header3_->hide();

@@ -52,7 +52,7 @@ void frmSndWordAssociation::LayOut() {
 
     const QWidget* header = header2();
     const QSize item = sol_.first()->size();
-    Frame1_->setGeometry(InArea(QRect(kFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
                          item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
     Frame1_->hide();
 }

@@ -6,6 +6,7 @@
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "controls/DesignArea.h"
+#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
@@ -32,17 +33,10 @@ constexpr int kCellPitchPx = 20;
 constexpr int kMessageTopPx = 400;
 constexpr int kMessageHeightPx = 80;
 constexpr int kButtonsBelowMessagePx = 82;
-// The button look without hover: blue-grey.
 
 // Each row of thirteen keys is centred in the area.
 int KeyLeft(int Column) {
     return (DesignArea::Width - kKeysInRow * kKeyPitchPx) / 2 + kKeyPitchPx * Column;
-}
-
-void PaintText(QWidget* widget, long colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, platform::BgrColor(colour));
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -65,7 +59,7 @@ void frmCountdown::LayOut() {
     lblTries_ = new QLabel(QString::number(CountdownRound::Tries), this);
     lblTries_->setObjectName("lblTries");
     lblTries_->setFont(QFont("Verdana", kTriesPointSize));
-    PaintText(lblTries_, Palette::Navy);
+    SetTextColour(lblTries_, Palette::Navy);
     lblTries_->setAlignment(Qt::AlignCenter);
     const QPoint triesAt((DesignArea::Width - kTriesSize.width()) / 2, headersBottom + kTriesGapPx);
     lblTries_->setGeometry(InArea(QRect(triesAt, kTriesSize)));
@@ -76,7 +70,7 @@ void frmCountdown::LayOut() {
         key->setObjectName(QStringLiteral("UcLetter(%1)").arg(i));
         key->setLetter(QChar(u'A' + i));
         const int row = i / kKeysInRow;
-        key->move(InArea(QRect(KeyLeft(i % kKeysInRow), kBarTopPx + kKeyRowTopPx[row], 0, 0)).topLeft());
+        key->move(InArea(QPoint(KeyLeft(i % kKeysInRow), kBarTopPx + kKeyRowTopPx[row])));
         connect(key, &UcLetterButton::Click, this, [this, i](const QString& Letter) { UcLetter_Click(i, Letter); });
         connect(key, &UcLetterButton::Active, this, [this, i] { UcLetter_Active(i); });
         key->show();
@@ -89,7 +83,7 @@ void frmCountdown::LayOut() {
     lblMsg_ = new QLabel(this);
     lblMsg_->setObjectName("lblMsg");
     lblMsg_->setFont(QFont("Verdana", 10));
-    PaintText(lblMsg_, Palette::Navy);
+    SetTextColour(lblMsg_, Palette::Navy);
     lblMsg_->setWordWrap(true);
     lblMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMsg_->setGeometry(InArea(QRect(messageLeft, kMessageTopPx, messageWidth, kMessageHeightPx)));
@@ -158,7 +152,7 @@ void frmCountdown::NewRound() {
             cells_.append(cell);
         }
         UcCountdown* cell = cntDown(i);
-        cell->move(InArea(QRect(start + kCellPitchPx * (i - 1), kBarTopPx + kCellsTopPx, 0, 0)).topLeft());
+        cell->move(InArea(QPoint(start + kCellPitchPx * (i - 1), kBarTopPx + kCellsTopPx)));
         cell->setLetter(QString());
         cell->show();
     }

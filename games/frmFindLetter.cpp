@@ -40,7 +40,7 @@ void frmFindLetter::LayOut() {
     }
     const QWidget* header = header2();
     const QSize item = Letter_.first()->size();
-    frmHider_->setGeometry(InArea(QRect(kLetterFrameLeftPx, 0, 0, 0)).left(), header->y() + header->height() + kFrameGapPx,
+    frmHider_->setGeometry(InArea(QPoint(kLetterFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
                            item.width(), FindLetterRows::ItemCount * item.height() + kLetterFrameExtraHeightPx);
 }
 

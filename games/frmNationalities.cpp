@@ -54,7 +54,7 @@ void frmNationalities::LayOut() {
 
     const QWidget* header = header2();
     const QSize row = rows_.first()->size();
-    frmHider_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, 0, 0, 0)).left(), header->y() + header->height() + kNationalityFrameGapPx,
+    frmHider_->setGeometry(InArea(QPoint(DesignArea::ItemFrameLeft, 0)).x(), header->y() + header->height() + kNationalityFrameGapPx,
                            row.width(), (ItemCount + 1) * row.height() + kNationalityFrameExtraHeightPx);
     frmHider_->raise();
     frmHider_->hide();

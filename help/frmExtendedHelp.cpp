@@ -198,9 +198,7 @@ void frmExtendedHelp::LinkClick() {
 }
 
 void frmExtendedHelp::SetLinkColour(long bgr) {
-    QPalette colours = lblMoreHelp_->palette();
-    colours.setColor(QPalette::WindowText, BgrColor(bgr));
-    lblMoreHelp_->setPalette(colours);
+    SetTextColour(lblMoreHelp_, bgr);
 }
 
 void frmExtendedHelp::paintEvent(QPaintEvent* event) {

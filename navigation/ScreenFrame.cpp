@@ -50,6 +50,8 @@ QRect ScreenFrame::DesignAreaRect() const {
 
 QRect ScreenFrame::InArea(const QRect& pixels) const { return pixels.translated(DesignAreaRect().topLeft()); }
 
+QPoint ScreenFrame::InArea(const QPoint& pixels) const { return pixels + DesignAreaRect().topLeft(); }
+
 void ScreenFrame::BuildFrame() {
     using namespace mdlMenuHide;
     setGeometry(0, 0, gScreenWidthPx, gScreenHeightPx);

@@ -51,6 +51,8 @@ protected:
 
     // A rectangle in pixels of the design area, in pixels of the window.
     QRect InArea(const QRect& pixels) const;
+    // A point in pixels of the design area, in pixels of the window.
+    QPoint InArea(const QPoint& pixels) const;
 
     virtual void LoadLayout() {}
     virtual void Tick() {}

@@ -7,6 +7,7 @@
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/DeferredPicture.h"
+#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
@@ -67,9 +68,7 @@ void frmMain::LoadLayout() {
     txtIntro_->setWordWrap(true);
     txtIntro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtIntro_->setFont(QFont("Verdana", 10));
-    QPalette navyText = txtIntro_->palette();
-    navyText.setColor(QPalette::WindowText, platform::BgrColor(Palette::Navy));
-    txtIntro_->setPalette(navyText);
+    SetTextColour(txtIntro_, Palette::Navy);
 
     placePictures();
 }
@@ -83,7 +82,7 @@ void frmMain::placePictures() {
     colouredBlock(pctSplash_, QRect(0, 20, 387, 1), navy)->setObjectName("lnhorz");
 
     pctWelcome_ = pictureBox(this, "pctWelcome", 4);
-    pctWelcome_->move(InArea(QRect(415, 210, 0, 0)).topLeft());
+    pctWelcome_->move(InArea(QPoint(415, 210)));
 
     pctLogo_ = pictureBox(this, "pctLogo", 1);
     pctLogo_->move(InArea(QRect(mdlMenuHide::kDesignWidthPx - pctLogo_->width() - 3,

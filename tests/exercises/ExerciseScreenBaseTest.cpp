@@ -86,7 +86,7 @@ protected:
             frame->hide();
             frames << frame;
         }
-        AddPages(frames)->move(InArea(QRect(610, 456, 0, 0)).topLeft());
+        AddPages(frames)->move(InArea(QPoint(610, 456)));
     }
     void FillInDetails(platform::Recordset& Rows) override {
         filled.clear();

@@ -220,9 +220,7 @@ private:
         auto* label = new QLabel(heading, this);
         label->setFont(VerdanaFont(8));
         label->setWordWrap(true);
-        QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, BgrColor(Palette::White));
-        label->setPalette(text);
+        SetTextColour(label, Palette::White);
         label->setGeometry(left, top, EntryPanelLayout::Width, PanelHeadingHeight - 4);
         auto* panel = new UcGanzesc(this);
         panel->move(left, top + PanelHeadingHeight);
