@@ -29,6 +29,9 @@ constexpr int kRowHeight = 24;
 constexpr int kColumnPitch = 191;
 constexpr int kSelectAll = int(TranslationQuery::WordTypes.size());
 constexpr const char* kName = "frmDicoSettingsTransl";
+// The steps a failure report names: the option handlers have one, the start of the exercise its fourth.
+constexpr int kOptionStep = 1;
+constexpr int kStartStep = 4;
 
 QString Dotted(const char* handler) { return QStringLiteral("Tolvane.frmDicoSettingsTransl.") + handler; }
 
@@ -123,7 +126,7 @@ TranslationQuery::Choice frmDicoSettingsTransl::CurrentChoice() const {
 }
 
 void frmDicoSettingsTransl::chkType_Click(int Index) {
-    mdlError::Guarded(Dotted("chkType_Click"), "\r\nLine: 1", [&] {
+    mdlError::Guarded(Dotted("chkType_Click"), mdlError::LineDetail(kOptionStep), [&] {
         if (Index == kSelectAll) {
             for (int i = 0; i < kSelectAll; ++i) types_[std::size_t(i)]->setValue(0);
         } else {
@@ -133,7 +136,7 @@ void frmDicoSettingsTransl::chkType_Click(int Index) {
 }
 
 void frmDicoSettingsTransl::UcRadioLetter_Click(int Index) {
-    mdlError::Guarded(Dotted("UcRadioLetter_Click"), "\r\nLine: 1", [&] {
+    mdlError::Guarded(Dotted("UcRadioLetter_Click"), mdlError::LineDetail(kOptionStep), [&] {
         if (Index == letterMode_) return;
         UcRadioButton* previous = letterModes_[std::size_t(letterMode_)];
         previous->setLocked(false);
@@ -151,7 +154,7 @@ void frmDicoSettingsTransl::UcRadioLetter_Click(int Index) {
 
 void frmDicoSettingsTransl::cmdSave_ClickButton() {
     frmDicoTransEx* screen = nullptr;
-    const bool started = mdlError::Guarded(Dotted("cmdSave_ClickButton"), "\r\nLine: 4", [&] {
+    const bool started = mdlError::Guarded(Dotted("cmdSave_ClickButton"), mdlError::LineDetail(kStartStep), [&] {
         screen = new frmDicoTransEx();
         screen->Load();
         screen->setSQL(TranslationQuery::BuildStatement(CurrentChoice()));
