@@ -100,6 +100,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     theme_ = Section;
     exName_ = ExName;
     specialString_ = SpecialString;
+    BeforeLoading();
     displayPending_ = false;
     returnToMain_ = false;
     currentReference_.clear();
@@ -118,7 +119,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     header2_->setMiddleText(exercise_.Description2);
     bar->setMistakes(0);
     bar->setOk(0);
-    header2_->setLeftText(kind_.IdPrefix + QString::number(exercise_.UnitID) + "." +
+    header2_->setLeftText(IdPrefix() + QString::number(exercise_.UnitID) + "." +
                           QString::number(exercise_.ExerciseID));
 
     platform::Recordset rows = InitializeRS();
@@ -225,13 +226,13 @@ void ExerciseScreenBase::ShowPage(short Page) {
     if (Page_->CurrentPage() != Page) Page_->setCurrentPage(Page);
 }
 
-void ExerciseScreenBase::CountAnswer(std::span<AnswerItem* const> Items, int Index, bool Success, bool MoveOn) {
-    mdlExercises::CountAnsweredItem(*Menu(), Items, Index, Success, MoveOn);
+void ExerciseScreenBase::CountAnswer(mdlExercises::ItemAndNext Answered, bool Success, bool MoveOn) {
+    mdlExercises::CountAnsweredItem(*Menu(), Answered, Success, MoveOn);
 }
 
-void ExerciseScreenBase::CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn) {
-    if (Success > kLastScoredResult) return mdlExercises::MoveFocusOn(Items, Index, MoveOn);
-    CountAnswer(Items, Index, Success == 1, MoveOn);
+void ExerciseScreenBase::CountResult(mdlExercises::ItemAndNext Answered, short Success, bool MoveOn) {
+    if (Success > kLastScoredResult) return mdlExercises::MoveFocusOn(Answered, MoveOn);
+    CountAnswer(Answered, Success == 1, MoveOn);
 }
 
 void ExerciseScreenBase::FillInAnswers(const std::shared_ptr<clsExercise>& aExercise) {

@@ -5,14 +5,14 @@
 
 #include <functional>
 #include <memory>
-#include <span>
+#include <ranges>
 
 #include "common/clsQuestion.h"
 #include "exercises/ExerciseCatalogue.h"
+#include "exercises/mdlExercises.h"
 #include "navigation/ScreenFrame.h"
 #include "navigation/ScreenSwitch.h"
 
-class AnswerItem;
 class clsExercise;
 class Uc2ndHeader;
 class UcPageControl;
@@ -47,11 +47,11 @@ public:
     // its own rule.
     void clearMenu() override;
 
-    // Takes the exercise ExName of theme Section: "Loading ..." shows; the catalogue row (none raises
-    // AppError), the bar's title "<unit title> : <ExName>", the task text, counters at 0, the identifier
-    // "<id prefix><unit>.<exercise>", the content rows and the screen's FillInDetails; the next tick then
-    // finishes the display. No content rows: the load-error message, and the next tick returns to the
-    // main screen.
+    // Takes the exercise ExName of theme Section: the screen's BeforeLoading, then "Loading ..." shows; the
+    // catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the task text,
+    // counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
+    // FillInDetails; the next tick then finishes the display. No content rows: the load-error message, and
+    // the next tick returns to the main screen.
     void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
 
     UcMenuTolvane* mnHelp() override { return mnHelp_; }
@@ -85,7 +85,7 @@ public:
 protected:
     struct Kind {
         const char* Name;      // the screen's name, e.g. "frmGrammar"
-        const char* IdPrefix;  // of header2's LeftText, e.g. "ID: gr."
+        const char* IdPrefix = "";  // of header2's LeftText, e.g. "ID: gr.", unless the screen's IdPrefix() says
         bool HelpList = false; // the help button opens a list of the page's questions
         bool HelpButton = true; // false: the first tick switches the help button off too, and it opens nothing
     };
@@ -95,6 +95,11 @@ protected:
 
     // Its own controls, placed with InArea; runs once, at load, before the menu bar is brought to the front.
     virtual void LayOut() {}
+    // The first step of taking an exercise, with Theme, ExName and SpecialString already the new ones: hides
+    // what the earlier exercise showed and sets up what does not depend on the content rows.
+    virtual void BeforeLoading() {}
+    // The start of header2's identifier; the Kind's IdPrefix unless the screen names it by the theme.
+    virtual QString IdPrefix() const { return QString::fromLatin1(kind_.IdPrefix); }
     // Fills the items from the content rows (at least one; positioned on the first).
     virtual void FillInDetails(platform::Recordset& Rows) = 0;
     // On the first tick after SetData: shows the first page and gives the first focus.
@@ -134,10 +139,17 @@ protected:
     // Shows page Page (1-based) as the pager would.
     void ShowPage(short Page);
     // Item Index of Items reported an answer: moves the focus and counts the item once on the menu bar.
-    void CountAnswer(std::span<AnswerItem* const> Items, int Index, bool Success, bool MoveOn);
+    // Items is any random-access range of pointers to answer items (see mdlExercises::At).
+    template <std::ranges::random_access_range Items>
+    void CountAnswer(const Items& items, int Index, bool Success, bool MoveOn) {
+        CountAnswer(mdlExercises::At(items, Index), Success, MoveOn);
+    }
     // The same for items that report a number: 1 right, 0 or 2 wrong; a result above 2 only moves the focus
     // and leaves the item to be counted by a later result.
-    void CountResult(std::span<AnswerItem* const> Items, int Index, short Success, bool MoveOn);
+    template <std::ranges::random_access_range Items>
+    void CountResult(const Items& items, int Index, short Success, bool MoveOn) {
+        CountResult(mdlExercises::At(items, Index), Success, MoveOn);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -152,6 +164,8 @@ private:
     void header2_Click(short Button);
     void ToggleHelpList();
     void ShowHelp(const QString& Reference, short Mode);
+    void CountAnswer(mdlExercises::ItemAndNext Answered, bool Success, bool MoveOn);
+    void CountResult(mdlExercises::ItemAndNext Answered, short Success, bool MoveOn);
 
     Kind kind_;
     Uc2ndHeader* header2_ = nullptr;

@@ -25,7 +25,7 @@ constexpr int kTilesInFirstLine = 5;
 constexpr int kTileLeftPx = 5;
 constexpr int kPagerGapPx = 2;
 
-QString IdPrefix(const QString& Theme) {
+QString PuzzleIdPrefix(const QString& Theme) {
     if (Theme == QLatin1String("Vocgames")) return QStringLiteral("ID: vg.");
     if (Theme == QLatin1String("Use of English")) return QStringLiteral("ID:uoe.");
     if (Theme == QLatin1String("Vocabulary")) return QStringLiteral("ID:voc.");
@@ -42,7 +42,7 @@ void Paint(QWidget* widget, long colour) {
 } // namespace
 
 WordPuzzleScreen::WordPuzzleScreen(const char* Name, const Geometry& Places, RowMaker MakeRow)
-    : ExerciseScreenBase({Name, "ID: ukn.", true}), places_(Places), makeRow_(MakeRow) {}
+    : ExerciseScreenBase({.Name = Name, .HelpList = true}), places_(Places), makeRow_(MakeRow) {}
 
 int WordPuzzleScreen::PageOf(int i) const { return i <= places_.PageRows ? 1 : 2; }
 
@@ -100,14 +100,13 @@ void WordPuzzleScreen::LayOut() {
     pager->hide();
 }
 
-void WordPuzzleScreen::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+void WordPuzzleScreen::BeforeLoading() {
     for (QFrame* frame : frames_) frame->hide();
     Page()->hide();
     Page()->setCurrentPage(1);
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
-    header2()->setLeftText(IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
-                           QString::number(CatalogueRow().ExerciseID));
 }
+
+QString WordPuzzleScreen::IdPrefix() const { return PuzzleIdPrefix(Theme()); }
 
 QList<WordPuzzleSolution*> WordPuzzleScreen::AnswerTiles(int Page) const {
     const int first = places_.PageRows * (Page - 1) + 1;

@@ -33,10 +33,6 @@ public:
     // Makes one clue row of the puzzle's kind in Parent.
     using RowMaker = WordPuzzleRow* (*)(QWidget* Parent);
 
-    // Also starts on page 1 and sets the identifier by the theme ("ID: vg.", "ID:uoe.", "ID:voc.", else
-    // "ID: ukn.").
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
-
     // Page 1 or 2.
     QFrame* Frame(int Page) const { return frames_.value(Page - 1); }
     // Tile and drop target i, from 1 to two pages of rows; nullptr outside.
@@ -52,6 +48,10 @@ protected:
     WordPuzzleRow* Row(int i) const { return wp_.value(i - 1); }
 
     void LayOut() override;
+    // Starts on page 1.
+    void BeforeLoading() override;
+    // By the theme ("ID: vg.", "ID:uoe.", "ID:voc.", else "ID: ukn.").
+    QString IdPrefix() const override;
     void FillInDetails(platform::Recordset& Rows) override;
     // Page 1, and the pager while the rows fill more than one page.
     void ShowFirstPage() override;

@@ -193,7 +193,5 @@ void frmDicoTransEx::PageControl_Click(short Page) {
 }
 
 void frmDicoTransEx::Past_Solved(int Index, bool Success, bool MoveOn) {
-    std::array<AnswerItem*, ItemCount> items{};
-    for (int i = 0; i < ItemCount; ++i) items[std::size_t(i)] = Past_[std::size_t(i)];
-    mdlExercises::CountAnsweredItem(*Menu(), items, Index - 1, Success, MoveOn);
+    mdlExercises::CountAnsweredItem(*Menu(), Past_, Index - 1, Success, MoveOn);
 }

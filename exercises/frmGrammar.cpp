@@ -60,9 +60,8 @@ void frmGrammar::LayOut() {
         item->setNumber(short(i + 1));
         connect(item, &UcPastLong::Activated, this, [this, i] { SentenceActivated(i); });
         connect(item, &UcPastLong::Solved, this,
-                [this, i](bool Success, bool MoveOn) { CountAnswer(sentenceAnswers_, i, Success, MoveOn); });
+                [this, i](bool Success, bool MoveOn) { CountAnswer(pastLong_, i, Success, MoveOn); });
         pastLong_[std::size_t(i)] = item;
-        sentenceAnswers_[std::size_t(i)] = item;
     }
     const int pageWidth = pastLong_[0]->width() + 2;
     for (QWidget* page : framePastWordLong_) {
@@ -79,9 +78,8 @@ void frmGrammar::LayOut() {
         item->hide();
         connect(item, &UCpast::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
         connect(item, &UCpast::Solved, this,
-                [this, i](short Success, bool MoveOn) { CountAnswer(wordAnswers_, i, Success == 1, MoveOn); });
+                [this, i](short Success, bool MoveOn) { CountAnswer(past_, i, Success == 1, MoveOn); });
         past_[std::size_t(i)] = item;
-        wordAnswers_[std::size_t(i)] = item;
     }
     framePastWord_->setGeometry(
         InArea(QRect(DesignArea::ItemFrameLeft, kGrammarFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
@@ -91,15 +89,13 @@ void frmGrammar::LayOut() {
     pager->move(firstPage.right() + 1 - pager->width(), firstPage.bottom() + 1 + kPagerGap);
 }
 
-void frmGrammar::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    // The earlier exercise goes at once; the items show again, set up afresh, on the first tick.
+void frmGrammar::BeforeLoading() {
     for (QWidget* page : framePastWordLong_) page->hide();
     framePastWord_->hide();
     for (int i = 0; i < MaxItems; ++i) {
         pastLong_[std::size_t(i)]->hide();
         past_[std::size_t(i)]->hide();
     }
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
 }
 
 platform::Recordset frmGrammar::InitializeRS() {

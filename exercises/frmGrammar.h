@@ -34,11 +34,10 @@ public:
 
     GrammarItems::Presentation Presentation() const { return kind_; }
 
-    // Hides the earlier exercise's items, then takes the exercise.
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
-
 protected:
     void LayOut() override;
+    // The earlier exercise goes at once; the items show again, set up afresh, on the first tick.
+    void BeforeLoading() override;
     platform::Recordset InitializeRS() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
@@ -53,9 +52,6 @@ private:
     QWidget* framePastWord_ = nullptr;
     std::array<UcPastLong*, GrammarItems::MaxItems> pastLong_{};
     std::array<UCpast*, GrammarItems::MaxItems> past_{};
-    // The same items as the counting sees them.
-    std::array<AnswerItem*, GrammarItems::MaxItems> sentenceAnswers_{};
-    std::array<AnswerItem*, GrammarItems::MaxItems> wordAnswers_{};
     GrammarItems::Presentation kind_ = GrammarItems::Presentation::Sentences;
     int itemCount_ = 0;
     bool examPaper_ = false;

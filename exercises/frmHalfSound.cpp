@@ -5,12 +5,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include <vector>
-
 #include "common/cMCI_Adv.h"
 #include "controls/SafeFocus.h"
 #include "controls/AnswerItemContract.h"
-#include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
@@ -26,7 +23,7 @@ constexpr int kItemStepPx = 36;
 } // namespace
 
 frmHalfSound::frmHalfSound()
-    : ExerciseScreenBase({"frmHalfSound", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {}
+    : ExerciseScreenBase({.Name = "frmHalfSound"}), mci_(std::make_unique<cMCI_Adv>()) {}
 
 frmHalfSound::~frmHalfSound() = default;
 
@@ -55,16 +52,11 @@ void frmHalfSound::LayOut() {
                          item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
     Frame1_->hide();
     lblSpecialBG()->lower();
-    // This screen's clearMenu leaves header2 alone; the bar's request drops its hover look too.
-    connect(Menu(), &TolvaneMenu::clearMenu, header2(), &Uc2ndHeader::Clean);
 }
 
-void frmHalfSound::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    Frame1_->hide();
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
-    header2()->setLeftText(ListeningScreen::IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
-                           QString::number(CatalogueRow().ExerciseID));
-}
+void frmHalfSound::BeforeLoading() { Frame1_->hide(); }
+
+QString frmHalfSound::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
 
 void frmHalfSound::CleanItemLooks() {
     for (UcSndNormal* item : Past_) item->clean1();
@@ -89,8 +81,6 @@ void frmHalfSound::ShowFirstPage() {
     Frame1_->raise();
     GiveFocus(Past_.first()->TextBox());
 }
-
-void frmHalfSound::clearMenu() { ScreenFrame::clearMenu(); }
 
 bool frmHalfSound::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
@@ -121,6 +111,5 @@ void frmHalfSound::Past_Solved(int Index, bool Success, bool MoveOn) {
         CountAnswer(round, 0, Success, MoveOn);
         return;
     }
-    const std::vector<AnswerItem*> items(Past_.begin(), Past_.end());
-    CountAnswer(items, Index - 1, Success, MoveOn);
+    CountAnswer(Past_, Index - 1, Success, MoveOn);
 }

@@ -20,17 +20,15 @@ public:
     frmHalfSound();
     ~frmHalfSound() override;
 
-    // Also sets the identifier by the theme ("ID:list." for listening, "ID: vg." for word games).
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
-    // Hides the menu layers; header2 keeps its look.
-    void clearMenu() override;
-
     QFrame* Frame1() const { return Frame1_; }
     // Item Index, 1 to 10.
     UcSndNormal* Past(int Index) const { return Past_.value(Index - 1); }
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
+    // By the theme ("ID:list." for listening, "ID: vg." for word games).
+    QString IdPrefix() const override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

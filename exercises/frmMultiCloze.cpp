@@ -50,7 +50,6 @@ void frmMultiCloze::LayOut() {
 
     for (std::size_t i = 0; i < sol_.size(); ++i) {
         sol_[i] = new UcMultiCloze(this);
-        items_[i] = sol_[i];
     }
     const QSize gap = sol_.front()->size();
     QList<QWidget*> pages;
@@ -73,7 +72,7 @@ void frmMultiCloze::LayOut() {
         item->show();
         // Outside an exam the focus stays on the gap just answered.
         connect(item, &UcMultiCloze::Solved, this,
-                [this, i](bool Success, bool) { CountAnswer(items_, int(i), Success, false); });
+                [this, i](bool Success, bool) { CountAnswer(sol_, int(i), Success, false); });
     }
 
     UcPageControl* pager = AddPages(pages);
@@ -83,10 +82,9 @@ void frmMultiCloze::LayOut() {
     pager->hide();
 }
 
-void frmMultiCloze::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+void frmMultiCloze::BeforeLoading() {
     for (QFrame* page : frames_) page->hide();
     Page()->hide();
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
 }
 
 void frmMultiCloze::FillInDetails(platform::Recordset& Rows) {

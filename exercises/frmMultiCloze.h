@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "controls/AnswerItemContract.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/ExerciseScreenBase.h"
 
@@ -22,7 +21,6 @@ class frmMultiCloze : public ExerciseScreenBase {
 public:
     frmMultiCloze();
 
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
     void clearMenu() override;
 
     // Sol(Index), Index 0 to 15.
@@ -37,6 +35,7 @@ public:
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override { return 2; }
@@ -52,7 +51,5 @@ private:
     QFrame* pctLine_ = nullptr;
     std::array<QFrame*, ClozeGaps::MostPages> frames_{};
     std::array<UcMultiCloze*, ClozeGaps::MostGaps> sol_{};
-    // The same gaps as the counting sees them.
-    std::array<AnswerItem*, ClozeGaps::MostGaps> items_{};
     int itemCount_ = 0;
 };

@@ -23,7 +23,6 @@ frmMultipleChoice::frmMultipleChoice() : ExerciseScreenBase({"frmMultipleChoice"
 void frmMultipleChoice::LayOut() {
     for (std::size_t i = 0; i < mc_.size(); ++i) {
         mc_[i] = new Uc4Choice(this);
-        items_[i] = mc_[i];
     }
     const QSize item = mc_.front()->size();
     const int pitch = item.height() + kGap;
@@ -47,7 +46,7 @@ void frmMultipleChoice::LayOut() {
         choice->hide();
         // Options take no keys, so the answered question keeps the focus.
         connect(choice, &Uc4Choice::Solved, this,
-                [this, i](bool Success, bool) { CountAnswer(items_, int(i), Success, false); });
+                [this, i](bool Success, bool) { CountAnswer(mc_, int(i), Success, false); });
     }
 
     UcPageControl* pager = AddPages(pages);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "controls/AnswerItemContract.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "exercises/MultipleChoiceQuestions.h"
 
@@ -37,7 +36,5 @@ protected:
 private:
     std::array<QWidget*, MultipleChoiceQuestions::MostPages> frames_{};
     std::array<Uc4Choice*, MultipleChoiceQuestions::MostQuestions> mc_{};
-    // The same items as the counting sees them.
-    std::array<AnswerItem*, MultipleChoiceQuestions::MostQuestions> items_{};
     int questionCount_ = 0;
 };

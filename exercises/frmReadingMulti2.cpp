@@ -65,7 +65,6 @@ void frmReadingMulti2::LayOut() {
     const bool examMode = mdlExams::GetExamState().IsActive;
     for (std::size_t i = 0; i < sol_.size(); ++i) {
         sol_[i] = new UcPastLong1Line(this);
-        items_[i] = sol_[i];
     }
     const QSize line = sol_.front()->size();
     QList<QWidget*> pages;
@@ -84,7 +83,7 @@ void frmReadingMulti2::LayOut() {
         item->setIsInExamMode(examMode);
         item->hide();
         connect(item, &UcPastLong1Line::Solved, this,
-                [this, i](bool Success, bool MoveOn) { CountAnswer(items_, int(i), Success, MoveOn); });
+                [this, i](bool Success, bool MoveOn) { CountAnswer(sol_, int(i), Success, MoveOn); });
         connect(item, &UcPastLong1Line::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
     }
 
@@ -95,13 +94,12 @@ void frmReadingMulti2::LayOut() {
     pager->hide();
 }
 
-void frmReadingMulti2::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+void frmReadingMulti2::BeforeLoading() {
     Header3_->setQuestion({});
     UcText_->hide();
     UcTextScroll_->hide();
     for (QFrame* page : frames_) page->hide();
     Page()->hide();
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
 }
 
 void frmReadingMulti2::FillInDetails(platform::Recordset& Rows) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "controls/AnswerItemContract.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "exercises/ReadingAnswers.h"
 
@@ -23,7 +22,6 @@ class frmReadingMulti2 : public ExerciseScreenBase {
 public:
     frmReadingMulti2();
 
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
     void clearMenu() override;
 
     // sol(Index), Index 0 to 14.
@@ -41,6 +39,7 @@ public:
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override { return 2; }
@@ -56,8 +55,6 @@ private:
     QFrame* pctCover_ = nullptr;
     std::array<QFrame*, ReadingAnswers::MostPages> frames_{};
     std::array<UcPastLong1Line*, ReadingAnswers::MostLines> sol_{};
-    // The same lines as the counting sees them.
-    std::array<AnswerItem*, ReadingAnswers::MostLines> items_{};
     int itemCount_ = 0;
     short pageCount_ = 1;
 };

@@ -26,7 +26,7 @@ const QString kSpokenWord = QStringLiteral("-");
 } // namespace
 
 frmSndWordAssociation::frmSndWordAssociation()
-    : ExerciseScreenBase({"frmSndWordAssociation", "ID:list."}), mci_(std::make_unique<cMCI_Adv>()) {}
+    : ExerciseScreenBase({.Name = "frmSndWordAssociation"}), mci_(std::make_unique<cMCI_Adv>()) {}
 
 frmSndWordAssociation::~frmSndWordAssociation() = default;
 
@@ -57,12 +57,9 @@ void frmSndWordAssociation::LayOut() {
     Frame1_->hide();
 }
 
-void frmSndWordAssociation::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    Frame1_->hide();
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
-    header2()->setLeftText(ListeningScreen::IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
-                           QString::number(CatalogueRow().ExerciseID));
-}
+void frmSndWordAssociation::BeforeLoading() { Frame1_->hide(); }
+
+QString frmSndWordAssociation::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
 
 void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
     for (UcSndWordAssociation* item : sol_) item->Clean();

@@ -21,15 +21,15 @@ public:
     frmSndWordAssociation();
     ~frmSndWordAssociation() override;
 
-    // Also sets the identifier by the theme ("ID:list." for listening, "ID: vg." for word games).
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
-
     QFrame* Frame1() const { return Frame1_; }
     // Item Index, 1 to 10.
     UcSndWordAssociation* sol(int Index) const { return sol_.value(Index - 1); }
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
+    // By the theme ("ID:list." for listening, "ID: vg." for word games).
+    QString IdPrefix() const override;
     // A row whose word or letter pattern does not fit the boxes stays empty, and the user is told once
     // which rows they are. A row without a letter pattern fails the exercise's loading.
     void FillInDetails(platform::Recordset& Rows) override;

@@ -12,30 +12,22 @@ namespace {
 
 short OneMore(short count) { return count < std::numeric_limits<short>::max() ? short(count + 1) : count; }
 
-bool IsItem(std::span<AnswerItem* const> Items, int Index) {
-    return Index >= 0 && std::size_t(Index) < Items.size() && Items[Index] != nullptr;
-}
-
 } // namespace
 
-void MoveFocusOn(std::span<AnswerItem* const> Items, int Index, bool MoveOn) {
-    if (!IsItem(Items, Index)) return;
+void MoveFocusOn(ItemAndNext Answered, bool MoveOn) {
+    if (Answered.Item == nullptr) return;
     const bool moveOn = mdlExams::GetExamState().IsActive || MoveOn;
-    if (moveOn && std::size_t(Index) + 1 < Items.size()) {
-        AnswerItem* next = Items[Index + 1];
-        if (next != nullptr && next->Visible()) {
-            next->SetFocus();
-        }
-    } else {
-        Items[Index]->SetFocus();
+    if (!moveOn || Answered.Last) {
+        Answered.Item->SetFocus();
+    } else if (Answered.Next != nullptr && Answered.Next->Visible()) {
+        Answered.Next->SetFocus();
     }
 }
 
-void CountAnsweredItem(TolvaneMenu& MenuBar, std::span<AnswerItem* const> Items, int Index, bool Correct,
-                       bool MoveOn) {
-    if (!IsItem(Items, Index)) return;
-    MoveFocusOn(Items, Index, MoveOn);
-    CountOnce(MenuBar, *Items[Index], Correct);
+void CountAnsweredItem(TolvaneMenu& MenuBar, ItemAndNext Answered, bool Correct, bool MoveOn) {
+    if (Answered.Item == nullptr) return;
+    MoveFocusOn(Answered, MoveOn);
+    CountOnce(MenuBar, *Answered.Item, Correct);
 }
 
 void CountOnce(TolvaneMenu& MenuBar, AnswerItem& Item, bool Correct) {

@@ -3,8 +3,6 @@
 #include <QFrame>
 #include <QLineEdit>
 
-#include <vector>
-
 #include "common/mdlError.h"
 #include "controls/SafeFocus.h"
 #include "controls/UcFindLetter.h"
@@ -74,6 +72,5 @@ void frmFindLetter::ShowFirstPage() {
 short frmFindLetter::TopButton() const { return WordGames::TopButton; }
 
 void frmFindLetter::Letter_Solved(int Index, short Success, bool MoveOn) {
-    const std::vector<AnswerItem*> items(Letter_.begin(), Letter_.end());
-    CountResult(items, Index - 1, Success, MoveOn);
+    CountResult(Letter_, Index - 1, Success, MoveOn);
 }

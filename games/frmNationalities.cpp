@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLineEdit>
 
-#include <vector>
+#include <ranges>
 
 #include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
@@ -36,7 +36,7 @@ const TableColumns& ColumnsOf(const QString& Theme) {
 
 } // namespace
 
-frmNationalities::frmNationalities() : ExerciseScreenBase({"frmNationalities", "ID: list."}) {}
+frmNationalities::frmNationalities() : ExerciseScreenBase({.Name = "frmNationalities"}) {}
 
 void frmNationalities::LayOut() {
     frmHider_ = NewItemFrame(this, QStringLiteral("frmHider"));
@@ -60,18 +60,17 @@ void frmNationalities::LayOut() {
     frmHider_->hide();
 }
 
-void frmNationalities::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+void frmNationalities::BeforeLoading() {
     frmHider_->hide();
-    const TableColumns& columns = ColumnsOf(Section);
+    const TableColumns& columns = ColumnsOf(Theme());
     UcNationalities* header = rows_.first();
     header->setPresent(QString::fromLatin1(columns.Titles[0]));
     header->setSolution2(QString::fromLatin1(columns.Titles[1]));
     header->setSolution(QString::fromLatin1(columns.Titles[2]));
     header->setIsHeader(true);
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
-    header2()->setLeftText(QString::fromLatin1(columns.IdPrefix) + QString::number(CatalogueRow().UnitID) + "." +
-                           QString::number(CatalogueRow().ExerciseID));
 }
+
+QString frmNationalities::IdPrefix() const { return QString::fromLatin1(ColumnsOf(Theme()).IdPrefix); }
 
 void frmNationalities::FillInDetails(platform::Recordset& Rows) {
     const TableColumns& columns = ColumnsOf(Theme());
@@ -110,6 +109,6 @@ void frmNationalities::ShowFirstPage() {
 }
 
 void frmNationalities::Nationalities_Solved(int Index, bool Success, bool MoveOn) {
-    const std::vector<AnswerItem*> items(rows_.begin() + 1, rows_.end());
-    CountAnswer(items, Index - 1, Success, MoveOn);
+    // Row 0 is the header row.
+    CountAnswer(std::views::drop(rows_, 1), Index - 1, Success, MoveOn);
 }

@@ -19,15 +19,16 @@ public:
 
     frmNationalities();
 
-    // Also titles the columns and sets the identifier by the theme.
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
-
     QFrame* frmHider() const { return frmHider_; }
     // Row Index: 0 the header row, 1 to 10 the items; nullptr outside.
     UcNationalities* Nationalities(int Index) const { return rows_.value(Index); }
 
 protected:
     void LayOut() override;
+    // Titles the columns by the theme.
+    void BeforeLoading() override;
+    // By the theme.
+    QString IdPrefix() const override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override;

@@ -3,8 +3,6 @@
 #include <QFrame>
 #include <QLineEdit>
 
-#include <vector>
-
 #include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
 #include "controls/TolvaneMenu.h"
@@ -25,7 +23,7 @@ constexpr int kFrameExtraWidthPx = 60;
 
 } // namespace
 
-frmShortDrill::frmShortDrill() : ExerciseScreenBase({"frmShortDrill", "ID: ukn."}) {}
+frmShortDrill::frmShortDrill() : ExerciseScreenBase({.Name = "frmShortDrill"}) {}
 
 void frmShortDrill::LayOut() {
     framePastWord_ = NewItemFrame(this, QStringLiteral("framePastWord"));
@@ -48,13 +46,12 @@ void frmShortDrill::LayOut() {
                                              kFrameHeightPx)));
 }
 
-void frmShortDrill::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
+void frmShortDrill::BeforeLoading() {
     framePastWord_->hide();
     unchangedButton_ = Menu()->Locked();
-    ExerciseScreenBase::SetData(ExName, Section, SpecialString);
-    header2()->setLeftText(ShortDrillRows::IdPrefix(Section) + QString::number(CatalogueRow().UnitID) + "." +
-                           QString::number(CatalogueRow().ExerciseID));
 }
+
+QString frmShortDrill::IdPrefix() const { return ShortDrillRows::IdPrefix(Theme()); }
 
 void frmShortDrill::FillInDetails(platform::Recordset& Rows) {
     for (UCpast* item : Past_) item->hide();
@@ -81,6 +78,5 @@ void frmShortDrill::ShowFirstPage() {
 short frmShortDrill::TopButton() const { return ShortDrillRows::TopButton(Theme()).value_or(unchangedButton_); }
 
 void frmShortDrill::Past_Solved(int Index, short Success, bool MoveOn) {
-    const std::vector<AnswerItem*> items(Past_.begin(), Past_.end());
-    CountResult(items, Index - 1, Success, MoveOn);
+    CountResult(Past_, Index - 1, Success, MoveOn);
 }

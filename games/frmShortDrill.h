@@ -15,9 +15,6 @@ class frmShortDrill : public ExerciseScreenBase {
 public:
     frmShortDrill();
 
-    // Also sets the identifier by the theme ("ID:voc." for vocabulary, "ID: ukn." for a theme of no drill).
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
-
     QFrame* framePastWord() const { return framePastWord_; }
     // Item Index, 1 to 20.
     UCpast* Past(int Index) const { return Past_.value(Index - 1); }
@@ -28,6 +25,9 @@ public:
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
+    // By the theme ("ID:voc." for vocabulary, "ID: ukn." for a theme of no drill).
+    QString IdPrefix() const override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override;

@@ -8,7 +8,10 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <vector>
+
+#include <QList>
 
 namespace {
 
@@ -104,6 +107,26 @@ TEST_F(CountAnsweredItemTest, AnIndexOutsideTheItemsOrAMissingItemChangesNothing
     Report(3, true, true);
     EXPECT_EQ(bar.Ok(), 1) << "item 3 is no longer the last element";
     EXPECT_FALSE(focused.has_value()) << "the missing next item takes no focus";
+}
+
+TEST_F(CountAnsweredItemTest, AnyRangeOfItemPointersIsCountedWhereItsIndexPoints) {
+    // A screen's own controls, not AnswerItem pointers, past a first element that is no item.
+    QList<FakeItem*> controls;
+    for (FakeItem& item : items) controls.append(&item);
+    const auto answerItems = std::views::drop(controls, 1);
+
+    mdlExercises::CountAnsweredItem(bar, answerItems, 0, false, true);
+    EXPECT_TRUE(items[1].counted);
+    EXPECT_FALSE(items[0].counted);
+    EXPECT_EQ(bar.Mistakes(), 1);
+    EXPECT_EQ(focused, 2) << "the item after it in the range";
+
+    focused.reset();
+    mdlExercises::CountAnsweredItem(bar, answerItems, 2, true, true);
+    EXPECT_TRUE(items[3].counted);
+    EXPECT_EQ(focused, 3) << "the last of the range keeps the focus";
+    mdlExercises::CountAnsweredItem(bar, answerItems, 3, true, true);
+    EXPECT_EQ(bar.Ok(), 1) << "index 3 is past the end of the range";
 }
 
 TEST_F(CountAnsweredItemTest, CountersStopAtTheirLargestValue) {

@@ -109,6 +109,19 @@ protected:
     }
 };
 
+// A drill whose identifier prefix follows the theme and that notes its step before loading.
+class ThemedDrillScreen : public DrillScreen {
+public:
+    QStringList stepsBeforeLoading;
+
+protected:
+    void BeforeLoading() override {
+        // What the earlier exercise filled is still there, and the new theme already is.
+        stepsBeforeLoading << Theme() + ": " + filled.join(",");
+    }
+    QString IdPrefix() const override { return "ID: " + Theme().left(2).toLower() + "."; }
+};
+
 class ExerciseScreenTest : public exertest::ScreenTest {
 protected:
     ExerciseScreenTest() : ScreenTest(ExerciseScreenBaseContentSql()) {}
@@ -171,6 +184,20 @@ TEST_F(ExerciseScreenTest, SetDataTakesTheExerciseWithItsTitlesAndCountersAtZero
     EXPECT_EQ(screen->CurrentReference(), "");
     EXPECT_FALSE(screen->lblLoad()->isHidden()) << "Loading ... shows again until the next tick";
     EXPECT_TRUE(seams.MessageBoxes().empty());
+}
+
+TEST_F(ExerciseScreenTest, AScreenGivesItsOwnPrefixAndStepBeforeLoading) {
+    auto* screen = ShowScreen(new ThemedDrillScreen());
+    screen->SetData("Don't stop", "Grammar");
+    EXPECT_EQ(screen->header2()->LeftText(), "ID: gr.3.2");
+    screen->SetData("Second round", "GRaMMAR");
+    EXPECT_EQ(screen->header2()->LeftText(), "ID: gr.3.5");
+    EXPECT_EQ(screen->stepsBeforeLoading, (QStringList{"Grammar: ", "GRaMMAR: first,second,third"}));
+    EXPECT_EQ(screen->filled, (QStringList{"earlier", "later"}));
+
+    // The step runs even when the exercise then fails to load.
+    EXPECT_ANY_THROW(screen->SetData("Nowhere", "Grammar"));
+    EXPECT_EQ(screen->stepsBeforeLoading.size(), 3);
 }
 
 TEST_F(ExerciseScreenTest, TheFirstTickAfterSetDataFinishesTheDisplayOnce) {

@@ -1,7 +1,7 @@
 -- The texts of the error-correction screen (layout 'errorCorrection'): one row a line of the text, in Key
 -- order. Question holds the line; Solution the word the learner types for it: the extra word of the line,
--- the missing word of a gap or the formed word; "0" for a line that is
--- right as it stands, "-1" for a line without a task (a heading), whose answer side is covered.
+-- the missing word of a gap or the formed word; "0" for a line that is right as it stands, "-1" for a line
+-- without a task (a heading), whose answer side is covered.
 -- In the exam parts, lines 2 and 3 are the worked examples and every line after them is a scored question,
 -- so an exam part ends with a question, never with a line without a task.
 -- The line of an extra word holds that word with a blank before it, first where it stands wrong, so that
