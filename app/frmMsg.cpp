@@ -193,6 +193,7 @@ platform::MsgButton frmMsg::Show(const platform::MessageBoxRequest& request) {
     box->setTitle(request.title);
     box->lclResize();
     box->ShowButtons(request.yes, request.no, request.cancel);
+    if (request.focusNo && request.no) box->buttons_[2]->setFocus();
 
     return box.exec() ? platform::MsgButton(box->rtrn) : platform::MsgCancel;
 }

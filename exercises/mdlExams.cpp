@@ -107,19 +107,24 @@ void FetchFrontAnswers(FailureReport report) {
 QString ScoreAndSave(FailureReport report) {
     const ExamResult stored = gExamResult;
     QString points;
+    bool scored = false;
     try {
         gCurrentPaper->Check();
         points = ScoreText(*gCurrentPaper);
         StorePoints(gExamResult, gCurrentPaper->PaperNr(), gCurrentPaper->CountPoints());
         if (IsExamComplete(gExamResult)) gExamResult.ExamDate = platform::Now();
+        scored = true;
         SaveExamResult(gExamResult);
         return "Your result has been stored.\r\n\r\n" + points;
     } catch (...) {
         gExamResult = stored;
         report(kEndPaperProcedure, mdlError::LineDetail());
-        const QString told = "Your result of this paper could not be stored: Tolvane could not write it to your "
-                             "learner data file. Make sure the disk that holds it has free space and that the "
-                             "file may be written; the error report has the details.";
+        const QString told =
+            scored ? "Your result of this paper could not be stored: Tolvane could not write it to your learner "
+                     "data file. Make sure the disk that holds it has free space and that the file may be "
+                     "written; the error report has the details."
+                   : "Your result of this paper could not be scored, so nothing was stored; the error report has "
+                     "the details.";
         return points.isEmpty() ? told : told + "\r\n\r\n" + points;
     }
 }
@@ -146,7 +151,7 @@ void EndPaper(bool askFirst) {
     } done;
 
     if (askFirst) {
-        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {}, {.yes = true, .no = true}) !=
+        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {}, {.yes = true, .no = true, .focusNo = true}) !=
             platform::MsgYes) {
             return;
         }

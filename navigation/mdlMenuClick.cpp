@@ -491,7 +491,7 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
     }
     const QString name = gCurrentUser;
     if (mdlCommon::ShowMessage(owner, "Would you really like to delete user " + name + "?", {},
-                               {.yes = true, .no = true}) != platform::MsgYes) {
+                               {.yes = true, .no = true, .focusNo = true}) != platform::MsgYes) {
         return;
     }
     const bool deleted = mdlUser::DeleteUser(name);

@@ -21,10 +21,13 @@ namespace platform {
 enum MsgButton : int { MsgYes = 0, MsgCancel = 1, MsgOK = MsgCancel, MsgNo = 2 };
 
 // The buttons a box shows besides the lone "OK", named where the box is asked for: {.yes = true, .no = true}.
+// focusNo puts the focus on "No" instead of "Yes", for a question whose Yes deletes or ends something, so that
+// a stray Enter does not.
 struct MsgButtons {
     bool yes = false;
     bool no = false;
     bool cancel = false;
+    bool focusNo = false;
 };
 
 struct MessageBoxRequest : MsgButtons {

@@ -149,6 +149,16 @@ TEST_F(MessageBox, EnterOnTheFocusedButtonPressesIt) {
     }
 }
 
+TEST_F(MessageBox, AQuestionThatDeletesOrEndsPutsTheFocusOnNoSoEnterAnswersNo) {
+    WhenShown([](frmMsg& box) {
+        EXPECT_EQ(box.focusWidget(), box.cmdButton(platform::MsgNo));
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(mdlCommon::ShowMessage(nullptr, "Would you really like to delete user Ann?", {},
+                                     {.yes = true, .no = true, .focusNo = true}),
+              platform::MsgNo);
+}
+
 TEST_F(MessageBox, EscapeAnswersAsTheClosePictureWhateverHasTheFocus) {
     const struct {
         bool yes, no, cancel;
