@@ -55,7 +55,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Use of English', 1, 2, 'Mixed Choice Test 2', 'Choose the best answer.', 'Multiple Choice', 2, 143, 0),
   ('Use of English', 11, 1, 'Cloze - Festivals', 'Choose the word that fits each gap.', 'multiCloze', 1, 143, 0),
   ('Use of English', 12, 1, 'Open Cloze - City Life', 'Write one word for each gap.', 'errorCorrection', 1, 143, 0),
-  ('Use of English', 13, 1, 'Transformations Practice', 'Use the word in capitals to say the same in the second sentence.', 'sentences', 1, 143, 0),
+  ('Use of English', 13, 1, 'Transformations Practice', 'Complete the second sentence using the word in capitals.', 'sentences', 1, 143, 0),
   ('Use of English', 14, 1, 'Extra Words in a Letter', 'Find the extra word in each line; type - when the line is right.', 'errorCorrection', 1, 143, 0),
   ('Use of English', 15, 1, 'Word Formation - Science', 'Form a word from the word in capitals.', 'errorCorrection', 1, 50, 0),
 

@@ -152,7 +152,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7304, 7, 3, 4, 'Have you finished your essay? - No, not ___.', 'yet', NULL, NULL, NULL),
   (7305, 7, 3, 5, 'The phone rang ___ I was having a shower.', 'while', 'when', 'as; whilst', 'The missing word joins a short action to a longer one that was in progress.'),
   (7306, 7, 3, 6, 'I''ll wait here ___ you come back.', 'until', 'till', NULL, 'The waiting goes on up to the moment you come back.'),
-  (7307, 7, 3, 7, 'Where did you go ___ last Saturday?', '0', NULL, NULL, 'Last Saturday needs no preposition: type -.'),
+  (7307, 7, 3, 7, 'What did you do ___ last Saturday?', '0', NULL, NULL, 'Last Saturday needs no preposition: type -.'),
   (7308, 7, 3, 8, 'I haven''t seen her ___ we left school.', 'since', NULL, NULL, NULL),
   (7309, 7, 3, 9, 'How long ___ did you move to this town?', 'ago', NULL, NULL, NULL),
   (7310, 7, 3, 10, 'I have read three chapters of the book so ___.', 'far', NULL, NULL, 'The time expression means up to now and goes with the present perfect.'),

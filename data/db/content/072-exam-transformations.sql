@@ -19,7 +19,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Quest, Solution) VALU
   -- Exam 2.
   (9602, 13, 12, 2, 'It is too cold to swim. (WARM) It is not ___ swim.', 'warm enough to'),
   (9603, 13, 12, 3, 'Could you open the door? (MIND) Would you ___ the door?', 'mind opening'),
-  (9604, 13, 12, 4, 'I have not been to Rome before. (FIRST) It is the ___ been to Rome.', 'first time I have;first time I''ve;first time that I have;first time that I''ve;first time I have ever;first time I''ve ever;first time that I have ever;first time that I''ve ever'),
+  (9604, 13, 12, 4, 'I have not been to Rome before. (FIRST) It is the ___ been to Rome.', 'first time I have;first time I''ve;first time that I have;first time that I''ve;first time I have ever;first time I''ve ever'),
   (9605, 13, 12, 5, 'They will build a new bridge. (BE) A new bridge ___ built.', 'will be;is going to be'),
   (9606, 13, 12, 6, 'I did not go because I was ill. (IF) I would have gone ___ ill.', 'if I had not been;if I hadn''t been'),
   (9607, 13, 12, 7, 'Paul is too young to drive. (OLD) Paul is not ___ drive.', 'old enough to'),
