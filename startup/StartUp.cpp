@@ -109,7 +109,6 @@ int Main(int argc, char** argv) {
     }
     FontWarmUp fonts;
     QApplication app(argc, argv);
-    fonts.ApplicationReady();
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
@@ -118,6 +117,8 @@ int Main(int argc, char** argv) {
     const EndSignals endSignals(StartUp::EndRun);
     const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
+    // Only the copy that runs fills Qt's font list; a second copy ends without it.
+    fonts.ApplicationReady();
 
     platform::InstallFontSubstitutions();
     platform::Randomize();
