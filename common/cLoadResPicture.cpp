@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <utility>
 
@@ -60,4 +61,12 @@ QSize cLoadResPicture::PictureSize(const QString& ID, const QString& Format) con
     const QSize size = reader.size();
     if (!size.isValid()) failInvalid();
     return size;
+}
+
+std::unique_ptr<QSvgRenderer> cLoadResPicture::LoadVectorPicture(const QString& ID, const QString& Format) const {
+    const Resource resource = find(ID, Format);
+    if (resource.decoder != "svg") return nullptr;
+    auto drawing = std::make_unique<QSvgRenderer>(resource.bytes);
+    if (!drawing->isValid()) failInvalid();
+    return drawing;
 }

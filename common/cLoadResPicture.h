@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 // Turns a picture kept among a module's resources into a picture a control can show. Each deliverable
 // creates it with its own module name ("Tolvane-Zedu", "tvObjDemo") and so reads its own pictures, which
 // it keeps as Qt resources under ":/<module>/<type>/<number or name>", with or without a picture file
@@ -22,6 +26,9 @@ public:
     QPixmap LoadResPicture(const QString& ID, const QString& Format) const;
     // The picture's size without drawing it, with the same errors.
     QSize PictureSize(const QString& ID, const QString& Format) const;
+    // A picture kept as a vector drawing (.svg), read to be drawn at paint time; null for a picture of any
+    // other kind. The same errors.
+    std::unique_ptr<QSvgRenderer> LoadVectorPicture(const QString& ID, const QString& Format) const;
 
 private:
     struct Resource {
