@@ -132,7 +132,7 @@ bool UcNationalities::BoxKey(const QKeyEvent& key) {
     if (txtSolution_->text().isEmpty()) {
         txtSolution_->setFocus();
     } else {
-        check(ItemCheckCycle::CheckMode);
+        check(ItemCheckCycle::Mode::Check);
     }
     return true;
 }
@@ -144,7 +144,7 @@ bool UcNationalities::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtSolution_) {
         if (event->type() == QEvent::KeyPress && IsCheckKey(*static_cast<QKeyEvent*>(event))) {
-            check(ItemCheckCycle::CheckMode);
+            check(ItemCheckCycle::Mode::Check);
             return true;
         }
         if (event->type() == QEvent::FocusIn) {
