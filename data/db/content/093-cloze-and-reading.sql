@@ -18,7 +18,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
   (110103, 11, 1, 3, 'It (2) ____ place on the last Saturday of August, when the days', '3', 'makes', 'holds', 'takes', 'gives', 'The fixed phrase is: take place.'),
   (110104, 11, 1, 4, 'are still warm but the evenings have (3) ____ to grow shorter.', '4', 'begin', 'began', 'beginning', 'begun', 'Present perfect: have + past participle.'),
   (110105, 11, 1, 5, 'Weeks before the night, families (4) ____ paper lanterns at home,', '2', 'do', 'make', 'take', 'have', 'We make things with our hands.'),
-  (110106, 11, 1, 6, 'and children compete to see (5) ____ can paint the brightest one.', '3', 'which', 'whose', 'who', 'what', 'Ask about a person as the subject.'),
+  (110106, 11, 1, 6, 'and children compete to see (5) ____ can paint the brightest one.', '3', 'whom', 'whose', 'who', 'what', 'Ask about a person as the subject.'),
   (110107, 11, 1, 7, 'As the sun goes down, the lanterns are (6) ____ one by one', '1', 'lit', 'burnt', 'fired', 'shone', 'Light - lit - lit.'),
   (110108, 11, 1, 8, 'and carried through the narrow streets (7) ____ the river.', '2', 'among', 'towards', 'against', 'between', 'Movement in the direction of something.'),
   (110109, 11, 1, 9, 'Musicians play old songs that (8) ____ been sung there for ages,', '4', 'has', 'was', 'are', 'have', 'Songs is plural.'),
@@ -121,7 +121,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221105, 22, 11, 5, 'as a cinema during the week and a theatre (4) ____ weekends.', '2', 'in', 'at', 'by', 'for', NULL),
   (221106, 22, 11, 6, 'Volunteers sell the tickets, so prices are (5) ____ low.', '2', 'keep', 'kept', 'keeping', 'keeps', 'Passive: are + past participle.'),
   (221107, 22, 11, 7, 'The first film they showed was the (6) ____ one the cinema', '1', 'same', 'similar', 'like', 'equal', 'The same one: not a different one.'),
-  (221108, 22, 11, 8, 'had shown when it first opened (7) ____ a hundred years ago,', '1', 'nearly', 'near', 'close', 'almost of', NULL),
+  (221108, 22, 11, 8, 'had shown when it first opened (7) ____ a hundred years ago,', '1', 'nearly', 'nearby', 'close', 'almost of', NULL),
   (221109, 22, 11, 9, 'and (8) ____ seat in the house was taken.', '2', 'all', 'every', 'both', 'each of', 'Every + singular noun.');
 
 -- Part 3 (unit 23): a longer text with questions.
