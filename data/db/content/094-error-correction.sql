@@ -85,7 +85,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9563, 15, 11, 3, 'It is a (00) ..... event for the whole family.   WONDER   Example: wonderful', 'wonderful'),
   (9564, 15, 11, 4, 'This year there was a (1) ..... for the best cake.   COMPETE', 'competition'),
   (9565, 15, 11, 5, 'The (2) ..... was an old farmer from the next valley.   WIN', 'winner'),
-  (9566, 15, 11, 6, 'Some of the cakes looked quite (3) ......   ATTRACT', 'attractive'),
+  (9566, 15, 11, 6, 'The cakes looked so (3) ..... that people took photos of them.   ATTRACT', 'attractive'),
   (9567, 15, 11, 7, 'The band played with great (4) ......   ENTHUSIAST', 'enthusiasm'),
   (9568, 15, 11, 8, 'Sadly, the weather was (5) ..... cold in the evening.   USUAL', 'unusually'),
   (9569, 15, 11, 9, 'Many people left early, which was a (6) ......   DISAPPOINT', 'disappointment'),
