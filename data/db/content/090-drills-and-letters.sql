@@ -90,7 +90,7 @@ INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol
   (33101, 33, 1, 1, 'Once ___ a time', 'upon', NULL, NULL, NULL),
   (33102, 33, 1, 2, 'at long ___', 'last', NULL, NULL, NULL),
   (33103, 33, 1, 3, 'day by ___', 'day', NULL, NULL, NULL),
-  (33104, 33, 1, 4, '___ long', 'before', NULL, NULL, NULL),
+  (33104, 33, 1, 4, '___ long (soon)', 'before', NULL, NULL, NULL),
   (33105, 33, 1, 5, 'all of a ___', 'sudden', NULL, NULL, NULL),
   (33106, 33, 1, 6, 'sooner or ___', 'later', NULL, NULL, NULL),
   (33107, 33, 1, 7, 'now and ___', 'then', 'again', NULL, NULL),
