@@ -37,7 +37,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
 -- Reading, unit 22 "Gapped Texts": the practice cloze.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (220101, 22, 1, 1, 'For thirty years Tomas Brenn lived (0) ____ on a rock', '1', 'alone', 'lonely', 'only', 'single', NULL),
-  (220102, 22, 1, 2, 'three miles off the coast, looking (1) ____ the lighthouse.', '2', 'for', 'after', 'at', 'into', 'Look after: take care of.'),
+  (220102, 22, 1, 2, 'three miles off the coast, looking (1) ____ the lighthouse.', '2', 'for', 'after', 'forward', 'into', 'Look after: take care of.'),
   (220103, 22, 1, 3, 'Every evening he climbed the (2) ____ stairs to the lamp room', '2', 'hundreds', 'hundred', 'hundredth', 'hundreds''', 'A number before a noun takes no -s.'),
   (220104, 22, 1, 4, 'and cleaned the great glass lens (3) ____ it shone.', '1', 'until', 'since', 'unless', 'during', 'Up to the time when.'),
   (220105, 22, 1, 5, 'Storms often cut him off from the land for weeks (4) ____ a time,', '3', 'in', 'on', 'at', 'by', 'The phrase is: at a time.'),
