@@ -15,7 +15,7 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3
   (1204, 1, 2, 4, 'straight hair', 'curly, curly hair', 'wavy, wavy hair', NULL, NULL),
   (1205, 1, 2, 5, 'dark hair', 'fair, fair hair', 'blond, blond hair', 'blonde, blonde hair', 'light, light hair'),
   (1206, 1, 2, 6, 'long hair', 'short, short hair', NULL, NULL, NULL),
-  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking, nice looking', 'attractive, gorgeous'),
+  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking, nice looking', 'attractive, gorgeous, lovely'),
   (1208, 1, 2, 8, 'neat', 'untidy', 'messy', 'scruffy', 'unkempt, sloppy'),
   (1209, 1, 2, 9, 'pale skin', 'tanned, tanned skin', 'dark, dark skin', 'suntanned, suntanned skin, sun-tanned, sun-tanned skin', 'brown, brown skin, tan, tan skin'),
   (1210, 1, 2, 10, 'smooth skin', 'rough, rough skin', 'wrinkled, wrinkled skin', 'wrinkly, wrinkly skin', NULL),
