@@ -167,7 +167,11 @@ void UcErrorCorrection::check(Button button) {
     if (alive && examMode_) setAnswerColour(Palette::Navy);
 }
 
-void UcErrorCorrection::AnsweredRight(ItemState) {
+void UcErrorCorrection::setBoxText(const QString& Text) {
+    if (!examMode_ || Text != BoxText()) TypedAnswerItem::setBoxText(Text);
+}
+
+void UcErrorCorrection::ShowSolved() {
     setBoxText(RevealedText());
     SolutionShown();
 }
@@ -175,11 +179,6 @@ void UcErrorCorrection::AnsweredRight(ItemState) {
 void UcErrorCorrection::SolutionShown() {
     setAnswerColour(Palette::Grey);
     HighlightWord();
-}
-
-void UcErrorCorrection::CheckedWhileLocked() {
-    setBoxText(ShownSolution());
-    SolutionShown();
 }
 
 void UcErrorCorrection::HighlightWord() {

@@ -80,11 +80,17 @@ protected:
     // In an exam the box keeps what was typed: the solution in its place would tell a right answer, and a
     // list of alternatives would be scored as the answer.
     QString RevealedText() const override { return examMode_ ? BoxText() : ShownSolution(); }
-    void AnsweredRight(ItemState from) override;
+    // In an exam the text the box already holds is not written again: that would move the caret to the
+    // start and empty the undo history after a right answer only.
+    void setBoxText(const QString& Text) override;
+    void AnsweredRight(ItemState) override { ShowSolved(); }
     void SolutionShown() override;
-    void CheckedWhileLocked() override;
+    // Only a line outside an exam shows the Right picture and is locked: the box shows the solution.
+    void CheckedWhileLocked() override { ShowSolved(); }
 
 private:
+    // Puts the solution, or in an exam what was typed, into the box and shows the line solved.
+    void ShowSolved();
     // What the box shows once the line is solved: "-" for a right line, else the solution's display text.
     QString ShownSolution() const;
     void setAnswerColour(long Colour);
