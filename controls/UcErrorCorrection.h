@@ -25,7 +25,7 @@ class UcErrorCorrection : public TypedAnswerItem {
 public:
     // What check is asked to do: the status picture shows the solution; the keys check the typed word;
     // ShowRight puts the solution in as if it had been typed right, without an event and without a change
-    // of state. Hosts pass the numbers; any other number checks the typed word.
+    // of state.
     enum class Button : short {
         ShowSolution = 0,
         CheckTyped = 1,
