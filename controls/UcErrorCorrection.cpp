@@ -25,11 +25,6 @@ const ControlRegistration<UcErrorCorrection> UcErrorCorrectionRegistration("UcEr
 // The marked word is the only red of the library.
 constexpr long MarkRed = 255;
 
-constexpr ItemCheckCycle::Rules Rules{.RaisesAgainWhenCorrected = true,
-                                      .KeepsFocusWhenRaisedAgain = true,
-                                      .WhiteWhenSolved = false,
-                                      .SelectsWrongAnswer = false};
-
 const QString FontTag = QStringLiteral("<csm>");
 const QString TaggedFont = QStringLiteral("Comic Sans MS");
 const QString LineFont = QStringLiteral("Verdana");
@@ -55,7 +50,7 @@ QLabel* NewLabel(QWidget* parent, long colour, const QRect& place) {
 } // namespace
 
 UcErrorCorrection::UcErrorCorrection(QWidget* parent)
-    : TypedAnswerItem(QSize(688, 24), QRect(660, 1, 27, 22), 0, Rules, parent),
+    : TypedAnswerItem(QSize(688, 24), QRect(660, 1, 27, 22), 0, CheckRules, parent),
       lblPresent_(NewLabel(this, Palette::Navy, QRect(2, 3, 550, 19))),
       lblHighLight_(NewLabel(this, MarkRed, QRect(2, 3, 0, 19))), txtSolution_(NewAnswerLine(this)),
       pctHider_(new QWidget(this)) {

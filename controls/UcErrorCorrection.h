@@ -31,6 +31,12 @@ public:
         CheckTyped = 1,
         ShowRight = 99,
     };
+    // A check after the solution was shown raises Solved(False, False) again and leaves the focus on the
+    // line; a wrong word is not selected.
+    static constexpr ItemCheckCycle::Rules CheckRules{.RaisesAgainWhenCorrected = true,
+                                                      .KeepsFocusWhenRaisedAgain = true,
+                                                      .WhiteWhenSolved = false,
+                                                      .SelectsWrongAnswer = false};
 
     explicit UcErrorCorrection(QWidget* parent = nullptr);
 

@@ -16,10 +16,6 @@ using platform::BgrColor;
 
 namespace {
 
-// A right word can be checked and shown again; a word checked after its solution was shown raises nothing.
-constexpr ItemCheckCycle::Rules LetterWordRules{
-    .LockedOnceRight = false, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
-
 const QRect NumberBack(1, 1, 28, 22);
 const QRect NumberLabel(1, 3, 28, 19);
 constexpr int BoxTop = 1;
@@ -154,7 +150,7 @@ void WordAssociationItem::Close(UcLetter* box) {
 
 void WordAssociationItem::check(ItemCheckCycle::Mode mode) {
     using ItemCheckCycle::Outcome;
-    const ItemCheckCycle::Step step = ItemCheckCycle::Next(LetterWordRules, state_, false, mode,
+    const ItemCheckCycle::Step step = ItemCheckCycle::Next(CheckRules, state_, false, mode,
                                                            [this] { return LetterBoxWord::IsRight(Boxes(), solution_); });
     if (step.What == Outcome::Nothing || step.What == Outcome::PutBack) {
         return;

@@ -24,6 +24,11 @@ class WordAssociationItem : public ControlBase, public AnswerItem {
     Q_OBJECT
 
 public:
+    // A right word can be checked and shown again; a word checked after its solution was shown raises
+    // nothing.
+    static constexpr ItemCheckCycle::Rules CheckRules{
+        .LockedOnceRight = false, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
+
     bool Counted() const override { return counted_; }
     void setCounted(bool Counted) override { counted_ = Counted; }
     bool Visible() const override { return ControlBase::Visible(); }

@@ -18,9 +18,6 @@ namespace {
 
 constexpr auto JointPictureType = "WORDPUZZLE";
 
-// A tile dropped after the solution was shown is checked again.
-constexpr ItemCheckCycle::Rules PuzzleRowRules{.ChecksWhenCorrected = true, .SelectsWrongAnswer = false};
-
 constexpr int NumberLeft = 1;
 constexpr int NumberWidth = 28;
 constexpr int ClueBackLeft = 30;
@@ -103,7 +100,7 @@ void WordPuzzleRow::FillSlot() {
 void WordPuzzleRow::ShowResult(ItemCheckCycle::Mode mode, short Index, bool fits) {
     using ItemCheckCycle::Outcome;
     const ItemCheckCycle::Step step =
-        ItemCheckCycle::Next(PuzzleRowRules, state_, cell_->Picture() == ItemState::Right, mode, [fits] { return fits; });
+        ItemCheckCycle::Next(CheckRules, state_, cell_->Picture() == ItemState::Right, mode, [fits] { return fits; });
     if (step.What == Outcome::Nothing) {
         return;
     }

@@ -23,6 +23,8 @@ class WordPuzzleRow : public ControlBase {
 public:
     // The tile index that Solved reports when the solution was shown with the "?".
     static constexpr short RevealIndex = 99;
+    // A tile dropped after the solution was shown is checked again.
+    static constexpr ItemCheckCycle::Rules CheckRules{.ChecksWhenCorrected = true, .SelectsWrongAnswer = false};
 
     // False until the screen has scored the row; the screen sets it.
     bool Counted() const { return counted_; }

@@ -1,4 +1,7 @@
 #include "controls/ItemCheckCycle.h"
+#include "controls/UcErrorCorrection.h"
+#include "controls/WordAssociationItem.h"
+#include "controls/WordPuzzleRow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +18,9 @@ constexpr Rules PastForm{};
 constexpr Rules Translation{.LockedOnceRight = false, .WhiteWhenSolved = true};
 constexpr Rules GapSentence{.RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
 
-constexpr Rules ErrorLine{.RaisesAgainWhenCorrected = true,
-                          .KeepsFocusWhenRaisedAgain = true,
-                          .WhiteWhenSolved = false,
-                          .SelectsWrongAnswer = false};
-constexpr Rules LetterWord{.LockedOnceRight = false, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
-constexpr Rules PuzzleRow{.ChecksWhenCorrected = true, .SelectsWrongAnswer = false};
+constexpr Rules ErrorLine = UcErrorCorrection::CheckRules;
+constexpr Rules LetterWord = WordAssociationItem::CheckRules;
+constexpr Rules PuzzleRow = WordPuzzleRow::CheckRules;
 
 constexpr ItemCheckCycle::Mode ItemCheckCycleReveal = ItemCheckCycle::Mode::Reveal;
 constexpr ItemCheckCycle::Mode Check = ItemCheckCycle::Mode::Check;
