@@ -3,8 +3,6 @@
 #include <QFrame>
 #include <QMouseEvent>
 
-#include <ranges>
-
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "common/TrimBlanks.h"
@@ -90,12 +88,12 @@ void frmErrorCorrection::LayOut() {
     setMouseTracking(true);
 }
 
-std::unique_ptr<UcErrorCorrection> frmErrorCorrection::NewLine(int Index) {
-    auto line = std::make_unique<UcErrorCorrection>(frmHider_);
+UcErrorCorrection* frmErrorCorrection::NewLine(int Index) {
+    auto* line = new UcErrorCorrection(frmHider_);
     line->setObjectName(QStringLiteral("errCorr%1").arg(Index));
-    connect(line.get(), &UcErrorCorrection::Solved, this,
+    connect(line, &UcErrorCorrection::Solved, this,
             [this, Index](bool Success, bool MoveOn) { errCorr_Solved(Index, Success, MoveOn); });
-    connect(line.get(), &UcErrorCorrection::Activated, this,
+    connect(line, &UcErrorCorrection::Activated, this,
             [this](short ReferenceID) { setCurrentReference(QString::number(ReferenceID)); });
     return line;
 }
@@ -106,7 +104,7 @@ void frmErrorCorrection::LoadControls() {
         mnTV(1)->setMenuLayer(1);
         const bool exam = mdlExams::GetExamState().IsActive;
         for (int i = 1; i <= MostLines; ++i) {
-            std::unique_ptr<UcErrorCorrection>& line = lines_[std::size_t(i - 1)];
+            UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
             if (line) {
                 line->Clean();
             } else {
@@ -147,7 +145,11 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
         }
     });
     // The lines past the text are gone for the rest of the screen's life.
-    for (int i = lineCount_ + 1; i <= MostLines; ++i) lines_[std::size_t(i - 1)].reset();
+    for (int i = lineCount_ + 1; i <= MostLines; ++i) {
+        UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
+        delete line;
+        line = nullptr;
+    }
 }
 
 void frmErrorCorrection::PlaceRule(QWidget* rule, const QRect& place) {
@@ -216,8 +218,7 @@ QList<ExerciseScreenBase::ExamSlot> frmErrorCorrection::ExamSlots() {
 
 void frmErrorCorrection::errCorr_Solved(int Index, bool Success, bool MoveOn) {
     mdlError::Guarded(kProcedure + "errCorr_Solved", mdlError::LineDetail(),
-                      [&] { CountAnswer(lines_ | std::views::transform(&std::unique_ptr<UcErrorCorrection>::get),
-                                        Index - 1, Success, MoveOn); });
+                      [&] { CountAnswer(lines_, Index - 1, Success, MoveOn); });
 }
 
 void frmErrorCorrection::mouseMoveEvent(QMouseEvent* event) {
