@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr int kFrameLeftPx = 205;
-constexpr int kFrameGapPx = 40;
-constexpr int kFrameExtraHeightPx = 108;
-constexpr int kItemStepPx = 36;
+constexpr int kDrillFrameGapPx = 40;
+constexpr int kDrillFrameExtraHeightPx = 108;
 
 } // namespace
 
@@ -34,7 +32,7 @@ void frmHalfSound::LayOut() {
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
         auto* item = new UcSndNormal(Frame1_);
         item->setObjectName(QStringLiteral("Past(%1)").arg(i));
-        item->move(0, kItemStepPx * (i - 1));
+        item->move(0, ListeningScreen::ItemStepPx * (i - 1));
         item->setNumber(short(i));
         item->show();
         Past_.append(item);
@@ -48,8 +46,9 @@ void frmHalfSound::LayOut() {
 
     const QWidget* header = header2();
     const QSize item = Past_.first()->size();
-    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
+    Frame1_->setGeometry(InArea(QPoint(ListeningScreen::FrameLeftPx, 0)).x(),
+                         header->y() + header->height() + kDrillFrameGapPx, item.width(),
+                         ListeningScreen::ItemCount * item.height() + kDrillFrameExtraHeightPx);
     Frame1_->hide();
     lblSpecialBG()->lower();
 }

@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr int kFrameLeftPx = 205;
-constexpr int kFrameGapPx = 48;
-constexpr int kFrameExtraHeightPx = 120;
-constexpr int kItemStepPx = 36;
+constexpr int kWordsFrameGapPx = 48;
+constexpr int kWordsFrameExtraHeightPx = 120;
 // The mark of a row with a spoken word.
 const QString kSpokenWord = QStringLiteral("-");
 
@@ -38,7 +36,7 @@ void frmSndWordAssociation::LayOut() {
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
         auto* item = new UcSndWordAssociation(Frame1_);
         item->setObjectName(QStringLiteral("sol(%1)").arg(i));
-        item->move(0, kItemStepPx * (i - 1));
+        item->move(0, ListeningScreen::ItemStepPx * (i - 1));
         item->setNumber(short(i));
         item->show();
         sol_.append(item);
@@ -52,8 +50,9 @@ void frmSndWordAssociation::LayOut() {
 
     const QWidget* header = header2();
     const QSize item = sol_.first()->size();
-    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
+    Frame1_->setGeometry(InArea(QPoint(ListeningScreen::FrameLeftPx, 0)).x(),
+                         header->y() + header->height() + kWordsFrameGapPx, item.width(),
+                         ListeningScreen::ItemCount * item.height() + kWordsFrameExtraHeightPx);
     Frame1_->hide();
 }
 
