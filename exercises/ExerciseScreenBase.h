@@ -9,7 +9,6 @@
 #include "common/clsQuestion.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/ExerciseScreenShell.h"
-#include "navigation/ScreenSwitch.h"
 
 class clsExercise;
 
@@ -28,16 +27,6 @@ class ExerciseScreenBase : public ExerciseScreenShell {
     Q_OBJECT
 
 public:
-    // What the screen switch registers for a screen: a new, loaded Screen.
-    template <class Screen>
-    static mdlMenu::ScreenFactory Factory() {
-        return [] {
-            auto* screen = new Screen();
-            screen->Load();
-            return screen;
-        };
-    }
-
     // Takes the exercise ExName of theme Section: the screen's BeforeLoading, then "Loading ..." shows; the
     // catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the task text,
     // counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
