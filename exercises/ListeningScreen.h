@@ -9,7 +9,7 @@
 class QWidget;
 
 // What the two listening screens (the drill and the word completion) share apart from their items: the
-// identifier prefix by theme, the paths of the spoken prompts, the ten-item limit and playing a prompt
+// paths of the spoken prompts, the ten-item limit and playing a prompt
 // through the program's sound host.
 namespace ListeningScreen {
 
@@ -21,10 +21,6 @@ inline constexpr int ItemStepPx = 36;
 
 // The audio file of a row without a spoken word: the host stops the prompt in play and plays nothing.
 inline const QString NoSound = QStringLiteral("none");
-
-// The LeftText prefix of header2 for Theme, compared exactly: "ID: vg." for "Vocgames", "ID:uoe." for
-// "Use of English", "ID:voc." for "Vocabulary", "ID:list." for any other theme.
-QString IdPrefix(const QString& Theme);
 
 // The spoken prompt RecKey & Ending in the listening sound folder of the program ("" for a Null RecKey).
 // A name that would lead out of that folder gives "": nothing outside it is ever played.

@@ -12,6 +12,7 @@
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/ItemFrame.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void frmHalfSound::LayOut() {
 
 void frmHalfSound::BeforeLoading() { Frame1_->hide(); }
 
-QString frmHalfSound::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
+QString frmHalfSound::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 
 void frmHalfSound::CleanItemLooks() {
     for (UcSndNormal* item : Past_) item->clean1();

@@ -13,6 +13,7 @@
 #include "exercises/ListeningScreen.h"
 #include "exercises/ItemFrame.h"
 #include "exercises/mdlExercises.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void frmSndWordAssociation::LayOut() {
 
 void frmSndWordAssociation::BeforeLoading() { Frame1_->hide(); }
 
-QString frmSndWordAssociation::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
+QString frmSndWordAssociation::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 
 void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
     for (UcSndWordAssociation* item : sol_) item->Clean();
