@@ -30,8 +30,7 @@ int RowsShown(QWidget* Owner, long RowCount) {
     return ItemCount;
 }
 
-void Play(QWidget* Owner, const QString& Reference, const QString& File) {
-    if (Reference.isEmpty()) return;
+void Play(QWidget* Owner, const QString& File) {
     const QString cannotPlay = QStringLiteral("The spoken prompt cannot be played.\n");
     if (File.isEmpty()) {
         mdlCommon::ShowMessage(Owner, cannotPlay + QStringLiteral("Its sound file is not in the sound folder."));

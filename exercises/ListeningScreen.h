@@ -30,11 +30,11 @@ QString PromptFile(const platform::FieldValue& RecKey, const QString& Ending);
 // once, over Owner, that only the first ItemCount are shown.
 int RowsShown(QWidget* Owner, long RowCount);
 
-// Plays File, the prompt of the item with Reference, through the sound host, which first stops the prompt
-// in play. NoSound plays nothing. A file that cannot be played (missing, damaged, outside the sound folder)
-// is told to the user over Owner. An item without a content row (no Reference) has no prompt: its play
-// button does nothing and says nothing.
-void Play(QWidget* Owner, const QString& Reference, const QString& File);
+// Plays File, an item's prompt, through the sound host, which first stops the prompt in play. NoSound plays
+// nothing. A file that cannot be played (missing, damaged, outside the sound folder) is told to the user
+// over Owner. Only an item with a content row has a prompt: the play button of one without (no Reference)
+// does nothing and says nothing, and never gets here.
+void Play(QWidget* Owner, const QString& File);
 
 // Where Play hands its file: the program's sound host unless a test puts another in place. Returns the
 // one it replaces; an empty function puts the sound host back.
