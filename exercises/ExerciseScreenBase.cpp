@@ -1,12 +1,16 @@
 #include "exercises/ExerciseScreenBase.h"
 
+#include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "exercises/clsExercise.h"
+#include "exercises/mdlExams.h"
 
 namespace {
+
+constexpr short kExamButton = 3;
 
 platform::Database& ContentDatabase() {
     mdlGlobalConst::EnsureDBOpen();
@@ -39,11 +43,15 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
     platform::Recordset rows = InitializeRS();
     if (rows.RecordCount() == 0) {
         mdlCommon::ReportExerciseLoadError(Menu()->Titel());
-        ReturnOnFirstTick();
+        if (!mdlExams::GetExamState().IsActive) ReturnOnFirstTick();
         return;
     }
     FillInDetails(rows);
     AwaitFirstTick();
+}
+
+short ExerciseScreenBase::ShownTopButton() const {
+    return mdlExams::GetExamState().IsActive ? kExamButton : TopButton();
 }
 
 platform::Recordset ExerciseScreenBase::InitializeRS() {

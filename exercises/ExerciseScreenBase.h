@@ -67,6 +67,8 @@ protected:
     virtual void FillInDetails(platform::Recordset& Rows) = 0;
     // The content rows of the exercise; a screen that draws on other rows replaces it.
     virtual platform::Recordset InitializeRS();
+    // During an exam paper the "Exam" button, else the screen's TopButton.
+    short ShownTopButton() const final;
 
     // --- The exam road ---------------------------------------------------------------------------------
 

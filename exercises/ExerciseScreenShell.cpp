@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/ExamState.h"
 #include "common/mdlError.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
@@ -22,7 +21,6 @@
 namespace {
 
 constexpr int kShellTickMs = 100;
-constexpr short kExamButton = 3;
 constexpr short kHelpButton = 0;
 // An item's result above this is not scored.
 constexpr short kLastScoredResult = 2;
@@ -111,7 +109,7 @@ void ExerciseScreenShell::AwaitFirstTick() {
 }
 
 void ExerciseScreenShell::ReturnOnFirstTick() {
-    returnToMain_ = !mdlExams::GetExamState().IsActive;
+    returnToMain_ = true;
     ScheduleFirstTick();
 }
 
@@ -144,7 +142,7 @@ void ExerciseScreenShell::Tick() {
 }
 
 void ExerciseScreenShell::FinishDisplay() {
-    mdlError::IgnoringFailure([this] { Menu()->setLocked(mdlExams::GetExamState().IsActive ? kExamButton : TopButton()); });
+    mdlError::IgnoringFailure([this] { Menu()->setLocked(ShownTopButton()); });
     mdlError::IgnoringFailure([this] {
         header2_->setEnableClear(false);
         header2_->setEnablePrint(false);

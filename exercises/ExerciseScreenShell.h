@@ -70,6 +70,8 @@ protected:
     virtual void ShowFirstPage() {}
     // The top button shown as the current one once the exercise shows.
     virtual short TopButton() const { return 1; }
+    // The one the first tick shows: TopButton, unless the way the rows are found says otherwise.
+    virtual short ShownTopButton() const { return TopButton(); }
 
     // One entry of the help list: its caption and the Reference of the item whose help it opens.
     struct HelpQuestion {
