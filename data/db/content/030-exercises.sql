@@ -27,7 +27,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, 
   ('Vocabulary', 2, 1, 'Journeys and Trips', 'Choose the word that fits the sentence.', 'Multiple Choice', 1, 63, 0),
   ('Vocabulary', 2, 2, 'Travel Word Puzzle', 'Drag each word to its clue.', 'puzzleLarge', 2, 63, 1),
   ('Vocabulary', 3, 1, 'Weather Words', 'Write the adjective of each weather noun.', 'shortDrill', 1, 51, 0),
-  ('Vocabulary', 3, 2, 'Landscapes', 'Choose the word that fits the sentence.', 'Multiple Choice', 2, 171, 0),
+  ('Vocabulary', 3, 2, 'Landscapes', 'Choose the word that fits the sentence.', 'Multiple Choice', 2, 66, 0),
   ('Vocabulary', 4, 1, 'Jobs and Workplaces', 'Find the extra word in each line; type - when the line is right.', 'errorCorrection', 1, NULL, 0),
   ('Vocabulary', 4, 2, 'Money Verbs', 'Write the verb that each noun comes from: robbery - rob.', 'shortDrill', 2, NULL, 0),
 
