@@ -24,8 +24,6 @@ constexpr short kClozeTextRows = 14;
 constexpr int kClozeRuleBelowText = 5;
 constexpr int kFramesBelowText = 9;
 constexpr int kClozeFrameHeight = 120;
-// check's index that marks the worked example answered.
-constexpr int kMarkExample = 98;
 
 } // namespace
 
@@ -117,7 +115,7 @@ void frmMultiCloze::FillInDetails(platform::Recordset& Rows) {
 int frmMultiCloze::GapCount() const { return std::min(itemCount_, ClozeGaps::MostGaps); }
 
 void frmMultiCloze::ShowFirstPage() {
-    sol_.front()->check(kMarkExample);
+    sol_.front()->check(ChoiceItemModel::Pick::Example());
     const PassageScroll::View view = PassageScroll::Opening(UcText_->NoLines(), UcText_->TotalLines());
     UcTextScroll_->setDownActive(view.DownActive);
     UcTextScroll_->setUpActive(view.UpActive);

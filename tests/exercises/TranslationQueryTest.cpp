@@ -262,6 +262,11 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
         {"GERMAN", "schnell    (adjective)", {"fast"}, {"quickly"}},
         {"SPANISH", "otro    (determiner)", {"other", "another"}, {}},
         {"SPANISH", "el piso; el apartamento    (noun)", {"flat", "apartment"}, {}},
+        // German tells the borrower from the lender; French "loin" is far, not away.
+        {"GERMAN", "sich leihen; ausleihen    (verb)", {"borrow"}, {"lend"}},
+        {"GERMAN", "leihen; verleihen    (verb)", {"lend"}, {"borrow"}},
+        {"FRENCH", "loin    (adverb)", {"far"}, {"away"}},
+        {"ITALIAN", "presto    (adverb)", {"early", "soon"}, {"late"}},
     };
     for (const char* language : {"GERMAN (HUMAN)", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"}) {
         SCOPED_TRACE(language);
