@@ -5,7 +5,7 @@
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, Ranking, Help_ID, HELP_FILE_ONLY) VALUES
   ('Vocgames', 2, 5, 'Missing Letters - Around the House', 'Type the letter that is missing.', 'FindLetter', 5, NULL, 0),
   ('Vocgames', 3, 5, 'Nationality Drill', 'Write the adjective of nationality for each country.', 'shortDrill', 5, NULL, 0),
-  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the abstract noun of each verb, as movement from move.', 'shortDrill', 5, 50, 0);
+  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the noun that comes from each verb: move - movement.', 'shortDrill', 5, 50, 0);
 
 -- Vocabulary 1.2 "Appearance Words", 3.1 "Weather Words", 4.2 "Money Verbs".
 INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
