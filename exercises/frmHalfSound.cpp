@@ -12,13 +12,12 @@
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/ItemFrame.h"
+#include "platform/Themes.h"
 
 namespace {
 
-constexpr int kFrameLeftPx = 205;
-constexpr int kFrameGapPx = 40;
-constexpr int kFrameExtraHeightPx = 108;
-constexpr int kItemStepPx = 36;
+constexpr int kDrillFrameGapPx = 40;
+constexpr int kDrillFrameExtraHeightPx = 108;
 
 } // namespace
 
@@ -34,13 +33,15 @@ void frmHalfSound::LayOut() {
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
         auto* item = new UcSndNormal(Frame1_);
         item->setObjectName(QStringLiteral("Past(%1)").arg(i));
-        item->move(0, kItemStepPx * (i - 1));
+        item->move(0, ListeningScreen::ItemStepPx * (i - 1));
         item->setNumber(short(i));
         item->show();
         Past_.append(item);
         connect(item, &UcSndNormal::Activated, this, [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndNormal::play, this,
-                [this, item] { ListeningScreen::Play(this, item->Reference(), item->SoundFile()); });
+                [this, item] {
+                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->SoundFile());
+                });
         connect(item, &UcSndNormal::Solved, this,
                 [this, i](bool Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
     }
@@ -48,15 +49,16 @@ void frmHalfSound::LayOut() {
 
     const QWidget* header = header2();
     const QSize item = Past_.first()->size();
-    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
+    Frame1_->setGeometry(InArea(QPoint(ListeningScreen::FrameLeftPx, 0)).x(),
+                         header->y() + header->height() + kDrillFrameGapPx, item.width(),
+                         ListeningScreen::ItemCount * item.height() + kDrillFrameExtraHeightPx);
     Frame1_->hide();
     lblSpecialBG()->lower();
 }
 
 void frmHalfSound::BeforeLoading() { Frame1_->hide(); }
 
-QString frmHalfSound::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
+QString frmHalfSound::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 
 void frmHalfSound::CleanItemLooks() {
     for (UcSndNormal* item : Past_) item->clean1();

@@ -13,13 +13,12 @@
 #include "exercises/ListeningScreen.h"
 #include "exercises/ItemFrame.h"
 #include "exercises/mdlExercises.h"
+#include "platform/Themes.h"
 
 namespace {
 
-constexpr int kFrameLeftPx = 205;
-constexpr int kFrameGapPx = 48;
-constexpr int kFrameExtraHeightPx = 120;
-constexpr int kItemStepPx = 36;
+constexpr int kWordsFrameGapPx = 48;
+constexpr int kWordsFrameExtraHeightPx = 120;
 // The mark of a row with a spoken word.
 const QString kSpokenWord = QStringLiteral("-");
 
@@ -38,28 +37,31 @@ void frmSndWordAssociation::LayOut() {
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
         auto* item = new UcSndWordAssociation(Frame1_);
         item->setObjectName(QStringLiteral("sol(%1)").arg(i));
-        item->move(0, kItemStepPx * (i - 1));
+        item->move(0, ListeningScreen::ItemStepPx * (i - 1));
         item->setNumber(short(i));
         item->show();
         sol_.append(item);
         connect(item, &UcSndWordAssociation::Activated, this,
                 [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndWordAssociation::play, this,
-                [this, item] { ListeningScreen::Play(this, item->Reference(), item->AudioFile()); });
+                [this, item] {
+                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->AudioFile());
+                });
         connect(item, &UcSndWordAssociation::Solved, this,
                 [this, i](bool Success, bool MoveOn) { sol_Solved(i, Success, MoveOn); });
     }
 
     const QWidget* header = header2();
     const QSize item = sol_.first()->size();
-    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
+    Frame1_->setGeometry(InArea(QPoint(ListeningScreen::FrameLeftPx, 0)).x(),
+                         header->y() + header->height() + kWordsFrameGapPx, item.width(),
+                         ListeningScreen::ItemCount * item.height() + kWordsFrameExtraHeightPx);
     Frame1_->hide();
 }
 
 void frmSndWordAssociation::BeforeLoading() { Frame1_->hide(); }
 
-QString frmSndWordAssociation::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
+QString frmSndWordAssociation::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 
 void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
     for (UcSndWordAssociation* item : sol_) item->Clean();
