@@ -1,6 +1,12 @@
 #include "startup/EndSignals.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QSet>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
 #include <array>
 #include <cerrno>
@@ -24,6 +30,34 @@ void OnSignal(int number) {
     // A full pipe already holds an end to run.
     [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &byte, 1);
     errno = savedErrno;
+}
+
+// Closes the open modal windows, the innermost first, as Escape closes them: never confirming, saving or
+// deleting. A window that does not take Escape is rejected, one that refuses that too is hidden. Whether
+// any was open.
+bool CloseModalWindows() {
+    bool anyOpen = false;
+    QSet<QWidget*> asked;
+    while (QWidget* window = QApplication::activeModalWidget()) {
+        anyOpen = true;
+        if (asked.contains(window)) {
+            window->hide();
+            continue;
+        }
+        asked.insert(window);
+        QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &release);
+        if (QApplication::activeModalWidget() != window) continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->reject();
+        } else {
+            window->close();
+        }
+    }
+    return anyOpen;
 }
 
 } // namespace
@@ -60,5 +94,16 @@ void EndSignals::ReadSignal() {
     // A second signal while the end runs asks for nothing new.
     if (received_) return;
     received_ = true;
+    RunEnd();
+}
+
+void EndSignals::RunEnd() {
+    // The end runs from the outermost loop, never from a modal window's: the code that opened the window
+    // goes on with its answer to Escape first, and no loop is left to start anew once the end has run.
+    const bool windowsWereOpen = CloseModalWindows();
+    if (windowsWereOpen || QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(0, this, &EndSignals::RunEnd);
+        return;
+    }
     onEnd_();
 }
