@@ -56,9 +56,7 @@ frmSoundProperties::frmSoundProperties(QWidget* parent)
 
     connect(buttons_[0], &UcButton::ClickButton, this, &QDialog::accept);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) header_->BeginDialogMove();
-    });
+    header_->MoveWindowOnDrag();
     mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
 }
 

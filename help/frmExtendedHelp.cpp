@@ -63,11 +63,7 @@ frmExtendedHelp::frmExtendedHelp(QWidget* parent) : BorderlessDialog(parent, Win
 
     connect(button_, &UcButton::ClickButton, this, &QDialog::accept);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::accept);
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) {
-            header_->BeginDialogMove();
-        }
-    });
+    header_->MoveWindowOnDrag();
     lblMoreHelp_->setMouseTracking(true);
     lblMoreHelp_->installEventFilter(this);
     rtf_->viewport()->setMouseTracking(true);

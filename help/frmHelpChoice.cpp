@@ -52,11 +52,7 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
     timer1_ = new QTimer(this);
     timer1_->setSingleShot(true);
 
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) {
-            header_->BeginDialogMove();
-        }
-    });
+    header_->MoveWindowOnDrag();
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
     connect(cancel_, &UcButton::ClickButton, this, &QDialog::reject);
     connect(timer1_, &QTimer::timeout, this, &frmHelpChoice::Timer1_Timer);
