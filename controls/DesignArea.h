@@ -26,5 +26,9 @@ inline constexpr int ItemFrameLeft = 88;
 inline constexpr int PassageLeft = 117;
 inline constexpr int PassageTop = 126;
 inline constexpr int PagerBelowFrames = 4;
+// The left edge of the one centred column of items (the listening screens, find the letter), and the
+// step from one row of items to the next.
+inline constexpr int ItemColumnLeft = 205;
+inline constexpr int ItemRowStep = 36;
 
 } // namespace DesignArea
