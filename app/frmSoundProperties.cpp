@@ -57,7 +57,7 @@ frmSoundProperties::frmSoundProperties(QWidget* parent)
     connect(buttons_[0], &UcButton::ClickButton, this, &QDialog::accept);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
     header_->MoveWindowOnDrag();
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
 }
 
 void frmSoundProperties::Form_Load() {

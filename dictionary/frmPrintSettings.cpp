@@ -93,7 +93,7 @@ frmPrintSettings::frmPrintSettings(QWidget* parent)
     header_->MoveWindowOnDrag();
     connect(timer1_, &QTimer::timeout, this, &frmPrintSettings::Timer1_Timer);
 
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
     timer1_->start(TimerIntervalMs);
 }
 

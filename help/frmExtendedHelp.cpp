@@ -81,7 +81,7 @@ frmExtendedHelp::~frmExtendedHelp() {
 }
 
 void frmExtendedHelp::SetUp() {
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(WindowName), [this] {
+    mdlError::GuardedLoad(WindowName, [this] {
         setFixedSize(WindowWidth, WindowHeight);
 
         header_->Move(TwipsX(1), TwipsY(1));

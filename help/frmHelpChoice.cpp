@@ -59,7 +59,7 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
     connect(bar_, &UcScrollbar::Click, this, &frmHelpChoice::PrinterScroll_Click);
     connect(list_, &UcMultiLineSmall::Click, this, &frmHelpChoice::UcPrinters_Click);
 
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { SetUp(); });
+    mdlError::GuardedLoad(objectName(), [this] { SetUp(); });
 }
 
 void frmHelpChoice::SetUp() {
