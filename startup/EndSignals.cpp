@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -33,13 +34,11 @@ void OnSignal(int number) {
 }
 
 // Closes the open modal windows, the innermost first, as Escape closes them: never confirming, saving or
-// deleting. A window that does not take Escape is rejected, one that refuses that too is hidden. Whether
-// any was open.
-bool CloseModalWindows() {
-    bool anyOpen = false;
+// deleting. A window that does not take Escape is rejected, one that refuses that too is hidden. How many
+// were open.
+int CloseModalWindows() {
     QSet<QWidget*> asked;
     while (QWidget* window = QApplication::activeModalWidget()) {
-        anyOpen = true;
         if (asked.contains(window)) {
             window->hide();
             continue;
@@ -57,8 +56,10 @@ bool CloseModalWindows() {
             window->close();
         }
     }
-    return anyOpen;
+    return int(asked.size());
 }
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
 } // namespace
 
@@ -94,14 +95,21 @@ void EndSignals::ReadSignal() {
     // A second signal while the end runs asks for nothing new.
     if (received_) return;
     received_ = true;
-    RunEnd();
+    // The end runs from the loop the modal windows were opened from, never from a modal window's own: the
+    // code that opened a window goes on with its answer to Escape first, and no loop is left to start anew
+    // once the end has run. Another loop (a recording's wait) is left to the end itself.
+    const int closed = CloseModalWindows();
+    endLoopLevel_ = std::max(1, LoopLevel() - closed);
+    if (closed > 0) {
+        QTimer::singleShot(0, this, &EndSignals::RunEnd);
+    } else {
+        RunEnd();
+    }
 }
 
 void EndSignals::RunEnd() {
-    // The end runs from the outermost loop, never from a modal window's: the code that opened the window
-    // goes on with its answer to Escape first, and no loop is left to start anew once the end has run.
-    const bool windowsWereOpen = CloseModalWindows();
-    if (windowsWereOpen || QThread::currentThread()->loopLevel() > 1) {
+    // A window opened meanwhile, by the code that went on, is closed as well.
+    if (CloseModalWindows() > 0 || LoopLevel() > endLoopLevel_) {
         QTimer::singleShot(0, this, &EndSignals::RunEnd);
         return;
     }

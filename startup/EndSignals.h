@@ -29,4 +29,5 @@ private:
     std::function<void()> onEnd_;
     QSocketNotifier* notifier_ = nullptr;
     bool received_ = false;
+    int endLoopLevel_ = 1;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
 
@@ -136,6 +137,20 @@ TEST_F(EndDuringAModalWindow, AnEndDuringTheSplashRunsOnceTheMainLoopHasStarted)
     }
     EXPECT_EQ(RunUntilTheEnd(), 0) << "the main loop ends without waiting for a second signal";
     EXPECT_EQ(events.join(" / "), "splash closed / end");
+}
+
+TEST_F(EndDuringAModalWindow, AWaitWithoutAWindowDoesNotHoldTheEndBack) {
+    const EndSignals watching([this] { End(); });
+    QTimer::singleShot(0, [this] {
+        // A loop of its own, as a recording waits for its device, with no window to close.
+        QEventLoop wait;
+        QTimer::singleShot(0, [] { ::raise(SIGINT); });
+        QTimer::singleShot(3000, &wait, &QEventLoop::quit);
+        wait.exec();
+        events << "wait returned";
+    });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(events.join(" / "), "end / wait returned");
 }
 
 } // namespace
