@@ -23,11 +23,14 @@ class UcErrorCorrection : public TypedAnswerItem {
     Q_OBJECT
 
 public:
-    // The check modes: the keys check the typed word; the status picture shows the solution; ShowRight
-    // puts the solution in as if it had been typed right, without an event and without a change of state.
-    static constexpr short ShowSolution = 0;
-    static constexpr short CheckTyped = 1;
-    static constexpr short ShowRight = 99;
+    // What check is asked to do: the status picture shows the solution; the keys check the typed word;
+    // ShowRight puts the solution in as if it had been typed right, without an event and without a change
+    // of state. Hosts pass the numbers; any other number checks the typed word.
+    enum class Button : short {
+        ShowSolution = 0,
+        CheckTyped = 1,
+        ShowRight = 99,
+    };
 
     explicit UcErrorCorrection(QWidget* parent = nullptr);
 
@@ -39,7 +42,7 @@ public:
     QString Question() const { return question_; }
     void setQuestion(const QString& Question);
 
-    void check(short Button = ShowSolution);
+    void check(Button button = Button::ShowSolution);
     // Back to Open with an empty box, no mark, the cover lifted and the line's caption emptied; the stored
     // line, solution and reference stay.
     void Clean();
@@ -74,11 +77,16 @@ protected:
     bool BoxKey(const QKeyEvent& key) override;
     // The line runs its own check; see check.
     bool RevealsFrom(ItemState) const override { return false; }
+    // In an exam the box keeps what was typed: the solution in its place would tell a right answer, and a
+    // list of alternatives would be scored as the answer.
+    QString RevealedText() const override { return examMode_ ? BoxText() : ShownSolution(); }
+    void AnsweredRight(ItemState from) override;
+    void SolutionShown() override;
+    void CheckedWhileLocked() override;
 
 private:
     // What the box shows once the line is solved: "-" for a right line, else the solution's display text.
     QString ShownSolution() const;
-    void ShowSolutionInBox();
     void setAnswerColour(long Colour);
 
     QLabel* lblPresent_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
+#include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
 
 #include <QPixmap>
@@ -82,7 +83,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void ShowResult(int Mode, short Index);
+    // Carries out a reveal or the check of tile Index (fits: whether it fits) and raises Solved with Index.
+    void ShowResult(ItemCheckCycle::Mode mode, short Index, bool fits);
     void ShowState(ItemState state);
     void FillSlot();
 

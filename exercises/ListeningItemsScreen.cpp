@@ -8,6 +8,7 @@
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ItemFrame.h"
 #include "exercises/ListeningScreen.h"
+#include "platform/Themes.h"
 
 ListeningItemsScreen::ListeningItemsScreen(const char* Name)
     : ExerciseScreenBase({.Name = Name}), mci_(std::make_unique<cMCI_Adv>()) {}
@@ -33,7 +34,7 @@ void ListeningItemsScreen::ShowFrame() {
 
 void ListeningItemsScreen::BeforeLoading() { Frame1_->hide(); }
 
-QString ListeningItemsScreen::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
+QString ListeningItemsScreen::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 
 void ListeningItemsScreen::closeEvent(QCloseEvent* event) {
     mci_.reset();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
-#include "controls/AnswerItemContract.h"
+#include "controls/UcErrorCorrection.h"
 #include "exercises/ExerciseScreenBase.h"
 
 class QFrame;
 class QWidget;
 class TolvaneMenu;
-class UcErrorCorrection;
 
 // The screen of the layout "errorCorrection": a text of up to twenty lines `errCorr`, one a content row,
 // stacked in the white area `frmHider` and framed by grey rules. Each line checks the word typed for it
@@ -28,7 +28,7 @@ public:
     void LoadControls() override;
 
     // errCorr(Index), Index 1 to 20; nullptr for a line that is not there.
-    UcErrorCorrection* errCorr(int Index) const { return errCorr_.at(std::size_t(Index - 1)); }
+    UcErrorCorrection* errCorr(int Index) const { return lines_.at(std::size_t(Index - 1)).get(); }
     QFrame* frmHider() const { return frmHider_; }
     QWidget* Shape1() const { return Shape1_; }
     // pctLine(Index), Index 1 to 3: the short rule at the right, the top rule and the bottom rule.
@@ -45,15 +45,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Line Index (1 to 20), made in the item area and wired to the screen.
+    std::unique_ptr<UcErrorCorrection> NewLine(int Index);
     void errCorr_Solved(int Index, bool Success, bool MoveOn);
     void PlaceRule(QWidget* rule, const QRect& place);
 
     QFrame* frmHider_ = nullptr;
     QWidget* Shape1_ = nullptr;
     std::array<QWidget*, 3> pctLine_{};
-    std::array<UcErrorCorrection*, MostLines> errCorr_{};
-    // The same lines as the counting sees them.
-    std::array<AnswerItem*, MostLines> items_{};
+    // The only owner of each line: a line the text does not need is deleted with its pointer.
+    std::array<std::unique_ptr<UcErrorCorrection>, MostLines> lines_;
     int lineCount_ = 0;
     // The menu bar, whose highlighted button stays as it is for a theme with none of its own.
     TolvaneMenu* bar_ = nullptr;

@@ -32,7 +32,9 @@ void frmHalfSound::LayOut() {
         Past_.append(item);
         connect(item, &UcSndNormal::Activated, this, [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndNormal::play, this,
-                [this, item] { ListeningScreen::Play(this, item->Reference(), item->SoundFile()); });
+                [this, item] {
+                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->SoundFile());
+                });
         connect(item, &UcSndNormal::Solved, this,
                 [this, i](bool Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
     }

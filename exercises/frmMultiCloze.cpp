@@ -21,8 +21,6 @@ constexpr short kClozeTextRows = 14;
 constexpr int kClozeRuleBelowText = 5;
 constexpr int kFramesBelowText = 9;
 constexpr int kClozeFrameHeight = 120;
-// check's index that marks the worked example answered.
-constexpr int kMarkExample = 98;
 
 } // namespace
 
@@ -100,7 +98,7 @@ void frmMultiCloze::FillInDetails(platform::Recordset& Rows) {
 int frmMultiCloze::GapCount() const { return std::min(itemCount_, ClozeGaps::MostGaps); }
 
 void frmMultiCloze::ShowFirstPage() {
-    sol_.front()->check(kMarkExample);
+    sol_.front()->check(ChoiceItemModel::Pick::Example());
     OpenPassage();
     UcPageControl* pager = Page();
     pager->setNumberOfPages(ClozeGaps::PageCount(GapCount()));

@@ -37,7 +37,9 @@ void frmSndWordAssociation::LayOut() {
         connect(item, &UcSndWordAssociation::Activated, this,
                 [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndWordAssociation::play, this,
-                [this, item] { ListeningScreen::Play(this, item->Reference(), item->AudioFile()); });
+                [this, item] {
+                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->AudioFile());
+                });
         connect(item, &UcSndWordAssociation::Solved, this,
                 [this, i](bool Success, bool MoveOn) { sol_Solved(i, Success, MoveOn); });
     }

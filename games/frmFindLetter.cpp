@@ -11,6 +11,7 @@
 #include "exercises/ItemFrame.h"
 #include "games/FindLetterRows.h"
 #include "games/WordGames.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int kLetterFrameExtraHeightPx = 108;
 } // namespace
 
 frmFindLetter::frmFindLetter()
-    : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = "ID: vg.", .HelpButton = false}) {}
+    : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = Themes::WordGamesPrefix, .HelpButton = false}) {}
 
 void frmFindLetter::LayOut() {
     frmHider_ = NewItemFrame(this, QStringLiteral("frmHider"));
@@ -44,7 +45,7 @@ void frmFindLetter::LayOut() {
 void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {
     frmHider_->hide();
     mdlError::Guarded("Tolvane.frmFindLetter.SetData", mdlError::LineDetail(),
-                      [&] { ExerciseScreenBase::SetData(ExName, WordGames::Theme, SpecialString); });
+                      [&] { ExerciseScreenBase::SetData(ExName, Themes::WordGames, SpecialString); });
 }
 
 // A game with fewer rows than words shows only the words it has.

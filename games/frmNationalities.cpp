@@ -10,6 +10,7 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcNationalities.h"
 #include "exercises/ItemFrame.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -25,11 +26,13 @@ struct TableColumns {
 };
 
 const TableColumns& ColumnsOf(const QString& Theme) {
-    static const TableColumns cities{{"City", "Country", "Nationality"}, "Quest", "Hint", "ID: vg."};
-    static const TableColumns verbs{{"Infinitive", "Past Simple", "Past Participle"}, "Question", "SOL2", "ID: list."};
-    static const TableColumns adjectives{{"Base Form", "Comparative", "Superlative"}, "Quest", "SOL2", "ID: list."};
-    if (Theme == QLatin1String("Vocgames")) return cities;
-    if (Theme == QLatin1String("Listening")) return verbs;
+    static const TableColumns cities{{"City", "Country", "Nationality"}, "Quest", "Hint", Themes::WordGamesPrefix};
+    static const TableColumns verbs{{"Infinitive", "Past Simple", "Past Participle"}, "Question", "SOL2",
+                                        Themes::ListeningDrillPrefix};
+    static const TableColumns adjectives{{"Base Form", "Comparative", "Superlative"}, "Quest", "SOL2",
+                                             Themes::ListeningDrillPrefix};
+    if (Theme == Themes::WordGames) return cities;
+    if (Theme == Themes::Listening) return verbs;
     return adjectives;
 }
 

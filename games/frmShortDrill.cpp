@@ -10,6 +10,7 @@
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ItemFrame.h"
 #include "games/ShortDrillRows.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void frmShortDrill::BeforeLoading() {
     unchangedButton_ = Menu()->Locked();
 }
 
-QString frmShortDrill::IdPrefix() const { return ShortDrillRows::IdPrefix(Theme()); }
+QString frmShortDrill::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ShortDrill); }
 
 void frmShortDrill::FillInDetails(platform::Recordset& Rows) {
     for (UCpast* item : Past_) item->hide();

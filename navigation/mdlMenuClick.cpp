@@ -35,6 +35,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
+#include "platform/Themes.h"
 #include "platform/Twips.h"
 
 namespace mdlMenu {
@@ -219,8 +220,8 @@ QString CurrentUserCaption(const QString& CurrentUser) { return "current user: "
 
 QString ThemeOfPath(const QString& PathTheme) {
     static const QList<QPair<QString, QString>> themes = {
-        {"word games", "Vocgames"}, {"use of english", "Use of English"}, {"vocabulary", "Vocabulary"},
-        {"grammar", "Grammar"},     {"listening", "Listening"},           {"reading", "Reading"},
+        {"word games", Themes::WordGames}, {"use of english", Themes::UseOfEnglish}, {"vocabulary", Themes::Vocabulary},
+        {"grammar", Themes::Grammar},      {"listening", Themes::Listening},         {"reading", Themes::Reading},
     };
     for (const auto& [path, theme] : themes) {
         if (PathTheme == path) return theme;
@@ -247,7 +248,8 @@ SubmenuSource ChooseSubmenu(const SubmenuContext& c) {
     }
     if (c.Layer0Path == "5" && c.Layer1Shown) {
         if (c.Layer1Path != "5:word games") return Simple(SubmenuSource::NoList);
-        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Vocgames' AND Description_1 = ?;", {caption}, "wordgames");
+        return UnitEntries("SELECT * FROM Units WHERE Theme = '" + Themes::WordGames + "' AND Description_1 = ?;",
+                           {caption}, "wordgames");
     }
     if (c.Layer0Path == "3") {
         if (!c.Layer1Shown) return Entries("pexam");

@@ -103,7 +103,7 @@ TEST_F(ErrorCorrectionItemTest, ARightWordIsStruckThroughInRedWhereItStandsInThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Line);
         Fill(c.Line, c.Solution);
-        item->check(UcErrorCorrection::ShowSolution);
+        item->check(UcErrorCorrection::Button::ShowSolution);
         EXPECT_EQ(item->State(), ItemState::Corrected);
         if (!c.Prefix) {
             EXPECT_FALSE(Marked());
@@ -172,7 +172,7 @@ TEST_F(ErrorCorrectionItemTest, ShowingItRightPutsTheRawSolutionInWithoutAnEvent
         SCOPED_TRACE(c.Solution);
         Fill("The a line ", c.Solution);
         QSignalSpy solved(item, &UcErrorCorrection::Solved);
-        item->check(UcErrorCorrection::ShowRight);
+        item->check(UcErrorCorrection::Button::ShowRight);
         EXPECT_EQ(item->Answer(), c.Shown);
         EXPECT_EQ(Cell()->Picture(), ItemState::Right);
         EXPECT_EQ(item->State(), ItemState::Open);

@@ -166,11 +166,6 @@ TEST_F(ListeningScreens, TheIdentifierFollowsTheTheme) {
     EXPECT_EQ(Open<frmHalfSound>("Game drill", "Vocgames")->header2()->LeftText(), "ID: vg.8.1");
     EXPECT_EQ(Open<frmSndWordAssociation>("Game words", "Vocgames")->header2()->LeftText(), "ID: vg.8.2");
     EXPECT_EQ(Open<frmSndWordAssociation>("Four words")->header2()->LeftText(), "ID:list.7.4");
-    const struct {
-        QString theme, prefix;
-    } cases[] = {{"Vocgames", "ID: vg."}, {"Use of English", "ID:uoe."}, {"Vocabulary", "ID:voc."},
-                 {"vocgames", "ID:list."}, {"Listening", "ID:list."}, {"Grammar", "ID:list."}};
-    for (const auto& c : cases) EXPECT_EQ(ListeningScreen::IdPrefix(c.theme), c.prefix) << c.theme.toStdString();
 }
 
 TEST_F(ListeningScreens, PlayHandsTheItemsPromptToTheSoundHostEachTime) {
