@@ -31,7 +31,6 @@ protected:
     void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
-    short TopButton() const override { return 2; }
     QList<HelpQuestion> HelpQuestions() override;
     QList<ExamSlot> ExamSlots() override;
 

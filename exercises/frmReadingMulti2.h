@@ -35,7 +35,6 @@ protected:
     void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
-    short TopButton() const override { return 2; }
     QList<ExamSlot> ExamSlots() override;
 
 private:
