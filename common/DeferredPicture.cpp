@@ -2,19 +2,20 @@
 
 #include "platform/AppError.h"
 
-DeferredPicture::DeferredPicture(cLoadResPicture loader, const QString& ID, const QString& Format, QWidget* parent)
-    : QLabel(parent), loader_(std::move(loader)), id_(ID), format_(Format) {
-    resize(loader_.PictureSize(id_, format_));
+DeferredPicture::DeferredPicture(const cLoadResPicture& loader, const QString& ID, const QString& Format,
+                                 QWidget* parent)
+    : QLabel(parent), encoded_(loader.Read(ID, Format)) {
+    resize(encoded_->Size());
 }
 
 void DeferredPicture::paintEvent(QPaintEvent* event) {
-    if (pixmap().isNull() && !id_.isEmpty()) {
+    if (encoded_) {
         try {
-            setPixmap(loader_.LoadResPicture(id_, format_));
+            setPixmap(encoded_->Decode());
         } catch (const platform::AppError&) {
             // Its size was read when the label was made; a picture that cannot be drawn now stays blank.
         }
-        id_.clear();
+        encoded_.reset();
     }
     QLabel::paintEvent(event);
 }

@@ -2,21 +2,22 @@
 
 #include <QLabel>
 
+#include <optional>
+
 #include "common/cLoadResPicture.h"
 
 // A label showing a picture among a module's resources, sized at once but drawn only when it is first
 // painted: a vector picture with text lays that text out with the system's fonts, which a window that is
-// not yet on screen need not wait for. A missing or unreadable picture raises its AppError when the label
-// is made, as cLoadResPicture does.
+// not yet on screen need not wait for. The picture is read once, when the label is made; a missing or
+// unreadable picture raises its AppError then, as cLoadResPicture does.
 class DeferredPicture : public QLabel {
 public:
-    DeferredPicture(cLoadResPicture loader, const QString& ID, const QString& Format, QWidget* parent);
+    DeferredPicture(const cLoadResPicture& loader, const QString& ID, const QString& Format, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    cLoadResPicture loader_;
-    QString id_;
-    QString format_;
+    // Until the first paint draws it.
+    std::optional<cLoadResPicture::Encoded> encoded_;
 };

@@ -23,16 +23,29 @@ public:
     // The picture's size without drawing it, with the same errors.
     QSize PictureSize(const QString& ID, const QString& Format) const;
 
-private:
-    struct Resource {
-        QByteArray bytes;
-        // The decoder the file's extension names; without one every decoder is asked, which loads them all.
-        QByteArray decoder;
-        const char* Decoder() const { return decoder.isEmpty() ? nullptr : decoder.constData(); }
-    };
-    Resource find(const QString& ID, const QString& Format) const;
-    [[noreturn]] void failInvalid() const;
+    // A picture's bytes as they were read, so that its size and the picture itself come from one read.
+    class Encoded {
+    public:
+        // With the errors of PictureSize.
+        QSize Size() const;
+        // With the errors of LoadResPicture.
+        QPixmap Decode() const;
 
+    private:
+        friend class cLoadResPicture;
+        Encoded(QString source, QByteArray bytes, QByteArray decoder);
+        const char* Decoder() const { return decoder_.isEmpty() ? nullptr : decoder_.constData(); }
+        [[noreturn]] void failInvalid() const;
+
+        QString source_;
+        QByteArray bytes_;
+        // The decoder the file's extension names; without one every decoder is asked, which loads them all.
+        QByteArray decoder_;
+    };
+    // Reads the picture's bytes; raises 326 as LoadResPicture does.
+    Encoded Read(const QString& ID, const QString& Format) const;
+
+private:
     QString module_;
     QString root_;
 };

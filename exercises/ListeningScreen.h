@@ -15,9 +15,6 @@ namespace ListeningScreen {
 
 // A listening screen has ten items, one a content row.
 inline constexpr int ItemCount = 10;
-// Where both screens place their item frame and, in it, their items, in pixels of the design area.
-inline constexpr int FrameLeftPx = 205;
-inline constexpr int ItemStepPx = 36;
 
 // The audio file of a row without a spoken word: the host stops the prompt in play and plays nothing.
 inline const QString NoSound = QStringLiteral("none");

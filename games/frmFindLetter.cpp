@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "common/mdlError.h"
+#include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
 #include "controls/UcFindLetter.h"
 #include "controls/Uc2ndHeader.h"
@@ -14,10 +15,8 @@
 
 namespace {
 
-constexpr int kLetterFrameLeftPx = 205;
 constexpr int kFrameGapPx = 40;
 constexpr int kLetterFrameExtraHeightPx = 108;
-constexpr int kLetterItemStepPx = 36;
 
 } // namespace
 
@@ -29,7 +28,7 @@ void frmFindLetter::LayOut() {
     for (int i = 1; i <= FindLetterRows::ItemCount; ++i) {
         auto* item = new UcFindLetter(frmHider_);
         item->setObjectName(QStringLiteral("Letter(%1)").arg(i));
-        item->move(0, (i - 1) * kLetterItemStepPx);
+        item->move(0, (i - 1) * DesignArea::ItemRowStep);
         item->setNumber(short(i));
         item->show();
         Letter_.append(item);
@@ -39,7 +38,7 @@ void frmFindLetter::LayOut() {
     }
     const QWidget* header = header2();
     const QSize item = Letter_.first()->size();
-    frmHider_->setGeometry(InArea(QPoint(kLetterFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
+    frmHider_->setGeometry(InArea(QPoint(DesignArea::ItemColumnLeft, 0)).x(), header->y() + header->height() + kFrameGapPx,
                            item.width(), FindLetterRows::ItemCount * item.height() + kLetterFrameExtraHeightPx);
 }
 

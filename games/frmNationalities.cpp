@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kNationalityFrameGapPx = 40;
 constexpr int kNationalityFrameExtraHeightPx = 120;
-constexpr int kRowStepPx = 36;
 
 // What a theme's table asks and where its rows keep it.
 struct TableColumns {
@@ -46,7 +45,7 @@ void frmNationalities::LayOut() {
     for (int i = 0; i <= ItemCount; ++i) {
         auto* row = new UcNationalities(frmHider_);
         row->setObjectName(QStringLiteral("Nationalities(%1)").arg(i));
-        row->move(0, kRowStepPx * i);
+        row->move(0, DesignArea::ItemRowStep * i);
         row->setNumber(short(i));
         rows_.append(row);
         if (i == 0) continue;

@@ -17,7 +17,6 @@ namespace {
 constexpr int kFrameTopPx = 160;
 constexpr int kFrameHeightPx = 396;
 constexpr int kItemsPerColumn = 10;
-constexpr int kDrillItemStepPx = 36;
 // The second column starts this far right of the first one's end; the frame ends one pixel further.
 constexpr int kColumnGapPx = 59;
 constexpr int kFrameExtraWidthPx = 60;
@@ -40,7 +39,7 @@ void frmShortDrill::LayOut() {
     const QSize item = Past_.first()->size();
     for (int i = 1; i <= ShortDrillRows::ItemCount; ++i) {
         const int column = (i - 1) / kItemsPerColumn;
-        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * kDrillItemStepPx);
+        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * DesignArea::ItemRowStep);
         if (i > 1) setTabOrder(Past_[i - 2], Past_[i - 1]);
     }
     framePastWord_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kFrameTopPx, 2 * item.width() + kFrameExtraWidthPx,

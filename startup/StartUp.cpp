@@ -171,8 +171,6 @@ int Main(int argc, char** argv) {
         frmSplash splash(main);
         splash.exec();
     }
-    // An end asked for during the splash has ended its loop; the main loop would start anew.
-    if (endSignals.Received()) return 0;
     return QApplication::exec();
 }
 
