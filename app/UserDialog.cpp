@@ -19,8 +19,8 @@ using platform::BgrColor;
 namespace {
 
 constexpr int DialogWidth = DesignArea::SmallDialogWidth;
-constexpr double ColumnLeft = 58;
-constexpr double ColumnWidth = 232;
+constexpr double ColumnLeft = DesignArea::SmallDialogColumnLeft;
+constexpr double ColumnWidth = DesignArea::SmallDialogColumnWidth;
 constexpr double FieldPitch = 48;
 constexpr double RowPitch = 30;
 constexpr double FrameHeight = 120;

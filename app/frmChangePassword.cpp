@@ -17,7 +17,7 @@ enum Field { OldPassword, NewPassword, Retyped, FieldCount };
 frmChangePassword::frmChangePassword(QWidget* parent)
     : UserDialog(parent, QStringLiteral("frmChangePassword"), QStringLiteral("Tolvane - Change password"),
                  QStringLiteral("Change password for user ") + gCurrentUser, 480) {
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
 }
 
 void frmChangePassword::Form_Load() {

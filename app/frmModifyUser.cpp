@@ -17,7 +17,7 @@ const QString kStoredPreference = QStringLiteral("stored");
 frmModifyUser::frmModifyUser(QWidget* parent)
     : UserDialog(parent, QStringLiteral("frmModifyUser"), QStringLiteral("Tolvane - User settings"),
                  QStringLiteral("Modify user settings for user ") + gCurrentUser, 528) {
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
 }
 
 void frmModifyUser::Form_Load() {

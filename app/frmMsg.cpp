@@ -71,11 +71,7 @@ frmMsg::frmMsg(QWidget* parent, const QString& name, Sizing sizing)
     setTabOrder(buttons_[0], buttons_[1]);
     setTabOrder(buttons_[1], buttons_[2]);
 
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) {
-            header_->BeginDialogMove();
-        }
-    });
+    header_->MoveWindowOnDrag();
     // The close picture answers like the first enabled of Cancel, Yes, No; the layout enables all three.
     connect(header_, &UcStdHeader::CancelClick, this, [this] { Press(platform::MsgCancel); });
 

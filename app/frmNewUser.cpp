@@ -14,7 +14,7 @@ enum Field { UserName, Password, FirstName, LastName, FieldCount };
 frmNewUser::frmNewUser(QWidget* parent)
     : UserDialog(parent, QStringLiteral("frmNewUser"), QStringLiteral("Tolvane - New user"),
                  QStringLiteral("Add a new User..."), 528) {
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
 }
 
 void frmNewUser::Form_Load() {

@@ -56,10 +56,8 @@ frmSoundProperties::frmSoundProperties(QWidget* parent)
 
     connect(buttons_[0], &UcButton::ClickButton, this, &QDialog::accept);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) header_->BeginDialogMove();
-    });
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    header_->MoveWindowOnDrag();
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
 }
 
 void frmSoundProperties::Form_Load() {

@@ -36,7 +36,7 @@ frmSplash::frmSplash(QWidget* parent)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     setFixedSize(402, 202);
 
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
 
     timer1_->setInterval(TickMs);
     connect(timer1_, &QTimer::timeout, this, &frmSplash::Timer1_Timer);

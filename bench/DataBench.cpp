@@ -1,9 +1,11 @@
-// Database costs on the paths the budgets name: opening the data at start, reading one menu, and the
-// dictionary's search as you type over 100,000 headwords.
+// Database costs on the paths the budgets name: opening the data at start, reading one menu, the
+// dictionary's search as you type over 100,000 headwords, and a page of the translation exercise.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "exercises/TranslationQuery.h"
 #include "platform/DataStore.h"
 #include "platform/Database.h"
 
@@ -56,5 +58,33 @@ void BM_DictionaryPrefixSearch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * keystrokes.size());
 }
 BENCHMARK(BM_DictionaryPrefixSearch)->Unit(benchmark::kMicrosecond);
+
+// The content file with 100,000 made-up headwords, every two sharing their German translation, and a page
+// of ten of them: the headwords each word accepts are looked up.
+void BM_TranslationPage(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("content.sqlite");
+    QFile::copy(contentPath(), path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    {
+        auto db = platform::Database::Open(path, platform::Database::Mode::ReadWrite);
+        db->ExecuteScript("DELETE FROM Dictionary;"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                          "INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN) "
+                          "SELECT i, 'word' || i, 'noun', 'Wort ' || (i / 2) || '; Begriff ' || (i / 2) FROM n;");
+    }
+    auto db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    QList<TranslationQuery::Word> page;
+    for (int i = 50000; i < 50000 + TranslationQuery::WordsPerPage; ++i) {
+        const QString translation = QString("Wort %1; Begriff %1").arg(i / 2);
+        page.append({translation + "    (noun)", "word" + QString::number(i), "noun", translation});
+    }
+    for (auto _ : state) {
+        QList<TranslationQuery::Word> words = page;
+        TranslationQuery::AcceptSharedTranslations(*db, "GERMAN", words);
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_TranslationPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace

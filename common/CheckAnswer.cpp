@@ -20,39 +20,34 @@ const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
 const QChar kApostrophe = u'\'';
 // Marks that may end a word and stay when the word is contracted or spelled out.
 const QString kWordEndMarks = QStringLiteral(",.?!");
-// The ending of "n't", whose "n" belongs to the stem: "didn't" is "did" and "not".
-const QLatin1String kNotEnding{"t"};
 
 struct Contraction {
     QLatin1String Long;
+    // What the long word becomes after another word.
     QLatin1String Short;
+    // The short form stands for more than this word ("'d" for "would" and "had"), or reads as another
+    // ("'ll" as "will"): it is never spelled out as this word.
+    bool Ambiguous;
 };
-// The short form each long word takes after another word.
-constexpr Contraction kShortForms[] = {
-    {QLatin1String("would"), QLatin1String("'d")}, {QLatin1String("had"), QLatin1String("'d")},
-    {QLatin1String("will"), QLatin1String("'ll")}, {QLatin1String("shall"), QLatin1String("'ll")},
-    {QLatin1String("is"), QLatin1String("'s")},    {QLatin1String("has"), QLatin1String("'s")},
-    {QLatin1String("am"), QLatin1String("'m")},    {QLatin1String("have"), QLatin1String("'ve")},
-    {QLatin1String("are"), QLatin1String("'re")},  {QLatin1String("not"), QLatin1String("n't")},
-};
-// The long word each ending after an apostrophe stands for; "d" and "s" stand for two and are left out.
-constexpr Contraction kLongForms[] = {
-    {QLatin1String("are"), QLatin1String("re")}, {QLatin1String("am"), QLatin1String("m")},
-    {QLatin1String("have"), QLatin1String("ve")}, {QLatin1String("will"), QLatin1String("ll")},
-    {QLatin1String("not"), QLatin1String("t")},
+constexpr Contraction kContractions[] = {
+    {QLatin1String("would"), QLatin1String("'d"), true},   {QLatin1String("had"), QLatin1String("'d"), true},
+    {QLatin1String("will"), QLatin1String("'ll"), false},  {QLatin1String("shall"), QLatin1String("'ll"), true},
+    {QLatin1String("is"), QLatin1String("'s"), true},      {QLatin1String("has"), QLatin1String("'s"), true},
+    {QLatin1String("am"), QLatin1String("'m"), false},     {QLatin1String("have"), QLatin1String("'ve"), false},
+    {QLatin1String("are"), QLatin1String("'re"), false},   {QLatin1String("not"), QLatin1String("n't"), false},
 };
 
-bool IsLenient(int Mode) { return Mode <= CompareMode::Lenient; }
+bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
 
-bool IsStrict(int Mode) { return Mode >= CompareMode::Strict; }
+bool IsStrict(CompareMode Mode) { return int(Mode) >= int(CompareMode::Strict); }
 
-bool Equal(const QString& a, const QString& b, int Mode) {
+bool Equal(const QString& a, const QString& b, CompareMode Mode) {
     return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 // Whether Answer equals one of the alternatives; in lenient mode each alternative loses one final mark
 // more. An empty alternative is right for an empty answer only when no alternative has a word.
-bool MatchAlternative(const QString& Answer, const QStringList& List, int Mode) {
+bool MatchAlternative(const QString& Answer, const QStringList& List, CompareMode Mode) {
     QStringList compared = List;
     if (IsLenient(Mode)) {
         for (QString& alternative : compared) alternative = StripEndPunctuation(alternative);
@@ -76,21 +71,22 @@ MarkedWord SplitFinalMark(const QString& Word) {
 }
 
 // The short form of Word ("'d" for "would", "n't." for "not."); none for any other word.
-std::optional<QString> ShortForm(const QString& Word, int Mode) {
+std::optional<QString> ShortForm(const QString& Word, CompareMode Mode) {
     const MarkedWord word = SplitFinalMark(Word);
-    for (const Contraction& form : kShortForms) {
+    for (const Contraction& form : kContractions) {
         if (Equal(word.Text, form.Long, Mode)) return form.Short + word.Mark;
     }
     return std::nullopt;
 }
 
-// The long word of Ending, the text after an apostrophe ("not." for "t."); none for any other ending.
-std::optional<QString> LongForm(const QString& Ending, int Mode) {
-    const MarkedWord ending = SplitFinalMark(Ending);
-    for (const Contraction& form : kLongForms) {
-        if (Equal(ending.Text, form.Short, Mode)) return form.Long + ending.Mark;
+// The contraction that Ending, the text after an apostrophe without a final mark, spells out as ("t" as
+// "not"); none for any other ending and for the ambiguous ones.
+const Contraction* SpelledOutForm(const QString& Ending, CompareMode Mode) {
+    for (const Contraction& form : kContractions) {
+        const QLatin1String formEnding = form.Short.sliced(form.Short.indexOf(kApostrophe) + 1);
+        if (!form.Ambiguous && Equal(Ending, formEnding, Mode)) return &form;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // The words of Text, parted by blanks and line breaks.
@@ -102,7 +98,7 @@ QStringList Words(QString Text) {
 }
 
 // Whether Contracted is word At of Other followed by the short form of the next word: "I'd" for "I would".
-bool IsShortFormOf(const QString& Contracted, const QStringList& Other, qsizetype At, int Mode) {
+bool IsShortFormOf(const QString& Contracted, const QStringList& Other, qsizetype At, CompareMode Mode) {
     if (!Contracted.contains(kApostrophe) || At + 1 >= Other.size()) return false;
     const std::optional<QString> shortForm = ShortForm(Other.at(At + 1), Mode);
     return shortForm && Equal(Contracted, Other.at(At) + *shortForm, Mode);
@@ -112,24 +108,26 @@ bool IsShortFormOf(const QString& Contracted, const QStringList& Other, qsizetyp
 // ending the long form of the next word ("isn't" for "is not": one word more), or, when it begins with
 // the apostrophe, its ending is the long form of word At ("'m" for "am": no word more). How many words
 // more Other moves on; nothing when it does not spell out so.
-std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At, int Mode) {
+std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At, CompareMode Mode) {
     const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
     if (apostrophe < 0) return std::nullopt;
-    const QString ending = Contracted.mid(apostrophe + 1);
-    const std::optional<QString> longForm = LongForm(ending, Mode);
-    if (!longForm) return std::nullopt;
-    if (apostrophe == 0) return Equal(*longForm, Other.at(At), Mode) ? std::optional<qsizetype>(0) : std::nullopt;
+    const MarkedWord ending = SplitFinalMark(Contracted.mid(apostrophe + 1));
+    const Contraction* form = SpelledOutForm(ending.Text, Mode);
+    if (!form) return std::nullopt;
+    const QString longForm = form->Long + ending.Mark;
+    if (apostrophe == 0) return Equal(longForm, Other.at(At), Mode) ? std::optional<qsizetype>(0) : std::nullopt;
+    // The letters of the short form before its apostrophe ("n" of "n't") belong to the long word.
     QString stem = TrimBlanks(Contracted.left(apostrophe));
-    if (Equal(SplitFinalMark(ending).Text, kNotEnding, Mode)) stem.chop(1);
+    stem.chop(form->Short.indexOf(kApostrophe));
     const bool spelledOut =
-        At + 1 < Other.size() && Equal(stem, Other.at(At), Mode) && Equal(*longForm, Other.at(At + 1), Mode);
+        At + 1 < Other.size() && Equal(stem, Other.at(At), Mode) && Equal(longForm, Other.at(At + 1), Mode);
     return spelledOut ? std::optional<qsizetype>(1) : std::nullopt;
 }
 
 // The two lists walked in step; where two words differ, the answer's word is a contraction of the
 // solution's words or the solution's word one of the answer's, and that list moves on past the words it
 // stands for.
-bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, int Mode) {
+bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, CompareMode Mode) {
     qsizetype a = 0;
     qsizetype s = 0;
     for (; a < Answer.size() && s < Solution.size(); ++a, ++s) {
@@ -232,7 +230,7 @@ QString StripEndPunctuation(const QString& Text) {
     return TrimBlanks(text);
 }
 
-bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, int Mode) {
+bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode) {
     const QStringList answer = Words(Answer);
     if (answer.isEmpty() || Mode == CompareMode::List) return false;
     return std::any_of(Alternatives.cbegin(), Alternatives.cend(), [&](const QString& alternative) {
@@ -241,7 +239,7 @@ bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, i
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
-                 const QString& AlternativeSeparator, int Mode) {
+                 const QString& AlternativeSeparator, CompareMode Mode) {
     QString answer = NormalizeNegations(NormalizeSpacing(ComparableText(Answer)));
     const QString solution = ResolveCapitalTags(NormalizeNegations(NormalizeSpacing(ComparableText(Solution))));
     QStringList alternatives = SplitList(

@@ -15,14 +15,15 @@
 // marks it as a capital letter.
 namespace mdlCommonObjects {
 
-// How strictly CheckAnswer compares: this value or less is lenient (letter case ignored, one final "?",
-// ";", "," or "." dropped from the answer and from each alternative); List never matches; Strict or more
-// compares character codes exactly and drops no mark.
-namespace CompareMode {
-inline constexpr int Lenient = 2;
-inline constexpr int List = 3;
-inline constexpr int Strict = 4;
-} // namespace CompareMode
+// How strictly CheckAnswer compares. The numbers are the ones callers have always passed: every value up to
+// Lenient is lenient (letter case ignored, one final "?", ";", "," or "." dropped from the answer and from
+// each alternative); List never matches; Strict and every value above it compare character codes exactly
+// and drop no mark.
+enum class CompareMode : int {
+    Lenient = 2,
+    List = 3,
+    Strict = 4,
+};
 
 inline constexpr QLatin1String kAlternativeSeparator{";"};
 // Separates the alternatives of a solution that holds no kAlternativeSeparator.
@@ -41,7 +42,7 @@ inline constexpr QLatin1String kNoWordTyped{"-"};
 // An empty answer matches only a solution with no word in any alternative: an empty alternative left by
 // a trailing separator does not make it right.
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& ListSeparator,
-                 const QString& AlternativeSeparator, int Mode);
+                 const QString& AlternativeSeparator, CompareMode Mode);
 
 // The steps of the comparison, each usable on its own.
 
@@ -82,6 +83,6 @@ QString StripEndPunctuation(const QString& Text);
 // (the ending after the apostrophe): re are; m am; ve have; ll will; t not. 'd and 's have no long form,
 // since each stands for two words: "I would" does not match "I'd". A final ",", ".", "?" or "!" of the long
 // word stays after the short form and the other way round.
-bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, int Mode);
+bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode);
 
 } // namespace mdlCommonObjects

@@ -5,22 +5,23 @@
 
 #include "platform/AppError.h"
 
-DeferredPicture::DeferredPicture(cLoadResPicture loader, const QString& ID, const QString& Format, QWidget* parent)
-    : QLabel(parent), loader_(std::move(loader)), id_(ID), format_(Format) {
-    resize(loader_.PictureSize(id_, format_));
+DeferredPicture::DeferredPicture(const cLoadResPicture& loader, const QString& ID, const QString& Format,
+                                 QWidget* parent)
+    : QLabel(parent), encoded_(loader.Read(ID, Format)) {
+    resize(encoded_->Size());
 }
 
 DeferredPicture::~DeferredPicture() = default;
 
 void DeferredPicture::paintEvent(QPaintEvent* event) {
-    if (!id_.isEmpty()) {
+    if (encoded_) {
         try {
-            drawing_ = loader_.LoadVectorPicture(id_, format_);
-            if (!drawing_) setPixmap(loader_.LoadResPicture(id_, format_));
+            drawing_ = encoded_->Drawing();
+            if (!drawing_) setPixmap(encoded_->Decode());
         } catch (const platform::AppError&) {
             // Its size was read when the label was made; a picture that cannot be drawn now stays blank.
         }
-        id_.clear();
+        encoded_.reset();
     }
     QLabel::paintEvent(event);
     if (drawing_) {

@@ -30,4 +30,9 @@ QString FormatSolutionToFit(const QString& Solution, const QString& Separator,
 // "0" inside a word or number ("10", "2000") stays. Capital tags are resolved either way.
 QString FormatNoWordSolution(const QString& Solution, const QString& Separator);
 
+// FormatNoWordSolution's text cut to fit as FormatSolutionToFit cuts FormatSolution's: the first
+// alternatives, each as the whole text shows it ("-" for a no-word alternative).
+QString FormatNoWordSolutionToFit(const QString& Solution, const QString& Separator,
+                                  const std::function<bool(const QString&)>& Fits);
+
 } // namespace mdlCommonObjects

@@ -30,43 +30,52 @@ QPixmap cLoadResPicture::LoadResPicture(int ID, const QString& Format) const {
     return LoadResPicture(QString::number(ID), Format);
 }
 
-cLoadResPicture::Resource cLoadResPicture::find(const QString& ID, const QString& Format) const {
+cLoadResPicture::Encoded cLoadResPicture::Read(const QString& ID, const QString& Format) const {
+    const QString source = module_ + QStringLiteral(".cLoadResPicture");
     if (IsPlainKey(ID) && IsPlainKey(Format)) {
         static const QStringList extensions{QString(), ".png", ".svg", ".gif", ".jpg", ".jpeg", ".bmp"};
         for (const QString& extension : extensions) {
             QFile file(root_ + QLatin1Char('/') + Format + QLatin1Char('/') + ID + extension);
-            if (file.open(QIODevice::ReadOnly)) return {file.readAll(), extension.mid(1).toLatin1()};
+            if (file.open(QIODevice::ReadOnly)) return {source, file.readAll(), extension.mid(1).toLatin1()};
         }
     }
-    throw platform::AppError(platform::Err::ResourceNotFound, module_ + QStringLiteral(".cLoadResPicture"),
+    throw platform::AppError(platform::Err::ResourceNotFound, source,
                              QStringLiteral("Resource with identifier '%1' not found").arg(ID));
 }
 
-void cLoadResPicture::failInvalid() const {
-    throw platform::AppError(platform::Err::InvalidPicture, module_ + QStringLiteral(".cLoadResPicture"),
-                             QStringLiteral("Invalid picture"));
+QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format) const {
+    return Read(ID, Format).Decode();
 }
 
-QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format) const {
-    const Resource resource = find(ID, Format);
-    QImage image = QImage::fromData(resource.bytes, resource.Decoder());
+QSize cLoadResPicture::PictureSize(const QString& ID, const QString& Format) const {
+    return Read(ID, Format).Size();
+}
+
+cLoadResPicture::Encoded::Encoded(QString source, QByteArray bytes, QByteArray decoder)
+    : source_(std::move(source)), bytes_(std::move(bytes)), decoder_(std::move(decoder)) {}
+
+void cLoadResPicture::Encoded::failInvalid() const {
+    throw platform::AppError(platform::Err::InvalidPicture, source_, QStringLiteral("Invalid picture"));
+}
+
+QPixmap cLoadResPicture::Encoded::Decode() const {
+    QImage image = QImage::fromData(bytes_, Decoder());
     if (image.isNull()) failInvalid();
     return QPixmap::fromImage(std::move(image));
 }
 
-QSize cLoadResPicture::PictureSize(const QString& ID, const QString& Format) const {
-    Resource resource = find(ID, Format);
-    QBuffer buffer(&resource.bytes);
-    QImageReader reader(&buffer, resource.Decoder());
+QSize cLoadResPicture::Encoded::Size() const {
+    QByteArray bytes = bytes_;
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, Decoder());
     const QSize size = reader.size();
     if (!size.isValid()) failInvalid();
     return size;
 }
 
-std::unique_ptr<QSvgRenderer> cLoadResPicture::LoadVectorPicture(const QString& ID, const QString& Format) const {
-    const Resource resource = find(ID, Format);
-    if (resource.decoder != "svg") return nullptr;
-    auto drawing = std::make_unique<QSvgRenderer>(resource.bytes);
+std::unique_ptr<QSvgRenderer> cLoadResPicture::Encoded::Drawing() const {
+    if (decoder_ != "svg") return nullptr;
+    auto drawing = std::make_unique<QSvgRenderer>(bytes_);
     if (!drawing->isValid()) failInvalid();
     return drawing;
 }

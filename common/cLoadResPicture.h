@@ -26,20 +26,33 @@ public:
     QPixmap LoadResPicture(const QString& ID, const QString& Format) const;
     // The picture's size without drawing it, with the same errors.
     QSize PictureSize(const QString& ID, const QString& Format) const;
-    // A picture kept as a vector drawing (.svg), read to be drawn at paint time; null for a picture of any
-    // other kind. The same errors.
-    std::unique_ptr<QSvgRenderer> LoadVectorPicture(const QString& ID, const QString& Format) const;
+
+    // A picture's bytes as they were read, so that its size and the picture itself come from one read.
+    class Encoded {
+    public:
+        // With the errors of PictureSize.
+        QSize Size() const;
+        // With the errors of LoadResPicture.
+        QPixmap Decode() const;
+        // A picture kept as a vector drawing (.svg), to be drawn at paint time; null for a picture of any
+        // other kind. With the errors of LoadResPicture.
+        std::unique_ptr<QSvgRenderer> Drawing() const;
+
+    private:
+        friend class cLoadResPicture;
+        Encoded(QString source, QByteArray bytes, QByteArray decoder);
+        const char* Decoder() const { return decoder_.isEmpty() ? nullptr : decoder_.constData(); }
+        [[noreturn]] void failInvalid() const;
+
+        QString source_;
+        QByteArray bytes_;
+        // The decoder the file's extension names; without one every decoder is asked, which loads them all.
+        QByteArray decoder_;
+    };
+    // Reads the picture's bytes; raises 326 as LoadResPicture does.
+    Encoded Read(const QString& ID, const QString& Format) const;
 
 private:
-    struct Resource {
-        QByteArray bytes;
-        // The decoder the file's extension names; without one every decoder is asked, which loads them all.
-        QByteArray decoder;
-        const char* Decoder() const { return decoder.isEmpty() ? nullptr : decoder.constData(); }
-    };
-    Resource find(const QString& ID, const QString& Format) const;
-    [[noreturn]] void failInvalid() const;
-
     QString module_;
     QString root_;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 #include <source_location>
 
 // The one error reporter. A handler that catches a failure hands its procedure name and a detail text to
@@ -45,6 +46,12 @@ bool Guarded(const QString& procedure, const QString& detail, Body&& body) noexc
         }
         return false;
     }
+}
+
+// Guarded for the loading of the window named formName: a failure is reported as its Form_Load.
+template <class Body>
+bool GuardedLoad(const QString& formName, Body&& body) noexcept {
+    return Guarded(QStringLiteral("Form_Load"), FormDetail(formName), std::forward<Body>(body));
 }
 
 // Runs step and swallows its failure: for the steps that carry on whatever happened to the one before

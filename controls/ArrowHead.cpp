@@ -36,3 +36,8 @@ QImage ArrowHeadPicture(bool up, long fill, long background) {
     }
     return picture;
 }
+
+QImage ScrollArrowPicture(bool up, bool active, bool hover) {
+    const long fill = !active ? Palette::LightGrey : hover ? Palette::Orange : Palette::BlueGrey;
+    return ArrowHeadPicture(up, fill, Palette::LightGrey);
+}

@@ -9,3 +9,7 @@
 inline constexpr QSize ArrowHeadSize(20, 13);
 
 QImage ArrowHeadPicture(bool up, long fill, long background);
+
+// The arrow of a scroll bar or a list on light grey: blue-grey, orange under the pointer, hollow when it
+// cannot scroll.
+QImage ScrollArrowPicture(bool up, bool active, bool hover);

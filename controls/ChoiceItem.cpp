@@ -19,7 +19,7 @@ void ChoiceItem::Adopt(QuestionHeader* header, const std::array<RadioOption*, Op
     options_ = options;
     columns_ = ChoiceItemModel::Columns(row.left(), row.width());
     rowTop_ = row.top();
-    connect(header_, &QuestionHeader::pctClick, this, [this] { check(ChoiceItemModel::RevealIndex); });
+    connect(header_, &QuestionHeader::pctClick, this, [this] { check(ChoiceItemModel::Pick::Reveal()); });
     for (int i = 0; i < OptionCount; ++i) {
         connect(options_[i], &RadioOption::Click, this, [this, i] { OptionClicked(i); });
     }
@@ -72,7 +72,7 @@ void ChoiceItem::OptionClicked(int Index) {
         }
     }
     options_[Index]->setLocked(true);
-    check(Index);
+    check(ChoiceItemModel::Pick::Option(Index));
 }
 
 void ChoiceItem::SelectOnly(std::optional<int> Index) {
@@ -88,9 +88,9 @@ void ChoiceItem::LockOptions() {
     }
 }
 
-void ChoiceItem::check(int Index) {
+void ChoiceItem::check(ChoiceItemModel::Pick Asked) {
     const std::optional<int> right = ChoiceItemModel::RightOption(Solution());
-    const ChoiceItemModel::Step step = ChoiceItemModel::Next(rules_, header_->getPic2(), right, Index);
+    const ChoiceItemModel::Step step = ChoiceItemModel::Next(rules_, header_->getPic2(), right, Asked);
     if (step.SelectsRightOption) {
         SelectOnly(right);
     }

@@ -46,9 +46,9 @@ public:
     void setSolution2(const QString& Caption) { setOptionCaption(2, Caption); }
     void setSolution3(const QString& Caption) { setOptionCaption(3, Caption); }
 
-    // Checks option Index (0 to 3); 99 shows the solution; 98 marks the worked example where the item has
-    // one. Called by the item itself on clicks.
-    void check(int Index);
+    // Checks an option, shows the solution or marks the worked example where the item has one. Called by
+    // the item itself on clicks.
+    void check(ChoiceItemModel::Pick Asked);
 
     // Unanswered again: no option selected, all of them clickable, the "?" in view, Counted False.
     void Clean();

@@ -13,21 +13,21 @@ std::optional<int> RightOption(const QString& Solution) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-Step Next(const Rules& rules, bool lastWasWrong, std::optional<int> rightOption, int Index) {
+Step Next(const Rules& rules, bool lastWasWrong, std::optional<int> rightOption, Pick Asked) {
     Step step;
     const bool ends = !rules.ExamMode;
-    if (Index == RevealIndex) {
+    if (Asked == Pick::Reveal()) {
         step.What = Outcome::Revealed;
         step.Picture = ItemState::Corrected;
         step.SelectsRightOption = true;
         step.RaisesSolved = true;
         step.Solved = ends;
-    } else if (Index == ExampleIndex && rules.MarksExample) {
+    } else if (Asked == Pick::Example() && rules.MarksExample) {
         step.What = Outcome::Example;
         step.Picture = ItemState::Right;
         step.SelectsRightOption = true;
         step.Solved = ends;
-    } else if (rightOption == Index) {
+    } else if (rightOption == Asked.Index()) {
         step.What = Outcome::Right;
         step.Picture = lastWasWrong ? ItemState::Corrected : ItemState::Right;
         step.RaisesSolved = true;

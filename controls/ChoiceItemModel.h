@@ -13,16 +13,30 @@
 namespace ChoiceItemModel {
 
 inline constexpr int OptionCount = 4;
-// The check indices that are no option.
-inline constexpr int ExampleIndex = 98;
-inline constexpr int RevealIndex = 99;
+
+// What a check is asked about: an option by its 0-based index, as the stored solution numbers it, the
+// worked example or the solution. The two that are no option keep the numbers 98 and 99 that checks have
+// always been asked with, so that an item without a worked example compares 98 like any option index.
+class Pick {
+public:
+    static constexpr Pick Option(int Index) { return Pick(Index); }
+    static constexpr Pick Example() { return Pick(98); }
+    static constexpr Pick Reveal() { return Pick(99); }
+
+    constexpr int Index() const { return index_; }
+    constexpr bool operator==(const Pick&) const = default;
+
+private:
+    explicit constexpr Pick(int Index) : index_(Index) {}
+    int index_;
+};
 
 // The option index the stored solution names: the whole number in it, blanks around it ignored; none when
 // it holds no whole number (a row without a solution), so that no option is right.
 std::optional<int> RightOption(const QString& Solution);
 
 struct Rules {
-    // check(98) marks the worked example; otherwise 98 is compared like any option index.
+    // Pick::Example marks the worked example; otherwise it is compared like any option index.
     bool MarksExample = false;
     // Exam mode: nothing ends the answering, so every click checks again.
     bool ExamMode = false;
@@ -46,8 +60,8 @@ struct Step {
     std::optional<bool> Solved;
 };
 
-// lastWasWrong: the header shows the Wrong picture. Index: the option clicked, or 98 or 99.
-Step Next(const Rules& rules, bool lastWasWrong, std::optional<int> rightOption, int Index);
+// lastWasWrong: the header shows the Wrong picture.
+Step Next(const Rules& rules, bool lastWasWrong, std::optional<int> rightOption, Pick Asked);
 
 // Where each option stands in a row of the given width: left edge and width in pixels. The row is cut into
 // four equal columns, whole twips wide; each option is two pixels narrower than its column.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ArrowRepeat.h"
+
 // The press-and-hold repeat of the word list's arrows, without any widget. A press arms the timer: the
 // first tick comes after 300 ms and only shortens the period to 100 ms; every later tick while the button
 // is down pages once (unless the held arrow is disabled), and from the eleventh tick of a hold on the
@@ -8,8 +10,8 @@
 // so a press that follows a long hold quickly goes fast at once.
 class FastScrollModel {
 public:
-    static constexpr int FirstDelayMs = 300;
-    static constexpr int RepeatMs = 100;
+    static constexpr int FirstDelayMs = ArrowRepeat::FirstDelayMs;
+    static constexpr int RepeatMs = ArrowRepeat::IntervalMs;
     static constexpr int FastRepeatMs = 50;
     static constexpr short TicksBeforeFast = 10;
 

@@ -2,14 +2,14 @@
 
 namespace ItemCheckCycle {
 
-Step Next(const Rules& rules, ItemState state, bool rightPictureShows, int Mode,
+Step Next(const Rules& rules, ItemState state, bool rightPictureShows, Mode mode,
           const std::function<bool()>& answerIsRight) {
     Step step;
     step.State = state;
     if (rules.LockedOnceRight && rightPictureShows) {
         return step;
     }
-    if (Mode == RevealMode) {
+    if (mode == Mode::Reveal) {
         step.What = Outcome::Revealed;
         step.State = ItemState::Corrected;
         step.WhiteBack = rules.WhiteWhenSolved;
@@ -17,10 +17,10 @@ Step Next(const Rules& rules, ItemState state, bool rightPictureShows, int Mode,
         step.MoveOn = true;
         return step;
     }
-    if (state == ItemState::Corrected) {
+    if (state == ItemState::Corrected && !rules.ChecksWhenCorrected) {
         step.What = Outcome::PutBack;
         step.RaisesSolved = rules.RaisesAgainWhenCorrected;
-        step.MoveOn = step.RaisesSolved;
+        step.MoveOn = step.RaisesSolved && !rules.KeepsFocusWhenRaisedAgain;
         return step;
     }
     step.RaisesSolved = true;

@@ -4,13 +4,15 @@
 
 #include <functional>
 
-// The check cycle of the typed answer items as a pure step: from the item's state, what a check of the
-// typed answer (mode 1) or a reveal of the solution (mode 0) leads to. The item carries the step out: it
-// shows the new state, puts text into its answer box, raises Solved and selects a wrong answer.
+// The check cycle of the answer items as a pure step: from the item's state, what a check of the answer
+// given (typed, spelled in letter boxes or dropped as a tile) or a reveal of the solution leads to. The item
+// carries the step out: it shows the new state, shows the solution, raises Solved and selects a wrong answer.
 namespace ItemCheckCycle {
 
-inline constexpr int RevealMode = 0;
-inline constexpr int CheckMode = 1;
+enum class Mode {
+    Reveal, // the learner asked for the solution
+    Check,  // the learner gave an answer
+};
 
 // Where an item kind differs from the past-form item.
 struct Rules {
@@ -18,6 +20,10 @@ struct Rules {
     bool LockedOnceRight = true;
     // A check after the solution was shown raises Solved(False, True) again before it puts the solution back.
     bool RaisesAgainWhenCorrected = false;
+    // That Solved asks the host to leave the focus on the item: Solved(False, False).
+    bool KeepsFocusWhenRaisedAgain = false;
+    // A check after the solution was shown compares the answer again instead of putting the solution back.
+    bool ChecksWhenCorrected = false;
     // The status cell turns white behind the Right and Corrected pictures, blue-grey behind Wrong.
     bool WhiteWhenSolved = false;
     // After a wrong answer (and the host's handler) the whole answer is selected for retyping.
@@ -43,8 +49,8 @@ struct Step {
 };
 
 // rightPictureShows: the Right picture is in view (a locked item). answerIsRight is asked only when the
-// typed answer must be compared, that is for a check outside state Corrected.
-Step Next(const Rules& rules, ItemState state, bool rightPictureShows, int Mode,
+// answer must be compared, that is for a check outside state Corrected (or in it, where the rules say so).
+Step Next(const Rules& rules, ItemState state, bool rightPictureShows, Mode mode,
           const std::function<bool()>& answerIsRight);
 
 } // namespace ItemCheckCycle

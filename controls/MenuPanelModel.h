@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/ArrowRepeat.h"
 #include "controls/DesignArea.h"
 
 // One entry of a menu list as the panel shows it.
@@ -44,8 +45,8 @@ public:
     static constexpr short NoChildOpen = 99;
     static constexpr int GraceIntervalMs = 250;
     static constexpr int GraceTicks = 6;
-    static constexpr int RepeatFirstMs = 300;
-    static constexpr int RepeatNextMs = 100;
+    static constexpr int RepeatFirstMs = ArrowRepeat::FirstDelayMs;
+    static constexpr int RepeatNextMs = ArrowRepeat::IntervalMs;
     static constexpr double ChildPosLeft = 13;
 
     struct Look {

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "controls/ArrowRepeat.h"
+
 // The two arrows of the scroll bar and its press-and-hold repeat, without any widget. Each arrow is
 // inactive, active, or active under the pointer (hover). A press on an active arrow arms the repeat: the
 // first tick only shortens the interval, each later tick clicks while the button is down and the arrow
 // still active; the first tick after the release stops the timer.
 class ScrollbarModel {
 public:
-    static constexpr int FirstDelayMs = 300;
-    static constexpr int RepeatMs = 100;
+    static constexpr int FirstDelayMs = ArrowRepeat::FirstDelayMs;
+    static constexpr int RepeatMs = ArrowRepeat::IntervalMs;
 
     enum class Look { Inactive, Active, Hover };
 

@@ -30,7 +30,7 @@ TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPicture
     cell_->move(statusCell.topLeft());
     connect(cell_, &ItemStatusCell::PictureClicked, this, [this](ItemState picture) {
         if (RevealsFrom(picture)) {
-            check(ItemCheckCycle::RevealMode);
+            check(ItemCheckCycle::Mode::Reveal);
         }
     });
 }
@@ -143,14 +143,15 @@ QString TypedAnswerItem::RevealedText() const {
 
 QString TypedAnswerItem::PutBackText() const { return RevealedText(); }
 
-void TypedAnswerItem::check(int Mode) {
+void TypedAnswerItem::check(ItemCheckCycle::Mode mode) {
     using ItemCheckCycle::Outcome;
     const ItemCheckCycle::Step step =
-        ItemCheckCycle::Next(rules_, state_, RightPictureShows(), Mode, [this] { return AnswerIsRight(); });
+        ItemCheckCycle::Next(rules_, state_, RightPictureShows(), mode, [this] { return AnswerIsRight(); });
     // The screen's handler runs inside the check and may delete the item.
     const QPointer<TypedAnswerItem> alive(this);
     switch (step.What) {
     case Outcome::Nothing:
+        CheckedWhileLocked();
         return;
     case Outcome::PutBack:
         if (step.RaisesSolved) {
@@ -158,10 +159,12 @@ void TypedAnswerItem::check(int Mode) {
             if (!alive) return;
         }
         setBoxText(PutBackText());
+        SolutionShown();
         return;
     case Outcome::Revealed:
         ShowState(step.State, step.WhiteBack);
         setBoxText(RevealedText());
+        SolutionShown();
         break;
     case Outcome::Right: {
         const ItemState from = state_;
@@ -184,7 +187,7 @@ bool TypedAnswerItem::BoxKey(const QKeyEvent& key) {
     if (!IsCheckKey(key)) {
         return false;
     }
-    check(ItemCheckCycle::CheckMode);
+    check(ItemCheckCycle::Mode::Check);
     return true;
 }
 

@@ -89,8 +89,8 @@ protected:
     // bottom edge; it takes the clicks meant for the cell.
     void setStatusCovered(bool Covered);
 
-    // The check cycle: Mode 0 reveals the solution, any other value checks the typed answer.
-    void check(int Mode);
+    // The check cycle: reveals the solution or checks the typed answer.
+    void check(ItemCheckCycle::Mode mode);
 
     // The answer box's text; these read and write a one-line box.
     virtual QString BoxText() const;
@@ -107,6 +107,11 @@ protected:
     // Run after a right or wrong answer has changed the state and before Solved is raised.
     virtual void AnsweredRight(ItemState /*from*/) {}
     virtual void AnsweredWrong() {}
+    // Run once a reveal, or a check after it, has put the solution into the box; a reveal raises Solved
+    // after it, a check before it.
+    virtual void SolutionShown() {}
+    // Run for a check or a reveal that the lock turned away.
+    virtual void CheckedWhileLocked() {}
     virtual void RaiseSolved(bool Success, bool MoveOn) = 0;
     // The answer box received the focus.
     virtual void BoxFocused() {}

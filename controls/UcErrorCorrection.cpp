@@ -25,11 +25,6 @@ const ControlRegistration<UcErrorCorrection> UcErrorCorrectionRegistration("UcEr
 // The marked word is the only red of the library.
 constexpr long MarkRed = 255;
 
-constexpr ItemCheckCycle::Rules Rules{.LockedOnceRight = false,
-                                      .RaisesAgainWhenCorrected = true,
-                                      .WhiteWhenSolved = false,
-                                      .SelectsWrongAnswer = false};
-
 const QString FontTag = QStringLiteral("<csm>");
 const QString TaggedFont = QStringLiteral("Comic Sans MS");
 const QString LineFont = QStringLiteral("Verdana");
@@ -55,7 +50,7 @@ QLabel* NewLabel(QWidget* parent, long colour, const QRect& place) {
 } // namespace
 
 UcErrorCorrection::UcErrorCorrection(QWidget* parent)
-    : TypedAnswerItem(QSize(688, 24), QRect(660, 1, 27, 22), 0, Rules, parent),
+    : TypedAnswerItem(QSize(688, 24), QRect(660, 1, 27, 22), 0, CheckRules, parent),
       lblPresent_(NewLabel(this, Palette::Navy, QRect(2, 3, 550, 19))),
       lblHighLight_(NewLabel(this, MarkRed, QRect(2, 3, 0, 19))), txtSolution_(NewAnswerLine(this)),
       pctHider_(new QWidget(this)) {
@@ -71,7 +66,7 @@ UcErrorCorrection::UcErrorCorrection(QWidget* parent)
     pctHider_->setGeometry(553, 0, 135, 24);
     pctHider_->hide();
     AdoptAnswerBox(txtSolution_);
-    connect(Cell(), &ItemStatusCell::PictureClicked, this, [this] { check(ShowSolution); });
+    connect(Cell(), &ItemStatusCell::PictureClicked, this, [this] { check(Button::ShowSolution); });
     look_.promptBack = QRect(0, 0, 553, 24);
 }
 
@@ -130,7 +125,7 @@ void UcErrorCorrection::BoxFocused() {
 
 bool UcErrorCorrection::BoxKey(const QKeyEvent& key) {
     if (!IsCheckKey(key)) return false;
-    check(CheckTyped);
+    check(Button::CheckTyped);
     return true;
 }
 
@@ -145,64 +140,40 @@ bool UcErrorCorrection::AnswerIsRight() {
                        CompareMode::Lenient);
 }
 
-void UcErrorCorrection::ShowSolutionInBox() {
-    // In an exam the box keeps what was typed: the solution in its place would tell a right answer, and a
-    // list of alternatives would be scored as the answer.
-    if (!examMode_) setBoxText(ShownSolution());
-}
-
 void UcErrorCorrection::setAnswerColour(long Colour) {
     QPalette colours = txtSolution_->palette();
     colours.setColor(QPalette::Text, BgrColor(Colour));
     txtSolution_->setPalette(colours);
 }
 
-void UcErrorCorrection::check(short Button) {
-    using ItemCheckCycle::Outcome;
+void UcErrorCorrection::check(Button button) {
     if (examMode_ && mdlCommon::TrimBlanks(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
-    // A line right at the first try (or shown right) only shows its solution again.
-    if (RightPictureShows()) {
-        setBoxText(ShownSolution());
-        setAnswerColour(Palette::Grey);
-        HighlightWord();
-        return;
-    }
     // The host's handler runs inside the check and may delete the line.
     const QPointer<UcErrorCorrection> alive(this);
-    if (Button == ShowRight) {
+    // A line right at the first try (or shown right) only shows its solution again, whatever is asked.
+    if (button == Button::ShowRight && !RightPictureShows()) {
         Cell()->ShowPicture(ItemState::Right);
         setBoxText(Solution() == kNoWordSolution ? QString(kNoWordTyped) : Solution());
-        setAnswerColour(Palette::Grey);
-        HighlightWord();
+        SolutionShown();
     } else {
-        const int mode = Button == ShowSolution ? ItemCheckCycle::RevealMode : ItemCheckCycle::CheckMode;
-        const ItemCheckCycle::Step step =
-            ItemCheckCycle::Next(Rules, State(), false, mode, [this] { return AnswerIsRight(); });
-        switch (step.What) {
-        case Outcome::Nothing:
-            break;
-        case Outcome::PutBack:
-            // The solution was shown before: nothing moves on.
-            emit Solved(false, false);
-            if (!alive) return;
-            ShowSolutionInBox();
-            HighlightWord();
-            break;
-        case Outcome::Revealed:
-        case Outcome::Right:
-            ShowState(step.State, false);
-            ShowSolutionInBox();
-            setAnswerColour(Palette::Grey);
-            HighlightWord();
-            emit Solved(step.Success, true);
-            break;
-        case Outcome::Wrong:
-            ShowState(ItemState::Wrong, false);
-            emit Solved(false, false);
-            break;
-        }
+        TypedAnswerItem::check(button == Button::ShowSolution ? ItemCheckCycle::Mode::Reveal
+                                                               : ItemCheckCycle::Mode::Check);
     }
     if (alive && examMode_) setAnswerColour(Palette::Navy);
+}
+
+void UcErrorCorrection::setBoxText(const QString& Text) {
+    if (!examMode_ || Text != BoxText()) TypedAnswerItem::setBoxText(Text);
+}
+
+void UcErrorCorrection::ShowSolved() {
+    setBoxText(RevealedText());
+    SolutionShown();
+}
+
+void UcErrorCorrection::SolutionShown() {
+    setAnswerColour(Palette::Grey);
+    HighlightWord();
 }
 
 void UcErrorCorrection::HighlightWord() {

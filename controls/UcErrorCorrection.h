@@ -23,11 +23,20 @@ class UcErrorCorrection : public TypedAnswerItem {
     Q_OBJECT
 
 public:
-    // The check modes: the keys check the typed word; the status picture shows the solution; ShowRight
-    // puts the solution in as if it had been typed right, without an event and without a change of state.
-    static constexpr short ShowSolution = 0;
-    static constexpr short CheckTyped = 1;
-    static constexpr short ShowRight = 99;
+    // What check is asked to do: the status picture shows the solution; the keys check the typed word;
+    // ShowRight puts the solution in as if it had been typed right, without an event and without a change
+    // of state.
+    enum class Button : short {
+        ShowSolution = 0,
+        CheckTyped = 1,
+        ShowRight = 99,
+    };
+    // A check after the solution was shown raises Solved(False, False) again and leaves the focus on the
+    // line; a wrong word is not selected.
+    static constexpr ItemCheckCycle::Rules CheckRules{.RaisesAgainWhenCorrected = true,
+                                                      .KeepsFocusWhenRaisedAgain = true,
+                                                      .WhiteWhenSolved = false,
+                                                      .SelectsWrongAnswer = false};
 
     explicit UcErrorCorrection(QWidget* parent = nullptr);
 
@@ -39,7 +48,7 @@ public:
     QString Question() const { return question_; }
     void setQuestion(const QString& Question);
 
-    void check(short Button = ShowSolution);
+    void check(Button button = Button::ShowSolution);
     // Back to Open with an empty box, no mark, the cover lifted and the line's caption emptied; the stored
     // line, solution and reference stay.
     void Clean();
@@ -74,11 +83,22 @@ protected:
     bool BoxKey(const QKeyEvent& key) override;
     // The line runs its own check; see check.
     bool RevealsFrom(ItemState) const override { return false; }
+    // In an exam the box keeps what was typed: the solution in its place would tell a right answer, and a
+    // list of alternatives would be scored as the answer.
+    QString RevealedText() const override { return examMode_ ? BoxText() : ShownSolution(); }
+    // In an exam the text the box already holds is not written again: that would move the caret to the
+    // start and empty the undo history after a right answer only.
+    void setBoxText(const QString& Text) override;
+    void AnsweredRight(ItemState) override { ShowSolved(); }
+    void SolutionShown() override;
+    // Only a line outside an exam shows the Right picture and is locked: the box shows the solution.
+    void CheckedWhileLocked() override { ShowSolved(); }
 
 private:
+    // Puts the solution, or in an exam what was typed, into the box and shows the line solved.
+    void ShowSolved();
     // What the box shows once the line is solved: "-" for a right line, else the solution's display text.
     QString ShownSolution() const;
-    void ShowSolutionInBox();
     void setAnswerColour(long Colour);
 
     QLabel* lblPresent_;

@@ -38,18 +38,6 @@ constexpr int WordWidth = 200;
 constexpr int TypeLeft = 400;
 constexpr int TypeWidth = 163;
 
-long ArrowFill(WordListModel::Look look) {
-    switch (look) {
-    case WordListModel::Look::Normal:
-        return Palette::BlueGrey;
-    case WordListModel::Look::Hover:
-        return Palette::Orange;
-    case WordListModel::Look::Disabled:
-        break;
-    }
-    return Palette::LightGrey;
-}
-
 } // namespace
 
 UcFeldObenc::UcFeldObenc(QWidget* parent) : ControlBase(parent) {
@@ -284,6 +272,7 @@ void UcFeldObenc::paintEvent(QPaintEvent*) {
     painter.drawImage(PlayRect().topLeft(), PlayPicture(model_.PlayLook() == WordListModel::Look::Hover));
     painter.drawImage(SpeakerRect().topLeft(), SpeakerPicture(model_.SpeakerLook() == WordListModel::Look::Hover));
     for (const bool up : {true, false}) {
-        painter.drawImage(ArrowRect(up).topLeft(), ArrowHeadPicture(up, ArrowFill(model_.ArrowLook(up)), Palette::LightGrey));
+        const bool hover = model_.ArrowLook(up) == WordListModel::Look::Hover;
+        painter.drawImage(ArrowRect(up).topLeft(), ScrollArrowPicture(up, !model_.ArrowDisabled(up), hover));
     }
 }

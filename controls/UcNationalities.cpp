@@ -1,7 +1,6 @@
 #include "controls/UcNationalities.h"
 
 #include "common/CheckAnswer.h"
-#include "common/FormatSolution.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
@@ -113,9 +112,11 @@ bool UcNationalities::AnswerIsRight() {
 }
 
 void UcNationalities::setBoxText(const QString& Text) {
-    ShowText(txtSolution2_, FormatSolution(solution2_, kCommaSeparator));
+    ShowText(txtSolution2_, SolutionToFit(txtSolution2_, solution2_));
     ShowText(txtSolution_, Text);
 }
+
+QString UcNationalities::RevealedText() const { return SolutionToFit(txtSolution_, Solution()); }
 
 void UcNationalities::AnsweredRight(ItemState) { setBoxText(RevealedText()); }
 
@@ -132,7 +133,7 @@ bool UcNationalities::BoxKey(const QKeyEvent& key) {
     if (txtSolution_->text().isEmpty()) {
         txtSolution_->setFocus();
     } else {
-        check(ItemCheckCycle::CheckMode);
+        check(ItemCheckCycle::Mode::Check);
     }
     return true;
 }
@@ -144,7 +145,7 @@ bool UcNationalities::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtSolution_) {
         if (event->type() == QEvent::KeyPress && IsCheckKey(*static_cast<QKeyEvent*>(event))) {
-            check(ItemCheckCycle::CheckMode);
+            check(ItemCheckCycle::Mode::Check);
             return true;
         }
         if (event->type() == QEvent::FocusIn) {

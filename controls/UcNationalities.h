@@ -6,7 +6,8 @@ class QLineEdit;
 
 // One row of the three-column table, 632 x 24 px: the row number, the given word (column 1), a box for
 // column 2 (checked against Solution2), a box for column 3 (checked against Solution) and the status cell.
-// The row is right only when both boxes are; a right row shows both solutions. Enter in column 2 first
+// The row is right only when both boxes are; a right row shows both solutions, each in as many whole
+// alternatives as its box holds. Enter in column 2 first
 // moves on to an empty column 3; once both hold text, or from column 3, it checks the row. After a wrong
 // check the first wrong box from the left takes the focus with its text selected. A right answer at the
 // first try locks the row until Clean.
@@ -54,8 +55,11 @@ signals:
 protected:
     void ShowLayout() override;
     bool AnswerIsRight() override;
-    // Column 3 shows Text, column 2 its own shown solution.
+    // Column 3 shows Text, column 2 its own shown solution; a list too long for its box shows its first
+    // alternatives that fit, each whole.
     void setBoxText(const QString& Text) override;
+    // Column 3's solution as its box shows it.
+    QString RevealedText() const override;
     void SelectBoxText() override;
     void AnsweredRight(ItemState from) override;
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }

@@ -114,9 +114,8 @@ bool UcPastLong::AnswerIsRight() {
 }
 
 QString UcPastLong::RevealedText() const {
-    const QString whole = FormatNoWordSolution(Solution(), kCommaSeparator);
-    if (BoxShowsWhole(whole)) return whole;
-    return FormatSolutionToFit(Solution(), kCommaSeparator, [this](const QString& Text) { return BoxShowsWhole(Text); });
+    return FormatNoWordSolutionToFit(Solution(), kCommaSeparator,
+                                     [this](const QString& Text) { return BoxShowsWhole(Text); });
 }
 
 QString UcPastLong::PutBackText() const {
@@ -146,9 +145,8 @@ void UcPastLong::AnsweredRight(ItemState from) {
     // In an exam the box keeps what was typed: the solution in its place would tell a right answer.
     if (isInExamMode_) return;
     if (from == ItemState::Open) {
-        setBoxText(ResolveCapitalTags(Solution()));
-    }
-    if (Solution() == kNoWordSolution) {
+        setBoxText(RevealedText());
+    } else if (Solution() == kNoWordSolution) {
         setBoxText(kNoWordTyped);
     }
 }

@@ -8,10 +8,10 @@ class QPlainTextEdit;
 // lines fit), a multi-line box for what belongs in the gap, and the status cell, as high as the boxes.
 //
 // The stored solution "0" means that the gap needs no word: the learner types "-" or leaves the box empty,
-// and "0" is shown as "-". A right answer at the first try shows the stored solution in place of what was
-// typed and locks the item; Enter, line feed and Tab then reach the box. A wrong answer stays as typed.
-// Every check after the solution was shown raises Solved(False, True) again. A solution of more
-// alternatives than the box's two lines hold shows the first ones that fit, each whole.
+// and "0" is shown as "-". A right answer at the first try shows the solution, as a reveal shows it, in
+// place of what was typed and locks the item; Enter, line feed and Tab then reach the box. A wrong answer
+// stays as typed. Every check after the solution was shown raises Solved(False, True) again. A solution of
+// more alternatives than the box's two lines hold shows the first ones that fit, each whole.
 //
 // On an exam paper (IsInExamMode, written before the item is shown) the status cell stays away and the
 // answer box reaches over its place; the item still checks, but the box keeps what was typed. The worked

@@ -90,7 +90,7 @@ bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {
     const LetterBoxKeyResult result = LetterBoxKey(key);
     switch (result.action) {
     case LetterBoxAction::Check:
-        check(ItemCheckCycle::CheckMode);
+        check(ItemCheckCycle::Mode::Check);
         return true;
     case LetterBoxAction::Replace:
         txtSolution_->setText(result.letter);

@@ -22,18 +22,6 @@ const ControlRegistration<UcScrollbar> UcScrollbarRegistration("UcScrollbar");
 // From the bottom: a 1-pixel frame, the down arrow, a 1-pixel separator, the up arrow, a 1-pixel separator.
 constexpr int ArrowsHeight = 2 * ArrowHeadSize.height() + 3;
 
-long ArrowFill(ScrollbarModel::Look look) {
-    switch (look) {
-    case ScrollbarModel::Look::Active:
-        return Palette::BlueGrey;
-    case ScrollbarModel::Look::Hover:
-        return Palette::Orange;
-    case ScrollbarModel::Look::Inactive:
-        break;
-    }
-    return Palette::LightGrey;
-}
-
 } // namespace
 
 UcScrollbar::UcScrollbar(QWidget* parent) : ControlBase(parent) {
@@ -154,6 +142,8 @@ void UcScrollbar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), BgrColor(Palette::Grey));
     painter.fillRect(TrackRect(), BgrColor(Palette::White));
     for (const bool up : {true, false}) {
-        painter.drawImage(ArrowRect(up).topLeft(), ArrowHeadPicture(up, ArrowFill(model_.ArrowLook(up)), Palette::LightGrey));
+        const ScrollbarModel::Look look = model_.ArrowLook(up);
+        painter.drawImage(ArrowRect(up).topLeft(), ScrollArrowPicture(up, look != ScrollbarModel::Look::Inactive,
+                                                                      look == ScrollbarModel::Look::Hover));
     }
 }

@@ -36,9 +36,12 @@ void UcStdHeader::Clean() {
     }
 }
 
-void UcStdHeader::BeginDialogMove() {
-    movingWindow_ = true;
-    windowAtPress_ = window()->pos();
+void UcStdHeader::MoveWindowOnDrag() {
+    connect(this, &UcStdHeader::MouseDown, this, [this](int Button) {
+        if (Button != 1) return;
+        movingWindow_ = true;
+        windowAtPress_ = window()->pos();
+    });
 }
 
 void UcStdHeader::ShowLayout() {

@@ -6,8 +6,8 @@
 #include <QString>
 
 // The title bar of the borderless dialogs: the title in white on blue-grey and a close picture at the
-// right. It only shows and reports: the dialog decides what the close picture does, and a movable dialog
-// calls BeginDialogMove from its MouseDown handler when Button is 1. Height fixed at 23 px.
+// right. It only shows and reports: the dialog decides what the close picture does, and whether the bar
+// moves it. Height fixed at 23 px.
 class UcStdHeader : public ControlBase {
     Q_OBJECT
 
@@ -20,8 +20,9 @@ public:
     // After a click on the close picture: back to its normal look. Otherwise nothing.
     void Clean();
 
-    // From now until the left button is released, the window holding the bar follows the mouse.
-    void BeginDialogMove();
+    // From now on a left press on the bar (not on its close picture) makes the window holding it follow the
+    // mouse until the button is released.
+    void MoveWindowOnDrag();
 
     // Whether the close picture shows its hover look.
     bool CloseHovered() const { return hoverLook_; }

@@ -16,9 +16,6 @@ using platform::BgrColor;
 
 namespace {
 
-constexpr int CheckMode = 1;
-constexpr int RevealMode = 0;
-
 const QRect NumberBack(1, 1, 28, 22);
 const QRect NumberLabel(1, 3, 28, 19);
 constexpr int BoxTop = 1;
@@ -43,7 +40,7 @@ WordAssociationItem::WordAssociationItem(const Layout& layout, QWidget* parent)
     }
     cell_ = new ItemStatusCell(StatusCellSize, StatusPictureLeft, this);
     cell_->move(layout.statusCell);
-    connect(cell_, &ItemStatusCell::PictureClicked, this, [this] { check(RevealMode); });
+    connect(cell_, &ItemStatusCell::PictureClicked, this, [this] { check(ItemCheckCycle::Mode::Reveal); });
 }
 
 void WordAssociationItem::SetFocus() { FocusArrivesAt(0); }
@@ -128,7 +125,7 @@ void WordAssociationItem::BoxFilled() {
     if (next >= 0) {
         GiveFocus(boxes_[next]);
     } else {
-        check(CheckMode);
+        check(ItemCheckCycle::Mode::Check);
     }
 }
 
@@ -151,31 +148,23 @@ void WordAssociationItem::Close(UcLetter* box) {
     box->setEnable(false);
 }
 
-void WordAssociationItem::check(int Mode) {
-    const QStringList letters = LetterBoxWord::Letters(solution_);
-    const int solved = std::min(int(letters.size()), LetterBoxWord::BoxCount);
-    if (Mode != RevealMode) {
-        if (state_ == ItemState::Corrected) {
-            return;
-        }
-        if (!LetterBoxWord::IsRight(Boxes(), solution_)) {
-            ShowState(ItemState::Wrong, false);
-            emit Solved(false, false);
-            return;
-        }
-        ShowState(state_ == ItemState::Open ? ItemState::Right : ItemState::Corrected, true);
-        for (int i = 0; i < solved; ++i) {
-            Close(boxes_[i]);
-        }
-        emit Solved(true, true);
+void WordAssociationItem::check(ItemCheckCycle::Mode mode) {
+    using ItemCheckCycle::Outcome;
+    const ItemCheckCycle::Step step = ItemCheckCycle::Next(CheckRules, state_, false, mode,
+                                                           [this] { return LetterBoxWord::IsRight(Boxes(), solution_); });
+    if (step.What == Outcome::Nothing || step.What == Outcome::PutBack) {
         return;
     }
-    ShowState(ItemState::Corrected, true);
-    for (int i = 0; i < solved; ++i) {
-        boxes_[i]->setLetter(letters[i]);
-        Close(boxes_[i]);
+    ShowState(step.State, step.WhiteBack);
+    const QStringList letters = LetterBoxWord::Letters(solution_);
+    const int solved = std::min(int(letters.size()), LetterBoxWord::BoxCount);
+    if (step.What == Outcome::Revealed || step.What == Outcome::Right) {
+        for (int i = 0; i < solved; ++i) {
+            if (step.What == Outcome::Revealed) boxes_[i]->setLetter(letters[i]);
+            Close(boxes_[i]);
+        }
     }
-    emit Solved(false, true);
+    emit Solved(step.Success, step.MoveOn);
 }
 
 bool WordAssociationItem::OnLabelCell(QPoint pos) const {

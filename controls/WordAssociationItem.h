@@ -2,6 +2,7 @@
 
 #include "controls/AnswerItemContract.h"
 #include "controls/ControlBase.h"
+#include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
 #include "controls/LetterBoxWord.h"
 
@@ -23,6 +24,11 @@ class WordAssociationItem : public ControlBase, public AnswerItem {
     Q_OBJECT
 
 public:
+    // A right word can be checked and shown again; a word checked after its solution was shown raises
+    // nothing.
+    static constexpr ItemCheckCycle::Rules CheckRules{
+        .LockedOnceRight = false, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
+
     bool Counted() const override { return counted_; }
     void setCounted(bool Counted) override { counted_ = Counted; }
     bool Visible() const override { return ControlBase::Visible(); }
@@ -98,8 +104,8 @@ private:
     void FocusArrivesAt(int box);
     void BoxFilled();
     void MoveBackFrom(int box);
-    // Mode 0 shows the solution, any other value checks the word typed.
-    void check(int Mode);
+    // Shows the solution or checks the word typed.
+    void check(ItemCheckCycle::Mode mode);
     // A box that closes or hides while it holds the focus would hand it on along the window, into another
     // item; the item keeps it instead, as a closed box keeps it.
     void KeepFocusOff(UcLetter* box);

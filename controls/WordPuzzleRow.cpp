@@ -18,8 +18,6 @@ namespace {
 
 constexpr auto JointPictureType = "WORDPUZZLE";
 
-enum Mode { Reveal = 0, Fits = 2, DoesNotFit = 3 };
-
 constexpr int NumberLeft = 1;
 constexpr int NumberWidth = 28;
 constexpr int ClueBackLeft = 30;
@@ -36,7 +34,7 @@ WordPuzzleRow::WordPuzzleRow(const Layout& layout, QWidget* parent)
     FixSize(layout.size);
     setAcceptDrops(true);
     cell_->move(layout.statusCell.topLeft());
-    connect(cell_, &ItemStatusCell::PictureClicked, this, [this] { ShowResult(Reveal, RevealIndex); });
+    connect(cell_, &ItemStatusCell::PictureClicked, this, [this] { ShowResult(ItemCheckCycle::Mode::Reveal, RevealIndex, false); });
 }
 
 void WordPuzzleRow::setNumber(short Number) {
@@ -82,7 +80,7 @@ void WordPuzzleRow::ShowLayout() {
 }
 
 void WordPuzzleRow::DragDropCheck(short Index, const QString& SolutionA) {
-    ShowResult(SolutionA == solution_ ? Fits : DoesNotFit, Index);
+    ShowResult(ItemCheckCycle::Mode::Check, Index, SolutionA == solution_);
 }
 
 void WordPuzzleRow::ShowState(ItemState state) {
@@ -99,26 +97,18 @@ void WordPuzzleRow::FillSlot() {
     update();
 }
 
-void WordPuzzleRow::ShowResult(int Mode, short Index) {
-    if (cell_->Picture() == ItemState::Right) {
+void WordPuzzleRow::ShowResult(ItemCheckCycle::Mode mode, short Index, bool fits) {
+    using ItemCheckCycle::Outcome;
+    const ItemCheckCycle::Step step =
+        ItemCheckCycle::Next(CheckRules, state_, cell_->Picture() == ItemState::Right, mode, [fits] { return fits; });
+    if (step.What == Outcome::Nothing) {
         return;
     }
-    switch (Mode) {
-    case Fits:
-        ShowState(state_ == ItemState::Open ? ItemState::Right : ItemState::Corrected);
+    ShowState(step.State);
+    if (step.What != Outcome::Wrong) {
         FillSlot();
-        emit Solved(true, Index);
-        return;
-    case DoesNotFit:
-        ShowState(ItemState::Wrong);
-        emit Solved(false, Index);
-        return;
-    case Reveal:
-        ShowState(ItemState::Corrected);
-        FillSlot();
-        emit Solved(false, Index);
-        return;
     }
+    emit Solved(step.Success, Index);
 }
 
 namespace {

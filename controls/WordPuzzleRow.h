@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
+#include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
 
 #include <QPixmap>
@@ -22,6 +23,8 @@ class WordPuzzleRow : public ControlBase {
 public:
     // The tile index that Solved reports when the solution was shown with the "?".
     static constexpr short RevealIndex = 99;
+    // A tile dropped after the solution was shown is checked again.
+    static constexpr ItemCheckCycle::Rules CheckRules{.ChecksWhenCorrected = true, .SelectsWrongAnswer = false};
 
     // False until the screen has scored the row; the screen sets it.
     bool Counted() const { return counted_; }
@@ -82,7 +85,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void ShowResult(int Mode, short Index);
+    // Carries out a reveal or the check of tile Index (fits: whether it fits) and raises Solved with Index.
+    void ShowResult(ItemCheckCycle::Mode mode, short Index, bool fits);
     void ShowState(ItemState state);
     void FillSlot();
 

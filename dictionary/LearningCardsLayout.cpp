@@ -1,6 +1,7 @@
 #include "dictionary/LearningCardsLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dictionary/PrintText.h"
 #include "platform/PrintSurface.h"
@@ -63,6 +64,12 @@ void PrintCard(platform::PrintSurface& Printer, const QString& Text, double Wrap
     Printer.SetBold(false);
 }
 
+// The first of Count entries whose card stands on page Page (from 1), and the one after its last.
+std::pair<std::size_t, std::size_t> EntriesOnPage(int Page, std::size_t Count) {
+    const std::size_t first = std::size_t(Page - 1) * kCardsPerPage;
+    return {first, std::min(first + kCardsPerPage, Count)};
+}
+
 platform::PrintFont StartFont() {
     return {QStringLiteral("Verdana"), kFirstPageSize, false, platform::kCharsetDefault};
 }
@@ -103,12 +110,11 @@ int PrintFront(platform::PrintSurface& Printer, const Document& Doc) {
         if (p != 1) Printer.NewPage();
         PrintHeading(Printer, m, p == 1 ? kFirstPageSize : kCardSize, p);
         PrintCutMarks(Printer, g, m);
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kColumns; ++c) {
-                const std::size_t i = std::size_t(p - 1) * kCardsPerPage + std::size_t(r * kColumns + c);
-                if (i >= words.size()) break;
-                PrintCard(Printer, words[i][0], g.CardWidth, g.CardLeft(c), g.CardTop(r), g.CardWidth, wordArea);
-            }
+        const auto [first, end] = EntriesOnPage(p, words.size());
+        for (std::size_t i = first; i < end; ++i) {
+            const CardPlace place = FrontPlace(long(i));
+            PrintCard(Printer, words[i][0], g.CardWidth, g.CardLeft(place.Column), g.CardTop(place.Row), g.CardWidth,
+                      wordArea);
         }
     }
     return pages;
@@ -126,13 +132,11 @@ int PrintReverse(platform::PrintSurface& Printer, const Document& Doc) {
         if (p != 1) Printer.NewPage();
         Printer.SetCharset(charset);
         PrintHeading(Printer, m, kCardSize, 0);
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = kColumns - 1; c >= 0; --c) {
-                const std::size_t i = std::size_t(p - 1) * kCardsPerPage + std::size_t(r * kColumns + ReverseColumn(c));
-                if (i >= words.size()) continue;
-                PrintCard(Printer, words[i][1], g.CardWidth - kReverseInset, g.CardLeft(c), g.CardTop(r), g.CardWidth,
-                          g.CardHeight);
-            }
+        const auto [first, end] = EntriesOnPage(p, words.size());
+        for (std::size_t i = first; i < end; ++i) {
+            const CardPlace place = FrontPlace(long(i));
+            PrintCard(Printer, words[i][1], g.CardWidth - kReverseInset, g.CardLeft(ReverseColumn(place.Column)),
+                      g.CardTop(place.Row), g.CardWidth, g.CardHeight);
         }
     }
     Printer.SetCharset(platform::kCharsetDefault);

@@ -18,6 +18,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcSearchAZ.h"
 #include "controls/UcSearchHeader.h"
+#include "dictionary/BrowserLayout.h"
 #include "dictionary/DictionarySearch.h"
 #include "dictionary/PrintDocuments.h"
 #include "navigation/frmMenuWidth.h"
@@ -42,14 +43,6 @@ frmDictionary::frmDictionary()
     : ScreenFrame({"frmDictionary", Palette::LightGrey, false, kTickMs}),
       player_([](const QString& File) { frmMenuWidth::Instance().playAudioFile(File); }) {}
 
-mdlMenu::ScreenFactory frmDictionary::Factory() {
-    return [] {
-        auto* screen = new frmDictionary();
-        screen->Load();
-        return screen;
-    };
-}
-
 void frmDictionary::LoadLayout() {
     UcDico_ = new UcGanzesc(this);
     UcDico_->setObjectName("UcDico");
@@ -59,12 +52,13 @@ void frmDictionary::LoadLayout() {
 
     header2_ = new UcSearchHeader(this);
     header2_->setObjectName("header2");
-    header2_->move(InArea(QPoint(1, 101)));
+    header2_->move(InArea(BrowserLayout::SearchHeader));
     UcSearch_ = new UcSearchAZ(this);
     UcSearch_->setObjectName("UcSearch");
-    UcSearch_->move(InArea(QPoint(117, 132)));
+    UcSearch_->move(InArea(BrowserLayout::LetterBar));
     UcSearch_->setLocked(0);
-    UcDico_->move(InArea(QPoint(117, 132 + UcSearch_->height() + 12)));
+    UcDico_->move(
+        InArea(BrowserLayout::LetterBar + QPoint(0, UcSearch_->height() + BrowserLayout::PanelBelowLetterBar)));
 
     const char* titles[] = {"Translation", "Definition", "Example"};
     for (short i = 0; i < 3; ++i) {

@@ -9,7 +9,6 @@
 #include "dictionary/DictionaryPageLayout.h"
 #include "dictionary/DictionaryWindow.h"
 #include "navigation/ScreenFrame.h"
-#include "navigation/ScreenSwitch.h"
 
 class UcGanzesc;
 class UcSearchAZ;
@@ -25,9 +24,6 @@ class frmDictionary : public ScreenFrame {
 
 public:
     frmDictionary();
-
-    // What the screen switch registers: a new, loaded browser.
-    static mdlMenu::ScreenFactory Factory();
 
     // Opens the word list: every word (SearchText "") or the words the search text selects
     // (DictionarySearch::SearchFilter); an empty result tells the user and lists every word under

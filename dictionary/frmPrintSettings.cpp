@@ -90,12 +90,10 @@ frmPrintSettings::frmPrintSettings(QWidget* parent)
     connect(save_, &UcButton::ClickButton, this, &frmPrintSettings::Save);
     connect(cancel_, &UcButton::ClickButton, this, &QDialog::reject);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) header_->BeginDialogMove();
-    });
+    header_->MoveWindowOnDrag();
     connect(timer1_, &QTimer::timeout, this, &frmPrintSettings::Timer1_Timer);
 
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { Form_Load(); });
+    mdlError::GuardedLoad(objectName(), [this] { Form_Load(); });
     timer1_->start(TimerIntervalMs);
 }
 

@@ -49,7 +49,7 @@ frmVocPrint::frmVocPrint(QWidget* parent)
       pages_(new UcText(this)),
       save_(new UcButton(this)),
       cancel_(new UcButton(this)) {
-    mdlError::Guarded("Form_Load", mdlError::FormDetail(kName), [this] {
+    mdlError::GuardedLoad(kName, [this] {
         setWindowTitle(QStringLiteral("Tolvane-Vocabulary printing"));
         const int width = letters_->width() + kExtraWidth;
         const int height = int(kHeight);

@@ -18,13 +18,6 @@ SoundHost& CurrentHost() {
 
 } // namespace
 
-QString IdPrefix(const QString& Theme) {
-    if (Theme == QLatin1String("Vocgames")) return QStringLiteral("ID: vg.");
-    if (Theme == QLatin1String("Use of English")) return QStringLiteral("ID:uoe.");
-    if (Theme == QLatin1String("Vocabulary")) return QStringLiteral("ID:voc.");
-    return QStringLiteral("ID:list.");
-}
-
 QString PromptFile(const platform::FieldValue& RecKey, const QString& Ending) {
     return platform::MciSoundPath(mdlCommon::SoundFolder(QStringLiteral("ldrills")), RecKey.ToString() + Ending);
 }
@@ -37,8 +30,7 @@ int RowsShown(QWidget* Owner, long RowCount) {
     return ItemCount;
 }
 
-void Play(QWidget* Owner, const QString& Reference, const QString& File) {
-    if (Reference.isEmpty()) return;
+void Play(QWidget* Owner, const QString& File) {
     const QString cannotPlay = QStringLiteral("The spoken prompt cannot be played.\n");
     if (File.isEmpty()) {
         mdlCommon::ShowMessage(Owner, cannotPlay + QStringLiteral("Its sound file is not in the sound folder."));

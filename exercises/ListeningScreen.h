@@ -9,7 +9,7 @@
 class QWidget;
 
 // What the two listening screens (the drill and the word completion) share apart from their items: the
-// identifier prefix by theme, the paths of the spoken prompts, the ten-item limit and playing a prompt
+// paths of the spoken prompts, the ten-item limit and playing a prompt
 // through the program's sound host.
 namespace ListeningScreen {
 
@@ -19,10 +19,6 @@ inline constexpr int ItemCount = 10;
 // The audio file of a row without a spoken word: the host stops the prompt in play and plays nothing.
 inline const QString NoSound = QStringLiteral("none");
 
-// The LeftText prefix of header2 for Theme, compared exactly: "ID: vg." for "Vocgames", "ID:uoe." for
-// "Use of English", "ID:voc." for "Vocabulary", "ID:list." for any other theme.
-QString IdPrefix(const QString& Theme);
-
 // The spoken prompt RecKey & Ending in the listening sound folder of the program ("" for a Null RecKey).
 // A name that would lead out of that folder gives "": nothing outside it is ever played.
 QString PromptFile(const platform::FieldValue& RecKey, const QString& Ending);
@@ -31,11 +27,11 @@ QString PromptFile(const platform::FieldValue& RecKey, const QString& Ending);
 // once, over Owner, that only the first ItemCount are shown.
 int RowsShown(QWidget* Owner, long RowCount);
 
-// Plays File, the prompt of the item with Reference, through the sound host, which first stops the prompt
-// in play. NoSound plays nothing. A file that cannot be played (missing, damaged, outside the sound folder)
-// is told to the user over Owner. An item without a content row (no Reference) has no prompt: its play
-// button does nothing and says nothing.
-void Play(QWidget* Owner, const QString& Reference, const QString& File);
+// Plays File, an item's prompt, through the sound host, which first stops the prompt in play. NoSound plays
+// nothing. A file that cannot be played (missing, damaged, outside the sound folder) is told to the user
+// over Owner. Only an item with a content row has a prompt: the play button of one without (no Reference)
+// does nothing and says nothing, and never gets here.
+void Play(QWidget* Owner, const QString& File);
 
 // Where Play hands its file: the program's sound host unless a test puts another in place. Returns the
 // one it replaces; an empty function puts the sound host back.

@@ -1,5 +1,7 @@
 #include "exercises/TranslationQuery.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 #include "common/CheckAnswer.h"
@@ -17,7 +19,7 @@ const QStringList& TranslationColumns() {
 }
 
 // A translation holds its alternatives parted by this mark, as the dictionary writes them.
-const QChar kTranslationSeparator = u';';
+const QString kTranslationSeparator = QStringLiteral(";");
 
 QString ErrorText(const platform::Recordset& Words) {
     return "Error TransEx " + Words.Fields("ID").Value().toString();
@@ -25,11 +27,9 @@ QString ErrorText(const platform::Recordset& Words) {
 
 // The alternatives of a translation, in one order.
 QStringList Alternatives(const QString& Translation) {
-    QStringList alternatives;
-    for (const QString& piece : Translation.split(kTranslationSeparator)) {
-        const QString alternative = piece.trimmed();
-        if (!alternative.isEmpty() && !alternatives.contains(alternative)) alternatives.append(alternative);
-    }
+    QStringList alternatives = mdlCommonObjects::SplitList(Translation, kTranslationSeparator);
+    alternatives.removeAll(QString());
+    alternatives.removeDuplicates();
     alternatives.sort();
     return alternatives;
 }
@@ -92,24 +92,26 @@ bool SameTranslation(const QString& a, const QString& b) { return Alternatives(a
 
 void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QList<Word>& Words) {
     if (!TranslationColumns().contains(Column)) return;
-    // The rows whose translation holds an alternative of one of the words; the rest is sorted out here.
-    QStringList holds;
-    QVariantList params;
+    // A translation with the same alternatives as a word's starts with one of them. So the rows read are
+    // those whose translation starts with an alternative of one of the words, each alternative a range of
+    // the column's index up to the last character there is (code point 1114111); the rest is sorted out
+    // here.
+    QStringList prefixes;
     for (const Word& word : Words) {
-        const QStringList alternatives = word.Translation ? Alternatives(*word.Translation) : QStringList();
-        if (alternatives.isEmpty()) continue;
-        holds.append("instr(\"" + Column + "\", ?) > 0");
-        params.append(alternatives.front());
+        if (word.Translation) prefixes += Alternatives(*word.Translation);
     }
-    if (holds.isEmpty()) return;
+    prefixes.removeDuplicates();
+    if (prefixes.isEmpty()) return;
+    const QString column = "d.\"" + Column + "\"";
     struct Entry {
         QString English, Type, Translation;
     };
     QList<Entry> entries;
     for (platform::Recordset rows = Db.OpenRecordset(
-             "SELECT ENGLISH, TYPE, \"" + Column + "\" AS Translation FROM Dictionary WHERE ENGLISH IS NOT NULL AND (" +
-                 holds.join(" OR ") + ") ORDER BY ENGLISH",
-             params);
+             "SELECT DISTINCT d.ID, d.ENGLISH, d.TYPE, " + column + " AS Translation FROM json_each(?) AS p JOIN "
+                 "Dictionary AS d ON " + column + " >= p.value AND " + column + " < p.value || char(1114111) "
+                 "WHERE d.ENGLISH IS NOT NULL ORDER BY d.ENGLISH",
+             {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(prefixes)).toJson(QJsonDocument::Compact))});
          !rows.IsEOF(); rows.MoveNext()) {
         entries.append({rows.Fields("ENGLISH").ToString(), rows.Fields("TYPE").ToString(),
                         rows.Fields("Translation").ToString()});

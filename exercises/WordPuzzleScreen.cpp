@@ -15,6 +15,7 @@
 #include "controls/WordPuzzleSolution.h"
 #include "exercises/WordPuzzleTiles.h"
 #include "platform/Colour.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ constexpr int kFrameMarginPx = 10;
 constexpr int kTilesInFirstLine = 5;
 constexpr int kTileLeftPx = 5;
 constexpr int kPagerGapPx = 2;
-
-QString PuzzleIdPrefix(const QString& Theme) {
-    if (Theme == QLatin1String("Vocgames")) return QStringLiteral("ID: vg.");
-    if (Theme == QLatin1String("Use of English")) return QStringLiteral("ID:uoe.");
-    if (Theme == QLatin1String("Vocabulary")) return QStringLiteral("ID:voc.");
-    return QStringLiteral("ID: ukn.");
-}
 
 void Paint(QWidget* widget, long colour) {
     widget->setAutoFillBackground(true);
@@ -106,7 +100,7 @@ void WordPuzzleScreen::BeforeLoading() {
     Page()->setCurrentPage(1);
 }
 
-QString WordPuzzleScreen::IdPrefix() const { return PuzzleIdPrefix(Theme()); }
+QString WordPuzzleScreen::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::WordPuzzles); }
 
 QList<WordPuzzleSolution*> WordPuzzleScreen::AnswerTiles(int Page) const {
     const int first = places_.PageRows * (Page - 1) + 1;

@@ -1,6 +1,5 @@
 #include "exercises/frmDicoTransEx.h"
 
-#include <QEvent>
 #include <QLabel>
 
 #include "app/Forms.h"
@@ -8,22 +7,15 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/DesignArea.h"
-#include "controls/LabelText.h"
-#include "controls/Palette.h"
-#include "controls/TolvaneMenu.h"
 #include "controls/UCDico.h"
-#include "controls/Uc2ndHeader.h"
 #include "controls/UcPageControl.h"
 #include "common/DoEvents.h"
 #include "exercises/frmDicoSettingsTransl.h"
-#include "exercises/mdlExercises.h"
 #include "exercises/ItemFrame.h"
 #include "navigation/ScreenSwitch.h"
-#include "navigation/mdlMenuHide.h"
 
 namespace {
 
-constexpr int kTickMs = 100;
 constexpr short kDictionaryButton = 4;
 // The item frame and the pager, in pixels of the design area.
 constexpr int kTranslationFrameTop = 161;
@@ -35,49 +27,19 @@ constexpr QRect kPager{643, 515, 78, 18};
 
 } // namespace
 
-frmDicoTransEx::frmDicoTransEx() : ScreenFrame({"frmDicoTransEx", Palette::LightGrey, true, kTickMs}) {
-    setFont(QFont("Verdana", 10));
+frmDicoTransEx::frmDicoTransEx() : ExerciseScreenShell({.Name = "frmDicoTransEx", .HelpButton = false}) {
     setWindowTitle("Tolvane - Translation exercise");
 }
 
-void frmDicoTransEx::LoadLayout() {
-    using namespace mdlMenuHide;
-    header2_ = new Uc2ndHeader(this);
-    header2_->setObjectName("header2");
-    header2_->Move(gAreaLeftTwips + gTwipsPerPixelX, Menu()->Top() + Menu()->Height());
-
-    lblLoad_ = new QLabel("Loading ...", this);
-    lblLoad_->setObjectName("lblLoad");
-    SetTextColour(lblLoad_, Palette::Navy);
-    lblLoad_->adjustSize();
-    const int headers = DesignArea::MenuBarHeight + header2_->height();
-    lblLoad_->move(InArea(QRect((DesignArea::Width - lblLoad_->width()) / 2,
-                                headers + (DesignArea::Height - headers - lblLoad_->height()) / 2, 0, 0))
-                       .topLeft());
-
+void frmDicoTransEx::LayOut() {
     frame_ = NewItemFrame(this, QStringLiteral("frame"));
-
-    PageControl_ = new UcPageControl(this);
-    PageControl_->setObjectName("PageControl");
-    PageControl_->hide();
-    connect(PageControl_, &UcPageControl::Click, this, &frmDicoTransEx::PageControl_Click);
-
+    UcPageControl* pager = AddPager("PageControl");
+    pager->hide();
+    connect(pager, &UcPageControl::Click, this, &frmDicoTransEx::PageControl_Click);
     lblSpecialBG()->lower();
-    lblSpecialBG()->setMouseTracking(true);
-    lblSpecialBG()->installEventFilter(this);
-    header2_->show();
-    Menu()->setMistakes(0);
-    Menu()->setOk(0);
-    FirstTickPending_ = false;
 }
 
-bool frmDicoTransEx::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblSpecialBG() && event->type() == QEvent::MouseMove) {
-        header2_->Clean();
-        PageControl_->Clean();
-    }
-    return ScreenFrame::eventFilter(watched, event);
-}
+short frmDicoTransEx::TopButton() const { return kDictionaryButton; }
 
 void frmDicoTransEx::LoadControls() {
     frame_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kTranslationFrameTop, kItemWidth, kTranslationFrameHeight)));
@@ -88,41 +50,34 @@ void frmDicoTransEx::LoadControls() {
         } else {
             item = new UCDico(frame_);
             item->setObjectName(QStringLiteral("Past%1").arg(i));
-            connect(item, &UCDico::Solved, this, [this, i](bool Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
+            connect(item, &UCDico::Solved, this,
+                    [this, i](bool Success, bool MoveOn) { CountAnswer(Past_, i - 1, Success, MoveOn); });
         }
         item->setGeometry(0, kItemPitch * (i - 1), kItemWidth, kItemHeight);
         item->setNumber(short(i));
         item->show();
     }
     for (int i = 1; i < ItemCount; ++i) setTabOrder(Past(i), Past(i + 1));
-    PageControl_->setGeometry(InArea(kPager));
-    PageControl_->hide();
+    PageControl()->setGeometry(InArea(kPager));
+    PageControl()->hide();
     ShownPage_ = 1;
 }
 
-void frmDicoTransEx::Tick() {
-    if (!FirstTickPending_) return;
-    // Cleared first: the first tick lets events run, and a tick arriving then must not repeat it.
-    FirstTickPending_ = false;
-    if (isSetLocked == 0) FirstTick();
+bool frmDicoTransEx::BeforeFirstPage() {
+    if (isSetLocked != 0) return false;
+    isSetLocked = 1;
+    ShowHeading("Dictionary . translation exercise", "Please enter the English translation");
+    if (!GetRecords()) return false;
+    FillinData();
+    return true;
 }
 
-void frmDicoTransEx::FirstTick() {
-    Menu()->setLocked(kDictionaryButton);
-    isSetLocked = 1;
-    Menu()->setTitel("Dictionary . translation exercise");
-    header2_->setMiddleText("Please enter the English translation");
-    if (!GetRecords()) return;
-    FillinData();
+void frmDicoTransEx::ShowFirstPage() {
     frame_->raise();
     frame_->show();
-    lblLoad_->hide();
+    lblLoad()->hide();
     DoEvents();
     if (Past(1)) Past(1)->SetFocus();
-    header2_->setEnableClear(false);
-    header2_->setEnableHelp(false);
-    header2_->setEnableMail(false);
-    header2_->setEnablePrint(false);
 }
 
 bool frmDicoTransEx::GetRecords() {
@@ -145,9 +100,9 @@ bool frmDicoTransEx::GetRecords() {
         return false;
     }
     if (TranslationQuery::ShowsPager(WordRS_.RecordCount())) {
-        PageControl_->setNumberOfPages(short(TranslationQuery::PageCount(WordRS_.RecordCount())));
-        PageControl_->raise();
-        PageControl_->show();
+        PageControl()->setNumberOfPages(short(TranslationQuery::PageCount(WordRS_.RecordCount())));
+        PageControl()->raise();
+        PageControl()->show();
     }
     return true;
 }
@@ -163,7 +118,7 @@ void frmDicoTransEx::Leave(bool ToSettings) {
 }
 
 void frmDicoTransEx::FillinData() {
-    const short page = PageControl_->isHidden() ? short(1) : PageControl_->CurrentPage();
+    const short page = PageControl()->isHidden() ? short(1) : PageControl()->CurrentPage();
     WordRS_.MoveFirst();
     for (long n = 0; n < TranslationQuery::FirstRowOfPage(page) && !WordRS_.IsEOF(); ++n) WordRS_.MoveNext();
     QList<TranslationQuery::Word> words;
@@ -190,8 +145,4 @@ void frmDicoTransEx::PageControl_Click(short Page) {
     FillinData();
     ShownPage_ = Page;
     Past(1)->SetFocus();
-}
-
-void frmDicoTransEx::Past_Solved(int Index, bool Success, bool MoveOn) {
-    mdlExercises::CountAnsweredItem(*Menu(), Past_, Index - 1, Success, MoveOn);
 }

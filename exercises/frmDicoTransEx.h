@@ -4,20 +4,18 @@
 
 #include <array>
 
+#include "exercises/ExerciseScreenShell.h"
 #include "exercises/TranslationQuery.h"
-#include "navigation/ScreenFrame.h"
 #include "platform/Database.h"
 
-class QLabel;
 class UCDico;
-class Uc2ndHeader;
-class UcPageControl;
 
 // The translation exercise: the words of the statement chosen in the translation settings, in the
 // learner's dictionary language, ten to a page (at most nine pages), each asking for its English
 // headword. The first result of each item is counted on the menu bar. Opened only through
-// TranslationExercise::ShowTranslationExercise, after setSQL.
-class frmDicoTransEx : public ScreenFrame {
+// TranslationExercise::ShowTranslationExercise, after setSQL; its rows are found on its first tick, which
+// may close the screen again when there are none.
+class frmDicoTransEx : public ExerciseScreenShell {
     Q_OBJECT
 
 public:
@@ -32,12 +30,10 @@ public:
     // Creates and places the ten items, the pager (hidden) and the item frame.
     void LoadControls() override;
     // Arms the first tick, on which the exercise starts.
-    void sfirstoff() { FirstTickPending_ = true; }
+    void sfirstoff() { AwaitFirstTick(); }
 
     QWidget* frame() const { return frame_; }
-    QLabel* lblLoad() const { return lblLoad_; }
-    Uc2ndHeader* header2() const { return header2_; }
-    UcPageControl* PageControl() const { return PageControl_; }
+    UcPageControl* PageControl() const { return Page(); }
     // Item Index, 1 to 10; nullptr before LoadControls.
     UCDico* Past(int Index) const { return Past_.at(std::size_t(Index - 1)); }
     short ShownPage() const { return ShownPage_; }
@@ -45,16 +41,15 @@ public:
     bool NoWords() const { return NoWords_; }
 
 protected:
-    void LoadLayout() override;
-    void Tick() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void LayOut() override;
+    bool BeforeFirstPage() override;
+    void ShowFirstPage() override;
+    short TopButton() const override;
 
 private:
-    void FirstTick();
     bool GetRecords();
     void FillinData();
     void PageControl_Click(short Page);
-    void Past_Solved(int Index, bool Success, bool MoveOn);
     void Leave(bool ToSettings);
 
     TranslationQuery::Statement WordStatement_;
@@ -62,11 +57,7 @@ private:
     QString Column_;
     short ShownPage_ = 1;
     bool NoWords_ = false;
-    bool FirstTickPending_ = false;
 
-    Uc2ndHeader* header2_ = nullptr;
-    QLabel* lblLoad_ = nullptr;
     QWidget* frame_ = nullptr;
-    UcPageControl* PageControl_ = nullptr;
     std::array<UCDico*, ItemCount> Past_{};
 };

@@ -81,17 +81,21 @@ void frmErrorCorrection::LayOut() {
     pctLine_[2] = NewRule(frmHider_, QStringLiteral("pctLine3"), Palette::Grey);
     pctLine_[0]->raise();
 
-    errCorr_[0] = new UcErrorCorrection(frmHider_);
-    errCorr_[0]->setObjectName(QStringLiteral("errCorr1"));
-    items_[0] = errCorr_[0];
-    connect(errCorr_[0], &UcErrorCorrection::Solved, this,
-            [this](bool Success, bool MoveOn) { errCorr_Solved(1, Success, MoveOn); });
-    connect(errCorr_[0], &UcErrorCorrection::Activated, this,
-            [this](short ReferenceID) { setCurrentReference(QString::number(ReferenceID)); });
+    lines_[0] = NewLine(1);
     frmHider_->setGeometry(DesignAreaRect().left() + kAreaLeft,
-                           header2()->y() + header2()->height() + kAreaGapUnderHeader, errCorr_[0]->width(),
-                           errCorr_[0]->height());
+                           header2()->y() + header2()->height() + kAreaGapUnderHeader, errCorr(1)->width(),
+                           errCorr(1)->height());
     setMouseTracking(true);
+}
+
+UcErrorCorrection* frmErrorCorrection::NewLine(int Index) {
+    auto* line = new UcErrorCorrection(frmHider_);
+    line->setObjectName(QStringLiteral("errCorr%1").arg(Index));
+    connect(line, &UcErrorCorrection::Solved, this,
+            [this, Index](bool Success, bool MoveOn) { errCorr_Solved(Index, Success, MoveOn); });
+    connect(line, &UcErrorCorrection::Activated, this,
+            [this](short ReferenceID) { setCurrentReference(QString::number(ReferenceID)); });
+    return line;
 }
 
 void frmErrorCorrection::LoadControls() {
@@ -100,17 +104,11 @@ void frmErrorCorrection::LoadControls() {
         mnTV(1)->setMenuLayer(1);
         const bool exam = mdlExams::GetExamState().IsActive;
         for (int i = 1; i <= MostLines; ++i) {
-            UcErrorCorrection*& line = errCorr_[std::size_t(i - 1)];
+            UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
             if (line) {
                 line->Clean();
             } else {
-                line = new UcErrorCorrection(frmHider_);
-                line->setObjectName(QStringLiteral("errCorr%1").arg(i));
-                items_[std::size_t(i - 1)] = line;
-                connect(line, &UcErrorCorrection::Solved, this,
-                        [this, i](bool Success, bool MoveOn) { errCorr_Solved(i, Success, MoveOn); });
-                connect(line, &UcErrorCorrection::Activated, this,
-                        [this](short ReferenceID) { setCurrentReference(QString::number(ReferenceID)); });
+                line = NewLine(i);
             }
             // Neighbouring lines overlap by a pixel, so that their borders coincide.
             line->move(0, (line->height() - 1) * (i - 1));
@@ -148,9 +146,9 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
     });
     // The lines past the text are gone for the rest of the screen's life.
     for (int i = lineCount_ + 1; i <= MostLines; ++i) {
-        delete errCorr_[std::size_t(i - 1)];
-        errCorr_[std::size_t(i - 1)] = nullptr;
-        items_[std::size_t(i - 1)] = nullptr;
+        UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
+        delete line;
+        line = nullptr;
     }
 }
 
@@ -220,7 +218,7 @@ QList<ExerciseScreenBase::ExamSlot> frmErrorCorrection::ExamSlots() {
 
 void frmErrorCorrection::errCorr_Solved(int Index, bool Success, bool MoveOn) {
     mdlError::Guarded(kProcedure + "errCorr_Solved", mdlError::LineDetail(),
-                      [&] { CountAnswer(items_, Index - 1, Success, MoveOn); });
+                      [&] { CountAnswer(lines_, Index - 1, Success, MoveOn); });
 }
 
 void frmErrorCorrection::mouseMoveEvent(QMouseEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "controls/AnswerItemContract.h"
 #include "exercises/ExerciseScreenBase.h"
 
 class QFrame;
@@ -28,7 +27,7 @@ public:
     void LoadControls() override;
 
     // errCorr(Index), Index 1 to 20; nullptr for a line that is not there.
-    UcErrorCorrection* errCorr(int Index) const { return errCorr_.at(std::size_t(Index - 1)); }
+    UcErrorCorrection* errCorr(int Index) const { return lines_.at(std::size_t(Index - 1)); }
     QFrame* frmHider() const { return frmHider_; }
     QWidget* Shape1() const { return Shape1_; }
     // pctLine(Index), Index 1 to 3: the short rule at the right, the top rule and the bottom rule.
@@ -45,15 +44,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Line Index (1 to 20), made in the item area and wired to the screen.
+    UcErrorCorrection* NewLine(int Index);
     void errCorr_Solved(int Index, bool Success, bool MoveOn);
     void PlaceRule(QWidget* rule, const QRect& place);
 
     QFrame* frmHider_ = nullptr;
     QWidget* Shape1_ = nullptr;
     std::array<QWidget*, 3> pctLine_{};
-    std::array<UcErrorCorrection*, MostLines> errCorr_{};
-    // The same lines as the counting sees them.
-    std::array<AnswerItem*, MostLines> items_{};
+    // The lines, owned by the item area; a line the text does not need is deleted and its place emptied.
+    std::array<UcErrorCorrection*, MostLines> lines_{};
     int lineCount_ = 0;
     // The menu bar, whose highlighted button stays as it is for a theme with none of its own.
     TolvaneMenu* bar_ = nullptr;

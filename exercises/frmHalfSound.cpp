@@ -1,62 +1,48 @@
 #include "exercises/frmHalfSound.h"
 
-#include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "common/cMCI_Adv.h"
-#include "controls/SafeFocus.h"
 #include "controls/AnswerItemContract.h"
+#include "controls/DesignArea.h"
+#include "controls/SafeFocus.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
-#include "exercises/ItemFrame.h"
 
 namespace {
 
-constexpr int kFrameLeftPx = 205;
-constexpr int kFrameGapPx = 40;
-constexpr int kFrameExtraHeightPx = 108;
-constexpr int kItemStepPx = 36;
+constexpr int kDrillFrameGapPx = 40;
+constexpr int kDrillFrameExtraHeightPx = 108;
 
 } // namespace
 
-frmHalfSound::frmHalfSound()
-    : ExerciseScreenBase({.Name = "frmHalfSound"}), mci_(std::make_unique<cMCI_Adv>()) {}
-
-frmHalfSound::~frmHalfSound() = default;
+frmHalfSound::frmHalfSound() : ListeningItemsScreen("frmHalfSound") {}
 
 void frmHalfSound::LayOut() {
-    Frame1_ = NewItemFrame(this, QStringLiteral("Frame1"));
-    Frame1_->installEventFilter(this);
-
+    MakeFrame();
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
-        auto* item = new UcSndNormal(Frame1_);
+        auto* item = new UcSndNormal(Frame1());
         item->setObjectName(QStringLiteral("Past(%1)").arg(i));
-        item->move(0, kItemStepPx * (i - 1));
+        item->move(0, DesignArea::ItemRowStep * (i - 1));
         item->setNumber(short(i));
         item->show();
         Past_.append(item);
         connect(item, &UcSndNormal::Activated, this, [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndNormal::play, this,
-                [this, item] { ListeningScreen::Play(this, item->Reference(), item->SoundFile()); });
+                [this, item] {
+                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->SoundFile());
+                });
         connect(item, &UcSndNormal::Solved, this,
                 [this, i](bool Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
     }
     for (int i = 1; i < ListeningScreen::ItemCount; ++i) setTabOrder(Past_[i - 1], Past_[i]);
 
-    const QWidget* header = header2();
-    const QSize item = Past_.first()->size();
-    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
-    Frame1_->hide();
+    PlaceFrame(Past_.first()->size(), kDrillFrameGapPx, kDrillFrameExtraHeightPx);
     lblSpecialBG()->lower();
 }
-
-void frmHalfSound::BeforeLoading() { Frame1_->hide(); }
-
-QString frmHalfSound::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
 
 void frmHalfSound::CleanItemLooks() {
     for (UcSndNormal* item : Past_) item->clean1();
@@ -77,8 +63,7 @@ void frmHalfSound::FillInDetails(platform::Recordset& Rows) {
 }
 
 void frmHalfSound::ShowFirstPage() {
-    Frame1_->show();
-    Frame1_->raise();
+    ShowFrame();
     GiveFocus(Past_.first()->TextBox());
 }
 
@@ -89,19 +74,14 @@ bool frmHalfSound::eventFilter(QObject* watched, QEvent* event) {
             CleanItemLooks();
             return false;
         }
-        if (watched == Frame1_) CleanItemLooks();
+        if (watched == Frame1()) CleanItemLooks();
     }
     return ExerciseScreenBase::eventFilter(watched, event);
 }
 
 void frmHalfSound::mousePressEvent(QMouseEvent* event) {
-    if (Frame1_ && !Frame1_->isHidden()) CleanItemLooks();
+    if (Frame1() && !Frame1()->isHidden()) CleanItemLooks();
     ExerciseScreenBase::mousePressEvent(event);
-}
-
-void frmHalfSound::closeEvent(QCloseEvent* event) {
-    mci_.reset();
-    ExerciseScreenBase::closeEvent(event);
 }
 
 void frmHalfSound::Past_Solved(int Index, bool Success, bool MoveOn) {

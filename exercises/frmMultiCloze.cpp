@@ -7,12 +7,9 @@
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "controls/DesignArea.h"
-#include "controls/Palette.h"
 #include "controls/UcMultiCloze.h"
 #include "controls/UcMultiLine.h"
 #include "controls/UcPageControl.h"
-#include "controls/UcScrollbar.h"
-#include "exercises/ColourStrip.h"
 #include "exercises/ItemFrame.h"
 #include "exercises/PassageScroll.h"
 
@@ -24,29 +21,14 @@ constexpr short kClozeTextRows = 14;
 constexpr int kClozeRuleBelowText = 5;
 constexpr int kFramesBelowText = 9;
 constexpr int kClozeFrameHeight = 120;
-// check's index that marks the worked example answered.
-constexpr int kMarkExample = 98;
 
 } // namespace
 
-frmMultiCloze::frmMultiCloze() : ExerciseScreenBase({"frmMultiCloze", "ID: uoe.", true}) {}
+frmMultiCloze::frmMultiCloze() : PassageScreen({"frmMultiCloze", "ID: uoe.", true}, PassageScroll::ClozeClick) {}
 
 void frmMultiCloze::LayOut() {
-    UcText_ = new UcMultiLine(this);
-    UcText_->setObjectName("UcText");
-    UcText_->setNoLines(kClozeTextRows);
-    UcText_->move(InArea(QPoint(DesignArea::PassageLeft, DesignArea::PassageTop)));
-    const QRect text = UcText_->geometry();
-
-    pctLine_ = NewColourStrip(this, "pctLine", Palette::Grey);
-    pctLine_->setGeometry(InArea(QRect(1, DesignArea::PassageTop + text.height() + kClozeRuleBelowText, DesignArea::InnerWidth, 1)));
-    pctLine_->raise();
-    pctLine_->show();
-
-    UcTextScroll_ = new UcScrollbar(this);
-    UcTextScroll_->setObjectName("UcTextScroll");
-    UcTextScroll_->setGeometry(text.right(), text.top(), UcScrollbar::BarWidth, text.height());
-    connect(UcTextScroll_, &UcScrollbar::Click, this, &frmMultiCloze::UcTextScroll_Click);
+    MakePassage(kClozeTextRows, kClozeRuleBelowText);
+    const QRect text = UcText()->geometry();
 
     for (std::size_t i = 0; i < sol_.size(); ++i) {
         sol_[i] = new UcMultiCloze(this);
@@ -110,37 +92,20 @@ void frmMultiCloze::FillInDetails(platform::Recordset& Rows) {
         if (gap.Captions[2]) item->setSolution2(*gap.Captions[2]);
         if (gap.Captions[3]) item->setSolution3(*gap.Captions[3]);
     }
-    UcText_->setCurrentTopLine(1);
-    UcText_->setLines(cloze.Lines);
+    setPassage(cloze.Lines);
 }
 
 int frmMultiCloze::GapCount() const { return std::min(itemCount_, ClozeGaps::MostGaps); }
 
 void frmMultiCloze::ShowFirstPage() {
-    sol_.front()->check(kMarkExample);
-    const PassageScroll::View view = PassageScroll::Opening(UcText_->NoLines(), UcText_->TotalLines());
-    UcTextScroll_->setDownActive(view.DownActive);
-    UcTextScroll_->setUpActive(view.UpActive);
+    sol_.front()->check(ChoiceItemModel::Pick::Example());
+    OpenPassage();
     UcPageControl* pager = Page();
     pager->setNumberOfPages(ClozeGaps::PageCount(GapCount()));
     pager->setCurrentPage(1);
     ShowPage(1);
     pager->show();
     pager->raise();
-}
-
-void frmMultiCloze::UcTextScroll_Click(bool UpDown) {
-    const PassageScroll::View view =
-        PassageScroll::ClozeClick(UcText_->CurrentTopLine(), UpDown, UcText_->NoLines(), UcText_->TotalLines());
-    UcText_->setCurrentTopLine(view.TopLine);
-    UcTextScroll_->setUpActive(view.UpActive);
-    UcTextScroll_->setDownActive(view.DownActive);
-}
-
-void frmMultiCloze::clearMenu() {
-    ExerciseScreenBase::clearMenu();
-    if (UcText_) UcText_->Clean();
-    if (UcTextScroll_) UcTextScroll_->Clean();
 }
 
 QList<ExerciseScreenBase::HelpQuestion> frmMultiCloze::HelpQuestions() {

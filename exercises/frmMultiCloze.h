@@ -3,33 +3,26 @@
 #include <array>
 
 #include "exercises/ClozeGaps.h"
-#include "exercises/ExerciseScreenBase.h"
+#include "exercises/PassageScreen.h"
 
 class QFrame;
 class UcMultiCloze;
-class UcMultiLine;
-class UcScrollbar;
 
 // The screen of the layout "multiCloze": a passage with numbered gaps in a scrollable 14-line view, and
 // under it up to sixteen four-option gaps `Sol`, four to a page. Gap 0 is the worked example and shows its
 // right option once the exercise shows; each other gap counts its first outcome on the menu bar. The help
 // button lists the gaps of the page shown, unless the exercise's help is a document of its own. On an exam
 // paper the gaps show no result and their choices are kept for scoring.
-class frmMultiCloze : public ExerciseScreenBase {
+class frmMultiCloze : public PassageScreen {
     Q_OBJECT
 
 public:
     frmMultiCloze();
 
-    void clearMenu() override;
-
     // Sol(Index), Index 0 to 15.
     UcMultiCloze* Sol(int Index) const { return sol_.at(std::size_t(Index)); }
     // frame(Index), Index 0 to 3: the page frames.
     QFrame* frame(int Index) const { return frames_.at(std::size_t(Index)); }
-    UcMultiLine* UcText() const { return UcText_; }
-    UcScrollbar* UcTextScroll() const { return UcTextScroll_; }
-    QFrame* pctLine() const { return pctLine_; }
     // The rows of the exercise shown; only the first sixteen are gaps.
     int ItemCount() const { return itemCount_; }
 
@@ -38,17 +31,12 @@ protected:
     void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
-    short TopButton() const override { return 2; }
     QList<HelpQuestion> HelpQuestions() override;
     QList<ExamSlot> ExamSlots() override;
 
 private:
-    void UcTextScroll_Click(bool UpDown);
     int GapCount() const;
 
-    UcMultiLine* UcText_ = nullptr;
-    UcScrollbar* UcTextScroll_ = nullptr;
-    QFrame* pctLine_ = nullptr;
     std::array<QFrame*, ClozeGaps::MostPages> frames_{};
     std::array<UcMultiCloze*, ClozeGaps::MostGaps> sol_{};
     int itemCount_ = 0;

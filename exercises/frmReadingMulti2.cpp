@@ -29,27 +29,13 @@ constexpr int kCoverLeft = 116;
 
 } // namespace
 
-frmReadingMulti2::frmReadingMulti2() : ExerciseScreenBase({"frmReadingMulti2", "ID: uoe.", false}) {}
+frmReadingMulti2::frmReadingMulti2()
+    : PassageScreen({"frmReadingMulti2", "ID: uoe.", false}, PassageScroll::ReadingClick) {}
 
 void frmReadingMulti2::LayOut() {
-    UcText_ = new UcMultiLine(this);
-    UcText_->setObjectName("UcText");
-    UcText_->setNoLines(kReadingTextRows);
-    UcText_->move(InArea(QPoint(DesignArea::PassageLeft, DesignArea::PassageTop)));
-    UcText_->hide();
-    const QRect text = UcText_->geometry();
-
-    pctLine_ = NewColourStrip(this, "pctLine", Palette::Grey);
-    const int ruleTop = DesignArea::PassageTop + text.height() + kReadingRuleBelowText;
-    pctLine_->setGeometry(InArea(QRect(1, ruleTop, DesignArea::InnerWidth, 1)));
-    pctLine_->raise();
-    pctLine_->show();
-
-    UcTextScroll_ = new UcScrollbar(this);
-    UcTextScroll_->setObjectName("UcTextScroll");
-    UcTextScroll_->setGeometry(text.right(), text.top(), UcScrollbar::BarWidth, text.height());
-    UcTextScroll_->hide();
-    connect(UcTextScroll_, &UcScrollbar::Click, this, &frmReadingMulti2::UcTextScroll_Click);
+    const int ruleTop = MakePassage(kReadingTextRows, kReadingRuleBelowText);
+    UcText()->hide();
+    UcTextScroll()->hide();
 
     Header3_ = new UcSingleLine(this);
     Header3_->setObjectName("Header3");
@@ -96,8 +82,8 @@ void frmReadingMulti2::LayOut() {
 
 void frmReadingMulti2::BeforeLoading() {
     Header3_->setQuestion({});
-    UcText_->hide();
-    UcTextScroll_->hide();
+    UcText()->hide();
+    UcTextScroll()->hide();
     for (QFrame* page : frames_) page->hide();
     Page()->hide();
 }
@@ -116,19 +102,16 @@ void frmReadingMulti2::FillInDetails(platform::Recordset& Rows) {
         item->setReference(answer.Reference);
     }
     itemCount_ = int(reading.Answers.size());
-    UcText_->setCurrentTopLine(1);
-    UcText_->setLines(reading.Text);
+    setPassage(reading.Text);
     pageCount_ = ReadingAnswers::PageCount(itemCount_);
 }
 
 void frmReadingMulti2::ShowFirstPage() {
     Header3_->setVisible(!Header3_->Question().isEmpty());
-    UcText_->show();
-    UcTextScroll_->show();
+    UcText()->show();
+    UcTextScroll()->show();
     // Showing puts the arrows and the header line back to their plain looks.
-    const PassageScroll::View view = PassageScroll::Opening(UcText_->NoLines(), UcText_->TotalLines());
-    UcTextScroll_->setDownActive(view.DownActive);
-    UcTextScroll_->setUpActive(view.UpActive);
+    OpenPassage();
     Header3_->setExamMode(true);
     Header3_->setIsHeader(true);
 
@@ -144,20 +127,6 @@ void frmReadingMulti2::ShowFirstPage() {
     if (itemCount_ > 0) sol_.front()->SetSol();
     pctCover_->show();
     if (itemCount_ > 1) sol_[1]->SetFocus();
-}
-
-void frmReadingMulti2::UcTextScroll_Click(bool UpDown) {
-    const PassageScroll::View view =
-        PassageScroll::ReadingClick(UcText_->CurrentTopLine(), UpDown, UcText_->NoLines(), UcText_->TotalLines());
-    UcText_->setCurrentTopLine(view.TopLine);
-    UcTextScroll_->setUpActive(view.UpActive);
-    UcTextScroll_->setDownActive(view.DownActive);
-}
-
-void frmReadingMulti2::clearMenu() {
-    ExerciseScreenBase::clearMenu();
-    if (UcText_) UcText_->Clean();
-    if (UcTextScroll_) UcTextScroll_->Clean();
 }
 
 QList<ExerciseScreenBase::ExamSlot> frmReadingMulti2::ExamSlots() {

@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "exercises/ExerciseScreenBase.h"
+#include "exercises/PassageScreen.h"
 #include "exercises/ReadingAnswers.h"
 
 class QFrame;
-class UcMultiLine;
 class UcPastLong1Line;
-class UcScrollbar;
 class UcSingleLine;
 
 // The screen of the layout "readMulti2": a reading text in a scrollable 12-line view, an optional header
@@ -16,22 +14,17 @@ class UcSingleLine;
 // choice. Line 0 is the worked example and shows its solution once the exercise shows; each other line
 // counts its first outcome on the menu bar. The help button opens the help of the line whose box last had
 // the focus. On an exam paper the lines show no result and their letters are kept for scoring.
-class frmReadingMulti2 : public ExerciseScreenBase {
+class frmReadingMulti2 : public PassageScreen {
     Q_OBJECT
 
 public:
     frmReadingMulti2();
 
-    void clearMenu() override;
-
     // sol(Index), Index 0 to 14.
     UcPastLong1Line* sol(int Index) const { return sol_.at(std::size_t(Index)); }
     // frame(Index), Index 0 to 2: the page frames.
     QFrame* frame(int Index) const { return frames_.at(std::size_t(Index)); }
-    UcMultiLine* UcText() const { return UcText_; }
-    UcScrollbar* UcTextScroll() const { return UcTextScroll_; }
     UcSingleLine* Header3() const { return Header3_; }
-    QFrame* pctLine() const { return pctLine_; }
     QFrame* pctCover() const { return pctCover_; }
     // The answer lines of the exercise shown, the example included.
     int ItemCount() const { return itemCount_; }
@@ -42,15 +35,9 @@ protected:
     void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
-    short TopButton() const override { return 2; }
     QList<ExamSlot> ExamSlots() override;
 
 private:
-    void UcTextScroll_Click(bool UpDown);
-
-    UcMultiLine* UcText_ = nullptr;
-    UcScrollbar* UcTextScroll_ = nullptr;
-    QFrame* pctLine_ = nullptr;
     UcSingleLine* Header3_ = nullptr;
     QFrame* pctCover_ = nullptr;
     std::array<QFrame*, ReadingAnswers::MostPages> frames_{};

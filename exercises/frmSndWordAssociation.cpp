@@ -1,65 +1,51 @@
 #include "exercises/frmSndWordAssociation.h"
 
-#include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
 
 #include "app/mdlCommon.h"
-#include "common/cMCI_Adv.h"
+#include "controls/DesignArea.h"
 #include "controls/LetterBoxWord.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
-#include "exercises/ItemFrame.h"
 #include "exercises/mdlExercises.h"
 
 namespace {
 
-constexpr int kFrameLeftPx = 205;
-constexpr int kFrameGapPx = 48;
-constexpr int kFrameExtraHeightPx = 120;
-constexpr int kItemStepPx = 36;
+constexpr int kWordFrameGapPx = 48;
+constexpr int kWordFrameExtraHeightPx = 120;
 // The mark of a row with a spoken word.
 const QString kSpokenWord = QStringLiteral("-");
 
 } // namespace
 
-frmSndWordAssociation::frmSndWordAssociation()
-    : ExerciseScreenBase({.Name = "frmSndWordAssociation"}), mci_(std::make_unique<cMCI_Adv>()) {}
-
-frmSndWordAssociation::~frmSndWordAssociation() = default;
+frmSndWordAssociation::frmSndWordAssociation() : ListeningItemsScreen("frmSndWordAssociation") {}
 
 void frmSndWordAssociation::LayOut() {
     setMouseTracking(true);
-    Frame1_ = NewItemFrame(this, QStringLiteral("Frame1"));
-    Frame1_->installEventFilter(this);
-
+    MakeFrame();
     for (int i = 1; i <= ListeningScreen::ItemCount; ++i) {
-        auto* item = new UcSndWordAssociation(Frame1_);
+        auto* item = new UcSndWordAssociation(Frame1());
         item->setObjectName(QStringLiteral("sol(%1)").arg(i));
-        item->move(0, kItemStepPx * (i - 1));
+        item->move(0, DesignArea::ItemRowStep * (i - 1));
         item->setNumber(short(i));
         item->show();
         sol_.append(item);
         connect(item, &UcSndWordAssociation::Activated, this,
                 [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndWordAssociation::play, this,
-                [this, item] { ListeningScreen::Play(this, item->Reference(), item->AudioFile()); });
+                [this, item] {
+                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->AudioFile());
+                });
         connect(item, &UcSndWordAssociation::Solved, this,
                 [this, i](bool Success, bool MoveOn) { sol_Solved(i, Success, MoveOn); });
     }
 
-    const QWidget* header = header2();
-    const QSize item = sol_.first()->size();
-    Frame1_->setGeometry(InArea(QPoint(kFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                         item.width(), ListeningScreen::ItemCount * item.height() + kFrameExtraHeightPx);
-    Frame1_->hide();
+    PlaceFrame(sol_.first()->size(), kWordFrameGapPx, kWordFrameExtraHeightPx);
 }
-
-void frmSndWordAssociation::BeforeLoading() { Frame1_->hide(); }
-
-QString frmSndWordAssociation::IdPrefix() const { return ListeningScreen::IdPrefix(Theme()); }
 
 void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
     for (UcSndWordAssociation* item : sol_) item->Clean();
@@ -97,8 +83,7 @@ void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
 }
 
 void frmSndWordAssociation::ShowFirstPage() {
-    Frame1_->show();
-    Frame1_->raise();
+    ShowFrame();
     // Items and letter boxes lay themselves out when they first appear, which opens and empties every box:
     // the patterns are built again over them.
     for (int i = 0; i < filled_; ++i) sol_[i]->prepareField(sol_[i]->PartString());
@@ -118,18 +103,13 @@ void frmSndWordAssociation::CleanItemLooks() {
 
 bool frmSndWordAssociation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == lblSpecialBG() && !Frame1_->isHidden()) CleanItemLooks();
-        if (watched == Frame1_) CleanItemLooks();
+        if (watched == lblSpecialBG() && !Frame1()->isHidden()) CleanItemLooks();
+        if (watched == Frame1()) CleanItemLooks();
     }
     return ExerciseScreenBase::eventFilter(watched, event);
 }
 
 void frmSndWordAssociation::mouseMoveEvent(QMouseEvent* event) {
-    if (Frame1_ && !Frame1_->isHidden()) CleanItemLooks();
+    if (Frame1() && !Frame1()->isHidden()) CleanItemLooks();
     ExerciseScreenBase::mouseMoveEvent(event);
-}
-
-void frmSndWordAssociation::closeEvent(QCloseEvent* event) {
-    mci_.reset();
-    ExerciseScreenBase::closeEvent(event);
 }

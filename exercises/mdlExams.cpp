@@ -120,10 +120,10 @@ QString ScoreAndSave(FailureReport report) {
         gExamResult = stored;
         report(kEndPaperProcedure, mdlError::LineDetail());
         const QString told =
-            scored ? "Your result of this paper could not be stored: Tolvane could not write it to your learner "
+            scored ? "Your result for this paper could not be stored: Tolvane could not write it to your learner "
                      "data file. Make sure the disk that holds it has free space and that the file may be "
                      "written; the error report has the details."
-                   : "Your result of this paper could not be scored, so nothing was stored; the error report has "
+                   : "Your result for this paper could not be scored, so nothing was stored; the error report has "
                      "the details.";
         return points.isEmpty() ? told : told + "\r\n\r\n" + points;
     }

@@ -1,6 +1,7 @@
 #include "games/ShortDrillRows.h"
 
 #include "exercises/GrammarItems.h"
+#include "platform/Themes.h"
 
 namespace ShortDrillRows {
 
@@ -9,7 +10,7 @@ namespace {
 const QString kMissing = QStringLiteral("Error ID: ");
 
 QString PromptColumn(const QString& Theme) {
-    return Theme.toLower() == QLatin1String("writing") || Theme == QLatin1String("Listening")
+    return Theme.toLower() == Themes::Writing || Theme == Themes::Listening
                ? QStringLiteral("Question")
                : QStringLiteral("Quest");
 }
@@ -29,18 +30,10 @@ Item ReadItem(const platform::Recordset& Row, const QString& Theme) {
     return item;
 }
 
-QString IdPrefix(const QString& Theme) {
-    if (Theme == QLatin1String("Vocgames")) return QStringLiteral("ID: vg.");
-    if (Theme == QLatin1String("Use of English")) return QStringLiteral("ID:uoe.");
-    if (Theme == QLatin1String("Vocabulary")) return QStringLiteral("ID:voc.");
-    if (Theme == QLatin1String("Listening")) return QStringLiteral("ID: list.");
-    return QStringLiteral("ID: ukn.");
-}
-
 std::optional<short> TopButton(const QString& Theme) {
-    if (Theme == QLatin1String("Vocabulary") || Theme == QLatin1String("Listening")) return 1;
-    if (Theme == QLatin1String("Vocgames")) return 5;
-    if (Theme == QLatin1String("Use of English")) return 2;
+    if (Theme == Themes::Vocabulary || Theme == Themes::Listening) return 1;
+    if (Theme == Themes::WordGames) return 5;
+    if (Theme == Themes::UseOfEnglish) return 2;
     return std::nullopt;
 }
 

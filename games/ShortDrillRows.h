@@ -22,9 +22,6 @@ struct Item {
 // Question, the others in Quest. A Null prompt or Solution shows "Error ID: " and the row's ID instead.
 Item ReadItem(const platform::Recordset& Row, const QString& Theme);
 
-// The start of header2's identifier, by the theme as handed over (exact spelling).
-QString IdPrefix(const QString& Theme);
-
 // The top button that shows as current for the theme; nothing when the theme leaves the bar as it is.
 std::optional<short> TopButton(const QString& Theme);
 

@@ -16,6 +16,7 @@
 #include "games/WordGames.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Colour.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int KeyLeft(int Column) {
 
 } // namespace
 
-frmCountdown::frmCountdown() : ExerciseScreenBase({"frmCountdown", "ID: vg."}) {}
+frmCountdown::frmCountdown() : ExerciseScreenBase({"frmCountdown", Themes::WordGamesPrefix}) {}
 
 void frmCountdown::LayOut() {
     const int headersBottom = kBarTopPx + DesignArea::MenuBarHeight + header2()->height();
@@ -113,13 +114,14 @@ void frmCountdown::SetData(const QString& ExName, const QString&, const QString&
     // The game keeps no score. The screen switch has shown the counters with the exam state by now; they
     // stay only during an exam, where the frame shows the clock.
     Menu()->setShowframe(false);
-    ExerciseScreenBase::SetData(ExName, WordGames::Theme);
+    ExerciseScreenBase::SetData(ExName, Themes::WordGames);
 }
 
 platform::Recordset frmCountdown::InitializeRS() {
     mdlGlobalConst::EnsureDBOpen();
     platform::Recordset stored = mdlGlobalConst::gDatabase->OpenRecordset(
-        "SELECT Key, Quest FROM Vocgames WHERE UnitID = ? AND ExerciseID = ? AND Key BETWEEN ? AND ? ORDER BY Key",
+        "SELECT Key, Quest FROM " + Themes::WordGames +
+            " WHERE UnitID = ? AND ExerciseID = ? AND Key BETWEEN ? AND ? ORDER BY Key",
         {CatalogueRow().UnitID, CatalogueRow().ExerciseID, CountdownRound::FirstKey, CountdownRound::LastKey});
     std::vector<std::vector<QVariant>> playable;
     for (; !stored.IsEOF(); stored.MoveNext()) {

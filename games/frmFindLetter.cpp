@@ -4,31 +4,31 @@
 #include <QLineEdit>
 
 #include "common/mdlError.h"
+#include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
 #include "controls/UcFindLetter.h"
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ItemFrame.h"
 #include "games/FindLetterRows.h"
 #include "games/WordGames.h"
+#include "platform/Themes.h"
 
 namespace {
 
-constexpr int kLetterFrameLeftPx = 205;
 constexpr int kFrameGapPx = 40;
 constexpr int kLetterFrameExtraHeightPx = 108;
-constexpr int kLetterItemStepPx = 36;
 
 } // namespace
 
 frmFindLetter::frmFindLetter()
-    : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = "ID: vg.", .HelpButton = false}) {}
+    : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = Themes::WordGamesPrefix, .HelpButton = false}) {}
 
 void frmFindLetter::LayOut() {
     frmHider_ = NewItemFrame(this, QStringLiteral("frmHider"));
     for (int i = 1; i <= FindLetterRows::ItemCount; ++i) {
         auto* item = new UcFindLetter(frmHider_);
         item->setObjectName(QStringLiteral("Letter(%1)").arg(i));
-        item->move(0, (i - 1) * kLetterItemStepPx);
+        item->move(0, (i - 1) * DesignArea::ItemRowStep);
         item->setNumber(short(i));
         item->show();
         Letter_.append(item);
@@ -38,14 +38,14 @@ void frmFindLetter::LayOut() {
     }
     const QWidget* header = header2();
     const QSize item = Letter_.first()->size();
-    frmHider_->setGeometry(InArea(QPoint(kLetterFrameLeftPx, 0)).x(), header->y() + header->height() + kFrameGapPx,
+    frmHider_->setGeometry(InArea(QPoint(DesignArea::ItemColumnLeft, 0)).x(), header->y() + header->height() + kFrameGapPx,
                            item.width(), FindLetterRows::ItemCount * item.height() + kLetterFrameExtraHeightPx);
 }
 
 void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {
     frmHider_->hide();
     mdlError::Guarded("Tolvane.frmFindLetter.SetData", mdlError::LineDetail(),
-                      [&] { ExerciseScreenBase::SetData(ExName, WordGames::Theme, SpecialString); });
+                      [&] { ExerciseScreenBase::SetData(ExName, Themes::WordGames, SpecialString); });
 }
 
 // A game with fewer rows than words shows only the words it has.

@@ -10,12 +10,12 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcNationalities.h"
 #include "exercises/ItemFrame.h"
+#include "platform/Themes.h"
 
 namespace {
 
 constexpr int kNationalityFrameGapPx = 40;
 constexpr int kNationalityFrameExtraHeightPx = 120;
-constexpr int kRowStepPx = 36;
 
 // What a theme's table asks and where its rows keep it.
 struct TableColumns {
@@ -26,11 +26,13 @@ struct TableColumns {
 };
 
 const TableColumns& ColumnsOf(const QString& Theme) {
-    static const TableColumns cities{{"City", "Country", "Nationality"}, "Quest", "Hint", "ID: vg."};
-    static const TableColumns verbs{{"Infinitive", "Past Simple", "Past Participle"}, "Question", "SOL2", "ID: list."};
-    static const TableColumns adjectives{{"Base Form", "Comparative", "Superlative"}, "Quest", "SOL2", "ID: list."};
-    if (Theme == QLatin1String("Vocgames")) return cities;
-    if (Theme == QLatin1String("Listening")) return verbs;
+    static const TableColumns cities{{"City", "Country", "Nationality"}, "Quest", "Hint", Themes::WordGamesPrefix};
+    static const TableColumns verbs{{"Infinitive", "Past Simple", "Past Participle"}, "Question", "SOL2",
+                                        Themes::ListeningDrillPrefix};
+    static const TableColumns adjectives{{"Base Form", "Comparative", "Superlative"}, "Quest", "SOL2",
+                                             Themes::ListeningDrillPrefix};
+    if (Theme == Themes::WordGames) return cities;
+    if (Theme == Themes::Listening) return verbs;
     return adjectives;
 }
 
@@ -43,7 +45,7 @@ void frmNationalities::LayOut() {
     for (int i = 0; i <= ItemCount; ++i) {
         auto* row = new UcNationalities(frmHider_);
         row->setObjectName(QStringLiteral("Nationalities(%1)").arg(i));
-        row->move(0, kRowStepPx * i);
+        row->move(0, DesignArea::ItemRowStep * i);
         row->setNumber(short(i));
         rows_.append(row);
         if (i == 0) continue;

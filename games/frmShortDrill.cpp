@@ -10,13 +10,13 @@
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ItemFrame.h"
 #include "games/ShortDrillRows.h"
+#include "platform/Themes.h"
 
 namespace {
 
 constexpr int kFrameTopPx = 160;
 constexpr int kFrameHeightPx = 396;
 constexpr int kItemsPerColumn = 10;
-constexpr int kDrillItemStepPx = 36;
 // The second column starts this far right of the first one's end; the frame ends one pixel further.
 constexpr int kColumnGapPx = 59;
 constexpr int kFrameExtraWidthPx = 60;
@@ -39,7 +39,7 @@ void frmShortDrill::LayOut() {
     const QSize item = Past_.first()->size();
     for (int i = 1; i <= ShortDrillRows::ItemCount; ++i) {
         const int column = (i - 1) / kItemsPerColumn;
-        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * kDrillItemStepPx);
+        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * DesignArea::ItemRowStep);
         if (i > 1) setTabOrder(Past_[i - 2], Past_[i - 1]);
     }
     framePastWord_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kFrameTopPx, 2 * item.width() + kFrameExtraWidthPx,
@@ -51,7 +51,7 @@ void frmShortDrill::BeforeLoading() {
     unchangedButton_ = Menu()->Locked();
 }
 
-QString frmShortDrill::IdPrefix() const { return ShortDrillRows::IdPrefix(Theme()); }
+QString frmShortDrill::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ShortDrill); }
 
 void frmShortDrill::FillInDetails(platform::Recordset& Rows) {
     for (UCpast* item : Past_) item->hide();

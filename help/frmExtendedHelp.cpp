@@ -63,11 +63,7 @@ frmExtendedHelp::frmExtendedHelp(QWidget* parent) : BorderlessDialog(parent, Win
 
     connect(button_, &UcButton::ClickButton, this, &QDialog::accept);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::accept);
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) {
-            header_->BeginDialogMove();
-        }
-    });
+    header_->MoveWindowOnDrag();
     lblMoreHelp_->setMouseTracking(true);
     lblMoreHelp_->installEventFilter(this);
     rtf_->viewport()->setMouseTracking(true);
@@ -85,7 +81,7 @@ frmExtendedHelp::~frmExtendedHelp() {
 }
 
 void frmExtendedHelp::SetUp() {
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(WindowName), [this] {
+    mdlError::GuardedLoad(WindowName, [this] {
         setFixedSize(WindowWidth, WindowHeight);
 
         header_->Move(TwipsX(1), TwipsY(1));

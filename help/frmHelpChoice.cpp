@@ -52,18 +52,14 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
     timer1_ = new QTimer(this);
     timer1_->setSingleShot(true);
 
-    connect(header_, &UcStdHeader::MouseDown, this, [this](int Button) {
-        if (Button == 1) {
-            header_->BeginDialogMove();
-        }
-    });
+    header_->MoveWindowOnDrag();
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::reject);
     connect(cancel_, &UcButton::ClickButton, this, &QDialog::reject);
     connect(timer1_, &QTimer::timeout, this, &frmHelpChoice::Timer1_Timer);
     connect(bar_, &UcScrollbar::Click, this, &frmHelpChoice::PrinterScroll_Click);
     connect(list_, &UcMultiLineSmall::Click, this, &frmHelpChoice::UcPrinters_Click);
 
-    mdlError::Guarded(QStringLiteral("Form_Load"), mdlError::FormDetail(objectName()), [this] { SetUp(); });
+    mdlError::GuardedLoad(objectName(), [this] { SetUp(); });
 }
 
 void frmHelpChoice::SetUp() {

@@ -25,7 +25,7 @@ ScreenFrame::ScreenFrame(const Looks& looks)
 
 void ScreenFrame::Load() {
     Forms::Add(this);
-    mdlError::Guarded("Form_Load", mdlError::FormDetail(objectName()), [this] {
+    mdlError::GuardedLoad(objectName(), [this] {
         BuildFrame();
         LoadLayout();
         TolvaneMenu_->raise();

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "navigation/ExerciseScreen.h"
+#include "navigation/ScreenSwitch.h"
 
 class QLabel;
 class QTimer;
@@ -19,6 +20,16 @@ class ScreenFrame : public QWidget, public ExerciseScreen {
     Q_OBJECT
 
 public:
+    // What the screen switch registers for a screen: a new, loaded Screen.
+    template <class Screen>
+    static mdlMenu::ScreenFactory Factory() {
+        return [] {
+            auto* screen = new Screen();
+            screen->Load();
+            return screen;
+        };
+    }
+
     // Builds the window (its load): the frame, the screen's own layout, the bar brought to the front; lists
     // the window among the open ones and starts the timer. A failure is reported as "Form_Load" and the
     // screen opens with what was built.

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kDialogWidth = DesignArea::SmallDialogWidth;
-constexpr int kFieldLeft = 58;
-constexpr int kFieldWidth = 232;
+constexpr int kFieldLeft = DesignArea::SmallDialogColumnLeft;
+constexpr int kFieldWidth = DesignArea::SmallDialogColumnWidth;
 constexpr int kFieldTop = 44;
 constexpr int kButtonsTop = 104;
 

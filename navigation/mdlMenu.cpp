@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include <algorithm>
+#include <initializer_list>
 
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
@@ -26,7 +28,8 @@ enum class When { Always, ParamIsList, ParamIsSingle, ExamRunning, NoExamRunning
 enum class Bind { Nothing, Param, FirstOfParam, FirstTwoOfParam, PartCountOfParam, PaperMenuKey };
 
 struct ListKind {
-    const char* Name;
+    // The names the list is asked for by; one list may serve several.
+    std::initializer_list<const char*> Names;
     Form form;
     When when;
     const char* Sql;
@@ -45,114 +48,102 @@ constexpr Form N = Form::Named;
 
 const ListKind kListKinds[] = {
     // The demo lists offer the practice exercises; the catalogue also holds the practice exams' parts.
-    {"demEX2", V, When::Always,
+    {{"demEX2"}, V, When::Always,
      "Select * FROM DemoExercises WHERE Theme = ? AND ExamMode = 'Nein' ORDER BY Description_1;", Bind::Param,
      "Description_1", 0, nullptr, true},
-    {"demoExercises", V, When::Always, "SELECT * FROM Menu WHERE MenuID = '0:11' ORDER BY Caption;", Bind::Nothing,
+    {{"demoExercises"}, V, When::Always, "SELECT * FROM Menu WHERE MenuID = '0:11' ORDER BY Caption;", Bind::Nothing,
      "Caption", 1},
-    {"grammar", V, When::ParamIsList,
+    {{"grammar"}, V, When::ParamIsList,
      "SELECT * From Exercises WHERE  (Theme='Grammar' AND UnitID = ?) OR (Theme='Listening' AND UnitID = ?) "
      "ORDER BY Ranking;",
      Bind::FirstTwoOfParam, "Description_1", 0},
-    {"grammar", V, When::ParamIsSingle, "SELECT * From Exercises WHERE  Theme='Grammar' AND UnitID = ? ORDER BY Ranking;",
+    {{"grammar"}, V, When::ParamIsSingle, "SELECT * From Exercises WHERE  Theme='Grammar' AND UnitID = ? ORDER BY Ranking;",
      Bind::Param, "Description_1", 0},
-    {"drills", V, When::Always, "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;",
+    {{"drills"}, V, When::Always, "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;",
      Bind::Param, "Description_1", 0},
-    {"list", V, When::Always, "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;",
+    {{"list"}, V, When::Always, "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;",
      Bind::Param, "Description_1", 0},
-    {"vocabulary", V, When::ParamIsList,
+    {{"vocabulary"}, V, When::ParamIsList,
      "SELECT * From Exercises WHERE (THEME = 'Vocabulary' OR Theme = 'Listening') AND UnitID = ? ORDER BY Description_1;",
      Bind::FirstOfParam, "Description_1", 0},
-    {"vocabulary", V, When::ParamIsSingle,
+    {{"vocabulary"}, V, When::ParamIsSingle,
      "SELECT * From Exercises WHERE  (Theme='Vocabulary' OR Theme='Listening') AND UnitID = ? ORDER BY Ranking;",
      Bind::Param, "Description_1", 0},
-    {"uoe", V, When::Always,
+    {{"uoe", "mex"}, V, When::Always,
      "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
      Bind::Param, "Description_1", 0},
-    {"mex", V, When::Always,
-     "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
-     Bind::Param, "Description_1", 0},
-    {"writingEx", V, When::Always,
+    {{"writingEx"}, V, When::Always,
      "SELECT * From Exercises WHERE THEME = 'Composition' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
      Bind::Param, "Description_1", 0},
-    {"read", V, When::Always, "SELECT * From Exercises WHERE THEME = 'Reading' AND UnitID = ? ORDER BY Description_1;",
+    {{"read"}, V, When::Always, "SELECT * From Exercises WHERE THEME = 'Reading' AND UnitID = ? ORDER BY Description_1;",
      Bind::Param, "Description_1", 0},
-    {"Speaking", V, When::Always,
+    {{"Speaking"}, V, When::Always,
      "SELECT * From Exercises WHERE THEME = 'Speaking' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
      "Description_1", 0},
-    {"wordgames", V, When::Always,
+    {{"wordgames"}, V, When::Always,
      "SELECT * From Exercises WHERE THEME = 'Vocgames' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
      "Description_1", 0},
-    {"grammarHelpSubmenu", V, When::Always,
+    {{"grammarHelpSubmenu", "vocabularyHelpSubmenu", "examHelpSubmenu", "writingHelpSubmenu"}, V, When::Always,
      "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
      "Description_1", 0},
-    {"vocabularyHelpSubmenu", V, When::Always,
-     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
-     "Description_1", 0},
-    {"examHelpSubmenu", V, When::Always,
-     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
-     "Description_1", 0},
-    {"writingHelpSubmenu", V, When::Always,
-     "SELECT * From Exercises WHERE THEME = 'Help' AND UnitID = ? ORDER BY Description_1;", Bind::Param,
-     "Description_1", 0},
-    {"Reading", V, When::Always, "SELECT * From Units WHERE THEME = 'Reading' ORDER BY Description_1;", Bind::Nothing,
+    {{"Reading"}, V, When::Always, "SELECT * From Units WHERE THEME = 'Reading' ORDER BY Description_1;", Bind::Nothing,
      "Description_1", 1},
-    {"Writing", V, When::Always, "SELECT * From Units WHERE THEME = 'Composition' ORDER BY Description_1;",
+    {{"Writing"}, V, When::Always, "SELECT * From Units WHERE THEME = 'Composition' ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
-    {"Use Of English", V, When::Always, "SELECT * From Units WHERE THEME = 'Use of English' ORDER BY UnitID;",
+    {{"Use Of English"}, V, When::Always, "SELECT * From Units WHERE THEME = 'Use of English' ORDER BY UnitID;",
      Bind::Nothing, "Description_1", 1},
-    {"Listening", V, When::Always,
+    {{"Listening"}, V, When::Always,
      "SELECT * From Units WHERE THEME = 'Listening' AND (UnitID = 101 OR UnitID =102) ORDER BY UnitID;",
      Bind::Nothing, "Description_1", 0},
-    {"pexam", V, When::Always, "Select * FROM Menu WHERE MenuID = '3:2' and Key<=? ORDER BY Key;",
+    {{"pexam"}, V, When::Always, "Select * FROM Menu WHERE MenuID = '3:2' and Key<=? ORDER BY Key;",
      Bind::PartCountOfParam, "Caption", 0, "Submenu"},
 
-    {"writingHelp", N, When::Always,
+    {{"writingHelp"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 100 AND UnitID <150 ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
     // Vocabulary help ends where the writing help units (100 to 149) begin.
-    {"vocabularyHelp", N, When::Always,
+    {{"vocabularyHelp"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 50 AND UnitID < 100 ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
-    {"grammarHelp", N, When::Always, "Select * FROM Units WHERE Theme = 'Help' AND UnitID < 40 ORDER BY Description_1;",
+    {{"grammarHelp"}, N, When::Always, "Select * FROM Units WHERE Theme = 'Help' AND UnitID < 40 ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
-    {"examinationHelp", N, When::Always,
+    {{"examinationHelp"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 150  ORDER BY Ranking;", Bind::Nothing, "Description_1",
      0, "HasSub"},
-    {"drills", N, When::Always,
+    {{"drills"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Listening' AND UnitID >= 103 AND UnitID <= 109 ORDER BY ID;", Bind::Nothing,
      "Description_1", 1},
-    {"ldrills", N, When::Always,
+    {{"ldrills"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Listening' AND ((UnitID >= 103 AND UnitID <= 109) OR UnitID = 100) "
      "ORDER BY ID;",
      Bind::Nothing, "Description_1", 1},
-    {"grammar", N, When::Always, "Select * FROM Units WHERE THEME = 'Grammar' ORDER BY ID;", Bind::Nothing,
+    {{"grammar"}, N, When::Always, "Select * FROM Units WHERE THEME = 'Grammar' ORDER BY ID;", Bind::Nothing,
      "Description_1", 1},
-    {"wgames", N, When::Always, "SELECT * FROM Units WHERE THEME = 'Vocgames' ORDER BY ID", Bind::Nothing,
+    {{"wgames"}, N, When::Always, "SELECT * FROM Units WHERE THEME = 'Vocgames' ORDER BY ID", Bind::Nothing,
      "Description_1", 1},
-    {"useofenglish", N, When::Always, "SELECT * FROM Units WHERE THEME = 'mixed exercises' ORDER BY UnitID",
+    {{"useofenglish"}, N, When::Always, "SELECT * FROM Units WHERE THEME = 'mixed exercises' ORDER BY UnitID",
      Bind::Nothing, "Description_1", 1},
-    {"vocab", N, When::Always,
+    {{"vocab"}, N, When::Always,
      "Select * FROM Units WHERE THEME = 'Vocabulary' OR (Theme='Listening' AND UnitID= 100) ORDER BY ID;",
      Bind::Nothing, "Description_1", 1},
-    {"user", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:6' ORDER BY Key;", Bind::Nothing, "Caption", 0,
+    {{"user"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '0:6' ORDER BY Key;", Bind::Nothing, "Caption", 0,
      "Submenu"},
-    {"switch user", N, When::Always, "Select *  FROM Users ORDER BY Username;", Bind::Nothing, "Username", 0},
-    {"exercisesDico", N, When::Always, "Select * FROM Menu WHERE MenuID = '4:1' ORDER BY Key;", Bind::Nothing,
+    {{"switch user"}, N, When::Always, "Select *  FROM Users ORDER BY Username;", Bind::Nothing, "Username", 0},
+    {{"exercisesDico"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '4:1' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
-    {"exercisesPrint", N, When::Always, "Select * FROM Menu WHERE MenuID = '4:2' ORDER BY Key;", Bind::Nothing,
+    {{"exercisesPrint"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '4:2' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
-    {"pexam", N, When::NoExamRunning, "Select * FROM Menu WHERE MenuID = '3:1' ORDER BY Key;", Bind::Nothing,
+    {{"pexam"}, N, When::NoExamRunning, "Select * FROM Menu WHERE MenuID = '3:1' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
-    {"pexam", N, When::ExamRunning, "Select * FROM Menu WHERE MenuID = '3:1' and Key=?;", Bind::PaperMenuKey,
+    {{"pexam"}, N, When::ExamRunning, "Select * FROM Menu WHERE MenuID = '3:1' and Key=?;", Bind::PaperMenuKey,
      "Caption", 0, "Submenu"},
-    {"mainSettings", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:31' ORDER BY Key;", Bind::Nothing,
+    {{"mainSettings"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '0:31' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
-    {"examSettings", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:31:1' ORDER BY Key;", Bind::Nothing,
+    {{"examSettings"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '0:31:1' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
-    {"crosswords", N, When::Always, "Select DISTINCT CrosswordName FROM Crossword ORDER BY CrosswordName;",
+    {{"crosswords"}, N, When::Always, "Select DISTINCT CrosswordName FROM Crossword ORDER BY CrosswordName;",
      Bind::Nothing, "CrosswordName", 0},
-    {"examResults", N, When::Always, "Select * FROM Menu WHERE MenuID = '0:8' ORDER BY Key;", Bind::Nothing,
+    {{"examResults"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '0:8' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
 };
 
@@ -174,7 +165,10 @@ bool applies(const ListKind& kind, const QVariant& param) {
 
 const ListKind* findKind(const QString& name, Form form, const QVariant& param) {
     for (const ListKind& kind : kListKinds) {
-        if (kind.form == form && name == QLatin1String(kind.Name) && applies(kind, param)) return &kind;
+        if (kind.form == form && applies(kind, param) &&
+            std::any_of(kind.Names.begin(), kind.Names.end(), [&](const char* n) { return name == QLatin1String(n); })) {
+            return &kind;
+        }
     }
     return nullptr;
 }

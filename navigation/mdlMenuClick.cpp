@@ -35,6 +35,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
+#include "platform/Themes.h"
 #include "platform/Twips.h"
 
 namespace mdlMenu {
@@ -131,49 +132,51 @@ SubmenuSource PracticeUnits(const SubmenuContext& c) {
     return Simple(SubmenuSource::NoList);
 }
 
-// The units of a paper of top button 2, by the path of layer 1.
+// A list of units chosen by the path of a menu layer: a condition on the units, the kind of their list.
+struct UnitRule {
+    const char* path;
+    const char* condition;
+    const char* kind;
+};
+
+// The rule for path; nullptr when none is.
+template <std::size_t N>
+const UnitRule* RuleOfPath(const UnitRule (&rules)[N], const QString& path) {
+    for (const UnitRule& rule : rules) {
+        if (path == QLatin1String(rule.path)) return &rule;
+    }
+    return nullptr;
+}
+
+// The units of a paper of top button 2, by the path of layer 1; the condition is the units' theme.
 SubmenuSource PaperUnits(const SubmenuContext& c) {
-    struct PaperRule {
-        const char* path;
-        const char* theme;
-        const char* kind;
-    };
-    static const PaperRule rules[] = {
+    static const UnitRule rules[] = {
         {"2:paper 4 listening", "Listening", "list"},
         {"2:paper 3 use of english", "Use Of English", "uoe"},
         {"2:paper 2 writing", "Composition", "writingEx"},
         {"2:paper 1 reading", "Reading", "read"},
     };
-    for (const PaperRule& rule : rules) {
-        if (c.Layer1Path != QLatin1String(rule.path)) continue;
-        const bool like = QLatin1String(rule.theme) == QLatin1String("Reading") && c.Caption.contains('\'');
-        const QString sql = QStringLiteral("SELECT * FROM Units WHERE Theme = '%1' AND Description_1 %2 ?;")
-                                .arg(QLatin1String(rule.theme), like ? "LIKE" : "=");
-        return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule.kind));
-    }
-    return Simple(SubmenuSource::NoList);
+    const UnitRule* rule = RuleOfPath(rules, c.Layer1Path);
+    if (rule == nullptr) return Simple(SubmenuSource::NoList);
+    const bool like = QLatin1String(rule->condition) == QLatin1String("Reading") && c.Caption.contains('\'');
+    const QString sql = QStringLiteral("SELECT * FROM Units WHERE Theme = '%1' AND Description_1 %2 ?;")
+                            .arg(QLatin1String(rule->condition), like ? "LIKE" : "=");
+    return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule->kind));
 }
 
 // The topics of a help unit, by the path of the clicked layer; nothing when the path is none of them.
 std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
-    struct HelpRule {
-        const char* path;
-        const char* unitCondition;
-        const char* kind;
-    };
-    static const HelpRule rules[] = {
+    static const UnitRule rules[] = {
         {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
         {"0:vocabulary help", "UnitID >= 50", "grammarHelpSubmenu"},
         {"0:examination help", "UnitID >= 150", "examHelpSubmenu"},
         {"0:writing help", "UnitID >= 100 AND UnitID < 150", "writingHelpSubmenu"},
     };
-    for (const HelpRule& rule : rules) {
-        if (c.ParentPath != QLatin1String(rule.path)) continue;
-        const QString sql = QStringLiteral("SELECT UnitID FROM Units WHERE Theme = 'Help' AND %1 AND Description_1 = ?;")
-                                .arg(QLatin1String(rule.unitCondition));
-        return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule.kind));
-    }
-    return std::nullopt;
+    const UnitRule* rule = RuleOfPath(rules, c.ParentPath);
+    if (rule == nullptr) return std::nullopt;
+    const QString sql = QStringLiteral("SELECT UnitID FROM Units WHERE Theme = 'Help' AND %1 AND Description_1 = ?;")
+                            .arg(QLatin1String(rule->condition));
+    return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule->kind));
 }
 
 // The lists named by the caption alone (some only under one parent).
@@ -217,8 +220,8 @@ QString CurrentUserCaption(const QString& CurrentUser) { return "current user: "
 
 QString ThemeOfPath(const QString& PathTheme) {
     static const QList<QPair<QString, QString>> themes = {
-        {"word games", "Vocgames"}, {"use of english", "Use of English"}, {"vocabulary", "Vocabulary"},
-        {"grammar", "Grammar"},     {"listening", "Listening"},           {"reading", "Reading"},
+        {"word games", Themes::WordGames}, {"use of english", Themes::UseOfEnglish}, {"vocabulary", Themes::Vocabulary},
+        {"grammar", Themes::Grammar},      {"listening", Themes::Listening},         {"reading", Themes::Reading},
     };
     for (const auto& [path, theme] : themes) {
         if (PathTheme == path) return theme;
@@ -245,7 +248,8 @@ SubmenuSource ChooseSubmenu(const SubmenuContext& c) {
     }
     if (c.Layer0Path == "5" && c.Layer1Shown) {
         if (c.Layer1Path != "5:word games") return Simple(SubmenuSource::NoList);
-        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Vocgames' AND Description_1 = ?;", {caption}, "wordgames");
+        return UnitEntries("SELECT * FROM Units WHERE Theme = '" + Themes::WordGames + "' AND Description_1 = ?;",
+                           {caption}, "wordgames");
     }
     if (c.Layer0Path == "3") {
         if (!c.Layer1Shown) return Entries("pexam");

@@ -11,6 +11,7 @@
 #include "platform/AppError.h"
 #include "platform/LearnersSchema.h"
 #include "platform/PrivateFiles.h"
+#include "platform/Themes.h"
 
 namespace platform {
 
@@ -95,17 +96,8 @@ void prepareLearnersSchema(const QString& learnersPath) {
 
 } // namespace
 
-const QStringList& ThemeTables() {
-    static const QStringList tables = {
-        QStringLiteral("Grammar"),  QStringLiteral("Vocabulary"),     QStringLiteral("Listening"),
-        QStringLiteral("Reading"),  QStringLiteral("Vocgames"),       QStringLiteral("Use of English"),
-        QStringLiteral("writing"),  QStringLiteral("Composition"),    QStringLiteral("Speaking"),
-    };
-    return tables;
-}
-
 QString QuotedThemeTable(const QString& theme) {
-    for (const QString& table : ThemeTables()) {
+    for (const QString& table : Themes::All()) {
         if (table.compare(theme, Qt::CaseInsensitive) == 0) return QLatin1Char('"') + table + QLatin1Char('"');
     }
     return {};
@@ -115,7 +107,7 @@ const QStringList& ContentTables() {
     static const QStringList tables = QStringList{
         QStringLiteral("Menu"),      QStringLiteral("Units"),      QStringLiteral("Exercises"),
         QStringLiteral("DemoExercises"), QStringLiteral("Dictionary"), QStringLiteral("Crossword"),
-    } + ThemeTables();
+    } + Themes::All();
     return tables;
 }
 

@@ -19,8 +19,6 @@ std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QStrin
 
 // The tables of the content file that the program reads.
 const QStringList& ContentTables();
-// The content tables an exercise's theme names (a subset of ContentTables()).
-const QStringList& ThemeTables();
 // The theme's table name, quoted for a statement; "" when the theme names none. Only these names ever
 // reach a statement as a table name.
 QString QuotedThemeTable(const QString& theme);

@@ -8,9 +8,9 @@
 #                                                                   (SoundFile "-") into <RecKey>.ogg
 #
 # Each text is spoken once, by the build's speaker (TVSPEAK, build/tools/tvspeak: espeak-ng's voice encoded
-# as Ogg Vorbis, every text in one process), and kept in CACHE_FOLDER under a name made from its text (and
-# from the voice settings), so a rebuild speaks only texts it has not spoken before; entries that share a
-# text share one recording. The sound folder gets a hard link to (or a copy of) the recording. Texts reach
+# as Ogg Vorbis, every text in one process), and kept in a folder of CACHE_FOLDER that the speaker names after
+# its voice settings, under a name made from its text, so a rebuild speaks only texts it has not spoken
+# before; entries that share a text share one recording. The sound folder gets a hard link to (or a copy of) the recording. Texts reach
 # the speaker as data on its input, never as part of a command line; the query hands them over hex-encoded
 # so that no character of the text can split a line or an argument, and the speaker refuses a RecKey that is
 # not a plain file name.
@@ -41,7 +41,7 @@ case $1 in
 esac
 db=$2
 sounds=$3
-cache=$4/$VOICE-$words_per_minute-22050-q0
+cache=$4
 mkdir -p "$sounds" "$cache"
 
 sqlite3 -readonly -batch -noheader -separator $'\t' "$db" "$query" |

@@ -1,7 +1,14 @@
 #include "startup/EndSignals.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QSet>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -25,6 +32,34 @@ void OnSignal(int number) {
     [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &byte, 1);
     errno = savedErrno;
 }
+
+// Closes the open modal windows, the innermost first, as Escape closes them: never confirming, saving or
+// deleting. A window that does not take Escape is rejected, one that refuses that too is hidden. How many
+// were open.
+int CloseModalWindows() {
+    QSet<QWidget*> asked;
+    while (QWidget* window = QApplication::activeModalWidget()) {
+        if (asked.contains(window)) {
+            window->hide();
+            continue;
+        }
+        asked.insert(window);
+        QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &release);
+        if (QApplication::activeModalWidget() != window) continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->reject();
+        } else {
+            window->close();
+        }
+    }
+    return int(asked.size());
+}
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
 } // namespace
 
@@ -60,5 +95,23 @@ void EndSignals::ReadSignal() {
     // A second signal while the end runs asks for nothing new.
     if (received_) return;
     received_ = true;
+    // The end runs from the loop the modal windows were opened from, never from a modal window's own: the
+    // code that opened a window goes on with its answer to Escape first, and no loop is left to start anew
+    // once the end has run. Another loop (a recording's wait) is left to the end itself.
+    const int closed = CloseModalWindows();
+    endLoopLevel_ = std::max(1, LoopLevel() - closed);
+    if (closed > 0) {
+        QTimer::singleShot(0, this, &EndSignals::RunEnd);
+    } else {
+        RunEnd();
+    }
+}
+
+void EndSignals::RunEnd() {
+    // A window opened meanwhile, by the code that went on, is closed as well.
+    if (CloseModalWindows() > 0 || LoopLevel() > endLoopLevel_) {
+        QTimer::singleShot(0, this, &EndSignals::RunEnd);
+        return;
+    }
     onEnd_();
 }

@@ -9,8 +9,9 @@ class QSocketNotifier;
 // Turns the signals that ask a program to end (SIGTERM at logout or shutdown, SIGHUP when the session or
 // terminal goes, SIGINT from Ctrl+C) into one call of onEnd from the event loop, so that the end can do
 // what any event handler may. The signal handler itself only writes the signal's number to a pipe; the
-// event loop reads it. One watcher at a time; while it lives the signals no longer end the process by
-// themselves, and its end puts their former handling back.
+// event loop reads it. A modal window open at that moment is closed as Escape would close it, and the end
+// runs once its loop has returned. One watcher at a time; while it lives the signals no longer end the
+// process by themselves, and its end puts their former handling back.
 class EndSignals : public QObject {
 public:
     explicit EndSignals(std::function<void()> onEnd);
@@ -23,8 +24,10 @@ public:
 
 private:
     void ReadSignal();
+    void RunEnd();
 
     std::function<void()> onEnd_;
     QSocketNotifier* notifier_ = nullptr;
     bool received_ = false;
+    int endLoopLevel_ = 1;
 };

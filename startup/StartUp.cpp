@@ -140,7 +140,7 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmShortDrill", ExerciseScreenBase::Factory<frmShortDrill>());
     mdlMenu::RegisterScreen("frmFindLetter", ExerciseScreenBase::Factory<frmFindLetter>());
     mdlMenu::RegisterScreen("frmCountdown", ExerciseScreenBase::Factory<frmCountdown>());
-    mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory());
+    mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory<frmDictionary>());
     // The leaves whose windows live above the menus.
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {
         OwnedDialog<frmPrintSettings> dialog(Screen.Window());
@@ -171,8 +171,6 @@ int Main(int argc, char** argv) {
         frmSplash splash(main);
         splash.exec();
     }
-    // An end asked for during the splash has ended its loop; the main loop would start anew.
-    if (endSignals.Received()) return 0;
     return QApplication::exec();
 }
 

@@ -35,13 +35,9 @@ CREATE TABLE IF NOT EXISTS ExamResults (
   Account      TEXT COLLATE NOCASE
 );
 
--- A learner's results belong to the account: they go with it when it is deleted, and a new account starts
--- with none, also where a file from before this rule still holds the rows of a deleted account of that name.
+-- A learner's results belong to the account: they go with it when it is deleted, so a new account of that
+-- name starts with none.
 CREATE TRIGGER IF NOT EXISTS ResultsGoWithTheirAccount AFTER DELETE ON Users
 BEGIN
   DELETE FROM ExamResults WHERE Account = old.Username;
-END;
-CREATE TRIGGER IF NOT EXISTS NewAccountsStartWithoutResults AFTER INSERT ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = new.Username;
 END;

@@ -177,6 +177,14 @@ CREATE TABLE Dictionary (
   SPANISH          TEXT COLLATE NOCASE
 );
 CREATE INDEX DictionaryByEnglish ON Dictionary (ENGLISH);
+-- The translation exercise looks up the headwords that share a word's translation by the start of the
+-- translation, so each column it asks is indexed too.
+CREATE INDEX DictionaryByGerman ON Dictionary (GERMAN);
+CREATE INDEX DictionaryByFrench ON Dictionary (FRENCH);
+CREATE INDEX DictionaryByPortugues ON Dictionary (PORTUGUES);
+CREATE INDEX DictionaryByItalian ON Dictionary (ITALIAN);
+CREATE INDEX DictionaryByGreek ON Dictionary (GREEK);
+CREATE INDEX DictionaryBySpanish ON Dictionary (SPANISH);
 -- Every run of three characters of each headword, so that a search with a wildcard in front ("*ing") finds
 -- its few candidates without reading every headword. It keeps only the rowids (the Dictionary IDs) and is
 -- kept up to date by the triggers below.

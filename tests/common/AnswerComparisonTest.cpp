@@ -9,17 +9,17 @@ using namespace mdlCommonObjects;
 
 namespace {
 
-constexpr int Lenient = CompareMode::Lenient;
-constexpr int List = CompareMode::List;
-constexpr int Strict = CompareMode::Strict;
+constexpr CompareMode Lenient = CompareMode::Lenient;
+constexpr CompareMode List = CompareMode::List;
+constexpr CompareMode Strict = CompareMode::Strict;
 
-bool Check(const QString& answer, const QString& solution, int mode) {
+bool Check(const QString& answer, const QString& solution, CompareMode mode) {
     return CheckAnswer(answer, solution, ",", ";", mode);
 }
 
 struct ComparisonCase {
     QString answer, solution;
-    int mode;
+    CompareMode mode;
     bool right;
     const char* why;
 };
@@ -28,7 +28,7 @@ void ExpectComparisons(std::initializer_list<ComparisonCase> cases) {
     for (const ComparisonCase& c : cases) {
         EXPECT_EQ(Check(c.answer, c.solution, c.mode), c.right)
             << "'" << c.answer.left(40).toStdString() << "' against '" << c.solution.left(40).toStdString()
-            << "' in mode " << c.mode << ": " << c.why;
+            << "' in mode " << int(c.mode) << ": " << c.why;
     }
 }
 
@@ -41,8 +41,8 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"went!", "went", Lenient, true, "a final \"!\" is dropped as a full stop is"},
         {"went:", "went", Lenient, false, "\":\" is not dropped"},
         {"  went  ", "went", Lenient, true, "blanks at the ends"},
-        {"Went.", "went", 0, true, "every mode up to 2 is lenient"},
-        {"WENT", "went", 1, true, "every mode up to 2 is lenient"},
+        {"Went.", "went", CompareMode{0}, true, "every mode up to 2 is lenient"},
+        {"WENT", "went", CompareMode{1}, true, "every mode up to 2 is lenient"},
         {"has gone", "went; has gone", Lenient, true, "alternatives split at \";\""},
         {"has gone", "went, has gone", Lenient, true, "without \";\" alternatives split at \",\""},
         {"went", "went, gone; has gone", Lenient, false, "with \";\" a comma stays inside its alternative"},
@@ -116,8 +116,8 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"I CANNOT come", "I can't come", Strict, true, "replacements are lower case"},
         {"", "went;", Strict, false, "a trailing separator leaves an empty alternative"},
         {"", "", Strict, true, "an empty answer to an empty solution"},
-        {"Went", "went", 5, false, "every mode from 4 is strict"},
-        {"went", "went", 5, true, "every mode from 4 is strict"},
+        {"Went", "went", CompareMode{5}, false, "every mode from 4 is strict"},
+        {"went", "went", CompareMode{5}, true, "every mode from 4 is strict"},
     });
 }
 
@@ -337,12 +337,13 @@ TEST(AnswerComparison, RandomTextsNeverBreakTheRules) {
         const int size = round % 100 == 0 ? 600 : 12;
         const QString answer = RandomText(random, size);
         const QString solution = RandomText(random, size);
-        for (int mode = 0; mode <= 5; ++mode) {
+        for (int value = 0; value <= 5; ++value) {
+            const CompareMode mode{value};
             const bool right = Check(answer, solution, mode);
             if (mode == List) {
                 EXPECT_FALSE(right);
             }
-            if (mode <= Lenient) {
+            if (value <= int(Lenient)) {
                 EXPECT_EQ(Check(AsciiUpper(answer), solution, mode), right)
                     << "letter case of '" << answer.toStdString() << "' against '" << solution.toStdString() << "'";
             }

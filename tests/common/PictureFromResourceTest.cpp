@@ -143,3 +143,12 @@ TEST_F(PictureFromResourceTest, ADeferredPictureHasItsSizeAtOnceAndIsDrawnWhenFi
         EXPECT_EQ(!picture->pixmap().isNull(), c.pixelsKept);
     }
 }
+
+TEST_F(PictureFromResourceTest, ADeferredPictureDrawsWhatItReadWhenItWasMade) {
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    QWidget window;
+    auto* picture = new DeferredPicture(loader, QStringLiteral("3"), QStringLiteral("LOGOS"), &window);
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/LOGOS/3.png")));
+    EXPECT_EQ(picture->grab().toImage().pixelColor(10, 5), QColor(Qt::darkCyan))
+        << "the file is read once, when the label is made";
+}

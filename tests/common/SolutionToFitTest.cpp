@@ -7,14 +7,19 @@ using namespace mdlCommonObjects;
 
 namespace {
 
+// A box of so many characters.
+std::function<bool(const QString&)> Within(int room) {
+    return [room](const QString& text) { return text.size() <= room; };
+}
+
+struct FitCase {
+    QString solution;
+    int room;
+    QString shown;
+};
+
 TEST(SolutionToFit, AListTooLongShowsItsFirstWholeAlternativesAndAlwaysTheFirst) {
-    // A box of so many characters.
-    const auto within = [](int room) { return [room](const QString& text) { return text.size() <= room; }; };
-    const struct {
-        QString solution;
-        int room;
-        QString shown;
-    } cases[] = {
+    const FitCase cases[] = {
         {"have not seen;haven't seen", 40, "have not seen, haven't seen"},  // fits whole
         {"have not seen;haven't seen", 26, "have not seen"},
         {"a;bb;ccc;dddd", 9, "a, bb"},
@@ -24,9 +29,30 @@ TEST(SolutionToFit, AListTooLongShowsItsFirstWholeAlternativesAndAlwaysTheFirst)
         {"went, has gone", 2, "went"},                                       // no ";": as FormatSolution
         {"a;;b", 4, "a, "},                                                  // an empty slot counts as shown
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormatSolutionToFit(c.solution, ",", within(c.room)), c.shown)
+    for (const FitCase& c : cases) {
+        EXPECT_EQ(FormatSolutionToFit(c.solution, ",", Within(c.room)), c.shown)
             << c.solution.toStdString() << " in " << c.room;
+    }
+}
+
+// Where "0" means that no word is needed, a cut list shows what the whole one shows: "-" for a no-word
+// alternative, the alternatives as stored, and only whole ones.
+TEST(SolutionToFit, ACutNoWordListShowsItsAlternativesAsTheWholeListDoes) {
+    const FitCase cases[] = {
+        {"0;not;never", 20, "-,not,never"},            // fits whole
+        {"0;not;never", 5, "-,not"},
+        {"0;not;never", 4, "-"},
+        {"0", 0, "-"},                                   // the first even when cut
+        {"not;0;never", 5, "not,-"},
+        {"had,0", 4, "had"},                             // "," parts a solution without ";"
+        {"<u>never;0", 5, "Never"},
+        {"went;has gone", 6, "went"},                    // no no-word alternative: as FormatSolutionToFit
+        {"in 2000;<u>since 2000", 30, "in 2000, Since 2000"},
+    };
+    for (const FitCase& c : cases) {
+        EXPECT_EQ(FormatNoWordSolutionToFit(c.solution, ",", Within(c.room)), c.shown)
+            << c.solution.toStdString() << " in " << c.room;
+        EXPECT_TRUE(FormatNoWordSolution(c.solution, ",").startsWith(c.shown)) << c.solution.toStdString();
     }
 }
 

@@ -16,15 +16,16 @@ constexpr Rules FourChoice{};
 constexpr Rules Cloze{.MarksExample = true};
 constexpr Rules ClozeExam{.MarksExample = true, .ExamMode = true};
 
-constexpr int Reveal = ChoiceItemModel::RevealIndex;
-constexpr int Example = ChoiceItemModel::ExampleIndex;
+using ChoiceItemModel::Pick;
+constexpr Pick Reveal = Pick::Reveal();
+constexpr Pick Example = Pick::Example();
 
 struct Case {
     const char* what;
     Rules rules;
     bool lastWasWrong;
     std::optional<int> right;
-    int index;
+    Pick index;
     Outcome outcome;
     ItemState picture;
     bool selectsRight;
@@ -45,24 +46,24 @@ TEST(ChoiceItemModel, EachCheckLeadsWhereTheItemKindSays) {
     using enum ItemState;
     constexpr auto Keep = std::nullopt;
     const Case cases[] = {
-        // what                                  rules       wrong  right         index    outcome            picture    selects raises success solved
-        {"right at the first try",               FourChoice, false, 2,            2,       Outcome::Right,    Right,     false,  true,  true,   true},
-        {"right after a wrong one",              FourChoice, true,  2,            2,       Outcome::Right,    Corrected, false,  true,  true,   true},
-        {"wrong",                                FourChoice, false, 2,            0,       Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"wrong again",                          FourChoice, true,  2,            3,       Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"reveal",                               FourChoice, false, 2,            Reveal,  Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"reveal after a wrong one",             FourChoice, true,  1,            Reveal,  Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"98 is an option index here",           FourChoice, false, 2,            Example, Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"98 right when the solution says so",   FourChoice, false, 98,           Example, Outcome::Right,    Right,     false,  true,  true,   true},
-        {"no solution: every option wrong",      FourChoice, false, std::nullopt, 0,       Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"no solution: reveal",                  FourChoice, false, std::nullopt, Reveal,  Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"cloze: example marked quietly",        Cloze,      false, 1,            Example, Outcome::Example,  Right,     true,   false, false,  true},
-        {"cloze: right",                         Cloze,      false, 1,            1,       Outcome::Right,    Right,     false,  true,  true,   true},
-        {"cloze: reveal",                        Cloze,      true,  1,            Reveal,  Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"exam: right ends nothing",             ClozeExam,  false, 1,            1,       Outcome::Right,    Right,     false,  true,  true,   false},
-        {"exam: wrong",                          ClozeExam,  false, 1,            0,       Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"exam: example ends nothing",           ClozeExam,  false, 1,            Example, Outcome::Example,  Right,     true,   false, false,  false},
-        {"exam: reveal ends nothing",            ClozeExam,  false, 1,            Reveal,  Outcome::Revealed, Corrected, true,   true,  false,  false},
+        // what                                  rules       wrong  right         asked            outcome            picture    selects raises success solved
+        {"right at the first try",               FourChoice, false, 2,            Pick::Option(2), Outcome::Right,    Right,     false,  true,  true,   true},
+        {"right after a wrong one",              FourChoice, true,  2,            Pick::Option(2), Outcome::Right,    Corrected, false,  true,  true,   true},
+        {"wrong",                                FourChoice, false, 2,            Pick::Option(0), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
+        {"wrong again",                          FourChoice, true,  2,            Pick::Option(3), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
+        {"reveal",                               FourChoice, false, 2,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
+        {"reveal after a wrong one",             FourChoice, true,  1,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
+        {"98 is an option index here",           FourChoice, false, 2,            Example,         Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
+        {"98 right when the solution says so",   FourChoice, false, 98,           Example,         Outcome::Right,    Right,     false,  true,  true,   true},
+        {"no solution: every option wrong",      FourChoice, false, std::nullopt, Pick::Option(0), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
+        {"no solution: reveal",                  FourChoice, false, std::nullopt, Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
+        {"cloze: example marked quietly",        Cloze,      false, 1,            Example,         Outcome::Example,  Right,     true,   false, false,  true},
+        {"cloze: right",                         Cloze,      false, 1,            Pick::Option(1), Outcome::Right,    Right,     false,  true,  true,   true},
+        {"cloze: reveal",                        Cloze,      true,  1,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
+        {"exam: right ends nothing",             ClozeExam,  false, 1,            Pick::Option(1), Outcome::Right,    Right,     false,  true,  true,   false},
+        {"exam: wrong",                          ClozeExam,  false, 1,            Pick::Option(0), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
+        {"exam: example ends nothing",           ClozeExam,  false, 1,            Example,         Outcome::Example,  Right,     true,   false, false,  false},
+        {"exam: reveal ends nothing",            ClozeExam,  false, 1,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  false},
     };
     for (const Case& c : cases) {
         const Step s = Next(c.rules, c.lastWasWrong, c.right, c.index);

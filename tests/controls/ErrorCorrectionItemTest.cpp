@@ -103,7 +103,7 @@ TEST_F(ErrorCorrectionItemTest, ARightWordIsStruckThroughInRedWhereItStandsInThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Line);
         Fill(c.Line, c.Solution);
-        item->check(UcErrorCorrection::ShowSolution);
+        item->check(UcErrorCorrection::Button::ShowSolution);
         EXPECT_EQ(item->State(), ItemState::Corrected);
         if (!c.Prefix) {
             EXPECT_FALSE(Marked());
@@ -172,7 +172,7 @@ TEST_F(ErrorCorrectionItemTest, ShowingItRightPutsTheRawSolutionInWithoutAnEvent
         SCOPED_TRACE(c.Solution);
         Fill("The a line ", c.Solution);
         QSignalSpy solved(item, &UcErrorCorrection::Solved);
-        item->check(UcErrorCorrection::ShowRight);
+        item->check(UcErrorCorrection::Button::ShowRight);
         EXPECT_EQ(item->Answer(), c.Shown);
         EXPECT_EQ(Cell()->Picture(), ItemState::Right);
         EXPECT_EQ(item->State(), ItemState::Open);
@@ -187,18 +187,26 @@ TEST_F(ErrorCorrectionItemTest, InExamModeNothingTellsRightFromWrong) {
         const char* Solution;
         const char* Typed;
         const char* Answer;
+        int Caret; // where the caret stands after Enter
     };
-    const Case cases[] = {{"0", "", "-"},
-                          {"0", "   ", "-"},
-                          {"went", "Went", "Went"},
-                          {"went", "gone", "gone"},
-                          {"that;which", "which", "which"}};
+    // A blank box becomes "-" whether the line is right or not; any other answer is left as typed, the
+    // caret and the undo history with it.
+    const Case cases[] = {{"0", "", "-", 0},
+                          {"0", "   ", "-", 0},
+                          {"went", "", "-", 0},
+                          {"went", "Went", "Went", 4},
+                          {"went", "gone", "gone", 4},
+                          {"that;which", "which", "which", 5},
+                          {"extraordinarily", "extraordinarily", "extraordinarily", 15},
+                          {"extraordinarily", "extraordinarity", "extraordinarity", 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Solution) + " / '" + c.Typed + "'");
         Fill("I have went gone ", c.Solution, true);
         EXPECT_TRUE(Cell()->isHidden());
         Answer(c.Typed);
         EXPECT_EQ(item->Answer(), c.Answer);
+        EXPECT_EQ(item->TextBox()->cursorPosition(), c.Caret);
+        EXPECT_EQ(item->TextBox()->isUndoAvailable(), c.Caret > 0);
         EXPECT_EQ(AnswerColour(), controltest::Bgr(Palette::Navy));
         EXPECT_FALSE(Marked());
         EXPECT_TRUE(Cell()->isHidden());
@@ -210,6 +218,7 @@ TEST_F(ErrorCorrectionItemTest, InExamModeNothingTellsRightFromWrong) {
     EXPECT_EQ(item->State(), ItemState::Corrected) << "each Enter compares again";
     Answer("");
     EXPECT_EQ(item->Answer(), "Which") << "the typed text stays, also where the solution would be put back";
+    EXPECT_EQ(item->TextBox()->cursorPosition(), 5) << "and the caret with it";
     EXPECT_EQ(Raised(solved), (Solved{{1, true}, {1, true}, {0, false}}));
     const QImage shot = controltest::Picture(item);
     EXPECT_EQ(shot.pixelColor(684, 12), controltest::Bgr(Palette::White)) << "the answer's back covers the cell";

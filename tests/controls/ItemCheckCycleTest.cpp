@@ -1,4 +1,7 @@
 #include "controls/ItemCheckCycle.h"
+#include "controls/UcErrorCorrection.h"
+#include "controls/WordAssociationItem.h"
+#include "controls/WordPuzzleRow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +18,18 @@ constexpr Rules PastForm{};
 constexpr Rules Translation{.LockedOnceRight = false, .WhiteWhenSolved = true};
 constexpr Rules GapSentence{.RaisesAgainWhenCorrected = true, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
 
-constexpr int ItemCheckCycleReveal = ItemCheckCycle::RevealMode;
-constexpr int Check = ItemCheckCycle::CheckMode;
+constexpr Rules ErrorLine = UcErrorCorrection::CheckRules;
+constexpr Rules LetterWord = WordAssociationItem::CheckRules;
+constexpr Rules PuzzleRow = WordPuzzleRow::CheckRules;
+
+constexpr ItemCheckCycle::Mode ItemCheckCycleReveal = ItemCheckCycle::Mode::Reveal;
+constexpr ItemCheckCycle::Mode Check = ItemCheckCycle::Mode::Check;
 
 struct ItemCheckCycleCase {
     const char* what;
     Rules rules;
     ItemState from;
-    int mode;
+    ItemCheckCycle::Mode mode;
     bool right;
     Outcome outcome;
     ItemState to;
@@ -60,6 +67,12 @@ TEST(ItemCheckCycle, EachStateAndModeLeadsWhereTheItemKindSays) {
         {"gap: corrected, check raises again",    GapSentence, Corrected, Check,  false, Outcome::PutBack,   Corrected, true,  false, true,  false, false},
         {"gap: wrong is not selected",            GapSentence, Open,      Check,  false, Outcome::Wrong,     Wrong,     true,  false, false, false, false},
         {"gap: reveal is white",                  GapSentence, Wrong,     ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  true,  false},
+        {"error line: corrected, check stays",    ErrorLine,   Corrected, Check,  false, Outcome::PutBack,   Corrected, true,  false, false, false, false},
+        {"error line: reveal moves on",           ErrorLine,   Wrong,     ItemCheckCycleReveal, false, Outcome::Revealed,  Corrected, true,  false, true,  false, false},
+        {"letter word: right, right again",       LetterWord,  Right,     Check,  true,  Outcome::Right,     Corrected, true,  true,  true,  true,  false},
+        {"letter word: corrected, check quiet",   LetterWord,  Corrected, Check,  true,  Outcome::PutBack,   Corrected, false, false, false, false, false},
+        {"puzzle row: corrected, tile fits",      PuzzleRow,   Corrected, Check,  true,  Outcome::Right,     Corrected, true,  true,  true,  false, false},
+        {"puzzle row: corrected, tile wrong",     PuzzleRow,   Corrected, Check,  false, Outcome::Wrong,     Wrong,     true,  false, false, false, false},
     };
     for (const ItemCheckCycleCase& c : cases) {
         const Step step = Next(c.rules, c.from, false, c.mode, [&] { return c.right; });
@@ -83,7 +96,7 @@ TEST(ItemCheckCycle, TheAnswerIsComparedOnlyForACheckOutsideCorrectedAndNeverWhi
         Rules rules;
         ItemState from;
         bool rightShows;
-        int mode;
+        ItemCheckCycle::Mode mode;
         bool compared;
         Outcome outcome;
     };

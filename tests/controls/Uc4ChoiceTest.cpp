@@ -187,9 +187,9 @@ TEST_F(Uc4ChoiceTest, TheQuestionMarkAndTheWrongPictureShowTheSolution) {
     }
 }
 
-TEST_F(Uc4ChoiceTest, Check98IsAnOrdinaryWrongIndex) {
+TEST_F(Uc4ChoiceTest, TheWorkedExampleIsAnOrdinaryWrongIndex) {
     QSignalSpy solved(item, &Uc4Choice::Solved);
-    item->check(98);
+    item->check(ChoiceItemModel::Pick::Example());
     EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{false, true}}));
     EXPECT_EQ(item->State(), ItemState::Wrong);
     EXPECT_TRUE(Shown().empty());

@@ -149,24 +149,24 @@ TEST_F(UcMultiClozeTest, AWrongChoiceLeavesTheOptionsClickableAndTheRightOneThen
 TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionAndLock) {
     struct Case {
         const char* what;
-        int index;
+        bool example; // else the status cell is clicked
         bool wrongFirst;
         ItemState state;
         choicetest::Solved raised;
     };
     const Case cases[] = {
-        {"check(98)", 98, false, ItemState::Right, {}},
-        {"check(98) after a wrong choice", 98, true, ItemState::Right, {}},
-        {"the \"?\"", 99, false, ItemState::Corrected, {{false, true}}},
-        {"the Wrong picture", 99, true, ItemState::Corrected, {{false, true}}},
+        {"the worked example", true, false, ItemState::Right, {}},
+        {"the worked example after a wrong choice", true, true, ItemState::Right, {}},
+        {"the \"?\"", false, false, ItemState::Corrected, {{false, true}}},
+        {"the Wrong picture", false, true, ItemState::Corrected, {{false, true}}},
     };
     Show();
     for (const Case& c : cases) {
         item->Clean();
         if (c.wrongFirst) ClickOption(2);
         QSignalSpy solved(item, &UcMultiCloze::Solved);
-        if (c.index == 98) {
-            item->check(98);
+        if (c.example) {
+            item->check(ChoiceItemModel::Pick::Example());
         } else {
             ClickStatus();
         }
@@ -203,7 +203,7 @@ TEST_F(UcMultiClozeTest, InExamModeEveryClickIsRaisedNothingShowsAndAnswerKeepsT
     EXPECT_EQ(choicetest::Raised(solved), expected);
 
     ClickStatus();
-    item->check(98);
+    item->check(ChoiceItemModel::Pick::Example());
     EXPECT_EQ(item->Answer(), 1) << "the example shows its right option";
     ClickOption(3);
     EXPECT_EQ(item->Answer(), 3) << "and locks nothing";

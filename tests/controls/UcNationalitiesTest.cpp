@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/CutTexts.h"
 #include "support/TableRows.h"
 
 #include <QLineEdit>
@@ -350,14 +351,14 @@ TEST_F(UcNationalitiesTest, ShownSolutionsAndTitlesReadFromTheirFirstCharacter) 
         item->setSolution(people);
     };
 
-    // Right at the first try: the boxes show every alternative, the learner's own answer last among them.
+    // Right at the first try: the boxes show the first alternatives that fit.
     longRow();
     Type2(QStringLiteral("Holland"));
     QTest::keyClick(item->TextBox2(), Qt::Key_Tab);
     QTest::keyClicks(item->TextBox(), QStringLiteral("Dutch people"));
     Enter();
     ASSERT_EQ(item->State(), ItemState::Right);
-    EXPECT_TRUE(item->TextBox2()->text().startsWith("The Netherlands, Netherlands"));
+    EXPECT_TRUE(item->TextBox2()->text().startsWith("The Netherlands"));
     EXPECT_TRUE(ShowsFromItsStart(item->TextBox2()));
     EXPECT_TRUE(ShowsFromItsStart(item->TextBox()));
 
@@ -378,4 +379,39 @@ TEST_F(UcNationalitiesTest, ShownSolutionsAndTitlesReadFromTheirFirstCharacter) 
     header->setIsHeader(true);
     EXPECT_TRUE(ShowsFromItsStart(header->TextBox2()));
     EXPECT_TRUE(ShowsFromItsStart(header->TextBox()));
+}
+
+// Each column's box shows as many whole alternatives of a long list as it holds, in stored order, and none
+// cut, whether the row was answered right or its solution was asked for.
+TEST_F(UcNationalitiesTest, ALongListShowsItsFirstWholeAlternativesInEachColumn) {
+    const QString countries = QStringLiteral("Ireland; the Republic of Ireland; Republic of Ireland; Eire");
+    const QString people = QStringLiteral("Irish; an Irishman or an Irishwoman; the Irish people; Gaelic");
+    const struct {
+        const char* what;
+        bool reveal;
+    } cases[] = {{"right at the first try", false}, {"solution shown", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        item->Clean();
+        item->setSolution2(countries);
+        item->setSolution(people);
+        if (c.reveal) {
+            ClickStatus();
+        } else {
+            Fill(QStringLiteral("Republic of Ireland"), QStringLiteral("the Irish people"));
+            Enter();
+            ASSERT_EQ(item->State(), ItemState::Right);
+        }
+        const struct {
+            QLineEdit* box;
+            QString whole;
+        } columns[] = {{item->TextBox2(), QStringLiteral("Ireland, the Republic of Ireland, Republic of Ireland, Eire")},
+                       {item->TextBox(), QStringLiteral("Irish, an Irishman or an Irishwoman, the Irish people, Gaelic")}};
+        for (const auto& column : columns) {
+            const QString shown = column.box->text();
+            EXPECT_TRUE(shown.size() < column.whole.size() && column.whole.startsWith(shown + QStringLiteral(", ")))
+                << "first whole alternatives: " << shown.toStdString();
+            EXPECT_TRUE(testsupport::CutTexts(*column.box).isEmpty()) << shown.toStdString();
+        }
+    }
 }

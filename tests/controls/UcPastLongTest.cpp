@@ -4,6 +4,7 @@
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/CutTexts.h"
 #include "support/TableRows.h"
 
 #include <QPlainTextEdit>
@@ -58,15 +59,44 @@ TEST_F(UcPastLongTest, IsAFixedTwoLineRowWithAStatusCellAsHighAsItsBoxes) {
     EXPECT_STREQ(made->metaObject()->className(), "UcPastLong");
 }
 
-TEST_F(UcPastLongTest, ARightAnswerAtTheFirstTryShowsTheStoredSolutionWithItsCapitalsResolved) {
+TEST_F(UcPastLongTest, ARightAnswerAtTheFirstTryShowsTheSolutionAsARevealShowsIt) {
     item->setSolution(QStringLiteral("went;<u>had gone"));
     QSignalSpy solved(item, &UcPastLong::Solved);
     QString textInHandler;
     QObject::connect(item, &UcPastLong::Solved, item, [&] { textInHandler = Box(); });
     Answer(QStringLiteral("Had Gone"));
-    EXPECT_EQ(textInHandler, QStringLiteral("went;Had gone")) << "separators as stored, before Solved";
+    EXPECT_EQ(textInHandler, QStringLiteral("went, Had gone")) << "a readable list, before Solved";
     EXPECT_EQ(Raised(solved), (Solved{{true, true}}));
     EXPECT_TRUE(CellShows(ItemState::Right, true));
+}
+
+// A list of alternatives longer than the box's two lines: the first ones that fit, each whole, and a no-word
+// alternative as the learner types it, whether the solution is asked for or a right answer gives way to it.
+TEST_F(UcPastLongTest, ALongListShowsItsFirstWholeAlternativesAfterARevealAndAfterARightAnswer) {
+    const QString solution = QStringLiteral(
+        "0;not in the least;not at all;by no means whatsoever;under no circumstances at all;in no way whatsoever");
+    const QString whole = QStringLiteral(
+        "-,not in the least,not at all,by no means whatsoever,under no circumstances at all,in no way whatsoever");
+    const struct {
+        const char* what;
+        QString typed; // empty: the solution is asked for
+    } cases[] = {{"reveal", QString()}, {"right answer", QStringLiteral("not at all")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        item->Clean();
+        item->setSolution(solution);
+        if (c.typed.isEmpty()) {
+            ClickStatus();
+        } else {
+            Answer(c.typed);
+            EXPECT_EQ(item->State(), ItemState::Right);
+        }
+        const QString shown = Box();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("-,not in the least"))) << shown.toStdString();
+        EXPECT_LT(shown.size(), whole.size()) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown + QStringLiteral(","))) << "whole alternatives: " << shown.toStdString();
+        EXPECT_TRUE(testsupport::CutTexts(*item->TextBox()).isEmpty()) << shown.toStdString();
+    }
 }
 
 TEST_F(UcPastLongTest, AnEmptyBoxOrADashIsTheNoWordAnswer) {
@@ -81,8 +111,8 @@ TEST_F(UcPastLongTest, AnEmptyBoxOrADashIsTheNoWordAnswer) {
         {QStringLiteral("0"), QStringLiteral("-"), true, QStringLiteral("-")},
         {QStringLiteral("has lived"), QString(), false, QString()},
         {QStringLiteral("has lived"), QStringLiteral("-"), false, QStringLiteral("-")},
-        {QStringLiteral("had,0;x"), QStringLiteral("had,-"), true, QStringLiteral("had,0;x")},
-        {QStringLiteral("had,0;x"), QStringLiteral("had, -"), true, QStringLiteral("had,0;x")},
+        {QStringLiteral("had,0;x"), QStringLiteral("had,-"), true, QStringLiteral("had,0, x")},
+        {QStringLiteral("had,0;x"), QStringLiteral("had, -"), true, QStringLiteral("had,0, x")},
         {QStringLiteral("0,went;x"), QStringLiteral("- ,went"), false, QStringLiteral("- ,went")},
         {QStringLiteral("well-known"), QStringLiteral("Well-Known"), true, QStringLiteral("well-known")},
         {QStringLiteral("10"), QStringLiteral("10"), true, QStringLiteral("10")},

@@ -20,11 +20,7 @@ protected:
         header = new UcStdHeader(&dialog);
         header->setGeometry(1, 1, 298, 23);
         header->setCaption(QStringLiteral("Message"));
-        QObject::connect(header, &UcStdHeader::MouseDown, header, [this](int Button) {
-            if (Button == 1) {
-                header->BeginDialogMove();
-            }
-        });
+        header->MoveWindowOnDrag();
         dialog.show();
     }
 

@@ -160,7 +160,8 @@ TEST_F(DictionarySounds, RefusesARecKeyThatIsNotAPlainFileName) {
 
 // Words said one way as one word type and another way as another, each type with its phonemes as
 // espeak-ng writes them (`espeak-ng -x`). A word whose reading follows its meaning rather than its type
-// ("tear", "lead", "bow", "row") cannot be told from its entry and is not listed.
+// ("tear", "lead", "bow", "row") cannot be told from its entry and is not listed. A phrase whose word is
+// said as the other type ("excuse me", with the verb) is listed under its own type.
 struct Reading {
     const char* Headword;
     const char* Type;
@@ -175,6 +176,7 @@ constexpr Reading kReadings[] = {
     {"entrance", "noun", "'Entr@ns"},     {"entrance", "verb", "Entr'aans"},
     {"estimate", "noun", "'EstI2m@t"},    {"estimate", "verb", "'EstI2m,eIt"},
     {"excuse", "noun", "Ekskj'u:s"},      {"excuse", "verb", "Ekskj'u:z"},
+    {"excuse me", "phrase", "Ekskj'u:z m,i:"},
     {"house", "noun", "h'aUs"},           {"house", "verb", "h'aUz"},
     {"increase", "noun", "'INkri:s"},     {"increase", "verb", "INkr'i:s"},
     {"live", "verb", "l'Iv"},             {"live", "adjective", "l'aIv"},

@@ -204,7 +204,7 @@ void ShippedItems::MultipleChoice(const Exercise& E, platform::Recordset& Rows) 
             if (!option) return std::nullopt;
             choice_->Clean();
             choice_->setSolution(solution);
-            choice_->check(*option);
+            choice_->check(ChoiceItemModel::Pick::Option(*option));
             return choice_->State() == ItemState::Right;
         };
         items_.push_back(item);
@@ -226,7 +226,7 @@ void ShippedItems::Cloze(const Exercise& E, platform::Recordset& Rows) {
             if (!option) return std::nullopt;
             cloze_->Clean();
             cloze_->setSolution(QString::number(solution));
-            cloze_->check(*option);
+            cloze_->check(ChoiceItemModel::Pick::Option(*option));
             return cloze_->State() == ItemState::Right;
         };
         items_.push_back(item);

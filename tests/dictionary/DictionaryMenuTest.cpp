@@ -31,7 +31,7 @@ TEST(DictionaryMenu, TheLeafOpensTheBrowserInPlaceOfTheScreenAndNothingFromTheBr
     platform::ScopedDialogSeams seams;
     navtest::ScopedScreens screens;
     mdlMenuHide::InitScreenMetrics(1024, 768);
-    screens.Register("frmDictionary", frmDictionary::Factory());
+    screens.Register("frmDictionary", frmDictionary::Factory<frmDictionary>());
 
     QPointer<navtest::FrameScreen> caller = new navtest::FrameScreen();
     Forms::Add(caller);

@@ -124,6 +124,7 @@ TEST_F(ErrorCorrectionScreenTest, SixRowsFillSixLinesCentredUnderTheHeaderAndThe
     EXPECT_EQ(screen->header2()->LeftText(), "ID: uoe.14.1");
     EXPECT_EQ(screen->Menu()->Titel(), "Error Correction : Six Lines");
     EXPECT_EQ(Present(screen), Range(1, 6));
+    EXPECT_EQ(screen->frmHider()->findChildren<UcErrorCorrection*>().size(), 6) << "the others are deleted";
     EXPECT_TRUE(screen->frmHider()->isHidden()) << "hidden until the first tick";
     EXPECT_FALSE(screen->lblLoad()->isHidden());
     UcErrorCorrection* second = screen->errCorr(2);

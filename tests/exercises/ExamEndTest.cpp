@@ -137,7 +137,7 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0], kTimeUp);
     const QString told = Messages()[1];
-    EXPECT_TRUE(told.startsWith("Your result of this paper could not be stored: Tolvane could not write it to your "
+    EXPECT_TRUE(told.startsWith("Your result for this paper could not be stored: Tolvane could not write it to your "
                                 "learner data file. Make sure the disk that holds it has free space"))
         << told.toStdString();
     EXPECT_TRUE(told.contains("Use of English: 7 points\r\nPart 1: 3 points")) << told.toStdString();

@@ -245,8 +245,8 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
     EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 11 | 0 | - | not yet"}));
 }
 
-// A deleted account's results go with it: a learner who later takes its user name starts with none, also
-// where a file kept the rows of an account deleted before they went with it. Other accounts keep theirs.
+// A deleted account's results go with it: a learner who later takes its user name starts with none. Other
+// accounts keep theirs.
 TEST_F(ExamMenu, ADeletedAccountsResultsGoWithItAndANewAccountOfItsNameStartsWithNone) {
     fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES (?, ?)", {"bob", "none"});
     for (const QString& account : {QString("anna"), QString("bob")}) {
@@ -256,28 +256,23 @@ TEST_F(ExamMenu, ADeletedAccountsResultsGoWithItAndANewAccountOfItsNameStartsWit
         result.Paper1Result = 12;
         mdlExams::SaveExamResult(result);
     }
-    fx.Db().Execute("INSERT INTO ExamResults (Account, Username, ExamNr, Paper1Result) VALUES (?, ?, ?, ?)",
-                    {"cy", "Cy Lund", 1, 30});
 
     mdlGlobalConst::gCurrentUser = "anna";
     seams.AnswerMessageBox(platform::MsgYes);
     Click(*MainScreen(), 2, "0:user:current user: anna", "delete user");
     ASSERT_EQ(Messages().value(1), "User : anna was deleted");
-    for (const QString& name : {QString("Anna"), QString("Cy")}) {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_EQ(mdlUser::AddUser(name, "New", "Learner", "", "French"), "1");
-        mdlGlobalConst::gCurrentUser = name;
-        EXPECT_TRUE(mdlExams::ReadExamResults(name).isEmpty());
-        QObject scope;
-        QStringList listed;
-        examtest::WhenListShown(&scope, [&](frmExamResults& list) {
-            listed << examtest::LinesOf(list);
-            list.reject();
-        });
-        Click(*MainScreen(), 1, "0:exam results", "all exam results");
-        EXPECT_TRUE(listed.isEmpty()) << listed.join(" / ").toStdString();
-        EXPECT_EQ(Messages().constLast(), "You have no exam results yet.");
-    }
+    ASSERT_EQ(mdlUser::AddUser("Anna", "New", "Learner", "", "French"), "1");
+    mdlGlobalConst::gCurrentUser = "Anna";
+    EXPECT_TRUE(mdlExams::ReadExamResults("Anna").isEmpty());
+    QObject scope;
+    QStringList listed;
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        listed << examtest::LinesOf(list);
+        list.reject();
+    });
+    Click(*MainScreen(), 1, "0:exam results", "all exam results");
+    EXPECT_TRUE(listed.isEmpty()) << listed.join(" / ").toStdString();
+    EXPECT_EQ(Messages().constLast(), "You have no exam results yet.");
     const QList<ExamResult> kept = mdlExams::ReadExamResults("bob");
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].Paper1Result, 12);

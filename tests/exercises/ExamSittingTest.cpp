@@ -114,7 +114,7 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
     EXPECT_EQ(offered, QList<QStringList>({{"practice exam 1", "close this paper"},
                                            {"Use of English"},
                                            {"part 1", "part 2", "part 3", "part 4", "part 5"}}));
-    TypeLine(*lines, 4, "at");
+    TypeLine(*lines, 4, "of");
     TypeLine(*lines, 5, "many");
 
     Choose(3, {"practice exam 1", "Use of English", "part 1"});

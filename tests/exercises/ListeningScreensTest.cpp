@@ -141,6 +141,41 @@ protected:
     QStringList played;
 };
 
+// Both screens stand their ten items in one column at x 205 of the design area, 36 px apart; the drill's
+// frame starts 40 px under the second header, the word completion's 48 px, each with room below its items.
+TEST_F(ListeningScreens, TheItemsStandInOneColumnUnderTheSecondHeader) {
+    struct Case {
+        const char* screen;
+        QRect frame;  // in the design area
+        QList<QWidget*> (*items)(ExerciseScreenBase*);
+    };
+    const Case cases[] = {
+        {"drill", QRect(205, 161, 431, 348),
+         [](ExerciseScreenBase* s) {
+             QList<QWidget*> items;
+             for (int i = 1; i <= 10; ++i) items << static_cast<frmHalfSound*>(s)->Past(i);
+             return items;
+         }},
+        {"word completion", QRect(205, 169, 315, 360),
+         [](ExerciseScreenBase* s) {
+             QList<QWidget*> items;
+             for (int i = 1; i <= 10; ++i) items << static_cast<frmSndWordAssociation*>(s)->sol(i);
+             return items;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ListeningItemsScreen* screen = std::string(c.screen) == "drill"
+                                           ? static_cast<ListeningItemsScreen*>(Open<frmHalfSound>("Seven"))
+                                           : Open<frmSndWordAssociation>("Four words");
+        screen->tmrClear_Timer();
+        const QPoint area = screen->DesignAreaRect().topLeft();
+        EXPECT_EQ(screen->Frame1()->geometry(), c.frame.translated(area));
+        const QList<QWidget*> items = c.items(screen);
+        for (int i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->pos(), QPoint(0, 36 * i)) << "item " << i + 1;
+    }
+}
+
 TEST_F(ListeningScreens, ADrillOfSevenRowsShowsTenNumberedItemsTheLastThreeEmpty) {
     frmHalfSound* screen = Open<frmHalfSound>("Seven");
     EXPECT_EQ(screen->Menu()->Titel(), "Sounds : Seven");
@@ -166,11 +201,6 @@ TEST_F(ListeningScreens, TheIdentifierFollowsTheTheme) {
     EXPECT_EQ(Open<frmHalfSound>("Game drill", "Vocgames")->header2()->LeftText(), "ID: vg.8.1");
     EXPECT_EQ(Open<frmSndWordAssociation>("Game words", "Vocgames")->header2()->LeftText(), "ID: vg.8.2");
     EXPECT_EQ(Open<frmSndWordAssociation>("Four words")->header2()->LeftText(), "ID:list.7.4");
-    const struct {
-        QString theme, prefix;
-    } cases[] = {{"Vocgames", "ID: vg."}, {"Use of English", "ID:uoe."}, {"Vocabulary", "ID:voc."},
-                 {"vocgames", "ID:list."}, {"Listening", "ID:list."}, {"Grammar", "ID:list."}};
-    for (const auto& c : cases) EXPECT_EQ(ListeningScreen::IdPrefix(c.theme), c.prefix) << c.theme.toStdString();
 }
 
 TEST_F(ListeningScreens, PlayHandsTheItemsPromptToTheSoundHostEachTime) {
@@ -420,3 +450,4 @@ TEST_F(ListeningScreens, ARowWithoutALetterPatternFailsTheLoadingWithAClearReaso
 }
 
 } // namespace
+

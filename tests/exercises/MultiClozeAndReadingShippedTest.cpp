@@ -124,7 +124,7 @@ protected:
             }
             // As a click on the option: it is selected, then checked.
             screen->Sol(i)->setAnswer(option);
-            screen->Sol(i)->check(option);
+            screen->Sol(i)->check(ChoiceItemModel::Pick::Option(option));
         }
         if (!exam && (screen->Menu()->Ok() != gaps - 1 || screen->Menu()->Mistakes() != 0)) {
             faults << e.Name + ": not every stored option is right";

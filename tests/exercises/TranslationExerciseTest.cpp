@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/ItemStatusCell.h"
@@ -190,6 +191,16 @@ TEST_F(TranslationExerciseTest, StartLeavesTheExerciseAsTheOnlyScreenAndItsFirst
     EXPECT_EQ(Shown(screen), (QStringList{"1 fröhlich    (adjective)", "2 mild    (adjective)"}));
     EXPECT_EQ(screen->Past(1)->Solution(), "merry");
     EXPECT_EQ(screen->isSetLocked, 1);
+}
+
+// The exercise is no part of a paper: its bar shows the dictionary's button, not "Exam".
+TEST_F(TranslationExerciseTest, TheDictionaryButtonShowsEvenWhileAPaperRuns) {
+    mdlExams::gExamState.IsActive = true;
+    frmDicoTransEx* screen = StartOn(u'm');
+    mdlExams::gExamState = ExamState{};
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Menu()->Locked(), 4);
+    EXPECT_EQ(Shown(screen).size(), 2);
 }
 
 TEST_F(TranslationExerciseTest, TwentyFiveWordsGiveThreePagesAndTurningBackShowsTheirWords) {

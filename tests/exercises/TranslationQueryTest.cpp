@@ -210,6 +210,21 @@ TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslatio
     EXPECT_FALSE(ItemAccepts(words[1], "almost")) << "\"fast\" is not \"fast; beinahe\"";
 }
 
+// One alternative of a word begins another ("die Uhr", "die Uhrzeit"): a headword that both lead to is
+// accepted once.
+TEST(SharedTranslations, AHeadwordIsAcceptedOnceHoweverManyOfTheAlternativesLeadToIt) {
+    const std::unique_ptr<platform::Database> db = OpenDictionary(QStringLiteral("GERMAN, SPANISH"), QStringLiteral(R"sql(
+  (1, 'clock', 'noun', 'die Uhr; die Uhrzeit', 'el reloj'),
+  (2, 'timepiece', 'noun', 'die Uhrzeit; die Uhr', 'el reloj'),
+  (3, 'watch', 'noun', 'die Uhr', 'el reloj de pulsera');
+)sql"));
+    QList<Word> words = DictionaryWordsOf(*db, "GERMAN");
+    AcceptSharedTranslations(*db, "GERMAN", words);
+    EXPECT_EQ(words[0].Solution, "clock; timepiece");
+    EXPECT_EQ(words[1].Solution, "timepiece; clock");
+    EXPECT_EQ(words[2].Solution, "watch");
+}
+
 TEST(SharedTranslations, OnlyATranslationColumnIsAskedAndAPageWithoutTranslationsAsksNothing) {
     const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
     for (const QString column : {"ENGLISH", "GERMAN\" FROM Dictionary; --", "INTVER", ""}) {
@@ -262,6 +277,11 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
         {"GERMAN", "schnell    (adjective)", {"fast"}, {"quickly"}},
         {"SPANISH", "otro    (determiner)", {"other", "another"}, {}},
         {"SPANISH", "el piso; el apartamento    (noun)", {"flat", "apartment"}, {}},
+        // German tells the borrower from the lender; French "loin" is far, not away.
+        {"GERMAN", "sich leihen; ausleihen    (verb)", {"borrow"}, {"lend"}},
+        {"GERMAN", "leihen; verleihen    (verb)", {"lend"}, {"borrow"}},
+        {"FRENCH", "loin    (adverb)", {"far"}, {"away"}},
+        {"ITALIAN", "presto    (adverb)", {"early", "soon"}, {"late"}},
     };
     for (const char* language : {"GERMAN (HUMAN)", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"}) {
         SCOPED_TRACE(language);

@@ -1,10 +1,11 @@
 // Opens every exercise of the shipped catalogue on the screen its layout names, as a learner meets it (an
 // exam part in exam mode), and looks at each of its pages: no text, prompt, line, option, clue or task is
 // cut, every answer a learner may type (each alternative of an item's solution) shows whole in its box,
-// and so does what an item shows once the learner asks for its solution.
+// and so does what an item shows once the learner asks for its solution or answers it right.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,8 @@ using namespace mdlCommonObjects;
 
 // What the shipped content still shows cut, each reported to the content's authors: the exercise and the
 // text as the test names them, without the measures. An entry that shows whole now fails the test, so
-// that it is taken off. The table's column of countries shows a long list of right names on request; its
-// item shows every alternative there, whatever its box holds.
-const QString kNationalities = QStringLiteral("Cities, Countries and Nationalities (wAssocG): ");
-const QStringList kReportedCuts = {
-    kNationalities + "solution \"Ireland, the Republic of Ireland, Republic of Ireland\"",
-    kNationalities + "solution \"the Netherlands, Netherlands, Holland\"",
-};
+// that it is taken off.
+const QStringList kReportedCuts = {};
 
 // A cut as the list names it: without its measures.
 QString Unmeasured(const QString& cut) { return cut.left(cut.lastIndexOf(QStringLiteral(" ("))); }
@@ -129,6 +125,19 @@ protected:
         return cut;
     }
 
+    // The texts the visible boxes of item show cut, each after Shown.
+    static QStringList CutBoxes(TypedAnswerItem& item, const QString& Shown) {
+        QList<QWidget*> boxes;
+        for (QLineEdit* box : item.findChildren<QLineEdit*>()) boxes << box;
+        for (QPlainTextEdit* box : item.findChildren<QPlainTextEdit*>()) boxes << box;
+        QStringList cut;
+        for (QWidget* box : boxes) {
+            if (!box->isVisible()) continue;
+            for (const QString& text : testsupport::CutTexts(*box)) cut << Shown + text;
+        }
+        return cut;
+    }
+
     // What the typed items in view show in their boxes once the learner clicks their status cell for the
     // solution, each item asked on page Page of the screen (a reveal moves the focus on, which may turn
     // the page). Items whose status cell is away (an exam's) have no solution to show.
@@ -145,13 +154,43 @@ protected:
             emit item->findChild<ItemStatusCell*>(QString(), Qt::FindDirectChildrenOnly)->PictureClicked(ItemState::Open);
             if (screen.Page()) emit screen.Page()->Click(page);
             if (!item) continue;
-            QList<QWidget*> boxes;
-            for (QLineEdit* box : item->findChildren<QLineEdit*>()) boxes << box;
-            for (QPlainTextEdit* box : item->findChildren<QPlainTextEdit*>()) boxes << box;
-            for (QWidget* box : boxes) {
-                if (!box->isVisible()) continue;
-                for (const QString& text : testsupport::CutTexts(*box)) cut << "solution " + text;
+            cut << CutBoxes(*item, QStringLiteral("solution "));
+        }
+        return cut;
+    }
+
+    // What the typed items in view show in their boxes once the learner answers them right (the first
+    // alternative of each solution typed, then Enter), each item asked on page Page of a screen on which no
+    // item was answered yet. An item that refuses the first alternative of its own solution is a fault.
+    static QStringList CutRightAnswers(ExerciseScreenBase& screen, short page, QStringList& faults) {
+        QList<QPointer<TypedAnswerItem>> asked;
+        for (TypedAnswerItem* item : screen.findChildren<TypedAnswerItem*>()) {
+            if (item->isVisible() && !item->Solution().isEmpty()) asked << item;
+        }
+        QStringList cut;
+        for (const QPointer<TypedAnswerItem>& item : asked) {
+            if (screen.Page()) emit screen.Page()->Click(page);
+            if (!item || !item->isVisible()) continue;
+            const QString answer = Typed(item->Solution()).constFirst();
+            QWidget* enterIn = item->focusProxy();
+            if (auto* row = qobject_cast<UcNationalities*>(item)) {
+                if (row->IsHeader()) continue;
+                row->TextBox2()->setText(Typed(row->Solution2()).constFirst());
+                row->TextBox()->setText(answer);
+                enterIn = row->TextBox();
+            } else if (auto* lines = qobject_cast<QPlainTextEdit*>(enterIn)) {
+                lines->setPlainText(answer);
+            } else if (auto* line = qobject_cast<QLineEdit*>(enterIn)) {
+                line->setText(answer);
+            } else {
+                continue;
             }
+            QTest::keyClick(enterIn, Qt::Key_Return);
+            if (!item) continue;
+            if (item->State() == ItemState::Wrong) faults << "refuses \"" + answer + "\"";
+            if (screen.Page()) emit screen.Page()->Click(page);
+            if (!item) continue;
+            cut << CutBoxes(*item, QStringLiteral("right answer "));
         }
         return cut;
     }
@@ -180,31 +219,44 @@ TEST_F(ShippedTextsFit, EveryTextPromptLineAndAnswerOfEveryExerciseShowsWholeOnI
         }
         layouts.insert(layout);
 
-        windows.Clear();
-        mdlExams::gExamState.IsActive = exam;
-        const auto messagesBefore = seams.MessageBoxes().size();
-        const auto reportsBefore = seams.ErrorReports().size();
-        ExerciseScreenBase* screen = ShowScreen(factories_.value(screenName)());
-        screen->LoadControls();
-        screen->SetData(name, theme);
-        screen->tmrClear_Timer();
-        if (seams.MessageBoxes().size() != messagesBefore || seams.ErrorReports().size() != reportsBefore) {
-            faults << where + ": a message or an error report";
-        }
+        const auto open = [&] {
+            windows.Clear();
+            mdlExams::gExamState.IsActive = exam;
+            const auto messagesBefore = seams.MessageBoxes().size();
+            const auto reportsBefore = seams.ErrorReports().size();
+            ExerciseScreenBase* screen = ShowScreen(factories_.value(screenName)());
+            screen->LoadControls();
+            screen->SetData(name, theme);
+            screen->tmrClear_Timer();
+            if (seams.MessageBoxes().size() != messagesBefore || seams.ErrorReports().size() != reportsBefore) {
+                faults << where + ": a message or an error report";
+            }
+            return screen;
+        };
 
+        ExerciseScreenBase* screen = open();
         const short pages = screen->Page() ? screen->Page()->NumberOfPages() : 1;
+        const auto at = [&](short page) {
+            return where + (pages > 1 ? QStringLiteral(" page %1").arg(page) : QString()) + ": ";
+        };
         for (short page = 1; page <= pages; ++page) {
             if (screen->Page()) emit screen->Page()->Click(page);
-            const QString at = where + (pages > 1 ? QStringLiteral(" page %1").arg(page) : QString()) + ": ";
-            for (const QString& text : testsupport::CutTexts(*screen)) cuts << at + text;
-            for (const QString& text : CutAnswers(*screen)) cuts << at + text;
-            for (const QString& text : CutSolutions(*screen, page)) cuts << at + text;
+            for (const QString& text : testsupport::CutTexts(*screen)) cuts << at(page) + text;
+            for (const QString& text : CutAnswers(*screen)) cuts << at(page) + text;
+            for (const QString& text : CutSolutions(*screen, page)) cuts << at(page) + text;
             // What a puzzle row shows in its slot once its answer is given.
             for (WordPuzzleRow* row : screen->findChildren<WordPuzzleRow*>()) {
                 if (!row->isVisible()) continue;
                 emit row->findChild<ItemStatusCell*>()->PictureClicked(ItemState::Open);
-                for (const QString& text : testsupport::CutTexts(*row)) cuts << at + "solved " + text;
+                for (const QString& text : testsupport::CutTexts(*row)) cuts << at(page) + "solved " + text;
             }
+        }
+        // Answered right on a fresh screen: the reveals above have left the items corrected.
+        screen = open();
+        for (short page = 1; page <= pages; ++page) {
+            QStringList refused;
+            for (const QString& text : CutRightAnswers(*screen, page, refused)) cuts << at(page) + text;
+            for (const QString& fault : refused) faults << at(page) + fault;
         }
     }
     windows.Clear();

@@ -8,8 +8,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +26,7 @@
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
+#include "platform/RtfReader.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -85,6 +89,23 @@ const QMap<QString, QString> kNotBuilt = {
 };
 
 const QStringList kHelpMenus = {"grammar help", "vocabulary help", "writing help", "examination help"};
+
+// The title (first line) of every document of the help-data library, as its resource script lists them.
+QStringList HelpDocumentTitles() {
+    QFile script(testsupport::SourceDir() + "/data/help/tvHlpDemo.rc");
+    EXPECT_TRUE(script.open(QIODevice::ReadOnly));
+    static const QRegularExpression entry(QStringLiteral("^HELPDOC\\(\\d+, \"([^\"]+)\"\\)"),
+                                          QRegularExpression::MultilineOption);
+    QStringList titles;
+    for (auto it = entry.globalMatch(QString::fromUtf8(script.readAll())); it.hasNext();) {
+        QFile document(testsupport::SourceDir() + "/data/help/" + it.next().captured(1));
+        EXPECT_TRUE(document.open(QIODevice::ReadOnly)) << document.fileName().toStdString();
+        QTextDocument text;
+        platform::ReadRtf(document.readAll(), text);
+        titles << text.begin().text().trimmed();
+    }
+    return titles;
+}
 
 class MenuTreeWalk : public ::testing::Test {
 protected:
@@ -254,6 +275,7 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
 
     QSet<QString> notBuiltSeen;
     QMap<QString, QStringList> helpMenusOfTopic;
+    QSet<QString> helpShown;
     for (const QList<Step>& leaf : leaves) {
         const QString path = PathOf(leaf);
         const Outcome outcome = ClickLeaf(leaf);
@@ -279,11 +301,20 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
                 failures << path + ": a practice-exam row in the demo list";
             }
         }
+        for (const QString& dialog : outcome.Dialogs) {
+            if (dialog.startsWith("frmExtendedHelp: ")) helpShown << dialog.section(": ", 1);
+        }
         const QString menu = path.section(':', 1, 1);
         if (path.startsWith("0:") && kHelpMenus.contains(menu)) helpMenusOfTopic[leaf.last().Caption] << menu;
     }
     for (auto it = helpMenusOfTopic.cbegin(); it != helpMenusOfTopic.cend(); ++it) {
         if (it->size() > 1) failures << it.key() + " is listed under " + it->join(" and ");
+    }
+    // A help document that only an item's help button opens is never found by a learner who looks for it.
+    const QStringList titles = HelpDocumentTitles();
+    ASSERT_GT(titles.size(), 30);
+    for (const QString& title : titles) {
+        if (!helpShown.contains(title)) failures << "no help menu opens the document \"" + title + "\"";
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     // The named lists hold only leaves the menus have.

@@ -369,7 +369,7 @@ TEST(RtfReader, ReadsTheHelpDocuments) {
           "despite of \u2013 write despite"},
          "In spite of feeling tired, he finished the report."},
         {"help0161.rtf", "Avoid and Prevent",
-         {"means to keep away", "prevent + object + from + -ing:", "Tip: you avoid what might happen to you"},
+         {"means to keep away", "prevent + object + from + -ing:", "Tip: you avoid something by keeping away from it"},
          "She avoids sugar."},
     };
     for (const auto& c : cases) {

@@ -2,7 +2,10 @@
 // points stored, and the program ends in order.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 
 #include <csignal>
@@ -10,6 +13,8 @@
 
 #include "exercises/ExamFixture.h"
 
+#include "app/frmMsg.h"
+#include "app/frmSplash.h"
 #include "exercises/ExamStart.h"
 #include "startup/EndSignals.h"
 #include "startup/StartUp.h"
@@ -68,6 +73,84 @@ TEST_F(EndBySignal, WithoutAPaperTheProgramJustEndsAndTheSignalsAreGivenBack) {
         EXPECT_EQ(handling.sa_handler, SIG_DFL) << strsignal(signal);
     }
     navtest::ScopedOpenWindows::RunDeferredDeletes();
+}
+
+// A signal that arrives while modal windows are open closes them as Escape would, the innermost first, and
+// the end runs from the outermost loop once the code that opened them has had its answers.
+class EndDuringAModalWindow : public ::testing::Test {
+protected:
+    // The end as the program runs it, noted.
+    void End() {
+        events << "end";
+        QCoreApplication::exit(0);
+    }
+
+    // Asks a question whose focused button is "Yes", depth questions deep; the innermost raises the signal.
+    void Ask(int depth) {
+        QTimer::singleShot(0, [this, depth] {
+            if (depth > 1) {
+                Ask(depth - 1);
+            } else {
+                ::raise(SIGTERM);
+            }
+        });
+        platform::MessageBoxRequest question;
+        question.yes = true;
+        question.no = true;
+        question.message = QStringLiteral("Would you really like to delete user anna?");
+        const platform::MsgButton answer = frmMsg::Show(question);
+        events << QStringLiteral("question %1 answered %2").arg(depth).arg(answer == platform::MsgYes ? "yes" : "no");
+    }
+
+    // Runs the event loop until the end, at most a few seconds; its exit code.
+    static int RunUntilTheEnd() {
+        QObject scope;
+        QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(2); });
+        return QApplication::exec();
+    }
+
+    QStringList events;
+};
+
+TEST_F(EndDuringAModalWindow, TheQuestionsAreAnsweredAsEscapeWouldAndTheEndRunsFromTheOutermostLoop) {
+    for (const int depth : {1, 2}) {
+        SCOPED_TRACE(depth);
+        events.clear();
+        const EndSignals watching([this] { End(); });
+        QTimer::singleShot(0, [this, depth] { Ask(depth); });
+        EXPECT_EQ(RunUntilTheEnd(), 0);
+        QStringList expected;
+        for (int level = 1; level <= depth; ++level) expected << QStringLiteral("question %1 answered no").arg(level);
+        EXPECT_EQ(events.join(" / "), (expected << "end").join(" / "));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST_F(EndDuringAModalWindow, AnEndDuringTheSplashRunsOnceTheMainLoopHasStarted) {
+    const EndSignals watching([this] { End(); });
+    {
+        frmSplash splash;
+        QTimer::singleShot(0, &splash, [] { ::raise(SIGHUP); });
+        splash.exec();
+        events << "splash closed";
+        EXPECT_EQ(splash.result(), QDialog::Rejected) << "closed by the signal, before its bar was full";
+    }
+    EXPECT_EQ(RunUntilTheEnd(), 0) << "the main loop ends without waiting for a second signal";
+    EXPECT_EQ(events.join(" / "), "splash closed / end");
+}
+
+TEST_F(EndDuringAModalWindow, AWaitWithoutAWindowDoesNotHoldTheEndBack) {
+    const EndSignals watching([this] { End(); });
+    QTimer::singleShot(0, [this] {
+        // A loop of its own, as a recording waits for its device, with no window to close.
+        QEventLoop wait;
+        QTimer::singleShot(0, [] { ::raise(SIGINT); });
+        QTimer::singleShot(3000, &wait, &QEventLoop::quit);
+        wait.exec();
+        events << "wait returned";
+    });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(events.join(" / "), "end / wait returned");
 }
 
 } // namespace

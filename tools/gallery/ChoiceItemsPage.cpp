@@ -99,8 +99,8 @@ GalleryPage MakeChoiceItemsPage() {
     Column right(page, *looks, ChoiceColumnWidth + Margin, ChoiceNoteWidth);
     right.Heading(QStringLiteral("UcMultiCloze: 632 x 24; solution \"1\" (\"in\")"));
     AddStates<UcMultiCloze>(right, FillCloze, 1, 3);
-    right.Row<UcMultiCloze>(QStringLiteral("check(98): the worked example"), FillCloze,
-                            [](UcMultiCloze* item) { item->check(98); });
+    right.Row<UcMultiCloze>(QStringLiteral("the worked example"), FillCloze,
+                            [](UcMultiCloze* item) { item->check(ChoiceItemModel::Pick::Example()); });
     const auto examFill = [](UcMultiCloze* item) {
         item->setIsInExamMode(true);
         FillCloze(item);

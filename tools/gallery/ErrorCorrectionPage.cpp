@@ -57,7 +57,7 @@ GalleryPage MakeErrorCorrectionPage() {
         {"solution shown (\"?\" clicked)", Line, "went", false, [](UcErrorCorrection* i) { ClickStatus(i); }},
         {"a right line, empty box: \"-\"", "We met at the station and went home together ", "0", false,
          [](UcErrorCorrection* i) { Correct(i, ""); }},
-        {"check(99)", Line, "went", false, [](UcErrorCorrection* i) { i->check(UcErrorCorrection::ShowRight); }},
+        {"shown right", Line, "went", false, [](UcErrorCorrection* i) { i->check(UcErrorCorrection::Button::ShowRight); }},
         {"word not in the line: at 2 px", Line, "Went;gone", false, [](UcErrorCorrection* i) { ClickStatus(i); }},
         {"covered (HideRightSide)", "Dear Aunt Nell, ", "-1", false,
          [](UcErrorCorrection* i) { i->setHideRightSide(true); }},

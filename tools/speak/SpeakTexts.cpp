@@ -2,8 +2,9 @@
 // scripts/make-sounds.sh.
 //   tvspeak SOUND_FOLDER CACHE_FOLDER VOICE WORDS_PER_MINUTE < entries
 // Each input line is a recording's name, a tab, and the hex code of the UTF-8 text to speak (as sqlite's
-// hex() gives it). A text is spoken once into CACHE_FOLDER/<hex>.ogg, whole or not at all, and only when
-// the cache does not hold it yet; SOUND_FOLDER/<name>.ogg becomes a hard link to (or a copy of) it. The
+// hex() gives it). The recordings of one set of voice settings are kept apart, in
+// CACHE_FOLDER/<voice>-<words per minute>-<sample rate>-q<quality>. A text is spoken once into
+// <that folder>/<hex>.ogg, whole or not at all, and only when the cache does not hold it yet; SOUND_FOLDER/<name>.ogg becomes a hard link to (or a copy of) it. The
 // text reaches the speech engine as data only; "[[...]]" in it is read as phonemes (the dictionary's
 // spoken forms). Nothing is spoken when any line is malformed.
 #include "tools/speak/VorbisFile.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// Speech needs little: oggenc's lowest quality but one.
-constexpr float Quality = 0.0f;
+// Speech needs little: oggenc's lowest quality but one, in the tenths its -q takes.
+constexpr int QualityTenths = 0;
 
 std::vector<std::int16_t> spoken;
 
@@ -61,7 +62,7 @@ bool Speak(const std::filesystem::path& cache, const std::string& hex, int sampl
     std::filesystem::path part = target;
     part += ".part";
     std::error_code error;
-    if (!WriteVorbisFile(part.string(), spoken, sampleRate, Quality) ||
+    if (!WriteVorbisFile(part.string(), spoken, sampleRate, float(QualityTenths) / 10) ||
         (std::filesystem::rename(part, target, error), error)) {
         std::filesystem::remove(part, error);
         std::cerr << "make-sounds: could not write the recording of '" << text << "'\n";
@@ -116,6 +117,14 @@ bool Place(const std::filesystem::path& source, const std::filesystem::path& tar
     return !error;
 }
 
+// The cache folder of one set of voice settings: a recording made with other settings is never taken for
+// one of these.
+std::filesystem::path CacheFolder(const std::filesystem::path& root, const std::string& voice, int wordsPerMinute,
+                                  int sampleRate) {
+    return root / (voice + '-' + std::to_string(wordsPerMinute) + '-' + std::to_string(sampleRate) + "-q" +
+                   std::to_string(QualityTenths));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,23 +133,32 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path sounds = argv[1];
-    const std::filesystem::path cache = argv[2];
     const char* voice = argv[3];
     const int wordsPerMinute = std::atoi(argv[4]);
+    // The voice names a folder: it may not reach into another.
+    if (!std::regex_match(voice, std::regex("[A-Za-z0-9_-]+")) || wordsPerMinute <= 0) {
+        std::cerr << "make-sounds: the voice must be a plain name and the pace a number of words a minute\n";
+        return 2;
+    }
     std::vector<Entry> entries;
     if (!ReadEntries(std::cin, entries)) return 1;
 
+    // The engine names the sample rate of its recordings, which is part of the cache folder's name.
+    int sampleRate = 0;
+    if (!StartEngine(voice, wordsPerMinute, sampleRate)) return 1;
+    const std::filesystem::path cache = CacheFolder(argv[2], voice, wordsPerMinute, sampleRate);
+    std::error_code made;
+    if (std::filesystem::create_directories(cache, made), made) {
+        std::cerr << "make-sounds: cannot make the cache folder " << cache << ": " << made.message() << "\n";
+        return 1;
+    }
     bool allDone = true;
     std::set<std::string> missing;
     for (const Entry& entry : entries) {
         if (!std::filesystem::exists(cache / (entry.hex + ".ogg"))) missing.insert(entry.hex);
     }
-    if (!missing.empty()) {
-        int sampleRate = 0;
-        if (!StartEngine(voice, wordsPerMinute, sampleRate)) return 1;
-        for (const std::string& hex : missing) allDone = Speak(cache, hex, sampleRate) && allDone;
-        espeak_Terminate();
-    }
+    for (const std::string& hex : missing) allDone = Speak(cache, hex, sampleRate) && allDone;
+    espeak_Terminate();
     for (const Entry& entry : entries) {
         const std::filesystem::path source = cache / (entry.hex + ".ogg");
         if (std::filesystem::exists(source)) allDone = Place(source, sounds / (entry.name + ".ogg")) && allDone;

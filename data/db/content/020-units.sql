@@ -63,11 +63,12 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
   (161, 'Help', 2, 'Adjectives and Adverbs', 1, 2, NULL),
   (162, 'Help', 3, 'Sentence Patterns', 1, 3, NULL),
   (163, 'Help', 50, 'Word Building', 1, 4, NULL),
-  (164, 'Help', 51, 'Words Often Confused', 1, 5, NULL),
+  (164, 'Help', 51, 'Choosing the Right Word', 1, 5, NULL),
   (165, 'Help', 100, 'Letters and Emails', 1, 6, NULL),
   (166, 'Help', 101, 'Reports and Stories', 1, 7, NULL),
   -- Examination help lists its units by Ranking; a unit with HasSub 0 is a single document.
   (167, 'Help', 150, 'The Reading Paper', 1, 1, NULL),
   (168, 'Help', 151, 'The Use of English Paper', 1, 2, NULL),
   (169, 'Help', 152, 'The Listening Paper', 1, 3, NULL),
-  (170, 'Help', 153, 'On the Day', 0, 4, NULL);
+  (171, 'Help', 154, 'The Speaking Paper', 1, 4, NULL),
+  (170, 'Help', 153, 'On the Day', 0, 5, NULL);

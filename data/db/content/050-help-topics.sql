@@ -22,6 +22,8 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   ('Help', 51, 3, 'During, While and For', 182, 3),
   ('Help', 51, 4, 'Journey, Trip, Travel and Voyage', 63, 4),
   ('Help', 51, 5, 'Cook, Cooker and Kitchen Words', 65, 5),
+  ('Help', 51, 6, 'Words for Character', 64, 6),
+  ('Help', 51, 7, 'Landscape Words', 66, 7),
   ('Help', 100, 1, 'Formal Letters', 120, 1),
   ('Help', 100, 2, 'Informal Emails', 121, 2),
   ('Help', 101, 1, 'Writing a Report', 122, 1),
@@ -31,5 +33,8 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   ('Help', 151, 1, 'About the Use of English Paper', 143, 1),
   ('Help', 151, 2, 'Transformation Tips', 144, 2),
   ('Help', 152, 1, 'About the Listening Paper', 142, 1),
+  -- Named apart from the speaking exercises that open these documents: a name is unique in the whole catalogue.
+  ('Help', 154, 1, 'Personal Questions', 186, 1),
+  ('Help', 154, 2, 'Keeping a Conversation Going', 187, 2),
   -- A unit that is a single document (HasSub 0) is listed as a topic itself: its topic carries its name.
   ('Help', 153, 1, 'On the Day', 145, 1);

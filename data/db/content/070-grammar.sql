@@ -125,7 +125,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7205, 7, 2, 5, 'I ___ (wait) for the bus when I saw the accident.', 'was waiting', NULL, NULL, NULL),
   (7206, 7, 2, 6, 'When I arrived, everyone ___ (already / leave).', 'had already left', NULL, NULL, NULL),
   (7207, 7, 2, 7, 'I''m sure you ___ (enjoy) the film tonight.', 'will enjoy', 'are going to enjoy', NULL, NULL),
-  (7208, 7, 2, 8, 'That car is going far too fast! It ___ (crash) into the wall!', 'is going to crash', 'will crash', NULL, NULL),
+  (7208, 7, 2, 8, 'The car was going far too fast, and suddenly it ___ (crash) into the wall.', 'crashed', NULL, NULL, NULL),
   (7209, 7, 2, 9, 'She ___ (not / eat) meat; she''s a vegetarian.', 'doesn''t eat', 'does not eat', NULL, NULL),
   (7210, 7, 2, 10, 'How long ___ (you / learn) English?', 'have you been learning', 'have you learnt', 'have you learned', NULL),
   (7211, 7, 2, 11, 'The train ___ (leave) at 7.45 every morning, so I get up at six.', 'leaves', NULL, NULL, 'Timetables take the present simple.'),
@@ -140,7 +140,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7220, 7, 2, 20, 'When I was a child, I ___ (live) in a small village.', 'lived', 'used to live', NULL, NULL),
   (7221, 7, 2, 21, 'The museum is very popular: it ___ (visit) by thousands of people every year.', 'is visited', NULL, NULL, NULL),
   (7222, 7, 2, 22, 'We were late because we ___ (miss) the first bus.', 'had missed', 'missed', NULL, NULL),
-  (7223, 7, 2, 23, 'What ___ (you / do) this weekend? Any plans?', 'are you doing', 'are you going to do', NULL, NULL),
+  (7223, 7, 2, 23, 'What ___ (you / do) this weekend? Any plans?', 'are you doing', 'are you going to do', 'will you be doing', NULL),
   (7224, 7, 2, 24, 'It''s too hot in here. - Wait, I ___ (open) the window for you.', 'will open', NULL, NULL, NULL),
   (7225, 7, 2, 25, 'Right now the children ___ (build) a sandcastle.', 'are building', NULL, NULL, NULL);
 

@@ -5,7 +5,7 @@
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, Ranking, Help_ID, HELP_FILE_ONLY) VALUES
   ('Vocgames', 2, 5, 'Missing Letters - Around the House', 'Type the letter that is missing.', 'FindLetter', 5, NULL, 0),
   ('Vocgames', 3, 5, 'Nationality Drill', 'Write the adjective of nationality for each country.', 'shortDrill', 5, NULL, 0),
-  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the abstract noun of each verb, as movement from move.', 'shortDrill', 5, 50, 0);
+  ('Use of English', 15, 5, 'Word Formation Drill', 'Write the abstract noun of each verb: move - movement.', 'shortDrill', 5, 50, 0);
 
 -- Vocabulary 1.2 "Appearance Words", 3.1 "Weather Words", 4.2 "Money Verbs".
 INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
@@ -15,8 +15,8 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3
   (1204, 1, 2, 4, 'straight hair', 'curly, curly hair', 'wavy, wavy hair', NULL, NULL),
   (1205, 1, 2, 5, 'dark hair', 'fair, fair hair', 'blond, blond hair', 'blonde, blonde hair', 'light, light hair'),
   (1206, 1, 2, 6, 'long hair', 'short, short hair', NULL, NULL, NULL),
-  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking, nice looking', 'attractive, gorgeous'),
-  (1208, 1, 2, 8, 'neat', 'untidy', 'messy', 'scruffy', 'unkempt'),
+  (1207, 1, 2, 7, 'ugly', 'beautiful', 'pretty, handsome', 'good-looking, good looking, nice-looking, nice looking', 'attractive, gorgeous, lovely'),
+  (1208, 1, 2, 8, 'neat', 'untidy', 'messy', 'scruffy', 'unkempt, sloppy'),
   (1209, 1, 2, 9, 'pale skin', 'tanned, tanned skin', 'dark, dark skin', 'suntanned, suntanned skin, sun-tanned, sun-tanned skin', 'brown, brown skin, tan, tan skin'),
   (1210, 1, 2, 10, 'smooth skin', 'rough, rough skin', 'wrinkled, wrinkled skin', 'wrinkly, wrinkly skin', NULL),
 
@@ -76,21 +76,21 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 -- Listening 105.1 "Polite Replies", on the sentence screen (layout "sentences"), whose boxes take a phrase:
 -- what someone says in Quest, the replies in Solution, separated by ";" since a reply may hold a comma.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
-  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; You''re very welcome; You are very welcome; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime; No worries'),
-  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries; It doesn''t matter; It does not matter; That''s fine; That is fine; It''s fine; It is fine'),
-  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Yes, you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes; Of course, go ahead; Please sit down'),
-  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to; What can I do for you'),
-  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care; See you tomorrow'),
-  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks'),
-  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help; Yes, how can I help you; Yes, what can I do for you; What can I do for you'),
-  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Thank you, and you; Same to you; Thanks; Thank you; Thanks, same to you');
+  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; You''re very welcome; You are very welcome; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime; No worries; No problem at all; That''s alright; That is alright'),
+  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries; It doesn''t matter; It does not matter; That''s fine; That is fine; It''s fine; It is fine; That''s alright; That is alright; It''s alright; It is alright; Not to worry; No problem at all'),
+  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Yes, you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes; Of course, go ahead; Please sit down; Yes of course; Yes of course you can; Yes you can; Yes sure; Sure go ahead; Yes please do; Yes go ahead; Yes certainly; Of course go ahead; Please, sit down; Yes, please sit down; Yes please sit down; Yes, you may; Yes you may; Of course you may'),
+  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to; What can I do for you; Yes of course; Yes of course I can; Yes certainly; Yes sure; Yes I can; Yes, how can I help; Yes how can I help; Yes, how can I help you; Yes how can I help you; Yes, what can I do for you; Yes what can I do for you'),
+  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care; See you tomorrow; Bye, see you; Bye see you; Bye, see you later; Bye see you later; Have a nice day; Have a good day; Bye, see you soon; Bye see you soon'),
+  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks; Oh thank you; Oh thanks'),
+  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help; Yes, how can I help you; Yes, what can I do for you; What can I do for you; Yes can I help you; Yes how can I help; Yes how can I help you; Yes what can I do for you'),
+  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Thank you, and you; Same to you; Thanks; Thank you; Thanks, same to you; Thanks same to you; Thank you, same to you; Thank you same to you; The same to you; Thank you you too; You too thanks; You too, thank you; You too thank you; Thanks and you; Thank you and you');
 
 -- Composition 33.1 "Time Expressions in Stories": the word missing from each expression.
 INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
   (33101, 33, 1, 1, 'Once ___ a time', 'upon', NULL, NULL, NULL),
   (33102, 33, 1, 2, 'at long ___', 'last', NULL, NULL, NULL),
   (33103, 33, 1, 3, 'day by ___', 'day', NULL, NULL, NULL),
-  (33104, 33, 1, 4, '___ long', 'before', NULL, NULL, NULL),
+  (33104, 33, 1, 4, '___ long (soon)', 'before', NULL, NULL, NULL),
   (33105, 33, 1, 5, 'all of a ___', 'sudden', NULL, NULL, NULL),
   (33106, 33, 1, 6, 'sooner or ___', 'later', NULL, NULL, NULL),
   (33107, 33, 1, 7, 'now and ___', 'then', 'again', NULL, NULL),

@@ -18,7 +18,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
   (110103, 11, 1, 3, 'It (2) ____ place on the last Saturday of August, when the days', '3', 'makes', 'holds', 'takes', 'gives', 'The fixed phrase is: take place.'),
   (110104, 11, 1, 4, 'are still warm but the evenings have (3) ____ to grow shorter.', '4', 'begin', 'began', 'beginning', 'begun', 'Present perfect: have + past participle.'),
   (110105, 11, 1, 5, 'Weeks before the night, families (4) ____ paper lanterns at home,', '2', 'do', 'make', 'take', 'have', 'We make things with our hands.'),
-  (110106, 11, 1, 6, 'and children compete to see (5) ____ can paint the brightest one.', '3', 'which', 'whose', 'who', 'what', 'Ask about a person as the subject.'),
+  (110106, 11, 1, 6, 'and children compete to see (5) ____ can paint the brightest one.', '3', 'whom', 'whose', 'who', 'what', 'Ask about a person as the subject.'),
   (110107, 11, 1, 7, 'As the sun goes down, the lanterns are (6) ____ one by one', '1', 'lit', 'burnt', 'fired', 'shone', 'Light - lit - lit.'),
   (110108, 11, 1, 8, 'and carried through the narrow streets (7) ____ the river.', '2', 'among', 'towards', 'against', 'between', 'Movement in the direction of something.'),
   (110109, 11, 1, 9, 'Musicians play old songs that (8) ____ been sung there for ages,', '4', 'has', 'was', 'are', 'have', 'Songs is plural.'),
@@ -37,7 +37,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, S
 -- Reading, unit 22 "Gapped Texts": the practice cloze.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (220101, 22, 1, 1, 'For thirty years Tomas Brenn lived (0) ____ on a rock', '1', 'alone', 'lonely', 'only', 'single', NULL),
-  (220102, 22, 1, 2, 'three miles off the coast, looking (1) ____ the lighthouse.', '2', 'for', 'after', 'at', 'into', 'Look after: take care of.'),
+  (220102, 22, 1, 2, 'three miles off the coast, looking (1) ____ the lighthouse.', '2', 'for', 'after', 'forward', 'into', 'Look after: take care of.'),
   (220103, 22, 1, 3, 'Every evening he climbed the (2) ____ stairs to the lamp room', '2', 'hundreds', 'hundred', 'hundredth', 'hundreds''', 'A number before a noun takes no -s.'),
   (220104, 22, 1, 4, 'and cleaned the great glass lens (3) ____ it shone.', '1', 'until', 'since', 'unless', 'during', 'Up to the time when.'),
   (220105, 22, 1, 5, 'Storms often cut him off from the land for weeks (4) ____ a time,', '3', 'in', 'on', 'at', 'by', 'The phrase is: at a time.'),
@@ -121,7 +121,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221105, 22, 11, 5, 'as a cinema during the week and a theatre (4) ____ weekends.', '2', 'in', 'at', 'by', 'for', NULL),
   (221106, 22, 11, 6, 'Volunteers sell the tickets, so prices are (5) ____ low.', '2', 'keep', 'kept', 'keeping', 'keeps', 'Passive: are + past participle.'),
   (221107, 22, 11, 7, 'The first film they showed was the (6) ____ one the cinema', '1', 'same', 'similar', 'like', 'equal', 'The same one: not a different one.'),
-  (221108, 22, 11, 8, 'had shown when it first opened (7) ____ a hundred years ago,', '1', 'nearly', 'near', 'close', 'almost of', NULL),
+  (221108, 22, 11, 8, 'had shown when it first opened (7) ____ a hundred years ago,', '1', 'nearly', 'nearby', 'close', 'almost of', NULL),
   (221109, 22, 11, 9, 'and (8) ____ seat in the house was taken.', '2', 'all', 'every', 'both', 'each of', 'Every + singular noun.');
 
 -- Part 3 (unit 23): a longer text with questions.

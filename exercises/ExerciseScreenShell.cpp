@@ -1,0 +1,218 @@
+#include "exercises/ExerciseScreenShell.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "common/mdlError.h"
+#include "controls/DesignArea.h"
+#include "controls/LabelText.h"
+#include "controls/Palette.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/Uc2ndHeader.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcPageControl.h"
+#include "exercises/mdlExams.h"
+#include "help/mdlHelp.h"
+#include "navigation/mdlMenuClick.h"
+#include "navigation/mdlMenuHide.h"
+#include "navigation/ScreenSwitch.h"
+
+namespace {
+
+constexpr int kShellTickMs = 100;
+constexpr short kHelpButton = 0;
+// An item's result above this is not scored.
+constexpr short kLastScoredResult = 2;
+// The help list opens under header2's help button.
+constexpr int kHelpListLeftPx = 587;
+
+} // namespace
+
+ExerciseScreenShell::ExerciseScreenShell(const Looks& looks)
+    : ScreenFrame({looks.Name, Palette::LightGrey, true, kShellTickMs}), looks_(looks) {
+    setFont(QFont("Verdana", 10));
+}
+
+void ExerciseScreenShell::LoadLayout() {
+    using namespace mdlMenuHide;
+    header2_ = new Uc2ndHeader(this);
+    header2_->setObjectName("header2");
+    header2_->Move(gAreaLeftTwips + gTwipsPerPixelX, Menu()->Top() + Menu()->Height());
+    connect(header2_, &Uc2ndHeader::Click, this, &ExerciseScreenShell::header2_Click);
+
+    // Centred in the part of the design area under the two headers.
+    lblLoad_ = new QLabel("Loading ...", this);
+    lblLoad_->setObjectName("lblLoad");
+    SetTextColour(lblLoad_, Palette::Navy);
+    lblLoad_->adjustSize();
+    const int headers = DesignArea::MenuBarHeight + header2_->height();
+    lblLoad_->move(InArea(QPoint((DesignArea::Width - lblLoad_->width()) / 2,
+                                 headers + (DesignArea::Height - headers - lblLoad_->height()) / 2)));
+
+    connect(Menu(), &TolvaneMenu::EndExam, this, [this] {
+        mdlError::Guarded("TolvaneMenu_EndExam", mdlError::FormDetail(objectName()), [] { mdlExams::EndPaper(false); });
+    });
+
+    lblSpecialBG()->setMouseTracking(true);
+    lblSpecialBG()->installEventFilter(this);
+
+    if (looks_.HelpList) {
+        mnHelp_ = new UcMenuTolvane(this);
+        mnHelp_->setObjectName("mnHelp");
+        mnHelp_->hide();
+        connect(mnHelp_, &UcMenuTolvane::Click, this, [this](short LocalIndex) {
+            mdlError::Guarded("mnHelp_Click", mdlError::FormDetail(objectName()), [&] {
+                mnHelp_->hide();
+                ShowHelp(listedQuestions_.value(LocalIndex).Reference, mdlHelp::ItemHelp);
+            });
+        });
+    }
+
+    LayOut();
+    header2_->raise();
+    header2_->show();
+}
+
+void ExerciseScreenShell::clearMenu() {
+    ScreenFrame::clearMenu();
+    if (header2_) header2_->Clean();
+    if (Page_) Page_->Clean();
+}
+
+bool ExerciseScreenShell::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblSpecialBG() && event->type() == QEvent::MouseMove) clearMenu();
+    return ScreenFrame::eventFilter(watched, event);
+}
+
+void ExerciseScreenShell::BeginLoading() {
+    BeforeLoading();
+    displayPending_ = false;
+    returnToMain_ = false;
+    currentReference_.clear();
+    if (mnHelp_) mnHelp_->hide();
+    lblLoad_->raise();
+    lblLoad_->show();
+}
+
+void ExerciseScreenShell::ShowHeading(const QString& Title, const QString& Task) {
+    TolvaneMenu* bar = Menu();
+    bar->setTitel(Title);
+    header2_->setMiddleText(Task);
+    bar->setMistakes(0);
+    bar->setOk(0);
+}
+
+void ExerciseScreenShell::AwaitFirstTick() {
+    displayPending_ = true;
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenShell::ReturnOnFirstTick() {
+    returnToMain_ = true;
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenShell::showEvent(QShowEvent* event) {
+    ScreenFrame::showEvent(event);
+    ScheduleFirstTick();
+}
+
+void ExerciseScreenShell::ScheduleFirstTick() {
+    const auto firstTickDue = [this] { return isVisible() && (displayPending_ || returnToMain_); };
+    if (!firstTickDue()) return;
+    QTimer::singleShot(0, this, [this, firstTickDue] {
+        if (firstTickDue()) tmrClear_Timer();
+    });
+}
+
+void ExerciseScreenShell::Tick() {
+    if (mnHelp_ && mnHelp_->Visible()) {
+        mdlMenuHide::AutoHideHelpMenu(mnHelp_, header2_, [this] { header2_->Clean(); });
+    }
+    if (returnToMain_) {
+        returnToMain_ = false;
+        mdlMenu::ReturnToMainScreen(this);
+        return;
+    }
+    if (!displayPending_) return;
+    // Cleared first: the screen's own steps may let events run, and a tick arriving then must not repeat them.
+    displayPending_ = false;
+    if (BeforeFirstPage()) FinishDisplay();
+}
+
+void ExerciseScreenShell::FinishDisplay() {
+    mdlError::IgnoringFailure([this] { Menu()->setLocked(ShownTopButton()); });
+    mdlError::IgnoringFailure([this] {
+        header2_->setEnableClear(false);
+        header2_->setEnablePrint(false);
+        header2_->setEnableMail(false);
+        if (!looks_.HelpButton) header2_->setEnableHelp(false);
+    });
+    mdlError::IgnoringFailure([this] { ShowFirstPage(); });
+    lblLoad_->hide();
+}
+
+void ExerciseScreenShell::header2_Click(short Button) {
+    if (Button != kHelpButton || !looks_.HelpButton || !helpPlace_) return;
+    mdlError::Guarded("header2_Click", mdlError::FormDetail(objectName()), [this] {
+        if (!looks_.HelpList) return ShowHelp(currentReference_, mdlHelp::ItemHelp);
+        if (mdlHelp::IsHelpFileOnly(helpPlace_->Theme, helpPlace_->UnitID, helpPlace_->ExerciseID)) {
+            return ShowHelp({}, mdlHelp::ExerciseHelp);
+        }
+        ToggleHelpList();
+    });
+}
+
+void ExerciseScreenShell::ToggleHelpList() {
+    if (mnHelp_->Visible()) {
+        mnHelp_->hide();
+        return;
+    }
+    listedQuestions_ = HelpQuestions();
+    QList<mdlMenu::FixedEntry> entries;
+    for (const HelpQuestion& question : listedQuestions_) entries.append({question.Caption, 0});
+    const MenuEntryList list = mdlMenu::ToEntryList(entries);
+    mnHelp_->SetEntries(list.Entries, list.Count);
+    mnHelp_->setMenuLayer(0);
+    mnHelp_->setTop(header2_->Top() + header2_->Height());
+    mnHelp_->setLeft(mdlMenuHide::gAreaLeftTwips + kHelpListLeftPx * mdlMenuHide::gTwipsPerPixelX);
+    mnHelp_->raise();
+    mnHelp_->show();
+}
+
+void ExerciseScreenShell::ShowHelp(const QString& Reference, short Mode) {
+    if (!helpPlace_) return;
+    // The help rows name their themes in lower case.
+    const QString theme = helpPlace_->Theme.toLower();
+    mdlHelp::ShowExerciseHelp(this, theme, QString::number(helpPlace_->UnitID), QString::number(helpPlace_->ExerciseID),
+                              Reference, mdlHelp::GetHelpColumn(theme), Mode);
+}
+
+UcPageControl* ExerciseScreenShell::AddPager(const char* Name) {
+    Page_ = new UcPageControl(this);
+    Page_->setObjectName(Name);
+    return Page_;
+}
+
+UcPageControl* ExerciseScreenShell::AddPages(const QList<QWidget*>& Frames) {
+    pageFrames_ = Frames;
+    AddPager();
+    Page_->setNumberOfPages(short(Frames.size()));
+    connect(Page_, &UcPageControl::Click, this, &ExerciseScreenShell::ShowPage);
+    return Page_;
+}
+
+void ExerciseScreenShell::ShowPage(short Page) {
+    for (int i = 0; i < pageFrames_.size(); ++i) pageFrames_[i]->setVisible(i == Page - 1);
+    if (Page_->CurrentPage() != Page) Page_->setCurrentPage(Page);
+}
+
+void ExerciseScreenShell::CountAnswer(mdlExercises::ItemAndNext Answered, bool Success, bool MoveOn) {
+    mdlExercises::CountAnsweredItem(*Menu(), Answered, Success, MoveOn);
+}
+
+void ExerciseScreenShell::CountResult(mdlExercises::ItemAndNext Answered, short Success, bool MoveOn) {
+    if (Success > kLastScoredResult) return mdlExercises::MoveFocusOn(Answered, MoveOn);
+    CountAnswer(Answered, Success == 1, MoveOn);
+}
