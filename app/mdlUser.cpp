@@ -1,13 +1,12 @@
 #include "app/mdlUser.h"
 
-#include <sodium.h>
-
 #include <cstddef>
 
 #include "app/mdlCRC.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "platform/AppError.h"
+#include "platform/Sodium.h"
 
 namespace mdlUser {
 
@@ -41,22 +40,27 @@ platform::Recordset CurrentUserRow(const QString& columns) {
 
 bool IsReservedName(const QString& name) { return name.compare(kDefaultUser, Qt::CaseInsensitive) == 0; }
 
-void EnsureSodium() {
-    static const bool ready = sodium_init() >= 0;
+// The password library, loaded and started on first use.
+const platform::SodiumApi& Sodium() {
+    const platform::SodiumApi& sodium = platform::Sodium();
+    static const bool ready = sodium.Init() >= 0;
     if (!ready) throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password library could not be started.");
+    return sodium;
 }
 
 // The UTF-8 bytes of a password, wiped when they go out of scope.
 class PasswordBytes {
 public:
-    explicit PasswordBytes(const QString& password) : bytes_(password.toUtf8()) {}
-    ~PasswordBytes() { sodium_memzero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
+    PasswordBytes(const platform::SodiumApi& sodium, const QString& password)
+        : sodium_(sodium), bytes_(password.toUtf8()) {}
+    ~PasswordBytes() { sodium_.MemZero(bytes_.data(), static_cast<size_t>(bytes_.size())); }
     PasswordBytes(const PasswordBytes&) = delete;
     PasswordBytes& operator=(const PasswordBytes&) = delete;
     const char* data() const { return bytes_.constData(); }
     unsigned long long size() const { return static_cast<unsigned long long>(bytes_.size()); }
 
 private:
+    const platform::SodiumApi& sodium_;
     QByteArray bytes_;
 };
 
@@ -64,9 +68,8 @@ bool IsArgon2id(const QString& value) { return value.startsWith(kArgon2idPrefix)
 
 // Whether an Argon2id value was made with other costs than today's.
 bool NeedsRehash(const QString& value) {
-    EnsureSodium();
     const QByteArray hashed = value.toLatin1();
-    return crypto_pwhash_str_needs_rehash(hashed.constData(), kOpsLimit, kMemLimit) != 0;
+    return Sodium().PwhashStrNeedsRehash(hashed.constData(), kOpsLimit, kMemLimit) != 0;
 }
 
 } // namespace
@@ -78,10 +81,10 @@ QString PasswordHash(const QString& Text) {
 
 QString StoredPasswordForm(const QString& password) {
     if (password.isEmpty()) return kNoPassword;
-    EnsureSodium();
-    const PasswordBytes bytes(password);
+    const platform::SodiumApi& sodium = Sodium();
+    const PasswordBytes bytes(sodium, password);
     char hashed[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hashed, bytes.data(), bytes.size(), kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13) !=
+    if (sodium.PwhashStrAlg(hashed, bytes.data(), bytes.size(), kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13) !=
         0) {
         throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password could not be protected.");
     }
@@ -97,10 +100,10 @@ bool PasswordMatches(const QString& stored, const QString& typed) {
     const QString value = stored.trimmed();
     if (IsNoPassword(value)) return typed.isEmpty();
     if (IsArgon2id(value)) {
-        EnsureSodium();
+        const platform::SodiumApi& sodium = Sodium();
         const QByteArray hashed = value.toLatin1();
-        const PasswordBytes bytes(typed);
-        return crypto_pwhash_str_verify(hashed.constData(), bytes.data(), bytes.size()) == 0;
+        const PasswordBytes bytes(sodium, typed);
+        return sodium.PwhashStrVerify(hashed.constData(), bytes.data(), bytes.size()) == 0;
     }
     return value == PasswordHash(typed);
 }

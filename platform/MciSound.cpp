@@ -3,13 +3,12 @@
 #include "platform/AppError.h"
 #include "platform/MciErrors.h"
 #include "platform/SdlAudio.h"
+#include "platform/VorbisFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
-
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,10 +24,21 @@ unsigned long OpenError(int systemError) {
     return systemError == ENOENT || systemError == ENOTDIR ? MciErr::FileNotFound : MciErr::FileRead;
 }
 
+// A sound library's functions, or null with CannotLoadDriver in error when the library cannot be loaded.
+template <class Api>
+const Api* LoadedDriver(const Api& (*load)(), unsigned long& error) {
+    try {
+        return &load();
+    } catch (const AppError&) {
+        error = MciErr::CannotLoadDriver;
+        return nullptr;
+    }
+}
+
 // Clearing a stream frees its decoder and closes the file vorbisfile took over when it opened.
 struct VorbisClear {
     void operator()(OggVorbis_File* vf) const {
-        ov_clear(vf);
+        VorbisFile().Clear(vf);
         delete vf;
     }
 };
@@ -40,22 +50,22 @@ struct FileClose {
 
 // The stream over file, which it then owns; null when the file is no Ogg Vorbis file (the file stays the
 // caller's).
-VorbisStream OpenVorbis(FILE* file) {
+VorbisStream OpenVorbis(const VorbisFileApi& vorbis, FILE* file) {
     auto vf = std::make_unique<OggVorbis_File>();
-    if (ov_open_callbacks(file, vf.get(), nullptr, 0, OV_CALLBACKS_DEFAULT) < 0) return nullptr;
+    if (vorbis.OpenCallbacks(file, vf.get(), nullptr, 0, OV_CALLBACKS_DEFAULT) < 0) return nullptr;
     return VorbisStream(vf.release());
 }
 
 class OggSound final : public MciSound {
 public:
-    OggSound(MciFormat format, VorbisStream stream, qint64 frames)
-        : MciSound(format), stream_(std::move(stream)), frames_(frames) {}
+    OggSound(const VorbisFileApi& vorbis, MciFormat format, VorbisStream stream, qint64 frames)
+        : MciSound(format), vorbis_(vorbis), stream_(std::move(stream)), frames_(frames) {}
 
     qint64 Frames() const override { return frames_; }
 
     void Seek(qint64 frame) override {
         read_ = std::clamp<qint64>(frame, 0, frames_);
-        damaged_ = read_ < frames_ && ov_pcm_seek(stream_.get(), read_) != 0;
+        damaged_ = read_ < frames_ && vorbis_.PcmSeek(stream_.get(), read_) != 0;
     }
 
     int Read(qint16* out, int maxFrames) override {
@@ -65,10 +75,10 @@ public:
         int filled = 0;
         while (!damaged_ && filled < wanted) {
             int link = 0;
-            const long got = ov_read(stream_.get(), bytes + filled, wanted - filled,
+            const long got = vorbis_.Read(stream_.get(), bytes + filled, wanted - filled,
                                      QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &link);
             if (got == OV_HOLE) continue;
-            const vorbis_info* info = got > 0 ? ov_info(stream_.get(), link) : nullptr;
+            const vorbis_info* info = got > 0 ? vorbis_.Info(stream_.get(), link) : nullptr;
             if (!info || info->channels != format_.Channels || info->rate != format_.Rate) {
                 damaged_ = true;
                 break;
@@ -81,6 +91,7 @@ public:
     }
 
 private:
+    const VorbisFileApi& vorbis_;
     VorbisStream stream_;
     qint64 frames_;
     qint64 read_ = 0;
@@ -95,21 +106,23 @@ std::unique_ptr<MciSound> OpenOggSound(const QString& path, unsigned long& error
         error = OpenError(errno);
         return nullptr;
     }
-    VorbisStream stream = OpenVorbis(file.get());
+    const VorbisFileApi* vorbis = LoadedDriver(VorbisFile, error);
+    if (!vorbis) return nullptr;
+    VorbisStream stream = OpenVorbis(*vorbis, file.get());
     if (!stream) {
         error = MciErr::InvalidFile;
         return nullptr;
     }
     file.release();
     OggVorbis_File* vf = stream.get();
-    const vorbis_info* first = ov_info(vf, 0);
+    const vorbis_info* first = vorbis->Info(vf, 0);
     const MciFormat format{int(first->rate), first->channels, 16};
     // A chained file plays up to the first link in another format, as far as a device can follow it.
     qint64 frames = 0;
-    for (long link = 0; link < ov_streams(vf); ++link) {
-        const vorbis_info* info = ov_info(vf, int(link));
+    for (long link = 0; link < vorbis->Streams(vf); ++link) {
+        const vorbis_info* info = vorbis->Info(vf, int(link));
         if (info->channels != format.Channels || info->rate != format.Rate) break;
-        const ogg_int64_t linkFrames = ov_pcm_total(vf, int(link));
+        const ogg_int64_t linkFrames = vorbis->PcmTotal(vf, int(link));
         if (linkFrames < 0) break;
         frames += linkFrames;
     }
@@ -118,7 +131,7 @@ std::unique_ptr<MciSound> OpenOggSound(const QString& path, unsigned long& error
         return nullptr;
     }
     error = MciErr::None;
-    return std::make_unique<OggSound>(format, std::move(stream), frames);
+    return std::make_unique<OggSound>(*vorbis, format, std::move(stream), frames);
 }
 
 std::unique_ptr<MciPcmSound> OpenWaveSound(const QString& path, unsigned long& error) {
@@ -129,13 +142,8 @@ std::unique_ptr<MciPcmSound> OpenWaveSound(const QString& path, unsigned long& e
             return nullptr;
         }
     }
-    const SdlAudioApi* sdl = nullptr;
-    try {
-        sdl = &SdlAudio();
-    } catch (const AppError&) {
-        error = MciErr::CannotLoadDriver;
-        return nullptr;
-    }
+    const SdlAudioApi* sdl = LoadedDriver(SdlAudio, error);
+    if (!sdl) return nullptr;
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;

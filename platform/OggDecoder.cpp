@@ -1,10 +1,9 @@
 #include "platform/OggDecoder.h"
 
 #include "platform/AppError.h"
+#include "platform/VorbisFile.h"
 
 #include <QFile>
-
-#include <vorbis/vorbisfile.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,8 +12,9 @@
 namespace platform {
 
 struct OggDecoder::File {
+    const VorbisFileApi& vorbis = VorbisFile();
     OggVorbis_File vf{};
-    ~File() { ov_clear(&vf); }
+    ~File() { vorbis.Clear(&vf); }
 };
 
 namespace {
@@ -43,12 +43,12 @@ OggDecoder::OggDecoder(const QString& path) : file_(std::make_unique<File>()) {
         fail(path, QString::fromLocal8Bit(std::strerror(error)), error);
     }
     // On success vorbisfile owns the FILE and closes it in ov_clear; on failure it stays ours.
-    const int opened = ov_open_callbacks(f, &file_->vf, nullptr, 0, OV_CALLBACKS_DEFAULT);
+    const int opened = file_->vorbis.OpenCallbacks(f, &file_->vf, nullptr, 0, OV_CALLBACKS_DEFAULT);
     if (opened < 0) {
         std::fclose(f);
         fail(path, openErrorText(opened));
     }
-    const vorbis_info* info = ov_info(&file_->vf, -1);
+    const vorbis_info* info = file_->vorbis.Info(&file_->vf, -1);
     channels_ = info->channels;
     rate_ = static_cast<int>(info->rate);
 }
@@ -62,14 +62,14 @@ int OggDecoder::Read(qint16* out, int maxFrames) {
     int filled = 0;
     while (!ended_ && filled < wanted) {
         int section = 0;
-        const long got = ov_read(&file_->vf, bytes + filled, wanted - filled,
+        const long got = file_->vorbis.Read(&file_->vf, bytes + filled, wanted - filled,
                                  QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &section);
         if (got == OV_HOLE) continue;
         if (got <= 0) {
             ended_ = true;
             break;
         }
-        const vorbis_info* info = ov_info(&file_->vf, section);
+        const vorbis_info* info = file_->vorbis.Info(&file_->vf, section);
         if (info->channels != channels_ || info->rate != rate_) {
             ended_ = true;
             break;

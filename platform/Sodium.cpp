@@ -1,0 +1,27 @@
+#include "platform/Sodium.h"
+
+#include "platform/LoadedLibrary.h"
+
+namespace platform {
+
+namespace {
+
+SodiumApi loadSodium() {
+    const RequiredLibrary library("libsodium.so.23", QStringLiteral("mdlUser"), QStringLiteral("password"));
+    SodiumApi api{};
+    library.Resolve(api.Init, "sodium_init");
+    library.Resolve(api.MemZero, "sodium_memzero");
+    library.Resolve(api.PwhashStrAlg, "crypto_pwhash_str_alg");
+    library.Resolve(api.PwhashStrVerify, "crypto_pwhash_str_verify");
+    library.Resolve(api.PwhashStrNeedsRehash, "crypto_pwhash_str_needs_rehash");
+    return api;
+}
+
+} // namespace
+
+const SodiumApi& Sodium() {
+    static LoadedOnce<SodiumApi> api(loadSodium);
+    return api.Get();
+}
+
+} // namespace platform
