@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "app/mdlGlobalConst.h"
-#include "common/cLoadResPicture.h"
+#include "common/DeferredPicture.h"
 #include "common/mdlError.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -47,8 +47,13 @@ void frmSplash::Form_Load() {
     // The bar takes the picture box's colour as its own background, so the picture box has the window's.
     pctIntro_->setGeometry(1, 1, 400, 200);
     pctIntro_->setAutoFillBackground(true);
-    pctIntro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pctIntro_->setPixmap(cLoadResPicture(QStringLiteral("Tolvane-Zedu")).LoadResPicture(3, QStringLiteral("LOGOS")));
+    // The picture is drawn at each paint of the box rather than kept as pixels; the bar fills all of its own
+    // rectangle, so its ticks repaint the bar alone and never the picture under it.
+    auto* picture = new DeferredPicture(cLoadResPicture(QStringLiteral("Tolvane-Zedu")), QStringLiteral("3"),
+                                        QStringLiteral("LOGOS"), pctIntro_);
+    picture->setObjectName(QStringLiteral("pctIntroPicture"));
+    picture->lower();
+    pbIntro_->setAttribute(Qt::WA_OpaquePaintEvent);
 
     pbIntro_->Move(TwipsX(144), TwipsY(136));
 

@@ -1,12 +1,15 @@
 #include "app/frmSplash.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/cLoadResPicture.h"
 #include "controls/ProgressBar.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
@@ -29,6 +32,24 @@ public:
     VersionSetting& operator=(const VersionSetting&) = delete;
 };
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Whether the pixel at a point of the picture box belongs to the bar or the version label drawn over it.
+bool UnderAChild(const frmSplash& splash, QPoint point) {
+    return splash.pbIntro()->geometry().contains(point) || splash.lblVersion()->geometry().contains(point);
+}
+
 } // namespace
 
 TEST(Splash, LayoutWithTheTitlePictureTheBarAndTheVersion) {
@@ -37,7 +58,9 @@ TEST(Splash, LayoutWithTheTitlePictureTheBarAndTheVersion) {
     EXPECT_EQ(splash.size(), QSize(402, 202));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.pctIntro()->geometry(), QRect(1, 1, 400, 200));
-    EXPECT_EQ(splash.pctIntro()->pixmap().size(), QSize(400, 200)) << "picture 3 of the program's LOGOS";
+    const QWidget* picture = splash.pctIntro()->findChild<QWidget*>("pctIntroPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 400, 200)) << "picture 3 of the program's LOGOS";
     EXPECT_EQ(splash.pbIntro()->parentWidget(), splash.pctIntro());
     EXPECT_EQ(splash.pbIntro()->geometry(), QRect(144, 136, 200, 13));
     EXPECT_EQ(splash.lblVersion()->parentWidget(), splash.pctIntro());
@@ -101,4 +124,36 @@ TEST(Splash, ClosingOnTheHundredthTickEndsTheModalShowing) {
         }
     });
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
+}
+
+TEST(Splash, ThePictureShowsWholeAroundTheBarAndTheTicksRepaintTheBarAlone) {
+    const QImage expected =
+        cLoadResPicture("Tolvane-Zedu").LoadResPicture(3, "LOGOS").toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), QSize(400, 200));
+
+    frmSplash splash;
+    splash.Timer1()->stop();  // the ticks are given by hand
+    splash.show();
+    QApplication::processEvents();
+    PaintCounter picturePaints(splash.pctIntro()->findChild<QWidget*>("pctIntroPicture"));
+    PaintCounter barPaints(splash.pbIntro());
+    for (const int ticks : {1, 50, 99}) {
+        while (splash.pbIntro()->y < ticks) splash.Timer1_Timer();
+        QApplication::processEvents();
+        SCOPED_TRACE(ticks);
+        EXPECT_GT(barPaints.paints, 0) << "the bar shows its fill";
+        EXPECT_EQ(picturePaints.paints, 0) << "a tick costs no drawing of the picture";
+
+        // What the window shows, as its ticks left it: no paint of the whole window is made for the shot.
+        const QImage shot =
+            splash.screen()->grabWindow(splash.winId(), 1, 1, 400, 200).toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (!UnderAChild(splash, {x, y}) && shot.pixel(x, y) != expected.pixel(x, y)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels of the picture that differ from the picture itself";
+        barPaints.paints = 0;
+    }
 }
