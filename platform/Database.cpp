@@ -13,6 +13,17 @@ namespace {
 
 const char* kSource = "Database";
 
+// By default each file's page cache starts with room for twenty pages, written through when it is made,
+// for the content file, the learners' file and each temporary store alike. The start reads a few pages, so
+// pages are taken one at a time as they are read. Set once, before SQLite's first use.
+void ConfigureSqliteMemory() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 QString sqliteMessage(sqlite3* db, int rc) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
 }
@@ -236,6 +247,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
     const char* access = mode == Mode::ReadOnly ? "?mode=ro" : mode == Mode::ReadWrite ? "?mode=rw" : "?mode=rwc";
     const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + access;
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    ConfigureSqliteMemory();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(uri.constData(), &raw, flags, nullptr);
     std::unique_ptr<Database> db(new Database(raw, info.absoluteFilePath()));
