@@ -25,7 +25,7 @@ constexpr int NumberBoxWidth = 28;
 
 TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPictureLeft,
                                  const ItemCheckCycle::Rules& rules, QWidget* parent)
-    : ControlBase(parent), rules_(rules), cell_(new ItemStatusCell(statusCell.size(), statusPictureLeft, this)) {
+    : AnswerItemControl(parent), rules_(rules), cell_(new ItemStatusCell(statusCell.size(), statusPictureLeft, this)) {
     FixSize(size);
     look_.numberBackColour = Palette::White;
     cell_->move(statusCell.topLeft());
@@ -233,7 +233,7 @@ bool TypedAnswerItem::eventFilter(QObject* watched, QEvent* event) {
             BoxFocused();
         }
     }
-    return ControlBase::eventFilter(watched, event);
+    return AnswerItemControl::eventFilter(watched, event);
 }
 
 void TypedAnswerItem::paintEvent(QPaintEvent*) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/AnswerItemContract.h"
-#include "controls/ControlBase.h"
+#include "controls/AnswerItemControl.h"
 #include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
 
@@ -19,7 +18,7 @@ class QPainter;
 //
 // Every show sets the item up anew: its boxes laid out, state Open with the "?" on blue-grey. The texts,
 // the stored values and Counted stay.
-class TypedAnswerItem : public ControlBase, public AnswerItem {
+class TypedAnswerItem : public AnswerItemControl {
     Q_OBJECT
 
 public:
@@ -32,14 +31,7 @@ public:
         QRect answerBox{};
     };
 
-    bool Counted() const override { return counted_; }
-    void setCounted(bool Counted) override { counted_ = Counted; }
-    bool Visible() const override { return ControlBase::Visible(); }
     void SetFocus() override;
-
-    // The screen's key of the content row; stored only.
-    QString Reference() const { return reference_; }
-    void setReference(const QString& Reference) { reference_ = Reference; }
 
     // The stored solution (see mdlCommonObjects::CheckAnswer); stored only.
     QString Solution() const { return solution_; }
@@ -163,8 +155,6 @@ private:
     QWidget* cover_ = nullptr;
     QWidget* answerBox_ = nullptr;
     ItemState state_ = ItemState::Open;
-    bool counted_ = false;
-    QString reference_;
     QString solution_;
     short number_ = 0;
     QString numberText_;
