@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <utility>
 
@@ -66,4 +67,11 @@ QSize cLoadResPicture::Encoded::Size() const {
     const QSize size = reader.size();
     if (!size.isValid()) failInvalid();
     return size;
+}
+
+std::unique_ptr<QSvgRenderer> cLoadResPicture::Encoded::Drawing() const {
+    if (decoder_ != "svg") return nullptr;
+    auto drawing = std::make_unique<QSvgRenderer>(bytes_);
+    if (!drawing->isValid()) failInvalid();
+    return drawing;
 }

@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 // Turns a picture kept among a module's resources into a picture a control can show. Each deliverable
 // creates it with its own module name ("Tolvane-Zedu", "tvObjDemo") and so reads its own pictures, which
 // it keeps as Qt resources under ":/<module>/<type>/<number or name>", with or without a picture file
@@ -28,6 +32,9 @@ public:
         QSize Size() const;
         // With the errors of LoadResPicture.
         QPixmap Decode() const;
+        // A picture kept as a vector drawing (.svg), to be drawn at paint time; null for a picture of any
+        // other kind. With the errors of LoadResPicture.
+        std::unique_ptr<QSvgRenderer> Drawing() const;
 
     private:
         friend class cLoadResPicture;
