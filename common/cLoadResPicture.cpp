@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <utility>
 
@@ -46,10 +47,6 @@ QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format
     return Read(ID, Format).Decode();
 }
 
-QSize cLoadResPicture::PictureSize(const QString& ID, const QString& Format) const {
-    return Read(ID, Format).Size();
-}
-
 cLoadResPicture::Encoded::Encoded(QString source, QByteArray bytes, QByteArray decoder)
     : source_(std::move(source)), bytes_(std::move(bytes)), decoder_(std::move(decoder)) {}
 
@@ -70,4 +67,11 @@ QSize cLoadResPicture::Encoded::Size() const {
     const QSize size = reader.size();
     if (!size.isValid()) failInvalid();
     return size;
+}
+
+std::unique_ptr<QSvgRenderer> cLoadResPicture::Encoded::Drawing() const {
+    if (decoder_ != "svg") return nullptr;
+    auto drawing = std::make_unique<QSvgRenderer>(bytes_);
+    if (!drawing->isValid()) failInvalid();
+    return drawing;
 }

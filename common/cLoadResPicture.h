@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 // Turns a picture kept among a module's resources into a picture a control can show. Each deliverable
 // creates it with its own module name ("Tolvane-Zedu", "tvObjDemo") and so reads its own pictures, which
 // it keeps as Qt resources under ":/<module>/<type>/<number or name>", with or without a picture file
@@ -20,16 +24,17 @@ public:
     // its bytes are no picture.
     QPixmap LoadResPicture(int ID, const QString& Format) const;
     QPixmap LoadResPicture(const QString& ID, const QString& Format) const;
-    // The picture's size without drawing it, with the same errors.
-    QSize PictureSize(const QString& ID, const QString& Format) const;
 
     // A picture's bytes as they were read, so that its size and the picture itself come from one read.
     class Encoded {
     public:
-        // With the errors of PictureSize.
+        // The picture's size without drawing it; raises 481 as LoadResPicture does.
         QSize Size() const;
         // With the errors of LoadResPicture.
         QPixmap Decode() const;
+        // A picture kept as a vector drawing (.svg), to be drawn at paint time; null for a picture of any
+        // other kind. With the errors of LoadResPicture.
+        std::unique_ptr<QSvgRenderer> Drawing() const;
 
     private:
         friend class cLoadResPicture;

@@ -2,6 +2,11 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/AppError.h"
 #include "platform/LearnersSchema.h"
@@ -23,15 +28,42 @@ QString LearnersFileUnusable(const QString& learnersPath) {
            "Move it to another folder (Tolvane then starts a new, empty one), or put back a copy you kept.";
 }
 
-// Makes the learners' file's folder and, when it is missing, the empty file, both open to their owner only:
-// the file holds password hashes. Writing needs the file and, for its journal, the folder.
+// A first start builds the learners' file under a temporary name beside it, without a journal, syncs it once
+// and then gives it its name in one step that never replaces a file. A start killed part way leaves no
+// learners' file, so the next start builds it again, instead of a half-written one; and the new file costs
+// one sync instead of the four of a journalled commit. False when the file was not put in place (it
+// appeared meanwhile, or the folder's file system cannot rename without replacing): the caller then
+// creates it the journalled way.
+bool buildLearnersFile(const QString& learnersPath) {
+    QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
+    if (!built.open()) return false;
+    try {
+        auto learners = Database::Open(built.fileName(), Database::Mode::ReadWrite);
+        learners->OpenRecordset("PRAGMA journal_mode = OFF");
+        learners->OpenRecordset("PRAGMA synchronous = OFF");
+        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
+    } catch (const AppError&) {
+        return false;
+    }
+    if (::fdatasync(built.handle()) != 0) return false;
+    const QByteArray from = QFile::encodeName(built.fileName());
+    const QByteArray to = QFile::encodeName(learnersPath);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) return false;
+    built.setAutoRemove(false);
+    return true;
+}
+
+// Makes the learners' file's folder and, when it is missing, the file, both open to their owner only: the
+// file holds password hashes. Writing needs the file and, for its journal, the folder.
 void prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
     if (!MakePrivatePath(folder)) {
         throw AppError(Err::PathFileAccess, "DataStore", "Could not create the folder for learner data '" + folder + "'.");
     }
-    if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable()) || !CreatePrivateFile(learnersPath)) {
+    const bool writable = QFileInfo(folder).isWritable() && (!info.exists() || info.isWritable());
+    const bool built = writable && !info.exists() && !info.isSymLink() && buildLearnersFile(learnersPath);
+    if (!writable || (!built && !CreatePrivateFile(learnersPath))) {
         throw AppError(Err::PathFileAccess, "DataStore", "The learner data file '" + learnersPath + "' cannot be written.");
     }
 }

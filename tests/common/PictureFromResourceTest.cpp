@@ -102,15 +102,20 @@ TEST_F(PictureFromResourceTest, EachModuleReadsItsOwnResources) {
     EXPECT_EQ(error.Source(), QStringLiteral("Elsewhere.cLoadResPicture"));
 }
 
-TEST_F(PictureFromResourceTest, TheSizeIsReadWithoutDrawingWithTheSameErrors) {
+// One read gives the size without drawing and the picture itself; a missing picture fails the read, bytes
+// that are no picture fail its size and its drawing.
+TEST_F(PictureFromResourceTest, OneReadGivesTheSizeWithoutDrawingAndThePictureWithTheSameErrors) {
     const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
     for (const QString& id : {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("2")}) {
-        EXPECT_EQ(loader.PictureSize(id, QStringLiteral("LOGOS")), loader.LoadResPicture(id, QStringLiteral("LOGOS")).size())
-            << id.toStdString();
+        const cLoadResPicture::Encoded read = loader.Read(id, QStringLiteral("LOGOS"));
+        EXPECT_EQ(read.Size(), loader.LoadResPicture(id, QStringLiteral("LOGOS")).size()) << id.toStdString();
+        EXPECT_EQ(read.Decode().size(), read.Size()) << id.toStdString();
     }
-    EXPECT_EQ(loader.PictureSize(QStringLiteral("2"), QStringLiteral("LOGOS")), QSize(30, 16));
-    EXPECT_EQ(FailureOfCall([&] { loader.PictureSize("5", "LOGOS"); }).Number(), 326);
-    EXPECT_EQ(FailureOfCall([&] { loader.PictureSize("7", "LOGOS"); }).Number(), 481);
+    EXPECT_EQ(loader.Read(QStringLiteral("2"), QStringLiteral("LOGOS")).Size(), QSize(30, 16));
+    EXPECT_EQ(FailureOfCall([&] { loader.Read("5", "LOGOS"); }).Number(), 326);
+    const cLoadResPicture::Encoded notAPicture = loader.Read("7", "LOGOS");
+    EXPECT_EQ(FailureOfCall([&] { notAPicture.Size(); }).Number(), 481);
+    EXPECT_EQ(FailureOfCall([&] { notAPicture.Decode(); }).Number(), 481);
 }
 
 TEST_F(PictureFromResourceTest, ADeferredPictureHasItsSizeAtOnceAndIsDrawnWhenFirstPainted) {
@@ -121,11 +126,27 @@ TEST_F(PictureFromResourceTest, ADeferredPictureHasItsSizeAtOnceAndIsDrawnWhenFi
         << "a missing picture is reported when the label is made, as before";
     EXPECT_EQ(FailureOfCall([&] { new DeferredPicture(loader, "7", "LOGOS", &window); }).Number(), 481);
 
-    auto* picture = new DeferredPicture(loader, QStringLiteral("2"), QStringLiteral("LOGOS"), &window);
-    EXPECT_EQ(picture->size(), QSize(30, 16));
-    EXPECT_TRUE(picture->pixmap().isNull()) << "nothing is drawn before the label is painted";
-    EXPECT_EQ(picture->grab().toImage().pixelColor(15, 8), QColor(0x00, 0x8b, 0x8b));
-    EXPECT_EQ(picture->pixmap().size(), QSize(30, 16)) << "the drawn picture is kept for later paints";
+    const struct {
+        const char* id;
+        QSize size;
+        QColor colour;
+        // Whether the picture's pixels are kept for later paints: a vector picture is drawn anew each time.
+        bool pixelsKept;
+    } cases[] = {
+        {"2", {30, 16}, QColor(0x00, 0x8b, 0x8b), false},
+        {"3", {20, 10}, QColor(Qt::darkCyan), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* picture = new DeferredPicture(loader, QString::fromLatin1(c.id), QStringLiteral("LOGOS"), &window);
+        EXPECT_EQ(picture->size(), c.size);
+        EXPECT_TRUE(picture->pixmap().isNull()) << "nothing is drawn before the label is painted";
+        for (int paint = 1; paint <= 2; ++paint) {
+            EXPECT_EQ(picture->grab().toImage().pixelColor(c.size.width() / 2, c.size.height() / 2), c.colour)
+                << "paint " << paint;
+        }
+        EXPECT_EQ(!picture->pixmap().isNull(), c.pixelsKept);
+    }
 }
 
 TEST_F(PictureFromResourceTest, ADeferredPictureDrawsWhatItReadWhenItWasMade) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +41,37 @@ mode_t Mode(const QString& path) {
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Calls step(0), step(1), ... in a child process and kills it (SIGKILL) while it goes on stepping, once
+// step(readyAfter) has returned.
+void KillWhileStepping(int readyAfter, const std::function<void(int)>& step) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        try {
+            for (int i = 0;; ++i) {
+                step(i);
+                if (i == readyAfter) {
+                    const char go = 1;
+                    if (write(ready[1], &go, 1) != 1) _exit(3);
+                }
+            }
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    close(ready[1]);
+    char go = 0;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
 }
 
 TEST(DataStore, FirstOpenCreatesTheLearnersFileWithTheDefaultUser) {
@@ -94,6 +127,34 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES
         // Nor does a name that has become unique since.
         db->Execute("DELETE FROM Users WHERE Username = 'ann2'");
     }
+}
+
+// An earlier version cleared the results of a name when a new account took it. A file written then loses
+// that rule when opened: results kept under a name (from before accounts were stored, or restored) stay
+// when an account of that name is made.
+TEST(DataStore, AFileOfAnEarlierVersionNoLongerClearsTheResultsOfANewAccount) {
+    Store s;
+    OpenDataStore(s.content, s.learners);
+    {
+        auto old = Database::Open(s.learners, Database::Mode::ReadWrite);
+        old->ExecuteScript(R"sql(
+CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = new.Username;
+END;
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Eve Lind', 1, 12, 'eve');
+)sql");
+    }
+    {
+        auto db = OpenDataStore(s.content, s.learners);
+        db->Execute("INSERT INTO Users (Username, Password) VALUES (?, ?)", {"eve", "none"});
+        EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults WHERE Account = 'eve'").RecordCount(), 1);
+    }
+    auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
+    EXPECT_EQ(file->OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name = ?",
+                                  {"NewAccountsStartWithoutResults"})
+                  .RecordCount(),
+              0);
 }
 
 TEST(DataStore, MissingContentFileIsAnErrorAndNothingIsCreated) {
@@ -189,6 +250,70 @@ TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
     }
 }
 
+// The learners' file a store holds is one the program opens: every table there, the default user in it, no
+// damage, and only its owner may read it.
+void ExpectUsableLearnersFile(const Store& s) {
+    auto db = OpenDataStore(s.content, s.learners);
+    EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
+    EXPECT_EQ(db->OpenRecordset("SELECT Password FROM Users WHERE Username = 'DefaultUser'").Fields(0).ToString(), "none");
+    EXPECT_EQ(db->OpenRecordset("SELECT count(*) FROM ExamResults").Fields(0).ToInt(), 0);
+    EXPECT_EQ(Mode(s.learners), 0600u);
+}
+
+// What a first start killed part way may have left behind: the next start opens the learners' file and
+// keeps nothing half-written in its place.
+TEST(DataStore, WhatAKilledFirstStartLeftIsOpenedByTheNextStart) {
+    const struct {
+        const char* name;
+        const char* file; // relative to the learners' folder; null: the folder alone
+        QByteArray bytes;
+    } cases[] = {
+        {"the folder alone", nullptr, {}},
+        {"an empty learners' file", "learners.sqlite", {}},
+        {"a file half built under a temporary name", "learners.sqlite.new-Ab12Cd",
+         QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\x01')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        const QString folder = QFileInfo(s.learners).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (c.file) {
+            QFile file(folder + "/" + c.file);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        ExpectUsableLearnersFile(s);
+    }
+}
+
+TEST(DataStore, AFirstStartLeavesTheLearnersFileAndNothingBesideIt) {
+    Store s;
+    OpenDataStore(s.content, s.learners);
+    EXPECT_EQ(QDir(QFileInfo(s.learners).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"learners.sqlite"});
+    ExpectUsableLearnersFile(s);
+}
+
+// First starts one after another, each in a folder of its own, until the process is killed: wherever the
+// kill falls, every folder it reached holds a learners' file the next start opens, or none yet.
+TEST(DataStore, AFirstStartKilledAnywhereLeavesWhatTheNextStartOpens) {
+    const QString root = testsupport::MakeTempDir("first-starts");
+    const QString content = testsupport::MakeFixtureFile(kContentSql, "content");
+    const auto learnersIn = [&root](int i) { return root + "/" + QString::number(i) + "/learners.sqlite"; };
+    KillWhileStepping(5, [&](int i) { OpenDataStore(content, learnersIn(i)); });
+
+    int reached = 0;
+    while (QFileInfo::exists(QFileInfo(learnersIn(reached)).absolutePath())) {
+        SCOPED_TRACE(reached);
+        Store s;
+        s.content = content;
+        s.learners = learnersIn(reached++);
+        ExpectUsableLearnersFile(s);
+    }
+    EXPECT_GT(reached, 5);
+}
+
 TEST(DataStore, ContentTablesAreTheTablesOfTheContentSchema) {
     auto content = testsupport::OpenFixture(testsupport::ContentSchema());
     EXPECT_NO_THROW(CheckContentTables(*content));
@@ -245,33 +370,11 @@ TEST(DataStore, AContentFileThatIsNoDatabaseIsNamedAsNotOursWithoutSql) {
 TEST(DataStore, AProcessKilledWhileWritingLeavesTheFileConsistent) {
     Store s;
     OpenDataStore(s.content, s.learners);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        try {
-            auto db = OpenDataStore(s.content, s.learners);
-            for (int i = 0;; ++i) {
-                db->Execute("INSERT INTO ExamResults (Username, ExamNr) VALUES (?, ?)", {"writer", i});
-                if (i == 20) {
-                    const char go = 1;
-                    if (write(ready[1], &go, 1) != 1) _exit(3);
-                }
-            }
-        } catch (...) {
-            _exit(2);
-        }
-    }
-    close(ready[1]);
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(ready[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    std::unique_ptr<Database> writer;
+    KillWhileStepping(20, [&](int i) {
+        if (!writer) writer = OpenDataStore(s.content, s.learners);
+        writer->Execute("INSERT INTO ExamResults (Username, ExamNr) VALUES (?, ?)", {"writer", i});
+    });
 
     auto db = OpenDataStore(s.content, s.learners);
     EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
