@@ -47,10 +47,6 @@ QPixmap cLoadResPicture::LoadResPicture(const QString& ID, const QString& Format
     return Read(ID, Format).Decode();
 }
 
-QSize cLoadResPicture::PictureSize(const QString& ID, const QString& Format) const {
-    return Read(ID, Format).Size();
-}
-
 cLoadResPicture::Encoded::Encoded(QString source, QByteArray bytes, QByteArray decoder)
     : source_(std::move(source)), bytes_(std::move(bytes)), decoder_(std::move(decoder)) {}
 

@@ -24,13 +24,11 @@ public:
     // its bytes are no picture.
     QPixmap LoadResPicture(int ID, const QString& Format) const;
     QPixmap LoadResPicture(const QString& ID, const QString& Format) const;
-    // The picture's size without drawing it, with the same errors.
-    QSize PictureSize(const QString& ID, const QString& Format) const;
 
     // A picture's bytes as they were read, so that its size and the picture itself come from one read.
     class Encoded {
     public:
-        // With the errors of PictureSize.
+        // The picture's size without drawing it; raises 481 as LoadResPicture does.
         QSize Size() const;
         // With the errors of LoadResPicture.
         QPixmap Decode() const;

@@ -7,7 +7,7 @@
 
 using ChoiceItemModel::OptionCount;
 
-ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent) : ControlBase(parent), rules_(rules) {
+ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent) : AnswerItemControl(parent), rules_(rules) {
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
@@ -110,5 +110,5 @@ void ChoiceItem::Clean() {
     SelectOnly(std::nullopt);
     header_->Clean();
     isSolved_ = false;
-    counted_ = false;
+    setCounted(false);
 }

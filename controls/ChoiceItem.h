@@ -1,8 +1,7 @@
 #pragma once
 
-#include "controls/AnswerItemContract.h"
+#include "controls/AnswerItemControl.h"
 #include "controls/ChoiceItemModel.h"
-#include "controls/ControlBase.h"
 #include "controls/ItemState.h"
 
 #include <QRect>
@@ -18,19 +17,12 @@ class RadioOption;
 // The header shows the resulting state before Solved is raised. Once the item is answered right or its
 // solution is shown, the options no longer react to clicks until Clean (in exam mode that never happens).
 // The number, question and solution live in the header; Reference and Counted in the item.
-class ChoiceItem : public ControlBase, public AnswerItem {
+class ChoiceItem : public AnswerItemControl {
     Q_OBJECT
 
 public:
-    bool Counted() const override { return counted_; }
-    void setCounted(bool Counted) override { counted_ = Counted; }
-    bool Visible() const override { return ControlBase::Visible(); }
     // An item on a hidden page leaves the focus where it is.
     void SetFocus() override;
-
-    // The screen's key of the content row; stored only.
-    QString Reference() const { return reference_; }
-    void setReference(const QString& Reference) { reference_ = Reference; }
 
     // The 0-based index of the right option, as text.
     QString Solution() const;
@@ -87,6 +79,4 @@ private:
     std::array<ChoiceItemModel::Column, ChoiceItemModel::OptionCount> columns_{};
     int rowTop_ = 0;
     bool isSolved_ = false;
-    bool counted_ = false;
-    QString reference_;
 };

@@ -19,12 +19,13 @@ namespace {
 
 constexpr int HeaderBoxHeight = 24;
 constexpr int ItemBoxHeight = 22;
+constexpr int NumberBoxWidth = 28;
 
 } // namespace
 
 TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPictureLeft,
                                  const ItemCheckCycle::Rules& rules, QWidget* parent)
-    : ControlBase(parent), rules_(rules), cell_(new ItemStatusCell(statusCell.size(), statusPictureLeft, this)) {
+    : AnswerItemControl(parent), rules_(rules), cell_(new ItemStatusCell(statusCell.size(), statusPictureLeft, this)) {
     FixSize(size);
     look_.numberBackColour = Palette::White;
     cell_->move(statusCell.topLeft());
@@ -45,6 +46,12 @@ QLineEdit* TypedAnswerItem::NewAnswerLine(QWidget* parent) {
     colours.setColor(QPalette::Text, BgrColor(Palette::Navy));
     colours.setColor(QPalette::Base, BgrColor(Palette::White));
     box->setPalette(colours);
+    return box;
+}
+
+QLineEdit* TypedAnswerItem::AdoptAnswerLine(QWidget* parent) {
+    QLineEdit* box = NewAnswerLine(parent);
+    AdoptAnswerBox(box);
     return box;
 }
 
@@ -78,11 +85,19 @@ void TypedAnswerItem::ShowState(ItemState state, bool whiteBack) {
     cell_->setWhiteBack(whiteBack);
 }
 
-void TypedAnswerItem::PlaceNumberBox(QRect back, QRect label) {
-    look_.numberBack = back;
+void TypedAnswerItem::ShowRow(const RowPlaces& places) {
+    ShowOpen();
+    look_.numberBack = QRect(1, 1, NumberBoxWidth, height() - 2);
     look_.numberBackColour = Palette::White;
-    look_.number = label;
+    // The number stands two pixels below the top of its box and ends a pixel above the box's end.
+    look_.number = QRect(1, 3, NumberBoxWidth, height() - 5);
     look_.numberShown = true;
+    look_.promptBack = places.promptBack;
+    look_.prompt = places.prompt;
+    look_.answerBack = places.answerBack;
+    if (!places.answerBox.isEmpty()) {
+        answerBox_->setGeometry(places.answerBox);
+    }
     update();
 }
 
@@ -101,9 +116,27 @@ void TypedAnswerItem::setStatusCovered(bool Covered) {
 }
 
 void TypedAnswerItem::ShowNumber(const QString& Text) {
-    number_ = Text;
+    numberText_ = Text;
     update();
 }
+
+void TypedAnswerItem::setNumber(short Number) {
+    number_ = Number;
+    ShowNumber(QString::number(Number));
+}
+
+void TypedAnswerItem::setGiven(const QString& Text) {
+    given_ = Text;
+    ShowGiven(Text);
+}
+
+void TypedAnswerItem::Clean() {
+    ShowOpen();
+    ClearBox();
+    setCounted(false);
+}
+
+void TypedAnswerItem::ClearBox() { static_cast<QLineEdit*>(answerBox_)->clear(); }
 
 void TypedAnswerItem::ShowPrompt(const QString& Text) {
     prompt_ = Text;
@@ -200,7 +233,7 @@ bool TypedAnswerItem::eventFilter(QObject* watched, QEvent* event) {
             BoxFocused();
         }
     }
-    return ControlBase::eventFilter(watched, event);
+    return AnswerItemControl::eventFilter(watched, event);
 }
 
 void TypedAnswerItem::paintEvent(QPaintEvent*) {
@@ -211,7 +244,7 @@ void TypedAnswerItem::paintEvent(QPaintEvent*) {
     painter.fillRect(look_.answerBack, BgrColor(Palette::White));
     painter.setFont(VerdanaFont());
     if (look_.numberShown) {
-        DrawLabel(painter, look_.number, number_, BgrColor(Palette::Navy), Qt::AlignHCenter);
+        DrawLabel(painter, look_.number, numberText_, BgrColor(Palette::Navy), Qt::AlignHCenter);
     }
     DrawLabel(painter, look_.prompt, prompt_, BgrColor(Palette::Navy));
     PaintOver(painter);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/AnswerItemContract.h"
-#include "controls/ControlBase.h"
+#include "controls/AnswerItemControl.h"
 #include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
 
@@ -19,18 +18,20 @@ class QPainter;
 //
 // Every show sets the item up anew: its boxes laid out, state Open with the "?" on blue-grey. The texts,
 // the stored values and Counted stay.
-class TypedAnswerItem : public ControlBase, public AnswerItem {
+class TypedAnswerItem : public AnswerItemControl {
     Q_OBJECT
 
 public:
-    bool Counted() const override { return counted_; }
-    void setCounted(bool Counted) override { counted_ = Counted; }
-    bool Visible() const override { return ControlBase::Visible(); }
-    void SetFocus() override;
+    // Where a row's boxes stand, in pixels: the prompt's white box and its label, the answer's white box and
+    // the answer box itself. An empty place is left as it is.
+    struct RowPlaces {
+        QRect promptBack{};
+        QRect prompt{};
+        QRect answerBack{};
+        QRect answerBox{};
+    };
 
-    // The screen's key of the content row; stored only.
-    QString Reference() const { return reference_; }
-    void setReference(const QString& Reference) { reference_ = Reference; }
+    void SetFocus() override;
 
     // The stored solution (see mdlCommonObjects::CheckAnswer); stored only.
     QString Solution() const { return solution_; }
@@ -59,6 +60,8 @@ protected:
 
     // A one-line answer box without a frame: navy Verdana on white.
     static QLineEdit* NewAnswerLine(QWidget* parent);
+    // A new one-line answer box in parent, adopted as the item's answer box.
+    QLineEdit* AdoptAnswerLine(QWidget* parent);
     // Writes a text the item shows (a solution, a title) into a one-line box so that it reads from its
     // first character; a text wider than the box would otherwise show its end.
     static void ShowText(QLineEdit* box, const QString& Text);
@@ -76,11 +79,28 @@ protected:
     // State Open with the "?" on blue-grey; what each show and each Clean start with.
     void ShowOpen() { ShowState(ItemState::Open, false); }
 
-    // The number box in the item look: white, the number shown.
-    void PlaceNumberBox(QRect back, QRect label);
+    // What each show of a row starts with: state Open, the number box in the item look (white, the number
+    // shown, as high as the item less a pixel above and below) and the boxes at places.
+    void ShowRow(const RowPlaces& places);
+
     void ShowNumber(const QString& Text);
     void ShowPrompt(const QString& Text);
     QString ShownPrompt() const { return prompt_; }
+
+    // The item number, shown in the number box; the items that take a number make these public.
+    short Number() const { return number_; }
+    void setNumber(short Number);
+
+    // The given text the item asks about (its word, sentence or question), as written; writing it shows it.
+    QString Given() const { return given_; }
+    void setGiven(const QString& Text);
+    // How the given text is shown: as the prompt, unless the item shows it otherwise.
+    virtual void ShowGiven(const QString& Text) { ShowPrompt(Text); }
+
+    // "?" again, the answer box emptied, state Open, Counted False; the values stay.
+    void Clean();
+    // Empties the answer box; this one empties a one-line box.
+    virtual void ClearBox();
     // The header look of the number box: moved to the item's corner, 24 high and one pixel wider each time,
     // light grey, no number; the item look moves it back, 22 high and one pixel narrower, white.
     void SwitchNumberBox(bool header);
@@ -135,9 +155,9 @@ private:
     QWidget* cover_ = nullptr;
     QWidget* answerBox_ = nullptr;
     ItemState state_ = ItemState::Open;
-    bool counted_ = false;
-    QString reference_;
     QString solution_;
-    QString number_;
+    short number_ = 0;
+    QString numberText_;
     QString prompt_;
+    QString given_;
 };

@@ -18,13 +18,14 @@ public:
     bool ShowAllSolution() const { return showAllSolution_; }
     void setShowAllSolution(bool ShowAllSolution) { showAllSolution_ = ShowAllSolution; }
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
     // The word to translate, shown as it is.
-    QString Present() const { return present_; }
-    void setPresent(const QString& Present);
+    QString Present() const { return Given(); }
+    void setPresent(const QString& Present) { setGiven(Present); }
 
+    // Also empties the word, the solution and the reference.
     void Clean();
 
     QLineEdit* TextBox() const { return txtSolution_; }
@@ -44,6 +45,4 @@ protected:
 private:
     QLineEdit* txtSolution_;
     bool showAllSolution_ = false;
-    short number_ = 0;
-    QString present_;
 };

@@ -13,15 +13,15 @@ class UCpast : public TypedAnswerItem {
 public:
     explicit UCpast(QWidget* parent = nullptr);
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
     // The given word, shown as it is.
-    QString Present() const { return present_; }
-    void setPresent(const QString& Present);
+    QString Present() const { return Given(); }
+    void setPresent(const QString& Present) { setGiven(Present); }
 
     // "?" again, the answer box emptied, state Open, Counted False; the other values stay.
-    void Clean();
+    using TypedAnswerItem::Clean;
 
     QLineEdit* TextBox() const { return txtSolution_; }
 
@@ -39,6 +39,4 @@ protected:
 
 private:
     QLineEdit* txtSolution_;
-    short number_ = 0;
-    QString present_;
 };

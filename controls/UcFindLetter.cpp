@@ -15,23 +15,18 @@ const ControlRegistration<UcFindLetter> UcFindLetterRegistration("UcFindLetter")
 
 constexpr ItemCheckCycle::Rules FindLetterRules{};
 
+constexpr TypedAnswerItem::RowPlaces FindLetterPlaces{
+    .promptBack = QRect(30, 1, 233, 22), .prompt = QRect(33, 3, 227, 19), .answerBack = QRect(264, 1, 116, 22),
+    .answerBox = QRect(267, 3, 111, 19)};
+
 } // namespace
 
 UcFindLetter::UcFindLetter(QWidget* parent)
-    : TypedAnswerItem(QSize(409, 24), QRect(381, 1, 27, 22), 0, FindLetterRules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(409, 24), QRect(381, 1, 27, 22), 0, FindLetterRules, parent), txtSolution_(AdoptAnswerLine(this)) {
     txtSolution_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    AdoptAnswerBox(txtSolution_);
 }
 
-void UcFindLetter::setNumber(short Number) {
-    number_ = Number;
-    ShowNumber(QString::number(Number));
-}
-
-void UcFindLetter::setPresent(const QString& Present) {
-    present_ = Present;
-    ShowPrompt(FindLetterWord::WithGaps(Present, Solution()));
-}
+void UcFindLetter::ShowGiven(const QString& Text) { ShowPrompt(FindLetterWord::WithGaps(Text, Solution())); }
 
 void UcFindLetter::setAnswerColour(long Colour) {
     QPalette colours = txtSolution_->palette();
@@ -40,27 +35,19 @@ void UcFindLetter::setAnswerColour(long Colour) {
 }
 
 void UcFindLetter::Clean() {
-    ShowOpen();
+    TypedAnswerItem::Clean();
     setAnswerColour(Palette::Navy);
-    txtSolution_->clear();
-    setCounted(false);
 }
 
 void UcFindLetter::ShowLayout() {
-    ShowOpen();
-    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
-    look_.promptBack = QRect(30, 1, 233, 22);
-    look_.prompt = QRect(33, 3, 227, 19);
-    look_.answerBack = QRect(264, 1, 116, 22);
-    txtSolution_->setGeometry(267, 3, 111, 19);
+    ShowRow(FindLetterPlaces);
     setAnswerColour(Palette::Navy);
-    update();
 }
 
 bool UcFindLetter::AnswerIsRight() { return FindLetterWord::IsRight(BoxText(), Solution()); }
 
 void UcFindLetter::ShowSolvedLook() {
-    ShowPrompt(present_);
+    ShowPrompt(Given());
     setAnswerColour(Palette::Grey);
 }
 

@@ -15,12 +15,12 @@ class UcFindLetter : public TypedAnswerItem {
 public:
     explicit UcFindLetter(QWidget* parent = nullptr);
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
     // The whole word as given; it is shown with the current Solution's letter hidden.
-    QString Present() const { return present_; }
-    void setPresent(const QString& Present);
+    QString Present() const { return Given(); }
+    void setPresent(const QString& Present) { setGiven(Present); }
 
     // "?" again, the answer box navy and empty, state Open, Counted False. The values and the word on view
     // stay until the host writes the next ones.
@@ -40,12 +40,11 @@ protected:
     void setBoxText(const QString& Text) override;
     void AnsweredRight(ItemState from) override;
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success ? 1 : 0, MoveOn); }
+    void ShowGiven(const QString& Text) override;
 
 private:
     void ShowSolvedLook();
     void setAnswerColour(long Colour);
 
     QLineEdit* txtSolution_;
-    short number_ = 0;
-    QString present_;
 };

@@ -21,6 +21,10 @@ constexpr ItemCheckCycle::Rules NationalityRules{};
 
 const QRect MiddleBack(219, 1, 193, 22);
 
+// Each column's box stands in its own container.
+constexpr TypedAnswerItem::RowPlaces NationalityPlaces{
+    .promptBack = QRect(30, 1, 188, 22), .prompt = QRect(32, 3, 185, 19), .answerBack = QRect(413, 1, 190, 22)};
+
 bool Matches(const QString& Typed, const QString& Solution) {
     return CheckAnswer(Typed, Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
 }
@@ -47,16 +51,6 @@ UcNationalities::UcNationalities(QWidget* parent)
     setTabOrder(txtSolution2_, txtSolution_);
 }
 
-void UcNationalities::setNumber(short Number) {
-    number_ = Number;
-    ShowNumber(QString::number(Number));
-}
-
-void UcNationalities::setPresent(const QString& Present) {
-    present_ = Present;
-    ShowPrompt(Present);
-}
-
 void UcNationalities::setIsHeader(bool IsHeader) {
     isHeader_ = IsHeader;
     if (IsHeader) {
@@ -80,27 +74,24 @@ void UcNationalities::ShowHeaderLook(bool Header) {
 
 void UcNationalities::Clean() {
     setSolution(QString());
-    setCounted(false);
     setPresent(QString());
     setReference(QString());
+    TypedAnswerItem::Clean();
+}
+
+void UcNationalities::ClearBox() {
     txtSolution2_->clear();
     txtSolution_->clear();
-    ShowOpen();
 }
 
 void UcNationalities::ShowLayout() {
-    ShowOpen();
-    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
+    ShowRow(NationalityPlaces);
     headerLookShown_ = false;
-    look_.promptBack = QRect(30, 1, 188, 22);
-    look_.prompt = QRect(32, 3, 185, 19);
-    look_.answerBack = QRect(413, 1, 190, 22);
     frame3_->setGeometry(221, 3, 191, 19);
     txtSolution2_->setGeometry(0, 0, 191, 19);
     frame2_->setGeometry(415, 3, 185, 19);
     txtSolution_->setGeometry(0, 0, 185, 19);
     ShowHeaderLook(isHeader_);
-    update();
 }
 
 bool UcNationalities::Column2IsRight() const { return Matches(txtSolution2_->text(), solution2_); }

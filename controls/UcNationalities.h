@@ -34,11 +34,11 @@ public:
     bool ShowAllSolution() const { return showAllSolution_; }
     void setShowAllSolution(bool ShowAllSolution) { showAllSolution_ = ShowAllSolution; }
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
-    QString Present() const { return present_; }
-    void setPresent(const QString& Present);
+    QString Present() const { return Given(); }
+    void setPresent(const QString& Present) { setGiven(Present); }
 
     // Back to Open: Solution, Present and Reference emptied, both boxes emptied, Counted False. Number,
     // Solution2, ShowAllSolution and the header look stay.
@@ -65,6 +65,7 @@ protected:
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     void BoxFocused() override { emit SetReference(Reference()); }
     bool BoxKey(const QKeyEvent& key) override;
+    void ClearBox() override;
     void PaintOver(QPainter& painter) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -81,7 +82,5 @@ private:
     bool isHeader_ = false;
     bool headerLookShown_ = false;
     bool showAllSolution_ = false;
-    short number_ = 0;
-    QString present_;
     QString solution2_;
 };

@@ -50,22 +50,10 @@ UcPastLong::UcPastLong(QWidget* parent)
     AdoptAnswerBox(txtSolution_);
 }
 
-void UcPastLong::setNumber(short Number) {
-    number_ = Number;
-    ShowNumber(QString::number(Number));
-}
-
-void UcPastLong::setQuestion(const QString& Question) {
-    question_ = Question;
-    ShowPrompt(Question);
-}
-
 void UcPastLong::Clean() {
-    ShowOpen();
+    TypedAnswerItem::Clean();
     isExample_ = false;
     txtSolution_->setReadOnly(false);
-    txtSolution_->clear();
-    setCounted(false);
     ShowPrompt(QString());
 }
 
@@ -81,20 +69,18 @@ void UcPastLong::SetSol() {
 }
 
 void UcPastLong::ShowLayout() {
-    ShowOpen();
-    PlaceNumberBox(QRect(1, 1, 28, 38), QRect(1, 3, 28, 35));
-    look_.promptBack = QRect(30, 1, 402, 38);
-    look_.prompt = QRect(32, 3, 400, 35);
     const int extra = isInExamMode_ ? SentenceExamAnswerExtra : 0;
-    look_.answerBack = SentenceAnswerBack.adjusted(0, 0, extra, 0);
-    txtSolution_->setGeometry(SentenceAnswerBox.adjusted(0, 0, extra, 0));
+    ShowRow({.promptBack = QRect(30, 1, 402, 38), .prompt = QRect(32, 3, 400, 35),
+             .answerBack = SentenceAnswerBack.adjusted(0, 0, extra, 0),
+             .answerBox = SentenceAnswerBox.adjusted(0, 0, extra, 0)});
     Cell()->setHidden(isInExamMode_);
-    update();
 }
 
 QString UcPastLong::BoxText() const { return txtSolution_->toPlainText(); }
 
 void UcPastLong::setBoxText(const QString& Text) { txtSolution_->setPlainText(Text); }
+
+void UcPastLong::ClearBox() { txtSolution_->clear(); }
 
 bool UcPastLong::BoxKey(const QKeyEvent& key) {
     // Once right, the box is an ordinary multi-line box: Enter breaks the line. The example's box is read

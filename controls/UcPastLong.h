@@ -26,12 +26,12 @@ public:
     bool RemovePunctionationAtEnd() const { return removePunctuationAtEnd_; }
     void setRemovePunctionationAtEnd(bool Remove) { removePunctuationAtEnd_ = Remove; }
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
     // The sentence with its gap. Clean takes it off the screen; reading still gives the text last written.
-    QString Question() const { return question_; }
-    void setQuestion(const QString& Question);
+    QString Question() const { return Given(); }
+    void setQuestion(const QString& Question) { setGiven(Question); }
 
     void Clean();
 
@@ -56,6 +56,7 @@ protected:
     void ShowLayout() override;
     QString BoxText() const override;
     void setBoxText(const QString& Text) override;
+    void ClearBox() override;
     bool AnswerIsRight() override;
     QString RevealedText() const override;
     QString PutBackText() const override;
@@ -73,6 +74,4 @@ private:
     bool removePunctuationAtEnd_ = false;
     bool isInExamMode_ = false;
     bool isExample_ = false;
-    short number_ = 0;
-    QString question_;
 };

@@ -25,12 +25,11 @@ constexpr int ExamAnswerBackWidth = 133;
 } // namespace
 
 UcPastLong1Line::UcPastLong1Line(QWidget* parent)
-    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, PastLongRules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, PastLongRules, parent), txtSolution_(AdoptAnswerLine(this)) {
     // Text reaches the box only as typed keys, one character at a time.
     txtSolution_->setContextMenuPolicy(Qt::NoContextMenu);
     txtSolution_->setAcceptDrops(false);
     txtSolution_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    AdoptAnswerBox(txtSolution_);
 }
 
 void UcPastLong1Line::setIsHeader(bool IsHeader) {
@@ -48,11 +47,6 @@ void UcPastLong1Line::setNumber(const QString& Number) {
     ShowNumber(Number);
 }
 
-void UcPastLong1Line::setQuestion(const QString& Question) {
-    question_ = Question;
-    ShowPrompt(Question);
-}
-
 void UcPastLong1Line::setIsInExamMode(bool IsInExamMode) {
     isInExamMode_ = IsInExamMode;
     Cell()->setHidden(IsInExamMode);
@@ -63,9 +57,7 @@ QString UcPastLong1Line::Answer() const { return txtSolution_->text(); }
 void UcPastLong1Line::setAnswer(const QString& Answer) { txtSolution_->setText(Answer); }
 
 void UcPastLong1Line::Clean() {
-    ShowOpen();
-    txtSolution_->clear();
-    setCounted(false);
+    TypedAnswerItem::Clean();
     ShowPrompt(QString());
 }
 
@@ -76,14 +68,10 @@ void UcPastLong1Line::SetSol() {
 }
 
 void UcPastLong1Line::ShowLayout() {
-    ShowOpen();
     setStatusCovered(false);
-    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
-    look_.promptBack = QRect(30, 1, 469, 22);
-    look_.prompt = QRect(32, 3, 467, 19);
-    look_.answerBack = QRect(500, 1, isInExamMode_ ? ExamAnswerBackWidth : AnswerBackWidth, 22);
-    txtSolution_->setGeometry(502, 3, 103, 19);
-    update();
+    ShowRow({.promptBack = QRect(30, 1, 469, 22), .prompt = QRect(32, 3, 467, 19),
+             .answerBack = QRect(500, 1, isInExamMode_ ? ExamAnswerBackWidth : AnswerBackWidth, 22),
+             .answerBox = QRect(502, 3, 103, 19)});
 }
 
 bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {

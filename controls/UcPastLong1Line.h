@@ -30,8 +30,8 @@ public:
     void setNumber(const QString& Number);
 
     // The statement. Clean takes it off the screen; reading still gives the text last written.
-    QString Question() const { return question_; }
-    void setQuestion(const QString& Question);
+    QString Question() const { return Given(); }
+    void setQuestion(const QString& Question) { setGiven(Question); }
 
     void setIsInExamMode(bool IsInExamMode);
 
@@ -66,5 +66,4 @@ private:
     bool examMode_ = false;
     bool isInExamMode_ = false;
     QString number_;
-    QString question_;
 };

@@ -17,13 +17,15 @@ constexpr ItemCheckCycle::Rules SingleLineRules{
 
 const QRect Frame(32, 4, 571, 19);
 
+// The box stands in its own container at Frame.
+constexpr TypedAnswerItem::RowPlaces SingleLinePlaces{.promptBack = QRect(30, 1, 573, 22)};
+
 } // namespace
 
 UcSingleLine::UcSingleLine(QWidget* parent)
     : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, SingleLineRules, parent), frame1_(new QWidget(this)),
-      txtPresent_(NewAnswerLine(frame1_)) {
+      txtPresent_(AdoptAnswerLine(frame1_)) {
     frame1_->setObjectName(QStringLiteral("frame1"));
-    AdoptAnswerBox(txtPresent_);
 }
 
 void UcSingleLine::setIsHeader(bool IsHeader) {
@@ -39,34 +41,17 @@ void UcSingleLine::setExamMode(bool ExamMode) {
     setStatusCovered(ExamMode);
 }
 
-void UcSingleLine::setNumber(short Number) {
-    number_ = Number;
-    ShowNumber(QString::number(Number));
-}
-
-void UcSingleLine::setQuestion(const QString& Question) {
-    question_ = Question;
-    setBoxText(FormatSolution(Question, Terminator()));
-}
+void UcSingleLine::ShowGiven(const QString& Text) { setBoxText(FormatSolution(Text, Terminator())); }
 
 bool UcSingleLine::Enable() const { return frame1_->isEnabled(); }
 
 void UcSingleLine::setEnable(bool Enable) { frame1_->setEnabled(Enable); }
 
-void UcSingleLine::Clean() {
-    ShowOpen();
-    setCounted(false);
-    txtPresent_->clear();
-}
-
 void UcSingleLine::ShowLayout() {
-    ShowOpen();
-    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
-    look_.promptBack = QRect(30, 1, 573, 22);
+    ShowRow(SingleLinePlaces);
     frame1_->setGeometry(Frame);
     txtPresent_->setGeometry(0, 0, Frame.width(), Frame.height());
     setStatusCovered(false);
-    update();
 }
 
 bool UcSingleLine::AnswerIsRight() {

@@ -28,18 +28,18 @@ public:
     bool ExamMode() const { return examMode_; }
     void setExamMode(bool ExamMode);
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
     // The box shows the question's display text, cut at the Terminator of the moment.
-    QString Question() const { return question_; }
-    void setQuestion(const QString& Question);
+    QString Question() const { return Given(); }
+    void setQuestion(const QString& Question) { setGiven(Question); }
 
     // Whether the box takes input.
     bool Enable() const;
     void setEnable(bool Enable);
 
-    void Clean();
+    using TypedAnswerItem::Clean;
 
     QLineEdit* TextBox() const { return txtPresent_; }
 
@@ -52,6 +52,7 @@ protected:
     QString RevealedText() const override;
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     bool RevealsFrom(ItemState picture) const override;
+    void ShowGiven(const QString& Text) override;
 
 private:
     QWidget* frame1_;
@@ -59,6 +60,4 @@ private:
     bool isHeader_ = false;
     QString terminator_;
     bool examMode_ = false;
-    short number_ = 0;
-    QString question_;
 };

@@ -18,25 +18,20 @@ constexpr ItemCheckCycle::Rules SoundRules{};
 
 const QRect NormalPlayButton(381, 1, 21, 22);
 
+constexpr TypedAnswerItem::RowPlaces SoundPlaces{.answerBack = QRect(30, 1, 350, 22),
+                                                 .answerBox = QRect(32, 3, 345, 19)};
+
 } // namespace
 
 UcSndNormal::UcSndNormal(QWidget* parent)
-    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, SoundRules, parent), txtSolution_(NewAnswerLine(this)) {
+    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, SoundRules, parent), txtSolution_(AdoptAnswerLine(this)) {
     // The box reports the pointer passing over it, which puts the play button to rest.
     txtSolution_->setMouseTracking(true);
-    AdoptAnswerBox(txtSolution_);
-}
-
-void UcSndNormal::setNumber(short Number) {
-    number_ = Number;
-    ShowNumber(QString::number(Number));
 }
 
 void UcSndNormal::Clean() {
-    ShowOpen();
+    TypedAnswerItem::Clean();
     clean1();
-    txtSolution_->clear();
-    setCounted(false);
 }
 
 void UcSndNormal::clean1() { setPlayHover(false); }
@@ -49,16 +44,12 @@ void UcSndNormal::setPlayHover(bool Hover) {
 }
 
 void UcSndNormal::ShowLayout() {
-    ShowOpen();
-    PlaceNumberBox(QRect(1, 1, 28, 22), QRect(1, 3, 28, 19));
-    look_.answerBack = QRect(30, 1, 350, 22);
-    txtSolution_->setGeometry(32, 3, 345, 19);
     if (playPictures_[0].isNull()) {
         mdlError::Guarded(QStringLiteral("UcSndNormal.UserControl_Show"), QString(), [this] {
             playPictures_ = PlayButtonPictures();
         });
     }
-    update();
+    ShowRow(SoundPlaces);
 }
 
 void UcSndNormal::Clicked(QPoint pressPos, QPoint releasePos) {

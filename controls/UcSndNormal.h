@@ -22,12 +22,12 @@ public:
     QString SoundFile() const { return soundFile_; }
     void setSoundFile(const QString& SoundFile) { soundFile_ = SoundFile; }
 
-    short Number() const { return number_; }
-    void setNumber(short Number);
+    using TypedAnswerItem::Number;
+    using TypedAnswerItem::setNumber;
 
     // A prompt text; kept only, the item has no prompt box.
-    QString Present() const { return present_; }
-    void setPresent(const QString& Present) { present_ = Present; }
+    QString Present() const { return Given(); }
+    void setPresent(const QString& Present) { setGiven(Present); }
 
     // "?" again, the play button at rest, the answer box emptied, state Open, Counted False.
     void Clean();
@@ -52,14 +52,13 @@ protected:
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     void BoxFocused() override { emit Activated(Reference()); }
     void PaintOver(QPainter& painter) override;
+    void ShowGiven(const QString&) override {}
 
 private:
     void setPlayHover(bool Hover);
 
     QLineEdit* txtSolution_;
     QString soundFile_;
-    short number_ = 0;
-    QString present_;
     bool playHover_ = false;
     // The play button at rest and under the pointer.
     std::array<QPixmap, 2> playPictures_;

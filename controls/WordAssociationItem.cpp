@@ -26,7 +26,7 @@ constexpr int StatusPictureLeft = 1;
 } // namespace
 
 WordAssociationItem::WordAssociationItem(const Layout& layout, QWidget* parent)
-    : ControlBase(parent), layout_(layout) {
+    : AnswerItemControl(parent), layout_(layout) {
     FixSize(layout.size);
     // Created first, the boxes come first in the tab order, box 1 to box 13.
     for (int i = 0; i < LetterBoxWord::BoxCount; ++i) {
@@ -35,7 +35,7 @@ WordAssociationItem::WordAssociationItem(const Layout& layout, QWidget* parent)
         box->hide();
         connect(box, &UcLetter::MoveNext, this, &WordAssociationItem::BoxFilled);
         connect(box, &UcLetter::MoveBack, this, [this, i] { MoveBackFrom(i); });
-        connect(box, &UcLetter::Activated, this, [this] { emit Activated(reference_); });
+        connect(box, &UcLetter::Activated, this, [this] { emit Activated(Reference()); });
         boxes_.append(box);
     }
     cell_ = new ItemStatusCell(StatusCellSize, StatusPictureLeft, this);
@@ -63,8 +63,8 @@ void WordAssociationItem::setQuestion(const QString& Question) {
 
 void WordAssociationItem::Clean() {
     solution_.clear();
-    reference_.clear();
-    counted_ = false;
+    setReference(QString());
+    setCounted(false);
     ForgetOwnValues();
     ShowState(ItemState::Open, false);
     for (UcLetter* box : boxes_) {

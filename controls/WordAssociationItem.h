@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controls/AnswerItemContract.h"
-#include "controls/ControlBase.h"
+#include "controls/AnswerItemControl.h"
 #include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
 #include "controls/LetterBoxWord.h"
@@ -20,7 +19,7 @@ class UcLetter;
 //
 // Each show lays the item out anew: state Open with the "?" on blue-grey and all thirteen boxes hidden. The
 // stored values and the texts shown stay. A host shows the item before it sets PartString.
-class WordAssociationItem : public ControlBase, public AnswerItem {
+class WordAssociationItem : public AnswerItemControl {
     Q_OBJECT
 
 public:
@@ -29,9 +28,6 @@ public:
     static constexpr ItemCheckCycle::Rules CheckRules{
         .LockedOnceRight = false, .WhiteWhenSolved = true, .SelectsWrongAnswer = false};
 
-    bool Counted() const override { return counted_; }
-    void setCounted(bool Counted) override { counted_ = Counted; }
-    bool Visible() const override { return ControlBase::Visible(); }
     // The focus goes into box 1; a closed box 1 or 2 hands it on to the next box.
     void SetFocus() override;
 
@@ -44,10 +40,6 @@ public:
 
     QString Question() const { return question_; }
     void setQuestion(const QString& Question);
-
-    // The host's key of the item, handed back with Activated.
-    QString Reference() const { return reference_; }
-    void setReference(const QString& Reference) { reference_ = Reference; }
 
     // The one word to complete, compared letter by letter; stored only.
     QString Solution() const { return solution_; }
@@ -115,11 +107,9 @@ private:
     QList<UcLetter*> boxes_;
     ItemStatusCell* cell_;
     ItemState state_ = ItemState::Open;
-    bool counted_ = false;
     short number_ = 0;
     QString numberText_;
     QString question_;
-    QString reference_;
     QString solution_;
     QString partString_;
 };

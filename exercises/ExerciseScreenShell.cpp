@@ -154,10 +154,10 @@ void ExerciseScreenShell::FinishDisplay() {
 }
 
 void ExerciseScreenShell::header2_Click(short Button) {
-    if (Button != kHelpButton || !looks_.HelpButton || !helpPlace_) return;
+    if (Button != kHelpButton || !looks_.HelpButton) return;
     mdlError::Guarded("header2_Click", mdlError::FormDetail(objectName()), [this] {
         if (!looks_.HelpList) return ShowHelp(currentReference_, mdlHelp::ItemHelp);
-        if (mdlHelp::IsHelpFileOnly(helpPlace_->Theme, helpPlace_->UnitID, helpPlace_->ExerciseID)) {
+        if (mdlHelp::IsHelpFileOnly(helpPlace_.Theme, helpPlace_.UnitID, helpPlace_.ExerciseID)) {
             return ShowHelp({}, mdlHelp::ExerciseHelp);
         }
         ToggleHelpList();
@@ -182,10 +182,9 @@ void ExerciseScreenShell::ToggleHelpList() {
 }
 
 void ExerciseScreenShell::ShowHelp(const QString& Reference, short Mode) {
-    if (!helpPlace_) return;
     // The help rows name their themes in lower case.
-    const QString theme = helpPlace_->Theme.toLower();
-    mdlHelp::ShowExerciseHelp(this, theme, QString::number(helpPlace_->UnitID), QString::number(helpPlace_->ExerciseID),
+    const QString theme = helpPlace_.Theme.toLower();
+    mdlHelp::ShowExerciseHelp(this, theme, QString::number(helpPlace_.UnitID), QString::number(helpPlace_.ExerciseID),
                               Reference, mdlHelp::GetHelpColumn(theme), Mode);
 }
 

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 #include <ranges>
 
 #include "exercises/mdlExercises.h"
@@ -88,8 +87,8 @@ protected:
     void BeginLoading();
     // The menu bar's title, header2's task text, and the bar's counters at 0.
     void ShowHeading(const QString& Title, const QString& Task);
-    // The exercise whose help the help button opens; none leaves the button without effect.
-    void setHelpPlace(std::optional<HelpPlace> Place) { helpPlace_ = std::move(Place); }
+    // The exercise whose help the help button opens (a screen made without HelpButton needs none).
+    void setHelpPlace(HelpPlace Place) { helpPlace_ = std::move(Place); }
     // The items are filled: the first tick finishes the display; it runs as soon as the screen is shown.
     void AwaitFirstTick();
     // Nothing to show: the first tick returns to the main screen.
@@ -140,7 +139,7 @@ private:
     QList<QWidget*> pageFrames_;
     QList<HelpQuestion> listedQuestions_;
 
-    std::optional<HelpPlace> helpPlace_;
+    HelpPlace helpPlace_;
     QString currentReference_;
     bool displayPending_ = false;
     bool returnToMain_ = false;

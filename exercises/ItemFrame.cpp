@@ -17,3 +17,8 @@ QFrame* NewItemFrame(QWidget* parent, const QString& name) {
     frame->hide();
     return frame;
 }
+
+void PlaceItemFrame(QFrame& Frame, int Left, const QWidget& Header, QSize Item, int Rows, ItemFrameMargins Margins) {
+    Frame.setGeometry(Left, Header.y() + Header.height() + Margins.Gap, Item.width(),
+                      Rows * Item.height() + Margins.ExtraHeight);
+}

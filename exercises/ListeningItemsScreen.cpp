@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 
 #include "common/cMCI_Adv.h"
 #include "controls/DesignArea.h"
@@ -10,8 +11,8 @@
 #include "exercises/ListeningScreen.h"
 #include "platform/Themes.h"
 
-ListeningItemsScreen::ListeningItemsScreen(const char* Name)
-    : ExerciseScreenBase({.Name = Name}), mci_(std::make_unique<cMCI_Adv>()) {}
+ListeningItemsScreen::ListeningItemsScreen(const char* Name, QEvent::Type LooksRestOn)
+    : ExerciseScreenBase({.Name = Name}), mci_(std::make_unique<cMCI_Adv>()), looksRestOn_(LooksRestOn) {}
 
 ListeningItemsScreen::~ListeningItemsScreen() = default;
 
@@ -20,10 +21,9 @@ void ListeningItemsScreen::MakeFrame() {
     Frame1_->installEventFilter(this);
 }
 
-void ListeningItemsScreen::PlaceFrame(QSize Item, int Gap, int ExtraHeight) {
-    const QWidget* header = header2();
-    Frame1_->setGeometry(InArea(QPoint(DesignArea::ItemColumnLeft, 0)).x(), header->y() + header->height() + Gap,
-                         Item.width(), ListeningScreen::ItemCount * Item.height() + ExtraHeight);
+void ListeningItemsScreen::PlaceFrame(QSize Item, ItemFrameMargins Margins) {
+    PlaceItemFrame(*Frame1_, InArea(QPoint(DesignArea::ItemColumnLeft, 0)).x(), *header2(), Item,
+                   ListeningScreen::ItemCount, Margins);
     Frame1_->hide();
 }
 
@@ -32,7 +32,24 @@ void ListeningItemsScreen::ShowFrame() {
     Frame1_->raise();
 }
 
+void ListeningItemsScreen::PlayPrompt(const QString& Reference, const QString& File) {
+    if (!Reference.isEmpty()) ListeningScreen::Play(this, File);
+}
+
 void ListeningItemsScreen::BeforeLoading() { Frame1_->hide(); }
+
+bool ListeningItemsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == Frame1_ || (watched == lblSpecialBG() && !Frame1_->isHidden()))) {
+        CleanItemLooks();
+    }
+    return ExerciseScreenBase::eventFilter(watched, event);
+}
+
+bool ListeningItemsScreen::event(QEvent* event) {
+    if (event->type() == looksRestOn_ && Frame1_ && !Frame1_->isHidden()) CleanItemLooks();
+    return ExerciseScreenBase::event(event);
+}
 
 QString ListeningItemsScreen::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 

@@ -7,9 +7,8 @@ class frmDicoTransEx;
 
 namespace TranslationExercise {
 
-// Hands over from Owner to Screen (loaded, its statement set) when Kind is exactly "DicoTrans": hides the
-// item frame, shows "Loading ...", builds the items, shows the screen, arms its first tick and unloads
-// Owner. Any other Kind does nothing. A failure goes to the caller before Owner is unloaded.
+// Hands over from Owner to Screen (loaded, its statement set) when Kind is exactly "DicoTrans": starts
+// Screen (frmDicoTransEx::Start) and unloads Owner. Any other Kind does nothing. A failure goes to the caller before Owner is unloaded.
 void ShowTranslationExercise(QWidget* Owner, const QString& Kind, frmDicoTransEx& Screen);
 
 } // namespace TranslationExercise

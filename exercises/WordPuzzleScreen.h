@@ -32,6 +32,11 @@ public:
     };
     // Makes one clue row of the puzzle's kind in Parent.
     using RowMaker = WordPuzzleRow* (*)(QWidget* Parent);
+    // The maker of the rows of kind RowKind.
+    template <class RowKind>
+    static WordPuzzleRow* MakeRow(QWidget* Parent) {
+        return new RowKind(Parent);
+    }
 
     // Page 1 or 2.
     QFrame* Frame(int Page) const { return frames_.value(Page - 1); }
@@ -46,6 +51,11 @@ protected:
 
     // Row i, from 1 to two pages of rows; nullptr outside.
     WordPuzzleRow* Row(int i) const { return wp_.value(i - 1); }
+    // Row i as the puzzle's kind of row, the one its RowMaker makes.
+    template <class RowKind>
+    RowKind* RowAs(int i) const {
+        return static_cast<RowKind*>(Row(i));
+    }
 
     void LayOut() override;
     // Starts on page 1.

@@ -158,9 +158,6 @@ void frmDicoSettingsTransl::cmdSave_ClickButton() {
         screen = new frmDicoTransEx();
         screen->Load();
         screen->setSQL(TranslationQuery::BuildStatement(CurrentChoice()));
-        screen->isSetLocked = 0;
-        screen->Menu()->setOk(0);
-        screen->Menu()->setMistakes(0);
         TranslationExercise::ShowTranslationExercise(this, "DicoTrans", *screen);
     });
     if (!started) {

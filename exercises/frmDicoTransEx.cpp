@@ -1,7 +1,5 @@
 #include "exercises/frmDicoTransEx.h"
 
-#include <QLabel>
-
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlDictionary.h"
@@ -63,9 +61,18 @@ void frmDicoTransEx::LoadControls() {
     ShownPage_ = 1;
 }
 
+void frmDicoTransEx::Start() {
+    LoadControls();
+    BeginLoading();
+    DoEvents();
+    showFullScreen();
+    DoEvents();
+    AwaitFirstTick();
+}
+
+void frmDicoTransEx::BeforeLoading() { frame_->hide(); }
+
 bool frmDicoTransEx::BeforeFirstPage() {
-    if (isSetLocked != 0) return false;
-    isSetLocked = 1;
     ShowHeading("Dictionary . translation exercise", "Please enter the English translation");
     if (!GetRecords()) return false;
     FillinData();
@@ -75,7 +82,6 @@ bool frmDicoTransEx::BeforeFirstPage() {
 void frmDicoTransEx::ShowFirstPage() {
     frame_->raise();
     frame_->show();
-    lblLoad()->hide();
     DoEvents();
     if (Past(1)) Past(1)->SetFocus();
 }

@@ -24,13 +24,12 @@ public:
     frmDicoTransEx();
 
     void setSQL(const TranslationQuery::Statement& Statement) { WordStatement_ = Statement; }
-    // The first tick starts the exercise only while this is 0, and sets it to 1.
-    int isSetLocked = 1;
 
     // Creates and places the ten items, the pager (hidden) and the item frame.
     void LoadControls() override;
-    // Arms the first tick, on which the exercise starts.
-    void sfirstoff() { AwaitFirstTick(); }
+    // Builds the items, shows the screen full size with "Loading ..." in place of the item frame and arms
+    // the first tick, on which the exercise starts.
+    void Start();
 
     QWidget* frame() const { return frame_; }
     UcPageControl* PageControl() const { return Page(); }
@@ -42,6 +41,7 @@ public:
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
     bool BeforeFirstPage() override;
     void ShowFirstPage() override;
     short TopButton() const override;

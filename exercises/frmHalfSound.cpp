@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "controls/AnswerItemContract.h"
 #include "controls/DesignArea.h"
@@ -12,14 +11,7 @@
 #include "controls/UcSndNormal.h"
 #include "exercises/ListeningScreen.h"
 
-namespace {
-
-constexpr int kDrillFrameGapPx = 40;
-constexpr int kDrillFrameExtraHeightPx = 108;
-
-} // namespace
-
-frmHalfSound::frmHalfSound() : ListeningItemsScreen("frmHalfSound") {}
+frmHalfSound::frmHalfSound() : ListeningItemsScreen("frmHalfSound", QEvent::MouseButtonPress) {}
 
 void frmHalfSound::LayOut() {
     MakeFrame();
@@ -31,16 +23,13 @@ void frmHalfSound::LayOut() {
         item->show();
         Past_.append(item);
         connect(item, &UcSndNormal::Activated, this, [this](const QString& RedId) { setCurrentReference(RedId); });
-        connect(item, &UcSndNormal::play, this,
-                [this, item] {
-                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->SoundFile());
-                });
+        connect(item, &UcSndNormal::play, this, [this, item] { PlayPrompt(item->Reference(), item->SoundFile()); });
         connect(item, &UcSndNormal::Solved, this,
                 [this, i](bool Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
     }
     for (int i = 1; i < ListeningScreen::ItemCount; ++i) setTabOrder(Past_[i - 1], Past_[i]);
 
-    PlaceFrame(Past_.first()->size(), kDrillFrameGapPx, kDrillFrameExtraHeightPx);
+    PlaceFrame(Past_.first()->size(), TenItemColumn);
     lblSpecialBG()->lower();
 }
 
@@ -68,20 +57,12 @@ void frmHalfSound::ShowFirstPage() {
 }
 
 bool frmHalfSound::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == lblSpecialBG()) {
-            header2()->Clean();
-            CleanItemLooks();
-            return false;
-        }
-        if (watched == Frame1()) CleanItemLooks();
+    if (event->type() == QEvent::MouseMove && watched == lblSpecialBG()) {
+        header2()->Clean();
+        CleanItemLooks();
+        return false;
     }
-    return ExerciseScreenBase::eventFilter(watched, event);
-}
-
-void frmHalfSound::mousePressEvent(QMouseEvent* event) {
-    if (Frame1() && !Frame1()->isHidden()) CleanItemLooks();
-    ExerciseScreenBase::mousePressEvent(event);
+    return ListeningItemsScreen::eventFilter(watched, event);
 }
 
 void frmHalfSound::Past_Solved(int Index, bool Success, bool MoveOn) {

@@ -21,11 +21,12 @@ protected:
     void LayOut() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
+    void CleanItemLooks() override;
+    // A pointer move over the work area rests header2's and the items' looks but leaves an open menu to
+    // the auto-close rule.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void CleanItemLooks();
     void Past_Solved(int Index, bool Success, bool MoveOn);
 
     QList<UcSndNormal*> Past_;

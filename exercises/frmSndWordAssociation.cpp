@@ -1,28 +1,24 @@
 #include "exercises/frmSndWordAssociation.h"
 
 #include <QFrame>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QStringList>
 
 #include "app/mdlCommon.h"
 #include "controls/DesignArea.h"
 #include "controls/LetterBoxWord.h"
-#include "controls/Uc2ndHeader.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/mdlExercises.h"
 
 namespace {
 
-constexpr int kWordFrameGapPx = 48;
-constexpr int kWordFrameExtraHeightPx = 120;
+constexpr ItemFrameMargins kWordFrameMargins{48, 120};
 // The mark of a row with a spoken word.
 const QString kSpokenWord = QStringLiteral("-");
 
 } // namespace
 
-frmSndWordAssociation::frmSndWordAssociation() : ListeningItemsScreen("frmSndWordAssociation") {}
+frmSndWordAssociation::frmSndWordAssociation() : ListeningItemsScreen("frmSndWordAssociation", QEvent::MouseMove) {}
 
 void frmSndWordAssociation::LayOut() {
     setMouseTracking(true);
@@ -37,14 +33,12 @@ void frmSndWordAssociation::LayOut() {
         connect(item, &UcSndWordAssociation::Activated, this,
                 [this](const QString& RedId) { setCurrentReference(RedId); });
         connect(item, &UcSndWordAssociation::play, this,
-                [this, item] {
-                    if (!item->Reference().isEmpty()) ListeningScreen::Play(this, item->AudioFile());
-                });
+                [this, item] { PlayPrompt(item->Reference(), item->AudioFile()); });
         connect(item, &UcSndWordAssociation::Solved, this,
                 [this, i](bool Success, bool MoveOn) { sol_Solved(i, Success, MoveOn); });
     }
 
-    PlaceFrame(sol_.first()->size(), kWordFrameGapPx, kWordFrameExtraHeightPx);
+    PlaceFrame(sol_.first()->size(), kWordFrameMargins);
 }
 
 void frmSndWordAssociation::FillInDetails(platform::Recordset& Rows) {
@@ -99,17 +93,4 @@ void frmSndWordAssociation::sol_Solved(int Index, bool Success, bool MoveOn) {
 
 void frmSndWordAssociation::CleanItemLooks() {
     for (UcSndWordAssociation* item : sol_) item->clean1();
-}
-
-bool frmSndWordAssociation::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == lblSpecialBG() && !Frame1()->isHidden()) CleanItemLooks();
-        if (watched == Frame1()) CleanItemLooks();
-    }
-    return ExerciseScreenBase::eventFilter(watched, event);
-}
-
-void frmSndWordAssociation::mouseMoveEvent(QMouseEvent* event) {
-    if (Frame1() && !Frame1()->isHidden()) CleanItemLooks();
-    ExerciseScreenBase::mouseMoveEvent(event);
 }

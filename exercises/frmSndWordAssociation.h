@@ -23,11 +23,9 @@ protected:
     // which rows they are. A row without a letter pattern fails the exercise's loading.
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void CleanItemLooks() override;
 
 private:
-    void CleanItemLooks();
     // Counts item Index once; a word finished right or shown moves the focus on to the next item.
     void sol_Solved(int Index, bool Success, bool MoveOn);
 

@@ -17,10 +17,9 @@ static_assert(frmWordPuzzleLarge::RowCount == 2 * frmWordPuzzleLarge::PageRows);
 } // namespace
 
 frmWordPuzzleLarge::frmWordPuzzleLarge()
-    : WordPuzzleScreen("frmWordPuzzleLarge", kPlaces,
-                       [](QWidget* Parent) -> WordPuzzleRow* { return new UcWordPuzzleLarge(Parent); }) {}
+    : WordPuzzleScreen("frmWordPuzzleLarge", kPlaces, MakeRow<UcWordPuzzleLarge>) {}
 
-UcWordPuzzleLarge* frmWordPuzzleLarge::wp(int i) const { return static_cast<UcWordPuzzleLarge*>(Row(i)); }
+UcWordPuzzleLarge* frmWordPuzzleLarge::wp(int i) const { return RowAs<UcWordPuzzleLarge>(i); }
 
 void frmWordPuzzleLarge::ShowFirstPage() {
     WordPuzzleScreen::ShowFirstPage();

@@ -13,13 +13,6 @@
 #include "games/WordGames.h"
 #include "platform/Themes.h"
 
-namespace {
-
-constexpr int kFrameGapPx = 40;
-constexpr int kLetterFrameExtraHeightPx = 108;
-
-} // namespace
-
 frmFindLetter::frmFindLetter()
     : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = Themes::WordGamesPrefix, .HelpButton = false}) {}
 
@@ -36,10 +29,8 @@ void frmFindLetter::LayOut() {
                 [this, i](short Success, bool MoveOn) { Letter_Solved(i, Success, MoveOn); });
         if (i > 1) setTabOrder(Letter_[i - 2], item);
     }
-    const QWidget* header = header2();
-    const QSize item = Letter_.first()->size();
-    frmHider_->setGeometry(InArea(QPoint(DesignArea::ItemColumnLeft, 0)).x(), header->y() + header->height() + kFrameGapPx,
-                           item.width(), FindLetterRows::ItemCount * item.height() + kLetterFrameExtraHeightPx);
+    PlaceItemFrame(*frmHider_, InArea(QPoint(DesignArea::ItemColumnLeft, 0)).x(), *header2(), Letter_.first()->size(),
+                   FindLetterRows::ItemCount, TenItemColumn);
 }
 
 void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {

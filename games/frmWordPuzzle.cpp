@@ -19,10 +19,9 @@ static_assert(frmWordPuzzle::RowCount == 2 * frmWordPuzzle::PageRows);
 } // namespace
 
 frmWordPuzzle::frmWordPuzzle()
-    : WordPuzzleScreen("frmWordPuzzle", kPlaces,
-                       [](QWidget* Parent) -> WordPuzzleRow* { return new UcWordPuzzle(Parent); }) {}
+    : WordPuzzleScreen("frmWordPuzzle", kPlaces, MakeRow<UcWordPuzzle>) {}
 
-UcWordPuzzle* frmWordPuzzle::wp(int i) const { return static_cast<UcWordPuzzle*>(Row(i)); }
+UcWordPuzzle* frmWordPuzzle::wp(int i) const { return RowAs<UcWordPuzzle>(i); }
 
 void frmWordPuzzle::clearMenu() {
     WordPuzzleScreen::clearMenu();

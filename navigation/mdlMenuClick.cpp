@@ -132,50 +132,54 @@ SubmenuSource PracticeUnits(const SubmenuContext& c) {
     return Simple(SubmenuSource::NoList);
 }
 
-// A list of units chosen by the path of a menu layer: a condition on the units, the kind of their list.
-struct UnitRule {
-    const char* path;
-    const char* condition;
-    const char* kind;
-};
-
-// The rule for path; nullptr when none is.
-template <std::size_t N>
-const UnitRule* RuleOfPath(const UnitRule (&rules)[N], const QString& path) {
-    for (const UnitRule& rule : rules) {
+// The rule of rules whose path is path; nullptr when none is.
+template <class Rule, std::size_t N>
+const Rule* RuleOfPath(const Rule (&rules)[N], const QString& path) {
+    for (const Rule& rule : rules) {
         if (path == QLatin1String(rule.path)) return &rule;
     }
     return nullptr;
 }
 
-// The units of a paper of top button 2, by the path of layer 1; the condition is the units' theme.
+// The units of a paper of top button 2, by the path of layer 1.
 SubmenuSource PaperUnits(const SubmenuContext& c) {
-    static const UnitRule rules[] = {
+    struct PaperRule {
+        const char* path;
+        const char* theme;  // of the paper's units
+        const char* kind;   // of their list
+        bool apostropheByLike = false;  // a caption with an apostrophe is matched with LIKE
+    };
+    static const PaperRule rules[] = {
         {"2:paper 4 listening", "Listening", "list"},
         {"2:paper 3 use of english", "Use Of English", "uoe"},
         {"2:paper 2 writing", "Composition", "writingEx"},
-        {"2:paper 1 reading", "Reading", "read"},
+        {"2:paper 1 reading", "Reading", "read", true},
     };
-    const UnitRule* rule = RuleOfPath(rules, c.Layer1Path);
+    const PaperRule* rule = RuleOfPath(rules, c.Layer1Path);
     if (rule == nullptr) return Simple(SubmenuSource::NoList);
-    const bool like = QLatin1String(rule->condition) == QLatin1String("Reading") && c.Caption.contains('\'');
+    const bool like = rule->apostropheByLike && c.Caption.contains('\'');
     const QString sql = QStringLiteral("SELECT * FROM Units WHERE Theme = '%1' AND Description_1 %2 ?;")
-                            .arg(QLatin1String(rule->condition), like ? "LIKE" : "=");
+                            .arg(QLatin1String(rule->theme), like ? "LIKE" : "=");
     return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule->kind));
 }
 
 // The topics of a help unit, by the path of the clicked layer; nothing when the path is none of them.
 std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
-    static const UnitRule rules[] = {
+    struct HelpRule {
+        const char* path;
+        const char* unitIds;  // the condition on the help units' UnitID, in SQL
+        const char* kind;     // of their list
+    };
+    static const HelpRule rules[] = {
         {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
         {"0:vocabulary help", "UnitID >= 50", "grammarHelpSubmenu"},
         {"0:examination help", "UnitID >= 150", "examHelpSubmenu"},
         {"0:writing help", "UnitID >= 100 AND UnitID < 150", "writingHelpSubmenu"},
     };
-    const UnitRule* rule = RuleOfPath(rules, c.ParentPath);
+    const HelpRule* rule = RuleOfPath(rules, c.ParentPath);
     if (rule == nullptr) return std::nullopt;
     const QString sql = QStringLiteral("SELECT UnitID FROM Units WHERE Theme = 'Help' AND %1 AND Description_1 = ?;")
-                            .arg(QLatin1String(rule->condition));
+                            .arg(QLatin1String(rule->unitIds));
     return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule->kind));
 }
 

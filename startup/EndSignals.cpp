@@ -19,6 +19,9 @@
 namespace {
 
 constexpr std::array<int, 3> kEndSignals{SIGTERM, SIGHUP, SIGINT};
+// How often an end held back by a loop still running above looks again: often enough to end at once to a
+// person's eye, seldom enough to leave the processor to that loop.
+constexpr int kEndRecheckMs = 20;
 
 // The pipe's ends; the handler writes to the second.
 std::array<int, 2> gPipe{-1, -1};
@@ -110,7 +113,7 @@ void EndSignals::ReadSignal() {
 void EndSignals::RunEnd() {
     // A window opened meanwhile, by the code that went on, is closed as well.
     if (CloseModalWindows() > 0 || LoopLevel() > endLoopLevel_) {
-        QTimer::singleShot(0, this, &EndSignals::RunEnd);
+        QTimer::singleShot(kEndRecheckMs, this, &EndSignals::RunEnd);
         return;
     }
     onEnd_();

@@ -19,9 +19,6 @@ public:
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
 
-    // Whether one of the signals has arrived and onEnd has run.
-    bool Received() const { return received_; }
-
 private:
     void ReadSignal();
     void RunEnd();

@@ -41,3 +41,7 @@ CREATE TRIGGER IF NOT EXISTS ResultsGoWithTheirAccount AFTER DELETE ON Users
 BEGIN
   DELETE FROM ExamResults WHERE Account = old.Username;
 END;
+
+-- Files written by an earlier version cleared the results of a name when a new account took it; results go
+-- only with a deleted account now, and that rule must not stay behind in those files.
+DROP TRIGGER IF EXISTS NewAccountsStartWithoutResults;

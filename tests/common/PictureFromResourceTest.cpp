@@ -102,15 +102,20 @@ TEST_F(PictureFromResourceTest, EachModuleReadsItsOwnResources) {
     EXPECT_EQ(error.Source(), QStringLiteral("Elsewhere.cLoadResPicture"));
 }
 
-TEST_F(PictureFromResourceTest, TheSizeIsReadWithoutDrawingWithTheSameErrors) {
+// One read gives the size without drawing and the picture itself; a missing picture fails the read, bytes
+// that are no picture fail its size and its drawing.
+TEST_F(PictureFromResourceTest, OneReadGivesTheSizeWithoutDrawingAndThePictureWithTheSameErrors) {
     const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
     for (const QString& id : {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("2")}) {
-        EXPECT_EQ(loader.PictureSize(id, QStringLiteral("LOGOS")), loader.LoadResPicture(id, QStringLiteral("LOGOS")).size())
-            << id.toStdString();
+        const cLoadResPicture::Encoded read = loader.Read(id, QStringLiteral("LOGOS"));
+        EXPECT_EQ(read.Size(), loader.LoadResPicture(id, QStringLiteral("LOGOS")).size()) << id.toStdString();
+        EXPECT_EQ(read.Decode().size(), read.Size()) << id.toStdString();
     }
-    EXPECT_EQ(loader.PictureSize(QStringLiteral("2"), QStringLiteral("LOGOS")), QSize(30, 16));
-    EXPECT_EQ(FailureOfCall([&] { loader.PictureSize("5", "LOGOS"); }).Number(), 326);
-    EXPECT_EQ(FailureOfCall([&] { loader.PictureSize("7", "LOGOS"); }).Number(), 481);
+    EXPECT_EQ(loader.Read(QStringLiteral("2"), QStringLiteral("LOGOS")).Size(), QSize(30, 16));
+    EXPECT_EQ(FailureOfCall([&] { loader.Read("5", "LOGOS"); }).Number(), 326);
+    const cLoadResPicture::Encoded notAPicture = loader.Read("7", "LOGOS");
+    EXPECT_EQ(FailureOfCall([&] { notAPicture.Size(); }).Number(), 481);
+    EXPECT_EQ(FailureOfCall([&] { notAPicture.Decode(); }).Number(), 481);
 }
 
 TEST_F(PictureFromResourceTest, ADeferredPictureHasItsSizeAtOnceAndIsDrawnWhenFirstPainted) {

@@ -429,6 +429,54 @@ TEST_F(ListeningScreens, ThePointerOverTheWorkAreaClosesAnOpenMenuOnlyOnTheWordS
     EXPECT_FALSE(menuOpenAfterMove(Open<frmSndWordAssociation>("Four words")));
 }
 
+// A lit play button comes to rest when the pointer moves over the items' frame or the work area, and on the
+// screen's own mouse event: a press on the drill, a move on the word completion.
+TEST_F(ListeningScreens, ALitPlayButtonRestsWhenThePointerLeavesForTheFrameTheWorkAreaOrTheScreen) {
+    enum Over { TheFrame, TheWorkArea, TheScreen };
+    struct Case {
+        bool drill;
+        Over over;
+        QEvent::Type type;
+        bool rests;
+    };
+    const Case cases[] = {
+        {true, TheFrame, QEvent::MouseMove, true},
+        {true, TheWorkArea, QEvent::MouseMove, true},
+        {true, TheScreen, QEvent::MouseButtonPress, true},
+        {true, TheScreen, QEvent::MouseMove, false},
+        {false, TheFrame, QEvent::MouseMove, true},
+        {false, TheWorkArea, QEvent::MouseMove, true},
+        {false, TheScreen, QEvent::MouseMove, true},
+        {false, TheScreen, QEvent::MouseButtonPress, false},
+    };
+    const auto send = [](QWidget* target, QEvent::Type type, QPoint at) {
+        const Qt::MouseButton button = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.drill ? "drill" : "words") << " over " << c.over << " by "
+                                          << c.type);
+        ListeningItemsScreen* screen = c.drill ? static_cast<ListeningItemsScreen*>(Open<frmHalfSound>("Seven"))
+                                               : Open<frmSndWordAssociation>("Four words");
+        screen->tmrClear_Timer();
+        QWidget* item = c.drill ? static_cast<QWidget*>(static_cast<frmHalfSound*>(screen)->Past(1))
+                                : static_cast<frmSndWordAssociation*>(screen)->sol(1);
+        const auto lit = [&] {
+            return c.drill ? static_cast<frmHalfSound*>(screen)->Past(1)->PlayHighlighted()
+                           : static_cast<frmSndWordAssociation*>(screen)->sol(1)->PlayHighlighted();
+        };
+        send(item, QEvent::MouseMove, c.drill ? QPoint(391, 12) : QPoint(274, 12));
+        ASSERT_TRUE(lit());
+        QWidget* const targets[] = {screen->Frame1(), screen->lblSpecialBG(), screen};
+        QWidget* target = targets[c.over];
+        send(target, c.type, QPoint(2, 2));
+        EXPECT_EQ(lit(), !c.rests);
+        Forms::Unload(screen);
+        windows.RunDeferredDeletes();
+    }
+}
+
 TEST_F(ListeningScreens, WordsLongerThanTheBoxesAreLeftOutWithOneReport) {
     frmSndWordAssociation* screen = Open<frmSndWordAssociation>("Long words");
     EXPECT_EQ(screen->sol(1)->Solution(), "");

@@ -181,8 +181,15 @@ TEST_F(TranslationExerciseTest, StartLeavesTheExerciseAsTheOnlyScreenAndItsFirst
     EXPECT_EQ(Forms::All().front(), screen);
     EXPECT_TRUE(screen->frame()->isHidden());
     EXPECT_FALSE(screen->lblLoad()->isHidden());
+    EXPECT_TRUE(screen->isFullScreen());
 
+    // Whatever the bar counted before, the exercise starts from nothing.
+    screen->Menu()->setOk(3);
+    screen->Menu()->setMistakes(2);
     screen->tmrClear_Timer();
+    EXPECT_EQ(screen->Menu()->Ok(), 0);
+    EXPECT_EQ(screen->Menu()->Mistakes(), 0);
+    EXPECT_TRUE(screen->lblLoad()->isHidden());
     EXPECT_EQ(screen->Menu()->Titel(), "Dictionary . translation exercise");
     EXPECT_EQ(screen->Menu()->Locked(), 4);
     EXPECT_EQ(screen->header2()->MiddleText(), "Please enter the English translation");
@@ -190,7 +197,14 @@ TEST_F(TranslationExerciseTest, StartLeavesTheExerciseAsTheOnlyScreenAndItsFirst
     EXPECT_TRUE(screen->PageControl()->isHidden());
     EXPECT_EQ(Shown(screen), (QStringList{"1 fröhlich    (adjective)", "2 mild    (adjective)"}));
     EXPECT_EQ(screen->Past(1)->Solution(), "merry");
-    EXPECT_EQ(screen->isSetLocked, 1);
+
+    // Later ticks start nothing again: the learner's answer stays counted and the page stays.
+    QTest::keyClicks(screen->Past(1)->TextBox(), "merry");
+    QTest::keyClick(screen->Past(1)->TextBox(), Qt::Key_Return);
+    screen->tmrClear_Timer();
+    EXPECT_EQ(screen->Menu()->Ok(), 1);
+    EXPECT_EQ(screen->Past(1)->TextBox()->text(), "merry");
+    EXPECT_TRUE(screen->lblLoad()->isHidden());
 }
 
 // The exercise is no part of a paper: its bar shows the dictionary's button, not "Exam".

@@ -129,6 +129,34 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES
     }
 }
 
+// An earlier version cleared the results of a name when a new account took it. A file written then loses
+// that rule when opened: results kept under a name (from before accounts were stored, or restored) stay
+// when an account of that name is made.
+TEST(DataStore, AFileOfAnEarlierVersionNoLongerClearsTheResultsOfANewAccount) {
+    Store s;
+    OpenDataStore(s.content, s.learners);
+    {
+        auto old = Database::Open(s.learners, Database::Mode::ReadWrite);
+        old->ExecuteScript(R"sql(
+CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = new.Username;
+END;
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Eve Lind', 1, 12, 'eve');
+)sql");
+    }
+    {
+        auto db = OpenDataStore(s.content, s.learners);
+        db->Execute("INSERT INTO Users (Username, Password) VALUES (?, ?)", {"eve", "none"});
+        EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults WHERE Account = 'eve'").RecordCount(), 1);
+    }
+    auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
+    EXPECT_EQ(file->OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name = ?",
+                                  {"NewAccountsStartWithoutResults"})
+                  .RecordCount(),
+              0);
+}
+
 TEST(DataStore, MissingContentFileIsAnErrorAndNothingIsCreated) {
     Store s;
     const QString missing = testsupport::MakeTempDir("nocontent") + "/db/tvdb.sqlite";

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 
 #include "exercises/ExamFixture.h"
 
@@ -45,7 +46,6 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
             const EndSignals watching(StartUp::EndRun);
             ::raise(signal);
             EXPECT_EQ(RunUntilTheEnd(), 0);
-            EXPECT_TRUE(watching.Received());
         }
         EXPECT_EQ(Forms::Count(), 0);
         EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr);
@@ -151,6 +151,40 @@ TEST_F(EndDuringAModalWindow, AWaitWithoutAWindowDoesNotHoldTheEndBack) {
     });
     EXPECT_EQ(RunUntilTheEnd(), 0);
     EXPECT_EQ(events.join(" / "), "end / wait returned");
+}
+
+// A question closed by the signal, after which its caller waits in a loop of its own (a recording's wait):
+// the end waits for that loop without taking the processor from it.
+TEST_F(EndDuringAModalWindow, AnEndHeldBackByAWaitAboveLooksAgainOnlyNowAndThen) {
+    // Counts the end's own looks, which arrive as calls queued on the watcher.
+    struct LookCounter : QObject {
+        int looks = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MetaCall) ++looks;
+            return false;
+        }
+    } counter;
+    EndSignals watching([this] { End(); });
+    watching.installEventFilter(&counter);
+    int looksDuringTheWait = -1;
+    QTimer::singleShot(0, [&] {
+        Ask(1);
+        // The wait lasts a fixed number of rounds of its loop, not a time.
+        QEventLoop wait;
+        const int looksBefore = counter.looks;
+        int rounds = 0;
+        std::function<void()> round = [&] {
+            if (++rounds == 200) return wait.quit();
+            QTimer::singleShot(0, &wait, round);
+        };
+        QTimer::singleShot(0, &wait, round);
+        wait.exec();
+        looksDuringTheWait = counter.looks - looksBefore;
+        events << "wait returned";
+    });
+    EXPECT_EQ(RunUntilTheEnd(), 0);
+    EXPECT_EQ(events.join(" / "), "question 1 answered no / wait returned / end");
+    EXPECT_LE(looksDuringTheWait, 2) << "not once for every round of the wait";
 }
 
 } // namespace
