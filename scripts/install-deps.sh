@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   espeak-ng libespeak-ng-dev vorbis-tools
   xvfb xauth libxcb1-dev xdotool
+  clang-format
 )
 
 # One query for all of them: a package dpkg does not know is missing as well.
