@@ -8,7 +8,9 @@ QList<QPointer<QWidget>>& list() {
     return windows;
 }
 
-void prune() { list().removeIf([](const QPointer<QWidget>& w) { return w.isNull(); }); }
+void prune() {
+    list().removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+}
 } // namespace
 
 void Add(QWidget* window) {

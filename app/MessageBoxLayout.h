@@ -11,9 +11,9 @@
 namespace MessageBoxLayout {
 
 inline constexpr int MessageTop = 36;
-inline constexpr int MessageMargin = 3;  // on each side of the message
-inline constexpr int LineHeight = 17;    // 1.7 times the font size
-inline constexpr int WrapFrom = 594;     // a message at least this wide wraps in a box 600 wide
+inline constexpr int MessageMargin = 3; // on each side of the message
+inline constexpr int LineHeight = 17;   // 1.7 times the font size
+inline constexpr int WrapFrom = 594;    // a message at least this wide wraps in a box 600 wide
 inline constexpr int WrappedWidth = 600;
 inline constexpr int ButtonPitch = 116;
 // A box at least as wide as its title leaves this much beside it.
@@ -21,10 +21,10 @@ inline constexpr int TitleRoom = 30;
 
 // What a box measured: its texts in its own font, its buttons, and the room the screen offers.
 struct Measures {
-    int textWidth = 0;     // the message on one line
-    int captionWidth = 0;  // the title
+    int textWidth = 0;    // the message on one line
+    int captionWidth = 0; // the title
     int buttonWidth = 0;
-    QSize room;            // the screen's available size
+    QSize room; // the screen's available size
 };
 
 // What a kind of box does differently: the room kept under the message, whether the box is at least as
@@ -39,8 +39,8 @@ struct Rules {
 struct Size {
     int width = 0;
     int height = 0;
-    int lines = 0;   // the message lines the box has room for
-    QRect message;   // where the message is drawn
+    int lines = 0; // the message lines the box has room for
+    QRect message; // where the message is drawn
 };
 
 // The box for a message and title as measured. wrappedLines(width) is the number of lines the message

@@ -39,8 +39,8 @@ SingleInstance::SingleInstance(const QString& dataPath, const QString& lockFolde
         held_ = true;
         return;
     }
-    const QByteArray id = QCryptographicHash::hash(ResolvedPath(dataPath).toUtf8(),
-                                                   QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray id =
+        QCryptographicHash::hash(ResolvedPath(dataPath).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     lock_ = std::make_unique<QLockFile>(folder + "/tolvane-" + QString::fromLatin1(id) + ".lock");
     lock_->setStaleLockTime(0);
     held_ = lock_->tryLock(0);

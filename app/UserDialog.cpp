@@ -27,8 +27,8 @@ constexpr double FrameHeight = 120;
 
 } // namespace
 
-UserDialog::UserDialog(QWidget* parent, const QString& name, const QString& windowTitle,
-                       const QString& headerCaption, int startHeight)
+UserDialog::UserDialog(QWidget* parent, const QString& name, const QString& windowTitle, const QString& headerCaption,
+                       int startHeight)
     : BorderlessDialog(parent, name),
       header_(new UcStdHeader(this)),
       save_(new UcButton(this)),

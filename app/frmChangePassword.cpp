@@ -21,8 +21,8 @@ frmChangePassword::frmChangePassword(QWidget* parent)
 }
 
 void frmChangePassword::Form_Load() {
-    for (const QString& caption : {QStringLiteral("Old password"), QStringLiteral("New password"),
-                                   QStringLiteral("Retype new password")}) {
+    for (const QString& caption :
+         {QStringLiteral("Old password"), QStringLiteral("New password"), QStringLiteral("Retype new password")}) {
         UcTextField* field = AddField(caption, true);
         connect(field, &UcTextField::EnterPress, this, &frmChangePassword::Save);
     }

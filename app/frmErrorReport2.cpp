@@ -106,7 +106,6 @@ bool frmErrorReport2::ShowErrorReport(const QString& Report) {
 
 void frmErrorReport2::Install() {
     platform::SetErrorReportHandler([](const QString& reportText) {
-        return ShowErrorReport(reportText) ? platform::ErrorReportChoice::Continue
-                                           : platform::ErrorReportChoice::Exit;
+        return ShowErrorReport(reportText) ? platform::ErrorReportChoice::Continue : platform::ErrorReportChoice::Exit;
     });
 }

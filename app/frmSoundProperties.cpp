@@ -23,10 +23,10 @@ const QString kNoSoundCard = QStringLiteral("Could not initialize your sound car
 // Lengths in pixels.
 constexpr int FrameTopBelowHeader = 12;
 constexpr int SliderTopInFrame = 29;
-constexpr int FrameMargin = 24;            // beside the slider, each side
+constexpr int FrameMargin = 24; // beside the slider, each side
 constexpr int FrameHeightBelowSlider = 35;
-constexpr int FrameGap = 29;               // between the frames
-constexpr int SliderIndent = 29;           // the system slider from the middle of the hidden check box
+constexpr int FrameGap = 29;     // between the frames
+constexpr int SliderIndent = 29; // the system slider from the middle of the hidden check box
 constexpr int CaptionTopInFrame = 6;
 constexpr int CaptionHeight = 16;
 constexpr int MuteTopBelowSlider = 50;

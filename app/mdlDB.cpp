@@ -13,8 +13,7 @@ bool CheckConnection() {
         try {
             mdlGlobalConst::gDatabase->OpenRecordset("SELECT * FROM Users");
             return true;
-        } catch (const platform::AppError&) {
-        }
+        } catch (const platform::AppError&) {}
     }
     mdlGlobalConst::EnsureDBOpen();
     return false;

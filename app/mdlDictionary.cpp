@@ -13,8 +13,8 @@ const QString kFallback = QStringLiteral("GERMAN");
 
 QString ReadDicoLanguage(const QString& Mode) {
     mdlGlobalConst::EnsureDBOpen();
-    const platform::Recordset row = mdlGlobalConst::gDatabase->OpenRecordset(
-        "SELECT * FROM Users WHERE Username = ?", {mdlGlobalConst::gCurrentUser});
+    const platform::Recordset row = mdlGlobalConst::gDatabase->OpenRecordset("SELECT * FROM Users WHERE Username = ?",
+                                                                             {mdlGlobalConst::gCurrentUser});
     if (row.RecordCount() == 0) return kFallback;
     const platform::FieldValue pref = row.Fields("DicoPref");
     if (pref.IsNull()) return kFallback;

@@ -44,7 +44,8 @@ bool IsReservedName(const QString& name) { return name.compare(kDefaultUser, Qt:
 const platform::SodiumApi& Sodium() {
     const platform::SodiumApi& sodium = platform::Sodium();
     static const bool ready = sodium.Init() >= 0;
-    if (!ready) throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password library could not be started.");
+    if (!ready)
+        throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password library could not be started.");
     return sodium;
 }
 
@@ -142,8 +143,7 @@ QString ChangePassword(const QString& NewPassword, const QString& OldPassword) {
                          {StoredPasswordForm(NewPassword), gCurrentUser}) == 1) {
             return QStringLiteral("1");
         }
-    } catch (const platform::AppError&) {
-    }
+    } catch (const platform::AppError&) {}
     return QStringLiteral("The new password could not be saved.");
 }
 
@@ -152,8 +152,7 @@ bool DeleteUser(const QString& /*UserName*/) {
     if (!IsReservedName(gCurrentUser)) {
         try {
             deleted = Db().Execute("DELETE FROM Users WHERE Username = ?", {gCurrentUser}) > 0;
-        } catch (const platform::AppError&) {
-        }
+        } catch (const platform::AppError&) {}
     }
     gCurrentUser = kDefaultUser;
     return deleted;
@@ -193,10 +192,12 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
     const QString name = NewUserName(UserName);
     if (name.isEmpty()) return answer(Refusal::Name, QStringLiteral("Please enter a user name."));
     if (name.toUcs4().size() > kMaxUserNameLength) {
-        return answer(Refusal::Name, QStringLiteral("A user name can have at most %1 characters.").arg(kMaxUserNameLength));
+        return answer(Refusal::Name,
+                      QStringLiteral("A user name can have at most %1 characters.").arg(kMaxUserNameLength));
     }
     if (name.contains(kMenuPathSeparator)) {
-        return answer(Refusal::Name, QStringLiteral("A user name cannot contain a colon (%1).").arg(kMenuPathSeparator));
+        return answer(Refusal::Name,
+                      QStringLiteral("A user name cannot contain a colon (%1).").arg(kMenuPathSeparator));
     }
     if (IsReservedName(name)) return answer(Refusal::Name, QStringLiteral("The name DefaultUser is reserved."));
     try {
@@ -208,8 +209,7 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
                           mdlDictionary::LanguageCode(Language)}) == 1) {
             return answer(Refusal::None, QStringLiteral("1"));
         }
-    } catch (const platform::AppError&) {
-    }
+    } catch (const platform::AppError&) {}
     return answer(Refusal::Store, QStringLiteral("The new user could not be saved."));
 }
 

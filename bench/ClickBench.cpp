@@ -2,8 +2,8 @@
 // clicks sent as a pointer would send them (XTest, through xdotool). After the start has settled, the menus
 // are opened to the demo grammar list (untimed), and the click on "Tenses Random" is timed by screen grabs of
 // the design area: to the first grab that differs from the one before the click (the screen begins to
-// change), and to the last change before nothing changes for a while (the screen is drawn). The bare Qt window's start, measured in the same run, stands beside
-// it as the yardstick of the machine's speed at the time.
+// change), and to the last change before nothing changes for a while (the screen is drawn). The bare Qt window's start,
+// measured in the same run, stands beside it as the yardstick of the machine's speed at the time.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -106,7 +106,8 @@ ClickFigures measureClick(MapWatcher& watcher, const std::string& program) {
     std::optional<Clock::time_point> firstChange;
     Clock::time_point changed = clicked;
     while (!firstChange || Clock::now() - changed < kDrawnAfterStill) {
-        if (Clock::now() > screenDeadline) throw fail(firstChange ? "kept changing its screen" : "did not react to the click");
+        if (Clock::now() > screenDeadline)
+            throw fail(firstChange ? "kept changing its screen" : "did not react to the click");
         const std::size_t now = grab();
         if (now == last) continue;
         last = now;
@@ -136,17 +137,18 @@ int main() {
         for (int round = 0; round <= kRuns; ++round) {
             const ClickFigures click = measureClick(watcher, TOLVANE_PROGRAM);
             const double bareStart = measureBareStart(watcher, TOLVANE_BARE_WINDOW);
-            if (round == 0) continue;  // the warm-up fills the file caches
+            if (round == 0) continue; // the warm-up fills the file caches
             shown.push_back(click.shownMs);
             drawn.push_back(click.drawnMs);
             bare.push_back(bareStart);
             std::printf("%-8d %14.1f %14.1f %18.1f\n", round, click.shownMs, click.drawnMs, bareStart);
         }
         std::printf("%-8s %14.1f %14.1f %18.1f\n", "median", median(shown), median(drawn), median(bare));
-        std::printf("\nms from the click on \"Tenses Random\" to the first change of the design area (first change) and to\n"
-                    "its last change (drawn: grabs until %lld ms without change); the bare Qt window's start to its first\n"
-                    "window in the same runs. %d runs after one warm-up, %dx%d screen.\n",
-                    static_cast<long long>(kDrawnAfterStill.count()), kRuns, watcher.ScreenWidth(), watcher.ScreenHeight());
+        std::printf(
+            "\nms from the click on \"Tenses Random\" to the first change of the design area (first change) and to\n"
+            "its last change (drawn: grabs until %lld ms without change); the bare Qt window's start to its first\n"
+            "window in the same runs. %d runs after one warm-up, %dx%d screen.\n",
+            static_cast<long long>(kDrawnAfterStill.count()), kRuns, watcher.ScreenWidth(), watcher.ScreenHeight());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tvclickbench: %s\n", e.what());

@@ -50,8 +50,8 @@ void BM_DictionaryPrefixSearch(benchmark::State& state) {
     const QStringList keystrokes{"b", "br", "bri", "brig"};
     for (auto _ : state) {
         for (const QString& typed : keystrokes) {
-            auto rs = db->OpenRecordset("SELECT ID, ENGLISH FROM Dictionary WHERE ENGLISH LIKE ? ORDER BY ENGLISH LIMIT 50",
-                                        {typed + "%"});
+            auto rs = db->OpenRecordset(
+                "SELECT ID, ENGLISH FROM Dictionary WHERE ENGLISH LIKE ? ORDER BY ENGLISH LIMIT 50", {typed + "%"});
             benchmark::DoNotOptimize(rs.RecordCount());
         }
     }

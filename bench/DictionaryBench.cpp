@@ -117,7 +117,8 @@ private:
 // Each action timed alone, for the median and the slowest tenth.
 class Samples {
 public:
-    template <typename Action> void Time(Action&& action) {
+    template <typename Action>
+    void Time(Action&& action) {
         const auto start = std::chrono::steady_clock::now();
         action();
         ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -17,7 +17,9 @@ template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 template <typename T>
-Reply<T> own(T* reply) { return Reply<T>(reply, &std::free); }
+Reply<T> own(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ MapWatcher::MapWatcher() {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     const char name[] = "_NET_WM_PID";
-    auto atom = own(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+    auto atom =
+        own(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
     if (!atom) throw std::runtime_error("the X server did not answer");
     pidAtom_ = atom->atom;
 }
@@ -81,8 +84,7 @@ std::optional<MapWatcher::Mapped> MapWatcher::Await(pid_t owner, Clock::time_poi
 void MapWatcher::Discard() {
     // A round trip, so that everything the server sent before it has arrived.
     own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    while (auto event = own(xcb_poll_for_event(connection_))) {
-    }
+    while (auto event = own(xcb_poll_for_event(connection_))) {}
 }
 
 std::size_t MapWatcher::Fingerprint(int x, int y, int width, int height) {

@@ -118,8 +118,9 @@ std::vector<std::string> ownEnvironment() {
 } // namespace
 
 std::string AwaitFailure(const ProgramRun& run, int timeoutMs) {
-    return run.WaitForEnd(std::chrono::milliseconds(0)) ? "ended before it showed the window"
-                                                       : "showed no window within " + std::to_string(timeoutMs) + " ms";
+    return run.WaitForEnd(std::chrono::milliseconds(0))
+               ? "ended before it showed the window"
+               : "showed no window within " + std::to_string(timeoutMs) + " ms";
 }
 
 void RunToEnd(const std::vector<std::string>& command) { runToEnd(command, ownEnvironment(), "/dev/null"); }

@@ -18,7 +18,8 @@ std::string AwaitFailure(const ProgramRun& run, int timeoutMs);
 
 // One start of a program the way a learner's first start happens: fresh, empty per-user folders
 // (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR), the X platform, no input, and its output kept in a
-// log beside those folders; the runtime folder lives in memory, as in a login session. When the run goes out of scope the process is ended and the folders removed.
+// log beside those folders; the runtime folder lives in memory, as in a login session. When the run goes out of scope
+// the process is ended and the folders removed.
 class ProgramRun {
 public:
     using Clock = std::chrono::steady_clock;

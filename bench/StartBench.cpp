@@ -133,13 +133,16 @@ void report(const Subject& bare, const Subject& program, const Options& options,
     const double bareStart = median(bare.startMs), barePeak = median(bare.peakMiB);
     const double programStart = median(program.startMs), programPeak = median(program.peakMiB);
     std::printf("%-8s %11.1f %10.1f   %11.1f %10.1f\n", "median", bareStart, barePeak, programStart, programPeak);
-    std::printf("%-8s %22s   %22s\n\n", "window", (std::to_string(bare.width) + "x" + std::to_string(bare.height)).c_str(),
+    std::printf("%-8s %22s   %22s\n\n", "window",
+                (std::to_string(bare.width) + "x" + std::to_string(bare.height)).c_str(),
                 (std::to_string(program.width) + "x" + std::to_string(program.height)).c_str());
     const double startRatio = programStart / bareStart, peakRatio = programPeak / barePeak;
     std::printf("%s / %s:\n", program.name.c_str(), bare.name.c_str());
     const double peakBudget = options.signIn ? kSignedInBudgetRatio : kBudgetRatio;
-    std::printf("  start        %.2f x   (budget %.1f x: %s)\n", startRatio, kBudgetRatio, verdict(startRatio, kBudgetRatio));
-    std::printf("  peak memory  %.2f x   (budget %.1f x: %s)%s\n", peakRatio, peakBudget, verdict(peakRatio, peakBudget),
+    std::printf("  start        %.2f x   (budget %.1f x: %s)\n", startRatio, kBudgetRatio,
+                verdict(startRatio, kBudgetRatio));
+    std::printf("  peak memory  %.2f x   (budget %.1f x: %s)%s\n", peakRatio, peakBudget,
+                verdict(peakRatio, peakBudget),
                 options.signIn ? ", the program's after a learner signed in with a password" : "");
 }
 

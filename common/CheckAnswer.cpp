@@ -30,11 +30,11 @@ struct Contraction {
     bool Ambiguous;
 };
 constexpr Contraction kContractions[] = {
-    {QLatin1String("would"), QLatin1String("'d"), true},   {QLatin1String("had"), QLatin1String("'d"), true},
-    {QLatin1String("will"), QLatin1String("'ll"), false},  {QLatin1String("shall"), QLatin1String("'ll"), true},
-    {QLatin1String("is"), QLatin1String("'s"), true},      {QLatin1String("has"), QLatin1String("'s"), true},
-    {QLatin1String("am"), QLatin1String("'m"), false},     {QLatin1String("have"), QLatin1String("'ve"), false},
-    {QLatin1String("are"), QLatin1String("'re"), false},   {QLatin1String("not"), QLatin1String("n't"), false},
+    {QLatin1String("would"), QLatin1String("'d"), true},  {QLatin1String("had"), QLatin1String("'d"), true},
+    {QLatin1String("will"), QLatin1String("'ll"), false}, {QLatin1String("shall"), QLatin1String("'ll"), true},
+    {QLatin1String("is"), QLatin1String("'s"), true},     {QLatin1String("has"), QLatin1String("'s"), true},
+    {QLatin1String("am"), QLatin1String("'m"), false},    {QLatin1String("have"), QLatin1String("'ve"), false},
+    {QLatin1String("are"), QLatin1String("'re"), false},  {QLatin1String("not"), QLatin1String("n't"), false},
 };
 
 bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
@@ -108,7 +108,8 @@ bool IsShortFormOf(const QString& Contracted, const QStringList& Other, qsizetyp
 // ending the long form of the next word ("isn't" for "is not": one word more), or, when it begins with
 // the apostrophe, its ending is the long form of word At ("'m" for "am": no word more). How many words
 // more Other moves on; nothing when it does not spell out so.
-std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At, CompareMode Mode) {
+std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At,
+                                      CompareMode Mode) {
     const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
     if (apostrophe < 0) return std::nullopt;
     const MarkedWord ending = SplitFinalMark(Contracted.mid(apostrophe + 1));
@@ -242,8 +243,8 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
                  const QString& AlternativeSeparator, CompareMode Mode) {
     QString answer = NormalizeNegations(NormalizeSpacing(ComparableText(Answer)));
     const QString solution = ResolveCapitalTags(NormalizeNegations(NormalizeSpacing(ComparableText(Solution))));
-    QStringList alternatives = SplitList(
-        solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
+    QStringList alternatives =
+        SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
     if (IsLenient(Mode)) {
         answer = StripEndPunctuation(answer);
         for (QString& alternative : alternatives) alternative = StripEndPunctuation(alternative);

@@ -38,8 +38,7 @@ ShownList SolutionList(const QString& Solution, const QString& Separator) {
 
 ShownList NoWordList(const QString& Solution, const QString& Separator) {
     const QString solution = ResolveCapitalTags(Solution);
-    const QLatin1String separator =
-        solution.contains(kAlternativeSeparator) ? kAlternativeSeparator : kCommaSeparator;
+    const QLatin1String separator = solution.contains(kAlternativeSeparator) ? kAlternativeSeparator : kCommaSeparator;
     QStringList alternatives = solution.split(separator);
     const auto isNoWord = [](const QString& alternative) { return TrimBlanks(alternative) == kNoWordSolution; };
     if (std::none_of(alternatives.cbegin(), alternatives.cend(), isNoWord)) return SolutionList(Solution, Separator);

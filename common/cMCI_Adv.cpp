@@ -52,8 +52,9 @@ bool cMCI_Adv::MCI_CloseAll(qint32 hCallbackProc, bool WaitToComplete, bool Show
 
 bool cMCI_Adv::MCI_Door(const QString& DeviceAlias, bool OpenDoor, qint32 hCallbackProc, bool WaitToComplete,
                         bool ShowErrors) {
-    return SendToAlias(QStringLiteral("Set "), DeviceAlias, OpenDoor ? QStringLiteral(" door open") : QStringLiteral(" door closed"),
-                       hCallbackProc, WaitToComplete, ShowErrors);
+    return SendToAlias(QStringLiteral("Set "), DeviceAlias,
+                       OpenDoor ? QStringLiteral(" door open") : QStringLiteral(" door closed"), hCallbackProc,
+                       WaitToComplete, ShowErrors);
 }
 
 bool cMCI_Adv::MCI_Open(const QString& DeviceAlias, qint32 DeviceType, const QString& FilePath, bool Shareable,
@@ -65,7 +66,7 @@ bool cMCI_Adv::MCI_Open(const QString& DeviceAlias, qint32 DeviceType, const QSt
     const QString path = GetShortPath(TrimBlanks(FilePath));
     const bool found = !path.isEmpty() && QFileInfo::exists(path);
 
-    static const char* const TypeWords[] = {"cdaudio",   "avivideo", "Sequencer", "cdaudio", "mpegvideo",
+    static const char* const TypeWords[] = {"cdaudio",    "avivideo", "Sequencer", "cdaudio", "mpegvideo",
                                             "mpegvideo2", "vcr",      "videodisc", "overlay"};
     const bool known = DeviceType >= 1 && DeviceType <= 9;
     const QString typeWord = known ? QLatin1String(TypeWords[DeviceType - 1]) : QString();
@@ -84,12 +85,14 @@ bool cMCI_Adv::MCI_Open(const QString& DeviceAlias, qint32 DeviceType, const QSt
     QString command;
     if (DeviceType == 1) {
         const QChar first = path.isEmpty() ? QChar() : path.at(0).toLower();
-        command = first >= u'a' && first <= u'z' ? QStringLiteral("open ") + first + QStringLiteral(": type ") + typeWord
-                                                 : QStringLiteral("open ") + typeWord;
+        command = first >= u'a' && first <= u'z'
+                      ? QStringLiteral("open ") + first + QStringLiteral(": type ") + typeWord
+                      : QStringLiteral("open ") + typeWord;
         command += aliasPart;
         if (Shareable) command += QStringLiteral(" shareable");
     } else if (known) {
-        command = QStringLiteral("open ") + typeWord + (found ? QLatin1Char('!') + QuotedPath(path) : QString()) + aliasPart;
+        command =
+            QStringLiteral("open ") + typeWord + (found ? QLatin1Char('!') + QuotedPath(path) : QString()) + aliasPart;
         if (DeviceType == 2 || DeviceType == 5 || DeviceType == 6 || DeviceType == 9) {
             command += windowOptions();
         } else {
@@ -129,7 +132,8 @@ bool cMCI_Adv::MCI_Seek(const QString& DeviceAlias, qint32 SeekPosistion, qint32
                        hCallbackProc, WaitToComplete, ShowErrors);
 }
 
-bool cMCI_Adv::MCI_SeekBeginning(const QString& DeviceAlias, qint32 hCallbackProc, bool WaitToComplete, bool ShowErrors) {
+bool cMCI_Adv::MCI_SeekBeginning(const QString& DeviceAlias, qint32 hCallbackProc, bool WaitToComplete,
+                                 bool ShowErrors) {
     return SendToAlias(QStringLiteral("seek "), DeviceAlias, QStringLiteral(" to start"), hCallbackProc, WaitToComplete,
                        ShowErrors);
 }
@@ -141,8 +145,8 @@ bool cMCI_Adv::MCI_SeekEnd(const QString& DeviceAlias, qint32 hCallbackProc, boo
 
 bool cMCI_Adv::MCI_Set(const QString& DeviceAlias, const QString& ControlSettingString, qint32 hCallbackProc,
                        bool ShowErrors) {
-    return SendToAlias(QStringLiteral("set "), DeviceAlias, QLatin1Char(' ') + ControlSettingString, hCallbackProc, true,
-                       ShowErrors);
+    return SendToAlias(QStringLiteral("set "), DeviceAlias, QLatin1Char(' ') + ControlSettingString, hCallbackProc,
+                       true, ShowErrors);
 }
 
 bool cMCI_Adv::MCI_Status(const QString& DeviceAlias, const QString& StatusRequestString, QString& Return_Status,
@@ -170,11 +174,13 @@ bool cMCI_Adv::MCIa_MoveVideo(const QString& DeviceAlias, bool MoveWindowLocatio
         return QStringLiteral(" at %1 %2 %3 %4").arg(left).arg(top).arg(width).arg(height);
     };
     const QString put = QStringLiteral("put ") + alias;
-    QStringList commands{put + QStringLiteral(" window"), put + QStringLiteral(" window client"),
-                         put + QStringLiteral(" source") +
-                             (UseEntireSourceImage ? QString() : rectangle(Source_Left, Source_Top, Source_Width, Source_Height))};
+    QStringList commands{
+        put + QStringLiteral(" window"), put + QStringLiteral(" window client"),
+        put + QStringLiteral(" source") +
+            (UseEntireSourceImage ? QString() : rectangle(Source_Left, Source_Top, Source_Width, Source_Height))};
     if (MoveWindowLocation) {
-        commands.append(put + QStringLiteral(" window") + rectangle(Window_Left, Window_Top, Window_Width, Window_Height));
+        commands.append(put + QStringLiteral(" window") +
+                        rectangle(Window_Left, Window_Top, Window_Width, Window_Height));
     }
     commands.append(put + QStringLiteral(" destination") +
                     (DisplayVideoOnEntireWindow ? QString() : rectangle(Dest_Left, Dest_Top, Dest_Width, Dest_Height)));
@@ -218,7 +224,8 @@ QString cMCI_Adv::GetShortPath(const QString& Path) const {
     return file.exists() ? file.absoluteFilePath() : QString();
 }
 
-bool cMCI_Adv::ReportMciError(unsigned long Code, const QString& Api, bool ShowErrors, qint32& Number, QString& Text) const {
+bool cMCI_Adv::ReportMciError(unsigned long Code, const QString& Api, bool ShowErrors, qint32& Number,
+                              QString& Text) const {
     Number = 0;
     Text.clear();
     if (Code == 0) return false;

@@ -42,7 +42,8 @@ public:
     // --- MCI commands. An alias or command that is empty after trimming gives False and sends nothing. ---
     bool MCI_Close(const QString& DeviceAlias, qint32 hCallbackProc, bool WaitToComplete, bool ShowErrors);
     bool MCI_CloseAll(qint32 hCallbackProc, bool WaitToComplete, bool ShowErrors);
-    bool MCI_Door(const QString& DeviceAlias, bool OpenDoor, qint32 hCallbackProc, bool WaitToComplete, bool ShowErrors);
+    bool MCI_Door(const QString& DeviceAlias, bool OpenDoor, qint32 hCallbackProc, bool WaitToComplete,
+                  bool ShowErrors);
     // DeviceType 1 and 4 cdaudio, 2 avivideo, 3 Sequencer, 5 mpegvideo, 6 mpegvideo2, 7 vcr, 8 videodisc,
     // 9 overlay; any other opens FilePath by its extension, and a missing file gives False without a box.
     bool MCI_Open(const QString& DeviceAlias, qint32 DeviceType, const QString& FilePath, bool Shareable,
@@ -57,7 +58,8 @@ public:
                   bool ShowErrors);
     bool MCI_SeekBeginning(const QString& DeviceAlias, qint32 hCallbackProc, bool WaitToComplete, bool ShowErrors);
     bool MCI_SeekEnd(const QString& DeviceAlias, qint32 hCallbackProc, bool WaitToComplete, bool ShowErrors);
-    bool MCI_Set(const QString& DeviceAlias, const QString& ControlSettingString, qint32 hCallbackProc, bool ShowErrors);
+    bool MCI_Set(const QString& DeviceAlias, const QString& ControlSettingString, qint32 hCallbackProc,
+                 bool ShowErrors);
     // The device's answer goes to Return_Status ("" when the command is refused or not sent).
     bool MCI_Status(const QString& DeviceAlias, const QString& StatusRequestString, QString& Return_Status,
                     qint32 hCallbackProc, bool ShowErrors);
@@ -106,7 +108,8 @@ public:
     // --- Resources and drives. ---
     // RES_Type: 0 bitmap, 1 icon, 2 cursor (a QPixmap), 3 string-table entry (a QString), 4 resource of the
     // type named RES_Name (a QByteArray); any other kind gives True and an empty value. RES_ID 1 to 32767.
-    bool RES_Extract(QVariant& Return_Resource, qint32 RES_ID, qint32 RES_Type, const QString& RES_Name, bool ShowErrors);
+    bool RES_Extract(QVariant& Return_Resource, qint32 RES_ID, qint32 RES_Type, const QString& RES_Name,
+                     bool ShowErrors);
     // Writes the resource to FileToExtractTo (pictures as BMP, text as UTF-8 without a final line break). An
     // existing file stays as it is, with True, unless OverwriteIfExists.
     bool RES_Save(const QString& FileToExtractTo, qint32 RES_ID, qint32 RES_Type, const QString& RES_Name,

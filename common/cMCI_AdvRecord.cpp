@@ -52,12 +52,14 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
 
     platform::MciBackend& backend = platform::CurrentMciBackend();
     const std::shared_ptr<bool> alive = alive_;
-    for (const QString& command : {QStringLiteral("stop ") + in, QStringLiteral("stop ") + out, QStringLiteral("close ") + out}) {
+    for (const QString& command :
+         {QStringLiteral("stop ") + in, QStringLiteral("stop ") + out, QStringLiteral("close ") + out}) {
         SendRaw(command, nullptr, 0);
     }
     const auto cleanUp = [&] {
-        for (const QString& command : {QStringLiteral("stop ") + in, QStringLiteral("seek ") + in + QStringLiteral(" to start"),
-                                       QStringLiteral("stop ") + out, QStringLiteral("close ") + out}) {
+        for (const QString& command :
+             {QStringLiteral("stop ") + in, QStringLiteral("seek ") + in + QStringLiteral(" to start"),
+              QStringLiteral("stop ") + out, QStringLiteral("close ") + out}) {
             SendRaw(command, nullptr, 0);
         }
     };
@@ -110,7 +112,8 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
     const QString start = IN_SpecifyStartPosition ? QString::number(IN_StartPosition) : QStringLiteral("start");
     if (!checked(QStringLiteral("seek ") + in + QStringLiteral(" to ") + start, hCallbackProc) ||
         !checked(QStringLiteral("record ") + out + QStringLiteral(" overwrite"), hCallbackProc) ||
-        !checked(QStringLiteral("play ") + in + (IN_SpecifyEndPosition ? QStringLiteral(" to ") + QString::number(end) : QString()),
+        !checked(QStringLiteral("play ") + in +
+                     (IN_SpecifyEndPosition ? QStringLiteral(" to ") + QString::number(end) : QString()),
                  hCallbackProc)) {
         return false;
     }
@@ -132,11 +135,13 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
         recordWait_ = outer;
     }
 
-    for (const QString& command : {QStringLiteral("stop ") + in, QStringLiteral("seek ") + in + QStringLiteral(" to start"),
-                                   QStringLiteral("stop ") + out}) {
+    for (const QString& command :
+         {QStringLiteral("stop ") + in, QStringLiteral("seek ") + in + QStringLiteral(" to start"),
+          QStringLiteral("stop ") + out}) {
         SendRaw(command, nullptr, 0);
     }
-    const unsigned long saved = SendRaw(QStringLiteral("save ") + out + QLatin1Char(' ') + QuotedPath(shortPath), nullptr, 0);
+    const unsigned long saved =
+        SendRaw(QStringLiteral("save ") + out + QLatin1Char(' ') + QuotedPath(shortPath), nullptr, 0);
     ReportMciError(saved, MciApi, ShowErrors, number, text);
     SendRaw(QStringLiteral("close ") + out, nullptr, 0);
     return saved == 0;

@@ -22,7 +22,8 @@ using mdlCommon::TrimBlanks;
 namespace {
 
 const QString kInvalidIdTitle = QStringLiteral("  Invalid Resource ID Specified");
-const QString kInvalidIdText = QStringLiteral("Invalid resource ID specified.  Can't retrieve the file from the resource.");
+const QString kInvalidIdText =
+    QStringLiteral("Invalid resource ID specified.  Can't retrieve the file from the resource.");
 const QString kNoFileTitle = QStringLiteral("  No Output File Specified");
 const QString kNoFileText = QStringLiteral("No file specified to extract resource to.");
 const QString kInvalidDrive = QStringLiteral("Invalid Drive Letter");
@@ -43,8 +44,9 @@ bool IsValidId(qint32 id) { return id >= 1 && id <= 32767; }
 
 void ShowFailure(const QString& firstLine, const platform::AppError& failure) {
     const QString cr = QStringLiteral("\r");
-    platform::PlatformMsgBox(firstLine + cr + cr + QStringLiteral("Error Number = ") + QString::number(failure.Number()) +
-                                 cr + QStringLiteral("Error Description = ") + failure.Description(),
+    platform::PlatformMsgBox(firstLine + cr + cr + QStringLiteral("Error Number = ") +
+                                 QString::number(failure.Number()) + cr + QStringLiteral("Error Description = ") +
+                                 failure.Description(),
                              platform::vbExclamation, QStringLiteral("  Error  -  ") + failure.Description());
 }
 
@@ -58,7 +60,8 @@ std::optional<QString> StringOfBlock(QByteArrayView block, int index) {
         if (at + 2 * length > block.size()) return std::nullopt;
         if (i == index) {
             QString text(length, Qt::Uninitialized);
-            for (qsizetype c = 0; c < length; ++c) text[c] = QChar(qFromLittleEndian<quint16>(block.data() + at + 2 * c));
+            for (qsizetype c = 0; c < length; ++c)
+                text[c] = QChar(qFromLittleEndian<quint16>(block.data() + at + 2 * c));
             return text;
         }
         at += 2 * length;
@@ -85,7 +88,8 @@ QVariant cMCI_Adv::LoadResource(qint32 RES_ID, qint32 RES_Type, const QString& R
 
     if (RES_Type == Custom && !RES_Name.isEmpty() && !RES_Name.contains(u'/') && !RES_Name.contains(u'\\') &&
         RES_Name != u"." && RES_Name != u"..") {
-        const QString root = resources_.PictureRoot.isEmpty() ? QStringLiteral(":/") + resources_.Module : resources_.PictureRoot;
+        const QString root =
+            resources_.PictureRoot.isEmpty() ? QStringLiteral(":/") + resources_.Module : resources_.PictureRoot;
         const QDir folder(root + u'/' + RES_Name);
         const QString id = QString::number(RES_ID);
         const QStringList files = folder.entryList({id, id + QStringLiteral(".*")}, QDir::Files, QDir::Name);
@@ -125,7 +129,9 @@ bool cMCI_Adv::RES_Extract(QVariant& Return_Resource, qint32 RES_ID, qint32 RES_
         Return_Resource = LoadResource(RES_ID, RES_Type, name);
         return true;
     } catch (const platform::AppError& failure) {
-        if (ShowErrors) ShowFailure(QStringLiteral("The following error occured while trying to extract a file from resource:"), failure);
+        if (ShowErrors)
+            ShowFailure(QStringLiteral("The following error occured while trying to extract a file from resource:"),
+                        failure);
         return false;
     }
 }
@@ -157,12 +163,15 @@ bool cMCI_Adv::RES_Save(const QString& FileToExtractTo, qint32 RES_ID, qint32 RE
         } else if (RES_Type >= Bitmap && RES_Type <= Cursor) {
             const QPixmap picture = resource.value<QPixmap>();
             if (!picture.isNull() && !picture.save(file, "BMP")) {
-                throw platform::AppError(platform::Err::PathFileAccess, kSource, QStringLiteral("Path/File access error"));
+                throw platform::AppError(platform::Err::PathFileAccess, kSource,
+                                         QStringLiteral("Path/File access error"));
             }
         }
         return true;
     } catch (const platform::AppError& failure) {
-        if (ShowErrors) ShowFailure(QStringLiteral("The following error occured while trying to save a file from resource:"), failure);
+        if (ShowErrors)
+            ShowFailure(QStringLiteral("The following error occured while trying to save a file from resource:"),
+                        failure);
         return false;
     }
 }

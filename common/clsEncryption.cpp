@@ -45,8 +45,8 @@ QString FromBytes(const QByteArray& bytes) {
 
 // One mixing step on 1-based positions: b[i] ^= (f * b[j]) mod 256 ^ b[m].
 inline void Mix(QByteArray& b, qsizetype i, qsizetype j, qsizetype m, int f) {
-    const int value = static_cast<quint8>(b[i - 1]) ^ ((f * static_cast<quint8>(b[j - 1])) & 0xFF) ^
-                      static_cast<quint8>(b[m - 1]);
+    const int value =
+        static_cast<quint8>(b[i - 1]) ^ ((f * static_cast<quint8>(b[j - 1])) & 0xFF) ^ static_cast<quint8>(b[m - 1]);
     b[i - 1] = static_cast<char>(value);
 }
 

@@ -24,11 +24,20 @@ struct KeyRule {
 };
 
 constexpr KeyRule kRules[] = {
-    {"1-1", Rule::Letter},       {"1-3", Rule::Letter}, {"1-2", Rule::Number},       {"3-1", Rule::Number},
-    {"1-4", Rule::TwoAnswers},   {"3-2", Rule::Text},   {"3-5", Rule::Text},         {"3-3", Rule::TwoLevelText},
+    {"1-1", Rule::Letter},
+    {"1-3", Rule::Letter},
+    {"1-2", Rule::Number},
+    {"3-1", Rule::Number},
+    {"1-4", Rule::TwoAnswers},
+    {"3-2", Rule::Text},
+    {"3-5", Rule::Text},
+    {"3-3", Rule::TwoLevelText},
     {"3-4", Rule::ErrorLine},
     // The listening paper's parts may show on any screen that keeps exam answers.
-    {"4-1", Rule::ByAnswerKind}, {"4-2", Rule::ByAnswerKind}, {"4-3", Rule::ByAnswerKind}, {"4-4", Rule::ByAnswerKind},
+    {"4-1", Rule::ByAnswerKind},
+    {"4-2", Rule::ByAnswerKind},
+    {"4-3", Rule::ByAnswerKind},
+    {"4-4", Rule::ByAnswerKind},
 };
 
 // The list separator each text rule states; it takes part in no result.
@@ -152,9 +161,8 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
                                                  : TextPoints(userAnswer_, solution_);
     case Rule::TwoLevelText:
         if (Accepts(userAnswer_, solution_, kTwoLevelListSeparator)) return 2;
-        return !TrimBlanks(halfSolution_).isEmpty() && Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator)
-                   ? 1
-                   : 0;
+        return !TrimBlanks(halfSolution_).isEmpty() && Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator) ? 1
+                                                                                                                   : 0;
     case Rule::ErrorLine:
         if (TrimBlanks(solution_).isEmpty()) return 0;
         return Accepts(userAnswer_ == kNoWordTyped ? QString(kNoWordSolution) : userAnswer_, solution_,

@@ -53,23 +53,28 @@ bool HasText(const QString& detail) {
 
 QString BuildErrorReport(const QString& procedure, const QString& detail, std::exception_ptr failure) {
     const FailureValues values = ValuesOf(failure);
-    QString report = QStringList{
-        QStringLiteral("Tolvane application error"),
-        QString(27, QLatin1Char('-')),
-        QString(),
-        Label(QStringLiteral("Error date")) + platform::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-    }.join(kCrLf) + kCrLf;
+    QString report =
+        QStringList{
+            QStringLiteral("Tolvane application error"),
+            QString(27, QLatin1Char('-')),
+            QString(),
+            Label(QStringLiteral("Error date")) + platform::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+        }
+            .join(kCrLf) +
+        kCrLf;
     report += detail;
     if (HasText(detail)) {
         report += kCrLf;
     }
-    report += QStringList{
-        Label(QStringLiteral("Procedure")) + procedure,
-        Label(QStringLiteral("Error number")) + QString::number(values.number),
-        Label(QStringLiteral("Last DLL error")) + QString::number(values.lastSystemError),
-        Label(QStringLiteral("Error source")) + values.source,
-        Label(QStringLiteral("Error description")) + values.description,
-    }.join(kCrLf);
+    report +=
+        QStringList{
+            Label(QStringLiteral("Procedure")) + procedure,
+            Label(QStringLiteral("Error number")) + QString::number(values.number),
+            Label(QStringLiteral("Last DLL error")) + QString::number(values.lastSystemError),
+            Label(QStringLiteral("Error source")) + values.source,
+            Label(QStringLiteral("Error description")) + values.description,
+        }
+            .join(kCrLf);
     return report;
 }
 
@@ -83,9 +88,7 @@ void ReportError(const QString& procedure, const QString& detail) {
 
 QString LineDetail(int step) { return kCrLf + QStringLiteral("Line: ") + QString::number(step); }
 
-QString LineDetail(const std::source_location& where) {
-    return LineDetail(int(where.line()));
-}
+QString LineDetail(const std::source_location& where) { return LineDetail(int(where.line())); }
 
 QString FormDetail(const QString& formName) { return Label(QStringLiteral("Form name")) + formName; }
 

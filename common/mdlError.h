@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <exception>
-#include <utility>
 #include <source_location>
+#include <utility>
 
 // The one error reporter. A handler that catches a failure hands its procedure name and a detail text to
 // ReportError, which builds the fixed-format report of the failure being handled and shows it through the
@@ -42,8 +42,7 @@ bool Guarded(const QString& procedure, const QString& detail, Body&& body) noexc
     } catch (...) {
         try {
             ReportError(procedure, detail);
-        } catch (...) {
-        }
+        } catch (...) {}
         return false;
     }
 }
@@ -60,8 +59,7 @@ template <class Step>
 void IgnoringFailure(Step&& step) noexcept {
     try {
         step();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 } // namespace mdlError

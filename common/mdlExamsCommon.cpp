@@ -67,8 +67,8 @@ qint32 WholeSeconds(double Length) {
         return 0;
     }
     // nearbyint rounds in the default mode, to nearest with halves to even.
-    return qint32(std::nearbyint(std::clamp<double>(Length, std::numeric_limits<qint32>::min(),
-                                                    std::numeric_limits<qint32>::max())));
+    return qint32(std::nearbyint(
+        std::clamp<double>(Length, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())));
 }
 
 QString FormatRemainingTime(const QDateTime& Start, double Length) {

@@ -16,7 +16,7 @@ struct ArrowLine {
     bool solid;
 };
 constexpr ArrowLine UpArrowLines[] = {
-    {2, 9, 10, true}, {3, 8, 11, false}, {4, 7, 12, false}, {5, 7, 12, false}, {6, 6, 13, false},
+    {2, 9, 10, true},  {3, 8, 11, false}, {4, 7, 12, false}, {5, 7, 12, false}, {6, 6, 13, false},
     {7, 5, 14, false}, {8, 5, 14, false}, {9, 4, 15, false}, {10, 4, 15, true},
 };
 

@@ -70,9 +70,7 @@ void CaptionedEntry::setHighlight(bool State) {
     update();
 }
 
-QString CaptionedEntry::ShownCaption() const {
-    return caption_.value_or(QString::fromLatin1(PlaceholderCaption));
-}
+QString CaptionedEntry::ShownCaption() const { return caption_.value_or(QString::fromLatin1(PlaceholderCaption)); }
 
 void CaptionedEntry::PaintCaption(QPainter& painter, const QRect& label) const {
     painter.setFont(VerdanaFont());

@@ -7,7 +7,8 @@
 
 using ChoiceItemModel::OptionCount;
 
-ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent) : AnswerItemControl(parent), rules_(rules) {
+ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent)
+    : AnswerItemControl(parent), rules_(rules) {
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));

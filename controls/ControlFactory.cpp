@@ -28,7 +28,8 @@ bool Knows(const QString& progId) { return Registry().contains(Key(progId)); }
 QWidget* Create(const QString& progId, QWidget* parent) {
     const Creator create = Registry().value(Key(progId));
     if (!create) {
-        throw platform::AppError(platform::Err::CannotCreateObject, QString::fromLatin1(LibraryName) + QStringLiteral(".ControlFactory"),
+        throw platform::AppError(platform::Err::CannotCreateObject,
+                                 QString::fromLatin1(LibraryName) + QStringLiteral(".ControlFactory"),
                                  QStringLiteral("Invalid class string: ") + progId);
     }
     return create(parent);

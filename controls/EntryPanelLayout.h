@@ -16,7 +16,7 @@ inline constexpr int BoxGap = 12;
 
 struct Tops {
     bool translationShown;
-    int translation;  // meaningless while hidden
+    int translation; // meaningless while hidden
     int definition;
     int example;
 };

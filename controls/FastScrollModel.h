@@ -18,9 +18,9 @@ public:
     enum class Event { None, ClickBar, FillInAdditionalDetails };
 
     struct Tick {
-        int period = 0;  // the timer's period from now; 0 stops it
+        int period = 0; // the timer's period from now; 0 stops it
         Event event = Event::None;
-        bool up = false;  // the arrow of a ClickBar
+        bool up = false; // the arrow of a ClickBar
     };
 
     // A button down on the up (True) or down arrow; returns the timer's period from now.

@@ -45,9 +45,9 @@ void ItemStatusCell::ShowLayout() {
     if (!pictures_[int(ItemState::Right)].isNull()) {
         return;
     }
-    const QString procedure = QString::fromLatin1(parentWidget() ? parentWidget()->metaObject()->className()
-                                                                 : metaObject()->className()) +
-                              QStringLiteral(".UserControl_Show");
+    const QString procedure =
+        QString::fromLatin1(parentWidget() ? parentWidget()->metaObject()->className() : metaObject()->className()) +
+        QStringLiteral(".UserControl_Show");
     mdlError::Guarded(procedure, QString(), [this] {
         for (const ItemState state : {ItemState::Right, ItemState::Corrected, ItemState::Wrong}) {
             pictures_[int(state)] = LibraryPicture(PictureIds[int(state)], QString::fromLatin1(PictureType));

@@ -18,7 +18,8 @@ constexpr int NumberLeft = 3;
 constexpr int NumberWidth = 18;
 
 // One line of plain text from the label's top, cut at its edges: markup and ampersands show as typed.
-void DrawLine(QPainter& painter, const QRect& label, const QString& text, const QColor& colour, Qt::Alignment horizontal) {
+void DrawLine(QPainter& painter, const QRect& label, const QString& text, const QColor& colour,
+              Qt::Alignment horizontal) {
     if (text.isEmpty() || label.isEmpty()) {
         return;
     }
@@ -138,13 +139,15 @@ void LineList::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect().adjusted(1, 1, -1, -1), BgrColor(Palette::White));
     const QRect dirty = event->rect();
     const int first = std::max(1, (dirty.top() - LineListModel::FirstRowTop) / LineListModel::RowPitch);
-    const int last = std::min(model_.RowCount(), (dirty.bottom() - LineListModel::FirstRowTop) / LineListModel::RowPitch + 1);
+    const int last =
+        std::min(model_.RowCount(), (dirty.bottom() - LineListModel::FirstRowTop) / LineListModel::RowPitch + 1);
     for (int row = first; row <= last; ++row) {
         const LineListModel::Row shown = model_.RowAt(row);
         if (!shown.shown) {
             continue;
         }
-        DrawLine(painter, LineRect(row), shown.text, BgrColor(shown.orange ? Palette::Orange : Palette::Navy), Qt::AlignLeft);
+        DrawLine(painter, LineRect(row), shown.text, BgrColor(shown.orange ? Palette::Orange : Palette::Navy),
+                 Qt::AlignLeft);
         if (shown.numberShown) {
             DrawLine(painter, NumberRect(row), QString::number(shown.line), BgrColor(Palette::Navy), Qt::AlignRight);
         }

@@ -61,9 +61,9 @@ public:
 
 protected:
     struct Geometry {
-        int textLeft;      // left of a row's text
-        int setUpInset;    // the text is the width less this after laying out the rows
-        int resizeInset;   // ... and less this after a resize
+        int textLeft;    // left of a row's text
+        int setUpInset;  // the text is the width less this after laying out the rows
+        int resizeInset; // ... and less this after a resize
     };
 
     LineList(QWidget* parent, const QString& source, Geometry geometry);

@@ -26,7 +26,7 @@ public:
 
     struct Row {
         bool shown = false;
-        int line = 0;  // the line the row shows; meaningless when not shown
+        int line = 0; // the line the row shows; meaningless when not shown
         QString text;
         bool numberShown = false;
         bool orange = false;
@@ -95,7 +95,7 @@ private:
     QString source_;
     QVariant lines_;
     bool isList_ = false;
-    QStringList texts_;  // the list's lines, or the single text when it is not empty
+    QStringList texts_; // the list's lines, or the single text when it is not empty
     short noLines_ = DefaultRows;
     short top_ = 1;
     int first_ = 1;

@@ -56,7 +56,7 @@ public:
     };
 
     struct Row {
-        int entry = 0;  // index in the list of the entry the row shows
+        int entry = 0; // index in the list of the entry the row shows
         int top = 0;
         bool captionShown = false;
         bool arrowShown = false;
@@ -69,12 +69,12 @@ public:
     };
 
     struct RowClick {
-        int LocalIndex = 0;  // the entry's index in the list, whether or not the panel has scrolled
+        int LocalIndex = 0; // the entry's index in the list, whether or not the panel has scrolled
         QString Button;
         bool Active = false;
         double posLeft = 0;
-        int posTop = 0;       // pixels; the top of the clicked row within the panel plus one
-        int graceSlot = -1;   // the grace timer to (re)start, -1 for none
+        int posTop = 0;     // pixels; the top of the clicked row within the panel plus one
+        int graceSlot = -1; // the grace timer to (re)start, -1 for none
     };
 
     enum class Hover { Unchanged, Highlighted, ChildClosed };

@@ -27,9 +27,7 @@ void PageWindowModel::setNumberOfPages(short NumberOfPages) {
     Clean();
 }
 
-bool PageWindowModel::HoldsPage(Side side) {
-    return numbers_[side] >= LowestPage && numbers_[side] <= NumberOfPages();
-}
+bool PageWindowModel::HoldsPage(Side side) { return numbers_[side] >= LowestPage && numbers_[side] <= NumberOfPages(); }
 
 void PageWindowModel::Show() {
     numbers_ = {LowestPage, LowestPage + 1};

@@ -32,19 +32,17 @@ QRect PixelRect(const QRect& twips) {
 } // namespace
 
 QRect ProgressStepTwips(int k, int widthTwips) {
-    const int step = int(std::nearbyint(widthTwips / 100.0));  // halves to the even neighbour
+    const int step = int(std::nearbyint(widthTwips / 100.0)); // halves to the even neighbour
     return QRect(15 + k * step, 15, step, 160 - 15);
 }
 
-ProgressBar::ProgressBar(QWidget* parent) : ControlBase(parent) {
-    FixSizeTwips(QSize(BarWidth, BarHeight));
-}
+ProgressBar::ProgressBar(QWidget* parent) : ControlBase(parent) { FixSizeTwips(QSize(BarWidth, BarHeight)); }
 
 void ProgressBar::PaintBar(short Old_Value, short Value) {
     x = Old_Value;
     y = Value;
     for (int k = Old_Value; k <= Value - 1 && k < Steps; ++k) {
-        if (k >= 0) {  // steps left of the surface show nothing
+        if (k >= 0) { // steps left of the surface show nothing
             painted_.set(std::size_t(k));
         }
     }
@@ -53,8 +51,8 @@ void ProgressBar::PaintBar(short Old_Value, short Value) {
 
 void ProgressBar::ShowLayout() {
     const QWidget* container = parentWidget();
-    background_ = container ? container->palette().color(container->backgroundRole())
-                            : palette().color(backgroundRole());
+    background_ =
+        container ? container->palette().color(container->backgroundRole()) : palette().color(backgroundRole());
     update();
 }
 

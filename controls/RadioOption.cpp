@@ -54,9 +54,7 @@ void RadioOption::ShowLayout() {
     ResizeWidth();
 }
 
-QRect RadioOption::CaptionLabel() const {
-    return QRect(look_.captionTopLeft, QSize(captionWidth_, CaptionHeight));
-}
+QRect RadioOption::CaptionLabel() const { return QRect(look_.captionTopLeft, QSize(captionWidth_, CaptionHeight)); }
 
 void RadioOption::Clicked(QPoint pressPos, QPoint) {
     if (lockState_) {

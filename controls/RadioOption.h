@@ -39,8 +39,8 @@ protected:
         int height;
         long backColour;
         QPoint captionTopLeft;
-        int widthBeyondCaption;     // control width = caption label width + this
-        bool lockedRepaintsAtOnce;  // otherwise the dot follows Locked at the next Clean or show
+        int widthBeyondCaption;    // control width = caption label width + this
+        bool lockedRepaintsAtOnce; // otherwise the dot follows Locked at the next Clean or show
     };
 
     RadioOption(const Look& look, QWidget* parent);

@@ -16,7 +16,7 @@ public:
     enum class Look { Inactive, Active, Hover };
 
     struct Tick {
-        int interval = 0;  // the timer's interval from now; 0 stops it
+        int interval = 0; // the timer's interval from now; 0 stops it
         bool click = false;
         bool up = false;
     };

@@ -44,8 +44,12 @@ constexpr int MakerLogo = 1;
 
 QStringList ButtonCaptions() {
     const QString product = QString::fromLatin1(Product);
-    return {product.right(4).toUpper(),     QStringLiteral("Practice"),   QStringLiteral("Papers 1-5"),
-            QStringLiteral("Exam"),         QStringLiteral("Dictionary"), QStringLiteral("Puzzles & Games"),
+    return {product.right(4).toUpper(),
+            QStringLiteral("Practice"),
+            QStringLiteral("Papers 1-5"),
+            QStringLiteral("Exam"),
+            QStringLiteral("Dictionary"),
+            QStringLiteral("Puzzles & Games"),
             QString()};
 }
 
@@ -374,7 +378,8 @@ const std::vector<int>& TolvaneMenu::PaintOrder() {
             ids.push_back(BackOf0 + i);
             ids.push_back(CaptionOf0 + i);
         }
-        ids.insert(ids.end(), {TitleLabel, ProductName, LogoPicture, ExitNormal, ExitOver, MinimizeNormal, MinimizeOver});
+        ids.insert(ids.end(),
+                   {TitleLabel, ProductName, LogoPicture, ExitNormal, ExitOver, MinimizeNormal, MinimizeOver});
         return ids;
     }();
     return order;

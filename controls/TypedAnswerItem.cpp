@@ -165,9 +165,7 @@ void TypedAnswerItem::SelectBoxText() {
     line->setSelection(0, int(line->text().size()));
 }
 
-bool TypedAnswerItem::RightPictureShows() const {
-    return !cell_->isHidden() && cell_->Picture() == ItemState::Right;
-}
+bool TypedAnswerItem::RightPictureShows() const { return !cell_->isHidden() && cell_->Picture() == ItemState::Right; }
 
 QString TypedAnswerItem::RevealedText() const {
     if (const auto* line = qobject_cast<const QLineEdit*>(answerBox_)) return SolutionToFit(line, solution_);

@@ -13,7 +13,8 @@ const ControlRegistration<UCDico> UCDicoRegistration("UCDico");
 
 constexpr ItemCheckCycle::Rules Rules{.LockedOnceRight = false, .WhiteWhenSolved = true};
 
-constexpr TypedAnswerItem::RowPlaces DicoPlaces{.promptBack = QRect(30, 1, 286, 22), .prompt = QRect(32, 3, 283, 19),
+constexpr TypedAnswerItem::RowPlaces DicoPlaces{.promptBack = QRect(30, 1, 286, 22),
+                                                .prompt = QRect(32, 3, 283, 19),
                                                 .answerBack = QRect(317, 1, 286, 22),
                                                 .answerBox = QRect(319, 3, 282, 19)};
 

@@ -1,9 +1,9 @@
 #include "controls/Uc2ndHeader.h"
 
+#include "controls/CellLook.h"
 #include "controls/ControlFactory.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
-#include "controls/CellLook.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
@@ -78,10 +78,10 @@ int Uc2ndHeader::PartAt(QPoint pos) const {
             return button;
         }
     }
-    return HitTest(pos,
-                   {std::pair{OnStrip, StripArea}, std::pair{OnMiddleText, MiddleTextArea},
-                    std::pair{OnLeftText, LeftTextArea}},
-                   OnSurface);
+    return HitTest(
+        pos,
+        {std::pair{OnStrip, StripArea}, std::pair{OnMiddleText, MiddleTextArea}, std::pair{OnLeftText, LeftTextArea}},
+        OnSurface);
 }
 
 void Uc2ndHeader::mouseMoveEvent(QMouseEvent* event) {

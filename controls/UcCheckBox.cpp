@@ -21,9 +21,7 @@ constexpr int CaptionHeight = 16;
 
 } // namespace
 
-UcCheckBox::UcCheckBox(QWidget* parent) : ControlBase(parent) {
-    FixHeight(BoxHeight);
-}
+UcCheckBox::UcCheckBox(QWidget* parent) : ControlBase(parent) { FixHeight(BoxHeight); }
 
 void UcCheckBox::setValue(short Value) {
     value_ = Value;

@@ -52,7 +52,8 @@ QLabel* NewLabel(QWidget* parent, long colour, const QRect& place) {
 UcErrorCorrection::UcErrorCorrection(QWidget* parent)
     : TypedAnswerItem(QSize(688, 24), QRect(660, 1, 27, 22), 0, CheckRules, parent),
       lblPresent_(NewLabel(this, Palette::Navy, QRect(2, 3, 550, 19))),
-      lblHighLight_(NewLabel(this, MarkRed, QRect(2, 3, 0, 19))), txtSolution_(NewAnswerLine(this)),
+      lblHighLight_(NewLabel(this, MarkRed, QRect(2, 3, 0, 19))),
+      txtSolution_(NewAnswerLine(this)),
       pctHider_(new QWidget(this)) {
     lblPresent_->setObjectName(QStringLiteral("lblPresent"));
     lblHighLight_->setObjectName(QStringLiteral("lblHighLight"));
@@ -157,7 +158,7 @@ void UcErrorCorrection::check(Button button) {
         SolutionShown();
     } else {
         TypedAnswerItem::check(button == Button::ShowSolution ? ItemCheckCycle::Mode::Reveal
-                                                               : ItemCheckCycle::Mode::Check);
+                                                              : ItemCheckCycle::Mode::Check);
     }
     if (alive && examMode_) setAnswerColour(Palette::Navy);
 }

@@ -123,14 +123,15 @@ UcFeldObenc::Element UcFeldObenc::ElementAt(QPoint pos) const {
             return {Element::Type, row};
         }
     }
-    return HitTest(pos,
-                   {std::pair{Element{Element::Play}, PlayRect()}, std::pair{Element{Element::Speaker}, SpeakerRect()},
-                    std::pair{Element{Element::Up}, ArrowRect(true)}, std::pair{Element{Element::Down}, ArrowRect(false)},
-                    std::pair{Element{Element::TitleCell}, TitleCell}, std::pair{Element{Element::SoundCell}, SoundCell},
-                    std::pair{Element{Element::RightTitleCell}, RightTitleCell},
-                    std::pair{Element{Element::WordColumn}, WordColumn}, std::pair{Element{Element::TypeColumn}, TypeColumn},
-                    std::pair{Element{Element::ArrowColumn}, ArrowColumn}},
-                   Element{Element::Surface});
+    return HitTest(
+        pos,
+        {std::pair{Element{Element::Play}, PlayRect()}, std::pair{Element{Element::Speaker}, SpeakerRect()},
+         std::pair{Element{Element::Up}, ArrowRect(true)}, std::pair{Element{Element::Down}, ArrowRect(false)},
+         std::pair{Element{Element::TitleCell}, TitleCell}, std::pair{Element{Element::SoundCell}, SoundCell},
+         std::pair{Element{Element::RightTitleCell}, RightTitleCell},
+         std::pair{Element{Element::WordColumn}, WordColumn}, std::pair{Element{Element::TypeColumn}, TypeColumn},
+         std::pair{Element{Element::ArrowColumn}, ArrowColumn}},
+        Element{Element::Surface});
 }
 
 void UcFeldObenc::PointerOn(Element element) {

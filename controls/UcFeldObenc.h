@@ -85,8 +85,22 @@ protected:
 
 private:
     struct Element {
-        enum Kind { Surface, Title, TitleCell, SoundCell, RightTitleCell, WordColumn, TypeColumn, ArrowColumn,
-                    Word, Type, Play, Speaker, Up, Down };
+        enum Kind {
+            Surface,
+            Title,
+            TitleCell,
+            SoundCell,
+            RightTitleCell,
+            WordColumn,
+            TypeColumn,
+            ArrowColumn,
+            Word,
+            Type,
+            Play,
+            Speaker,
+            Up,
+            Down
+        };
         Kind kind = Surface;
         int row = -1;
         bool operator==(const Element&) const = default;

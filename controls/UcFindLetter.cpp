@@ -15,14 +15,16 @@ const ControlRegistration<UcFindLetter> UcFindLetterRegistration("UcFindLetter")
 
 constexpr ItemCheckCycle::Rules FindLetterRules{};
 
-constexpr TypedAnswerItem::RowPlaces FindLetterPlaces{
-    .promptBack = QRect(30, 1, 233, 22), .prompt = QRect(33, 3, 227, 19), .answerBack = QRect(264, 1, 116, 22),
-    .answerBox = QRect(267, 3, 111, 19)};
+constexpr TypedAnswerItem::RowPlaces FindLetterPlaces{.promptBack = QRect(30, 1, 233, 22),
+                                                      .prompt = QRect(33, 3, 227, 19),
+                                                      .answerBack = QRect(264, 1, 116, 22),
+                                                      .answerBox = QRect(267, 3, 111, 19)};
 
 } // namespace
 
 UcFindLetter::UcFindLetter(QWidget* parent)
-    : TypedAnswerItem(QSize(409, 24), QRect(381, 1, 27, 22), 0, FindLetterRules, parent), txtSolution_(AdoptAnswerLine(this)) {
+    : TypedAnswerItem(QSize(409, 24), QRect(381, 1, 27, 22), 0, FindLetterRules, parent),
+      txtSolution_(AdoptAnswerLine(this)) {
     txtSolution_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 

@@ -88,7 +88,9 @@ QString UcGanzesc::Wort(short Index) {
 
 void UcGanzesc::setWort(short Index, const QString& Wort) { wordList_->setWort(Index, Wort); }
 QString UcGanzesc::Eigenschaft(short Index) const { return wordList_->Eigenschaft(Index); }
-void UcGanzesc::setEigenschaft(short Index, const QString& Eigenschaft) { wordList_->setEigenschaft(Index, Eigenschaft); }
+void UcGanzesc::setEigenschaft(short Index, const QString& Eigenschaft) {
+    wordList_->setEigenschaft(Index, Eigenschaft);
+}
 QString UcGanzesc::TitelObenLinks() const { return wordList_->TitelObenLinks(); }
 void UcGanzesc::setTitelObenLinks(const QString& TitelObenLinks) { wordList_->setTitelObenLinks(TitelObenLinks); }
 

@@ -42,8 +42,11 @@ QLineEdit* UcNationalities::NewColumnBox(QWidget* frame) {
 }
 
 UcNationalities::UcNationalities(QWidget* parent)
-    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, NationalityRules, parent), frame3_(new QWidget(this)),
-      txtSolution2_(NewColumnBox(frame3_)), frame2_(new QWidget(this)), txtSolution_(NewColumnBox(frame2_)) {
+    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, NationalityRules, parent),
+      frame3_(new QWidget(this)),
+      txtSolution2_(NewColumnBox(frame3_)),
+      frame2_(new QWidget(this)),
+      txtSolution_(NewColumnBox(frame2_)) {
     frame3_->setObjectName(QStringLiteral("frame3"));
     frame2_->setObjectName(QStringLiteral("frame2"));
     AdoptAnswerBox(txtSolution2_);

@@ -101,10 +101,11 @@ void UcPageControl::ShowLayout() {
 
 UcPageControl::Part UcPageControl::PartAt(QPoint pos) const {
     return HitTest(pos,
-                   {std::pair{Part::LeftBox, NumberArea(Side::Left)}, std::pair{Part::RightBox, NumberArea(Side::Right)},
-                    std::pair{Part::LeftBox, BoxArea(Side::Left)}, std::pair{Part::RightBox, BoxArea(Side::Right)},
-                    std::pair{Part::LeftArrow, ArrowArea(Side::Left)}, std::pair{Part::RightArrow, ArrowArea(Side::Right)},
-                    std::pair{Part::Frame, FrameArea(Side::Left)}, std::pair{Part::Frame, FrameArea(Side::Right)}},
+                   {std::pair{Part::LeftBox, NumberArea(Side::Left)},
+                    std::pair{Part::RightBox, NumberArea(Side::Right)}, std::pair{Part::LeftBox, BoxArea(Side::Left)},
+                    std::pair{Part::RightBox, BoxArea(Side::Right)}, std::pair{Part::LeftArrow, ArrowArea(Side::Left)},
+                    std::pair{Part::RightArrow, ArrowArea(Side::Right)}, std::pair{Part::Frame, FrameArea(Side::Left)},
+                    std::pair{Part::Frame, FrameArea(Side::Right)}},
                    Part::Background);
 }
 

@@ -35,8 +35,7 @@ constexpr int SentenceExamAnswerExtra = 28;
 } // namespace
 
 UcPastLong::UcPastLong(QWidget* parent)
-    : TypedAnswerItem(QSize(632, 40), QRect(604, 1, 27, 38), 0, Rules, parent),
-      txtSolution_(new QPlainTextEdit(this)) {
+    : TypedAnswerItem(QSize(632, 40), QRect(604, 1, 27, 38), 0, Rules, parent), txtSolution_(new QPlainTextEdit(this)) {
     txtSolution_->setFrameShape(QFrame::NoFrame);
     txtSolution_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtSolution_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,7 +69,8 @@ void UcPastLong::SetSol() {
 
 void UcPastLong::ShowLayout() {
     const int extra = isInExamMode_ ? SentenceExamAnswerExtra : 0;
-    ShowRow({.promptBack = QRect(30, 1, 402, 38), .prompt = QRect(32, 3, 400, 35),
+    ShowRow({.promptBack = QRect(30, 1, 402, 38),
+             .prompt = QRect(32, 3, 400, 35),
              .answerBack = SentenceAnswerBack.adjusted(0, 0, extra, 0),
              .answerBox = SentenceAnswerBox.adjusted(0, 0, extra, 0)});
     Cell()->setHidden(isInExamMode_);
@@ -106,7 +106,8 @@ QString UcPastLong::RevealedText() const {
 
 QString UcPastLong::PutBackText() const {
     if (Solution() == kNoWordSolution) return QString();
-    return FormatSolutionToFit(Solution(), kCommaSeparator, [this](const QString& Text) { return BoxShowsWhole(Text); });
+    return FormatSolutionToFit(Solution(), kCommaSeparator,
+                               [this](const QString& Text) { return BoxShowsWhole(Text); });
 }
 
 bool UcPastLong::BoxShowsWhole(const QString& Text) const {

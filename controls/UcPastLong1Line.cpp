@@ -25,7 +25,8 @@ constexpr int ExamAnswerBackWidth = 133;
 } // namespace
 
 UcPastLong1Line::UcPastLong1Line(QWidget* parent)
-    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, PastLongRules, parent), txtSolution_(AdoptAnswerLine(this)) {
+    : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, PastLongRules, parent),
+      txtSolution_(AdoptAnswerLine(this)) {
     // Text reaches the box only as typed keys, one character at a time.
     txtSolution_->setContextMenuPolicy(Qt::NoContextMenu);
     txtSolution_->setAcceptDrops(false);
@@ -69,7 +70,8 @@ void UcPastLong1Line::SetSol() {
 
 void UcPastLong1Line::ShowLayout() {
     setStatusCovered(false);
-    ShowRow({.promptBack = QRect(30, 1, 469, 22), .prompt = QRect(32, 3, 467, 19),
+    ShowRow({.promptBack = QRect(30, 1, 469, 22),
+             .prompt = QRect(32, 3, 467, 19),
              .answerBack = QRect(500, 1, isInExamMode_ ? ExamAnswerBackWidth : AnswerBackWidth, 22),
              .answerBox = QRect(502, 3, 103, 19)});
 }

@@ -7,5 +7,4 @@ namespace {
 const ControlRegistration<UcRadioSmall> UcRadioSmallRegistration("UcRadioSmall");
 } // namespace
 
-UcRadioSmall::UcRadioSmall(QWidget* parent)
-    : RadioOption(Look{22, Palette::White, QPoint(20, 2), 22, true}, parent) {}
+UcRadioSmall::UcRadioSmall(QWidget* parent) : RadioOption(Look{22, Palette::White, QPoint(20, 2), 22, true}, parent) {}

@@ -52,9 +52,7 @@ QRect UcScrollbar::ArrowRect(bool up) const {
     return QRect(QPoint(1, top), ArrowHeadSize);
 }
 
-QRect UcScrollbar::TrackRect() const {
-    return QRect(1, 1, BarWidth - 2, std::max(0, height() - ArrowsHeight - 1));
-}
+QRect UcScrollbar::TrackRect() const { return QRect(1, 1, BarWidth - 2, std::max(0, height() - ArrowsHeight - 1)); }
 
 void UcScrollbar::ShowLayout() {
     model_.Arrange();
@@ -72,8 +70,9 @@ void UcScrollbar::resizeEvent(QResizeEvent* event) {
 }
 
 UcScrollbar::Part UcScrollbar::PartAt(QPoint pos) const {
-    return HitTest(pos, {std::pair{Part::Down, ArrowRect(false)}, std::pair{Part::Up, ArrowRect(true)},
-                         std::pair{Part::Track, TrackRect()}},
+    return HitTest(pos,
+                   {std::pair{Part::Down, ArrowRect(false)}, std::pair{Part::Up, ArrowRect(true)},
+                    std::pair{Part::Track, TrackRect()}},
                    Part::Background);
 }
 

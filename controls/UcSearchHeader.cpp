@@ -41,7 +41,9 @@ QRect ButtonCaption(int button) { return QRect(605 + 49 * button, 1, 46, 16); }
 // row (first and last column of each run).
 using Run = std::pair<int, int>;
 const std::array<std::vector<Run>, 19> GlyphRows = {{
-    {}, {}, {},
+    {},
+    {},
+    {},
     {{9, 11}},
     {{7, 8}, {12, 13}},
     {{7, 7}, {13, 13}},
@@ -55,7 +57,9 @@ const std::array<std::vector<Run>, 19> GlyphRows = {{
     {{3, 5}},
     {{2, 4}},
     {{3, 3}},
-    {}, {}, {},
+    {},
+    {},
+    {},
 }};
 
 QPixmap MagnifierPicture(bool PointerOver) {

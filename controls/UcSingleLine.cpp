@@ -23,7 +23,8 @@ constexpr TypedAnswerItem::RowPlaces SingleLinePlaces{.promptBack = QRect(30, 1,
 } // namespace
 
 UcSingleLine::UcSingleLine(QWidget* parent)
-    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, SingleLineRules, parent), frame1_(new QWidget(this)),
+    : TypedAnswerItem(QSize(632, 24), QRect(604, 1, 27, 22), 0, SingleLineRules, parent),
+      frame1_(new QWidget(this)),
       txtPresent_(AdoptAnswerLine(frame1_)) {
     frame1_->setObjectName(QStringLiteral("frame1"));
 }

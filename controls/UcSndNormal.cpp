@@ -24,7 +24,8 @@ constexpr TypedAnswerItem::RowPlaces SoundPlaces{.answerBack = QRect(30, 1, 350,
 } // namespace
 
 UcSndNormal::UcSndNormal(QWidget* parent)
-    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, SoundRules, parent), txtSolution_(AdoptAnswerLine(this)) {
+    : TypedAnswerItem(QSize(431, 24), QRect(403, 1, 27, 22), 0, SoundRules, parent),
+      txtSolution_(AdoptAnswerLine(this)) {
     // The box reports the pointer passing over it, which puts the play button to rest.
     txtSolution_->setMouseTracking(true);
 }
@@ -45,9 +46,8 @@ void UcSndNormal::setPlayHover(bool Hover) {
 
 void UcSndNormal::ShowLayout() {
     if (playPictures_[0].isNull()) {
-        mdlError::Guarded(QStringLiteral("UcSndNormal.UserControl_Show"), QString(), [this] {
-            playPictures_ = PlayButtonPictures();
-        });
+        mdlError::Guarded(QStringLiteral("UcSndNormal.UserControl_Show"), QString(),
+                          [this] { playPictures_ = PlayButtonPictures(); });
     }
     ShowRow(SoundPlaces);
 }

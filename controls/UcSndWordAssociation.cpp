@@ -36,9 +36,8 @@ void UcSndWordAssociation::setPlayHover(bool Hover) {
 void UcSndWordAssociation::ShowLayout() {
     WordAssociationItem::ShowLayout();
     if (playPictures_[0].isNull()) {
-        mdlError::Guarded(QStringLiteral("UcSndWordAssociation.UserControl_Show"), QString(), [this] {
-            playPictures_ = PlayButtonPictures();
-        });
+        mdlError::Guarded(QStringLiteral("UcSndWordAssociation.UserControl_Show"), QString(),
+                          [this] { playPictures_ = PlayButtonPictures(); });
     }
     playHover_ = false;
 }

@@ -2,8 +2,8 @@
 
 #include "controls/ControlFactory.h"
 #include "controls/LabelText.h"
-#include "controls/WindowPictures.h"
 #include "controls/Palette.h"
+#include "controls/WindowPictures.h"
 #include "platform/Colour.h"
 
 #include <QMouseEvent>
@@ -20,9 +20,7 @@ constexpr int PictureSize = 12;
 
 } // namespace
 
-UcStdHeader::UcStdHeader(QWidget* parent) : ControlBase(parent) {
-    FixHeight(BarHeight);
-}
+UcStdHeader::UcStdHeader(QWidget* parent) : ControlBase(parent) { FixHeight(BarHeight); }
 
 void UcStdHeader::setCaption(const QString& Caption) {
     caption_ = Caption;

@@ -16,9 +16,7 @@ const ControlRegistration<UcTextField> UcTextFieldRegistration("UcTextField");
 
 } // namespace
 
-UcTextField::UcTextField(QWidget* parent) : CaptionedEntry(41, parent) {
-    txtText_->installEventFilter(this);
-}
+UcTextField::UcTextField(QWidget* parent) : CaptionedEntry(41, parent) { txtText_->installEventFilter(this); }
 
 void UcTextField::ShowLayout() {
     const int w = width();

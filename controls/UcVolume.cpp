@@ -34,8 +34,7 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-UcVolume::UcVolume(QWidget* parent)
-    : ControlBase(parent), source_([] { return std::make_shared<cMCI_Adv>(); }) {
+UcVolume::UcVolume(QWidget* parent) : ControlBase(parent), source_([] { return std::make_shared<cMCI_Adv>(); }) {
     FixSize(model::ControlSize);
 }
 

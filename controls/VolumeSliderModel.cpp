@@ -16,8 +16,8 @@ constexpr int KnobHeightTwips = KnobHeight * Tpp;
 
 // nearbyint rounds in the default mode, to nearest with halves to even.
 int Round(double value) {
-    return int(std::nearbyint(
-        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    return int(
+        std::nearbyint(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 } // namespace

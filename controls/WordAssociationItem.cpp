@@ -150,8 +150,8 @@ void WordAssociationItem::Close(UcLetter* box) {
 
 void WordAssociationItem::check(ItemCheckCycle::Mode mode) {
     using ItemCheckCycle::Outcome;
-    const ItemCheckCycle::Step step = ItemCheckCycle::Next(CheckRules, state_, false, mode,
-                                                           [this] { return LetterBoxWord::IsRight(Boxes(), solution_); });
+    const ItemCheckCycle::Step step = ItemCheckCycle::Next(
+        CheckRules, state_, false, mode, [this] { return LetterBoxWord::IsRight(Boxes(), solution_); });
     if (step.What == Outcome::Nothing || step.What == Outcome::PutBack) {
         return;
     }

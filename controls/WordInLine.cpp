@@ -5,9 +5,7 @@ namespace WordInLine {
 namespace {
 
 // A character that goes on a word rather than ending it.
-bool ContinuesWord(QChar c) {
-    return c.isLetterOrNumber() || c == u'\'' || c == u'\u2019' || c == u'-';
-}
+bool ContinuesWord(QChar c) { return c.isLetterOrNumber() || c == u'\'' || c == u'\u2019' || c == u'-'; }
 
 // Whether the word that starts at From of Line ends at From + Length.
 bool EndsThere(const QString& Line, qsizetype From, qsizetype Length) {

@@ -76,9 +76,7 @@ void WordListModel::SelectFirstRow() {
     highlighted_[0] = true;
 }
 
-void WordListModel::setActive(bool up, bool Active) {
-    arrow(up) = {Active, Active ? Look::Normal : Look::Disabled};
-}
+void WordListModel::setActive(bool up, bool Active) { arrow(up) = {Active, Active ? Look::Normal : Look::Disabled}; }
 
 void WordListModel::PointerOnArrow(bool up) {
     if (!ArrowDisabled(up)) {

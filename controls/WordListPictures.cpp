@@ -27,7 +27,8 @@ void Outlined(QPainter& painter, const QPolygon& shape, long fill) {
 QImage PlayPicture(bool hover) {
     QImage picture = Blank();
     QPainter painter(&picture);
-    Outlined(painter, QPolygon({QPoint(7, 5), QPoint(15, 11), QPoint(7, 17)}), hover ? Palette::Orange : Palette::White);
+    Outlined(painter, QPolygon({QPoint(7, 5), QPoint(15, 11), QPoint(7, 17)}),
+             hover ? Palette::Orange : Palette::White);
     return picture;
 }
 

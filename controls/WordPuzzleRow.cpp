@@ -34,7 +34,8 @@ WordPuzzleRow::WordPuzzleRow(const Layout& layout, QWidget* parent)
     FixSize(layout.size);
     setAcceptDrops(true);
     cell_->move(layout.statusCell.topLeft());
-    connect(cell_, &ItemStatusCell::PictureClicked, this, [this] { ShowResult(ItemCheckCycle::Mode::Reveal, RevealIndex, false); });
+    connect(cell_, &ItemStatusCell::PictureClicked, this,
+            [this] { ShowResult(ItemCheckCycle::Mode::Reveal, RevealIndex, false); });
 }
 
 void WordPuzzleRow::setNumber(short Number) {
@@ -70,11 +71,11 @@ void WordPuzzleRow::ShowLayout() {
     cell_->setWhiteBack(false);
     slotFilled_ = false;
     if (openJoint_.isNull()) {
-        mdlError::Guarded(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".UserControl_Show"),
-                          QString(), [this] {
-                              openJoint_ = LibraryPicture(layout_.openJointPicture, QString::fromLatin1(JointPictureType));
-                              closedJoint_ = LibraryPicture(layout_.closedJointPicture, QString::fromLatin1(JointPictureType));
-                          });
+        mdlError::Guarded(
+            QString::fromLatin1(metaObject()->className()) + QStringLiteral(".UserControl_Show"), QString(), [this] {
+                openJoint_ = LibraryPicture(layout_.openJointPicture, QString::fromLatin1(JointPictureType));
+                closedJoint_ = LibraryPicture(layout_.closedJointPicture, QString::fromLatin1(JointPictureType));
+            });
     }
     update();
 }

@@ -47,9 +47,8 @@ void WordPuzzleSolution::setSolution(const QString& Solution) {
 
 void WordPuzzleSolution::ShowLayout() {
     if (tab_.isNull()) {
-        mdlError::Guarded(QStringLiteral("WordPuzzleSolution.UserControl_Show"), QString(), [this] {
-            tab_ = LibraryPicture(TabPicture, QString::fromLatin1(TabPictureType));
-        });
+        mdlError::Guarded(QStringLiteral("WordPuzzleSolution.UserControl_Show"), QString(),
+                          [this] { tab_ = LibraryPicture(TabPicture, QString::fromLatin1(TabPictureType)); });
     }
     update();
 }

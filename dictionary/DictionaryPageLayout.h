@@ -19,9 +19,9 @@ struct Entry {
     QString Word;
     QString Definition;
     QString Example;
-    QString Translation;  // "" prints no translation block (the English-only dictionary)
-    QString Heading;      // the heading over the translation
-    bool Greek = false;   // the translation is printed as Greek
+    QString Translation; // "" prints no translation block (the English-only dictionary)
+    QString Heading;     // the heading over the translation
+    bool Greek = false;  // the translation is printed as Greek
 };
 
 // Prints Entry; returns the number of pages printed.

@@ -58,8 +58,10 @@ DictionaryWordList::DictionaryWordList(platform::Database& Db, QString Translati
 
 DictionaryWordList::DictionaryWordList(platform::Database& Db, QString TranslationColumn,
                                        std::optional<DictionarySearch::Filter> Filter, Limits Limits)
-    : db_(&Db), translation_(TranslationColumn.isEmpty() ? QStringLiteral("NULL") : std::move(TranslationColumn)),
-      filter_(std::move(Filter)), limits_(Limits) {}
+    : db_(&Db),
+      translation_(TranslationColumn.isEmpty() ? QStringLiteral("NULL") : std::move(TranslationColumn)),
+      filter_(std::move(Filter)),
+      limits_(Limits) {}
 
 auto DictionaryWordList::From(const Entry* At, long Count) -> std::vector<Entry> {
     std::vector<Entry> rows;

@@ -46,7 +46,7 @@ struct Document {
     const mdlPrint::PrintWordList* Words = nullptr;
     int MaxPages = 1;
     mdlPrint::PageMargins Margins;
-    QString Language;  // the dictionary language; "GREEK" prints the reverse side as Greek
+    QString Language; // the dictionary language; "GREEK" prints the reverse side as Greek
 };
 
 // Each prints its side on Printer and returns the number of pages printed.

@@ -63,8 +63,10 @@ void FitPair(int& first, int& second, double extent, const Across& names, QStrin
 
 QPageSize PageSizeOf(int paperSize, QStringList& notes) {
     switch (paperSize) {
-    case kPaperA4: return QPageSize(QPageSize::A4);
-    case kPaperUSLetter: return QPageSize(QPageSize::Letter);
+    case kPaperA4:
+        return QPageSize(QPageSize::A4);
+    case kPaperUSLetter:
+        return QPageSize(QPageSize::Letter);
     default:
         notes << QStringLiteral("The paper size %1 is not known; A4 is used instead.").arg(paperSize);
         return QPageSize(QPageSize::A4);
@@ -122,8 +124,7 @@ private:
 FittedMargins FitMarginsToPaper(const PageMargins& Stored, const QSizeF& PrintableMm) {
     FittedMargins fitted{Stored, {}};
     FitPair(fitted.Margins.Left, fitted.Margins.Right, PrintableMm.width(), {"left", "right", "width"}, fitted.Notes);
-    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), {"top", "bottom", "height"},
-            fitted.Notes);
+    FitPair(fitted.Margins.Top, fitted.Margins.Bottom, PrintableMm.height(), {"top", "bottom", "height"}, fitted.Notes);
     return fitted;
 }
 
@@ -131,8 +132,8 @@ QString PdfFolder() { return QStandardPaths::writableLocation(QStandardPaths::Do
 
 struct PrintJob::Impl {
     QStringList notes;
-    std::optional<PrintOutcome> outcome;  // set once the job failed to open or has ended
-    QString printerName;                  // the printer, or "" when the document goes to PDF
+    std::optional<PrintOutcome> outcome; // set once the job failed to open or has ended
+    QString printerName;                 // the printer, or "" when the document goes to PDF
     QString pdfPath;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QSaveFile> pdfFile;
@@ -206,8 +207,8 @@ struct PrintJob::Impl {
     // that size. Otherwise no part of the file stays behind.
     bool SavePdf(bool painted) {
         const qint64 size = pdfOutput->Given();
-        const bool written = painted && pdfOutput->TookAll() && pdfFile->flush() &&
-                             ::fsync(pdfFile->handle()) == 0 && pdfFile->size() == size;
+        const bool written = painted && pdfOutput->TookAll() && pdfFile->flush() && ::fsync(pdfFile->handle()) == 0 &&
+                             pdfFile->size() == size;
         if (!written) pdfFile->cancelWriting();
         if (!pdfFile->commit()) return false;
         if (QFileInfo(pdfPath).size() == size) return true;
@@ -220,9 +221,10 @@ struct PrintJob::Impl {
         PrintOutcome done;
         if (!printerName.isEmpty()) {
             done.Printed = painted && printer->printerState() != QPrinter::Error;
-            done.Message = done.Printed ? QString()
-                                        : kNotPrinted.arg(QStringLiteral("the printer \"%1\" reported an error.")
-                                                              .arg(printerName));
+            done.Message =
+                done.Printed
+                    ? QString()
+                    : kNotPrinted.arg(QStringLiteral("the printer \"%1\" reported an error.").arg(printerName));
         } else {
             done.Printed = SavePdf(painted);
             done.Message =

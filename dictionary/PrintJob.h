@@ -39,9 +39,9 @@ struct FittedMargins {
 FittedMargins FitMarginsToPaper(const PageMargins& Stored, const QSizeF& PrintableMm);
 
 struct PrintOutcome {
-    bool Printed = false;  // the document reached the printer, or its PDF file is complete on disk
-    QString Message;       // what to tell the learner: the failure, or where the PDF went; margin notes first
-    QString PdfPath;       // the file written when the document went to PDF
+    bool Printed = false; // the document reached the printer, or its PDF file is complete on disk
+    QString Message;      // what to tell the learner: the failure, or where the PDF went; margin notes first
+    QString PdfPath;      // the file written when the document went to PDF
 };
 
 class PrintJob {

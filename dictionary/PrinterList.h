@@ -11,8 +11,8 @@
 namespace mdlPrint {
 
 struct InstalledPrinters {
-    QStringList DeviceNames;  // in the order of the system's list
-    QString Current;          // the application's current printer: the system default; "" when none is known
+    QStringList DeviceNames; // in the order of the system's list
+    QString Current;         // the application's current printer: the system default; "" when none is known
 };
 
 InstalledPrinters Printers();

@@ -31,7 +31,7 @@ short PagesValue(const QString& Text) {
     if (!ok || !std::isfinite(value)) {
         throw platform::AppError(platform::Err::TypeMismatch, "frmVocPrint", QStringLiteral("Type mismatch"));
     }
-    const double rounded = std::nearbyint(value);  // the default rounding mode: half to even
+    const double rounded = std::nearbyint(value); // the default rounding mode: half to even
     if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
         throw platform::AppError(platform::Err::Overflow, "frmVocPrint", QStringLiteral("Overflow"));
     }

@@ -18,7 +18,7 @@ struct Document {
     int MaxPages = 1;
     mdlPrint::PageMargins Margins;
     QString UserFullName;
-    QString Language;  // the dictionary language; "GREEK" prints the translations as Greek
+    QString Language; // the dictionary language; "GREEK" prints the translations as Greek
     QDate Today;
 };
 

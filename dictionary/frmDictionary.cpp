@@ -68,8 +68,9 @@ void frmDictionary::LoadLayout() {
     UcDico_->setIntVersion(mdlUser::IsInternationalMode());
 
     const QString detail = mdlError::FormDetail(objectName());
-    connect(header2_, &UcSearchHeader::Search, this,
-            [this, detail](const QString& text) { mdlError::Guarded("header2_Search", detail, [&] { Search(text); }); });
+    connect(header2_, &UcSearchHeader::Search, this, [this, detail](const QString& text) {
+        mdlError::Guarded("header2_Search", detail, [&] { Search(text); });
+    });
     connect(header2_, &UcSearchHeader::Click, this,
             [this, detail](int Button) { mdlError::Guarded("header2_Click", detail, [&] { header2_Click(Button); }); });
     connect(UcSearch_, &UcSearchAZ::Selection, this, [this, detail](const QString& letter) {
@@ -78,8 +79,9 @@ void frmDictionary::LoadLayout() {
     connect(UcDico_, &UcGanzesc::Click, this, [this, detail](const QString& word, short position, const QString&) {
         mdlError::Guarded("UcDico_Click", detail, [&] { ClickRow(word, position); });
     });
-    connect(UcDico_, &UcGanzesc::ClickPlay, this,
-            [this, detail](const QString&, short) { mdlError::Guarded("UcDico_ClickPlay", detail, [&] { ClickPlay(); }); });
+    connect(UcDico_, &UcGanzesc::ClickPlay, this, [this, detail](const QString&, short) {
+        mdlError::Guarded("UcDico_ClickPlay", detail, [&] { ClickPlay(); });
+    });
     connect(UcDico_, &UcGanzesc::ClickBar, this, [this, detail](bool up, bool fast) {
         mdlError::Guarded("UcDico_ClickBar", detail, [&] { ScrollStep(up, fast); });
     });

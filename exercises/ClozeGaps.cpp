@@ -29,7 +29,8 @@ Cloze Read(platform::Recordset& Rows) {
         gap.Reference = Rows.Fields("ID").ToString();
         const platform::FieldValue solution = Rows.Fields("Solution");
         if (!solution.IsNull()) gap.Solution = solution.ToInt() - 1;
-        for (int i = 0; i < OptionCount; ++i) gap.Captions[std::size_t(i)] = Text(Rows.Fields(kCaptionColumns[std::size_t(i)]));
+        for (int i = 0; i < OptionCount; ++i)
+            gap.Captions[std::size_t(i)] = Text(Rows.Fields(kCaptionColumns[std::size_t(i)]));
         cloze.Gaps.push_back(gap);
     }
     return cloze;

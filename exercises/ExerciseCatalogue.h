@@ -15,7 +15,7 @@ namespace ExerciseCatalogue {
 struct Exercise {
     short UnitID = 0;
     short ExerciseID = 0;
-    QString Description2;  // the task text
+    QString Description2; // the task text
     QString Layout;
 };
 

@@ -51,10 +51,10 @@ public:
 
 protected:
     struct Kind {
-        const char* Name;      // the screen's name, e.g. "frmGrammar"
-        const char* IdPrefix = "";  // of header2's LeftText, e.g. "ID: gr.", unless the screen's IdPrefix() says
-        bool HelpList = false; // the help button opens a list of the page's questions
-        bool HelpButton = true; // false: the first tick switches the help button off too, and it opens nothing
+        const char* Name;          // the screen's name, e.g. "frmGrammar"
+        const char* IdPrefix = ""; // of header2's LeftText, e.g. "ID: gr.", unless the screen's IdPrefix() says
+        bool HelpList = false;     // the help button opens a list of the page's questions
+        bool HelpButton = true;    // false: the first tick switches the help button off too, and it opens nothing
     };
     explicit ExerciseScreenBase(const Kind& kind);
 
@@ -74,12 +74,12 @@ protected:
 
     // One question of the bound exam exercise and the item that answers it.
     struct ExamSlot {
-        int Question = 0;                               // the question's number in the exercise
-        QString Solution;                               // the item's solution, for a question seen first
-        std::function<QString()> Answer;                // the item's answer as text
-        std::function<void(const QString&)> setAnswer;  // gives a stored answer back to the item
+        int Question = 0;                              // the question's number in the exercise
+        QString Solution;                              // the item's solution, for a question seen first
+        std::function<QString()> Answer;               // the item's answer as text
+        std::function<void(const QString&)> setAnswer; // gives a stored answer back to the item
         bool IsExample = false;
-        clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text;  // how the item is answered
+        clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text; // how the item is answered
     };
     // The screen's questions of an exam paper; empty on a screen that takes no part in exams.
     virtual QList<ExamSlot> ExamSlots() { return {}; }

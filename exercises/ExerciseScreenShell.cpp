@@ -14,9 +14,9 @@
 #include "controls/UcPageControl.h"
 #include "exercises/mdlExams.h"
 #include "help/mdlHelp.h"
+#include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "navigation/ScreenSwitch.h"
 
 namespace {
 

@@ -41,9 +41,9 @@ public:
 
 protected:
     struct Looks {
-        const char* Name;        // the screen's name, e.g. "frmGrammar"
-        bool HelpList = false;   // the help button opens a list of the page's questions
-        bool HelpButton = true;  // false: the first tick switches the help button off too, and it opens nothing
+        const char* Name;       // the screen's name, e.g. "frmGrammar"
+        bool HelpList = false;  // the help button opens a list of the page's questions
+        bool HelpButton = true; // false: the first tick switches the help button off too, and it opens nothing
     };
     explicit ExerciseScreenShell(const Looks& looks);
 

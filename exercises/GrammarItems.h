@@ -37,9 +37,9 @@ platform::Recordset Rows(platform::Database& Db, const QString& Theme, short Uni
 
 // One item as a content row gives it.
 struct Item {
-    QString Text;       // the sentence with its gap, or the given word: Quest trimmed
-    QString Reference;  // the row's ID
-    QString Solution;   // Solution continued by SOL2, Sol3 and SOL4
+    QString Text;      // the sentence with its gap, or the given word: Quest trimmed
+    QString Reference; // the row's ID
+    QString Solution;  // Solution continued by SOL2, Sol3 and SOL4
 };
 
 // The item of the current row. A Null Quest or Solution shows "ErrorID: <ID>" or stands as "Error ID: <ID>",

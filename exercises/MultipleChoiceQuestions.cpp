@@ -72,9 +72,10 @@ std::vector<Question> ReadOneRow(Recordset& Rows, long RowCount, const char* Que
         for (int k = 0; k < OptionCount; ++k) {
             const FieldValue option = Rows.Fields(optionColumns[k]);
             if (option.IsNull()) {
-                mdlCommon::RaiseError(kSource, where() + QStringLiteral(" has no option %1 (%2).")
-                                                             .arg(k + 1)
-                                                             .arg(QLatin1String(optionColumns[k])));
+                mdlCommon::RaiseError(
+                    kSource,
+                    where() +
+                        QStringLiteral(" has no option %1 (%2).").arg(k + 1).arg(QLatin1String(optionColumns[k])));
             }
             question.Options[k] = option.ToString();
         }
@@ -95,9 +96,12 @@ RowLayout LayoutOf(const QString& Theme) {
 std::vector<Question> Read(Recordset& Rows, RowLayout Layout) {
     const long rowCount = Rows.RecordCount() - Rows.AbsolutePosition();
     switch (Layout) {
-    case RowLayout::Grammar: return ReadOneRow(Rows, rowCount, "Quest");
-    case RowLayout::Writing: return ReadOneRow(Rows, rowCount, "Question");
-    case RowLayout::FourRows: break;
+    case RowLayout::Grammar:
+        return ReadOneRow(Rows, rowCount, "Quest");
+    case RowLayout::Writing:
+        return ReadOneRow(Rows, rowCount, "Question");
+    case RowLayout::FourRows:
+        break;
     }
     return ReadFourRows(Rows, rowCount);
 }

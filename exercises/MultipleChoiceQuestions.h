@@ -15,7 +15,7 @@
 namespace MultipleChoiceQuestions {
 
 inline constexpr int OptionCount = 4;
-inline constexpr int RowsPerQuestion = 4;  // of the four-row layout
+inline constexpr int RowsPerQuestion = 4; // of the four-row layout
 inline constexpr int PerPage = 5;
 inline constexpr int MostPages = 4;
 inline constexpr int MostQuestions = PerPage * MostPages;

@@ -21,9 +21,7 @@ const QStringList& TranslationColumns() {
 // A translation holds its alternatives parted by this mark, as the dictionary writes them.
 const QString kTranslationSeparator = QStringLiteral(";");
 
-QString ErrorText(const platform::Recordset& Words) {
-    return "Error TransEx " + Words.Fields("ID").Value().toString();
-}
+QString ErrorText(const platform::Recordset& Words) { return "Error TransEx " + Words.Fields("ID").Value().toString(); }
 
 // The alternatives of a translation, in one order.
 QStringList Alternatives(const QString& Translation) {
@@ -108,13 +106,16 @@ void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QLi
     };
     QList<Entry> entries;
     for (platform::Recordset rows = Db.OpenRecordset(
-             "SELECT DISTINCT d.ID, d.ENGLISH, d.TYPE, " + column + " AS Translation FROM json_each(?) AS p JOIN "
-                 "Dictionary AS d ON " + column + " >= p.value AND " + column + " < p.value || char(1114111) "
+             "SELECT DISTINCT d.ID, d.ENGLISH, d.TYPE, " + column +
+                 " AS Translation FROM json_each(?) AS p JOIN "
+                 "Dictionary AS d ON " +
+                 column + " >= p.value AND " + column +
+                 " < p.value || char(1114111) "
                  "WHERE d.ENGLISH IS NOT NULL ORDER BY d.ENGLISH",
              {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(prefixes)).toJson(QJsonDocument::Compact))});
          !rows.IsEOF(); rows.MoveNext()) {
-        entries.append({rows.Fields("ENGLISH").ToString(), rows.Fields("TYPE").ToString(),
-                        rows.Fields("Translation").ToString()});
+        entries.append(
+            {rows.Fields("ENGLISH").ToString(), rows.Fields("TYPE").ToString(), rows.Fields("Translation").ToString()});
     }
     for (Word& word : Words) {
         if (!word.Translation) continue;

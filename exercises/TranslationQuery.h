@@ -66,8 +66,8 @@ std::optional<QString> TranslationColumn(const QString& Code);
 
 // The texts of the current row of Words for one item.
 struct Word {
-    QString Present;   // the translation and its word type in parentheses
-    QString Solution;  // the English headword, or the headwords it accepts (AcceptSharedTranslations)
+    QString Present;  // the translation and its word type in parentheses
+    QString Solution; // the English headword, or the headwords it accepts (AcceptSharedTranslations)
     // What other headwords must share for the item to accept them: the word type and the translation.
     // No translation when the row lacks its translation or its headword.
     QString Type;

@@ -163,6 +163,6 @@ bool WordPuzzleScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void WordPuzzleScreen::wp_Solved(int Index, bool Success, short Index1) {
     WordPuzzleTiles::RowSolved(*Menu(), *Row(Index), *pctCatcher(Index), Success ? sol(Index1) : nullptr,
-                               sol_.mid(places_.PageRows * (Page()->CurrentPage() - 1), places_.PageRows),
-                               Success, Index1);
+                               sol_.mid(places_.PageRows * (Page()->CurrentPage() - 1), places_.PageRows), Success,
+                               Index1);
 }

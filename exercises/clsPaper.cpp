@@ -45,8 +45,8 @@ clsPaper::PartExercise clsPaper::FindExamPart(qint32 aPartNr) const {
         mdlMenu::GetField("SELECT * FROM Units WHERE Theme = ? AND ExamPart = ?", "UnitID", true, {paper, aPartNr});
     mdlCommon::Assert(Found(unit), "EnterExamPart : invalid unitID");
     const QVariant exercise =
-        mdlMenu::GetField("SELECT * FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExamMode = ?", "ExerciseID",
-                          true, {paper, unit, "EXAM" + QString::number(examNr_)});
+        mdlMenu::GetField("SELECT * FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExamMode = ?", "ExerciseID", true,
+                          {paper, unit, "EXAM" + QString::number(examNr_)});
     mdlCommon::Assert(Found(exercise), "EnterExamPart : invalid exerciseID");
     return {unit.toInt(), exercise.toInt()};
 }

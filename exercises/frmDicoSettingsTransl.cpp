@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPanelWidth = 660;
 constexpr int kPanelHeight = 288;
-constexpr double kColumnLeft = 43.5;  // centres the letter bar in the panel
+constexpr double kColumnLeft = 43.5; // centres the letter bar in the panel
 constexpr int kSettingsFrameLeft = 29;
 constexpr int kFrameWidth = 602;
 constexpr int kRowHeight = 24;
@@ -83,8 +83,9 @@ frmDicoSettingsTransl::frmDicoSettingsTransl(QWidget* parent)
         auto* check = new UcCheckBox(this);
         check->setObjectName(QStringLiteral("chkType%1").arg(box));
         check->Move(TwipsX(xc + kColumnPitch * (box % 3)), TwipsY(typeFrame_.top() + 6 + kRowHeight * (box / 3)));
-        check->setCaption(box == kSelectAll ? QString::fromLatin1(TranslationQuery::SelectAllCaption)
-                                            : QString::fromLatin1(TranslationQuery::WordTypes[std::size_t(box)].Caption));
+        check->setCaption(box == kSelectAll
+                              ? QString::fromLatin1(TranslationQuery::SelectAllCaption)
+                              : QString::fromLatin1(TranslationQuery::WordTypes[std::size_t(box)].Caption));
         check->show();
         connect(check, &UcCheckBox::Click, this, [this, box] { chkType_Click(box); });
         types_[std::size_t(box)] = check;

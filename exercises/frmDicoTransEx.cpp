@@ -4,12 +4,12 @@
 #include "app/mdlCommon.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
+#include "common/DoEvents.h"
 #include "controls/DesignArea.h"
 #include "controls/UCDico.h"
 #include "controls/UcPageControl.h"
-#include "common/DoEvents.h"
-#include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/ItemFrame.h"
+#include "exercises/frmDicoSettingsTransl.h"
 #include "navigation/ScreenSwitch.h"
 
 namespace {
@@ -40,7 +40,8 @@ void frmDicoTransEx::LayOut() {
 short frmDicoTransEx::TopButton() const { return kDictionaryButton; }
 
 void frmDicoTransEx::LoadControls() {
-    frame_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kTranslationFrameTop, kItemWidth, kTranslationFrameHeight)));
+    frame_->setGeometry(
+        InArea(QRect(DesignArea::ItemFrameLeft, kTranslationFrameTop, kItemWidth, kTranslationFrameHeight)));
     for (int i = 1; i <= ItemCount; ++i) {
         UCDico*& item = Past_[std::size_t(i - 1)];
         if (item) {

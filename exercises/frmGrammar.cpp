@@ -81,8 +81,8 @@ void frmGrammar::LayOut() {
                 [this, i](short Success, bool MoveOn) { CountAnswer(past_, i, Success == 1, MoveOn); });
         past_[std::size_t(i)] = item;
     }
-    framePastWord_->setGeometry(
-        InArea(QRect(DesignArea::ItemFrameLeft, kGrammarFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
+    framePastWord_->setGeometry(InArea(
+        QRect(DesignArea::ItemFrameLeft, kGrammarFrameTop, 2 * past_[0]->width() + kWordFrameSpare, kWordFrameHeight)));
 
     UcPageControl* pager = AddPages({framePastWordLong_.begin(), framePastWordLong_.end()});
     const QRect firstPage = framePastWordLong_[0]->geometry();

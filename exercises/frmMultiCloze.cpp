@@ -38,7 +38,8 @@ void frmMultiCloze::LayOut() {
     for (std::size_t p = 0; p < frames_.size(); ++p) {
         frames_[p] = NewItemFrame(this, QStringLiteral("frame%1").arg(p));
         frames_[p]->setGeometry(
-            InArea(QRect(DesignArea::ItemFrameLeft, DesignArea::PassageTop + text.height() + kFramesBelowText, gap.width(), kClozeFrameHeight)));
+            InArea(QRect(DesignArea::ItemFrameLeft, DesignArea::PassageTop + text.height() + kFramesBelowText,
+                         gap.width(), kClozeFrameHeight)));
         pages << frames_[p];
     }
 
@@ -121,8 +122,8 @@ QList<ExerciseScreenBase::ExamSlot> frmMultiCloze::ExamSlots() {
     for (int k = 0; k < GapCount(); ++k) {
         UcMultiCloze* item = Sol(k);
         examSlots.append({k, item->Solution(), [item] { return QString::number(item->Answer()); },
-                      [item](const QString& Answer) { item->setAnswer(Answer.toInt()); }, k == 0,
-                      clsQuestion::AnswerKind::OptionNumber});
+                          [item](const QString& Answer) { item->setAnswer(Answer.toInt()); }, k == 0,
+                          clsQuestion::AnswerKind::OptionNumber});
     }
     return examSlots;
 }

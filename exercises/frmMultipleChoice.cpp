@@ -1,7 +1,6 @@
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/ItemFrame.h"
 
-
 #include "app/mdlGlobalConst.h"
 #include "controls/DesignArea.h"
 #include "controls/TolvaneMenu.h"
@@ -30,7 +29,8 @@ void frmMultipleChoice::LayOut() {
     QList<QWidget*> pages;
     for (std::size_t p = 0; p < frames_.size(); ++p) {
         QWidget* frame = NewItemFrame(this, QStringLiteral("Frame%1").arg(p + 1));
-        frame->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kChoiceFrameTop, item.width(), pitch * mcq::PerPage)));
+        frame->setGeometry(
+            InArea(QRect(DesignArea::ItemFrameLeft, kChoiceFrameTop, item.width(), pitch * mcq::PerPage)));
         frames_[p] = frame;
         pages << frame;
     }

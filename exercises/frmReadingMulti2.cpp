@@ -56,7 +56,8 @@ void frmReadingMulti2::LayOut() {
     QList<QWidget*> pages;
     for (std::size_t p = 0; p < frames_.size(); ++p) {
         frames_[p] = NewItemFrame(this, QStringLiteral("frame%1").arg(p));
-        frames_[p]->setGeometry(QRect(header.left(), header.bottom() + 1 + kFramesBelowHeader, line.width(), kReadingFrameHeight));
+        frames_[p]->setGeometry(
+            QRect(header.left(), header.bottom() + 1 + kFramesBelowHeader, line.width(), kReadingFrameHeight));
         pages << frames_[p];
     }
     for (std::size_t i = 0; i < sol_.size(); ++i) {
@@ -134,7 +135,7 @@ QList<ExerciseScreenBase::ExamSlot> frmReadingMulti2::ExamSlots() {
     for (int k = 0; k < itemCount_; ++k) {
         UcPastLong1Line* item = sol(k);
         examSlots.append({k, item->Solution(), [item] { return item->Answer(); },
-                      [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
+                          [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
     }
     return examSlots;
 }

@@ -151,8 +151,8 @@ void EndPaper(bool askFirst) {
     } done;
 
     if (askFirst) {
-        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {}, {.yes = true, .no = true, .focusNo = true}) !=
-            platform::MsgYes) {
+        if (mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {},
+                                   {.yes = true, .no = true, .focusNo = true}) != platform::MsgYes) {
             return;
         }
     } else {

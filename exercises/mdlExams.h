@@ -15,9 +15,9 @@
 // paper's points are empty until it has been scored (0 points is a result). Papers 2 and 5 have only
 // their done flags, which nothing sets.
 struct ExamResult {
-    qint32 ID = 0;  // 0 until the row exists
+    qint32 ID = 0; // 0 until the row exists
     qint32 ExamNr = 0;
-    QDateTime ExamDate;  // null until the exam is complete
+    QDateTime ExamDate; // null until the exam is complete
     std::optional<qint32> Paper1Result;
     bool IsPaper2Done = false;
     std::optional<qint32> Paper3Result;

@@ -11,8 +11,8 @@ namespace FindLetterRows {
 inline constexpr int ItemCount = 10;
 
 struct Item {
-    QString Word;      // Quest without blanks at its ends, or "ErrorID: vg." and the row's ID when Null
-    QString Solution;  // the missing letter as stored, or "Error ID: " and the row's ID when Null
+    QString Word;     // Quest without blanks at its ends, or "ErrorID: vg." and the row's ID when Null
+    QString Solution; // the missing letter as stored, or "Error ID: " and the row's ID when Null
 };
 
 Item ReadItem(const platform::Recordset& Row);

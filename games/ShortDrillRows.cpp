@@ -10,9 +10,8 @@ namespace {
 const QString kMissing = QStringLiteral("Error ID: ");
 
 QString PromptColumn(const QString& Theme) {
-    return Theme.toLower() == Themes::Writing || Theme == Themes::Listening
-               ? QStringLiteral("Question")
-               : QStringLiteral("Quest");
+    return Theme.toLower() == Themes::Writing || Theme == Themes::Listening ? QStringLiteral("Question")
+                                                                            : QStringLiteral("Quest");
 }
 
 } // namespace

@@ -13,9 +13,9 @@ inline constexpr int ItemCount = 20;
 
 // One item as the screen shows it.
 struct Item {
-    QString Reference;  // the row's ID
+    QString Reference; // the row's ID
     QString Prompt;
-    QString Solution;   // Solution, then SOL2, Sol3 and SOL4 that are not Null, as comma-separated alternatives
+    QString Solution; // Solution, then SOL2, Sol3 and SOL4 that are not Null, as comma-separated alternatives
 };
 
 // The item of the current row. The spoken themes ("Listening", "writing" in any case) keep their prompt in

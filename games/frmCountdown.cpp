@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // Design-area pixels. The bar's top is one pixel into the area.
 constexpr int kBarTopPx = 1;
 constexpr int kTriesGapPx = 64;
@@ -36,9 +35,7 @@ constexpr int kMessageHeightPx = 80;
 constexpr int kButtonsBelowMessagePx = 82;
 
 // Each row of thirteen keys is centred in the area.
-int KeyLeft(int Column) {
-    return (DesignArea::Width - kKeysInRow * kKeyPitchPx) / 2 + kKeyPitchPx * Column;
-}
+int KeyLeft(int Column) { return (DesignArea::Width - kKeysInRow * kKeyPitchPx) / 2 + kKeyPitchPx * Column; }
 
 } // namespace
 

@@ -19,18 +19,18 @@ constexpr int kNationalityFrameExtraHeightPx = 120;
 
 // What a theme's table asks and where its rows keep it.
 struct TableColumns {
-    const char* Titles[3];   // of the given word, column 2 and column 3
-    const char* Given;       // the content column of the given word
-    const char* Third;       // the content column checked in column 3; column 2 always checks Solution
+    const char* Titles[3]; // of the given word, column 2 and column 3
+    const char* Given;     // the content column of the given word
+    const char* Third;     // the content column checked in column 3; column 2 always checks Solution
     const char* IdPrefix;
 };
 
 const TableColumns& ColumnsOf(const QString& Theme) {
     static const TableColumns cities{{"City", "Country", "Nationality"}, "Quest", "Hint", Themes::WordGamesPrefix};
-    static const TableColumns verbs{{"Infinitive", "Past Simple", "Past Participle"}, "Question", "SOL2",
-                                        Themes::ListeningDrillPrefix};
-    static const TableColumns adjectives{{"Base Form", "Comparative", "Superlative"}, "Quest", "SOL2",
-                                             Themes::ListeningDrillPrefix};
+    static const TableColumns verbs{
+        {"Infinitive", "Past Simple", "Past Participle"}, "Question", "SOL2", Themes::ListeningDrillPrefix};
+    static const TableColumns adjectives{
+        {"Base Form", "Comparative", "Superlative"}, "Quest", "SOL2", Themes::ListeningDrillPrefix};
     if (Theme == Themes::WordGames) return cities;
     if (Theme == Themes::Listening) return verbs;
     return adjectives;
@@ -56,8 +56,9 @@ void frmNationalities::LayOut() {
 
     const QWidget* header = header2();
     const QSize row = rows_.first()->size();
-    frmHider_->setGeometry(InArea(QPoint(DesignArea::ItemFrameLeft, 0)).x(), header->y() + header->height() + kNationalityFrameGapPx,
-                           row.width(), (ItemCount + 1) * row.height() + kNationalityFrameExtraHeightPx);
+    frmHider_->setGeometry(InArea(QPoint(DesignArea::ItemFrameLeft, 0)).x(),
+                           header->y() + header->height() + kNationalityFrameGapPx, row.width(),
+                           (ItemCount + 1) * row.height() + kNationalityFrameExtraHeightPx);
     frmHider_->raise();
     frmHider_->hide();
 }

@@ -34,16 +34,18 @@ void frmShortDrill::LayOut() {
         item->hide();
         Past_.append(item);
         connect(item, &UCpast::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
-        connect(item, &UCpast::Solved, this, [this, i](short Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
+        connect(item, &UCpast::Solved, this,
+                [this, i](short Success, bool MoveOn) { Past_Solved(i, Success, MoveOn); });
     }
     const QSize item = Past_.first()->size();
     for (int i = 1; i <= ShortDrillRows::ItemCount; ++i) {
         const int column = (i - 1) / kItemsPerColumn;
-        Past_[i - 1]->move(column * (item.width() + kColumnGapPx), ((i - 1) % kItemsPerColumn) * DesignArea::ItemRowStep);
+        Past_[i - 1]->move(column * (item.width() + kColumnGapPx),
+                           ((i - 1) % kItemsPerColumn) * DesignArea::ItemRowStep);
         if (i > 1) setTabOrder(Past_[i - 2], Past_[i - 1]);
     }
-    framePastWord_->setGeometry(InArea(QRect(DesignArea::ItemFrameLeft, kFrameTopPx, 2 * item.width() + kFrameExtraWidthPx,
-                                             kFrameHeightPx)));
+    framePastWord_->setGeometry(
+        InArea(QRect(DesignArea::ItemFrameLeft, kFrameTopPx, 2 * item.width() + kFrameExtraWidthPx, kFrameHeightPx)));
 }
 
 void frmShortDrill::BeforeLoading() {

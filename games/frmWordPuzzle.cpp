@@ -18,8 +18,7 @@ static_assert(frmWordPuzzle::RowCount == 2 * frmWordPuzzle::PageRows);
 
 } // namespace
 
-frmWordPuzzle::frmWordPuzzle()
-    : WordPuzzleScreen("frmWordPuzzle", kPlaces, MakeRow<UcWordPuzzle>) {}
+frmWordPuzzle::frmWordPuzzle() : WordPuzzleScreen("frmWordPuzzle", kPlaces, MakeRow<UcWordPuzzle>) {}
 
 UcWordPuzzle* frmWordPuzzle::wp(int i) const { return RowAs<UcWordPuzzle>(i); }
 

@@ -15,8 +15,7 @@ namespace mdlCommon {
 // "Tolvane - Help". When MoreHelpText is not "" and HelpID is not 0 the dialog shows the link
 // "Additional Help: " & MoreHelpText to help document HelpID.
 platform::MsgButton ShowShortHelp(QWidget* Owner, const QString& Message, const QString& Title,
-                                  platform::MsgButtons Buttons = {}, const QString& MoreHelpText = {},
-                                  int HelpID = 0);
+                                  platform::MsgButtons Buttons = {}, const QString& MoreHelpText = {}, int HelpID = 0);
 
 // What ShowShortHelp was asked to show, for a replacement of the dialog.
 struct ShortHelpRequest : platform::MessageBoxRequest {

@@ -43,33 +43,51 @@ qint32 cResources::IndexOfResourceType(qint32 eType) const {
 
 QString cResources::ResourceTypeName(qint32 eType) {
     switch (eType) {
-    case 1: return QStringLiteral("Cursor");
-    case 2: return QStringLiteral("Bitmap");
-    case 3: return QStringLiteral("Icon");
-    case 4: return QStringLiteral("Menu");
-    case 5: return QStringLiteral("Dialog");
-    case 6: return QStringLiteral("String");
-    case 7: return QStringLiteral("Font Directory");
-    case 8: return QStringLiteral("Font");
-    case 9: return QStringLiteral("Accelerators");
-    case 10: return QStringLiteral("RC Data");
-    case 11: return QStringLiteral("Message Table");
-    case 12: return QStringLiteral("Group Cursor");
-    case 14: return QStringLiteral("Group Icon");
-    case 16: return QStringLiteral("Version");
-    case 17: return QStringLiteral("Dialog Include");
+    case 1:
+        return QStringLiteral("Cursor");
+    case 2:
+        return QStringLiteral("Bitmap");
+    case 3:
+        return QStringLiteral("Icon");
+    case 4:
+        return QStringLiteral("Menu");
+    case 5:
+        return QStringLiteral("Dialog");
+    case 6:
+        return QStringLiteral("String");
+    case 7:
+        return QStringLiteral("Font Directory");
+    case 8:
+        return QStringLiteral("Font");
+    case 9:
+        return QStringLiteral("Accelerators");
+    case 10:
+        return QStringLiteral("RC Data");
+    case 11:
+        return QStringLiteral("Message Table");
+    case 12:
+        return QStringLiteral("Group Cursor");
+    case 14:
+        return QStringLiteral("Group Icon");
+    case 16:
+        return QStringLiteral("Version");
+    case 17:
+        return QStringLiteral("Dialog Include");
     case 19:
-    case 20: return QStringLiteral("VXD");
-    case 21: return QStringLiteral("Animated Cursor");
-    case 22: return QStringLiteral("Animated Icon");
-    case 23: return QStringLiteral("HTML");
-    default: return QStringLiteral("Other (%1)").arg(eType);
+    case 20:
+        return QStringLiteral("VXD");
+    case 21:
+        return QStringLiteral("Animated Cursor");
+    case 22:
+        return QStringLiteral("Animated Icon");
+    case 23:
+        return QStringLiteral("HTML");
+    default:
+        return QStringLiteral("Other (%1)").arg(eType);
     }
 }
 
-qint32 cResources::ResourceNameCount(qint32 iTypeIndex) const {
-    return qint32(NamesOf(iTypeIndex).Names.size());
-}
+qint32 cResources::ResourceNameCount(qint32 iTypeIndex) const { return qint32(NamesOf(iTypeIndex).Names.size()); }
 
 QVariant cResources::ResourceName(qint32 iTypeIndex, qint32 iNameIndex) const {
     const QVariantList& names = NamesOf(iTypeIndex).Names;

@@ -57,8 +57,8 @@ private:
                                               const platform::ResourceId&, qintptr);
 
     struct ResourceTypeEntry {
-        qint32 TypeID = 0;  // 0 for a named type
-        QString TypeName;   // "" for a numbered type
+        qint32 TypeID = 0; // 0 for a named type
+        QString TypeName;  // "" for a numbered type
     };
     struct NameListSlot {
         qint32 TypeIndex = 0; // 0 marks a free slot

@@ -193,9 +193,7 @@ void frmExtendedHelp::LinkClick() {
     SetLinkColour(Palette::Navy);
 }
 
-void frmExtendedHelp::SetLinkColour(long bgr) {
-    SetTextColour(lblMoreHelp_, bgr);
-}
+void frmExtendedHelp::SetLinkColour(long bgr) { SetTextColour(lblMoreHelp_, bgr); }
 
 void frmExtendedHelp::paintEvent(QPaintEvent* event) {
     BorderlessDialog::paintEvent(event);

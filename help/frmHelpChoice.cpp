@@ -81,7 +81,8 @@ void frmHelpChoice::SetUp() {
     lbl1_ = QRect(list_->x(), list_->y() - promptHeight - 2, TextWidth(font, Prompt) + 1, promptHeight);
 
     cancel_->setCaption(QStringLiteral("OK"));
-    cancel_->Move(TwipsX((ChoiceWindowWidth - cancel_->width()) / 2), TwipsY(ChoiceWindowHeight - 10 - cancel_->height()));
+    cancel_->Move(TwipsX((ChoiceWindowWidth - cancel_->width()) / 2),
+                  TwipsY(ChoiceWindowHeight - 10 - cancel_->height()));
     cancel_->setEnabled(true);
     cancel_->setStatus(UcButton::Look::Standard);
     scrollCheckPending_ = false;
@@ -99,10 +100,9 @@ void frmHelpChoice::Install() { frmExtendedHelp::SetTopicChooser(&frmHelpChoice:
 
 void frmHelpChoice::setTitle(const QString& unit, const QString& /*ID*/) {
     const QVariantList params{UnitParam(unit)};
-    const QString title =
-        mdlMenu::GetField(QStringLiteral("SELECT * FROM Units WHERE Theme = 'HELP' AND UnitID = ?;"),
-                          QStringLiteral("Description_1"), true, params)
-            .toString();
+    const QString title = mdlMenu::GetField(QStringLiteral("SELECT * FROM Units WHERE Theme = 'HELP' AND UnitID = ?;"),
+                                            QStringLiteral("Description_1"), true, params)
+                              .toString();
     header_->setCaption(QStringLiteral("Help Files for ") + title);
     list_->setLines(mdlMenu::GetField(
         QStringLiteral("SELECT * FROM Exercises WHERE Theme = 'HELP' AND UnitID = ? ORDER BY Description_1;"),
@@ -139,9 +139,9 @@ void frmHelpChoice::UcPrinters_Click(short /*lclIndex*/, const QString& Caption)
         QString title = Caption;
         title.replace(QLatin1Char('\''), QLatin1Char('_'));
         step = 102;
-        const QVariant number = mdlMenu::GetField(
-            QStringLiteral("SELECT * FROM Exercises WHERE Theme = 'HELP' AND Description_1 LIKE ?;"),
-            QStringLiteral("Help_ID"), true, {title});
+        const QVariant number =
+            mdlMenu::GetField(QStringLiteral("SELECT * FROM Exercises WHERE Theme = 'HELP' AND Description_1 LIKE ?;"),
+                              QStringLiteral("Help_ID"), true, {title});
         step = 104;
         hide();
         step = 106;
@@ -150,8 +150,7 @@ void frmHelpChoice::UcPrinters_Click(short /*lclIndex*/, const QString& Caption)
             viewer->LoadHelp(QString::number(helpNumber));
         }
     } catch (...) {
-        mdlError::ReportError(QStringLiteral("Tolvane.frmHelpChoice.UcPrinters_Click"),
-                              mdlError::LineDetail(step));
+        mdlError::ReportError(QStringLiteral("Tolvane.frmHelpChoice.UcPrinters_Click"), mdlError::LineDetail(step));
     }
     done(Accepted);
 }

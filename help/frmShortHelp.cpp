@@ -103,12 +103,11 @@ void frmShortHelp::lblMoreHelp_Click() {
         step = 104;
         (*viewer)->LoadHelp(QString::number(mdlHelp::ToHelpNumber(helpNumber_)));
         step = 106;
-        if (!viewer->exec()) return;  // gone with this dialog
+        if (!viewer->exec()) return; // gone with this dialog
         step = 108;
         SetLinkColour(Palette::Navy);
     } catch (...) {
-        mdlError::ReportError(QStringLiteral("Tolvane.frmShortHelp.lblMoreHelp_Click"),
-                              mdlError::LineDetail(step));
+        mdlError::ReportError(QStringLiteral("Tolvane.frmShortHelp.lblMoreHelp_Click"), mdlError::LineDetail(step));
     }
 }
 
@@ -139,8 +138,7 @@ void frmShortHelp::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void frmShortHelp::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && moreHelpVisible_ &&
-        lblMoreHelp_.contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && moreHelpVisible_ && lblMoreHelp_.contains(event->position().toPoint())) {
         lblMoreHelp_Click();
         return;
     }

@@ -120,13 +120,11 @@ public:
 QString ResourceSource() { return ProgramName() + QStringLiteral(".cResource"); }
 
 // A walk that cannot go on: the system error that says why, with the system's text for it.
-[[noreturn]] void WalkFails(int error) {
-    throw platform::AppError(0, {}, mWinError::WinErrorText(error), error);
-}
+[[noreturn]] void WalkFails(int error) { throw platform::AppError(0, {}, mWinError::WinErrorText(error), error); }
 
 using EnumTypeProc = qint32 (*)(const platform::PeResources*, const platform::ResourceId&, qintptr);
-using EnumNameProc = qint32 (*)(const platform::PeResources*, const platform::ResourceId&,
-                                const platform::ResourceId&, qintptr);
+using EnumNameProc = qint32 (*)(const platform::PeResources*, const platform::ResourceId&, const platform::ResourceId&,
+                                qintptr);
 
 // The walks over a module's resource tree call their procedure once per type or per name, in directory
 // order, until it answers 0. A module without resources, a type that is not there and a walk its
@@ -179,9 +177,7 @@ std::optional<platform::ResourceId> EnumeratedType(const QVariant& ResType) {
 
 } // namespace
 
-QString ProgramName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 void ExtractResource(const platform::PeResources* hModule, const QString& Name, const QString& ResType,
                      const QString& Path) {

@@ -67,9 +67,9 @@ void ShowHelp(QWidget* Owner, const QVariant& HelpID, const QString& HelpUnit, c
     }
     QString unit = HelpUnit;
     if (Topics.typeId() == QMetaType::QStringList) {
-        const QVariant title = mdlMenu::GetField(
-            QStringLiteral("SELECT * FROM Units WHERE Theme = 'HELP' AND UnitID = ?;"),
-            QStringLiteral("Description_1"), true, {HelpUnit});
+        const QVariant title =
+            mdlMenu::GetField(QStringLiteral("SELECT * FROM Units WHERE Theme = 'HELP' AND UnitID = ?;"),
+                              QStringLiteral("Description_1"), true, {HelpUnit});
         viewer->ShowMoreHelp(Text(title), number);
     } else {
         viewer->HideMoreHelp();
@@ -86,8 +86,8 @@ void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitI
     if (Mode == ItemHelp) {
         const QString table = platform::QuotedThemeTable(Theme);
         if (!table.isEmpty()) {
-            value = mdlMenu::GetField(QStringLiteral("SELECT * FROM %1 WHERE ID = ?;").arg(table), Column, true,
-                                      {ItemID});
+            value =
+                mdlMenu::GetField(QStringLiteral("SELECT * FROM %1 WHERE ID = ?;").arg(table), Column, true, {ItemID});
         }
     }
 
@@ -99,8 +99,9 @@ void ShowExerciseHelp(QWidget* Owner, const QString& Theme, const QString& UnitI
         QString title;
         short document = 0;
         if (!number.isEmpty()) {
-            title = Text(mdlMenu::GetField(QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = 'HELP' AND HELP_ID = ?;"),
-                                           QStringLiteral("Description_1"), true, {number}));
+            title = Text(
+                mdlMenu::GetField(QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = 'HELP' AND HELP_ID = ?;"),
+                                  QStringLiteral("Description_1"), true, {number}));
             document = ToHelpNumber(number);
         }
         mdlCommon::ShowShortHelp(Owner, Text(value), QString(), {}, title, document);
@@ -132,10 +133,11 @@ QString GetHelpColumn(const QString& Theme) {
 }
 
 bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID) {
-    QString flag = Text(mdlMenu::GetField(
-                            QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?"),
-                            QStringLiteral("HELP_FILE_ONLY"), true, {Theme, UnitID, ExerciseID}))
-                       .trimmed();
+    QString flag =
+        Text(mdlMenu::GetField(
+                 QStringLiteral("SELECT * FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?"),
+                 QStringLiteral("HELP_FILE_ONLY"), true, {Theme, UnitID, ExerciseID}))
+            .trimmed();
     if (flag.isEmpty()) {
         flag = QStringLiteral("0");
     }
@@ -144,7 +146,8 @@ bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID) {
     bool ok = false;
     const double number = flag.toDouble(&ok);
     if (!ok) {
-        throw platform::AppError(platform::Err::TypeMismatch, QStringLiteral("IsHelpFileOnly"), QStringLiteral("Type mismatch"));
+        throw platform::AppError(platform::Err::TypeMismatch, QStringLiteral("IsHelpFileOnly"),
+                                 QStringLiteral("Type mismatch"));
     }
     return number != 0;
 }

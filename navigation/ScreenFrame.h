@@ -53,10 +53,10 @@ public slots:
 protected:
     // What differs from screen to screen.
     struct Looks {
-        const char* Name;     // the window's object name, the screen's name
-        long WorkAreaColour;  // of lblSpecialBG
-        bool ShowCounters;    // the bar's counter frame
-        int TickMs;           // tmrClear's interval
+        const char* Name;    // the window's object name, the screen's name
+        long WorkAreaColour; // of lblSpecialBG
+        bool ShowCounters;   // the bar's counter frame
+        int TickMs;          // tmrClear's interval
     };
     explicit ScreenFrame(const Looks& looks);
 

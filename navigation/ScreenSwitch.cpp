@@ -3,13 +3,13 @@
 #include <QHash>
 #include <QWidget>
 
+#include "app/ExamState.h"
+#include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
-#include "app/ExamState.h"
 #include "navigation/ExerciseScreen.h"
-#include "app/Forms.h"
 #include "navigation/frmMain.h"
 
 namespace mdlMenu {
@@ -47,7 +47,6 @@ void unload(ExerciseScreen* screen) { Forms::Unload(screen->Window()); }
 QString switchDetail(const QString& target, const QString& exName) {
     return mdlError::FormDetail(target) + QStringLiteral("\r\nExercise name     : ") + exName;
 }
-
 
 } // namespace
 
@@ -96,9 +95,12 @@ QString FindLayoutForm(const QString& Layout, bool IsListening, bool Flag) {
     for (const LayoutForm& row : LayoutFormTable) {
         if (Layout != QLatin1String(row.Layout)) continue;
         switch (row.By) {
-        case LayoutChoice::None: return QLatin1String(row.Screen);
-        case LayoutChoice::Listening: return QLatin1String(IsListening ? row.Screen : row.OtherScreen);
-        case LayoutChoice::Flag: return QLatin1String(Flag ? row.Screen : row.OtherScreen);
+        case LayoutChoice::None:
+            return QLatin1String(row.Screen);
+        case LayoutChoice::Listening:
+            return QLatin1String(IsListening ? row.Screen : row.OtherScreen);
+        case LayoutChoice::Flag:
+            return QLatin1String(Flag ? row.Screen : row.OtherScreen);
         }
     }
     mdlCommon::RaiseError("FindLayoutForm", "Unkown layout : " + Layout);

@@ -40,7 +40,8 @@ SubmenuPlacement PlaceSubmenu(const SubmenuFrame& Frame) {
     if (place.Upward) place.MaxHeight = Frame.RowTop - RowPx * Px;
 
     place.FlippedLeft = left + Frame.ListWidth + RightMarginPx * Px >= Frame.AreaLeft + DesignArea::Width * Px;
-    if (place.FlippedLeft) left = std::max(left - Frame.ListWidth - Frame.ParentWidth + 2 * OverlapPx * Px, Frame.AreaLeft);
+    if (place.FlippedLeft)
+        left = std::max(left - Frame.ListWidth - Frame.ParentWidth + 2 * OverlapPx * Px, Frame.AreaLeft);
 
     place.Left = Rounded(left);
     place.Top = place.Upward ? Rounded(Frame.ParentTop + Frame.RowTop + RowPx * Px - ChildHeight(place.MaxHeight))

@@ -8,10 +8,10 @@ struct SubmenuFrame {
     float ParentLeft = 0;
     float ParentTop = 0;
     float ParentWidth = 0;
-    float RowTop = 0;     // the clicked row's offset within its layer
-    float BarTop = 0;     // top of the menu bar; the work area ends 598 pixels below it
-    float AreaLeft = 0;   // left edge of the work area; the design area ends 800 pixels right of it
-    float ListWidth = 0;  // the child's widest caption plus the room for its arrow
+    float RowTop = 0;    // the clicked row's offset within its layer
+    float BarTop = 0;    // top of the menu bar; the work area ends 598 pixels below it
+    float AreaLeft = 0;  // left edge of the work area; the design area ends 800 pixels right of it
+    float ListWidth = 0; // the child's widest caption plus the room for its arrow
 };
 
 struct SubmenuPlacement {

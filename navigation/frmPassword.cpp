@@ -78,9 +78,9 @@ void frmPassword::cmdOK_Click() {
     mdlError::Guarded(QStringLiteral("cmdOK_Click"), mdlError::FormDetail(objectName()), [this] {
         if (const qint64 waitMs = PasswordTries::WaitMs(); waitMs > 0) {
             const qint64 seconds = (waitMs + 999) / 1000;
-            return TryAgain(QStringLiteral("Too many wrong passwords. Please wait %1 before you try again.")
-                                .arg(seconds == 1 ? QStringLiteral("1 second")
-                                                  : QStringLiteral("%1 seconds").arg(seconds)));
+            return TryAgain(
+                QStringLiteral("Too many wrong passwords. Please wait %1 before you try again.")
+                    .arg(seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds)));
         }
         const mdlUser::SignIn outcome = mdlUser::SignInPassword(currUser_, password_->Text());
         if (outcome == mdlUser::SignIn::Refused) {

@@ -55,14 +55,21 @@ struct HelpTopicRow {
     int HelpID;
 };
 constexpr HelpTopicRow kTopics[] = {
-    {"Adverbs / Adjectives", 1, 0},   {"Avoid and Prevent", 0, 161}, {"Colours", 0, 178},
-    {"Despite", 0, 29},               {"During, While and For", 0, 182}, {"Neither - Nor", 0, 70},
-    {"Nouns and Adjectives", 0, 177}, {"Question Tags", 0, 102},     {"Synonyms", 0, 171},
+    {"Adverbs / Adjectives", 1, 0},
+    {"Avoid and Prevent", 0, 161},
+    {"Colours", 0, 178},
+    {"Despite", 0, 29},
+    {"During, While and For", 0, 182},
+    {"Neither - Nor", 0, 70},
+    {"Nouns and Adjectives", 0, 177},
+    {"Question Tags", 0, 102},
+    {"Synonyms", 0, 171},
     {"Verbs, Nouns and Adjectives", 0, 179},
 };
 constexpr HelpTopicRow kAdverbTopics[] = {
-    {"Adjectives ing - ed", 0, 1}, {"Adjectives - Word Order", 0, 168}, {"Adverbs and Adjectives", 0, 2},
-    {"Adverbs - Word Order", 0, 156}, {"Position of Adverbs", 0, 90}, {"So", 0, 115}, {"'ing and 'ed", 0, 57},
+    {"Adjectives ing - ed", 0, 1},    {"Adjectives - Word Order", 0, 168}, {"Adverbs and Adjectives", 0, 2},
+    {"Adverbs - Word Order", 0, 156}, {"Position of Adverbs", 0, 90},      {"So", 0, 115},
+    {"'ing and 'ed", 0, 57},
 };
 
 template <std::size_t N>
@@ -83,7 +90,8 @@ SubmenuSource Entries(const QVariant& param, const QString& kind = {}) {
     return source;
 }
 
-SubmenuSource UnitEntries(const QString& sql, const QVariantList& params, const QString& kind, bool forceSingle = true) {
+SubmenuSource UnitEntries(const QString& sql, const QVariantList& params, const QString& kind,
+                          bool forceSingle = true) {
     SubmenuSource source;
     source.kind = SubmenuSource::UnitEntries;
     source.UnitSql = sql;
@@ -124,7 +132,8 @@ SubmenuSource PracticeUnits(const SubmenuContext& c) {
         return UnitEntries(sql, {caption}, "vocabulary", false);
     }
     if (c.ParentPath == "1:multiple choice") {
-        return UnitEntries("SELECT * FROM Units WHERE Theme = 'mixed exercises' AND Description_1 = ?;", {caption}, "mex");
+        return UnitEntries("SELECT * FROM Units WHERE Theme = 'mixed exercises' AND Description_1 = ?;", {caption},
+                           "mex");
     }
     if (c.ParentPath == "1:drills" || c.ParentPath == "1:listening drills") {
         return UnitEntries("SELECT * FROM Units WHERE Theme = 'Listening' AND Description_1 = ?;", {caption}, "drills");
@@ -145,9 +154,9 @@ const Rule* RuleOfPath(const Rule (&rules)[N], const QString& path) {
 SubmenuSource PaperUnits(const SubmenuContext& c) {
     struct PaperRule {
         const char* path;
-        const char* theme;  // of the paper's units
-        const char* kind;   // of their list
-        bool apostropheByLike = false;  // a caption with an apostrophe is matched with LIKE
+        const char* theme;             // of the paper's units
+        const char* kind;              // of their list
+        bool apostropheByLike = false; // a caption with an apostrophe is matched with LIKE
     };
     static const PaperRule rules[] = {
         {"2:paper 4 listening", "Listening", "list"},
@@ -167,8 +176,8 @@ SubmenuSource PaperUnits(const SubmenuContext& c) {
 std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
     struct HelpRule {
         const char* path;
-        const char* unitIds;  // the condition on the help units' UnitID, in SQL
-        const char* kind;     // of their list
+        const char* unitIds; // the condition on the help units' UnitID, in SQL
+        const char* kind;    // of their list
     };
     static const HelpRule rules[] = {
         {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
@@ -188,17 +197,25 @@ SubmenuSource ByCaption(const SubmenuContext& c) {
     struct CaptionRule {
         const char* caption;
         const char* list;
-        const char* parent;  // nullptr: under any parent
+        const char* parent; // nullptr: under any parent
     };
     static const CaptionRule rules[] = {
-        {"writing help", "writingHelp", nullptr},     {"grammar help", "grammarHelp", nullptr},
-        {"vocabulary help", "vocabularyHelp", nullptr}, {"examination help", "examinationHelp", nullptr},
-        {"listening drills", "ldrills", nullptr},     {"drills", "drills", nullptr},
-        {"grammar", "grammar", nullptr},              {"vocabulary", "vocab", nullptr},
-        {"mixed exercises", "useofenglish", nullptr}, {"word games", "wgames", nullptr},
-        {"switch user", "switch user", nullptr},      {"exercises", "exercisesDico", "4"},
-        {"settings", "mainSettings", "0"},            {"exam results", "examResults", "0"},
-        {"print-out", "exercisesPrint", "4"},         {"exam properties", "examSettings", nullptr},
+        {"writing help", "writingHelp", nullptr},
+        {"grammar help", "grammarHelp", nullptr},
+        {"vocabulary help", "vocabularyHelp", nullptr},
+        {"examination help", "examinationHelp", nullptr},
+        {"listening drills", "ldrills", nullptr},
+        {"drills", "drills", nullptr},
+        {"grammar", "grammar", nullptr},
+        {"vocabulary", "vocab", nullptr},
+        {"mixed exercises", "useofenglish", nullptr},
+        {"word games", "wgames", nullptr},
+        {"switch user", "switch user", nullptr},
+        {"exercises", "exercisesDico", "4"},
+        {"settings", "mainSettings", "0"},
+        {"exam results", "examResults", "0"},
+        {"print-out", "exercisesPrint", "4"},
+        {"exam properties", "examSettings", nullptr},
         {"crosswords", "crosswords", nullptr},
     };
     const QString& caption = c.Caption;
@@ -383,7 +400,6 @@ void ShowExerciseTypeNotAvailable(QWidget* Owner, const QString& Exercise, const
                                       "\" cannot be opened.");
 }
 
-
 // --- Measuring ------------------------------------------------------------------------------------------
 
 float GetTextWidth(frmMenuWidth* Form, const QString& Text) {
@@ -514,8 +530,7 @@ void ShowHelpTopic(const QString& caption) {
     short helpID = 0;
     try {
         helpID = mdlHelp::ToHelpNumber(stored);
-    } catch (const platform::AppError&) {
-    }
+    } catch (const platform::AppError&) {}
     if (helpID <= 0) return ShowFunctionNotAvailable(caption);
     mdlHelp::ShowHelpByID(caption, helpID);
 }
@@ -620,7 +635,8 @@ QString ClickDetail(ExerciseScreen* screen, const QString& path, bool active) {
         "lcl form name     : " + (screen && screen->Window() ? screen->Window()->objectName() : QString()),
         "Menu path         : " + path,
         QStringLiteral("Has submenu       : ") + (active ? "yes" : "no"),
-    }.join("\r\n");
+    }
+        .join("\r\n");
 }
 
 } // namespace

@@ -28,10 +28,10 @@ struct FixedEntry {
 
 // The menu frame as the clicked row sees it (after the clicked layer's child was hidden).
 struct SubmenuContext {
-    QString Caption;      // the clicked row's caption as shown
-    QString ParentPath;   // ParentMenu of the clicked layer
-    QString Layer0Path;   // ParentMenu of layer 0 (the top-bar index)
-    QString Layer1Path;   // ParentMenu of layer 1
+    QString Caption;    // the clicked row's caption as shown
+    QString ParentPath; // ParentMenu of the clicked layer
+    QString Layer0Path; // ParentMenu of layer 0 (the top-bar index)
+    QString Layer1Path; // ParentMenu of layer 1
     bool Layer1Shown = false;
     int LocalIndex = 0;
     QString CurrentUser;
@@ -39,12 +39,12 @@ struct SubmenuContext {
 
 struct SubmenuSource {
     enum Kind {
-        FixedList,     // Fixed, as it stands
-        Entries,       // GetMenuEntries(Param, EntryKind)
-        UnitEntries,   // GetMenuEntries(GetField(UnitSql, "UnitID", ForceSingle, UnitParams), EntryKind)
-        UserEntries,   // GetMenuEntries("user", "") and the current user's own entry
-        NotActive,     // no layer opens; the user is told the function is not active yet
-        NoList,        // a rule matched but builds no list: the click fails
+        FixedList,   // Fixed, as it stands
+        Entries,     // GetMenuEntries(Param, EntryKind)
+        UnitEntries, // GetMenuEntries(GetField(UnitSql, "UnitID", ForceSingle, UnitParams), EntryKind)
+        UserEntries, // GetMenuEntries("user", "") and the current user's own entry
+        NotActive,   // no layer opens; the user is told the function is not active yet
+        NoList,      // a rule matched but builds no list: the click fails
     };
     Kind kind = NoList;
     QList<FixedEntry> Fixed;
@@ -70,13 +70,13 @@ QString CurrentUserCaption(const QString& CurrentUser);
 
 enum class LeafKind {
     Nothing,
-    OpenDemoExercise,   // catalogue row of DemoExercises named Button; Theme, IsListening
-    OpenExercise,       // row of Exercises named Button (practice, paper and word-game leaves); IsListening
-    HelpTopic,          // fixed help topic: Text (its caption), HelpID
-    HelpDocument,       // a topic of the help menus (an Exercises row of theme "Help")
+    OpenDemoExercise, // catalogue row of DemoExercises named Button; Theme, IsListening
+    OpenExercise,     // row of Exercises named Button (practice, paper and word-game leaves); IsListening
+    HelpTopic,        // fixed help topic: Text (its caption), HelpID
+    HelpDocument,     // a topic of the help menus (an Exercises row of theme "Help")
     SoundProperties,
     PrintSettings,
-    NotAvailable,       // the platform box naming Text
+    NotAvailable, // the platform box naming Text
     NewUser,
     SwitchUser,
     ModifySettings,
@@ -86,18 +86,18 @@ enum class LeafKind {
     Dictionary,
     Translation,
     VocabularyPrint,
-    ExamPaper,          // a part of an exam paper, or closing the running paper
+    ExamPaper, // a part of an exam paper, or closing the running paper
     ExamResults,
     Crossword,
 };
 
 struct LeafAction {
     LeafKind Kind = LeafKind::Nothing;
-    QString Text;       // the caption the leaf acts on, or the function named as not available
-    QString Title;      // VocabularyPrint: the dialog's title
+    QString Text;  // the caption the leaf acts on, or the function named as not available
+    QString Title; // VocabularyPrint: the dialog's title
     int HelpID = 0;
     QString Theme;
-    bool IsListening = false;  // the third word of the path is "listening"
+    bool IsListening = false; // the third word of the path is "listening"
 };
 
 // What a leaf does whose window belongs to a subsystem above the menus (printing, exam papers and results):

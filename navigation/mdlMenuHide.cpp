@@ -60,13 +60,16 @@ QRect twipsRect(const QWidget* control) {
 
 UcMenuTolvane& layer(ExerciseScreen& Screen, int Index) {
     UcMenuTolvane* panel = Screen.mnTV(Index);
-    if (!panel) throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide", QStringLiteral("Menu layer %1 is missing").arg(Index));
+    if (!panel)
+        throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide",
+                                 QStringLiteral("Menu layer %1 is missing").arg(Index));
     return *panel;
 }
 
 TolvaneMenu& bar(ExerciseScreen& Screen) {
     TolvaneMenu* menu = Screen.Menu();
-    if (!menu) throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide", QStringLiteral("The menu bar is missing"));
+    if (!menu)
+        throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide", QStringLiteral("The menu bar is missing"));
     return *menu;
 }
 

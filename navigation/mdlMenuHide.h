@@ -37,16 +37,16 @@ extern int gOpenTopMenu;
 
 // Where the pointer is, for the auto-close rules.
 enum CursorZone : int {
-    ZoneOverLayer = 0,  // over an open layer (or over the bar strip under the open top menu)
-    ZoneAway = 1,       // away from the bar and the menus
-    ZoneBarStrip = 2,   // over the top 100 pixels of the design area with no layer open
+    ZoneOverLayer = 0, // over an open layer (or over the bar strip under the open top menu)
+    ZoneAway = 1,      // away from the bar and the menus
+    ZoneBarStrip = 2,  // over the top 100 pixels of the design area with no layer open
 };
 
 // The state of one auto-close rule: instance 0 watches the help popup, instance 1 the menus.
 struct AutoHideCounter {
-    int TickCount = 0;  // consecutive ticks with the pointer away
-    QPoint Cursor;      // pointer position in screen pixels at the last tick
-    int Zone = ZoneAway;  // zone of the last counted tick
+    int TickCount = 0;   // consecutive ticks with the pointer away
+    QPoint Cursor;       // pointer position in screen pixels at the last tick
+    int Zone = ZoneAway; // zone of the last counted tick
 };
 inline constexpr int kHelpCounter = 0;
 inline constexpr int kMenuCounter = 1;

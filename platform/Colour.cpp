@@ -2,9 +2,7 @@
 
 namespace platform {
 
-QColor BgrColor(long bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+QColor BgrColor(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 QColor BgrColor(const QString& decimalText) {
     bool ok = false;

@@ -59,12 +59,14 @@ void prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
     if (!MakePrivatePath(folder)) {
-        throw AppError(Err::PathFileAccess, "DataStore", "Could not create the folder for learner data '" + folder + "'.");
+        throw AppError(Err::PathFileAccess, "DataStore",
+                       "Could not create the folder for learner data '" + folder + "'.");
     }
     const bool writable = QFileInfo(folder).isWritable() && (!info.exists() || info.isWritable());
     const bool built = writable && !info.exists() && !info.isSymLink() && buildLearnersFile(learnersPath);
     if (!writable || (!built && !CreatePrivateFile(learnersPath))) {
-        throw AppError(Err::PathFileAccess, "DataStore", "The learner data file '" + learnersPath + "' cannot be written.");
+        throw AppError(Err::PathFileAccess, "DataStore",
+                       "The learner data file '" + learnersPath + "' cannot be written.");
     }
 }
 
@@ -104,10 +106,12 @@ QString QuotedThemeTable(const QString& theme) {
 }
 
 const QStringList& ContentTables() {
-    static const QStringList tables = QStringList{
-        QStringLiteral("Menu"),      QStringLiteral("Units"),      QStringLiteral("Exercises"),
-        QStringLiteral("DemoExercises"), QStringLiteral("Dictionary"), QStringLiteral("Crossword"),
-    } + Themes::All();
+    static const QStringList tables =
+        QStringList{
+            QStringLiteral("Menu"),          QStringLiteral("Units"),      QStringLiteral("Exercises"),
+            QStringLiteral("DemoExercises"), QStringLiteral("Dictionary"), QStringLiteral("Crossword"),
+        } +
+        Themes::All();
     return tables;
 }
 

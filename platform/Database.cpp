@@ -291,8 +291,7 @@ long Database::Execute(const QString& sql, const QVariantList& params) {
     try {
         Statement stmt(db_, sql);
         bindAll(db_, stmt.get(), params);
-        while (stmt.step(sql)) {
-        }
+        while (stmt.step(sql)) {}
         const long changed = sqlite3_changes(db_);
         rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) fail("Could not commit", rc);
@@ -330,7 +329,8 @@ void Database::Attach(const QString& path, const QString& alias, bool create) {
     try {
         OpenRecordset("SELECT count(*) FROM \"" + QString(alias).replace('"', "\"\"") + "\".sqlite_master");
     } catch (const AppError& e) {
-        throw AppError(Err::DatabaseEngine, kSource, "The file '" + path + "' is not a usable database: " + e.Description());
+        throw AppError(Err::DatabaseEngine, kSource,
+                       "The file '" + path + "' is not a usable database: " + e.Description());
     }
 }
 

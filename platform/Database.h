@@ -63,7 +63,7 @@ private:
 
     QStringList names_;
     std::vector<std::vector<QVariant>> rows_;
-    long position_ = 0;  // -1: BOF, RecordCount(): EOF
+    long position_ = 0; // -1: BOF, RecordCount(): EOF
 };
 
 // One open SQLite connection. Every failure raises AppError carrying SQLite's message.

@@ -22,7 +22,7 @@ public:
 // `channels` to a frame. The callbacks run on the stream's own thread.
 class MciAudio {
 public:
-    using Fill = std::function<void(qint16* out, int frames)>;  // must write every frame (silence where none)
+    using Fill = std::function<void(qint16* out, int frames)>; // must write every frame (silence where none)
     using Take = std::function<void(const qint16* in, int frames)>;
 
     virtual ~MciAudio() = default;

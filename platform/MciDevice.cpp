@@ -19,7 +19,11 @@ constexpr std::chrono::milliseconds LostCheck{100};
 
 MciDevice::MciDevice(Type type, QString name, std::unique_ptr<MciSound> sound, MciAudio& audio,
                      std::function<void()> changed)
-    : type_(type), name_(std::move(name)), audio_(audio), changed_(std::move(changed)), sound_(std::move(sound)),
+    : type_(type),
+      name_(std::move(name)),
+      audio_(audio),
+      changed_(std::move(changed)),
+      sound_(std::move(sound)),
       pcm_(dynamic_cast<MciPcmSound*>(sound_.get())) {}
 
 MciDevice::~MciDevice() = default;
@@ -82,7 +86,8 @@ unsigned long MciDevice::Play(std::optional<qint64> from, std::optional<qint64> 
         output_.reset();
         unsigned long refused = MciErr::NoOutputDevice;
         try {
-            output_ = audio_.OpenOutput(format.Rate, format.Channels, [this](qint16* out, int frames) { Fill(out, frames); });
+            output_ =
+                audio_.OpenOutput(format.Rate, format.Channels, [this](qint16* out, int frames) { Fill(out, frames); });
         } catch (const AppError&) {
             refused = MciErr::CannotLoadDriver;
         }
@@ -123,7 +128,8 @@ unsigned long MciDevice::Record(std::optional<qint64> from, std::optional<qint64
     }
     Stop();
     try {
-        capture_ = audio_.OpenCapture(format.Rate, format.Channels, [this](const qint16* in, int frames) { Take(in, frames); });
+        capture_ = audio_.OpenCapture(format.Rate, format.Channels,
+                                      [this](const qint16* in, int frames) { Take(in, frames); });
     } catch (const AppError&) {
         return MciErr::CannotLoadDriver;
     }
@@ -214,11 +220,16 @@ MciFormat MciDevice::Format() const {
 QString MciDevice::Mode() const {
     const std::lock_guard lock(mutex_);
     switch (state_) {
-    case State::Playing: return QStringLiteral("playing");
-    case State::Paused: return QStringLiteral("paused");
-    case State::Recording: return QStringLiteral("recording");
-    case State::NotReady: return QStringLiteral("not ready");
-    case State::Stopped: break;
+    case State::Playing:
+        return QStringLiteral("playing");
+    case State::Paused:
+        return QStringLiteral("paused");
+    case State::Recording:
+        return QStringLiteral("recording");
+    case State::NotReady:
+        return QStringLiteral("not ready");
+    case State::Stopped:
+        break;
     }
     return QStringLiteral("stopped");
 }
@@ -274,7 +285,8 @@ void MciDevice::Take(const qint16* in, int frames) {
         if (state_ != State::Recording) return;
         const int channels = pcm_->Format().Channels;
         qint64 wanted = frames;
-        if (recordEnd_) wanted = std::clamp<qint64>(*recordEnd_ - recordAt_ - qint64(take_.size()) / channels, 0, frames);
+        if (recordEnd_)
+            wanted = std::clamp<qint64>(*recordEnd_ - recordAt_ - qint64(take_.size()) / channels, 0, frames);
         try {
             take_.insert(take_.end(), in, in + wanted * channels);
         } catch (const std::bad_alloc&) {
@@ -316,9 +328,12 @@ qint64 MciDevice::FramesLocked() const {
 qint64 MciDevice::ToFrames(qint64 units) const {
     const MciFormat& format = sound_->Format();
     switch (timeFormat_) {
-    case TimeFormat::Samples: return units;
-    case TimeFormat::Bytes: return units / std::max(format.BlockAlign(), 1);
-    case TimeFormat::Milliseconds: break;
+    case TimeFormat::Samples:
+        return units;
+    case TimeFormat::Bytes:
+        return units / std::max(format.BlockAlign(), 1);
+    case TimeFormat::Milliseconds:
+        break;
     }
     // Rounded up, so that a position read back in milliseconds gives the same number.
     return (units * format.Rate + 999) / 1000;
@@ -327,9 +342,12 @@ qint64 MciDevice::ToFrames(qint64 units) const {
 qint64 MciDevice::ToUnits(qint64 frames) const {
     const MciFormat& format = sound_->Format();
     switch (timeFormat_) {
-    case TimeFormat::Samples: return frames;
-    case TimeFormat::Bytes: return frames * format.BlockAlign();
-    case TimeFormat::Milliseconds: break;
+    case TimeFormat::Samples:
+        return frames;
+    case TimeFormat::Bytes:
+        return frames * format.BlockAlign();
+    case TimeFormat::Milliseconds:
+        break;
     }
     return frames * 1000 / format.Rate;
 }

@@ -90,9 +90,9 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable stateChanged_;
-    std::unique_ptr<MciSound> sound_;   // guarded by mutex_
-    MciPcmSound* pcm_ = nullptr;        // sound_ when it is held in memory
-    State state_ = State::Stopped;      // guarded by mutex_, as is everything down to take_
+    std::unique_ptr<MciSound> sound_; // guarded by mutex_
+    MciPcmSound* pcm_ = nullptr;      // sound_ when it is held in memory
+    State state_ = State::Stopped;    // guarded by mutex_, as is everything down to take_
     State pausedState_ = State::Stopped;
     qint64 position_ = 0;
     qint64 playFrom_ = 0;

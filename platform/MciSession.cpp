@@ -33,9 +33,9 @@ bool IsTypeWord(const MciWord& word) { return !word.Quoted && (TypeOf(word.Text)
 
 // Commands of the classic command set that our devices do not carry out.
 bool IsUnsupportedVerb(const QString& verb) {
-    static const QStringList verbs{"capability", "configure", "copy", "cue", "cut", "delete", "freeze", "info",
-                                   "load", "paste", "realize", "setaudio", "setvideo", "signal", "spin", "step",
-                                   "sysinfo", "undo", "unfreeze", "update"};
+    static const QStringList verbs{"capability", "configure", "copy",    "cue",     "cut",      "delete",   "freeze",
+                                   "info",       "load",      "paste",   "realize", "setaudio", "setvideo", "signal",
+                                   "spin",       "step",      "sysinfo", "undo",    "unfreeze", "update"};
     return verbs.contains(verb);
 }
 
@@ -105,7 +105,8 @@ unsigned long ReadOpenItems(const MciCommand& command, OpenRequest& request) {
 
 } // namespace
 
-MciSession::MciSession(std::unique_ptr<MciAudio> audio, QObject* parent) : MciBackend(parent), audio_(std::move(audio)) {}
+MciSession::MciSession(std::unique_ptr<MciAudio> audio, QObject* parent)
+    : MciBackend(parent), audio_(std::move(audio)) {}
 
 MciSession::~MciSession() = default;
 
@@ -116,8 +117,8 @@ unsigned long MciSession::SendString(const QString& command, QString* answer, qi
     MciCommand parsed;
     unsigned long result = ParseMciCommand(command, parsed);
     if (result == MciErr::None) {
-        static const QStringList known{"close", "open", "pause", "play", "put", "record", "resume", "save",
-                                       "seek", "set", "status", "stop", "where", "window"};
+        static const QStringList known{"close", "open", "pause", "play",   "put",  "record", "resume",
+                                       "save",  "seek", "set",   "status", "stop", "where",  "window"};
         if (parsed.Verb == u"open") {
             result = Open(parsed);
         } else if (parsed.Verb == u"close") {
@@ -157,7 +158,7 @@ unsigned long MciSession::Open(const MciCommand& command) {
             type = Type::MpegVideo;
         } else {
             return extension.isEmpty() && !QFileInfo::exists(request.element) ? MciErr::InvalidDeviceName
-                                                                               : MciErr::ExtensionNotFound;
+                                                                              : MciErr::ExtensionNotFound;
         }
     }
     if ((request.buffer && type != Type::WaveAudio) || (request.windowOptions && type != Type::MpegVideo)) {
@@ -175,7 +176,8 @@ unsigned long MciSession::Open(const MciCommand& command) {
     if (request.isNew) {
         // A new recording starts in the format the wave device has always started in.
         sound = std::make_unique<MciPcmSound>(MciFormat{11025, 1, 8});
-    } else if (type == Type::WaveAudio || QFileInfo(request.element).suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
+    } else if (type == Type::WaveAudio ||
+               QFileInfo(request.element).suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
         sound = OpenWaveSound(request.element, error);
     } else {
         sound = OpenOggSound(request.element, error);

@@ -76,7 +76,7 @@ public:
         while (!damaged_ && filled < wanted) {
             int link = 0;
             const long got = vorbis_.Read(stream_.get(), bytes + filled, wanted - filled,
-                                     QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &link);
+                                          QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &link);
             if (got == OV_HOLE) continue;
             const vorbis_info* info = got > 0 ? vorbis_.Info(stream_.get(), link) : nullptr;
             if (!info || info->channels != format_.Channels || info->rate != format_.Rate) {

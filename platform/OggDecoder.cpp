@@ -26,11 +26,16 @@ namespace {
 
 QString openErrorText(int code) {
     switch (code) {
-    case OV_ENOTVORBIS: return QStringLiteral("it is not an Ogg Vorbis file");
-    case OV_EREAD: return QStringLiteral("it cannot be read");
-    case OV_EVERSION: return QStringLiteral("its Vorbis version is not supported");
-    case OV_EBADHEADER: return QStringLiteral("its Vorbis headers are damaged");
-    default: return QStringLiteral("it cannot be decoded (error %1)").arg(code);
+    case OV_ENOTVORBIS:
+        return QStringLiteral("it is not an Ogg Vorbis file");
+    case OV_EREAD:
+        return QStringLiteral("it cannot be read");
+    case OV_EVERSION:
+        return QStringLiteral("its Vorbis version is not supported");
+    case OV_EBADHEADER:
+        return QStringLiteral("its Vorbis headers are damaged");
+    default:
+        return QStringLiteral("it cannot be decoded (error %1)").arg(code);
     }
 }
 
@@ -63,7 +68,7 @@ int OggDecoder::Read(qint16* out, int maxFrames) {
     while (!ended_ && filled < wanted) {
         int section = 0;
         const long got = file_->vorbis.Read(&file_->vf, bytes + filled, wanted - filled,
-                                 QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &section);
+                                            QSysInfo::ByteOrder == QSysInfo::BigEndian ? 1 : 0, 2, 1, &section);
         if (got == OV_HOLE) continue;
         if (got <= 0) {
             ended_ = true;

@@ -57,7 +57,7 @@ QString OggPlayer::GetStatus() const {
 }
 
 void OggPlayer::CancelPlayback() {
-    std::unique_ptr<OggDecoder> stopped;  // closed after the lock is let go
+    std::unique_ptr<OggDecoder> stopped; // closed after the lock is let go
     {
         const std::lock_guard lock(mutex_);
         stopped = std::move(sound_);
@@ -67,7 +67,7 @@ void OggPlayer::CancelPlayback() {
 
 int OggPlayer::Render(qint16* out, int frames) {
     int done = 0;
-    std::unique_ptr<OggDecoder> finished;  // closed after the lock is let go
+    std::unique_ptr<OggDecoder> finished; // closed after the lock is let go
     {
         const std::lock_guard lock(mutex_);
         if (sound_) {
@@ -94,7 +94,8 @@ void OggPlayer::openDevice(int rate, int channels) {
     SdlAudio().ResetHint(SDL_HINT_AUDIODRIVER);
     if (!device_) {
         throw AppError(Err::ObjectError, QStringLiteral("OggPlayer"),
-                       QStringLiteral("No audio output is available: %1; %2").arg(firstError, QString::fromUtf8(SdlAudio().GetError())));
+                       QStringLiteral("No audio output is available: %1; %2")
+                           .arg(firstError, QString::fromUtf8(SdlAudio().GetError())));
     }
 }
 

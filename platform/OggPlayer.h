@@ -30,7 +30,7 @@ public:
     enum class Output { Device, Manual };
 
     explicit OggPlayer(Output output = Output::Device, QObject* parent = nullptr);
-    ~OggPlayer() override;  // stops the sound and closes the device
+    ~OggPlayer() override; // stops the sound and closes the device
 
     // Stops the sound in play, then starts path from its beginning and returns at once. A file that is
     // missing or is not Ogg Vorbis throws AppError whose description names the file, as does a machine
@@ -58,7 +58,7 @@ private:
     int outputRate_ = 0;
     int outputChannels_ = 0;
     mutable std::mutex mutex_;
-    std::unique_ptr<OggDecoder> sound_;  // guarded by mutex_
+    std::unique_ptr<OggDecoder> sound_; // guarded by mutex_
 };
 
 // The one player of the program, created on first use.

@@ -70,9 +70,7 @@ std::optional<ResourceId> ResourceId::FromText(const QString& text) {
     return ResourceId(quint16(value));
 }
 
-QString ResourceId::ToText() const {
-    return isName_ ? name_ : QLatin1Char('#') + QString::number(number_);
-}
+QString ResourceId::ToText() const { return isName_ ? name_ : QLatin1Char('#') + QString::number(number_); }
 
 bool ResourceId::operator==(const ResourceId& other) const {
     if (isName_ != other.isName_) {
@@ -177,7 +175,8 @@ PeResources::PeResources(QByteArray image) : image_(std::move(image)) {
     sections_.reserve(sectionCount);
     for (quint32 i = 0; i < sectionCount; ++i) {
         const auto at = qsizetype(table + quint64(i) * SectionHeaderSize);
-        sections_.append(Section{U32(image_, at + 12), U32(image_, at + 8), U32(image_, at + 16), U32(image_, at + 20)});
+        sections_.append(
+            Section{U32(image_, at + 12), U32(image_, at + 8), U32(image_, at + 16), U32(image_, at + 20)});
     }
 }
 
@@ -351,9 +350,7 @@ std::optional<QList<ResourceId>> PeResources::Subdirectories(quint32 directory) 
     return ids;
 }
 
-std::optional<QList<ResourceId>> PeResources::Types() const {
-    return Subdirectories(0);
-}
+std::optional<QList<ResourceId>> PeResources::Types() const { return Subdirectories(0); }
 
 std::optional<QList<ResourceId>> PeResources::Names(const ResourceId& type) const {
     const auto typeEntry = Lookup(0, type);

@@ -25,13 +25,13 @@ constexpr int MaxTwips = 31680;
 enum class Destination { Text, FontTable, ColorTable, Skipped };
 
 struct CharacterState {
-    int font = -1;  // the document's default font
+    int font = -1; // the document's default font
     int halfPoints = 24;
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    int foreground = 0;  // colour table indexes; an entry without a colour means automatic
+    int foreground = 0; // colour table indexes; an entry without a colour means automatic
     int background = 0;
     bool operator==(const CharacterState&) const = default;
 };
@@ -53,7 +53,7 @@ struct GroupState {
 };
 
 struct Font {
-    QByteArray name;  // at most RtfMaxFontNameBytes
+    QByteArray name; // at most RtfMaxFontNameBytes
     std::optional<Codepage> codepage;
     // The name decoded for text runs, and the code page it was decoded with; empty until first needed.
     std::optional<Codepage> decodedWith;
@@ -61,26 +61,103 @@ struct Font {
 };
 
 enum class Word {
-    Ansicpg, Deff, Fonttbl, Colortbl, SkippedDestination, F, Fcharset, Red, Green, Blue, Cf, Background, Fs,
-    B, I, Ul, Ulnone, Strike, Plain, Pard, Par, Li, Ri, Fi, Sb, Sa, Ql, Qc, Qr, Qj, U, Uc,
+    Ansicpg,
+    Deff,
+    Fonttbl,
+    Colortbl,
+    SkippedDestination,
+    F,
+    Fcharset,
+    Red,
+    Green,
+    Blue,
+    Cf,
+    Background,
+    Fs,
+    B,
+    I,
+    Ul,
+    Ulnone,
+    Strike,
+    Plain,
+    Pard,
+    Par,
+    Li,
+    Ri,
+    Fi,
+    Sb,
+    Sa,
+    Ql,
+    Qc,
+    Qr,
+    Qj,
+    U,
+    Uc,
 };
 
 const QHash<QByteArray, Word>& words() {
     static const QHash<QByteArray, Word> table = [] {
         QHash<QByteArray, Word> t{
-            {"ansicpg", Word::Ansicpg}, {"deff", Word::Deff}, {"fonttbl", Word::Fonttbl},
-            {"colortbl", Word::Colortbl}, {"f", Word::F}, {"fcharset", Word::Fcharset}, {"red", Word::Red},
-            {"green", Word::Green}, {"blue", Word::Blue}, {"cf", Word::Cf}, {"cb", Word::Background},
-            {"highlight", Word::Background}, {"fs", Word::Fs}, {"b", Word::B}, {"i", Word::I}, {"ul", Word::Ul},
-            {"ulnone", Word::Ulnone}, {"strike", Word::Strike}, {"plain", Word::Plain}, {"pard", Word::Pard},
-            {"par", Word::Par}, {"li", Word::Li}, {"ri", Word::Ri}, {"fi", Word::Fi}, {"sb", Word::Sb},
-            {"sa", Word::Sa}, {"ql", Word::Ql}, {"qc", Word::Qc}, {"qr", Word::Qr}, {"qj", Word::Qj},
-            {"u", Word::U}, {"uc", Word::Uc},
+            {"ansicpg", Word::Ansicpg},
+            {"deff", Word::Deff},
+            {"fonttbl", Word::Fonttbl},
+            {"colortbl", Word::Colortbl},
+            {"f", Word::F},
+            {"fcharset", Word::Fcharset},
+            {"red", Word::Red},
+            {"green", Word::Green},
+            {"blue", Word::Blue},
+            {"cf", Word::Cf},
+            {"cb", Word::Background},
+            {"highlight", Word::Background},
+            {"fs", Word::Fs},
+            {"b", Word::B},
+            {"i", Word::I},
+            {"ul", Word::Ul},
+            {"ulnone", Word::Ulnone},
+            {"strike", Word::Strike},
+            {"plain", Word::Plain},
+            {"pard", Word::Pard},
+            {"par", Word::Par},
+            {"li", Word::Li},
+            {"ri", Word::Ri},
+            {"fi", Word::Fi},
+            {"sb", Word::Sb},
+            {"sa", Word::Sa},
+            {"ql", Word::Ql},
+            {"qc", Word::Qc},
+            {"qr", Word::Qr},
+            {"qj", Word::Qj},
+            {"u", Word::U},
+            {"uc", Word::Uc},
         };
-        for (const char* name : {"info", "stylesheet", "pict", "object", "fldinst", "header", "headerl", "headerr",
-                                 "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-                                 "xe", "tc", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl",
-                                 "themedata", "colorschememapping", "latentstyles", "datastore", "generator"}) {
+        for (const char* name : {"info",
+                                 "stylesheet",
+                                 "pict",
+                                 "object",
+                                 "fldinst",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "annotation",
+                                 "xe",
+                                 "tc",
+                                 "listtable",
+                                 "listoverridetable",
+                                 "revtbl",
+                                 "rsidtbl",
+                                 "filetbl",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "latentstyles",
+                                 "datastore",
+                                 "generator"}) {
             t.insert(name, Word::SkippedDestination);
         }
         return t;
@@ -90,9 +167,9 @@ const QHash<QByteArray, Word>& words() {
 
 const QHash<QByteArray, char16_t>& characterWords() {
     static const QHash<QByteArray, char16_t> table{
-        {"tab", u'\t'},        {"line", u'\u2028'},   {"emdash", u'\u2014'},    {"endash", u'\u2013'},
-        {"bullet", u'\u2022'}, {"lquote", u'\u2018'}, {"rquote", u'\u2019'},    {"ldblquote", u'\u201C'},
-        {"rdblquote", u'\u201D'},
+        {"tab", u'\t'},        {"line", u'\u2028'},      {"emdash", u'\u2014'},
+        {"endash", u'\u2013'}, {"bullet", u'\u2022'},    {"lquote", u'\u2018'},
+        {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
     };
     return table;
 }

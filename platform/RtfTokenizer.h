@@ -8,10 +8,10 @@ struct RtfToken {
     enum class Type { End, GroupStart, GroupEnd, ControlWord, ControlSymbol, HexByte, Text };
 
     Type type = Type::End;
-    QByteArray text;         // ControlWord: its letters; Text: the bytes of the run (line breaks left out)
+    QByteArray text; // ControlWord: its letters; Text: the bytes of the run (line breaks left out)
     bool hasParameter = false;
-    int parameter = 0;       // ControlWord: its number, clamped to the int range; HexByte: the byte value
-    char symbol = 0;         // ControlSymbol: the character after the backslash
+    int parameter = 0; // ControlWord: its number, clamped to the int range; HexByte: the byte value
+    char symbol = 0;   // ControlSymbol: the character after the backslash
 };
 
 // Splits RTF into tokens. Every call consumes at least one byte until End, so any input ends in linear time.

@@ -10,7 +10,7 @@ namespace platform {
 struct SdlAudioApi {
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;  // output, and capture with iscapture 1
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice; // output, and capture with iscapture 1
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
     decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;

@@ -12,8 +12,8 @@ namespace platform {
 
 enum class SettingsState {
     Ok,
-    Unreadable,   // the file exists but cannot be read or parsed, or is not text: every read gives its default
-    NotWritable,  // the file or its folder cannot be written: saves fail
+    Unreadable,  // the file exists but cannot be read or parsed, or is not text: every read gives its default
+    NotWritable, // the file or its folder cannot be written: saves fail
 };
 
 // The stored value, or defaultValue when the key, the section or a readable file is missing.

@@ -19,8 +19,8 @@ namespace {
 
 [[noreturn]] void ThrowSystemError(int error) {
     const QString program = QCoreApplication::instance()
-        ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-        : QString();
+                                ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                                : QString();
     throw AppError(TempFileErrorBase | error, program + QStringLiteral(".cAniCursor"), qt_error_string(error), error);
 }
 
@@ -45,8 +45,10 @@ TempFile::TempFile(const QString& prefix, const QString& folder) {
     const QString dir = folder.isEmpty() ? TempFolder() : folder;
     constexpr int attempts = 100;
     for (int i = 0; i < attempts; ++i) {
-        const QString name = prefix.left(3) + QString::number(QRandomGenerator::system()->generate(), 16)
-                                                  .rightJustified(8, '0').toUpper() + QStringLiteral(".tmp");
+        const QString name =
+            prefix.left(3) +
+            QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0').toUpper() +
+            QStringLiteral(".tmp");
         path_ = QDir(dir).filePath(name);
         fd_ = OpenExclusive(path_);
         if (fd_ >= 0) {

@@ -3,8 +3,8 @@
 namespace Themes {
 
 const QStringList& All() {
-    static const QStringList themes = {Grammar,   Vocabulary,   Listening, Reading,  WordGames,
-                                       UseOfEnglish, Writing, Composition, Speaking};
+    static const QStringList themes = {Grammar,      Vocabulary, Listening,   Reading, WordGames,
+                                       UseOfEnglish, Writing,    Composition, Speaking};
     return themes;
 }
 

@@ -24,9 +24,7 @@ constexpr QRect TwipsToPixels(const QRect& twips) {
 }
 
 constexpr QPoint PixelsToTwips(QPoint pixels) { return {PixelsToTwips(pixels.x()), PixelsToTwips(pixels.y())}; }
-constexpr QSize PixelsToTwips(QSize pixels) {
-    return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
-}
+constexpr QSize PixelsToTwips(QSize pixels) { return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())}; }
 constexpr QRect PixelsToTwips(const QRect& pixels) {
     return {PixelsToTwips(pixels.topLeft()), PixelsToTwips(pixels.size())};
 }

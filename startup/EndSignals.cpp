@@ -93,8 +93,7 @@ EndSignals::~EndSignals() {
 
 void EndSignals::ReadSignal() {
     char bytes[16];
-    while (::read(gPipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(gPipe[0], bytes, sizeof bytes) > 0) {}
     // A second signal while the end runs asks for nothing new.
     if (received_) return;
     received_ = true;

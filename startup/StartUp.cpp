@@ -62,7 +62,8 @@ Outcome PrepareRun() {
         return outcome;
     }
 
-    mdlGlobalConst::gCurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
+    mdlGlobalConst::gCurrentUser =
+        platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
     // Asked before the first save: saving sets an unreadable file aside and starts a fresh one.
     const bool unreadable = platform::SettingsStatus(kAppName) == platform::SettingsState::Unreadable;
     bool saved = true;
@@ -104,7 +105,8 @@ namespace mdlUser {
 
 int Main(int argc, char** argv) {
     if (!StartUp::HasDisplay()) {
-        std::fprintf(stderr, "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
+        std::fprintf(stderr,
+                     "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
         return 1;
     }
     FontWarmUp fonts;
@@ -142,10 +144,11 @@ int Main(int argc, char** argv) {
     mdlMenu::RegisterScreen("frmCountdown", ExerciseScreenBase::Factory<frmCountdown>());
     mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory<frmDictionary>());
     // The leaves whose windows live above the menus.
-    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {
-        OwnedDialog<frmPrintSettings> dialog(Screen.Window());
-        dialog.exec();
-    });
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings,
+                                 [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {
+                                     OwnedDialog<frmPrintSettings> dialog(Screen.Window());
+                                     dialog.exec();
+                                 });
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::VocabularyPrint,
                                  [](ExerciseScreen& Screen, const mdlMenu::LeafAction& Action) {
                                      OwnedDialog<frmVocPrint> dialog(Screen.Window());

@@ -46,7 +46,8 @@ protected:
 
 TEST_F(InstallationSettings, DerivePasswordXorsEachHexPairWithTheKeyWordsWindows1252Code) {
     // "é" is 0xE9 and "€" is 0x80 in Windows-1252.
-    WriteSettings("[Database]\nPasswordKey=\xC3\xA9" "BCDEFGHIJKLMNOPQRSTUV\n");
+    WriteSettings("[Database]\nPasswordKey=\xC3\xA9"
+                  "BCDEFGHIJKLMNOPQRSTUV\n");
     const struct {
         QString hex;
         QString password;
@@ -118,8 +119,14 @@ TEST(CommonText, DigitsOnlyKeepsAsciiDigitsInOrder) {
     const struct {
         QString text, digits;
     } cases[] = {
-        {"12 mm", "12"}, {" 1a2 b3 ", "123"}, {"", "0"}, {"mm", "0"}, {"007", "007"},
-        {QString::fromUtf8("\xD9\xA3" "4"), "4"},  // an Arabic-Indic three is not one of "0" to "9"
+        {"12 mm", "12"},
+        {" 1a2 b3 ", "123"},
+        {"", "0"},
+        {"mm", "0"},
+        {"007", "007"},
+        {QString::fromUtf8("\xD9\xA3"
+                           "4"),
+         "4"}, // an Arabic-Indic three is not one of "0" to "9"
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DigitsOnly(c.text), c.digits) << c.text.toStdString();
@@ -150,10 +157,8 @@ TEST(CommonFolders, SoundFolderListensOnlyForExactlyLdrills) {
     const struct {
         QString kind, folder;
     } cases[] = {
-        {"ldrills", "/opt/tolvane/Sounds/Listening/"},
-        {"LDrills", "/opt/tolvane/Sounds/Dictionary/"},
-        {"ldrills ", "/opt/tolvane/Sounds/Dictionary/"},
-        {"", "/opt/tolvane/Sounds/Dictionary/"},
+        {"ldrills", "/opt/tolvane/Sounds/Listening/"},   {"LDrills", "/opt/tolvane/Sounds/Dictionary/"},
+        {"ldrills ", "/opt/tolvane/Sounds/Dictionary/"}, {"", "/opt/tolvane/Sounds/Dictionary/"},
         {"dico", "/opt/tolvane/Sounds/Dictionary/"},
     };
     for (const auto& c : cases) {
@@ -238,11 +243,7 @@ TEST(CommonErrors, WinErrorTextGivesTheSystemTextWithItsLineBreak) {
         long code;
         QString text;
     } cases[] = {
-        {ENOENT, "No such file or directory\r\n"},
-        {EACCES, "Permission denied\r\n"},
-        {0, ""},
-        {-1, ""},
-        {99999, ""},
+        {ENOENT, "No such file or directory\r\n"}, {EACCES, "Permission denied\r\n"}, {0, ""}, {-1, ""}, {99999, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mWinError::WinErrorText(c.code), c.text) << c.code;
@@ -331,9 +332,8 @@ TEST_F(ShellOpenSeam, IgnoresAFailureOfTheDesktopAndRestoresThePointer) {
 }
 
 TEST(CommonDatabase, GetFirstRecordValuesReadsTheFirstRowWithNulls) {
-    testsupport::ProgramFixture program(
-        "CREATE TABLE Items (Nr INTEGER, Caption TEXT, Extra TEXT);"
-        "INSERT INTO Items VALUES (2, 'second', 'x'), (1, 'O''Neil', NULL);");
+    testsupport::ProgramFixture program("CREATE TABLE Items (Nr INTEGER, Caption TEXT, Extra TEXT);"
+                                        "INSERT INTO Items VALUES (2, 'second', 'x'), (1, 'O''Neil', NULL);");
     const QVariantList first = GetFirstRecordValues("SELECT Nr, Caption, Extra FROM Items ORDER BY Nr");
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first[0].toInt(), 1);

@@ -107,12 +107,9 @@ TEST_F(DialogKeys, SettingsDialog) {
 
 TEST_F(DialogKeys, NewUserDialog) {
     const KeyCase cases[] = {
-        {Focus::Save, Qt::Key_Escape, false, true},
-        {Focus::Cancel, Qt::Key_Escape, false, true},
-        {Focus::FirstField, Qt::Key_Escape, false, true},
-        {Focus::Save, Qt::Key_Return, true, true},
-        {Focus::Cancel, Qt::Key_Return, false, true},
-        {Focus::FirstField, Qt::Key_Return, false, false},
+        {Focus::Save, Qt::Key_Escape, false, true},       {Focus::Cancel, Qt::Key_Escape, false, true},
+        {Focus::FirstField, Qt::Key_Escape, false, true}, {Focus::Save, Qt::Key_Return, true, true},
+        {Focus::Cancel, Qt::Key_Return, false, true},     {Focus::FirstField, Qt::Key_Return, false, false},
     };
     Run<frmNewUser>(
         cases, [&] { fx.Db().Execute("DELETE FROM Users WHERE Username = 'mara'"); },
@@ -120,18 +117,17 @@ TEST_F(DialogKeys, NewUserDialog) {
             const QString texts[] = {"mara", "", "Mara", "Lind"};
             for (int i = 0; i < 4; ++i) dialog.txtUserProperties(i)->setText(texts[i]);
         },
-        [&] { return QString::number(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount()); },
+        [&] {
+            return QString::number(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount());
+        },
         "0", "1");
 }
 
 TEST_F(DialogKeys, ChangePasswordDialog) {
     const KeyCase cases[] = {
-        {Focus::Save, Qt::Key_Escape, false, true},
-        {Focus::Cancel, Qt::Key_Escape, false, true},
-        {Focus::FirstField, Qt::Key_Escape, false, true},
-        {Focus::Save, Qt::Key_Return, true, true},
-        {Focus::Cancel, Qt::Key_Return, false, true},
-        {Focus::FirstField, Qt::Key_Return, true, true},
+        {Focus::Save, Qt::Key_Escape, false, true},       {Focus::Cancel, Qt::Key_Escape, false, true},
+        {Focus::FirstField, Qt::Key_Escape, false, true}, {Focus::Save, Qt::Key_Return, true, true},
+        {Focus::Cancel, Qt::Key_Return, false, true},     {Focus::FirstField, Qt::Key_Return, true, true},
     };
     Run<frmChangePassword>(
         cases, [&] { fx.Db().Execute("UPDATE Users SET Password = ? WHERE Username = 'Ann'", {kAbcHash}); },

@@ -30,9 +30,10 @@ TEST(DicoLanguage, ReadDicoLanguageDependsOnTheStoredPreferenceAndTheMode) {
         QVariant pref;
         QString language;
     } cases[] = {
-        {"", QVariant(), "GERMAN"}, {"", "INTVER", "GERMAN"}, {"", "FRENCH", "FRENCH"},
-        {"", "GERMAN (HUMAN)", "GERMAN (HUMAN)"},
-        {"x", QVariant(), "GERMAN"}, {"x", "INTVER", "INTVER"}, {"x", "GREEK", "GREEK"},
+        {"", QVariant(), "GERMAN"},  {"", "INTVER", "GERMAN"},
+        {"", "FRENCH", "FRENCH"},    {"", "GERMAN (HUMAN)", "GERMAN (HUMAN)"},
+        {"x", QVariant(), "GERMAN"}, {"x", "INTVER", "INTVER"},
+        {"x", "GREEK", "GREEK"},
     };
     gCurrentUser = QString::fromUtf8("Zoë O'Neil");
     for (const auto& c : cases) {
@@ -61,9 +62,15 @@ TEST(DicoLanguage, SetUserLanguageSetsTheRunLanguageAndStoresIt) {
         QString caption;
         QString code;
     } cases[] = {
-        {"German", "GERMAN (HUMAN)"}, {"French", "FRENCH"}, {"Italian", "ITALIAN"}, {"Spanish", "SPANISH"},
-        {"Portuguese", "PORTUGUES"},  {"Greek", "GREEK"},   {"International Version", "INTVER"},
-        {"german", "INTVER"},         {"", "INTVER"},
+        {"German", "GERMAN (HUMAN)"},
+        {"French", "FRENCH"},
+        {"Italian", "ITALIAN"},
+        {"Spanish", "SPANISH"},
+        {"Portuguese", "PORTUGUES"},
+        {"Greek", "GREEK"},
+        {"International Version", "INTVER"},
+        {"german", "INTVER"},
+        {"", "INTVER"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
@@ -84,8 +91,8 @@ TEST(DicoLanguage, EachCodeShowsAsItsChoice) {
         QString code;
         int choice;
     } cases[] = {
-        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0},  {"FRENCH", 1}, {"PORTUGUES", 2}, {"ITALIAN", 3}, {"GREEK", 4},
-        {"SPANISH", 5},        {"INTVER", 6},  {"german", 6}, {"", 6},          {"KLINGON", 6},
+        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0}, {"FRENCH", 1}, {"PORTUGUES", 2}, {"ITALIAN", 3}, {"GREEK", 4},
+        {"SPANISH", 5},        {"INTVER", 6}, {"german", 6}, {"", 6},          {"KLINGON", 6},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mdlDictionary::LanguageChoiceOf(c.code), c.choice) << c.code.toStdString();

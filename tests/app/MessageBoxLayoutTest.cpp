@@ -9,7 +9,7 @@ namespace {
 
 using MessageBoxLayout::Rules;
 
-constexpr int BW = 87;  // the push button's own width
+constexpr int BW = 87; // the push button's own width
 const QSize kScreen(1024, 768);
 const Rules kMessageBox{};
 const Rules kShortHelp{64, /*buttonRowMinimum=*/false, /*exactFitOneLine=*/true};
@@ -21,7 +21,7 @@ TEST(MessageBoxLayout, WidthLinesAndHeightFollowTheTextsTheButtonsAndTheScreen) 
         int caption;
         QSize room;
         Rules rules;
-        int wrapped;  // lines the text layout takes at the label's width
+        int wrapped; // lines the text layout takes at the label's width
         int width;
         int lines;
     } cases[] = {

@@ -162,9 +162,9 @@ TEST_F(MessageBox, AQuestionThatDeletesOrEndsPutsTheFocusOnNoSoEnterAnswersNo) {
 TEST_F(MessageBox, EscapeAnswersAsTheClosePictureWhateverHasTheFocus) {
     const struct {
         bool yes, no, cancel;
-        int focus;  // the button given the focus; -1 leaves it where the box put it
+        int focus; // the button given the focus; -1 leaves it where the box put it
     } cases[] = {
-        {true, true, false, -1},  // a yes/no question: "Yes" has the focus
+        {true, true, false, -1}, // a yes/no question: "Yes" has the focus
         {true, true, false, platform::MsgNo},
         {true, true, true, platform::MsgCancel},
         {false, false, false, platform::MsgOK},

@@ -84,7 +84,9 @@ TEST_F(NewUserDialog, LayoutOfTheColumn) {
         const char* caption;
         int top;
         bool password;
-    } fields[] = {{"Username", 43, false}, {"Password", 91, true}, {"First Name", 139, false},
+    } fields[] = {{"Username", 43, false},
+                  {"Password", 91, true},
+                  {"First Name", 139, false},
                   {"Last Name/ Family Name", 187, false}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Field(i)->Caption(), fields[i].caption);
@@ -93,8 +95,8 @@ TEST_F(NewUserDialog, LayoutOfTheColumn) {
     }
     EXPECT_EQ(Field(Password)->TextBox()->echoMode(), QLineEdit::Password);
 
-    const QStringList captions{"German", "French", "Portuguese", "Italian", "Greek", "Spanish",
-                               "International Version"};
+    const QStringList captions{"German", "French",  "Portuguese",           "Italian",
+                               "Greek",  "Spanish", "International Version"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(dialog.UcLang(i)->Caption(), captions[i]);
         EXPECT_EQ(dialog.UcLang(i)->pos(), QPoint(i % 2 == 0 ? 66 : 203, 260 + 30 * (i / 2))) << i;

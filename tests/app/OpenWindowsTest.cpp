@@ -17,7 +17,7 @@ struct OpenWindows : ::testing::Test {
 TEST_F(OpenWindows, TheScreenInFrontIsTheLastShownOneNeverAHiddenHost) {
     EXPECT_EQ(Forms::Front(), nullptr);
     auto* screen = new QWidget;
-    auto* host = new QWidget;  // loaded after the screen, never shown
+    auto* host = new QWidget; // loaded after the screen, never shown
     Forms::Add(screen);
     Forms::Add(host);
     EXPECT_EQ(Forms::Front(), nullptr) << "nothing is shown yet";

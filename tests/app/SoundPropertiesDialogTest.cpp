@@ -150,9 +150,16 @@ TEST_F(SoundProperties, LayoutOfTheFramesCaptionsAndButton) {
 
     const QImage picture = dialog.grab().toImage();
     const QColor navy = BgrColor(Palette::Navy);
-    const QPoint navyPoints[] = {{W / 2, 0}, {0, 100}, {W - 1, 100}, {W / 2, H - 1},
-                                 {system.left(), 100}, {system.right(), 100}, {wave.left(), 100},
-                                 {wave.right(), 100}, {system.left() + 10, 35}, {wave.left() + 10, 163}};
+    const QPoint navyPoints[] = {{W / 2, 0},
+                                 {0, 100},
+                                 {W - 1, 100},
+                                 {W / 2, H - 1},
+                                 {system.left(), 100},
+                                 {system.right(), 100},
+                                 {wave.left(), 100},
+                                 {wave.right(), 100},
+                                 {system.left() + 10, 35},
+                                 {wave.left() + 10, 163}};
     for (const QPoint at : navyPoints) EXPECT_EQ(picture.pixelColor(at), navy) << at.x() << "," << at.y();
     EXPECT_EQ(picture.pixelColor(W / 2, 100), BgrColor(Palette::LightGrey)) << "between the frames";
     EXPECT_TRUE(card.Writes().empty());
@@ -206,11 +213,14 @@ TEST_F(SoundProperties, EveryWayOfClosingKeepsTheLevelsSetAndWritesNothingMore) 
         bool drag;
         bool releaseFirst;
     } cases[] = {
-        {Close::Ok, "OK", true, true},          {Close::CloseMark, "close mark", true, true},
-        {Close::Enter, "Enter", true, true},    {Close::Escape, "Escape", true, true},
+        {Close::Ok, "OK", true, true},
+        {Close::CloseMark, "close mark", true, true},
+        {Close::Enter, "Enter", true, true},
+        {Close::Escape, "Escape", true, true},
         {Close::Escape, "Escape mid-drag", true, false},
         {Close::EscapeOnASlider, "Escape with the pointer on a slider", false, true},
-        {Close::Ok, "OK untouched", false, true},   {Close::Escape, "Escape untouched", false, true},
+        {Close::Ok, "OK untouched", false, true},
+        {Close::Escape, "Escape untouched", false, true},
         {Close::Enter, "Enter untouched", false, true},
     };
     for (const auto& c : cases) {

@@ -72,8 +72,8 @@ TEST(Splash, LayoutWithTheTitlePictureTheBarAndTheVersion) {
 
     const QImage shot = splash.grab().toImage();
     const QColor navy = platform::BgrColor(6234381);
-    for (const QPoint edge : {QPoint(0, 0), QPoint(200, 0), QPoint(0, 100), QPoint(401, 100), QPoint(200, 201),
-                              QPoint(401, 201)}) {
+    for (const QPoint edge :
+         {QPoint(0, 0), QPoint(200, 0), QPoint(0, 100), QPoint(401, 100), QPoint(200, 201), QPoint(401, 201)}) {
         EXPECT_EQ(shot.pixelColor(edge), navy) << edge.x() << "," << edge.y();
     }
 }
@@ -114,7 +114,7 @@ TEST(Splash, NinetyNineTicksFillTheBarAndTheHundredthClosesIt) {
 
 TEST(Splash, ClosingOnTheHundredthTickEndsTheModalShowing) {
     frmSplash splash;
-    splash.Timer1()->stop();  // the ticks are given by hand
+    splash.Timer1()->stop(); // the ticks are given by hand
     QTimer::singleShot(0, [&splash] {
         ASSERT_EQ(QApplication::activeModalWidget(), &splash);
         for (int tick = 1; tick <= 100; ++tick) splash.Timer1_Timer();
@@ -132,7 +132,7 @@ TEST(Splash, ThePictureShowsWholeAroundTheBarAndTheTicksRepaintTheBarAlone) {
     ASSERT_EQ(expected.size(), QSize(400, 200));
 
     frmSplash splash;
-    splash.Timer1()->stop();  // the ticks are given by hand
+    splash.Timer1()->stop(); // the ticks are given by hand
     splash.show();
     QApplication::processEvents();
     PaintCounter picturePaints(splash.pctIntro()->findChild<QWidget*>("pctIntroPicture"));

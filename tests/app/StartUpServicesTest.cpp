@@ -54,7 +54,10 @@ TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
 }
 
 TEST(SoundCard, FollowsTheDeviceCountAndTurnsFailuresIntoFalse) {
-    struct Case { std::function<int()> counter; bool present; };
+    struct Case {
+        std::function<int()> counter;
+        bool present;
+    };
     const Case cases[] = {
         {[] { return 2; }, true},
         {[] { return 0; }, false},

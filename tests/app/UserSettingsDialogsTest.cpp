@@ -39,7 +39,9 @@ bool UserSettingsDialogsCaptionIsOrange(UcTextField* field) {
     return false;
 }
 
-void UserSettingsDialogsClick(QWidget* control, QPoint pos = QPoint(40, 12)) { QTest::mouseClick(control, Qt::LeftButton, {}, pos); }
+void UserSettingsDialogsClick(QWidget* control, QPoint pos = QPoint(40, 12)) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, pos);
+}
 
 // A user dialog shown over a fresh learners' file whose current user is "Ann" with the password "abc".
 class UserDialogs : public ::testing::Test {
@@ -48,7 +50,8 @@ protected:
     platform::ScopedDialogSeams seams;
 
     UserDialogs() {
-        fx.Db().Execute("INSERT INTO Users (Username, Password, DicoPref) VALUES ('Ann', ?, 'FRENCH')", {kUserSettingsDialogsAbcHash});
+        fx.Db().Execute("INSERT INTO Users (Username, Password, DicoPref) VALUES ('Ann', ?, 'FRENCH')",
+                        {kUserSettingsDialogsAbcHash});
         gCurrentUser = "Ann";
     }
 
@@ -205,8 +208,8 @@ TEST_F(SettingsDialog, TheLanguageStoredForTheUserIsPreselectedNotTheRunsLanguag
         QVariant stored;
         int index;
     } cases[] = {
-        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0}, {QVariant(), 0}, {"FRENCH", 1}, {"PORTUGUES", 2}, {"ITALIAN", 3},
-        {"GREEK", 4},          {"SPANISH", 5}, {"INTVER", 6},  {"german", 6}, {"", 6},
+        {"GERMAN (HUMAN)", 0}, {"GERMAN", 0},  {QVariant(), 0}, {"FRENCH", 1}, {"PORTUGUES", 2}, {"ITALIAN", 3},
+        {"GREEK", 4},          {"SPANISH", 5}, {"INTVER", 6},   {"german", 6}, {"", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
@@ -245,8 +248,8 @@ TEST_F(SettingsDialog, AChosenLanguageIsStoredAndReclickingTheSelectedOneKeepsIt
     frmModifyUser dialog;
     dialog.show();
     ASSERT_EQ(dialog.SelectedLanguage(), "French");
-    UserSettingsDialogsClick(dialog.UcLang(1), QPoint(30, 10));  // on its caption
-    UserSettingsDialogsClick(dialog.UcLang(1), QPoint(8, 12));   // on its ring
+    UserSettingsDialogsClick(dialog.UcLang(1), QPoint(30, 10)); // on its caption
+    UserSettingsDialogsClick(dialog.UcLang(1), QPoint(8, 12));  // on its ring
     EXPECT_EQ(dialog.SelectedLanguage(), "French");
     EXPECT_TRUE(dialog.UcLang(1)->DotShown());
 

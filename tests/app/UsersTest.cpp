@@ -18,8 +18,8 @@ const QString kUsersAbcHash = "-26824";
 
 // Names that break string-built SQL or code-page conversions, and names of accounts made before new names
 // were trimmed and refused ":".
-const QString kAwkwardNames[] = {"O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "Ἀλέξανδρος", "日本の先生", "It''s",
-                                 " Bo ", "a:b"};
+const QString kAwkwardNames[] = {
+    "O'Brien", "Zoë \"Z\"; DROP TABLE Users;--", "Ἀλέξανδρος", "日本の先生", "It''s", " Bo ", "a:b"};
 // Made with the lowest costs, which the string carries, so checking it takes no time.
 const QString kCheapArgon2id =
     "$argon2id$v=19$m=8,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg";
@@ -59,8 +59,8 @@ TEST(PasswordHash, CrcOfTheWindows1252BytesAsSignedDecimal) {
     } cases[] = {
         {"", "none"},
         {"abc", kUsersAbcHash},
-        {"123456789", "-17603"},           // the CRC-16/ARC check value 0xBB3D
-        {"A", "12480"},                    // positive values carry no sign
+        {"123456789", "-17603"},            // the CRC-16/ARC check value 0xBB3D
+        {"A", "12480"},                     // positive values carry no sign
         {QString::fromUtf8("é"), "-28991"}, // byte 0xE9; its UTF-8 bytes would give -29040
         {QString::fromUtf8("€"), "-24575"}, // byte 0x80
         {QString::fromUtf8("Pässwörd"), "14193"},
@@ -79,9 +79,15 @@ TEST(PasswordMatches, EmptyFormsAndCrcValues) {
         QString typed;
         bool matches;
     } cases[] = {
-        {"", "", true},         {"", "x", false},           {"none", "", true},
-        {"none", "none", false}, {"  none ", "", true},     {kUsersAbcHash, "abc", true},
-        {" -26824  ", "abc", true}, {kUsersAbcHash, "abd", false}, {kUsersAbcHash, "", false},
+        {"", "", true},
+        {"", "x", false},
+        {"none", "", true},
+        {"none", "none", false},
+        {"  none ", "", true},
+        {kUsersAbcHash, "abc", true},
+        {" -26824  ", "abc", true},
+        {kUsersAbcHash, "abd", false},
+        {kUsersAbcHash, "", false},
         {"-28991", QString::fromUtf8("é"), true},
     };
     for (const auto& c : cases) {
@@ -109,9 +115,8 @@ TEST(IsNoPassword, EmptyFormsWithOrWithoutBlanks) {
         QString stored;
         bool none;
     } cases[] = {
-        {"", true},        {"none", true},     {" none ", true},        {"\tnone", true}, {"   ", true},
-        {"None", false},   {"nonE ", false},   {kUsersAbcHash, false},       {"n one", false},
-        {kCheapArgon2id, false},
+        {"", true},      {"none", true},   {" none ", true},       {"\tnone", true}, {"   ", true},
+        {"None", false}, {"nonE ", false}, {kUsersAbcHash, false}, {"n one", false}, {kCheapArgon2id, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mdlUser::IsNoPassword(c.stored), c.none) << "'" << c.stored.toStdString() << "'";
@@ -248,12 +253,18 @@ TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
         QString name;
         QString message;
     } cases[] = {
-        {"ANN", "A user with this name already exists."},  {"ann", "A user with this name already exists."},
-        {" Ann ", "A user with this name already exists."}, {"DefaultUser", "The name DefaultUser is reserved."},
-        {"defaultuser ", "The name DefaultUser is reserved."}, {"", "Please enter a user name."},
-        {"   ", "Please enter a user name."},              {"a:b", colon},
-        {":", colon},                                       {"current user: Ann", colon},
-        {QString(41, u'x'), tooLong},                      {QString(1000, u'W'), tooLong},
+        {"ANN", "A user with this name already exists."},
+        {"ann", "A user with this name already exists."},
+        {" Ann ", "A user with this name already exists."},
+        {"DefaultUser", "The name DefaultUser is reserved."},
+        {"defaultuser ", "The name DefaultUser is reserved."},
+        {"", "Please enter a user name."},
+        {"   ", "Please enter a user name."},
+        {"a:b", colon},
+        {":", colon},
+        {"current user: Ann", colon},
+        {QString(41, u'x'), tooLong},
+        {QString(1000, u'W'), tooLong},
         {QString::fromUtf8("é").repeated(41), tooLong},
     };
     for (const auto& c : cases) {
@@ -267,7 +278,8 @@ TEST_F(Users, AddUserRefusesNamesThatCannotBeUsedAndSaysWhy) {
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("Émile"), "E", "M", "", "French"), "1");
     EXPECT_EQ(mdlUser::AddUser(QString::fromUtf8("émile"), "E", "M", "", "French"), "1");
     // Forty characters are a name, counted as characters whatever their encoding, blanks around left out.
-    for (const QString& longest : {QString(40, u'x'), QString::fromUtf8("😀").repeated(40), "  " + QString(40, u'y') + " "}) {
+    for (const QString& longest :
+         {QString(40, u'x'), QString::fromUtf8("😀").repeated(40), "  " + QString(40, u'y') + " "}) {
         EXPECT_EQ(mdlUser::AddUser(longest, "L", "N", "", "French"), "1") << longest.toStdString();
     }
 }

@@ -98,7 +98,8 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {QString::fromUtf8("don\u2019t"), "don't", Lenient, false, "a curly apostrophe is no apostrophe"},
         {QString::fromUtf8("don\u2019t"), QString::fromUtf8("don\u2019t"), Lenient, true, "equal texts"},
         {"went\t", "went", Lenient, false, "a tab is no blank"},
-        {QString::fromUtf8("\u00c9t\u00c9"), QString::fromUtf8("\u00e9t\u00e9"), Lenient, true, "case of accented letters"},
+        {QString::fromUtf8("\u00c9t\u00c9"), QString::fromUtf8("\u00e9t\u00e9"), Lenient, true,
+         "case of accented letters"},
         {manyCannots, manyCants, Lenient, true, "a long text"},
         {QString("a").repeated(5000), QString("a").repeated(4999), Lenient, false, "a long text"},
         // List mode never matches.
@@ -138,7 +139,8 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"he's gone", "he has gone", Lenient, true, "'s for has"},
         {"He isn't here.", "He is not here.", Lenient, true, "a final mark after the last word"},
         {"No, I'm not", "No, I am not; No", Lenient, true, "a word with a comma before the contraction"},
-        {"Yes, I'd, thanks", "Yes, I would, thanks; Yes", Lenient, true, "the mark of the long word stays after the short form"},
+        {"Yes, I'd, thanks", "Yes, I would, thanks; Yes", Lenient, true,
+         "the mark of the long word stays after the short form"},
         {"I'm not sure she'll come", "I am not sure she will come", Lenient, true, "two contractions"},
         {"I'D LIKE IT", "i would like it", Lenient, true, "letter case ignored"},
         {"he's going to win", "goes; he is going to win", Lenient, true, "any alternative"},
@@ -208,13 +210,27 @@ TEST(AnswerComparison, SpacingAroundMarks) {
     const struct {
         QString text, normal;
     } cases[] = {
-        {"went ,gone", "went, gone"}, {"went,gone", "went, gone"}, {"I  am", "I am"},
-        {"what ?", "what?"},          {"yes,I", "yes, I"},         {"yes , I", "yes, I"},
-        {"a  ,  b", "a, b"},          {"don' t", "don't"},         {"don'  t", "don' t"},
-        {"it 's", "it's"},            {"  went  ", "went"},        {"what?.", "what?."},
-        {"Wait... what", "Wait... what"}, {".abc", "' abc"},       {", abc", "' abc"},
-        {"'abc", "'abc"},             {"?", "'"},                  {"!!", "'!"},
-        {"", ""},                     {"   ", ""},                 {"a\t,b", "a\t, b"},
+        {"went ,gone", "went, gone"},
+        {"went,gone", "went, gone"},
+        {"I  am", "I am"},
+        {"what ?", "what?"},
+        {"yes,I", "yes, I"},
+        {"yes , I", "yes, I"},
+        {"a  ,  b", "a, b"},
+        {"don' t", "don't"},
+        {"don'  t", "don' t"},
+        {"it 's", "it's"},
+        {"  went  ", "went"},
+        {"what?.", "what?."},
+        {"Wait... what", "Wait... what"},
+        {".abc", "' abc"},
+        {", abc", "' abc"},
+        {"'abc", "'abc"},
+        {"?", "'"},
+        {"!!", "'!"},
+        {"", ""},
+        {"   ", ""},
+        {"a\t,b", "a\t, b"},
         {"\ta b\t", "\ta b\t"},
     };
     for (const auto& c : cases) {
@@ -299,8 +315,8 @@ TEST(AnswerComparison, OneFinalMarkStripped) {
     const struct {
         QString text, stripped;
     } cases[] = {
-        {"went.", "went"}, {"went?", "went"}, {"went;", "went"}, {"went,", "went"},  {"what?.", "what?"},
-        {"went!", "went"},  {"went:", "went:"}, {" went ; ", "went"}, {".", ""},   {"", ""},
+        {"went.", "went"}, {"went?", "went"},  {"went;", "went"},    {"went,", "went"}, {"what?.", "what?"},
+        {"went!", "went"}, {"went:", "went:"}, {" went ; ", "went"}, {".", ""},         {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StripEndPunctuation(c.text), c.stripped) << "'" << c.text.toStdString() << "'";
@@ -310,9 +326,35 @@ TEST(AnswerComparison, OneFinalMarkStripped) {
 // Random texts made of the pieces the rules react to, and some they do not know.
 QString RandomText(std::mt19937& random, int maxPieces) {
     static const QString pieces[] = {
-        "a", "B", "went", " ", "  ", ",", ".", ";", ":", "!", "?", "'", QString::fromUtf8("\u2019"), "\t", "\n",
-        "cannot", "CANNOT", "won't", "<u>", "<U>", "<", "u>", "0", "-", "$", "#",
-        QString::fromUtf8("\u00e9"), QString::fromUtf8("\u00df"), QString::fromUtf8("\U0001F600"),
+        "a",
+        "B",
+        "went",
+        " ",
+        "  ",
+        ",",
+        ".",
+        ";",
+        ":",
+        "!",
+        "?",
+        "'",
+        QString::fromUtf8("\u2019"),
+        "\t",
+        "\n",
+        "cannot",
+        "CANNOT",
+        "won't",
+        "<u>",
+        "<U>",
+        "<",
+        "u>",
+        "0",
+        "-",
+        "$",
+        "#",
+        QString::fromUtf8("\u00e9"),
+        QString::fromUtf8("\u00df"),
+        QString::fromUtf8("\U0001F600"),
         QString(QChar(0xD800)),
     };
     std::uniform_int_distribution<int> count(0, maxPieces);

@@ -46,8 +46,8 @@ TEST(Encryption, DecryptGivesTheTextBackForManyKeysLengthsAndBothSaltModes) {
             for (const bool salt : {false, true}) {
                 const QString secret = cipher.Encrypt(text, salt);
                 ASSERT_EQ(secret.size(), text.size() + (salt ? 4 : 0)) << "key " << key << " length " << text.size();
-                EXPECT_EQ(cipher.Decrypt(secret, salt), text) << "key " << key << " salt " << salt << " text '"
-                                                              << text.left(20).toStdString() << "'";
+                EXPECT_EQ(cipher.Decrypt(secret, salt), text)
+                    << "key " << key << " salt " << salt << " text '" << text.left(20).toStdString() << "'";
             }
         }
     }

@@ -28,10 +28,17 @@ QString Expected(const QString& afterDate, const QString& number, const QString&
            "Error date        : 2024-07-05 08:04:09\r\n" +
            afterDate +
            "Procedure         : Form_Load\r\n"
-           "Error number      : " + number + "\r\n"
-           "Last DLL error    : " + lastError + "\r\n"
-           "Error source      : " + source + "\r\n"
-           "Error description : " + description;
+           "Error number      : " +
+           number +
+           "\r\n"
+           "Last DLL error    : " +
+           lastError +
+           "\r\n"
+           "Error source      : " +
+           source +
+           "\r\n"
+           "Error description : " +
+           description;
 }
 
 class ErrorReporter : public testing::Test {
@@ -99,15 +106,14 @@ TEST_F(ErrorReporter, ContinueReturnsToTheHandlerWithTheReportShown) {
         mdlError::ReportError("displayForm", mdlError::FormDetail("frmMain"));
     }
     ASSERT_EQ(seams.ErrorReports().size(), 1);
-    EXPECT_EQ(seams.ErrorReports()[0],
-              "Tolvane application error\r\n---------------------------\r\n\r\n"
-              "Error date        : 2024-07-05 08:04:09\r\n"
-              "Form name         : frmMain\r\n"
-              "Procedure         : displayForm\r\n"
-              "Error number      : -2147221503\r\n"
-              "Last DLL error    : 0\r\n"
-              "Error source      : displayForm\r\n"
-              "Error description : Layout not found");
+    EXPECT_EQ(seams.ErrorReports()[0], "Tolvane application error\r\n---------------------------\r\n\r\n"
+                                       "Error date        : 2024-07-05 08:04:09\r\n"
+                                       "Form name         : frmMain\r\n"
+                                       "Procedure         : displayForm\r\n"
+                                       "Error number      : -2147221503\r\n"
+                                       "Last DLL error    : 0\r\n"
+                                       "Error source      : displayForm\r\n"
+                                       "Error description : Layout not found");
 }
 
 TEST(ErrorReporterDeathTest, ExitEndsTheProcessAtOnce) {

@@ -58,8 +58,8 @@ TEST(ExamClockLength, RoundsHalvesToTheEvenNeighbourWithin32Bits) {
         double length;
         qint32 seconds;
     } cases[] = {
-        {3600, 3600}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {59.4, 59}, {59.6, 60},
-        {1e12, Max32}, {-1e12, Min32}, {std::nan(""), 0},
+        {3600, 3600}, {2.5, 2},      {3.5, 4},       {-2.5, -2},        {59.4, 59},
+        {59.6, 60},   {1e12, Max32}, {-1e12, Min32}, {std::nan(""), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WholeSeconds(c.length), c.seconds) << c.length;
@@ -72,7 +72,7 @@ TEST_F(ExamClockProcedures, ClockTextShowsHoursMinutesAndSecondsRemaining) {
         qint32 elapsed;
         const char* text;
     } cases[] = {
-        {3600, 0, "1:00:00"},  {3600, 1, "0:59:59"},  {59, 0, "0:00:59"},    {36000, 0, "10:00:00"},
+        {3600, 0, "1:00:00"},  {3600, 1, "0:59:59"},   {59, 0, "0:00:59"},      {36000, 0, "10:00:00"},
         {90000, 0, "1:00:00"}, {5400, 900, "1:15:00"}, {3600, 3600, "0:00:00"}, {3600, 3605, "0:00:00"},
         {0, 0, "0:00:00"},     {0, 20, "0:00:00"},     {-100, 0, "0:00:00"},
     };

@@ -51,7 +51,8 @@ TEST_F(MultimediaCommandsTest, CreatingAndReleasingTheObjectClosesEveryDeviceEac
         EXPECT_EQ(backend_.Commands(), QStringList({"close all wait"}));
         cMCI_Adv second;
     }
-    EXPECT_EQ(backend_.Commands(), QStringList({"close all wait", "close all wait", "close all wait", "close all wait"}));
+    EXPECT_EQ(backend_.Commands(),
+              QStringList({"close all wait", "close all wait", "close all wait", "close all wait"}));
     for (const auto& sent : backend_.sent) {
         EXPECT_FALSE(sent.answerWanted);
         EXPECT_EQ(sent.callback, 0);
@@ -96,15 +97,16 @@ TEST_F(MultimediaCommandsTest, EachMemberSendsItsCommandWithTheWaitAndNotifyItAs
          "play a from 100 to 900", 0},
         {"play repeat fullscreen", [&] { return mci.MCI_Play(" a ", false, 5, false, 7, true, true, 0, false, false); },
          "play a repeat fullscreen", 0},
-        {"play from a negative position", [&] { return mci.MCI_Play("a", true, -5, false, 0, false, false, 0, false, false); },
-         "play a from -5", 0},
+        {"play from a negative position",
+         [&] { return mci.MCI_Play("a", true, -5, false, 0, false, false, 0, false, false); }, "play a from -5", 0},
         {"play waiting, told", [&] { return mci.MCI_Play("a", false, 0, true, 10, false, false, 77, true, false); },
          "play a to 10 notify wait", 77},
         {"holds WAIT already", [&] { return mci.MCIa_SendCommand("play a WAIT", false, reply, 0, true, false); },
          "play a WAIT", 0},
         {"holds Notify already", [&] { return mci.MCIa_SendCommand("play a Notify", false, reply, 5, false, false); },
          "play a Notify", 5},
-        {"cut at a NUL", [&] { return mci.MCIa_SendCommand(QString("stop a") + QChar(0) + "x", false, reply, 0, false, false); },
+        {"cut at a NUL",
+         [&] { return mci.MCIa_SendCommand(QString("stop a") + QChar(0) + "x", false, reply, 0, false, false); },
          "stop a", 0},
         {"trimmed", [&] { return mci.MCIa_SendCommand("  status a mode  ", true, reply, 0, false, false); },
          "status a mode", 0},
@@ -117,7 +119,8 @@ TEST_F(MultimediaCommandsTest, EachMemberSendsItsCommandWithTheWaitAndNotifyItAs
         {"seek", [&] { return mci.MCI_Seek("a", 250, 0, false, false); }, "seek a to 250", 0},
         {"seek to start", [&] { return mci.MCI_SeekBeginning("a", 0, false, false); }, "seek a to start", 0},
         {"seek to end", [&] { return mci.MCI_SeekEnd("a", 0, false, false); }, "seek a to end", 0},
-        {"set always waits", [&] { return mci.MCI_Set("a", "time format ms", 0, false); }, "set a time format ms wait", 0},
+        {"set always waits", [&] { return mci.MCI_Set("a", "time format ms", 0, false); }, "set a time format ms wait",
+         0},
         {"status always waits", [&] { return mci.MCI_Status("a", "mode", reply, 0, false); }, "status a mode wait", 0},
         {"stop", [&] { return mci.MCI_Stop("a", 0, false, false); }, "stop a", 0},
     };
@@ -149,9 +152,15 @@ TEST_F(MultimediaCommandsTest, AnAliasOrCommandOfBlanksSendsNothing) {
         [&] { return mci.MCI_Set(blanks, "time format ms", 0, true); },
         [&] { return mci.MCI_Status(blanks, "mode", status, 0, true); },
         [&] { return mci.MCI_Stop(blanks, 0, true, true); },
-        [&] { return mci.MCIa_MoveVideo(blanks, true, 1, 2, 3, 4, false, 1, 2, 3, 4, false, 1, 2, 3, 4, 0, true, true); },
-        [&] { return mci.MCIa_RecordWave("rec", dir_ + "/x.wav", 16, 2, 44100, blanks, false, 0, false, 0, 0, 0, true); },
-        [&] { return mci.MCIa_RecordWave(blanks, dir_ + "/x.wav", 16, 2, 44100, "src", false, 0, false, 0, 0, 0, true); },
+        [&] {
+            return mci.MCIa_MoveVideo(blanks, true, 1, 2, 3, 4, false, 1, 2, 3, 4, false, 1, 2, 3, 4, 0, true, true);
+        },
+        [&] {
+            return mci.MCIa_RecordWave("rec", dir_ + "/x.wav", 16, 2, 44100, blanks, false, 0, false, 0, 0, 0, true);
+        },
+        [&] {
+            return mci.MCIa_RecordWave(blanks, dir_ + "/x.wav", 16, 2, 44100, "src", false, 0, false, 0, 0, 0, true);
+        },
         [&] { return mci.MCIa_SendCommand(blanks, true, reply, 0, true, true); },
         [&] { return mci.MCIa_SendCommand(QString(QChar(0)) + "play a", true, reply, 0, true, true); },
     };
@@ -187,7 +196,8 @@ TEST_F(MultimediaCommandsTest, ARefusedCommandShowsTheMciErrorBoxOnlyWhenAskedTo
         QString description;
     } cases[] = {
         {[&] { return mci.MCI_Stop("MEDIA", 0, false, true); }, "263", "No device is open under this name."},
-        {[&] { return mci.MCI_Play("bad", false, 0, false, 0, false, false, 0, false, true); }, "296", "The file cannot be played."},
+        {[&] { return mci.MCI_Play("bad", false, 0, false, 0, false, false, 0, false, true); }, "296",
+         "The file cannot be played."},
         {[&] { return mci.MCI_Play("lost", false, 0, false, 0, false, false, 0, false, true); }, "262", "MMSYSTEM"},
         {[&] { return mci.MCI_Play("odd", false, 0, false, 0, false, false, 0, false, true); }, "999", "Unknown Error"},
     };
@@ -213,13 +223,15 @@ TEST_F(MultimediaCommandsTest, OurMciLayerGivesTheTextOfItsOwnErrors) {
     EXPECT_FALSE(mci.MCI_Open("cd", 1, "", false, 0, 0, false, false, false, "", 0, true));
     ASSERT_EQ(seams_.PlatformMsgBoxes().size(), 1u);
     EXPECT_TRUE(seams_.PlatformMsgBoxes()[0].prompt.startsWith(
-        "The following error occured while calling the mciSendString MCI API:" + kCr + kCr + "Error Number = 306" + kCr +
-        "Error Description = "));
+        "The following error occured while calling the mciSendString MCI API:" + kCr + kCr + "Error Number = 306" +
+        kCr + "Error Description = "));
     EXPECT_TRUE(seams_.PlatformMsgBoxes()[0].prompt.endsWith(*platform::MciErrorText(306)));
 }
 
 TEST_F(MultimediaCommandsTest, AnswersComeBackCutAtTheirFirstNul) {
-    backend_.script = [](const QString&) { return std::pair<unsigned long, QString>{0, QString("playing") + QChar(0) + QChar(0)}; };
+    backend_.script = [](const QString&) {
+        return std::pair<unsigned long, QString>{0, QString("playing") + QChar(0) + QChar(0)};
+    };
     cMCI_Adv mci;
     QString status;
     EXPECT_TRUE(mci.MCI_Status("a", "mode", status, 0, false));
@@ -244,22 +256,27 @@ TEST_F(MultimediaCommandsTest, OpenBuildsItsCommandFromTheTypeAndQuotesThePath) 
         qint32 parent;
         bool child, overlapped, popup;
         QString style;
-        QString sent;  // "" when nothing is sent
+        QString sent; // "" when nothing is sent
     } cases[] = {
-        {"cdaudio: no drive letter here", 1, sound, true, 4, 9, true, true, true, "x", "open cdaudio alias m wait shareable"},
+        {"cdaudio: no drive letter here", 1, sound, true, 4, 9, true, true, true, "x",
+         "open cdaudio alias m wait shareable"},
         {"cdaudio without a file", 1, "", false, 0, 0, false, false, false, "", "open cdaudio alias m wait"},
         {"cdaudio by type 4 takes a buffer", 4, sound, true, 4, 9, true, false, false, "",
          "open cdaudio!" + quoted + " alias m wait buffer 4 shareable"},
-        {"sequencer takes none", 3, sound, false, 4, 0, false, false, false, "", "open Sequencer!" + quoted + " alias m wait"},
+        {"sequencer takes none", 3, sound, false, 4, 0, false, false, false, "",
+         "open Sequencer!" + quoted + " alias m wait"},
         {"vcr with a missing file", 7, missing, true, 0, 0, false, false, false, "", "open vcr alias m wait shareable"},
         {"videodisc", 8, sound, false, 0, 0, false, false, false, "", "open videodisc!" + quoted + " alias m wait"},
         {"window options in their order", 5, "  " + sound + "  ", true, 0, 12, true, true, true, " 7 ",
-         "open mpegvideo!" + quoted + " alias m wait parent 12 shareable style child style overlapped style popup style 7"},
+         "open mpegvideo!" + quoted +
+             " alias m wait parent 12 shareable style child style overlapped style popup style 7"},
         {"avivideo", 2, sound, false, 0, 0, false, false, false, "", "open avivideo!" + quoted + " alias m wait"},
         {"mpegvideo2 with a missing file", 6, missing, false, 0, 0, true, false, false, "",
          "open mpegvideo2 alias m wait style child"},
-        {"overlay", 9, sound, false, 0, 0, false, false, true, "", "open overlay!" + quoted + " alias m wait style popup"},
-        {"by extension", 0, sound, true, 0, 3, false, false, false, "", "open " + quoted + " alias m wait parent 3 shareable"},
+        {"overlay", 9, sound, false, 0, 0, false, false, true, "",
+         "open overlay!" + quoted + " alias m wait style popup"},
+        {"by extension", 0, sound, true, 0, 3, false, false, false, "",
+         "open " + quoted + " alias m wait parent 3 shareable"},
         {"by extension, missing", 10, missing, true, 0, 0, false, false, false, "", ""},
     };
     for (const auto& c : cases) {

@@ -129,7 +129,8 @@ TEST_F(MultimediaRecordingTest, TheFormatCommandCarriesTheBlockAlignmentRoundedH
         SCOPED_TRACE(c.sent.toStdString());
         refusals_ = {{c.sent, platform::MciErr::OutOfRange}};
         backend_.sent.clear();
-        EXPECT_FALSE(mci.MCIa_RecordWave("rec", path_, c.bits, c.channels, c.rate, "src", false, 0, false, 0, 0, 0, false));
+        EXPECT_FALSE(
+            mci.MCIa_RecordWave("rec", path_, c.bits, c.channels, c.rate, "src", false, 0, false, 0, 0, 0, false));
         EXPECT_EQ(backend_.Count(c.sent), 1);
     }
 }
@@ -141,12 +142,9 @@ TEST_F(MultimediaRecordingTest, TheEndIsTheGivenEndWithinTheInputOrItsLastMillis
         qint32 end;
         QString play;
     } cases[] = {
-        {"1500", true, 1000, "play src to 1000"},
-        {"1500", true, -700, "play src to 700"},
-        {"1500", true, 3000, "play src to 1499"},
-        {"1500", true, 0, "play src to 1499"},
-        {"1500", false, 1000, "play src"},
-        {"", true, 900, "play src to 900"},
+        {"1500", true, 1000, "play src to 1000"}, {"1500", true, -700, "play src to 700"},
+        {"1500", true, 3000, "play src to 1499"}, {"1500", true, 0, "play src to 1499"},
+        {"1500", false, 1000, "play src"},        {"", true, 900, "play src to 900"},
     };
     cMCI_Adv mci;
     for (const auto& c : cases) {
@@ -170,7 +168,10 @@ TEST_F(MultimediaRecordingTest, RefusalsSendNothingAndLeaveAnExistingFileAlone) 
     const std::function<bool()> refused[] = {
         [&] { return mci.MCIa_RecordWave("Rec", path_, 16, 2, 44100, "rec", false, 0, false, 0, 0, 0, true); },
         [&] { return mci.MCIa_RecordWave("rec", "   ", 16, 2, 44100, "src", false, 0, false, 0, 0, 0, true); },
-        [&] { return mci.MCIa_RecordWave("rec", dir_ + "/no folder/x.wav", 16, 2, 44100, "src", false, 0, false, 0, 0, 0, true); },
+        [&] {
+            return mci.MCIa_RecordWave("rec", dir_ + "/no folder/x.wav", 16, 2, 44100, "src", false, 0, false, 0, 0, 0,
+                                       true);
+        },
     };
     for (const auto& call : refused) EXPECT_FALSE(call());
     EXPECT_TRUE(Sent().isEmpty()) << Sent().join(" | ").toStdString();
@@ -265,8 +266,8 @@ TEST(MultimediaRecordingOverOurLayer, RecordsAWaveFileOfWhatTheInputPlayed) {
 
     const QString path = testsupport::MakeTempDir("record") + "/λέξη take.wav";
     cMCI_Adv mci;
-    ASSERT_TRUE(mci.MCI_Open("src", 0, testsupport::TestSoundsDir() + "/spoken.wav", false, 0, 0, false, false,
-                             false, "", 0, true));
+    ASSERT_TRUE(mci.MCI_Open("src", 0, testsupport::TestSoundsDir() + "/spoken.wav", false, 0, 0, false, false, false,
+                             "", 0, true));
     EXPECT_TRUE(mci.MCIa_RecordWave("rec", path, 16, 1, 22050, "src", false, 0, true, 500, 0, 0, true));
     EXPECT_TRUE(seams.PlatformMsgBoxes().size() == 1u) << "only the missing mixer";
 
@@ -294,12 +295,12 @@ TEST(MultimediaRecordingOverOurLayer, WithoutASoundInputTheRecordingFailsWithThe
 
     const QString path = testsupport::MakeTempDir("record") + "/take.wav";
     cMCI_Adv mci;
-    ASSERT_TRUE(mci.MCI_Open("src", 0, testsupport::TestSoundsDir() + "/spoken.ogg", false, 0, 0, false, false,
-                             false, "", 0, true));
+    ASSERT_TRUE(mci.MCI_Open("src", 0, testsupport::TestSoundsDir() + "/spoken.ogg", false, 0, 0, false, false, false,
+                             "", 0, true));
     EXPECT_FALSE(mci.MCIa_RecordWave("rec", path, 16, 1, 22050, "src", false, 0, false, 0, 0, 0, true));
     ASSERT_EQ(seams.PlatformMsgBoxes().size(), 1u);
-    EXPECT_TRUE(seams.PlatformMsgBoxes()[0].prompt.endsWith(
-        "Error Number = 328\rError Description = " + *platform::MciErrorText(platform::MciErr::NoInputDevice)));
+    EXPECT_TRUE(seams.PlatformMsgBoxes()[0].prompt.endsWith("Error Number = 328\rError Description = " +
+                                                            *platform::MciErrorText(platform::MciErr::NoInputDevice)));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(session.DeviceCount(), 1) << "the wave device was closed, the input stays open";
 }

@@ -108,14 +108,38 @@ TEST_F(MultimediaResourcesTest, ExtractFailuresShowTheirBoxOnlyWhenAskedTo) {
         {"id 32768", shipped, 32768, 3, "", "  Invalid Resource ID Specified",
          "Invalid resource ID specified.  Can't retrieve the file from the resource."},
         {"no such help document", shipped, 9999, 4, "HELPFILE", "  Error  -  Resource with identifier '9999' not found",
-         "The following error occured while trying to extract a file from resource:" + kMultimediaResourcesCr + kMultimediaResourcesCr + "Error Number = 326" + kMultimediaResourcesCr +
+         "The following error occured while trying to extract a file from resource:" + kMultimediaResourcesCr +
+             kMultimediaResourcesCr + "Error Number = 326" + kMultimediaResourcesCr +
              "Error Description = Resource with identifier '9999' not found"},
-        {"no string table in the help-data library", shipped, 17, 3, "",
-         "  Error  -  Resource with identifier '17' not found", {}},
+        {"no string table in the help-data library",
+         shipped,
+         17,
+         3,
+         "",
+         "  Error  -  Resource with identifier '17' not found",
+         {}},
         {"an empty string entry", made, 18, 3, "", "  Error  -  Resource with identifier '18' not found", {}},
-        {"a bitmap the program does not have", shipped, 5, 0, "", "  Error  -  Resource with identifier '5' not found", {}},
-        {"a type name that climbs out", made, 5, 4, "../pictures/BITMAP", "  Error  -  Resource with identifier '5' not found", {}},
-        {"a custom resource without a type name", made, 3, 4, "", "  Error  -  Resource with identifier '3' not found", {}},
+        {"a bitmap the program does not have",
+         shipped,
+         5,
+         0,
+         "",
+         "  Error  -  Resource with identifier '5' not found",
+         {}},
+        {"a type name that climbs out",
+         made,
+         5,
+         4,
+         "../pictures/BITMAP",
+         "  Error  -  Resource with identifier '5' not found",
+         {}},
+        {"a custom resource without a type name",
+         made,
+         3,
+         4,
+         "",
+         "  Error  -  Resource with identifier '3' not found",
+         {}},
         {"no resource file", noLibrary, 17, 3, "", {}, {}},
     };
     for (const auto& c : cases) {
@@ -180,7 +204,8 @@ TEST_F(MultimediaResourcesTest, SaveFailuresShowTheirBoxOnlyWhenAskedTo) {
         {"no file", "   ", 17, "  No Output File Specified", "No file specified to extract resource to."},
         {"id 0", dir_ + "/a.txt", 0, "  Invalid Resource ID Specified", "Invalid resource ID specified."},
         {"a folder that is not there", dir_ + "/nowhere/a.txt", 17, "  Error  -  Path/File access error",
-         "The following error occured while trying to save a file from resource:" + kMultimediaResourcesCr + kMultimediaResourcesCr + "Error Number = 75" + kMultimediaResourcesCr},
+         "The following error occured while trying to save a file from resource:" + kMultimediaResourcesCr +
+             kMultimediaResourcesCr + "Error Number = 75" + kMultimediaResourcesCr},
         {"no such entry", dir_ + "/b.txt", 40, "  Error  -  Resource with identifier '40' not found",
          "The following error occured while trying to save a file from resource:"},
     };
@@ -204,8 +229,12 @@ TEST_F(MultimediaResourcesTest, DriveQuestionsAnswerForASystemWithoutDriveLetter
         QString letter;
         QString type;
     } cases[] = {
-        {"", "Invalid Drive Letter"}, {"cd", "Invalid Drive Letter"}, {"C:", "Invalid Drive Letter"},
-        {"c", "Unknown"},             {"C", "Unknown"},               {"1", "Unknown"},
+        {"", "Invalid Drive Letter"},
+        {"cd", "Invalid Drive Letter"},
+        {"C:", "Invalid Drive Letter"},
+        {"c", "Unknown"},
+        {"C", "Unknown"},
+        {"1", "Unknown"},
     };
     for (const auto& c : cases) EXPECT_EQ(mci.OS_CheckDriveType(c.letter), c.type) << c.letter.toStdString();
     EXPECT_EQ(mci.OS_GetCdCount(), 0);

@@ -78,8 +78,8 @@ TEST_F(MultimediaRoundTripTest, WithoutASoundOutputPlayIsRefusedWithAnErrorThatS
         EXPECT_FALSE(mci.MCI_Play("voice", false, 0, false, 0, false, false, 0, false, true));
     }
     ASSERT_EQ(seams_.PlatformMsgBoxes().size(), 1u);
-    EXPECT_TRUE(seams_.PlatformMsgBoxes()[0].prompt.endsWith("Error Number = 326\rError Description = " +
-                                                             *platform::MciErrorText(platform::MciErr::NoOutputDevice)));
+    EXPECT_TRUE(seams_.PlatformMsgBoxes()[0].prompt.endsWith(
+        "Error Number = 326\rError Description = " + *platform::MciErrorText(platform::MciErr::NoOutputDevice)));
     EXPECT_EQ(Status(mci, "mode"), "not ready");
     EXPECT_TRUE(mci.MCI_Play("voice", false, 0, false, 0, false, false, 0, false, true)) << "plays once there is one";
     EXPECT_EQ(Status(mci, "mode"), "playing");

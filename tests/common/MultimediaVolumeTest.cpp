@@ -24,10 +24,10 @@ struct LineMembers {
 const LineMembers kLines[] = {
     {"System", MixerLine::Speakers, &cMCI_Adv::MCIa_VolumeSystem, &cMCI_Adv::setMCIa_VolumeSystem,
      &cMCI_Adv::MCIa_VolumeSystem_Min, &cMCI_Adv::MCIa_VolumeSystem_Max},
-    {"WAVE", MixerLine::WaveOut, &cMCI_Adv::MCIa_VolumeWAVE, &cMCI_Adv::setMCIa_VolumeWAVE, &cMCI_Adv::MCIa_VolumeWAVE_Min,
-     &cMCI_Adv::MCIa_VolumeWAVE_Max},
-    {"MIDI", MixerLine::Synthesizer, &cMCI_Adv::MCIa_VolumeMIDI, &cMCI_Adv::setMCIa_VolumeMIDI, &cMCI_Adv::MCIa_VolumeMIDI_Min,
-     &cMCI_Adv::MCIa_VolumeMIDI_Max},
+    {"WAVE", MixerLine::WaveOut, &cMCI_Adv::MCIa_VolumeWAVE, &cMCI_Adv::setMCIa_VolumeWAVE,
+     &cMCI_Adv::MCIa_VolumeWAVE_Min, &cMCI_Adv::MCIa_VolumeWAVE_Max},
+    {"MIDI", MixerLine::Synthesizer, &cMCI_Adv::MCIa_VolumeMIDI, &cMCI_Adv::setMCIa_VolumeMIDI,
+     &cMCI_Adv::MCIa_VolumeMIDI_Min, &cMCI_Adv::MCIa_VolumeMIDI_Max},
     {"CD", MixerLine::CompactDisc, &cMCI_Adv::MCIa_VolumeCD, &cMCI_Adv::setMCIa_VolumeCD, &cMCI_Adv::MCIa_VolumeCD_Min,
      &cMCI_Adv::MCIa_VolumeCD_Max},
 };
@@ -54,12 +54,9 @@ TEST_F(MultimediaVolumeTest, EachLineReadsAndWritesItsOwnControlClampedToItsOwnB
         qint32 minimum, maximum, level;
         qint32 written, stored;
     } cases[] = {
-        {MixerLine::WaveOut, 0, 65535, 20000, 70000, 65535},
-        {MixerLine::WaveOut, 0, 65535, 65535, -5, 0},
-        {MixerLine::WaveOut, 0, 65535, 0, 12345, 12345},
-        {MixerLine::Speakers, 0, 65535, 40000, 65535, 65535},
-        {MixerLine::Synthesizer, -100, 100, 10, -101, -100},
-        {MixerLine::Synthesizer, -100, 100, -100, 101, 100},
+        {MixerLine::WaveOut, 0, 65535, 20000, 70000, 65535}, {MixerLine::WaveOut, 0, 65535, 65535, -5, 0},
+        {MixerLine::WaveOut, 0, 65535, 0, 12345, 12345},     {MixerLine::Speakers, 0, 65535, 40000, 65535, 65535},
+        {MixerLine::Synthesizer, -100, 100, 10, -101, -100}, {MixerLine::Synthesizer, -100, 100, -100, 101, 100},
         {MixerLine::CompactDisc, 5, 50, 25, 0, 5},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "common/cLoadResPicture.h"
 #include "common/DeferredPicture.h"
+#include "common/cLoadResPicture.h"
 
 #include "platform/AppError.h"
 #include "platform/TempFile.h"
@@ -75,7 +75,7 @@ TEST_F(PictureFromResourceTest, MissingPicturesRaiseWithTheModulesSource) {
     const Case cases[] = {
         {QStringLiteral("5"), QStringLiteral("LOGOS")},
         {QStringLiteral("3"), QStringLiteral("SMILIES")},
-        {QStringLiteral("../LOGOS/3"), QStringLiteral("LOGOS")},  // a key never reaches into another folder
+        {QStringLiteral("../LOGOS/3"), QStringLiteral("LOGOS")}, // a key never reaches into another folder
         {QStringLiteral("3"), QStringLiteral("..")},
         {QString(), QStringLiteral("LOGOS")},
     };

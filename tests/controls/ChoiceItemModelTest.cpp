@@ -46,24 +46,34 @@ TEST(ChoiceItemModel, EachCheckLeadsWhereTheItemKindSays) {
     using enum ItemState;
     constexpr auto Keep = std::nullopt;
     const Case cases[] = {
-        // what                                  rules       wrong  right         asked            outcome            picture    selects raises success solved
-        {"right at the first try",               FourChoice, false, 2,            Pick::Option(2), Outcome::Right,    Right,     false,  true,  true,   true},
-        {"right after a wrong one",              FourChoice, true,  2,            Pick::Option(2), Outcome::Right,    Corrected, false,  true,  true,   true},
-        {"wrong",                                FourChoice, false, 2,            Pick::Option(0), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"wrong again",                          FourChoice, true,  2,            Pick::Option(3), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"reveal",                               FourChoice, false, 2,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"reveal after a wrong one",             FourChoice, true,  1,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"98 is an option index here",           FourChoice, false, 2,            Example,         Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"98 right when the solution says so",   FourChoice, false, 98,           Example,         Outcome::Right,    Right,     false,  true,  true,   true},
-        {"no solution: every option wrong",      FourChoice, false, std::nullopt, Pick::Option(0), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"no solution: reveal",                  FourChoice, false, std::nullopt, Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"cloze: example marked quietly",        Cloze,      false, 1,            Example,         Outcome::Example,  Right,     true,   false, false,  true},
-        {"cloze: right",                         Cloze,      false, 1,            Pick::Option(1), Outcome::Right,    Right,     false,  true,  true,   true},
-        {"cloze: reveal",                        Cloze,      true,  1,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  true},
-        {"exam: right ends nothing",             ClozeExam,  false, 1,            Pick::Option(1), Outcome::Right,    Right,     false,  true,  true,   false},
-        {"exam: wrong",                          ClozeExam,  false, 1,            Pick::Option(0), Outcome::Wrong,    Wrong,     false,  true,  false,  Keep},
-        {"exam: example ends nothing",           ClozeExam,  false, 1,            Example,         Outcome::Example,  Right,     true,   false, false,  false},
-        {"exam: reveal ends nothing",            ClozeExam,  false, 1,            Reveal,          Outcome::Revealed, Corrected, true,   true,  false,  false},
+        // what                                  rules       wrong  right         asked            outcome picture
+        // selects raises success solved
+        {"right at the first try", FourChoice, false, 2, Pick::Option(2), Outcome::Right, Right, false, true, true,
+         true},
+        {"right after a wrong one", FourChoice, true, 2, Pick::Option(2), Outcome::Right, Corrected, false, true, true,
+         true},
+        {"wrong", FourChoice, false, 2, Pick::Option(0), Outcome::Wrong, Wrong, false, true, false, Keep},
+        {"wrong again", FourChoice, true, 2, Pick::Option(3), Outcome::Wrong, Wrong, false, true, false, Keep},
+        {"reveal", FourChoice, false, 2, Reveal, Outcome::Revealed, Corrected, true, true, false, true},
+        {"reveal after a wrong one", FourChoice, true, 1, Reveal, Outcome::Revealed, Corrected, true, true, false,
+         true},
+        {"98 is an option index here", FourChoice, false, 2, Example, Outcome::Wrong, Wrong, false, true, false, Keep},
+        {"98 right when the solution says so", FourChoice, false, 98, Example, Outcome::Right, Right, false, true, true,
+         true},
+        {"no solution: every option wrong", FourChoice, false, std::nullopt, Pick::Option(0), Outcome::Wrong, Wrong,
+         false, true, false, Keep},
+        {"no solution: reveal", FourChoice, false, std::nullopt, Reveal, Outcome::Revealed, Corrected, true, true,
+         false, true},
+        {"cloze: example marked quietly", Cloze, false, 1, Example, Outcome::Example, Right, true, false, false, true},
+        {"cloze: right", Cloze, false, 1, Pick::Option(1), Outcome::Right, Right, false, true, true, true},
+        {"cloze: reveal", Cloze, true, 1, Reveal, Outcome::Revealed, Corrected, true, true, false, true},
+        {"exam: right ends nothing", ClozeExam, false, 1, Pick::Option(1), Outcome::Right, Right, false, true, true,
+         false},
+        {"exam: wrong", ClozeExam, false, 1, Pick::Option(0), Outcome::Wrong, Wrong, false, true, false, Keep},
+        {"exam: example ends nothing", ClozeExam, false, 1, Example, Outcome::Example, Right, true, false, false,
+         false},
+        {"exam: reveal ends nothing", ClozeExam, false, 1, Reveal, Outcome::Revealed, Corrected, true, true, false,
+         false},
     };
     for (const Case& c : cases) {
         const Step s = Next(c.rules, c.lastWasWrong, c.right, c.index);
@@ -78,9 +88,15 @@ TEST(ChoiceItemModel, EachCheckLeadsWhereTheItemKindSays) {
 
 TEST(ChoiceItemModel, TheSolutionNamesAnOptionOnlyByAWholeNumber) {
     const std::pair<QString, std::optional<int>> cases[] = {
-        {QStringLiteral("2"), 2},          {QStringLiteral(" 3 "), 3},   {QStringLiteral("0"), 0},
-        {QStringLiteral("-1"), -1},        {QString(), std::nullopt},    {QStringLiteral(""), std::nullopt},
-        {QStringLiteral("two"), std::nullopt}, {QStringLiteral("1.5"), std::nullopt}, {QStringLiteral("<b>1"), std::nullopt},
+        {QStringLiteral("2"), 2},
+        {QStringLiteral(" 3 "), 3},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("-1"), -1},
+        {QString(), std::nullopt},
+        {QStringLiteral(""), std::nullopt},
+        {QStringLiteral("two"), std::nullopt},
+        {QStringLiteral("1.5"), std::nullopt},
+        {QStringLiteral("<b>1"), std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(ChoiceItemModel::RightOption(text), expected) << text.toStdString();

@@ -1,7 +1,7 @@
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
-#include "controls/WindowPictures.h"
 #include "controls/Palette.h"
+#include "controls/WindowPictures.h"
 
 #include "ControlTestSupport.h"
 #include "platform/AppError.h"
@@ -14,8 +14,8 @@
 using namespace controltest;
 
 TEST(ControlFactory, CreatesEachControlByItsClassName) {
-    const char* classes[] = {"ProgressBar", "UcStdHeader", "UcButton", "UcTextField", "UcText",
-                             "UcCheckBox", "UcRadioButton", "UcRadioSmall"};
+    const char* classes[] = {"ProgressBar", "UcStdHeader", "UcButton",      "UcTextField",
+                             "UcText",      "UcCheckBox",  "UcRadioButton", "UcRadioSmall"};
     QWidget host;
     for (const char* name : classes) {
         QWidget* control = ControlFactory::Create(QStringLiteral("tvObjDemo.") + name, &host);
@@ -28,8 +28,8 @@ TEST(ControlFactory, CreatesEachControlByItsClassName) {
 TEST(ControlFactory, IgnoresLetterCaseAndRejectsUnknownNames) {
     std::unique_ptr<QWidget> control(ControlFactory::Create(QStringLiteral("TVOBJDEMO.ucbutton")));
     EXPECT_STREQ(control->metaObject()->className(), "UcButton");
-    for (const QString& name : {QStringLiteral("tvObjDemo.UcNothing"), QStringLiteral("UcButton"),
-                               QStringLiteral("other.UcButton")}) {
+    for (const QString& name :
+         {QStringLiteral("tvObjDemo.UcNothing"), QStringLiteral("UcButton"), QStringLiteral("other.UcButton")}) {
         EXPECT_FALSE(ControlFactory::Knows(name));
         try {
             ControlFactory::Create(name);
@@ -53,7 +53,8 @@ TEST(WindowPictures, ClosePicturesAreTwelvePixelsWithTheCrossInItsTwoLooks) {
         EXPECT_EQ(picture.pixelColor(1, 1), Bgr(Palette::BlueGrey)) << "margin";
         EXPECT_EQ(picture.pixelColor(6, 2), Bgr(Palette::BlueGrey)) << "field between the strokes";
         for (const QPoint stroke : {QPoint(2, 2), QPoint(9, 2), QPoint(5, 5), QPoint(2, 9), QPoint(9, 9)}) {
-            EXPECT_EQ(picture.pixelColor(stroke), Bgr(c.cross)) << c.pointerOver << " at " << stroke.x() << "," << stroke.y();
+            EXPECT_EQ(picture.pixelColor(stroke), Bgr(c.cross))
+                << c.pointerOver << " at " << stroke.x() << "," << stroke.y();
         }
     }
 }

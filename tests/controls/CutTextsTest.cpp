@@ -37,12 +37,14 @@ TEST(CutTexts, FindsTheTextsThatDoNotShowWholeInTheirBoxes) {
     };
     const Case cases[] = {
         {"short", "went", "Find the extra word in each line.", {}},
-        {"a line too long for its label", "went", "Find the extra word in each line.",
+        {"a line too long for its label",
+         "went",
+         "Find the extra word in each line.",
          {"a line too long for its label"}},
-        {"short", "have been working here for", "Find the extra word in each line.",
-         {"have been working here for"}},
+        {"short", "have been working here for", "Find the extra word in each line.", {"have been working here for"}},
         // Wrapped to a second line that the one-line task area does not show.
-        {"short", "went",
+        {"short",
+         "went",
          "A radio interview, written out: choose the word or words that fit each gap, then check them.",
          {"each gap, then check them."}},
     };

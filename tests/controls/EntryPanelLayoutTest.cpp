@@ -19,7 +19,8 @@ TEST(EntryPanelLayout, BoxTopsByMode) {
         EXPECT_EQ(tops.translationShown, c.translationShown) << c.englishOnly;
         EXPECT_EQ(tops.definition, c.definition) << c.englishOnly;
         EXPECT_EQ(tops.example, c.example) << c.englishOnly;
-        EXPECT_EQ(EntryPanelLayout::Height - (tops.example + EntryPanelLayout::TextBoxHeight), c.spaceBelow) << c.englishOnly;
+        EXPECT_EQ(EntryPanelLayout::Height - (tops.example + EntryPanelLayout::TextBoxHeight), c.spaceBelow)
+            << c.englishOnly;
         const int above = tops.translationShown ? tops.translation + EntryPanelLayout::TranslationHeight : 0;
         EXPECT_GE(tops.definition, above) << "no box overlaps the one above";
         EXPECT_GE(tops.definition, EntryPanelLayout::ListHeight + 24) << "the word list keeps its gap";

@@ -58,14 +58,10 @@ TEST_F(ErrorCorrectionItemTest, EnterJudgesTheTypedWordAgainstTheSolution) {
         const char* Shown; // the box after Enter
     };
     const Case cases[] = {
-        {"0", "", ItemState::Right, "-"},
-        {"0", "-", ItemState::Right, "-"},
-        {"0", "  ", ItemState::Wrong, "  "},
-        {"0", "went", ItemState::Wrong, "went"},
-        {"went", "Went", ItemState::Right, "went"},
-        {"went", "gone", ItemState::Wrong, "gone"},
-        {"went", "", ItemState::Wrong, ""},
-        {"the;a", "a", ItemState::Right, "the, a"},
+        {"0", "", ItemState::Right, "-"},           {"0", "-", ItemState::Right, "-"},
+        {"0", "  ", ItemState::Wrong, "  "},        {"0", "went", ItemState::Wrong, "went"},
+        {"went", "Went", ItemState::Right, "went"}, {"went", "gone", ItemState::Wrong, "gone"},
+        {"went", "", ItemState::Wrong, ""},         {"the;a", "a", ItemState::Right, "the, a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Solution) + " / '" + c.Typed + "'");

@@ -11,9 +11,9 @@ TEST(ExamClock, BlinksAtTheStartAndWhileFifteenOrFiveMinutesRemain) {
         qint32 remaining;
         bool blinks;
     } cases[] = {
-        {0, 3600, true},    {14, 3586, true},   {15, 3585, false}, {100, 916, false}, {100, 915, true},
-        {100, 900, true},   {100, 899, false},  {100, 316, false}, {100, 315, true},  {100, 300, true},
-        {100, 299, false},  {3600, 0, false},   {3601, -1, false}, {5, 905, true},
+        {0, 3600, true},   {14, 3586, true},  {15, 3585, false}, {100, 916, false}, {100, 915, true},
+        {100, 900, true},  {100, 899, false}, {100, 316, false}, {100, 315, true},  {100, 300, true},
+        {100, 299, false}, {3600, 0, false},  {3601, -1, false}, {5, 905, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExamClock::Blinks(c.elapsed, c.remaining), c.blinks) << "E " << c.elapsed << ", R " << c.remaining;

@@ -76,9 +76,14 @@ TEST_F(InfoBoxes, SizeFramesAndBands) {
             QPoint pos;
             long colour;
         } pixels[] = {
-            {{0, 0}, Palette::Grey},          {{585, 10}, Palette::Grey},    {{300, kind.height - 1}, Palette::Grey},
-            {{1, 1}, Palette::LightGrey},     {{584, 22}, Palette::LightGrey}, {{300, 23}, Palette::Grey},
-            {{1, 24}, Palette::White},        {{584, kind.textBandBottom}, Palette::White},
+            {{0, 0}, Palette::Grey},
+            {{585, 10}, Palette::Grey},
+            {{300, kind.height - 1}, Palette::Grey},
+            {{1, 1}, Palette::LightGrey},
+            {{584, 22}, Palette::LightGrey},
+            {{300, 23}, Palette::Grey},
+            {{1, 24}, Palette::White},
+            {{584, kind.textBandBottom}, Palette::White},
         };
         for (const auto& p : pixels) {
             EXPECT_EQ(picture.pixelColor(p.pos), Bgr(p.colour)) << kind.name << " " << p.pos.x() << "," << p.pos.y();
@@ -184,7 +189,8 @@ TEST(CharacterSet, GreekDrawsWesternBytesAsGreekLetters) {
         {CharacterSet::Ansi, QStringLiteral("caf\u00e9 \u00e1\u00e2"), QStringLiteral("caf\u00e9 \u00e1\u00e2")},
         {CharacterSet::Greek, QStringLiteral("\u00e1\u00e2\u00e3"), QStringLiteral("\u03b1\u03b2\u03b3")},
         {CharacterSet::Greek, QStringLiteral("plain <b>ASCII</b> & 123"), QStringLiteral("plain <b>ASCII</b> & 123")},
-        {CharacterSet::Greek, QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9"), QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9")},
+        {CharacterSet::Greek, QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9"),
+         QStringLiteral("\u03c3\u03c0\u03af\u03c4\u03b9")},
         {CharacterSet::Greek, QStringLiteral("\u20ac \u00ab"), QStringLiteral("\u20ac \u00ab")},
         // A byte the Greek code page leaves undefined keeps the character.
         {CharacterSet::Greek, QStringLiteral("\u00aa"), QStringLiteral("\u00aa")},

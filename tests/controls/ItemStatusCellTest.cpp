@@ -62,8 +62,8 @@ TEST_F(ItemStatusCellTest, EachOtherStateShowsItsLibraryPictureOverTheBack) {
                 c->setWhiteBack(white);
                 EXPECT_EQ(c->Picture(), state);
                 EXPECT_TRUE(SameImage(Picture(c), ExpectedCell(c->size(), c == tall ? 1 : 0, state, white)))
-                    << "state " << int(state) << (white ? " on white" : " on blue-grey") << " in a "
-                    << c->width() << " x " << c->height() << " cell";
+                    << "state " << int(state) << (white ? " on white" : " on blue-grey") << " in a " << c->width()
+                    << " x " << c->height() << " cell";
             }
         }
     }
@@ -80,12 +80,9 @@ TEST_F(ItemStatusCellTest, AClickOnThePictureInViewIsReportedWithItsStateAndNowh
         bool reported;
     };
     const Case cases[] = {
-        {ItemState::Open, QPoint(1, 1), true},
-        {ItemState::Open, QPoint(26, 21), true},
-        {ItemState::Right, QPoint(13, 10), true},
-        {ItemState::Corrected, QPoint(0, 0), true},
-        {ItemState::Wrong, QPoint(13, 11), true},
-        {ItemState::Wrong, QPoint(1, 1), false},
+        {ItemState::Open, QPoint(1, 1), true},     {ItemState::Open, QPoint(26, 21), true},
+        {ItemState::Right, QPoint(13, 10), true},  {ItemState::Corrected, QPoint(0, 0), true},
+        {ItemState::Wrong, QPoint(13, 11), true},  {ItemState::Wrong, QPoint(1, 1), false},
         {ItemState::Wrong, QPoint(25, 20), false},
     };
     for (const Case& c : cases) {
@@ -93,7 +90,8 @@ TEST_F(ItemStatusCellTest, AClickOnThePictureInViewIsReportedWithItsStateAndNowh
         clicks.clear();
         cell->ShowPicture(c.shown);
         QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, c.at);
-        ASSERT_EQ(clicks.count(), c.reported ? 1 : 0) << "state " << int(c.shown) << " at " << c.at.x() << "," << c.at.y();
+        ASSERT_EQ(clicks.count(), c.reported ? 1 : 0)
+            << "state " << int(c.shown) << " at " << c.at.x() << "," << c.at.y();
         if (c.reported) {
             EXPECT_EQ(clicks.at(0).at(0).value<ItemState>(), c.shown);
         }

@@ -31,7 +31,8 @@ TEST(LetterBoxWord, APatternOpensItsUnderscoresAndGivesEveryOtherCharacterInCapi
         {QStringLiteral("c_t"), {false, true, false}, {QStringLiteral("C"), QString(), QStringLiteral("T")}},
         {QStringLiteral("a b"), {false, false, false}, {QStringLiteral("A"), QStringLiteral(" "), QStringLiteral("B")}},
         {QStringLiteral("<_&"), {false, true, false}, {QStringLiteral("<"), QString(), QStringLiteral("&")}},
-        {QStringLiteral("\u00e9\u00df\u03b1"), {false, false, false},
+        {QStringLiteral("\u00e9\u00df\u03b1"),
+         {false, false, false},
          {QStringLiteral("\u00c9"), QStringLiteral("\u00df"), QStringLiteral("\u0391")}},
         {QStringLiteral("\U0001F600_"), {false, true}, {QStringLiteral("\U0001F600"), QString()}},
         {QString(), {}, {}},
@@ -57,12 +58,12 @@ TEST(LetterBoxWord, TheWordIsRightWhenEveryPositionOfTheSolutionHoldsItsCapital)
         {"cat", QStringLiteral("Cat"), true},
         {"CaT", QStringLiteral("cat"), true},
         {"cut", QStringLiteral("cat"), false},
-        {"cats", QStringLiteral("cat"), true},   // boxes after the solution are not compared
-        {"ca-", QStringLiteral("cat"), false},   // a hidden empty box
-        {"ca", QStringLiteral("cat"), false},    // longer than the row
-        {"___", QString(), true},                // no position to compare
-        {"A.B", QStringLiteral("a.b"), true},    // a given mark takes part
-        {"ab_", QStringLiteral("ab1"), false},   // a digit can never be typed
+        {"cats", QStringLiteral("cat"), true}, // boxes after the solution are not compared
+        {"ca-", QStringLiteral("cat"), false}, // a hidden empty box
+        {"ca", QStringLiteral("cat"), false},  // longer than the row
+        {"___", QString(), true},              // no position to compare
+        {"A.B", QStringLiteral("a.b"), true},  // a given mark takes part
+        {"ab_", QStringLiteral("ab1"), false}, // a digit can never be typed
         {"a_", QStringLiteral("a\u00df"), false},
     };
     for (const Case& c : cases) {
@@ -80,10 +81,9 @@ TEST(LetterBoxWord, TheFocusRulesFindTheirBoxFromTheFirstOn) {
         int playTarget;
     };
     const Case cases[] = {
-        {"A_C__", 1, 1},
-        {"a_c__", 1, 1},   // a skipped box before the one just typed comes first
-        {"AbC", -1, 0},    // all filled: the check; a play click goes to the first box
-        {"ab-", -1, 0},    // a hidden box is not filled
+        {"A_C__", 1, 1}, {"a_c__", 1, 1}, // a skipped box before the one just typed comes first
+        {"AbC", -1, 0},                   // all filled: the check; a play click goes to the first box
+        {"ab-", -1, 0},                   // a hidden box is not filled
         {"", -1, 0},
     };
     for (const Case& c : cases) {

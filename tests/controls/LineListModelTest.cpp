@@ -84,12 +84,11 @@ TEST(LineListModel, TheRowsShowTheTopLineOrTheLastFullPage) {
         int total;
         short rows;
         short top;
-        int first;  // the first line shown; the top line still reads as written
+        int first; // the first line shown; the top line still reads as written
     } cases[] = {
-        {30, 10, 25, 21}, {30, 10, 22, 21}, {30, 10, 21, 21}, {30, 10, 20, 20}, {30, 10, 19, 19},
-        {30, 10, 1, 1},   {12, 10, 3, 3},   {12, 10, 4, 3},   {12, 10, 2, 2},   {3, 10, 1, 1},
-        {3, 10, 7, 1},    {10, 10, 1, 1},   {11, 10, 2, 2},   {11, 10, 5, 2},   {30, 4, 28, 27},
-        {5000, 10, 4995, 4991},
+        {30, 10, 25, 21}, {30, 10, 22, 21}, {30, 10, 21, 21}, {30, 10, 20, 20},       {30, 10, 19, 19}, {30, 10, 1, 1},
+        {12, 10, 3, 3},   {12, 10, 4, 3},   {12, 10, 2, 2},   {3, 10, 1, 1},          {3, 10, 7, 1},    {10, 10, 1, 1},
+        {11, 10, 2, 2},   {11, 10, 5, 2},   {30, 4, 28, 27},  {5000, 10, 4995, 4991},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
@@ -126,7 +125,7 @@ TEST(LineListModel, TextsAndTheirLines) {
         const char* name;
         QVariant lines;
         int total;
-        std::vector<int> shown;  // first three rows
+        std::vector<int> shown; // first three rows
     } cases[] = {
         {"unset", QVariant(), 0, {0, 0, 0}},
         {"empty text", QString(), 0, {0, 0, 0}},
@@ -189,12 +188,10 @@ TEST(LineListModel, NumbersStandBesideLineOneAndEveryFifthLineShown) {
         short top;
         std::vector<int> numberedRows;
     } cases[] = {
-        {Numbered(30), 1, {1, 5, 10}},
-        {Numbered(30), 3, {3, 8}},
-        {Numbered(30), 25, {5, 10}},  // lines 25 and 30 of the last page, 21 to 30
-        {Numbered(7), 1, {1, 5}},     // nothing beside the rows without a line
-        {QStringLiteral("one"), 4, {1}},
-        {QString(), 1, {}},
+        {Numbered(30), 1, {1, 5, 10}},   {Numbered(30), 3, {3, 8}},
+        {Numbered(30), 25, {5, 10}}, // lines 25 and 30 of the last page, 21 to 30
+        {Numbered(7), 1, {1, 5}},    // nothing beside the rows without a line
+        {QStringLiteral("one"), 4, {1}}, {QString(), 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
@@ -275,8 +272,8 @@ TEST(LineListModel, RowBandsInPixels) {
     const struct {
         int y;
         int row;
-    } cases[] = {{-3, 0}, {0, 0}, {4, 0}, {5, 1}, {22, 1}, {23, 0}, {26, 0}, {27, 2}, {44, 2}, {203, 10}, {220, 10},
-                 {221, 0}, {225, 0}, {229, 0}};
+    } cases[] = {{-3, 0}, {0, 0},  {4, 0},    {5, 1},    {22, 1},  {23, 0},  {26, 0},
+                 {27, 2}, {44, 2}, {203, 10}, {220, 10}, {221, 0}, {225, 0}, {229, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(LineListModel::RowAtY(c.y, 10), c.row) << c.y;
     }

@@ -156,7 +156,8 @@ TEST_F(LineListTest, NumbersFollowTheFirstLineShown) {
     const QImage lastPage = Picture(list);
     EXPECT_FALSE(Blank(lastPage, list->NumberRect(5))) << "line 25";
     EXPECT_TRUE(Blank(lastPage, list->NumberRect(1))) << "line 21";
-    EXPECT_GE(LineListRightmostInk(lastPage, list->NumberRect(10)), list->NumberRect(10).right() - 2) << "right-aligned";
+    EXPECT_GE(LineListRightmostInk(lastPage, list->NumberRect(10)), list->NumberRect(10).right() - 2)
+        << "right-aligned";
 }
 
 TEST_F(LineListTest, AClickLocksTheRowAndHoverColoursOnlyTheRowUnderThePointer) {
@@ -258,7 +259,8 @@ TEST_F(LineListTest, LineBelowOneFailsIntoTheHostsHandler) {
     ASSERT_EQ(seams.ErrorReports().size(), 1);
     const QString report = seams.ErrorReports().at(0);
     EXPECT_TRUE(report.contains(QStringLiteral("Error number      : 9\r\n"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("Error source      : tvObjDemo.UcMultiLineSmall"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Error source      : tvObjDemo.UcMultiLineSmall")))
+        << report.toStdString();
     EXPECT_TRUE(report.endsWith(QStringLiteral("Subscript out of range"))) << report.toStdString();
 }
 
@@ -308,7 +310,7 @@ TEST(UcMultiLineTest, APassageRowLocksOnAClickAndItsNumberCoversTheTextStart) {
     screen.show();
     EXPECT_EQ(passage->metaObject()->indexOfSignal("Click(short,QString)"), -1);
 
-    const QPoint onNumber(15, LineListModel::RowTop(5) + 9);  // row 5 shows its number over the text's start
+    const QPoint onNumber(15, LineListModel::RowTop(5) + 9); // row 5 shows its number over the text's start
     const QPoint onText(40, LineListModel::RowTop(5) + 9);
     PointerMove(passage, onText);
     EXPECT_TRUE(Shows(Picture(passage), passage->LineRect(5), Bgr(Palette::Orange)));

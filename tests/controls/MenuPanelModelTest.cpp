@@ -102,11 +102,10 @@ TEST(MenuEntries, CountIsBoundByTheListItCounts) {
         int size;
         size_t read;
     } cases[] = {
-        {3, 7, 3},   // the usual list: one empty slot at the end
-        {2, 7, 2},   // the panel reads only what the count says
-        {5, 7, 4},   // the trailing slot is read as a last, empty caption
-        {-4, 7, 0},
-        {3, 5, 3},   // no trailing slot
+        {3, 7, 3},             // the usual list: one empty slot at the end
+        {2, 7, 2},             // the panel reads only what the count says
+        {5, 7, 4},             // the trailing slot is read as a last, empty caption
+        {-4, 7, 0}, {3, 5, 3}, // no trailing slot
         {3, 0, 0},
     };
     for (const auto& c : cases) {
@@ -127,14 +126,11 @@ TEST(MenuPanelLayout, RowsAndSizeFollowTheListAndTheLimit) {
         int height;
         int entryRows;
     } cases[] = {
-        {20, 200, true, 200, 9},
-        {5, 92, false, 92, 5},    // exactly fits
-        {5, 91, true, 74, 2},     // one pixel less
-        {300, 0, false, 5402, 300},
-        {20, 200.9, true, 200, 9},
-        {20, 30, true, 56, 1},    // too little room: three rows
-        {20, -16, true, 56, 1},   // a child opening upward from the first row
-        {2, -16, false, 38, 2},   // fits in three rows, so it does not scroll
+        {20, 200, true, 200, 9},    {5, 92, false, 92, 5},                            // exactly fits
+        {5, 91, true, 74, 2},                                                         // one pixel less
+        {300, 0, false, 5402, 300}, {20, 200.9, true, 200, 9}, {20, 30, true, 56, 1}, // too little room: three rows
+        {20, -16, true, 56, 1}, // a child opening upward from the first row
+        {2, -16, false, 38, 2}, // fits in three rows, so it does not scroll
         {1, 1e12, false, 20, 1},
     };
     for (const auto& c : cases) {
@@ -239,10 +235,13 @@ TEST_F(MenuPanelScrolled, StepsDownToTheLastEntryAndBackUp) {
 TEST(MenuPanelScrolling, SeparatorsStayEmptyAfterScrolling) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(EntryList({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 0}, {QStringLiteral("c"), 1},
-                                {QStringLiteral(" --"), 1}, {QStringLiteral("e"), 0}}),
+    model.SetEntries(EntryList({{QStringLiteral("a"), 1},
+                                {QStringLiteral("b"), 0},
+                                {QStringLiteral("c"), 1},
+                                {QStringLiteral(" --"), 1},
+                                {QStringLiteral("e"), 0}}),
                      5);
-    model.Build(20, 74);  // four rows: two entry rows
+    model.Build(20, 74); // four rows: two entry rows
     ASSERT_TRUE(model.IsScrolling());
     EXPECT_TRUE(model.Rows()[0].arrowShown);
     model.StepDown();
@@ -258,7 +257,7 @@ TEST(MenuPanelScrolling, SeparatorsStayEmptyAfterScrolling) {
 TEST(MenuPanelScrolling, HoldingAnArrowRepeatsAfterTheFirstDelay) {
     MenuPanelModel model;
     model.SetEntries(Numbered(12), 12);
-    model.Build(40, 92);  // five rows: three entry rows, nine steps to the end
+    model.Build(40, 92); // five rows: three entry rows, nine steps to the end
     // Each tick: the interval the timer has afterwards and the entry on top.
     const struct {
         int interval;
@@ -395,8 +394,11 @@ TEST(MenuPanelLayers, ColoursAndGraceSlotsByLayer) {
         short layer;
         long colour;
         int slot;
-    } cases[] = {{0, Palette::Layer0, 0}, {1, Palette::Layer1, 1}, {2, Palette::Layer2, 1},
-                 {3, Palette::Layer2, 1}, {-1, Palette::Layer2, 0}};
+    } cases[] = {{0, Palette::Layer0, 0},
+                 {1, Palette::Layer1, 1},
+                 {2, Palette::Layer2, 1},
+                 {3, Palette::Layer2, 1},
+                 {-1, Palette::Layer2, 0}};
     MenuPanelModel model;
     EXPECT_EQ(model.LayerColour(), 0) << "black until the first layer is set";
     EXPECT_EQ(model.CaptionColour(), 0);

@@ -93,7 +93,7 @@ TEST(PageWindowModelArrows, FourPagesTheWindowSlidesBeforeEachNewPage) {
                 {R, 3, {2, 3, R, Arrow::Active, Arrow::Active}},
                 {R, {}, {3, 3, L, Arrow::Active, Arrow::Active}},
                 {R, 4, {3, 4, R, Arrow::Active, Arrow::Inactive}},
-                {R, {}, {3, 4, R, Arrow::Active, Arrow::Inactive}},  // inactive: nothing
+                {R, {}, {3, 4, R, Arrow::Active, Arrow::Inactive}}, // inactive: nothing
                 {L, 3, {3, 3, L, Arrow::Active, Arrow::Active}},
                 {L, {}, {2, 3, R, Arrow::Active, Arrow::Active}},
                 {L, 2, {2, 2, L, Arrow::Active, Arrow::Active}},

@@ -1,5 +1,5 @@
-#include "controls/Palette.h"
 #include "controls/ProgressBar.h"
+#include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
 
@@ -36,10 +36,10 @@ TEST(ProgressStepTwips, StepsAreAHundredthOfTheWidthRoundedHalfToEven) {
         QRect expected;
     };
     const Case cases[] = {
-        {0, 3000, QRect(15, 15, 30, 145)},   // (15, 15) to (45, 160)
+        {0, 3000, QRect(15, 15, 30, 145)},    // (15, 15) to (45, 160)
         {98, 3000, QRect(2955, 15, 30, 145)}, // ends at the right frame line, 2985
-        {1, 3050, QRect(45, 15, 30, 145)},   // 30.5 goes to 30
-        {1, 3150, QRect(47, 15, 32, 145)},   // 31.5 goes to 32
+        {1, 3050, QRect(45, 15, 30, 145)},    // 30.5 goes to 30
+        {1, 3150, QRect(47, 15, 32, 145)},    // 31.5 goes to 32
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProgressStepTwips(c.k, c.width), c.expected) << "step " << c.k << " of width " << c.width;

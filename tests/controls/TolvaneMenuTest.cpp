@@ -1,6 +1,6 @@
+#include "controls/TolvaneMenu.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/TolvaneMenu.h"
 #include "platform/Clock.h"
 #include "platform/DialogSeams.h"
 
@@ -43,8 +43,10 @@ protected:
     void Show() { screen.show(); }
 
     void Log(TolvaneMenu* menu) {
-        QObject::connect(menu, &TolvaneMenu::ButtonClick, menu, [this](int i) { events << QStringLiteral("ButtonClick(%1)").arg(i); });
-        QObject::connect(menu, &TolvaneMenu::activeButton, menu, [this](int i) { events << QStringLiteral("activeButton(%1)").arg(i); });
+        QObject::connect(menu, &TolvaneMenu::ButtonClick, menu,
+                         [this](int i) { events << QStringLiteral("ButtonClick(%1)").arg(i); });
+        QObject::connect(menu, &TolvaneMenu::activeButton, menu,
+                         [this](int i) { events << QStringLiteral("activeButton(%1)").arg(i); });
         QObject::connect(menu, &TolvaneMenu::clearMenu, menu, [this] { events << QStringLiteral("clearMenu"); });
         QObject::connect(menu, &TolvaneMenu::Minimize, menu, [this] { events << QStringLiteral("Minimize"); });
         QObject::connect(menu, &TolvaneMenu::ExitButton, menu, [this] { events << QStringLiteral("ExitButton"); });
@@ -141,12 +143,12 @@ TEST_F(TolvaneMenuTest, ShowingPlacesTheBandsFramePicturesAndLabels) {
         const char* name;
         QRect area;
     } places[] = {
-        {"frmLeft(0)", QRect(0, 52, 116, 47)},        {"pctOk", QRect(9, 76, 20, 20)},
-        {"pctMistake", QRect(67, 76, 20, 20)},        {"lblOk", QRect(37, 82, 20, 15)},
-        {"lblMistake", QRect(95, 82, 20, 15)},        {"lblTime", QRect(8, 71, 102, 15)},
-        {"lblTitel", QRect(122, 54, 650, 25)},        {"pctKELMOR", QRect(754, 42, 44, 25)},
-        {"pctMaximize(0)", QRect(783, 3, 12, 12)},    {"pctMaximize(1)", QRect(783, 3, 12, 12)},
-        {"pctMinimize(0)", QRect(768, 3, 12, 12)},    {"pctMinimize(1)", QRect(768, 3, 12, 12)},
+        {"frmLeft(0)", QRect(0, 52, 116, 47)},     {"pctOk", QRect(9, 76, 20, 20)},
+        {"pctMistake", QRect(67, 76, 20, 20)},     {"lblOk", QRect(37, 82, 20, 15)},
+        {"lblMistake", QRect(95, 82, 20, 15)},     {"lblTime", QRect(8, 71, 102, 15)},
+        {"lblTitel", QRect(122, 54, 650, 25)},     {"pctKELMOR", QRect(754, 42, 44, 25)},
+        {"pctMaximize(0)", QRect(783, 3, 12, 12)}, {"pctMaximize(1)", QRect(783, 3, 12, 12)},
+        {"pctMinimize(0)", QRect(768, 3, 12, 12)}, {"pctMinimize(1)", QRect(768, 3, 12, 12)},
     };
     for (const auto& place : places) {
         EXPECT_EQ(Look(place.name).area, place.area) << place.name;

@@ -17,7 +17,7 @@ TEST(TypedAnswer, NoWordAnswerTurnsTheTypedDashIntoTheStoredNoWordMark) {
         {QStringLiteral("had,-"), false, QStringLiteral("had,0")},
         {QStringLiteral("-,went"), false, QStringLiteral("0,went")},
         {QStringLiteral("-,-"), false, QStringLiteral("0,0")},
-        {QStringLiteral("Had,-"), true, QStringLiteral("Had,0")},  // letter case kept once a dash is in
+        {QStringLiteral("Had,-"), true, QStringLiteral("Had,0")}, // letter case kept once a dash is in
         {QStringLiteral("well-known"), true, QStringLiteral("well-known")},
         {QStringLiteral("- ,went"), false, QStringLiteral("- ,went")},
         {QStringLiteral("had, -"), false, QStringLiteral("had, 0")},

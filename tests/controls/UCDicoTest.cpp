@@ -1,6 +1,6 @@
+#include "controls/UCDico.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UCDico.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"

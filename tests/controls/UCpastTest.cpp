@@ -1,6 +1,6 @@
+#include "controls/UCpast.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UCpast.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
@@ -45,8 +45,8 @@ TEST_F(UCpastTest, IsAFixedGreyRowOfWhiteBoxesWithTheStatusCellAtItsEnd) {
     }
     EXPECT_EQ(picture.pixelColor(10, 0), grey);
     EXPECT_EQ(picture.pixelColor(10, 23), grey);
-    for (const QPoint white_ : {QPoint(1, 1), QPoint(28, 22), QPoint(30, 1), QPoint(145, 22), QPoint(147, 1),
-                                QPoint(262, 22)}) {
+    for (const QPoint white_ :
+         {QPoint(1, 1), QPoint(28, 22), QPoint(30, 1), QPoint(145, 22), QPoint(147, 1), QPoint(262, 22)}) {
         EXPECT_EQ(picture.pixelColor(white_), white) << white_.x() << "," << white_.y();
     }
     EXPECT_EQ(picture.pixelColor(264, 1), Bgr(Palette::BlueGrey));

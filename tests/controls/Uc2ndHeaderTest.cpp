@@ -1,6 +1,6 @@
+#include "controls/Uc2ndHeader.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/Uc2ndHeader.h"
 
 #include "ControlTestSupport.h"
 
@@ -69,7 +69,8 @@ protected:
         for (int button = 0; button < 4; ++button) {
             const Colours colours = ExpectedColours(looks[button]);
             EXPECT_EQ(header->Buttons().LookOf(button), looks[button]) << what << ": button " << button;
-            EXPECT_EQ(picture.pixelColor(Uc2ndHeaderBackgroundOf(button)), Bgr(colours.back)) << what << ": button " << button;
+            EXPECT_EQ(picture.pixelColor(Uc2ndHeaderBackgroundOf(button)), Bgr(colours.back))
+                << what << ": button " << button;
             EXPECT_TRUE(Shows(picture, CaptionArea(button), Bgr(colours.caption))) << what << ": button " << button;
         }
     }
@@ -198,7 +199,8 @@ TEST_F(Uc2ndHeaderTest, RapidClicksEachReportAndOthersDoNot) {
         ClickAt(Uc2ndHeaderCaptionOf(0));
     }
     // Through the window, as the platform delivers it: press, release, press, double click, release.
-    QTest::mouseDClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier, header->mapTo(&screen, Uc2ndHeaderCaptionOf(1)));
+    QTest::mouseDClick(screen.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       header->mapTo(&screen, Uc2ndHeaderCaptionOf(1)));
     EXPECT_EQ(clicks.count(), 12);
     EXPECT_EQ(clicks.last().at(0).toInt(), 1);
 

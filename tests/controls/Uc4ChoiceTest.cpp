@@ -1,8 +1,8 @@
+#include "controls/Uc4Choice.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/Palette.h"
 #include "controls/Uc2LineHeader.h"
-#include "controls/Uc4Choice.h"
 #include "controls/UcRadioButton.h"
 
 #include "AnswerItemTestSupport.h"

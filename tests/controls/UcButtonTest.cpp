@@ -1,5 +1,5 @@
-#include "controls/Palette.h"
 #include "controls/UcButton.h"
+#include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
 
@@ -95,7 +95,7 @@ TEST_F(UcButtonTest, EnabledClicksAnywhereRaiseClickButtonAndLeaveTheStatus) {
     button->setEnabled(true);
     button->setStatus(UcButton::Look::Standard);
     QSignalSpy clicks(button, &UcButton::ClickButton);
-    for (const QPoint at : {QPoint(0, 0), QPoint(2, 2), QPoint(40, 12)}) {  // frame, field, caption
+    for (const QPoint at : {QPoint(0, 0), QPoint(2, 2), QPoint(40, 12)}) { // frame, field, caption
         Click(button, at);
     }
     Click(button, QPoint(40, 12), Qt::RightButton);

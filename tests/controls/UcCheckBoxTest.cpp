@@ -1,6 +1,6 @@
+#include "controls/UcCheckBox.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
-#include "controls/UcCheckBox.h"
 
 #include "ControlTestSupport.h"
 
@@ -29,7 +29,8 @@ protected:
 } // namespace
 
 TEST_F(UcCheckBoxTest, AClickAnywhereTogglesAndRaisesClickOnce) {
-    const QPoint places[] = {QPoint(1, 10), QPoint(8, 11), QPoint(19, 20), QPoint(30, 10)};  // square, cross, free, caption
+    const QPoint places[] = {QPoint(1, 10), QPoint(8, 11), QPoint(19, 20),
+                             QPoint(30, 10)}; // square, cross, free, caption
     for (const QPoint at : places) {
         QSignalSpy clicks(box, &UcCheckBox::Click);
         Click(box, at);
@@ -57,7 +58,7 @@ TEST_F(UcCheckBoxTest, TheHandlerSeesTheNewValueAndItsOwnChangeIsShown) {
     short seen = -1;
     QObject::connect(box, &UcCheckBox::Click, box, [&] {
         seen = box->Value();
-        box->setValue(0);  // a "select all" rule taking the tick away again
+        box->setValue(0); // a "select all" rule taking the tick away again
     });
     Click(box, QPoint(30, 10));
     EXPECT_EQ(seen, 1);

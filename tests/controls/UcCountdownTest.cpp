@@ -1,6 +1,6 @@
+#include "controls/UcCountdown.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcCountdown.h"
 
 #include "ControlTestSupport.h"
 
@@ -24,7 +24,9 @@ protected:
         window.show();
     }
 
-    static bool ShowsALetter(UcCountdown* cell) { return Shows(Picture(cell), QRect(1, 1, 16, 18), Bgr(Palette::Navy)); }
+    static bool ShowsALetter(UcCountdown* cell) {
+        return Shows(Picture(cell), QRect(1, 1, 16, 18), Bgr(Palette::Navy));
+    }
 
     QWidget window;
     UcCountdown* cells[3] = {};

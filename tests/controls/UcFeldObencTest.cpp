@@ -1,6 +1,6 @@
+#include "controls/UcFeldObenc.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcFeldObenc.h"
 
 #include "ControlTestSupport.h"
 #include "VirtualTimer.h"
@@ -269,7 +269,8 @@ TEST_F(UcFeldObencTest, ArrowPictures) {
     PointerMove(list, ArrowPoint(false));
     EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Hover));
     EXPECT_TRUE(list->DownActive());
-    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Normal)) << "reading the flag drops the hover look";
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Normal, UcFeldObencLook::Normal))
+        << "reading the flag drops the hover look";
 
     list->setDownActive(false);
     EXPECT_EQ(ArrowFill(false), Bgr(Palette::LightGrey)) << "outline only";
@@ -286,7 +287,8 @@ TEST_F(UcFeldObencTest, ArrowPictures) {
     list->hide();
     list->setDownActive(true);
     list->show();
-    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Disabled, UcFeldObencLook::Normal)) << "a show paints the flags as they are";
+    EXPECT_EQ(arrows(), std::pair(UcFeldObencLook::Disabled, UcFeldObencLook::Normal))
+        << "a show paints the flags as they are";
 }
 
 TEST_F(UcFeldObencTest, AQuickClickPagesOnceAndAsksForTheDetailsAtTheFirstTick) {
@@ -412,7 +414,8 @@ TEST_F(UcFeldObencTest, RapidClicksDuringTheRepeatEachCountOnce) {
 
 TEST_F(UcFeldObencTest, AFailingHostHandlerDoesNotStopTheHold) {
     QObject::connect(list, &UcFeldObenc::ClickBar, list, [](bool, bool) { throw std::runtime_error("host failed"); });
-    QObject::connect(list, &UcFeldObenc::FillInAdditionalDetails, list, [] { throw std::runtime_error("host failed"); });
+    QObject::connect(list, &UcFeldObenc::FillInAdditionalDetails, list,
+                     [] { throw std::runtime_error("host failed"); });
     Pressed(false);
     clock->AdvanceTo(650);
     EXPECT_EQ(heard, Bars(400, 600, 100, false));

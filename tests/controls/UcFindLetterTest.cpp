@@ -1,6 +1,6 @@
+#include "controls/UcFindLetter.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcFindLetter.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
@@ -63,8 +63,8 @@ TEST_F(UcFindLetterTest, IsAFixedGreyRowOfWhiteBoxesWithTheStatusCellAtItsEnd) {
     }
     EXPECT_EQ(picture.pixelColor(200, 0), Bgr(Palette::Grey));
     EXPECT_EQ(picture.pixelColor(200, 23), Bgr(Palette::Grey));
-    for (const QPoint white : {QPoint(1, 1), QPoint(28, 22), QPoint(30, 1), QPoint(262, 22), QPoint(264, 1),
-                               QPoint(379, 22)}) {
+    for (const QPoint white :
+         {QPoint(1, 1), QPoint(28, 22), QPoint(30, 1), QPoint(262, 22), QPoint(264, 1), QPoint(379, 22)}) {
         EXPECT_EQ(picture.pixelColor(white), Bgr(Palette::White)) << white.x() << "," << white.y();
     }
     EXPECT_EQ(picture.pixelColor(381, 1), Bgr(Palette::BlueGrey));

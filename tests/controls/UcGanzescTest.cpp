@@ -1,8 +1,8 @@
+#include "controls/UcGanzesc.h"
 #include "controls/CharacterSet.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
 #include "controls/UcFeldObenc.h"
-#include "controls/UcGanzesc.h"
 #include "controls/UcInfoc.h"
 #include "controls/UcInfod.h"
 
@@ -106,7 +106,8 @@ protected:
     };
     Places Placed() const {
         EXPECT_EQ(panel->WordList()->geometry(), QRect(0, 0, 586, 168));
-        for (QWidget* box : std::initializer_list<QWidget*>{panel->TranslationBox(), panel->TextBox(1), panel->TextBox(2)}) {
+        for (QWidget* box :
+             std::initializer_list<QWidget*>{panel->TranslationBox(), panel->TextBox(1), panel->TextBox(2)}) {
             EXPECT_EQ(box->x(), 0);
         }
         return {!panel->TranslationBox()->isHidden(), panel->TranslationBox()->y(), panel->TextBox(1)->y(),
@@ -224,7 +225,8 @@ TEST_F(UcGanzescTest, TheListsEventsReachTheHostUnchanged) {
     panel->setWort(4, QStringLiteral(" leading blank"));
     Click(list, RowPoint(4));
     ASSERT_EQ(clicks.size(), 1);
-    EXPECT_EQ(clicks[0], QVariantList({QStringLiteral(" leading blank"), QVariant::fromValue(short(4)), QStringLiteral("noun")}));
+    EXPECT_EQ(clicks[0],
+              QVariantList({QStringLiteral(" leading blank"), QVariant::fromValue(short(4)), QStringLiteral("noun")}));
     EXPECT_EQ(browser->DetailsOf(), 4);
     EXPECT_EQ(panel->Info(1), QStringLiteral("definition of word00004"));
 

@@ -1,7 +1,7 @@
+#include "controls/UcLetterButton.h"
 #include "controls/CellLook.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcLetterButton.h"
 
 #include "ControlTestSupport.h"
 

@@ -1,6 +1,6 @@
+#include "controls/UcLetter.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcLetter.h"
 
 #include "ControlTestSupport.h"
 
@@ -204,7 +204,8 @@ TEST_F(UcLetterTest, AKeyPendingWhenALetterIsTypedWaitsUntilTheHostHasHeardOfThe
         cells[2]->setFocus();
     });
     cell->setFocus();
-    QCoreApplication::postEvent(Entry(cell), new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    QCoreApplication::postEvent(Entry(cell),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
     QTest::keyClick(Entry(cell), Qt::Key_A);
     EXPECT_EQ(seen, QStringList{QStringLiteral("A")});
     QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
+#include "controls/UcMenuTolvane.h"
 #include "controls/ControlFactory.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
-#include "controls/UcMenuTolvane.h"
 
 #include "ControlTestSupport.h"
 
@@ -111,7 +111,7 @@ TEST_F(UcMenuTolvaneTest, TheHighlightStaysUntilCleanOrTheNextRow) {
     QVariantList list = Entries(4);
     list[3] = 1;
     Open(list, 4);
-    const QRect arrow(model().DefWidth() + 10, RowTop(1), 14, 14);  // short of the border
+    const QRect arrow(model().DefWidth() + 10, RowTop(1), 14, 14); // short of the border
     EXPECT_TRUE(Plain(Picture(panel), arrow, Bgr(Palette::Layer0))) << "an arrow at rest is invisible";
 
     PointerMove(panel, RowPoint(1));

@@ -1,8 +1,8 @@
+#include "controls/UcMultiCloze.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/Palette.h"
 #include "controls/Uc2LineHeaderSmall.h"
-#include "controls/UcMultiCloze.h"
 #include "controls/UcRadioSmall.h"
 
 #include "AnswerItemTestSupport.h"
@@ -182,7 +182,8 @@ TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionA
     EXPECT_EQ(item->State(), ItemState::Open);
     QSignalSpy solved(item, &UcMultiCloze::Solved);
     ClickOption(1);
-    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{true, true}})) << "Clean made the options clickable again";
+    EXPECT_EQ(choicetest::Raised(solved), (choicetest::Solved{{true, true}}))
+        << "Clean made the options clickable again";
 }
 
 TEST_F(UcMultiClozeTest, InExamModeEveryClickIsRaisedNothingShowsAndAnswerKeepsTheLastChoice) {

@@ -1,6 +1,6 @@
+#include "controls/UcNationalities.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcNationalities.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
@@ -405,8 +405,9 @@ TEST_F(UcNationalitiesTest, ALongListShowsItsFirstWholeAlternativesInEachColumn)
         const struct {
             QLineEdit* box;
             QString whole;
-        } columns[] = {{item->TextBox2(), QStringLiteral("Ireland, the Republic of Ireland, Republic of Ireland, Eire")},
-                       {item->TextBox(), QStringLiteral("Irish, an Irishman or an Irishwoman, the Irish people, Gaelic")}};
+        } columns[] = {
+            {item->TextBox2(), QStringLiteral("Ireland, the Republic of Ireland, Republic of Ireland, Eire")},
+            {item->TextBox(), QStringLiteral("Irish, an Irishman or an Irishwoman, the Irish people, Gaelic")}};
         for (const auto& column : columns) {
             const QString shown = column.box->text();
             EXPECT_TRUE(shown.size() < column.whole.size() && column.whole.startsWith(shown + QStringLiteral(", ")))

@@ -1,7 +1,7 @@
+#include "controls/UcPageControl.h"
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
-#include "controls/UcPageControl.h"
 
 #include "ControlTestSupport.h"
 
@@ -107,10 +107,18 @@ TEST(UcPageControlPictures, ArrowPicturesFollowTheirPixelTable) {
         std::vector<int> fill;
     };
     const Row rows[] = {
-        {2, {10, 11}, {}},         {3, {8, 9, 11}, {10}},        {4, {7, 11}, {8, 9, 10}},
-        {5, {5, 6, 11}, {7, 8, 9, 10}}, {6, {4, 11}, {5, 6, 7, 8, 9, 10}}, {7, {3, 11}, {4, 5, 6, 7, 8, 9, 10}},
-        {8, {3, 11}, {4, 5, 6, 7, 8, 9, 10}}, {9, {4, 11}, {5, 6, 7, 8, 9, 10}}, {10, {5, 6, 11}, {7, 8, 9, 10}},
-        {11, {7, 11}, {8, 9, 10}},  {12, {8, 9, 11}, {10}},       {13, {10, 11}, {}},
+        {2, {10, 11}, {}},
+        {3, {8, 9, 11}, {10}},
+        {4, {7, 11}, {8, 9, 10}},
+        {5, {5, 6, 11}, {7, 8, 9, 10}},
+        {6, {4, 11}, {5, 6, 7, 8, 9, 10}},
+        {7, {3, 11}, {4, 5, 6, 7, 8, 9, 10}},
+        {8, {3, 11}, {4, 5, 6, 7, 8, 9, 10}},
+        {9, {4, 11}, {5, 6, 7, 8, 9, 10}},
+        {10, {5, 6, 11}, {7, 8, 9, 10}},
+        {11, {7, 11}, {8, 9, 10}},
+        {12, {8, 9, 11}, {10}},
+        {13, {10, 11}, {}},
     };
     const long fills[] = {Palette::BlueGrey, Palette::Orange, Palette::LightGrey};
     for (int look = 0; look < 3; ++look) {
@@ -143,15 +151,15 @@ TEST_F(UcPageControlTest, ShowsBoxesFramesAndArrowsInPlace) {
         QPoint at;
         long colour;
     } pixels[] = {
-        {{17, 8}, Palette::LightGrey},  {{16, 0}, Palette::LightGrey},  // between the left arrow and the frame
-        {{18, 0}, Palette::Grey},       {{35, 17}, Palette::Grey},      // left frame 18 to 35
-        {{36, 8}, Palette::LightGrey},  {{41, 8}, Palette::LightGrey},
-        {{42, 0}, Palette::Grey},       {{59, 17}, Palette::Grey},      // right frame 42 to 59
-        {{60, 8}, Palette::LightGrey},  {{61, 8}, Palette::LightGrey},
-        {{19, 1}, Palette::Orange},     {{34, 16}, Palette::Orange},    // left box 19 to 34: page 1
-        {{43, 1}, Palette::BlueGrey},   {{58, 16}, Palette::BlueGrey},  // right box 43 to 58
-        {{0, 0}, Palette::LightGrey},   {{77, 17}, Palette::LightGrey},
-        {{3, 8}, Palette::Grey},        {{74, 8}, Palette::Grey},       // arrow outlines
+        {{17, 8}, Palette::LightGrey}, {{16, 0}, Palette::LightGrey}, // between the left arrow and the frame
+        {{18, 0}, Palette::Grey},      {{35, 17}, Palette::Grey},     // left frame 18 to 35
+        {{36, 8}, Palette::LightGrey}, {{41, 8}, Palette::LightGrey},
+        {{42, 0}, Palette::Grey},      {{59, 17}, Palette::Grey}, // right frame 42 to 59
+        {{60, 8}, Palette::LightGrey}, {{61, 8}, Palette::LightGrey},
+        {{19, 1}, Palette::Orange},    {{34, 16}, Palette::Orange},   // left box 19 to 34: page 1
+        {{43, 1}, Palette::BlueGrey},  {{58, 16}, Palette::BlueGrey}, // right box 43 to 58
+        {{0, 0}, Palette::LightGrey},  {{77, 17}, Palette::LightGrey},
+        {{3, 8}, Palette::Grey},       {{74, 8}, Palette::Grey}, // arrow outlines
     };
     for (const auto& p : pixels) {
         EXPECT_EQ(picture.pixelColor(p.at), Bgr(p.colour)) << p.at.x() << "," << p.at.y();

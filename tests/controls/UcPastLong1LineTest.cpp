@@ -1,6 +1,6 @@
+#include "controls/UcPastLong1Line.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcPastLong1Line.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"

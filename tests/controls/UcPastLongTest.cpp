@@ -1,6 +1,6 @@
+#include "controls/UcPastLong.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcPastLong.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"
@@ -139,8 +139,8 @@ TEST_F(UcPastLongTest, RemovePunctionationAtEndDropsOneFinalMarkOfTheAnswer) {
     };
     const Case cases[] = {
         {true, QStringLiteral("isn't it"), QStringLiteral("isn't it?"), true},
-        {false, QStringLiteral("isn't it"), QStringLiteral("isn't it?"), true},  // the comparison drops one itself
-        {true, QStringLiteral("isn't it"), QStringLiteral("isn't it?."), true},  // one here, one there
+        {false, QStringLiteral("isn't it"), QStringLiteral("isn't it?"), true}, // the comparison drops one itself
+        {true, QStringLiteral("isn't it"), QStringLiteral("isn't it?."), true}, // one here, one there
         {false, QStringLiteral("isn't it"), QStringLiteral("isn't it?."), false},
         {true, QStringLiteral("isn't it"), QStringLiteral("isn't it?.,"), false},
         {true, QStringLiteral("isn't it"), QStringLiteral("isn\u2019t it?"), false},
@@ -194,8 +194,7 @@ TEST_F(UcPastLongTest, ARevealShowsOnlyANoWordAlternativeAsADashAndEveryCheckAft
         EXPECT_EQ(Box(), c.revealed) << c.solution.toStdString();
         EXPECT_TRUE(CellShows(ItemState::Corrected, true));
         QStringList textsInHandler;
-        const auto connection =
-            QObject::connect(item, &UcPastLong::Solved, item, [&] { textsInHandler << Box(); });
+        const auto connection = QObject::connect(item, &UcPastLong::Solved, item, [&] { textsInHandler << Box(); });
         SetBox(QStringLiteral("typed over"));
         Enter();
         Enter();

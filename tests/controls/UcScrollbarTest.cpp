@@ -1,6 +1,6 @@
+#include "controls/UcScrollbar.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcScrollbar.h"
 
 #include "ControlTestSupport.h"
 
@@ -84,11 +84,11 @@ TEST(UcScrollbarLayout, TwentyTwoPixelsWideWithTheArrowsAtTheBottom) {
         QPoint pos;
         long colour;
     } pixels[] = {
-        {{0, 0}, Palette::Grey},      {{21, 100}, Palette::Grey},     {{5, 5}, Palette::White},
-        {{20, 198}, Palette::White},  {{10, 199}, Palette::Grey},     {{10, 213}, Palette::Grey},
-        {{10, 227}, Palette::Grey},   {{1, 200}, Palette::LightGrey}, {{10, 202}, Palette::Grey},
-        {{10, 206}, Palette::LightGrey},  // an inactive arrow is hollow
-        {{5, 216}, Palette::Grey},    {{10, 224}, Palette::Grey},     {{5, 224}, Palette::LightGrey},
+        {{0, 0}, Palette::Grey},         {{21, 100}, Palette::Grey},     {{5, 5}, Palette::White},
+        {{20, 198}, Palette::White},     {{10, 199}, Palette::Grey},     {{10, 213}, Palette::Grey},
+        {{10, 227}, Palette::Grey},      {{1, 200}, Palette::LightGrey}, {{10, 202}, Palette::Grey},
+        {{10, 206}, Palette::LightGrey}, // an inactive arrow is hollow
+        {{5, 216}, Palette::Grey},       {{10, 224}, Palette::Grey},     {{5, 224}, Palette::LightGrey},
     };
     for (const auto& p : pixels) {
         EXPECT_EQ(picture.pixelColor(p.pos), Bgr(p.colour)) << p.pos.x() << "," << p.pos.y();

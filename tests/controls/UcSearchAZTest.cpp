@@ -1,7 +1,7 @@
+#include "controls/UcSearchAZ.h"
 #include "controls/CellLook.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcSearchAZ.h"
 
 #include "ControlTestSupport.h"
 
@@ -71,8 +71,8 @@ TEST_F(UcSearchAZTest, IsAFixedNavyFramedRowOfTwentySixLettersWithALocked) {
     EXPECT_EQ(bar->Locked(), 0);
     EXPECT_FALSE(bar->Disabled());
     const QImage picture = Picture(bar);
-    for (const QPoint frame : {QPoint(0, 12), QPoint(300, 0), QPoint(300, 23), QPoint(572, 12), QPoint(22, 12),
-                               QPoint(22 * 25, 5)}) {
+    for (const QPoint frame :
+         {QPoint(0, 12), QPoint(300, 0), QPoint(300, 23), QPoint(572, 12), QPoint(22, 12), QPoint(22 * 25, 5)}) {
         EXPECT_EQ(picture.pixelColor(frame), Bgr(Palette::Navy)) << frame.x() << "," << frame.y();
     }
     struct Letter {
@@ -80,8 +80,8 @@ TEST_F(UcSearchAZTest, IsAFixedNavyFramedRowOfTwentySixLettersWithALocked) {
         long colour;
     };
     // Wide letters, whose strokes show their full colour.
-    for (const Letter& l : {Letter{Cell('a'), Palette::Navy}, Letter{Cell('m'), Palette::White},
-                            Letter{Cell('w'), Palette::White}}) {
+    for (const Letter& l :
+         {Letter{Cell('a'), Palette::Navy}, Letter{Cell('m'), Palette::White}, Letter{Cell('w'), Palette::White}}) {
         EXPECT_TRUE(Shows(picture, QRect(22 * l.cell + 1, 3, 21, 20), Bgr(l.colour))) << "letter " << l.cell;
     }
     bar->setDisabled(true);

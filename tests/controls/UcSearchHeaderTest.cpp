@@ -1,13 +1,13 @@
+#include "controls/UcSearchHeader.h"
 #include "controls/CellLook.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcSearchHeader.h"
 
 #include "ControlTestSupport.h"
 
 #include <QLineEdit>
-#include <QStringList>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,8 +50,8 @@ protected:
 
     void TearDown() override {
         qInstallMessageHandler(previousHandler);
-        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.size() << " warnings, the first: "
-                                         << gWarnings.value(0).toStdString();
+        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.size()
+                                         << " warnings, the first: " << gWarnings.value(0).toStdString();
     }
 
     QLineEdit* Box() const { return bar->findChild<QLineEdit*>(); }
@@ -117,9 +117,11 @@ TEST_F(UcSearchHeaderTest, IsAFixedBarOfTheFrameLinesTheSearchFieldAndFourButton
         QPoint at;
         long colour;
     };
-    for (const Glyph& g : {Glyph{{9, 3}, Palette::White}, Glyph{{14, 7}, Palette::White}, Glyph{{3, 15}, Palette::White},
-                           Glyph{{10, 7}, Palette::BlueGrey}, Glyph{{17, 18}, Palette::BlueGrey}}) {
-        EXPECT_EQ(picture.pixelColor(QPoint(585, 0) + g.at), Bgr(g.colour)) << "magnifier " << g.at.x() << "," << g.at.y();
+    for (const Glyph& g :
+         {Glyph{{9, 3}, Palette::White}, Glyph{{14, 7}, Palette::White}, Glyph{{3, 15}, Palette::White},
+          Glyph{{10, 7}, Palette::BlueGrey}, Glyph{{17, 18}, Palette::BlueGrey}}) {
+        EXPECT_EQ(picture.pixelColor(QPoint(585, 0) + g.at), Bgr(g.colour))
+            << "magnifier " << g.at.x() << "," << g.at.y();
     }
 
     std::unique_ptr<QWidget> made(ControlFactory::Create(QStringLiteral("tvObjDemo.UcSearchHeader")));
@@ -135,7 +137,8 @@ TEST_F(UcSearchHeaderTest, EnterLineFeedTabAndTheMagnifierHandOnTheTextAndEmptyT
     const Case cases[] = {
         {"Enter", [&] { QTest::keyClick(Box(), Qt::Key_Return); }},
         {"keypad Enter", [&] { QTest::keyClick(Box(), Qt::Key_Enter, Qt::KeypadModifier); }},
-        {"line feed", [&] { QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_J, QStringLiteral("\n"), Qt::ControlModifier); }},
+        {"line feed",
+         [&] { QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_J, QStringLiteral("\n"), Qt::ControlModifier); }},
         {"Tab", [&] { QTest::keyClick(Box(), Qt::Key_Tab); }},
         {"magnifier", [&] { Click(bar, OnMagnifier); }},
     };

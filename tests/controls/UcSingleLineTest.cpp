@@ -1,6 +1,6 @@
+#include "controls/UcSingleLine.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcSingleLine.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"

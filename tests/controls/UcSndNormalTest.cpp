@@ -1,7 +1,7 @@
+#include "controls/UcSndNormal.h"
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
-#include "controls/UcSndNormal.h"
 
 #include "AnswerItemTestSupport.h"
 #include "ControlTestSupport.h"

@@ -1,5 +1,5 @@
-#include "controls/Palette.h"
 #include "controls/UcStdHeader.h"
+#include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
 
@@ -79,7 +79,7 @@ TEST_F(UcStdHeaderTest, RightPressReportsTwoAndLeavesTheDialogWhereItIs) {
 TEST_F(UcStdHeaderTest, LeftPressOnTheBarMovesTheDialogWithTheMouseUntilRelease) {
     QSignalSpy downs(header, &UcStdHeader::MouseDown);
     const QPoint start = dialog.pos();
-    const QPoint at = header->mapToGlobal(QPoint(50, 10));  // on the title
+    const QPoint at = header->mapToGlobal(QPoint(50, 10)); // on the title
     SendAt(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     SendAt(QEvent::MouseMove, at + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
     SendAt(QEvent::MouseMove, at + QPoint(-20, 15), Qt::NoButton, Qt::LeftButton);
@@ -104,11 +104,11 @@ TEST_F(UcStdHeaderTest, HoverLookFollowsThePointerOverTheBar) {
     PointerMove(header, CloseCentre());
     EXPECT_TRUE(header->CloseHovered());
     EXPECT_EQ(CloseCross(), Bgr(Palette::Orange));
-    PointerMove(header, QPoint(header->width() - 2, 11));  // the background right of the picture
+    PointerMove(header, QPoint(header->width() - 2, 11)); // the background right of the picture
     EXPECT_FALSE(header->CloseHovered());
     EXPECT_EQ(CloseCross(), Bgr(Palette::BarShadeDark));
     PointerMove(header, CloseCentre());
-    PointerMove(header, QPoint(20, 10));  // the title
+    PointerMove(header, QPoint(20, 10)); // the title
     EXPECT_FALSE(header->CloseHovered());
 }
 

@@ -1,7 +1,7 @@
+#include "controls/UcTextField.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcText.h"
-#include "controls/UcTextField.h"
 
 #include "ControlTestSupport.h"
 

@@ -1,6 +1,6 @@
+#include "controls/UcVolume.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "controls/UcVolume.h"
 #include "platform/DialogSeams.h"
 #include "platform/MixerFake.h"
 #include "platform/Twips.h"
@@ -71,7 +71,7 @@ TEST_F(UcVolumeTest, ShowReadsTheLineOfItsTypeAndPlacesTheKnob) {
         short value;
         int progress;
     } cases[] = {
-        {"sys", "sys", 50, 660},    {"", "sys", 50, 660},          {"SYS", "SYS", 20, 264},
+        {"sys", "sys", 50, 660},       {"", "sys", 50, 660},        {"SYS", "SYS", 20, 264},
         {"system", "system", 20, 264}, {"Sound", "Sound", 20, 264},
     };
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(UcVolumeTest, APressRaisesClickAndStartsADragOnlyOnTheKnob) {
     StandardCard();
     auto* slider = Shown();
     QSignalSpy clicks(slider, &UcVolume::Click);
-    Press(slider, QPoint(10, 80));  // the track below the knob
+    Press(slider, QPoint(10, 80)); // the track below the knob
     EXPECT_FALSE(slider->Dragging());
     PointerMove(slider, QPoint(10, 5), Qt::LeftButton);
     Release(slider, QPoint(10, 5));
@@ -309,7 +309,7 @@ TEST_F(UcVolumeTest, TheKnobLightsUpUnderThePointerAndWhileDragged) {
     PointerMove(slider, knob);
     EXPECT_TRUE(slider->KnobHighlighted());
     EXPECT_EQ(knobColour(), Bgr(Palette::Orange));
-    PointerMove(slider, QPoint(3, knob.y()));  // on its edge
+    PointerMove(slider, QPoint(3, knob.y())); // on its edge
     EXPECT_EQ(knobColour(), Bgr(Palette::LightGrey));
 
     Drag(slider, {30});

@@ -17,8 +17,11 @@ TEST(VolumeSliderScale, TheStepIsAHundredthOfTheRangeRoundedHalvesToEven) {
     const struct {
         qint32 minimum, maximum, step;
     } cases[] = {
-        {0, 65535, 655},   {0, 100, 1},        {0, 50, 0},   {0, 51, 1},     {0, 150, 2},
-        {0, 250, 2},       {0, 350, 4},        {0, 0, 0},    {100, 65635, 655}, {-6400, 0, 64},
+        {0, 65535, 655},   {0, 100, 1},
+        {0, 50, 0},        {0, 51, 1},
+        {0, 150, 2},       {0, 250, 2},
+        {0, 350, 4},       {0, 0, 0},
+        {100, 65635, 655}, {-6400, 0, 64},
         {500, 100, 0},     {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), 42949673},
     };
     for (const auto& c : cases) {
@@ -32,7 +35,7 @@ TEST(VolumeSliderScale, LevelsAndValuesCountWholeStepsAboveTheLinesMinimum) {
     const struct {
         qint32 minimum, maximum, level;
         int value;
-        qint32 levelOfValue;  // the level the value writes back
+        qint32 levelOfValue; // the level the value writes back
     } cases[] = {
         {0, 65535, 32768, 50, 32750},
         {0, 65535, 65535, 100, 65500},

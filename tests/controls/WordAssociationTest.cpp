@@ -112,7 +112,8 @@ protected:
     QString Shown() const {
         QString shown;
         for (int i = 1; i <= 13; ++i) {
-            if (!Box(i)->isHidden()) shown += Box(i)->UserLetter().isEmpty() ? QStringLiteral("_") : Box(i)->UserLetter();
+            if (!Box(i)->isHidden())
+                shown += Box(i)->UserLetter().isEmpty() ? QStringLiteral("_") : Box(i)->UserLetter();
         }
         return shown;
     }
@@ -338,8 +339,8 @@ TYPED_TEST(WordItemTest, RapidClicksAndKeysLeaveAConsistentItem) {
     QSignalSpy solved(this->item, &TypeParam::Solved);
     this->item->SetFocus();
     for (int i = 0; i < 50; ++i) {
-        QCoreApplication::postEvent(QApplication::focusWidget(),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("c")));
+        QCoreApplication::postEvent(QApplication::focusWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown,
+                                                                               Qt::NoModifier, QStringLiteral("c")));
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(this->FocusedBox(), 2);

@@ -84,7 +84,11 @@ TEST(WordListModel, RowsHighlightedAsThePointerAndTheHostGo) {
     } cases[] = {
         {"after the show", {}, {0}, 0, 0},
         {"pointer on row 3", {{Step::Over, 3}}, {0, 3}, 0, 0},
-        {"from row 3 over the background to row 5", {{Step::Over, 3}, {Step::Background}, {Step::Over, 5}}, {0, 5}, 0, 0},
+        {"from row 3 over the background to row 5",
+         {{Step::Over, 3}, {Step::Background}, {Step::Over, 5}},
+         {0, 5},
+         0,
+         0},
         {"from row 3 straight to row 5", {{Step::Over, 3}, {Step::Over, 5}}, {0, 5}, 0, 0},
         {"an empty row keeps the highlight before", {{Step::Over, 3}, {Step::Over, 6}}, {0, 3}, 0, 0},
         {"the background never takes the selected row's highlight", {{Step::Over, 0}, {Step::Background}}, {0}, 0, 0},
@@ -94,9 +98,15 @@ TEST(WordListModel, RowsHighlightedAsThePointerAndTheHostGo) {
         {"click on an empty row", {{Step::Click, 2}, {Step::Click, 6}}, {2}, 2, 2},
         {"a refill selects row 0", {{Step::Click, 4}, {Step::Refill}}, {0}, 0, 0},
         {"a refill drops the pointer's highlight left on a row",
-         {{Step::Click, 4}, {Step::Over, 2}, {Step::Refill}, {Step::Over, 5}}, {0, 5}, 0, 0},
-        {"the pointer on row 0 after a refill moves on as usual", {{Step::Refill}, {Step::Over, 3}, {Step::Background}},
-         {0}, 0, 0},
+         {{Step::Click, 4}, {Step::Over, 2}, {Step::Refill}, {Step::Over, 5}},
+         {0, 5},
+         0,
+         0},
+        {"the pointer on row 0 after a refill moves on as usual",
+         {{Step::Refill}, {Step::Over, 3}, {Step::Background}},
+         {0},
+         0,
+         0},
     };
     for (const auto& c : cases) {
         WordListModel model = ShownList();
@@ -127,8 +137,12 @@ TEST(WordListModel, OnlyBlanksCountAsNoHeadword) {
         QString text;
         bool word;
     } cases[] = {
-        {QString(), false},         {QStringLiteral(""), false},    {QStringLiteral("   "), false},
-        {QStringLiteral(" a "), true}, {QStringLiteral("\t"), true}, {QStringLiteral("<b></b>"), true},
+        {QString(), false},
+        {QStringLiteral(""), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral(" a "), true},
+        {QStringLiteral("\t"), true},
+        {QStringLiteral("<b></b>"), true},
     };
     for (const auto& c : cases) {
         model.setWort(3, c.text);

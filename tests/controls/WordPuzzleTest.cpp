@@ -65,10 +65,8 @@ TEST(WordPuzzlePictures, JointsAndTabAreOneGreyTornEdgeBetweenTheirTwoSides) {
         int shownRows; // the rows a row shows; the edge must be whole in them
     };
     const Case cases[] = {
-        {11, {5, 22}, Palette::White, Palette::LightGrey, 22},
-        {10, {5, 22}, Palette::White, Palette::White, 22},
-        {21, {6, 50}, Palette::White, Palette::LightGrey, 38},
-        {20, {6, 50}, Palette::White, Palette::White, 38},
+        {11, {5, 22}, Palette::White, Palette::LightGrey, 22}, {10, {5, 22}, Palette::White, Palette::White, 22},
+        {21, {6, 50}, Palette::White, Palette::LightGrey, 38}, {20, {6, 50}, Palette::White, Palette::White, 38},
         {12, {5, 24}, Palette::LightGrey, Palette::White, 24},
     };
     for (const Case& c : cases) {
@@ -154,7 +152,7 @@ TEST_F(WordPuzzleSolutionTest, EveryPressAndReleaseIsReportedOnceWithTheButtonSh
     };
     const Case cases[] = {
         {{20, 10}, Qt::LeftButton, Qt::NoModifier, {1, 0, 180.0f, 90.0f}},  // the text, from its corner
-        {{2, 5}, Qt::RightButton, Qt::ShiftModifier, {2, 1, 30.0f, 75.0f}},  // the tab
+        {{2, 5}, Qt::RightButton, Qt::ShiftModifier, {2, 1, 30.0f, 75.0f}}, // the tab
         {{119, 1}, Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, {4, 6, 1785.0f, 15.0f}}, // the tile
         {{60, 22}, Qt::LeftButton, Qt::NoModifier, {1, 0, 900.0f, 330.0f}}, // the strip under the text
     };
@@ -165,8 +163,10 @@ TEST_F(WordPuzzleSolutionTest, EveryPressAndReleaseIsReportedOnceWithTheButtonSh
         ASSERT_EQ(down.count(), 1) << c.at.x() << "," << c.at.y();
         ASSERT_EQ(up.count(), 1) << c.at.x() << "," << c.at.y();
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(down.at(0).at(i).toFloat(), c.reported[i].toFloat()) << c.at.x() << "," << c.at.y() << " argument " << i;
-            EXPECT_EQ(up.at(0).at(i).toFloat(), c.reported[i].toFloat()) << c.at.x() << "," << c.at.y() << " argument " << i;
+            EXPECT_EQ(down.at(0).at(i).toFloat(), c.reported[i].toFloat())
+                << c.at.x() << "," << c.at.y() << " argument " << i;
+            EXPECT_EQ(up.at(0).at(i).toFloat(), c.reported[i].toFloat())
+                << c.at.x() << "," << c.at.y() << " argument " << i;
         }
     }
 }
@@ -353,8 +353,8 @@ TYPED_TEST(WordPuzzleRowTest, ATileDroppedAnywhereOnTheRowIsCheckedAndNothingEls
     using P = RowPlaces<TypeParam>;
     QSignalSpy solved(this->row, &TypeParam::Solved);
     const int middle = P::size.height() / 2;
-    for (const QPoint at : {QPoint(10, middle), QPoint(100, middle), QPoint(P::joint.left() + 2, middle),
-                            QPoint(0, 0), QPoint(P::size.width() - 1, middle)}) {
+    for (const QPoint at : {QPoint(10, middle), QPoint(100, middle), QPoint(P::joint.left() + 2, middle), QPoint(0, 0),
+                            QPoint(P::size.width() - 1, middle)}) {
         EXPECT_TRUE(DropTile(this->row, at, this->Wrong())) << at.x() << "," << at.y();
     }
     EXPECT_TRUE(DropTile(this->Cell(), QPoint(13, 10), this->Wrong())) << "on the status picture";

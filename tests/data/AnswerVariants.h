@@ -16,11 +16,11 @@ const QStringList& Header();
 QString Folder();
 
 struct Variant {
-    QString Where;  // file and line, for messages
-    QString Table;  // the content table as the catalogue's Theme names it
-    QString Item;   // the row's ID, or unit/exercise/number
+    QString Where; // file and line, for messages
+    QString Table; // the content table as the catalogue's Theme names it
+    QString Item;  // the row's ID, or unit/exercise/number
     bool Right = false;
-    QString Given;  // what the learner types, chooses or drops
+    QString Given; // what the learner types, chooses or drops
 };
 
 // Every row of every table file. A file that does not parse, lacks the header, or holds a row without its

@@ -21,14 +21,16 @@ using testsupport::variants::Variant;
 class AnswerVariants : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        db_ = platform::Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", platform::Database::Mode::ReadOnly);
+        db_ =
+            platform::Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", platform::Database::Mode::ReadOnly);
         items_ = std::make_unique<ShippedItems>(*db_);
         readFaults_.clear();
         variants_ = testsupport::variants::ReadAll(readFaults_);
         index_.clear();
         for (std::size_t i = 0; i < items_->Items().size(); ++i) {
             const ShippedItem& item = items_->Items()[i];
-            index_.insert(Key(item.Table, QStringLiteral("%1/%2/%3").arg(item.UnitID).arg(item.ExerciseID).arg(item.Number)), i);
+            index_.insert(
+                Key(item.Table, QStringLiteral("%1/%2/%3").arg(item.UnitID).arg(item.ExerciseID).arg(item.Number)), i);
             if (!item.ID.isEmpty()) index_.insert(Key(item.Table, item.ID), i);
         }
     }
@@ -66,7 +68,8 @@ TEST_F(AnswerVariants, EveryVariantGetsItsVerdictFromItsItem) {
         if (!taken) {
             faults << variant.Where + ": " + item->Name() + " cannot be given \"" + variant.Given + "\"";
         } else if (*taken != variant.Right) {
-            faults << variant.Where + ": " + item->Name() + (*taken ? " takes" : " refuses") + " \"" + variant.Given + "\"";
+            faults << variant.Where + ": " + item->Name() + (*taken ? " takes" : " refuses") + " \"" + variant.Given +
+                          "\"";
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join("\n").toStdString();

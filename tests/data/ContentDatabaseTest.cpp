@@ -26,19 +26,44 @@ struct LayoutScreens {
     bool screenInListening;
 };
 constexpr LayoutScreens kLayouts[] = {
-    {"2SingleLine", false, false},   {"3LineCond", false, false},     {"3RowTable", false, false},
-    {"AddLetter", false, false},     {"BetterWord", false, false},    {"Composition", false, false},
-    {"dDrillAA", false, true},       {"dNat", true, false},           {"errorCorrection", true, true},
-    {"gapFillingAZ", false, false},  {"letterWP", false, false},      {"LittleQuiz", false, false},
-    {"Long1Line", false, false},     {"multiCloze", true, true},      {"Multiple Choice", true, true},
-    {"openCloze", false, false},     {"puzzle", true, true},          {"puzzleLarge", true, true},
-    {"puzzleLong", false, false},    {"readMulti", false, false},     {"readMulti2", true, true},
-    {"RightWrong", false, false},    {"sentences", true, true},       {"sentenceTransformation", false, false},
-    {"shortDrill", true, false},     {"Countdown", true, true},       {"SingleLineAdd", false, false},
-    {"sMultiChoice", false, false},  {"sMultiMatch", false, false},   {"TrueFalse", false, false},
-    {"wAssoc", false, true},         {"wAssocG", true, true},         {"word", false, false},
-    {"words", false, false},         {"wordTransformation", false, false}, {"wTransEx", false, false},
-    {"FindLetter", true, true},      {"Nationalities", true, true},
+    {"2SingleLine", false, false},
+    {"3LineCond", false, false},
+    {"3RowTable", false, false},
+    {"AddLetter", false, false},
+    {"BetterWord", false, false},
+    {"Composition", false, false},
+    {"dDrillAA", false, true},
+    {"dNat", true, false},
+    {"errorCorrection", true, true},
+    {"gapFillingAZ", false, false},
+    {"letterWP", false, false},
+    {"LittleQuiz", false, false},
+    {"Long1Line", false, false},
+    {"multiCloze", true, true},
+    {"Multiple Choice", true, true},
+    {"openCloze", false, false},
+    {"puzzle", true, true},
+    {"puzzleLarge", true, true},
+    {"puzzleLong", false, false},
+    {"readMulti", false, false},
+    {"readMulti2", true, true},
+    {"RightWrong", false, false},
+    {"sentences", true, true},
+    {"sentenceTransformation", false, false},
+    {"shortDrill", true, false},
+    {"Countdown", true, true},
+    {"SingleLineAdd", false, false},
+    {"sMultiChoice", false, false},
+    {"sMultiMatch", false, false},
+    {"TrueFalse", false, false},
+    {"wAssoc", false, true},
+    {"wAssocG", true, true},
+    {"word", false, false},
+    {"words", false, false},
+    {"wordTransformation", false, false},
+    {"wTransEx", false, false},
+    {"FindLetter", true, true},
+    {"Nationalities", true, true},
 };
 
 const LayoutScreens* FindLayout(const QString& name) {
@@ -58,7 +83,7 @@ struct Paper {
     bool scored;
 };
 constexpr Paper kPapers[] = {
-    {1, "Reading", 4, true}, {2, "Writing", 2, false}, {3, "Use of English", 5, true},
+    {1, "Reading", 4, true},   {2, "Writing", 2, false},  {3, "Use of English", 5, true},
     {4, "Listening", 4, true}, {5, "Speaking", 4, false},
 };
 
@@ -86,8 +111,8 @@ protected:
 };
 
 TEST_F(ContentDatabase, EveryMenuTheMenuCodeOpensHasEntries) {
-    for (const char* menu : {"0", "1", "2", "3", "4", "5", "0:6", "0:8", "0:11", "0:31", "0:31:1", "3:1", "3:2",
-                             "4:1", "4:2"}) {
+    for (const char* menu :
+         {"0", "1", "2", "3", "4", "5", "0:6", "0:8", "0:11", "0:31", "0:31:1", "3:1", "3:2", "4:1", "4:2"}) {
         EXPECT_GT(Count("SELECT * FROM Menu WHERE MenuID = ? ORDER BY KEY", {menu}), 0) << "menu " << menu;
     }
 }
@@ -99,24 +124,48 @@ TEST_F(ContentDatabase, CaptionsTheMenuCodeMatchesStandInTheirMenus) {
         bool opensSubmenu;
     };
     const Entry entries[] = {
-        {"0", "demo exercises", true},       {"0", "demo helps", true},          {"0", "grammar help", true},
-        {"0", "vocabulary help", true},      {"0", "writing help", true},        {"0", "examination help", true},
-        {"0", "user", true},                 {"0", "exam results", true},        {"0", "settings", true},
-        {"0", "exit", false},                {"0:6", "new user", false},         {"0:6", "switch user", true},
-        {"0:11", "grammar", true},           {"0:11", "vocabulary", true},       {"0:11", "listening", true},
-        {"0:11", "reading", true},           {"0:11", "use of english", true},   {"0:11", "word games", true},
-        {"0:31", "sound properties", false}, {"0:31", "printer properties", false}, {"0:31", "exam properties", true},
-        {"1", "grammar", true},              {"1", "vocabulary", true},          {"1", "multiple choice", true},
-        {"1", "drills", true},               {"1", "listening drills", true},    {"2", "paper 1 reading", true},
-        {"2", "paper 2 writing", true},      {"2", "paper 3 use of english", true}, {"2", "paper 4 listening", true},
-        {"4", "dictionary", false},          {"4", "exercises", true},           {"4", "print-out", true},
-        {"4:1", "translation", false},       {"4:2", "learning cards", false},   {"5", "word games", true},
+        {"0", "demo exercises", true},
+        {"0", "demo helps", true},
+        {"0", "grammar help", true},
+        {"0", "vocabulary help", true},
+        {"0", "writing help", true},
+        {"0", "examination help", true},
+        {"0", "user", true},
+        {"0", "exam results", true},
+        {"0", "settings", true},
+        {"0", "exit", false},
+        {"0:6", "new user", false},
+        {"0:6", "switch user", true},
+        {"0:11", "grammar", true},
+        {"0:11", "vocabulary", true},
+        {"0:11", "listening", true},
+        {"0:11", "reading", true},
+        {"0:11", "use of english", true},
+        {"0:11", "word games", true},
+        {"0:31", "sound properties", false},
+        {"0:31", "printer properties", false},
+        {"0:31", "exam properties", true},
+        {"1", "grammar", true},
+        {"1", "vocabulary", true},
+        {"1", "multiple choice", true},
+        {"1", "drills", true},
+        {"1", "listening drills", true},
+        {"2", "paper 1 reading", true},
+        {"2", "paper 2 writing", true},
+        {"2", "paper 3 use of english", true},
+        {"2", "paper 4 listening", true},
+        {"4", "dictionary", false},
+        {"4", "exercises", true},
+        {"4", "print-out", true},
+        {"4:1", "translation", false},
+        {"4:2", "learning cards", false},
+        {"5", "word games", true},
         {"5", "crosswords", true},
     };
     for (const Entry& e : entries) {
         // Menu paths are compared with their exact letter case.
-        Recordset rs = Rows("SELECT Submenu FROM Menu WHERE MenuID = ? AND Caption = ? COLLATE BINARY",
-                            {e.menu, e.caption});
+        Recordset rs =
+            Rows("SELECT Submenu FROM Menu WHERE MenuID = ? AND Caption = ? COLLATE BINARY", {e.menu, e.caption});
         ASSERT_EQ(rs.RecordCount(), 1) << e.menu << " / " << e.caption;
         EXPECT_EQ(rs.Fields("Submenu").ToInt() != 0, e.opensSubmenu) << e.menu << " / " << e.caption;
     }
@@ -129,12 +178,11 @@ TEST_F(ContentDatabase, MenuCaptionsAreUniquePerMenuAndFitIntoMenuPaths) {
         const char* what;
         const char* sql;
     };
-    for (const Names& n : {Names{"menu captions", "SELECT Caption FROM Menu WHERE instr(Caption, ':') > 0"},
-                           Names{"unit names", "SELECT Description_1 FROM Units WHERE instr(Description_1, ':') > 0"},
-                           Names{"exercise names",
-                                 "SELECT Description_1 FROM Exercises WHERE instr(Description_1, ':') > 0"},
-                           Names{"crossword names",
-                                 "SELECT CrosswordName FROM Crossword WHERE instr(CrosswordName, ':') > 0"}}) {
+    for (const Names& n :
+         {Names{"menu captions", "SELECT Caption FROM Menu WHERE instr(Caption, ':') > 0"},
+          Names{"unit names", "SELECT Description_1 FROM Units WHERE instr(Description_1, ':') > 0"},
+          Names{"exercise names", "SELECT Description_1 FROM Exercises WHERE instr(Description_1, ':') > 0"},
+          Names{"crossword names", "SELECT CrosswordName FROM Crossword WHERE instr(CrosswordName, ':') > 0"}}) {
         EXPECT_EQ(Column(n.sql), QStringList()) << n.what;
     }
 }
@@ -186,8 +234,10 @@ TEST_F(ContentDatabase, EveryPartOfEveryExamHasItsUnitAndAnExerciseOnAFittingScr
     for (const QString& exam : exams) {
         for (const Paper& p : kPapers) {
             for (int part = 1; part <= p.parts; ++part) {
-                const std::string where = "exam " + exam.toStdString() + ", " + p.name + " part " + std::to_string(part);
-                const QStringList units = Column("select UnitID from Units where Theme=? and ExamPart=?", {p.name, part});
+                const std::string where =
+                    "exam " + exam.toStdString() + ", " + p.name + " part " + std::to_string(part);
+                const QStringList units =
+                    Column("select UnitID from Units where Theme=? and ExamPart=?", {p.name, part});
                 ASSERT_EQ(units.size(), 1) << where;
                 Recordset ex = Rows("select * from Exercises where Theme=? and UnitID=? and ExamMode=?",
                                     {p.name, units.front(), "EXAM" + exam});
@@ -208,9 +258,9 @@ TEST_F(ContentDatabase, EveryPartOfEveryExamHasItsUnitAndAnExerciseOnAFittingScr
 TEST_F(ContentDatabase, EveryUnitAMenuListsOpensToExercises) {
     struct UnitMenu {
         const char* menu;
-        const char* units;      // first column: the UnitID of each listed unit
-        const char* exercises;  // one parameter: the UnitID
-        bool firstUnitOnly;     // the menu reads one unit number from a list of several
+        const char* units;     // first column: the UnitID of each listed unit
+        const char* exercises; // one parameter: the UnitID
+        bool firstUnitOnly;    // the menu reads one unit number from a list of several
     };
     const UnitMenu menus[] = {
         {"grammar", "Select UnitID FROM Units WHERE THEME = 'Grammar' ORDER BY ID;",
@@ -224,7 +274,8 @@ TEST_F(ContentDatabase, EveryUnitAMenuListsOpensToExercises) {
          "ORDER BY ID;",
          "SELECT * From Exercises WHERE THEME = 'Listening' AND UnitID = ? ORDER BY Ranking;", false},
         {"multiple choice", "SELECT UnitID FROM Units WHERE  Theme = 'mixed exercises';",
-         "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
+         "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY "
+         "Ranking;",
          true},
         {"paper 1 reading", "SELECT UnitID From Units WHERE THEME = 'Reading' ORDER BY Description_1;",
          "SELECT * From Exercises WHERE THEME = 'Reading' AND UnitID = ? ORDER BY Description_1;", false},
@@ -232,7 +283,8 @@ TEST_F(ContentDatabase, EveryUnitAMenuListsOpensToExercises) {
          "SELECT * From Exercises WHERE THEME = 'Composition' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
          false},
         {"paper 3 use of english", "SELECT UnitID From Units WHERE THEME = 'Use of English' ORDER BY UnitID;",
-         "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY Ranking;",
+         "SELECT * From Exercises WHERE THEME = 'Use of English' AND UnitID = ? AND ExamMode = 'Nein' ORDER BY "
+         "Ranking;",
          false},
         {"paper 4 listening",
          "SELECT UnitID From Units WHERE THEME = 'Listening' AND (UnitID = 101 OR UnitID =102) ORDER BY UnitID;",
@@ -313,9 +365,9 @@ TEST_F(ContentDatabase, DemoMenuAndCrosswordMenuOpenToEntries) {
     ASSERT_FALSE(captions.isEmpty());
     for (const QString& caption : captions) {
         const QString theme = caption == "word games" ? QString("Vocgames") : caption;
-        EXPECT_GT(Count("Select * FROM DemoExercises WHERE Theme = ? AND ExamMode = 'Nein' ORDER BY Description_1;",
-                        {theme}),
-                  0)
+        EXPECT_GT(
+            Count("Select * FROM DemoExercises WHERE Theme = ? AND ExamMode = 'Nein' ORDER BY Description_1;", {theme}),
+            0)
             << caption.toStdString();
     }
     EXPECT_GT(Count("Select DISTINCT CrosswordName FROM Crossword ORDER BY CrosswordName;"), 0);
@@ -327,7 +379,8 @@ TEST_F(ContentDatabase, ThemesAndNamesMatchInAnyLetterCase) {
         QStringList values;
     };
     const Spellings cases[] = {
-        {"SELECT * FROM Exercises WHERE Theme = ?", {"Use of English", "use of english", "Use Of English", "USE OF ENGLISH"}},
+        {"SELECT * FROM Exercises WHERE Theme = ?",
+         {"Use of English", "use of english", "Use Of English", "USE OF ENGLISH"}},
         {"SELECT * FROM DemoExercises WHERE Theme = ?", {"Use of English", "use of english", "Use Of English"}},
         {"SELECT * FROM Units WHERE Theme = ?", {"Help", "HELP", "help"}},
         {"SELECT * FROM Exercises WHERE Theme = ?", {"Help", "HELP", "help"}},
@@ -336,7 +389,8 @@ TEST_F(ContentDatabase, ThemesAndNamesMatchInAnyLetterCase) {
     for (const Spellings& c : cases) {
         const long expected = Count(c.sql, {c.values.front()});
         EXPECT_GT(expected, 0) << c.sql;
-        for (const QString& v : c.values) EXPECT_EQ(Count(c.sql, {v}), expected) << c.sql << " with " << v.toStdString();
+        for (const QString& v : c.values)
+            EXPECT_EQ(Count(c.sql, {v}), expected) << c.sql << " with " << v.toStdString();
     }
 }
 
@@ -362,8 +416,9 @@ TEST_F(ContentDatabase, EveryTextColumnComparesWithoutRegardToLetterCase) {
             if (columns.Fields("type").ToString().compare("TEXT", Qt::CaseInsensitive) != 0) continue;
             const QString column = columns.Fields("name").ToString();
             const char* collation = nullptr;
-            ASSERT_EQ(sqlite3_table_column_metadata(raw, "main", table.toUtf8().constData(), column.toUtf8().constData(),
-                                                    nullptr, &collation, nullptr, nullptr, nullptr),
+            ASSERT_EQ(sqlite3_table_column_metadata(raw, "main", table.toUtf8().constData(),
+                                                    column.toUtf8().constData(), nullptr, &collation, nullptr, nullptr,
+                                                    nullptr),
                       SQLITE_OK);
             EXPECT_STREQ(collation, "NOCASE") << table.toStdString() << "." << column.toStdString();
         }
@@ -386,15 +441,17 @@ TEST_F(ContentDatabase, CatalogueLayoutsAreLayoutNamesWithAScreen) {
 }
 
 TEST_F(ContentDatabase, EveryCatalogueThemeHasAContentTableWithTheColumnsTheScreensRead) {
-    const QStringList itemColumns = {"ID", "UnitID", "ExerciseID", "Key", "Quest", "Question", "Solution", "SOL2",
-                                     "Sol3", "SOL4", "Desc", "Ok", "Hint", "RecKey", "SoundFile", "HELP", "HELP_ID"};
+    const QStringList itemColumns = {"ID",       "UnitID", "ExerciseID", "Key",  "Quest",  "Question",
+                                     "Solution", "SOL2",   "Sol3",       "SOL4", "Desc",   "Ok",
+                                     "Hint",     "RecKey", "SoundFile",  "HELP", "HELP_ID"};
     const QStringList themes = Column("SELECT DISTINCT Theme FROM Exercises WHERE Theme <> 'Help'");
     ASSERT_FALSE(themes.isEmpty());
     for (const QString& theme : themes) {
         const QStringList columns = Column("SELECT name FROM pragma_table_info(?)", {theme});
         ASSERT_FALSE(columns.isEmpty()) << "no content table for theme " << theme.toStdString();
         for (const QString& c : itemColumns) {
-            EXPECT_TRUE(columns.contains(c, Qt::CaseInsensitive)) << theme.toStdString() << " lacks " << c.toStdString();
+            EXPECT_TRUE(columns.contains(c, Qt::CaseInsensitive))
+                << theme.toStdString() << " lacks " << c.toStdString();
         }
         // The screens name the table in brackets and order the rows by Key.
         EXPECT_NO_THROW(Rows("SELECT * FROM [" + theme + "] WHERE UnitID = ? AND ExerciseID = ? ORDER BY KEY;", {1, 1}))
@@ -411,7 +468,7 @@ TEST_F(ContentDatabase, CatalogueRowsPointAtExistingUnitsAndHelpTopics) {
     // An exercise's help document leads to exactly one help topic, and through it to the topic's unit.
     EXPECT_EQ(Column("SELECT Description_1 FROM Exercises AS e WHERE Theme <> 'Help' AND Help_ID IS NOT NULL AND "
                      "(SELECT count(*) FROM Exercises AS h WHERE h.Theme = 'Help' AND h.Help_ID = e.Help_ID) <> 1"),
-                     QStringList());
+              QStringList());
     EXPECT_EQ(Column("SELECT Description_1 FROM Exercises WHERE Theme = 'Help' AND Help_ID IS NULL"), QStringList());
 }
 

@@ -37,8 +37,10 @@ TEST(DictionaryCsv, EveryFileHasTheHeaderAndWholeRowsOfItsLetter) {
         const QString letter = file.name.chopped(4);
         for (size_t i = 1; i < file.records.size(); ++i) {
             const QStringList& row = file.records[i];
-            ASSERT_EQ(row.size(), CsvHeader().size()) << name << " record " << i + 1 << ": " << row.join('|').toStdString();
-            EXPECT_TRUE(row.front().startsWith(letter, Qt::CaseInsensitive)) << name << ": " << row.front().toStdString();
+            ASSERT_EQ(row.size(), CsvHeader().size())
+                << name << " record " << i + 1 << ": " << row.join('|').toStdString();
+            EXPECT_TRUE(row.front().startsWith(letter, Qt::CaseInsensitive))
+                << name << ": " << row.front().toStdString();
         }
     }
 }
@@ -72,7 +74,8 @@ TEST_F(DictionaryContent, HoldsEveryCsvRowAsWritten) {
         const auto csv = byKey.find(key);
         ASSERT_NE(csv, byKey.end()) << key.toStdString();
         for (int c = 0; c < CsvHeader().size(); ++c) {
-            EXPECT_EQ(rows.Fields(c).ToString(), csv->second.at(c)) << key.toStdString() << "." << CsvHeader()[c].toStdString();
+            EXPECT_EQ(rows.Fields(c).ToString(), csv->second.at(c))
+                << key.toStdString() << "." << CsvHeader()[c].toStdString();
         }
         EXPECT_EQ(rows.Fields("GERMAN (HUMAN)").ToString(), rows.Fields("GERMAN").ToString()) << key.toStdString();
     }
@@ -95,8 +98,9 @@ TEST_F(DictionaryContent, NoColumnIsEmpty) {
 
 TEST_F(DictionaryContent, HeadwordWithTypeAndRecKeyAreUnique) {
     // Both compare without regard to letter case, as the table's columns do.
-    EXPECT_EQ(Column("SELECT ENGLISH || ' (' || TYPE || ')' FROM Dictionary GROUP BY ENGLISH, TYPE HAVING count(*) > 1"),
-              QStringList());
+    EXPECT_EQ(
+        Column("SELECT ENGLISH || ' (' || TYPE || ')' FROM Dictionary GROUP BY ENGLISH, TYPE HAVING count(*) > 1"),
+        QStringList());
     EXPECT_EQ(Column("SELECT RecKey FROM Dictionary GROUP BY RecKey HAVING count(*) > 1"), QStringList());
 }
 

@@ -22,7 +22,7 @@ std::vector<QStringList> ParseCsv(const QString& text, QString& error);
 
 struct CsvFile {
     QString name;
-    std::vector<QStringList> records;  // the header first
+    std::vector<QStringList> records; // the header first
 };
 
 // Every letter CSV file of Folder() ("a.csv" to "z.csv"), by name; a file that does not parse fails the

@@ -36,7 +36,7 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         const char* what;
         QString rows;
         bool loads;
-        QString spoken = {};  // the rows of spoken.csv, when there is one
+        QString spoken = {}; // the rows of spoken.csv, when there is one
     };
     const Case cases[] = {
         {"quotes, commas, apostrophes and Greek", good, true},
@@ -68,8 +68,10 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         const QString dir = testsupport::MakeTempDir("dictionary-load");
         WriteText(dir + "/w.csv", header + c.rows);
         const QString out = dir + "/tvdb.sqlite";
-        QStringList arguments{"-DSQLITE3=" + sqlite3, "-DOUT=" + out,
-                              "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql", "-DCONTENT=",
+        QStringList arguments{"-DSQLITE3=" + sqlite3,
+                              "-DOUT=" + out,
+                              "-DSCHEMA=" + testsupport::SourceDir() + "/data/db/schema.sql",
+                              "-DCONTENT=",
                               "-DDICTIONARY=" + dir + "/w.csv",
                               "-DDICTIONARY_STAGING=" + testsupport::dictionary::Folder() + "/staging.sql",
                               "-DDICTIONARY_LOAD=" + testsupport::dictionary::Folder() + "/load.sql"};

@@ -57,8 +57,8 @@ TEST_F(GrammarContent, EveryCatalogueHelpNumberNamesADocumentOfTheHelpLibrary) {
 }
 
 TEST_F(GrammarContent, EachGapFillExerciseHasHelpAndRowsThatFitTheScreen) {
-    Recordset exercises = db_->OpenRecordset(
-        "SELECT * FROM DemoExercises WHERE Theme = 'Grammar' AND Layout = 'sentences' ORDER BY ID");
+    Recordset exercises =
+        db_->OpenRecordset("SELECT * FROM DemoExercises WHERE Theme = 'Grammar' AND Layout = 'sentences' ORDER BY ID");
     ASSERT_GE(exercises.RecordCount(), 6);
     bool tensesRandom = false;
     bool questionTags = false;
@@ -66,11 +66,11 @@ TEST_F(GrammarContent, EachGapFillExerciseHasHelpAndRowsThatFitTheScreen) {
         const QString name = exercises.Fields("Description_1").ToString();
         const std::string where = name.toStdString();
         EXPECT_FALSE(exercises.Fields("Help_ID").IsNull()) << where;
-        if (name == "Random Selection") continue;  // draws on the rows of its unit's exercises
+        if (name == "Random Selection") continue; // draws on the rows of its unit's exercises
 
-        Recordset rows = db_->OpenRecordset(
-            "SELECT * FROM Grammar WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key",
-            {exercises.Fields("UnitID").ToInt(), exercises.Fields("ExerciseID").ToInt()});
+        Recordset rows =
+            db_->OpenRecordset("SELECT * FROM Grammar WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key",
+                               {exercises.Fields("UnitID").ToInt(), exercises.Fields("ExerciseID").ToInt()});
         const bool drawn = name.startsWith("Tenses Random");
         if (drawn) {
             tensesRandom = true;

@@ -57,7 +57,8 @@ TEST_F(LearnersSchema, RunningTheScriptAgainKeepsAccountsAndResults) {
 }
 
 TEST_F(LearnersSchema, UserNamesMatchInAnyCaseAndPasswordsOnlyExactly) {
-    EXPECT_THROW(db_->Execute("INSERT INTO Users (Username, Password) VALUES (?, ?)", {"defaultuser", "none"}), AppError);
+    EXPECT_THROW(db_->Execute("INSERT INTO Users (Username, Password) VALUES (?, ?)", {"defaultuser", "none"}),
+                 AppError);
     EXPECT_EQ(db_->OpenRecordset("SELECT * FROM Users WHERE Username = ?", {"DEFAULTUSER"}).RecordCount(), 1);
 
     const QString stored = "$argon2id$v=19$m=65536,t=2,p=1$AbCdEf$GhIjKl";
@@ -86,8 +87,9 @@ TEST_F(LearnersSchema, NoLearnersTableIsShadowedByTheContentFile) {
     ASSERT_GT(tables.RecordCount(), 0);
     for (; !tables.IsEOF(); tables.MoveNext()) {
         const QString name = tables.Fields("name").ToString();
-        EXPECT_EQ(content->OpenRecordset("SELECT * FROM sqlite_master WHERE name = ? COLLATE NOCASE", {name}).RecordCount(),
-                  0)
+        EXPECT_EQ(
+            content->OpenRecordset("SELECT * FROM sqlite_master WHERE name = ? COLLATE NOCASE", {name}).RecordCount(),
+            0)
             << name.toStdString();
     }
 }

@@ -49,8 +49,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TVSPEAK", testsupport::SpeakerProgram());
         script.setProcessEnvironment(env);
-        script.start("bash", {testsupport::SourceDir() + "/scripts/make-sounds.sh", "listening", dir_ + "/content.sqlite",
-                              Sounds(), dir_ + "/cache"});
+        script.start("bash", {testsupport::SourceDir() + "/scripts/make-sounds.sh", "listening",
+                              dir_ + "/content.sqlite", Sounds(), dir_ + "/cache"});
         EXPECT_TRUE(script.waitForFinished(120000));
         errors_ = QString::fromUtf8(script.readAllStandardError());
         return script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;

@@ -24,7 +24,9 @@ struct Exercise {
     int UnitID;
     int ExerciseID;
     QString Name;
-    QString Where() const { return Theme + " " + QString::number(UnitID) + "/" + QString::number(ExerciseID) + " " + Name; }
+    QString Where() const {
+        return Theme + " " + QString::number(UnitID) + "/" + QString::number(ExerciseID) + " " + Name;
+    }
     // Grammar and Writing keep one row a question, every other theme four.
     bool OneRow() const {
         return Theme.compare("Grammar", Qt::CaseInsensitive) == 0 || Theme.compare("Writing", Qt::CaseInsensitive) == 0;
@@ -59,15 +61,15 @@ protected:
             "ORDER BY Theme, UnitID, ExerciseID");
         exercises_.clear();
         for (; !rows.IsEOF(); rows.MoveNext()) {
-            exercises_.push_back({rows.Fields(0).ToString(), rows.Fields(1).ToInt(), rows.Fields(2).ToInt(),
-                                  rows.Fields(3).ToString()});
+            exercises_.push_back(
+                {rows.Fields(0).ToString(), rows.Fields(1).ToInt(), rows.Fields(2).ToInt(), rows.Fields(3).ToString()});
         }
     }
     static void TearDownTestSuite() { db_.reset(); }
 
     static Recordset Rows(const Exercise& e) {
-        return db_->OpenRecordset(
-            "SELECT * FROM [" + e.Theme + "] WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key", {e.UnitID, e.ExerciseID});
+        return db_->OpenRecordset("SELECT * FROM [" + e.Theme + "] WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key",
+                                  {e.UnitID, e.ExerciseID});
     }
 
     static inline std::unique_ptr<Database> db_;
@@ -107,7 +109,8 @@ TEST_F(MultipleChoiceContent, EveryOneRowQuestionNamesOneOfItsFourOptions) {
             if (rows.Fields(questionColumn).ToString().trimmed().isEmpty()) faults << where + ": no question";
             bool whole = false;
             const int solution = rows.Fields("Solution").ToString().trimmed().toInt(&whole);
-            if (!whole || solution < 1 || solution > 4) faults << where + ": solution " + rows.Fields("Solution").ToString();
+            if (!whole || solution < 1 || solution > 4)
+                faults << where + ": solution " + rows.Fields("Solution").ToString();
             QSet<QString> options;
             for (const char* column : {"SOL2", "Sol3", "SOL4", "Desc"}) {
                 const QString option = rows.Fields(column).ToString().trimmed();

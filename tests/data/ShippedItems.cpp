@@ -7,8 +7,8 @@
 #include <map>
 
 #include "controls/LetterBoxWord.h"
-#include "controls/Uc4Choice.h"
 #include "controls/UCpast.h"
+#include "controls/Uc4Choice.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcFindLetter.h"
 #include "controls/UcMultiCloze.h"
@@ -79,11 +79,17 @@ QString ShippedItem::Name() const {
 }
 
 ShippedItems::ShippedItems(platform::Database& Db)
-    : db_(Db), sentence_(new UcPastLong(&window_)), choice_(new Uc4Choice(&window_)),
-      cloze_(new UcMultiCloze(&window_)), letterLine_(new UcPastLong1Line(&window_)),
-      errorLine_(new UcErrorCorrection(&window_)), drill_(new UCpast(&window_)),
-      tableRow_(new UcNationalities(&window_)), sound_(new UcSndNormal(&window_)),
-      puzzleRow_(new UcWordPuzzleLarge(&window_)), letter_(new UcFindLetter(&window_)) {
+    : db_(Db),
+      sentence_(new UcPastLong(&window_)),
+      choice_(new Uc4Choice(&window_)),
+      cloze_(new UcMultiCloze(&window_)),
+      letterLine_(new UcPastLong1Line(&window_)),
+      errorLine_(new UcErrorCorrection(&window_)),
+      drill_(new UCpast(&window_)),
+      tableRow_(new UcNationalities(&window_)),
+      sound_(new UcSndNormal(&window_)),
+      puzzleRow_(new UcWordPuzzleLarge(&window_)),
+      letter_(new UcFindLetter(&window_)) {
     // The items lay themselves out when shown; one above the other, each in view.
     int top = 0;
     for (QWidget* item : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -100,7 +106,8 @@ ShippedItems::ShippedItems(platform::Database& Db)
         const Exercise e{catalogue.Fields("Theme").ToString(), catalogue.Fields("UnitID").ToInt(),
                          catalogue.Fields("ExerciseID").ToInt(), catalogue.Fields("Description_1").ToString()};
         try {
-            platform::Recordset rows = ExerciseCatalogue::ContentRows(db_, e.Theme, short(e.UnitID), short(e.ExerciseID));
+            platform::Recordset rows =
+                ExerciseCatalogue::ContentRows(db_, e.Theme, short(e.UnitID), short(e.ExerciseID));
             // An exercise without rows of its own ("Random Selection") shows other exercises' items.
             if (rows.RecordCount() > 0) Read(e, catalogue.Fields("Layout").ToString(), rows);
         } catch (const platform::AppError& error) {
@@ -114,12 +121,18 @@ ShippedItems::~ShippedItems() = default;
 void ShippedItems::Read(const Exercise& E, const QString& Layout, platform::Recordset& Rows) {
     using Reader = void (ShippedItems::*)(const Exercise&, platform::Recordset&);
     static const std::map<QString, Reader> readers = {
-        {"sentences", &ShippedItems::Sentences},      {"Multiple Choice", &ShippedItems::MultipleChoice},
-        {"multiCloze", &ShippedItems::Cloze},         {"readMulti2", &ShippedItems::Reading},
-        {"errorCorrection", &ShippedItems::ErrorCorrection}, {"shortDrill", &ShippedItems::ShortDrill},
-        {"Nationalities", &ShippedItems::Table},      {"wAssocG", &ShippedItems::Table},
-        {"dNat", &ShippedItems::Table},               {"dDrillAA", &ShippedItems::SoundDrill},
-        {"wAssoc", &ShippedItems::LetterBoxes},       {"FindLetter", &ShippedItems::FindLetter},
+        {"sentences", &ShippedItems::Sentences},
+        {"Multiple Choice", &ShippedItems::MultipleChoice},
+        {"multiCloze", &ShippedItems::Cloze},
+        {"readMulti2", &ShippedItems::Reading},
+        {"errorCorrection", &ShippedItems::ErrorCorrection},
+        {"shortDrill", &ShippedItems::ShortDrill},
+        {"Nationalities", &ShippedItems::Table},
+        {"wAssocG", &ShippedItems::Table},
+        {"dNat", &ShippedItems::Table},
+        {"dDrillAA", &ShippedItems::SoundDrill},
+        {"wAssoc", &ShippedItems::LetterBoxes},
+        {"FindLetter", &ShippedItems::FindLetter},
         {"Countdown", &ShippedItems::Countdown},
     };
     if (Layout == QLatin1String("puzzle")) return Puzzle(E, Rows, frmWordPuzzle::RowCount);
@@ -328,7 +341,8 @@ void ShippedItems::SoundDrill(const Exercise& E, platform::Recordset& Rows) {
 void ShippedItems::LetterBoxes(const Exercise& E, platform::Recordset& Rows) {
     RowItems(E, Rows, ListeningScreen::ItemCount, [](platform::Recordset& Row) -> Judge {
         const QString word = Row.Fields("Solution").ToString().trimmed();
-        const QList<LetterBoxWord::PatternBox> pattern = LetterBoxWord::Pattern(Row.Fields("Hint").ToString().trimmed());
+        const QList<LetterBoxWord::PatternBox> pattern =
+            LetterBoxWord::Pattern(Row.Fields("Hint").ToString().trimmed());
         return [word, pattern](const QString& Given) -> std::optional<bool> {
             const QStringList letters = LetterBoxWord::Letters(Given);
             if (letters.size() > pattern.size()) return std::nullopt;

@@ -25,11 +25,11 @@ namespace testsupport::variants {
 
 // One item of the shipped content as its screen shows it.
 struct ShippedItem {
-    QString Table;  // the content table as the catalogue's Theme names it
+    QString Table; // the content table as the catalogue's Theme names it
     int UnitID = 0;
     int ExerciseID = 0;
-    int Number = 0;  // the row's Key, or the number of a question built from four rows
-    QString ID;      // the row's ID; "" for a question built from four rows
+    int Number = 0; // the row's Key, or the number of a question built from four rows
+    QString ID;     // the row's ID; "" for a question built from four rows
     QString Exercise;
     // Whether the item, set up from its row as its screen sets it up, takes what the learner gives as right
     // at the first try: text typed into its box and Enter, an option's number (1 to 4) clicked, a tile's

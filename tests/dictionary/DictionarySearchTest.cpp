@@ -28,9 +28,9 @@ TEST(DictionarySearch, OnlyALanguageCodeNamesATranslationColumn) {
 
 TEST(DictionarySearch, SearchTextBecomesAPatternWithItsOwnWildcardsOnly) {
     const std::vector<std::pair<QString, QString>> cases{
-        {"ab", "ab%"},         {"  ab ", "ab%"},      {"a*b", "a%b%"},          {"?x", "_x%"},
-        {"50%", "50\\%%"},     {"a_b", "a\\_b%"},     {"a\\b", "a\\\\b%"},      {"don't", "don't%"},
-        {"**", "%%%"},         {"", "%"},             {"Ωμέγα", "Ωμέγα%"},
+        {"ab", "ab%"},     {"  ab ", "ab%"},  {"a*b", "a%b%"},     {"?x", "_x%"},
+        {"50%", "50\\%%"}, {"a_b", "a\\_b%"}, {"a\\b", "a\\\\b%"}, {"don't", "don't%"},
+        {"**", "%%%"},     {"", "%"},         {"Ωμέγα", "Ωμέγα%"},
     };
     for (const auto& [text, pattern] : cases) EXPECT_EQ(PrefixPattern(text), pattern) << text.toStdString();
 }

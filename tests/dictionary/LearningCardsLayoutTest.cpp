@@ -115,7 +115,8 @@ TEST(LearningCardsLayout, EveryTranslationFallsBehindItsWord) {
         EXPECT_EQ(CardOf(*word, g), std::make_pair(place.Row, place.Column));
         EXPECT_EQ(CardOf(*translation, g), std::make_pair(place.Row, 2 - place.Column));
         // Turned over about the long side, the translation's card is the word's card.
-        EXPECT_NEAR(kLearningCardsLayoutW - (translation->x + Width(*translation) / 2) - 2, word->x + Width(*word) / 2 - 2, 1e-6);
+        EXPECT_NEAR(kLearningCardsLayoutW - (translation->x + Width(*translation) / 2) - 2,
+                    word->x + Width(*word) / 2 - 2, 1e-6);
         EXPECT_EQ(word->font, (platform::PrintFont{"Verdana", 10, true, 0}));
         EXPECT_EQ(translation->font, (platform::PrintFont{"Verdana", 10, true, 0}));
     }

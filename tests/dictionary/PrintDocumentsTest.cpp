@@ -6,8 +6,8 @@
 
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrintJob.h"
-#include "dictionary/PrinterList.h"
 #include "dictionary/PrintSettings.h"
+#include "dictionary/PrinterList.h"
 #include "platform/DialogSeams.h"
 #include "platform/PrintSurfaceRecorder.h"
 #include "platform/Settings.h"
@@ -127,8 +127,13 @@ TEST_F(PrintDocuments, MarginsThatLeaveTooLittleWidthShrinkToAUsableColumnWithAT
     mdlPrint::setLeftMargin(32767);
     mdlPrint::setRightMargin(4);
     DictionaryPageLayout::Entry entry{
-        "noun", "card", "a piece of stiff paper with a picture and a message; a small piece of plastic for paying",
-        "She sent me a card from Rome.", "Karte", "Translation:", false};
+        "noun",
+        "card",
+        "a piece of stiff paper with a picture and a message; a small piece of plastic for paying",
+        "She sent me a card from Rome.",
+        "Karte",
+        "Translation:",
+        false};
     EXPECT_TRUE(mdlPrint::printDicoEntrie(entry));
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().value(0).toStdString();
     ASSERT_EQ(Messages().size(), 1);
@@ -145,7 +150,7 @@ TEST_F(PrintDocuments, MarginsThatLeaveTooLittleWidthShrinkToAUsableColumnWithAT
     QStringList printed;
     for (const auto& text : page.Pages().front().texts) printed << text.text;
     const qsizetype from = printed.indexOf("Definition:") + 1;
-    const qsizetype to = printed.indexOf("Example:") - 1;  // after the empty line that ends the block
+    const qsizetype to = printed.indexOf("Example:") - 1; // after the empty line that ends the block
     ASSERT_GT(from, 0);
     ASSERT_GT(to, from);
     EXPECT_EQ(printed.mid(from, to - from).join(u' ').simplified(), entry.Definition);

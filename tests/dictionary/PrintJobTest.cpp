@@ -40,7 +40,8 @@ protected:
             const double k = job.DotsPerMm();
             job.Painter()->drawText(QPointF(area.left() * k, (area.top() + 10) * k),
                                     QString("Page %1 of a long printed list of words").arg(page + 1));
-            job.Painter()->drawLine(QPointF(area.left() * k, area.bottom() * k), QPointF(area.right() * k, area.bottom() * k));
+            job.Painter()->drawLine(QPointF(area.left() * k, area.bottom() * k),
+                                    QPointF(area.right() * k, area.bottom() * k));
         }
     }
 
@@ -99,8 +100,9 @@ TEST_F(PrintJob, ThePageIsPortraitOnTheStoredPaperWithTheStoredMargins) {
         ASSERT_TRUE(outcome.Printed);
         const QByteArray pdf = ReadAll(outcome.PdfPath);
         EXPECT_TRUE(pdf.contains(c.mediaBox)) << pdf.mid(pdf.indexOf("/MediaBox"), 40).toStdString();
-        EXPECT_EQ(outcome.Message.contains(QString("The paper size %1 is not known; A4 is used instead.").arg(c.paperSize)),
-                  c.noted);
+        EXPECT_EQ(
+            outcome.Message.contains(QString("The paper size %1 is not known; A4 is used instead.").arg(c.paperSize)),
+            c.noted);
     }
 }
 
@@ -114,22 +116,34 @@ TEST_F(PrintJob, MarginsOutsideThePaperAreBroughtOntoItWithANoteForEachOne) {
     } cases[]{
         {"ordinary", {2, 2, 2, 2}, {2, 2, 2, 2}, {}},
         {"none", {0, 0, 0, 0}, {0, 0, 0, 0}, {}},
-        {"negative", {-3, 2, 2, -1}, {0, 2, 2, 0},
+        {"negative",
+         {-3, 2, 2, -1},
+         {0, 2, 2, 0},
          {"The left margin of -3 mm lies outside the paper; 0 mm is used instead.",
           "The bottom margin of -1 mm lies outside the paper; 0 mm is used instead."}},
         {"just leaving half the width", {60, 45, 2, 2}, {60, 45, 2, 2}, {}},
-        {"one past it, shrunk in proportion", {61, 45, 2, 2}, {60, 44, 2, 2},
+        {"one past it, shrunk in proportion",
+         {61, 45, 2, 2},
+         {60, 44, 2, 2},
          {"The left margin of 61 mm is narrowed to 60 mm so that the text keeps half the paper's width.",
           "The right margin of 45 mm is narrowed to 44 mm so that the text keeps half the paper's width."}},
-        {"wider than the paper", {32767, 0, 2, 2}, {105, 0, 2, 2},
+        {"wider than the paper",
+         {32767, 0, 2, 2},
+         {105, 0, 2, 2},
          {"The left margin of 32767 mm lies outside the paper; 105 mm is used instead."}},
-        {"the printer dialog's largest beside a small one", {32767, 4, 2, 2}, {104, 0, 2, 2},
+        {"the printer dialog's largest beside a small one",
+         {32767, 4, 2, 2},
+         {104, 0, 2, 2},
          {"The left margin of 32767 mm lies outside the paper; 104 mm is used instead.",
           "The right margin of 4 mm is narrowed to 0 mm so that the text keeps half the paper's width."}},
-        {"a tall pair", {2, 2, 150, 150}, {2, 2, 74, 74},
+        {"a tall pair",
+         {2, 2, 150, 150},
+         {2, 2, 74, 74},
          {"The top margin of 150 mm is narrowed to 74 mm so that the text keeps half the paper's height.",
           "The bottom margin of 150 mm is narrowed to 74 mm so that the text keeps half the paper's height."}},
-        {"both huge", {32767, 32767, 32767, -32768}, {52, 52, 148, 0},
+        {"both huge",
+         {32767, 32767, 32767, -32768},
+         {52, 52, 148, 0},
          {"The left margin of 32767 mm lies outside the paper; 52 mm is used instead.",
           "The right margin of 32767 mm lies outside the paper; 52 mm is used instead.",
           "The top margin of 32767 mm lies outside the paper; 148 mm is used instead.",
@@ -218,7 +232,7 @@ TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
     const struct {
         const char* name;
         qint64 room;
-        bool whilePainting;  // the disk fills while the pages are painted, not only at the end
+        bool whilePainting; // the disk fills while the pages are painted, not only at the end
     } cases[]{
         {"full before the end", 512, false},
         {"fills half way through the pages", whole / 2, true},
@@ -304,8 +318,9 @@ TEST_F(PrintJob, APrinterThePrintServiceDoesNotKnowIsAFailureNotASuccess) {
     EXPECT_FALSE(job.IsOpen());
     const mdlPrint::PrintOutcome outcome = job.End();
     EXPECT_FALSE(outcome.Printed);
-    EXPECT_EQ(outcome.Message,
-              "The document was not printed: the printer \"Tolvane Test Printer That Is Not Installed\" cannot be reached.");
+    EXPECT_EQ(
+        outcome.Message,
+        "The document was not printed: the printer \"Tolvane Test Printer That Is Not Installed\" cannot be reached.");
     EXPECT_TRUE(documents_.Files().isEmpty());
 }
 

@@ -156,8 +156,9 @@ TEST_F(PrintSettingsDialog, OkStoresEachMarginFromTheDigitsOfItsField) {
     const struct {
         const char* typed;
         const char* stored;
-    } cases[]{{"12mm", "12"}, {"", "0"}, {"2.5", "25"}, {"-4", "4"}, {"none", "0"},
-              {"0007", "7"}, {"32767", "32767"}, {"99999", "32767"}, {"123456789012345678901", "32767"}};
+    } cases[]{{"12mm", "12"},     {"", "0"},          {"2.5", "25"},
+              {"-4", "4"},        {"none", "0"},      {"0007", "7"},
+              {"32767", "32767"}, {"99999", "32767"}, {"123456789012345678901", "32767"}};
     // Each case in another field in turn, so every field is seen to reach its own setting.
     int field = 0;
     for (const auto& c : cases) {
@@ -237,9 +238,9 @@ TEST_F(PrintSettingsDialog, OkStoresThePrinterTheLearnerSeesMarked) {
         const char* name;
         QStringList installed;
         QString current;
-        QString stored;        // "" : never chosen
-        int markedRow;         // after the first tick
-        int clickRow;          // 0: no click
+        QString stored; // "" : never chosen
+        int markedRow;  // after the first tick
+        int clickRow;   // 0: no click
         QString saved;
     };
     const Case cases[]{
@@ -291,12 +292,12 @@ TEST_F(PrintSettingsDialog, TheMarkStaysWithTheChosenPrinterWhileTheListScrolls)
     Open(dialog);
     EXPECT_EQ(dialog.UcPrinters()->LockedLine(), 1);
 
-    ClickArrow(dialog, false);  // lines 2 to 5: P1 is out of view
+    ClickArrow(dialog, false); // lines 2 to 5: P1 is out of view
     EXPECT_EQ(dialog.UcPrinters()->LockedLine(), 0);
     for (int row = 1; row <= 4; ++row) EXPECT_FALSE(dialog.UcPrinters()->Model().RowAt(row).orange);
-    ClickRow(dialog, 4);  // the last printer
+    ClickRow(dialog, 4); // the last printer
     EXPECT_EQ(dialog.ChosenLine(), 5);
-    ClickArrow(dialog, true);  // lines 1 to 4
+    ClickArrow(dialog, true); // lines 1 to 4
     EXPECT_EQ(dialog.UcPrinters()->LockedLine(), 0);
     ClickArrow(dialog, false);
     EXPECT_EQ(dialog.UcPrinters()->LockedLine(), 4);

@@ -22,7 +22,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(platform::DeleteSetting(kPrintSettingsApp, kPrintSettingsSection)); }
     void TearDown() override { platform::DeleteSetting(kPrintSettingsApp, kPrintSettingsSection); }
 
-    static QString Stored(const QString& key) { return platform::GetSetting(kPrintSettingsApp, kPrintSettingsSection, key, "<absent>"); }
+    static QString Stored(const QString& key) {
+        return platform::GetSetting(kPrintSettingsApp, kPrintSettingsSection, key, "<absent>");
+    }
     static void Store(const QString& key, const QString& value) {
         ASSERT_TRUE(platform::SaveSetting(kPrintSettingsApp, kPrintSettingsSection, key, value));
     }
@@ -135,9 +137,9 @@ struct IndexCase {
     const char* name;
     QStringList installed;
     QString current;
-    QString stored;  // "<absent>": never chosen
+    QString stored; // "<absent>": never chosen
     int index;
-    int reportedStep;  // 0: no report
+    int reportedStep; // 0: no report
 };
 
 TEST_F(PrintSettings, ThePrinterIndexIsThePositionOfTheFirstPrinterWithExactlyTheStoredName) {

@@ -13,7 +13,7 @@ using mdlPrint::splitText;
 struct SplitCase {
     const char* name;
     QString text;
-    QString widthOf;  // the width is this text's width in bold-less 12 points, plus a hair
+    QString widthOf; // the width is this text's width in bold-less 12 points, plus a hair
     bool wrapped;
     QStringList expected;
 };

@@ -167,9 +167,8 @@ TEST(VocabularyListLayout, PagesCountUpToTheLimitAndTheNumberColumnFitsRowsTimes
 }
 
 TEST(VocabularyListLayout, AWideTranslationPrintsItsFirstTwoLinesSmaller) {
-    const QString wide =
-        "a translation that is far too long for fifty-four millimetres at twelve points, "
-        "so long that it needs a third line as well";
+    const QString wide = "a translation that is far too long for fifty-four millimetres at twelve points, "
+                         "so long that it needs a third line as well";
     Printed out;
     PrintList(out, {{"word", wide}}, 1);
     const auto& page = out.printer.Pages()[0];

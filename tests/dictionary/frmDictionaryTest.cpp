@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PrintJobTestSupport.h"
 #include "app/mdlAudio.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/TolvaneMenu.h"
@@ -15,7 +16,6 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
-#include "PrintJobTestSupport.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -24,9 +24,8 @@ namespace {
 const char* const kNoMatch = "Could not find any matching entries, I'm selecting all entries.";
 
 // Twenty words in their list order; "bake" has its sound file, "car" has none.
-const QStringList kWords{"abandon", "Ability", "about",      "absent", "bake", "car",   "don't",
-                         "dove",    "egg",     "fifty%",     "fifty_five",    "fiftyx", "map",
-                         "Moon",    "nice",    "open",       "quiet",  "river", "sun",   "zebra"};
+const QStringList kWords{"abandon",    "Ability", "about", "absent", "bake", "car",  "don't", "dove",  "egg", "fifty%",
+                         "fifty_five", "fiftyx",  "map",   "Moon",   "nice", "open", "quiet", "river", "sun", "zebra"};
 
 QString ContentSql(const QString& extra = {}) {
     QString sql = testsupport::ContentSchema();
@@ -218,7 +217,7 @@ TEST_F(DictionaryTest, ClickShowsAndPlaysTheClickedEntryAndThePlayButtonTheShown
     ASSERT_EQ(played.size(), 2);
     EXPECT_EQ(played[1], played[0]);
 
-    d.ClickRow("car", 5 - 3);  // no sound file: nothing plays, nothing is said
+    d.ClickRow("car", 5 - 3); // no sound file: nothing plays, nothing is said
     EXPECT_EQ(played.size(), 2);
     EXPECT_EQ(d.ShownWord(), "car");
     EXPECT_TRUE(Messages().isEmpty());
@@ -319,7 +318,7 @@ TEST_F(DictionaryNullsTest, NullColumnsShowErrorTextsAndAreNeverUsed) {
     EXPECT_EQ(d.UcDico()->Info(2), "Error : could not load example:  98");
     EXPECT_EQ(d.UcDico()->SoundFile(), "error");
     d.ClickPlay();
-    d.ClickRow("abacus", 2);  // its key leads out of the sound folder
+    d.ClickRow("abacus", 2); // its key leads out of the sound folder
 
     d.ClickRow(d.UcDico()->Wort(0), 0);
     EXPECT_EQ(d.ShownWord(), "abacus");

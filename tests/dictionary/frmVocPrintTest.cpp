@@ -31,9 +31,8 @@ QString VocPrintContentSql() {
     for (int i = 1; i <= 70; ++i) {
         const QString word =
             i <= 36 ? QStringLiteral("%1ird%2").arg(i % 2 ? 'b' : 'B').arg(i) : QStringLiteral("word%1").arg(i);
-        sql += QStringLiteral(
-                   "INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH, GREEK) "
-                   "VALUES (%1, '%2', 'noun', 'Wort', %3, 'λέξη');\n")
+        sql += QStringLiteral("INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH, GREEK) "
+                              "VALUES (%1, '%2', 'noun', 'Wort', %3, 'λέξη');\n")
                    .arg(i)
                    .arg(word)
                    .arg(i == 5 ? QStringLiteral("NULL") : QStringLiteral("'mot'"));
@@ -117,7 +116,7 @@ TEST_F(VocPrintDialog, CardsPassAtMostTheirPagesAndTheListEveryWord) {
     struct Case {
         const char* title;
         const char* pages;
-        std::vector<int> printed;  // pages of each PDF, front before reverse
+        std::vector<int> printed; // pages of each PDF, front before reverse
     } cases[] = {
         {kCards, "2", {2, 2}}, {kCards, "3", {3, 3}}, {kCards, "9", {4, 4}}, {kList, "1", {1}}, {kList, "9", {3}},
     };
@@ -141,12 +140,12 @@ TEST_F(VocPrintDialog, TheLetterNarrowsTheWordsOnlyInLetterMode) {
     d.txtPages()->setText("9");
     d.UcRadioLetter_Click(1);
     EXPECT_FALSE(d.UcBuchstabe()->Disabled());
-    d.cmdSave_ClickButton();  // no letter yet: every word
+    d.cmdSave_ClickButton(); // no letter yet: every word
     EXPECT_EQ(TakePrinted(), std::vector<int>{3});
 
     emit d.UcBuchstabe()->Selection("B");
     EXPECT_EQ(d.StartLetter(), "b");
-    d.cmdSave_ClickButton();  // the 36 words with b or B
+    d.cmdSave_ClickButton(); // the 36 words with b or B
     EXPECT_EQ(TakePrinted(), std::vector<int>{2});
 
     d.UcRadioLetter_Click(0);

@@ -58,11 +58,11 @@ protected:
             "WHERE e.Layout = 'errorCorrection' ORDER BY e.ID");
         for (; !catalogue.IsEOF(); catalogue.MoveNext()) {
             const QString theme = catalogue.Fields("Theme").ToString();
-            exercises.push_back({theme, catalogue.Fields("Description_1").ToString(),
-                                 catalogue.Fields("ExamMode").ToString(), catalogue.Fields("ExamPart").ToInt(),
-                                 ExerciseCatalogue::ContentRows(fx.Db(), theme,
-                                                                short(catalogue.Fields("UnitID").ToInt()),
-                                                                short(catalogue.Fields("ExerciseID").ToInt()))});
+            exercises.push_back(
+                {theme, catalogue.Fields("Description_1").ToString(), catalogue.Fields("ExamMode").ToString(),
+                 catalogue.Fields("ExamPart").ToInt(),
+                 ExerciseCatalogue::ContentRows(fx.Db(), theme, short(catalogue.Fields("UnitID").ToInt()),
+                                                short(catalogue.Fields("ExerciseID").ToInt()))});
         }
         return exercises;
     }
@@ -88,8 +88,7 @@ TEST_F(ErrorCorrectionContent, EveryShippedLineTakesEachAlternativeOfItsOwnSolut
             EXPECT_LE(rows.Fields("ID").ToInt(), 32767) << where << ": a line reports its ID as a 16-bit number";
             if (solution == "-1") continue;
             for (const QString& alternative : Alternatives(solution)) {
-                Answer(question, solution, alternative == kNoWordSolution ? QString(kNoWordTyped) : alternative,
-                       false);
+                Answer(question, solution, alternative == kNoWordSolution ? QString(kNoWordTyped) : alternative, false);
                 EXPECT_EQ(line->State(), ItemState::Right) << where << ": " << alternative.toStdString();
             }
             // A line with an extra word strikes the word through where it stands, not at the line's start.
@@ -129,7 +128,8 @@ TEST_F(ErrorCorrectionContent, EveryScoredQuestionOfTheExamPartsEarnsItsFullPoin
                 scored.setIsExample(question <= 1);
                 scored.setUserAnswer(line->Answer());
                 scored.Check(kUseOfEnglishPaper, exercise.Part);
-                EXPECT_EQ(scored.Points(), question <= 1 ? 0 : fullPoints) << where << ": " << alternative.toStdString();
+                EXPECT_EQ(scored.Points(), question <= 1 ? 0 : fullPoints)
+                    << where << ": " << alternative.toStdString();
             }
         }
     }

@@ -15,7 +15,6 @@
 #include "controls/ItemStatusCell.h"
 #include "controls/MenuPanelModel.h"
 #include "controls/Palette.h"
-#include "platform/Colour.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcErrorCorrection.h"
@@ -24,6 +23,7 @@
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
+#include "platform/Colour.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -136,8 +136,7 @@ TEST_F(ErrorCorrectionScreenTest, SixRowsFillSixLinesCentredUnderTheHeaderAndThe
     const QRect area = screen->DesignAreaRect();
     const int headerBottom = screen->header2()->geometry().bottom() + 1;
     const int height = 23 * 5 + 24;
-    EXPECT_EQ(screen->frmHider()->geometry(),
-              QRect(area.left() + 58, headerBottom + (480 - height) / 2, 688, height));
+    EXPECT_EQ(screen->frmHider()->geometry(), QRect(area.left() + 58, headerBottom + (480 - height) / 2, 688, height));
     EXPECT_FALSE(screen->frmHider()->isHidden());
     EXPECT_TRUE(screen->lblLoad()->isHidden());
     for (int i = 1; i <= 6; ++i) {
@@ -208,9 +207,9 @@ TEST_F(ErrorCorrectionScreenTest, TheThemeChoosesTheHighlightedTopButton) {
         int Locked; // -1: as it was before the first tick
     };
     const Case cases[] = {
-        {"Six Lines", "Use of English", false, 2},  {"Vocabulary Lines", "Vocabulary", false, 1},
+        {"Six Lines", "Use of English", false, 2},     {"Vocabulary Lines", "Vocabulary", false, 1},
         {"Vocabulary Lines", "vocabulary", false, -1}, {"Six Lines", "use of english", false, -1},
-        {"Letter Lines", "Composition", false, -1}, {"Vocabulary Lines", "Vocabulary", true, 3},
+        {"Letter Lines", "Composition", false, -1},    {"Vocabulary Lines", "Vocabulary", true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " | " + c.Theme);
@@ -233,8 +232,7 @@ TEST_F(ErrorCorrectionScreenTest, EachLineCountsOnceAndARightOrShownLineMovesThe
     Answer(screen->errCorr(1), "w1");
     EXPECT_EQ(FocusedLine(screen), 2);
     EXPECT_EQ(screen->Menu()->Ok(), 0) << "the line counted its first outcome";
-    QTest::mouseClick(screen->errCorr(2)->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(13, 10));
+    QTest::mouseClick(screen->errCorr(2)->findChild<ItemStatusCell*>(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 10));
     EXPECT_EQ(screen->errCorr(2)->Answer(), "w2");
     EXPECT_EQ(screen->Menu()->Mistakes(), 2);
     EXPECT_EQ(FocusedLine(screen), 3);

@@ -243,7 +243,8 @@ TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
         const auto before = Messages().size();
         mdlExams::EndPaper(false);
         EXPECT_EQ(StoredRows(), QStringList({c.row})) << c.paper;
-        EXPECT_TRUE(Messages().value(before + 1).contains(c.told)) << c.paper << Messages().value(before + 1).toStdString();
+        EXPECT_TRUE(Messages().value(before + 1).contains(c.told))
+            << c.paper << Messages().value(before + 1).toStdString();
         EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     }
 }
@@ -298,7 +299,7 @@ TEST(ExamResultDone, PapersCountAsDoneByTheirResults) {
         qint32 paper;
         bool noneDone;
         bool scoredDone;
-    } cases[] = {{0, false, false}, {1, false, true}, {2, true, true}, {3, false, true},
+    } cases[] = {{0, false, false}, {1, false, true}, {2, true, true},  {3, false, true},
                  {4, false, true},  {5, true, true},  {6, false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(mdlExams::IsPaperDone(none, c.paper), c.noneDone) << c.paper;

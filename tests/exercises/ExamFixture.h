@@ -2,8 +2,8 @@
 
 // What the exam tests stand on: a small catalogue with the exam menus, a Use of English paper of practice
 // exam 1 (part 1 on the cloze screen, parts 2 and 3 on the error-correction screen, part 4 without an
-// exercise of that exam, no unit for part 5; exam 2 has no part 1 and a part 2 without content rows), two answer-sheet screens standing in for the exam screens,
-// and the exam state put back after each test.
+// exercise of that exam, no unit for part 5; exam 2 has no part 1 and a part 2 without content rows), two answer-sheet
+// screens standing in for the exam screens, and the exam state put back after each test.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -95,8 +95,7 @@ protected:
                 if (refuseAnswers) mdlCommon::RaiseError("AnswerSheet", "The answers cannot be read");
                 return box->text();
             };
-            list.append({k, solutions[k], answer,
-                         [box](const QString& answer) { box->setText(answer); }, k == 0});
+            list.append({k, solutions[k], answer, [box](const QString& answer) { box->setText(answer); }, k == 0});
         }
         return list;
     }
@@ -161,17 +160,17 @@ protected:
     static AnswerSheet* Front() { return dynamic_cast<AnswerSheet*>(Forms::Front()); }
 
     // The main screen in front, as the learner sees it before a paper.
-    static ExerciseScreen* MainScreen() {
-        return dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr));
-    }
+    static ExerciseScreen* MainScreen() { return dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)); }
 
     // The rows of the learners' results, as "ExamNr|Paper1|Paper3|Paper4|dated" per row.
     QStringList StoredRows() const {
         platform::Recordset rows = fx.Db().OpenRecordset("SELECT * FROM ExamResults ORDER BY ID");
         QStringList texts;
         for (; !rows.IsEOF(); rows.MoveNext()) {
-            texts << QStringList{rows.Fields("Username").ToString(), rows.Fields("ExamNr").ToString(),
-                                 rows.Fields("Paper1Result").ToString(), rows.Fields("Paper3Result").ToString(),
+            texts << QStringList{rows.Fields("Username").ToString(),
+                                 rows.Fields("ExamNr").ToString(),
+                                 rows.Fields("Paper1Result").ToString(),
+                                 rows.Fields("Paper3Result").ToString(),
                                  rows.Fields("Paper4Result").ToString(),
                                  rows.Fields("ExamDate").IsNull() ? "open" : "dated"}
                          .join("|");

@@ -146,8 +146,8 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
     const struct {
         qint32 exam;
         qint32 paper;
-        qint32 id;  // 0: a new result
-    } cases[] = {{1, 3, begun.ID}, {1, 1, 0},         {1, 2, begun.ID}, {2, 3, otherExam.ID},
+        qint32 id; // 0: a new result
+    } cases[] = {{1, 3, begun.ID},    {1, 1, 0}, {1, 2, begun.ID}, {2, 3, otherExam.ID},
                  {3, 5, complete.ID}, {3, 4, 0}, {4, 3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
@@ -233,8 +233,8 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
     ClickPart(*MainScreen(), "Use of English", "part 1");
     seams.AnswerMessageBox(platform::MsgYes);
     Click(*Front(), 0, "3", "close this paper");
-    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|10|||open", "Anna Berg|1|11|0||open", "|1|12|||open",
-                                         "|1|13|||open"}));
+    EXPECT_EQ(StoredRows(),
+              QStringList({"Anna Berg|1|10|||open", "Anna Berg|1|11|0||open", "|1|12|||open", "|1|13|||open"}));
     QObject scope;
     QStringList seen;
     examtest::WhenListShown(&scope, [&](frmExamResults& list) {
@@ -298,8 +298,7 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (4, 'Anna Be
 }
 
 TEST(ExamResultsList, TheHeadingsNameTheScoredPapers) {
-    EXPECT_EQ(frmExamResults::Headings(),
-              QStringList({"Exam", "Reading", "Use of English", "Listening", "Completed"}));
+    EXPECT_EQ(frmExamResults::Headings(), QStringList({"Exam", "Reading", "Use of English", "Listening", "Completed"}));
 }
 
 } // namespace

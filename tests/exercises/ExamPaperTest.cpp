@@ -6,10 +6,10 @@
 
 #include "ExamFixture.h"
 
+#include "common/mdlExamsCommon.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "exercises/ExamStart.h"
-#include "common/mdlExamsCommon.h"
 #include "exercises/clsPaper.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
@@ -53,7 +53,8 @@ TEST(ExamExercise, PointsAddUpOverTheQuestionsAndExamplesCountNothing) {
         const char* solution;
         const char* answer;
         bool example;
-    } questions[] = {{"happy", "happy", true}, {"kind", "Kind.", false}, {"slow", "fast", false}, {"calm", "calm", false}};
+    } questions[] = {
+        {"happy", "happy", true}, {"kind", "Kind.", false}, {"slow", "fast", false}, {"calm", "calm", false}};
     for (int k = 0; k < 4; ++k) {
         clsQuestion& question = exercise.Questions(k);
         question.InitQuestion(k, questions[k].solution);
@@ -125,7 +126,8 @@ TEST(ShippedExamPapers, EveryPartOfEveryPaperOfTheExamMenuHasItsExerciseAndAScre
             paper.setExamNr(exams.Fields("Key").ToInt());
             paper.setPaperNr(paperNr);
             for (qint32 part = 1; part <= paper.PartCount(); ++part) {
-                const QString where = QStringLiteral("exam %1 paper %2 part %3").arg(paper.ExamNr()).arg(paperNr).arg(part);
+                const QString where =
+                    QStringLiteral("exam %1 paper %2 part %3").arg(paper.ExamNr()).arg(paperNr).arg(part);
                 try {
                     const clsPaper::PartExercise found = paper.FindExamPart(part);
                     const platform::Recordset row = fx.Db().OpenRecordset(
@@ -248,7 +250,8 @@ TEST_F(ExamRoad, APartThatCannotBeLoadedKeepsItsScreenAndClockSoThePaperGoesOn) 
     mdlExams::gExamState = ExamState{true, clock.Now(), 60, 2, 3};
     Paper().EnterExamPart(2);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
-    EXPECT_EQ(Messages(), QStringList({"Could not load exercise Spotting Errors : Exam 2 Errors. Please report this error."}));
+    EXPECT_EQ(Messages(),
+              QStringList({"Could not load exercise Spotting Errors : Exam 2 Errors. Please report this error."}));
     QPointer<AnswerSheet> sheet = Front();
     ASSERT_NE(sheet, nullptr);
     sheet->tmrClear_Timer();

@@ -13,12 +13,12 @@
 
 #include "app/mdlUser.h"
 #include "controls/MenuPanelModel.h"
+#include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcMultiCloze.h"
 #include "controls/UcPageControl.h"
-#include "controls/RadioOption.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
@@ -173,7 +173,8 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     const QString told = Messages().value(Messages().size() - 1);
     EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 points").arg(total))) << told.toStdString();
-    for (const QString& part : parts) EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
+    for (const QString& part : parts)
+        EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
     const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.front().Paper4Result, total);
@@ -203,7 +204,8 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
             mdlExams::EndPaper(true);
             navtest::ScopedOpenWindows::RunDeferredDeletes();
             if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
-            if (seams.ErrorReports().size() != reports) failures << where + ": " + seams.ErrorReports().last().left(300);
+            if (seams.ErrorReports().size() != reports)
+                failures << where + ": " + seams.ErrorReports().last().left(300);
             // Only the question and the result.
             if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
         }

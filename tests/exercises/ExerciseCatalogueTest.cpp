@@ -1,6 +1,5 @@
 #include "exercises/ExerciseCatalogue.h"
 
-
 #include <gtest/gtest.h>
 
 #include "platform/AppError.h"

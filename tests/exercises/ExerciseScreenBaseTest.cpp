@@ -281,7 +281,8 @@ TEST_F(ExerciseScreenTest, AnExerciseWithoutRowsIsReportedAndTheNextTickReturnsT
     ASSERT_NE(screen, nullptr);
     screen->tmrClear()->stop();
     QPointer<QWidget> drill(screen);
-    EXPECT_EQ(Messages(), QStringList{"Could not load exercise Verb Patterns : Empty exercise. Please report this error."});
+    EXPECT_EQ(Messages(),
+              QStringList{"Could not load exercise Verb Patterns : Empty exercise. Please report this error."});
     EXPECT_TRUE(seams.ErrorReports().empty());
     EXPECT_TRUE(screen->filled.isEmpty());
     EXPECT_FALSE(screen->DisplayPending());
@@ -322,8 +323,8 @@ TEST_F(ExerciseScreenTest, TheHelpButtonOpensTheHelpOfTheItemThatLastTookTheFocu
     emit screen->header2()->Click(0);
     screen->Focus(1);
     emit screen->header2()->Click(0);
-    EXPECT_EQ(shortHelps, (QStringList{"No help available for the topic", "Use the past simple here.",
-                                       "Mind the time word."}));
+    EXPECT_EQ(shortHelps,
+              (QStringList{"No help available for the topic", "Use the past simple here.", "Mind the time word."}));
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
@@ -368,8 +369,8 @@ TEST_F(ExerciseScreenTest, ThePagerShowsTheChosenPageAndTheWorkAreaClosesTheMenu
     screen->mnTV(0)->show();
     screen->mnTV(1)->show();
     const QPoint inside = screen->lblSpecialBG()->rect().center();
-    QMouseEvent move(QEvent::MouseMove, inside, screen->lblSpecialBG()->mapToGlobal(inside), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, inside, screen->lblSpecialBG()->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(screen->lblSpecialBG(), &move);
     EXPECT_TRUE(screen->mnTV(0)->isHidden());
     EXPECT_TRUE(screen->mnTV(1)->isHidden());

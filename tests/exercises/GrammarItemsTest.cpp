@@ -36,7 +36,8 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, S
 )sql");
     // Exercise 1.9: 25 rows, for the limits and the draw.
     for (int key = 1; key <= 25; ++key) {
-        sql += QStringLiteral("INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (%1, 1, 9, %2, 'q%2', 's%2');\n")
+        sql += QStringLiteral("INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES (%1, 1, 9, "
+                              "%2, 'q%2', 's%2');\n")
                    .arg(900 + key)
                    .arg(key);
     }
@@ -66,10 +67,10 @@ TEST(GrammarItemRules, NamesAndLayoutsChooseTheDrawThePresentationAndTheFinalMar
         bool atRandom;
         bool dropsMark;
     } names[] = {
-        {"Tenses Random", true, false},      {"Tenses Random 2", true, false},  {"tenses random", false, false},
-        {"Random Selection", true, false},   {"Random Selection 2", false, false}, {"Tenses", false, false},
-        {"Question Tags", false, true},      {"question tags 2", false, true},  {"QUESTION TAGS - past", false, true},
-        {"Question Tag", false, false},      {"Tags and Questions", false, false}, {"", false, false},
+        {"Tenses Random", true, false},    {"Tenses Random 2", true, false},     {"tenses random", false, false},
+        {"Random Selection", true, false}, {"Random Selection 2", false, false}, {"Tenses", false, false},
+        {"Question Tags", false, true},    {"question tags 2", false, true},     {"QUESTION TAGS - past", false, true},
+        {"Question Tag", false, false},    {"Tags and Questions", false, false}, {"", false, false},
     };
     for (const auto& n : names) {
         EXPECT_EQ(DrawsAtRandom(n.name), n.atRandom) << n.name;
@@ -109,7 +110,9 @@ TEST(GrammarItemRules, SolutionPiecesAreJoinedWithOneSeparatorBetweenThem) {
         {"went", {text("has gone;"), null, null}, Presentation::Sentences, "went;has gone"},
         {"went;", {text("has gone")}, Presentation::Sentences, "went;has gone"},
         {"went ; ", {text(" ;has gone")}, Presentation::Sentences, "went;has gone"},
-        {"went", {text("had gone;"), text("gone"), text("has gone")}, Presentation::Sentences,
+        {"went",
+         {text("had gone;"), text("gone"), text("has gone")},
+         Presentation::Sentences,
          "went;had gone;gone;has gone"},
         {"went", {null, text("gone"), null}, Presentation::Sentences, "went;gone"},
         {"went", {text(";"), text("  "), text("")}, Presentation::Sentences, "went"},

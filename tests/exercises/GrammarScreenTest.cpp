@@ -18,10 +18,10 @@
 
 #include "app/Forms.h"
 #include "controls/ItemStatusCell.h"
-#include "controls/UcMenuTolvane.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UCpast.h"
 #include "controls/Uc2ndHeader.h"
+#include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
 #include "help/ShortHelp.h"
@@ -45,11 +45,16 @@ struct FixtureExercise {
     int Rows;
 };
 constexpr FixtureExercise kExercises[] = {
-    {1, "Seven Sentences", "sentences", 7},  {2, "Eight Sentences", "sentences", 8},
-    {3, "Fifteen Sentences", "sentences", 15}, {4, "question tags 2", "sentences", 0},
-    {5, "Tenses Random", "sentences", 25},   {6, "Empty Exercise", "sentences", 0},
-    {7, "Faulty Rows", "sentences", 0},      {8, "Too Many", "sentences", 22},
-    {9, "Word Forms", "words", 12},          {10, "Don't Give Up", "sentences", 3},
+    {1, "Seven Sentences", "sentences", 7},
+    {2, "Eight Sentences", "sentences", 8},
+    {3, "Fifteen Sentences", "sentences", 15},
+    {4, "question tags 2", "sentences", 0},
+    {5, "Tenses Random", "sentences", 25},
+    {6, "Empty Exercise", "sentences", 0},
+    {7, "Faulty Rows", "sentences", 0},
+    {8, "Too Many", "sentences", 22},
+    {9, "Word Forms", "words", 12},
+    {10, "Don't Give Up", "sentences", 3},
     {11, "Tenses Random Few", "sentences", 5},
 };
 
@@ -221,8 +226,7 @@ TEST_F(GrammarScreenTest, SentencesFillSevenToAPageAndThePagerShowsOnlyTheChosen
         int items;
         bool pager;
         short pages;
-    } cases[] = {
-        {"Seven Sentences", 7, false, 1}, {"Eight Sentences", 8, true, 2}, {"Fifteen Sentences", 15, true, 3}};
+    } cases[] = {{"Seven Sentences", 7, false, 1}, {"Eight Sentences", 8, true, 2}, {"Fifteen Sentences", 15, true, 3}};
     frmGrammar* screen = Open();
     for (const auto& c : cases) {
         screen->SetData(c.exercise, "Grammar");
@@ -448,7 +452,8 @@ TEST_F(GrammarScreenTest, AnExerciseWithoutRowsSaysSoAndGoesBackToTheMainScreen)
     ASSERT_NE(screen, nullptr);
     screen->tmrClear()->stop();
     QPointer<QWidget> grammar(screen);
-    EXPECT_EQ(Messages(), QStringList{"Could not load exercise Tense Practice : Empty Exercise. Please report this error."});
+    EXPECT_EQ(Messages(),
+              QStringList{"Could not load exercise Tense Practice : Empty Exercise. Please report this error."});
     screen->tmrClear_Timer();
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     EXPECT_TRUE(grammar.isNull());

@@ -60,9 +60,7 @@ protected:
         return screen;
     }
     // The built recording of a sound path of the test's program folder.
-    QString Built(const QString& path) const {
-        return testsupport::ProgramDir() + "/" + path.mid(fx.Folder().size());
-    }
+    QString Built(const QString& path) const { return testsupport::ProgramDir() + "/" + path.mid(fx.Folder().size()); }
 
     testsupport::ProgramFixture fx;
     platform::ScopedDialogSeams seams;
@@ -112,8 +110,8 @@ TEST_F(ListeningContent, EveryWordIsRightWhenItsOpenBoxesAreTypedAndEverySpokenW
                     EXPECT_EQ(pattern[box].shown, letters[box]) << item->Solution().toStdString();
                     continue;
                 }
-                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                                    letters[box].toLower(), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, letters[box].toLower(),
+                                    Qt::NoModifier);
             }
         }
         EXPECT_GE(rows, 4) << name.toStdString();

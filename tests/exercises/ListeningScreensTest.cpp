@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -13,12 +13,12 @@
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
+#include "controls/ItemState.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcLetter.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcSndNormal.h"
-#include "controls/ItemState.h"
 #include "controls/UcSndWordAssociation.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/frmHalfSound.h"
@@ -146,7 +146,7 @@ protected:
 TEST_F(ListeningScreens, TheItemsStandInOneColumnUnderTheSecondHeader) {
     struct Case {
         const char* screen;
-        QRect frame;  // in the design area
+        QRect frame; // in the design area
         QList<QWidget*> (*items)(ExerciseScreenBase*);
     };
     const Case cases[] = {
@@ -217,15 +217,15 @@ TEST_F(ListeningScreens, PlayHandsTheItemsPromptToTheSoundHostEachTime) {
 TEST_F(ListeningScreens, APromptThatCannotBePlayedIsToldAndTheScreenGoesOn) {
     frmHalfSound* screen = Open<frmHalfSound>("Seven");
     screen->tmrClear_Timer();
-    ListeningScreen::SetSoundHost({});  // the program's own host and player
+    ListeningScreen::SetSoundHost({}); // the program's own host and player
     QDir().mkpath(fx.Folder() + "Sounds/Listening");
     QFile corrupt(Sound("s102a.ogg"));
     ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
     corrupt.write("not a sound at all");
     corrupt.close();
 
-    emit screen->Past(1)->play();  // missing
-    emit screen->Past(2)->play();  // not Ogg Vorbis
+    emit screen->Past(1)->play(); // missing
+    emit screen->Past(2)->play(); // not Ogg Vorbis
     ASSERT_EQ(Messages().size(), 2);
     for (const QString& message : Messages()) {
         EXPECT_TRUE(message.startsWith("The spoken prompt cannot be played.")) << message.toStdString();
@@ -319,7 +319,7 @@ TEST_F(ListeningScreens, WordsOfFourRowsShowTenItemsSixEmptyAndOnlyADashRowHasAS
 
     emit screen->sol(2)->play();
     EXPECT_EQ(played, QStringList{"none"});
-    ListeningScreen::SetSoundHost({});  // the real host stops a running prompt and plays nothing
+    ListeningScreen::SetSoundHost({}); // the real host stops a running prompt and plays nothing
     emit screen->sol(3)->play();
     EXPECT_TRUE(Messages().isEmpty());
 }
@@ -383,7 +383,7 @@ TEST_F(ListeningScreens, AfterAWrongWordTheNextLetterMendsTheBoxTypedLast) {
 }
 
 TEST_F(ListeningScreens, ThePlayButtonOfAnItemWithoutARowDoesNothing) {
-    ListeningScreen::SetSoundHost({});  // the program's own host and player
+    ListeningScreen::SetSoundHost({}); // the program's own host and player
     frmHalfSound* drill = Open<frmHalfSound>("Seven");
     drill->tmrClear_Timer();
     emit drill->Past(8)->play();
@@ -440,14 +440,10 @@ TEST_F(ListeningScreens, ALitPlayButtonRestsWhenThePointerLeavesForTheFrameTheWo
         bool rests;
     };
     const Case cases[] = {
-        {true, TheFrame, QEvent::MouseMove, true},
-        {true, TheWorkArea, QEvent::MouseMove, true},
-        {true, TheScreen, QEvent::MouseButtonPress, true},
-        {true, TheScreen, QEvent::MouseMove, false},
-        {false, TheFrame, QEvent::MouseMove, true},
-        {false, TheWorkArea, QEvent::MouseMove, true},
-        {false, TheScreen, QEvent::MouseMove, true},
-        {false, TheScreen, QEvent::MouseButtonPress, false},
+        {true, TheFrame, QEvent::MouseMove, true},         {true, TheWorkArea, QEvent::MouseMove, true},
+        {true, TheScreen, QEvent::MouseButtonPress, true}, {true, TheScreen, QEvent::MouseMove, false},
+        {false, TheFrame, QEvent::MouseMove, true},        {false, TheWorkArea, QEvent::MouseMove, true},
+        {false, TheScreen, QEvent::MouseMove, true},       {false, TheScreen, QEvent::MouseButtonPress, false},
     };
     const auto send = [](QWidget* target, QEvent::Type type, QPoint at) {
         const Qt::MouseButton button = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
@@ -455,8 +451,7 @@ TEST_F(ListeningScreens, ALitPlayButtonRestsWhenThePointerLeavesForTheFrameTheWo
         QApplication::sendEvent(target, &event);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.drill ? "drill" : "words") << " over " << c.over << " by "
-                                          << c.type);
+        SCOPED_TRACE(::testing::Message() << (c.drill ? "drill" : "words") << " over " << c.over << " by " << c.type);
         ListeningItemsScreen* screen = c.drill ? static_cast<ListeningItemsScreen*>(Open<frmHalfSound>("Seven"))
                                                : Open<frmSndWordAssociation>("Four words");
         screen->tmrClear_Timer();
@@ -498,4 +493,3 @@ TEST_F(ListeningScreens, ARowWithoutALetterPatternFailsTheLoadingWithAClearReaso
 }
 
 } // namespace
-

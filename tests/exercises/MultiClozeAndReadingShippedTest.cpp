@@ -35,8 +35,8 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
 #include "platform/Fonts.h"
-#include "support/ProgramFixture.h"
 #include "support/FixtureDatabase.h"
+#include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -61,7 +61,7 @@ struct Exercise {
     QString Name;
     QString Layout;
     QString ExamMode;
-    int Paper = 0;  // of an exam part
+    int Paper = 0; // of an exam part
     int Part = 0;
 };
 
@@ -223,7 +223,8 @@ TEST_F(MultiClozeAndReadingShipped, EveryLineOptionAndPromptCanBeReadWhole) {
             for (int i = 0; i < std::min(screen->ItemCount(), 16); ++i) {
                 for (int k = 0; k < 4; ++k) {
                     RadioOption* option = screen->Sol(i)->Option(k);
-                    if (option->Caption().isEmpty()) faults << e.Name + QStringLiteral(": gap %1 lacks an option").arg(i);
+                    if (option->Caption().isEmpty())
+                        faults << e.Name + QStringLiteral(": gap %1 lacks an option").arg(i);
                     if (QFontMetrics(option->font()).horizontalAdvance(option->Caption()) + 20 > option->width()) {
                         faults << e.Name + ": option \"" + option->Caption() + "\" is cut";
                     }

@@ -36,11 +36,11 @@ TEST(MultiClozeGaps, ThePassageMovesThreeLinesAClickAndTheDownArrowWaitsForTheLa
         PassageScroll::View after;
     } cases[] = {
         {1, false, 14, 20, {4, true, true}},
-        {4, false, 14, 20, {7, true, false}},   // lines 7 to 20: the last line shows
+        {4, false, 14, 20, {7, true, false}}, // lines 7 to 20: the last line shows
         {7, true, 14, 20, {4, true, true}},
         {4, true, 14, 20, {1, false, true}},
-        {2, true, 14, 20, {1, false, true}},    // never above the first line
-        {4, false, 14, 21, {7, true, true}},    // line 21 still below
+        {2, true, 14, 20, {1, false, true}}, // never above the first line
+        {4, false, 14, 21, {7, true, true}}, // line 21 still below
         {7, false, 14, 21, {10, true, false}},
         {1, false, 14, 15, {4, true, false}},
     };

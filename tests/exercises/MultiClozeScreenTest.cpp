@@ -97,7 +97,7 @@ TEST_F(MultiClozeScreenTest, ThePassageTheRuleThePagesAndTheGapsStandWhereTheScr
     const QPoint area = screen->DesignAreaRect().topLeft();
     const struct {
         QWidget* widget;
-        QRect rect;  // in the design area
+        QRect rect; // in the design area
     } places[] = {
         {screen->UcText(), {117, 126, 575, 14 * 22 + 8}},
         {screen->pctLine(), {1, 126 + 316 + 5, 798, 1}},
@@ -166,11 +166,11 @@ TEST_F(MultiClozeScreenTest, TheExampleShowsItsAnswerAndEachOtherGapCountsItsFir
         int ok;
         int mistakes;
     } steps[] = {
-        {1, {1}, 1, 0},      // right at once
-        {1, {3}, 1, 0},      // a later pick changes nothing
-        {2, {0}, 1, 1},      // wrong first
-        {2, {2}, 1, 1},      // and right afterwards: still one mistake
-        {3, {0, 3}, 1, 2},   // wrong, then right
+        {1, {1}, 1, 0},    // right at once
+        {1, {3}, 1, 0},    // a later pick changes nothing
+        {2, {0}, 1, 1},    // wrong first
+        {2, {2}, 1, 1},    // and right afterwards: still one mistake
+        {3, {0, 3}, 1, 2}, // wrong, then right
     };
     for (const auto& step : steps) {
         for (int option : step.picks) Pick(screen->Sol(step.gap), option);
@@ -188,7 +188,7 @@ TEST_F(MultiClozeScreenTest, TwentyLinesScrollThreeAtATimeUntilTheLastLineShows)
         bool up;
         bool down;
     } steps[] = {
-        {"", 1, false, true}, {"down", 4, true, true}, {"down", 7, true, false},
+        {"", 1, false, true},  {"down", 4, true, true}, {"down", 7, true, false},
         {"up", 4, true, true}, {"up", 1, false, true},
     };
     for (const auto& step : steps) {
@@ -266,12 +266,12 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
     mdlExams::gExamState.IsActive = true;
     MultiClozeScreenExamCloze* first = Show<MultiClozeScreenExamCloze>("Gaps on the Coast");
     EXPECT_EQ(first->Menu()->Locked(), 3);
-    Pick(first->Sol(1), 1);  // right
+    Pick(first->Sol(1), 1); // right
     Pick(first->Sol(3), 2);
-    Pick(first->Sol(3), 0);  // changed to a wrong one: the options stay selectable
+    Pick(first->Sol(3), 0); // changed to a wrong one: the options stay selectable
     EXPECT_TRUE(seams.ErrorReports().empty()) << "the focus meant for gap 4 on the hidden page stays where it is";
     emit first->Page()->Click(2);
-    Pick(first->Sol(5), 1);  // right
+    Pick(first->Sol(5), 1); // right
 
     std::vector<clsQuestion> questions(16);
     const QList<MultiClozeScreenExamCloze::ExamSlot> examSlots = first->ExamSlots();

@@ -1,6 +1,5 @@
 #include "exercises/MultipleChoiceQuestions.h"
 
-
 #include <gtest/gtest.h>
 
 #include "exercises/ExerciseCatalogue.h"
@@ -107,8 +106,8 @@ protected:
 
 TEST(MultipleChoiceLayout, GrammarAndWritingHaveOneRowAQuestionEveryOtherThemeFour) {
     const std::pair<const char*, RowLayout> cases[] = {
-        {"Grammar", RowLayout::Grammar},          {"GRAMMAR", RowLayout::Grammar},
-        {"writing", RowLayout::Writing},          {"Writing", RowLayout::Writing},
+        {"Grammar", RowLayout::Grammar},         {"GRAMMAR", RowLayout::Grammar},
+        {"writing", RowLayout::Writing},         {"Writing", RowLayout::Writing},
         {"Use of English", RowLayout::FourRows}, {"Vocabulary", RowLayout::FourRows},
         {"Composition", RowLayout::FourRows},    {"Speaking", RowLayout::FourRows},
         {"grammar ", RowLayout::FourRows},       {"", RowLayout::FourRows},
@@ -117,7 +116,8 @@ TEST(MultipleChoiceLayout, GrammarAndWritingHaveOneRowAQuestionEveryOtherThemeFo
 }
 
 TEST(MultipleChoicePages, FiveQuestionsToAPage) {
-    const std::pair<int, short> counts[] = {{0, 1}, {1, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {15, 3}, {16, 4}, {20, 4}};
+    const std::pair<int, short> counts[] = {{0, 1},  {1, 1},  {5, 1},  {6, 2}, {10, 2},
+                                            {11, 3}, {15, 3}, {16, 4}, {20, 4}};
     for (const auto& [count, pages] : counts) EXPECT_EQ(mcq::PageCount(count), pages) << count << " questions";
 
     const struct {
@@ -163,8 +163,8 @@ TEST_F(MultipleChoiceQuestionsTest, ARowIsRightWhenItsOkIsOneOrMinusOneAndTheLat
         const char* reference;
     } expected[] = {
         {"minus one", "1", "42"},
-        {"as text", "2", "47"},  // '1' as text is right too, and so is ' -1 '
-        {"none", "", ""},        // 0, 3 and Null mark nothing
+        {"as text", "2", "47"}, // '1' as text is right too, and so is ' -1 '
+        {"none", "", ""},       // 0, 3 and Null mark nothing
         {"two", "2", "55"},
     };
     for (std::size_t i = 0; i < questions.size(); ++i) {

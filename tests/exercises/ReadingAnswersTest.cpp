@@ -1,5 +1,5 @@
-#include "exercises/PassageScroll.h"
 #include "exercises/ReadingAnswers.h"
+#include "exercises/PassageScroll.h"
 
 #include <gtest/gtest.h>
 
@@ -77,10 +77,9 @@ TEST(ReadingAnswers, TheTextMovesThreeLinesAClickAndStopsWithItsLastLineAtTheBot
         short total;
         PassageScroll::View after;
     } cases[] = {
-        {17, false, 30, {19, true, false}},  // never past the last full view
-        {19, true, 30, {16, true, true}},
-        {2, true, 30, {1, false, true}},
-        {1, false, 12, {1, false, false}},   // a text that fits stays put
+        {17, false, 30, {19, true, false}}, // never past the last full view
+        {19, true, 30, {16, true, true}},   {2, true, 30, {1, false, true}},
+        {1, false, 12, {1, false, false}}, // a text that fits stays put
         {1, false, 14, {3, true, false}},
     };
     for (const auto& c : cases) {

@@ -94,7 +94,7 @@ TEST_F(ReadingScreenTest, TheTextTheHeaderLineAndTheAnswerPagesStandWhereTheScre
     const int line = screen->sol(0)->width();
     const struct {
         QWidget* widget;
-        QRect rect;  // in the design area
+        QRect rect; // in the design area
     } places[] = {
         {screen->UcText(), {117, 126, 575, 12 * 22 + 8}},
         {screen->pctLine(), {1, 126 + 272 + 2, 798, 1}},
@@ -173,15 +173,16 @@ TEST_F(ReadingScreenTest, TheExampleShowsItsSolutionLineOneTakesTheFocusAndEachL
     frmReadingMulti2* screen = Show("Five answers");
     EXPECT_EQ(screen->sol(0)->Question(), "Prompt 2");
     EXPECT_EQ(screen->sol(0)->Answer(), "C") << "row 2's letter";
-    EXPECT_EQ(screen->sol(0)->findChild<ItemStatusCell*>()->Picture(), ItemState::Right) << "the example shows itself answered";
+    EXPECT_EQ(screen->sol(0)->findChild<ItemStatusCell*>()->Picture(), ItemState::Right)
+        << "the example shows itself answered";
     EXPECT_TRUE(screen->sol(0)->findChild<ItemStatusCell*>()->WhiteBack());
     EXPECT_TRUE(screen->sol(1)->TextBox()->hasFocus());
     EXPECT_EQ(screen->Menu()->Ok(), 0);
     EXPECT_EQ(screen->Menu()->Mistakes(), 0);
 
-    Type(screen->sol(1), Qt::Key_D);  // row 3: D
+    Type(screen->sol(1), Qt::Key_D); // row 3: D
     Type(screen->sol(1), Qt::Key_A);
-    Type(screen->sol(2), Qt::Key_B);  // row 4 wants A
+    Type(screen->sol(2), Qt::Key_B); // row 4 wants A
     Type(screen->sol(2), Qt::Key_A);
     EXPECT_EQ(screen->Menu()->Ok(), 1);
     EXPECT_EQ(screen->Menu()->Mistakes(), 1);
@@ -246,8 +247,8 @@ TEST_F(ReadingScreenTest, InAnExamTheTypedLettersAreScoredAndComeBackOnReturning
     mdlExams::gExamState.IsActive = true;
     ReadingScreenExamReading* first = Show<ReadingScreenExamReading>("Six answers");
     EXPECT_EQ(first->Menu()->Locked(), 3);
-    Type(first->sol(1), Qt::Key_C);  // row 2: C, right
-    Type(first->sol(2), Qt::Key_A);  // row 3: D, wrong
+    Type(first->sol(1), Qt::Key_C); // row 2: C, right
+    Type(first->sol(2), Qt::Key_A); // row 3: D, wrong
 
     const QList<ReadingScreenExamReading::ExamSlot> examSlots = first->ExamSlots();
     ASSERT_EQ(examSlots.size(), 6);

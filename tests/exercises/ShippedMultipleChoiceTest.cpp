@@ -64,17 +64,19 @@ TEST(ShippedMultipleChoice, EveryExerciseShowsAllItsQuestionsReadably) {
         if (seams.ErrorReports().size() != reportsBefore || seams.MessageBoxes().size() != messagesBefore) {
             faults << name + ": a message or an error report";
         }
-        const long rows = fx.Db()
-                              .OpenRecordset("SELECT * FROM [" + theme + "] WHERE UnitID = ? AND ExerciseID = ?",
-                                             {exercises.Fields("UnitID").ToInt(), exercises.Fields("ExerciseID").ToInt()})
-                              .RecordCount();
+        const long rows =
+            fx.Db()
+                .OpenRecordset("SELECT * FROM [" + theme + "] WHERE UnitID = ? AND ExerciseID = ?",
+                               {exercises.Fields("UnitID").ToInt(), exercises.Fields("ExerciseID").ToInt()})
+                .RecordCount();
         const bool oneRow = MultipleChoiceQuestions::LayoutOf(theme) != MultipleChoiceQuestions::RowLayout::FourRows;
         if (screen->QuestionCount() != (oneRow ? rows : rows / 4)) faults << name + ": not every question shows";
 
         for (int n = 1; n <= screen->QuestionCount(); ++n) {
             Uc4Choice* item = screen->mc(n);
             const QString where = name + " question " + QString::number(n);
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, kQuestionWidth, 1000), Qt::TextWordWrap, item->Question());
+            const QRect wrapped =
+                metrics.boundingRect(QRect(0, 0, kQuestionWidth, 1000), Qt::TextWordWrap, item->Question());
             if (wrapped.height() > kQuestionLines * metrics.lineSpacing()) faults << where + " is too long";
             for (const QString& option : {item->Solution0(), item->Solution1(), item->Solution2(), item->Solution3()}) {
                 probe.setCaption(option);

@@ -88,15 +88,15 @@ TEST_F(TransformationExam, ALearnerAnswersPartThreeOfExamOneAndIsScoredTwoPoints
     // Answers written from the questions: eight right (some contracted or in another right form), one
     // wrong, one left empty.
     const QStringList typed = {
-        "not short enough",            // The film was too long. ENOUGH
-        "wish I was able to",          // It is a pity I cannot drive. WISH
-        "was stolen",                  // Somebody stole my bike. WAS
-        "must've forgotten",           // I am sure she forgot. MUST
-        "had better not eat",          // You should not eat so much sugar. BETTER
-        "as quickly as",               // Tom runs faster than Jack. AS
-        "would help",                  // "I will help you," said Anna. WOULD
-        "have been working here for",  // They started working here ten years ago. FOR
-        "need not bring",              // It was not necessary to bring food. NEED (wrong)
+        "not short enough",           // The film was too long. ENOUGH
+        "wish I was able to",         // It is a pity I cannot drive. WISH
+        "was stolen",                 // Somebody stole my bike. WAS
+        "must've forgotten",          // I am sure she forgot. MUST
+        "had better not eat",         // You should not eat so much sugar. BETTER
+        "as quickly as",              // Tom runs faster than Jack. AS
+        "would help",                 // "I will help you," said Anna. WOULD
+        "have been working here for", // They started working here ten years ago. FOR
+        "need not bring",             // It was not necessary to bring food. NEED (wrong)
     };
     for (int i = 0; i < typed.size(); ++i) Type(screen->PastLong(i + 2), typed[i]);
     EXPECT_EQ(screen->Page()->CurrentPage(), 2) << "moving on turned the page";

@@ -79,14 +79,16 @@ TEST_F(TranslationQueryTest, TheSixChoicesFindTheirWordsInHeadwordOrderWithEvery
         Choice choice;
         QStringList words;
     } cases[] = {
-        {"all words, select all", Choice{},
+        {"all words, select all",
+         Choice{},
          {"", "able", "abroad", "apple", "ask", "e.g.", "give up", "m's", "make", "mate", "Mild", "mine", "mouse",
           "quiet", "under"}},
         {"all words, nouns and verbs", Types({Nouns, Verbs}), {"", "apple", "ask", "m's", "make", "mouse"}},
         {"all words, adjectives only", Types({Adjectives}), {"able", "Mild", "quiet"}},
         {"letter m, select all", letterM, {"m's", "make", "mate", "Mild", "mine", "mouse"}},
         {"letter m, adjectives only", Types({Adjectives}, true, u'm'), {"Mild"}},
-        {"letter a, adjectives, adverbs and verbs", Types({Adjectives, Adverbs, Verbs}, true, u'a'),
+        {"letter a, adjectives, adverbs and verbs",
+         Types({Adjectives, Adverbs, Verbs}, true, u'a'),
          {"able", "abroad", "ask"}},
     };
     for (const auto& c : cases) {
@@ -117,7 +119,7 @@ TEST(TranslationPages, TenWordsToAPageAtMostNinePages) {
         int pages;
         bool pager;
     } cases[] = {{0, 0, false}, {1, 1, false}, {7, 1, false}, {10, 1, false}, {11, 2, true},
-                 {25, 3, true}, {30, 3, true}, {90, 9, true}, {91, 9, true}, {150, 9, true}};
+                 {25, 3, true}, {30, 3, true}, {90, 9, true}, {91, 9, true},  {150, 9, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(PageCount(c.rows), c.pages) << c.rows;
         EXPECT_EQ(ShowsPager(c.rows), c.pager) << c.rows;
@@ -130,10 +132,17 @@ TEST(TranslationColumns, TheLanguageCodeNamesTheColumnAsked) {
     const struct {
         const char* code;
         std::optional<QString> column;
-    } cases[] = {{"GERMAN (HUMAN)", "GERMAN"}, {"GERMAN", "GERMAN"},   {"FRENCH", "FRENCH"},
-                 {"PORTUGUES", "PORTUGUES"},   {"ITALIAN", "ITALIAN"}, {"GREEK", "GREEK"},
-                 {"SPANISH", "SPANISH"},       {"INTVER", std::nullopt}, {"", std::nullopt},
-                 {"ENGLISH", std::nullopt},    {"ID; DROP TABLE Dictionary", std::nullopt}};
+    } cases[] = {{"GERMAN (HUMAN)", "GERMAN"},
+                 {"GERMAN", "GERMAN"},
+                 {"FRENCH", "FRENCH"},
+                 {"PORTUGUES", "PORTUGUES"},
+                 {"ITALIAN", "ITALIAN"},
+                 {"GREEK", "GREEK"},
+                 {"SPANISH", "SPANISH"},
+                 {"INTVER", std::nullopt},
+                 {"", std::nullopt},
+                 {"ENGLISH", std::nullopt},
+                 {"ID; DROP TABLE Dictionary", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(TranslationColumn(c.code), c.column) << c.code;
 }
 
@@ -187,12 +196,12 @@ bool ItemAccepts(const Word& word, const QString& answer) {
 
 TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslation) {
     const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
-    const QStringList german{"flat; apartment", "apartment; flat", "flat; level", "level; flat", "almost",
-                             "nearly", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
-                             "sharp; o'clock"};
-    const QStringList spanish{"flat; apartment", "apartment; flat", "flat", "level", "almost; nearly",
-                              "nearly; almost", "home", "house", "Error TransEx 9", "lodging", "o'clock; sharp",
-                              "sharp; o'clock"};
+    const QStringList german{"flat; apartment", "apartment; flat", "flat; level",    "level; flat",
+                             "almost",          "nearly",          "home",           "house",
+                             "Error TransEx 9", "lodging",         "o'clock; sharp", "sharp; o'clock"};
+    const QStringList spanish{"flat; apartment", "apartment; flat", "flat",           "level",
+                              "almost; nearly",  "nearly; almost",  "home",           "house",
+                              "Error TransEx 9", "lodging",         "o'clock; sharp", "sharp; o'clock"};
     for (const auto& [column, solutions] : {std::pair{"GERMAN", german}, std::pair{"SPANISH", spanish}}) {
         QList<Word> words = DictionaryWordsOf(*db, column);
         AcceptSharedTranslations(*db, column, words);
@@ -213,7 +222,8 @@ TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslatio
 // One alternative of a word begins another ("die Uhr", "die Uhrzeit"): a headword that both lead to is
 // accepted once.
 TEST(SharedTranslations, AHeadwordIsAcceptedOnceHoweverManyOfTheAlternativesLeadToIt) {
-    const std::unique_ptr<platform::Database> db = OpenDictionary(QStringLiteral("GERMAN, SPANISH"), QStringLiteral(R"sql(
+    const std::unique_ptr<platform::Database> db =
+        OpenDictionary(QStringLiteral("GERMAN, SPANISH"), QStringLiteral(R"sql(
   (1, 'clock', 'noun', 'die Uhr; die Uhrzeit', 'el reloj'),
   (2, 'timepiece', 'noun', 'die Uhrzeit; die Uhr', 'el reloj'),
   (3, 'watch', 'noun', 'die Uhr', 'el reloj de pulsera');
@@ -246,11 +256,15 @@ TEST(SharedTranslations, TranslationsAreTheSameWhenTheirAlternativesAre) {
         const char *a, *b;
         bool same;
     } cases[] = {
-        {"die Wohnung", "die Wohnung", true},       {"el piso; el apartamento", "el apartamento; el piso", true},
+        {"die Wohnung", "die Wohnung", true},
+        {"el piso; el apartamento", "el apartamento; el piso", true},
         {"el piso;el apartamento", "el apartamento; el piso", true},
-        {"fast", "fast; beinahe", false},           {"die Wohnung", "Die Wohnung", false},
-        {"die Wohnung", "die  Wohnung", false},     {"a; a", "a", true},
-        {"", "", true},                             {"", "a", false},
+        {"fast", "fast; beinahe", false},
+        {"die Wohnung", "Die Wohnung", false},
+        {"die Wohnung", "die  Wohnung", false},
+        {"a; a", "a", true},
+        {"", "", true},
+        {"", "a", false},
     };
     for (const auto& c : cases) EXPECT_EQ(SameTranslation(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
@@ -305,17 +319,21 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
             const QStringList solutions = mdlCommonObjects::SplitList(word.Solution, ";");
             EXPECT_EQ(QSet<QString>(solutions.cbegin(), solutions.cend()), group) << word.Present.toStdString();
             for (const QString& headword : group) {
-                EXPECT_TRUE(ItemAccepts(word, headword)) << word.Present.toStdString() << ": " << headword.toStdString();
+                EXPECT_TRUE(ItemAccepts(word, headword))
+                    << word.Present.toStdString() << ": " << headword.toStdString();
             }
             if (group.size() > 1) ++shared;
         }
         EXPECT_GT(shared, 0);
         for (const auto& n : named) {
             if (*TranslationColumn(n.language) != column) continue;
-            const auto found = std::find_if(asked.cbegin(), asked.cend(), [&](const Word& w) { return w.Present == n.shown; });
+            const auto found =
+                std::find_if(asked.cbegin(), asked.cend(), [&](const Word& w) { return w.Present == n.shown; });
             ASSERT_NE(found, asked.cend()) << n.shown;
-            for (const QString& answer : n.accepted) EXPECT_TRUE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
-            for (const QString& answer : n.refused) EXPECT_FALSE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+            for (const QString& answer : n.accepted)
+                EXPECT_TRUE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+            for (const QString& answer : n.refused)
+                EXPECT_FALSE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
         }
     }
 }

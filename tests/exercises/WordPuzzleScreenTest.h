@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QDropEvent>
 #include <QList>
 #include <QStringList>
 #include <QTest>
@@ -14,8 +14,8 @@
 #include "controls/ControlDrag.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/MenuPanelModel.h"
-#include "controls/UcPageControl.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/UcPageControl.h"
 #include "controls/WordPuzzleRow.h"
 #include "controls/WordPuzzleSolution.h"
 #include "exercises/ScreenTest.h"

@@ -62,7 +62,8 @@ using puzzletest::DropTile;
 
 class frmWordPuzzleLargeTest : public puzzletest::WordPuzzleScreenTest<frmWordPuzzleLarge> {
 protected:
-    explicit frmWordPuzzleLargeTest(const QString& content = WordPuzzleLargeContentSql()) : WordPuzzleScreenTest(content) {}
+    explicit frmWordPuzzleLargeTest(const QString& content = WordPuzzleLargeContentSql())
+        : WordPuzzleScreenTest(content) {}
 };
 
 TEST_F(frmWordPuzzleLargeTest, ControlsKeepTheirSizesAndNewTilesAreFree) {
@@ -91,8 +92,8 @@ TEST_F(frmWordPuzzleLargeTest, EachPageShowsItsRowsWithTheirAnswersOnItsTiles) {
         int Rows;
         bool Pager;
     };
-    for (const Case& c : {Case{"Five", 5, false}, Case{"Eight", 8, false}, Case{"Nine", 9, true},
-                          Case{"Twenty", 16, true}}) {
+    for (const Case& c :
+         {Case{"Five", 5, false}, Case{"Eight", 8, false}, Case{"Nine", 9, true}, Case{"Twenty", 16, true}}) {
         SCOPED_TRACE(c.Name);
         frmWordPuzzleLarge* screen = Show(c.Name);
         ExpectRowsOnTheirPages(screen, c.Rows, c.Pager);
@@ -189,11 +190,11 @@ TEST_F(frmWordPuzzleLargeTest, TheSpecialStringChoosesClueAndAnswerAndNullColumn
         QString Clue;
         QString Answer;
     };
-    for (const Case& c : {Case{"Five", "", 1, "clue 1", "w1"}, Case{"Five", "other", 1, "clue 1", "w1"},
-                          Case{"Five", "wp", 1, "clue 1", "h1"}, Case{"Five", "owtm", 4, "clue 4 / h4", "w4"},
-                          Case{"Nulls", "", 1, "ErrorID: vg.601", "Error ID: 601"},
-                          Case{"Nulls", "wp", 2, "plain", "Error ID: 602"},
-                          Case{"Nulls", "owtm", 2, "plain / Error ID: 602", "a"}}) {
+    for (const Case& c :
+         {Case{"Five", "", 1, "clue 1", "w1"}, Case{"Five", "other", 1, "clue 1", "w1"},
+          Case{"Five", "wp", 1, "clue 1", "h1"}, Case{"Five", "owtm", 4, "clue 4 / h4", "w4"},
+          Case{"Nulls", "", 1, "ErrorID: vg.601", "Error ID: 601"}, Case{"Nulls", "wp", 2, "plain", "Error ID: 602"},
+          Case{"Nulls", "owtm", 2, "plain / Error ID: 602", "a"}}) {
         SCOPED_TRACE(std::string(c.Name) + " " + c.Special);
         frmWordPuzzleLarge* screen = Show(c.Name, "Vocgames", c.Special);
         EXPECT_EQ(screen->wp(c.Row)->Question(), c.Clue);
@@ -211,8 +212,9 @@ TEST_F(frmWordPuzzleLargeTest, TheThemeChoosesTheTopButtonAndTheIdentifier) {
         short Locked;
         const char* Identifier;
     };
-    for (const Case& c : {Case{"Vocabulary", "Vocabulary puzzle", 1, "ID:voc.8.1"},
-                          Case{"Vocgames", "Five", 5, "ID: vg.8.1"}, Case{"Grammar", "Grammar puzzle", 2, "ID: ukn.8.1"}}) {
+    for (const Case& c :
+         {Case{"Vocabulary", "Vocabulary puzzle", 1, "ID:voc.8.1"}, Case{"Vocgames", "Five", 5, "ID: vg.8.1"},
+          Case{"Grammar", "Grammar puzzle", 2, "ID: ukn.8.1"}}) {
         SCOPED_TRACE(c.Theme);
         frmWordPuzzleLarge* screen = Show(c.Name, c.Theme);
         EXPECT_EQ(screen->Menu()->Locked(), c.Locked);
@@ -224,8 +226,8 @@ TEST_F(frmWordPuzzleLargeTest, TheThemeChoosesTheTopButtonAndTheIdentifier) {
 TEST_F(frmWordPuzzleLargeTest, TheHelpListNamesOnlyTheRowsOfThePageInView) {
     frmWordPuzzleLarge* screen = Show("Nine");
     emit screen->header2()->Click(0);
-    EXPECT_EQ(HelpCaptions(screen), (QStringList{"Question 1", "Question 2", "Question 3", "Question 4",
-                                                 "Question 5", "Question 6", "Question 7", "Question 8"}));
+    EXPECT_EQ(HelpCaptions(screen), (QStringList{"Question 1", "Question 2", "Question 3", "Question 4", "Question 5",
+                                                 "Question 6", "Question 7", "Question 8"}));
     emit screen->header2()->Click(0);
     EXPECT_TRUE(screen->mnHelp()->isHidden());
     emit screen->Page()->Click(2);

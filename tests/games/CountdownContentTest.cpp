@@ -23,9 +23,9 @@ TEST(CountdownContent, EveryGameHoldsAPlayableWordUnderEachKeyItDrawsAndEachWord
         const QString name = games.Fields("Description_1").ToString();
         names << name;
         EXPECT_FALSE(games.Fields("Unit").IsNull()) << name.toStdString() << ": its unit lists it in the menus";
-        platform::Recordset rows = fx.Db().OpenRecordset(
-            "SELECT Key, Quest FROM Vocgames WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key",
-            {games.Fields("UnitID").Value(), games.Fields("ExerciseID").Value()});
+        platform::Recordset rows =
+            fx.Db().OpenRecordset("SELECT Key, Quest FROM Vocgames WHERE UnitID = ? AND ExerciseID = ? ORDER BY Key",
+                                  {games.Fields("UnitID").Value(), games.Fields("ExerciseID").Value()});
         QList<int> keys;
         QSet<QString> words;
         for (; !rows.IsEOF(); rows.MoveNext()) {

@@ -39,9 +39,9 @@ TEST(CountdownRound, OnlyWordsOfTheLettersAToZAreDrawn) {
         const char* Word;
         bool Playable;
     } cases[] = {
-        {"LETTER", true},     {"letter", true},      {"Rhythm", true},     {"", false},
-        {"don't", false},     {"well-known", false}, {"ice cream", false}, {" LETTER", false},
-        {"A1", false},        {"café", false},       {"Straße", false},    {"ПРИВЕТ", false},
+        {"LETTER", true}, {"letter", true},      {"Rhythm", true},     {"", false},
+        {"don't", false}, {"well-known", false}, {"ice cream", false}, {" LETTER", false},
+        {"A1", false},    {"café", false},       {"Straße", false},    {"ПРИВЕТ", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CountdownRound::IsPlayable(QString::fromUtf8(c.Word)), c.Playable) << c.Word;
@@ -57,9 +57,13 @@ TEST(CountdownRound, TheDrawnKeyIsTheNumberScaledToTwentyAndAMissingOneIsDrawnAg
         int Key;
         int Taken;
     } cases[] = {
-        {all, {0.0}, 1, 1},          {all, {0.97}, 20, 1},        {all, {0.9999}, 20, 1},
-        {all, {0.5}, 11, 1},         {all, {0.049}, 1, 1},        {all, {0.05}, 2, 1},
-        {{3, 7, 12}, {0.1}, 3, 1},   // key 3 drawn and there
+        {all, {0.0}, 1, 1},
+        {all, {0.97}, 20, 1},
+        {all, {0.9999}, 20, 1},
+        {all, {0.5}, 11, 1},
+        {all, {0.049}, 1, 1},
+        {all, {0.05}, 2, 1},
+        {{3, 7, 12}, {0.1}, 3, 1}, // key 3 drawn and there
         {{3, 7, 12}, {0.0, 0.5}, 7, 2},
         {{3, 7, 12}, {0.97, 0.99}, 12, 2},
         {{5}, {0.0, 0.0}, 5, 2},
@@ -79,12 +83,10 @@ TEST(CountdownRound, AKeyFillsEveryCellOfItsLetterInCapitalsAndOnlyAMissCostsATr
         QStringList Cells;
         int TriesLeft;
     } cases[] = {
-        {"LETTER", "T", {"", "", "T", "T", "", ""}, 10},
-        {"LETTER", "t", {"", "", "T", "T", "", ""}, 10},
-        {"letter", "E", {"", "E", "", "", "E", ""}, 10},
-        {"LETTER", "TZ", {"", "", "T", "T", "", ""}, 9},
-        {"LETTER", "ZZzz", {"", "", "", "", "", ""}, 9},  // a key plays once a round
-        {"LETTER", "TT1 -", {"", "", "T", "T", "", ""}, 10},  // no key for what is not a letter
+        {"LETTER", "T", {"", "", "T", "T", "", ""}, 10},     {"LETTER", "t", {"", "", "T", "T", "", ""}, 10},
+        {"letter", "E", {"", "E", "", "", "E", ""}, 10},     {"LETTER", "TZ", {"", "", "T", "T", "", ""}, 9},
+        {"LETTER", "ZZzz", {"", "", "", "", "", ""}, 9},     // a key plays once a round
+        {"LETTER", "TT1 -", {"", "", "T", "T", "", ""}, 10}, // no key for what is not a letter
         {"Rhythm", "HY", {"", "H", "Y", "", "H", ""}, 10},
     };
     for (const auto& c : cases) {
@@ -107,10 +109,8 @@ TEST(CountdownRound, EveryCellFilledWinsAndTheTenthMissLosesWhateverWasFound) {
         {"LETTER", "LETR", State::Won, 10, "You've done it." + kAnother},
         {"letter", "rtel", State::Won, 10, "You've done it." + kAnother},
         {"LETTER", "ABCDFGHIJLETR", State::Won, 1, "You've done it." + kAnother},
-        {"LETTER", "ABCDFGHIJK", State::Lost, 0,
-         "You've run out of tries... The word was: LETTER." + kAnother},
-        {"letter", "LETABCDFGHIJK", State::Lost, 0,
-         "You've run out of tries... The word was: letter." + kAnother},
+        {"LETTER", "ABCDFGHIJK", State::Lost, 0, "You've run out of tries... The word was: LETTER." + kAnother},
+        {"letter", "LETABCDFGHIJK", State::Lost, 0, "You've run out of tries... The word was: letter." + kAnother},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Word);

@@ -30,7 +30,9 @@ namespace {
 
 const QString kCountdownScreenAnother = QStringLiteral(" Would you like to do another exercise from this category?");
 const QString kWon = "You've done it." + kCountdownScreenAnother;
-QString Lost(const QString& word) { return "You've run out of tries... The word was: " + word + "." + kCountdownScreenAnother; }
+QString Lost(const QString& word) {
+    return "You've run out of tries... The word was: " + word + "." + kCountdownScreenAnother;
+}
 
 // Word games unit 8: "Twenty" holds LETTER under key 1, Rhythm under key 20 and words of 2 to 19 letters
 // between; "Gappy" holds one playable word (key 5) among words no key can fill, a Null and a key above 20;

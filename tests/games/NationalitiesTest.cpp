@@ -10,8 +10,8 @@
 #include "TableAndPuzzleSupport.h"
 #include "app/Forms.h"
 #include "common/CheckAnswer.h"
-#include "controls/TolvaneMenu.h"
 #include "controls/ItemState.h"
+#include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcNationalities.h"
 #include "exercises/ScreenTest.h"
@@ -43,8 +43,9 @@ INSERT INTO Vocgames (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint) VALUES
         int Exercise;
         int Rows;
     };
-    const Table tables[] = {{"Vocgames", "vg", 1, 10},      {"Listening", "li", 1, 10}, {"Grammar", "gr", 1, 10},
-                            {"\"Use of English\"", "ue", 1, 10}, {"Vocabulary", "vo", 1, 10}, {"Vocgames", "vg", 2, 3},
+    const Table tables[] = {{"Vocgames", "vg", 1, 10},   {"Listening", "li", 1, 10},
+                            {"Grammar", "gr", 1, 10},    {"\"Use of English\"", "ue", 1, 10},
+                            {"Vocabulary", "vo", 1, 10}, {"Vocgames", "vg", 2, 3},
                             {"Vocgames", "vg", 3, 12}};
     for (const Table& t : tables) {
         for (int k = 1; k <= t.Rows; ++k) {
@@ -97,23 +98,53 @@ TEST_F(NationalitiesTest, TheThemeTitlesTheColumnsAndChoosesWhereTheRowsComeFrom
         const char* Theme;
         const char* Name;
         QStringList Titles;
-        QStringList FirstRow;  // given word, column 2's solution, column 3's solution
+        QStringList FirstRow; // given word, column 2's solution, column 3's solution
         const char* Identifier;
         const char* Title;
         short TopButton;
         bool Help;
     };
     const Case cases[] = {
-        {"Vocgames", "City table", {"City", "Country", "Nationality"}, {"vgq1", "vgs1", "vgh1"}, "ID: vg.9.1",
-         "Places : City table", 5, false},
-        {"Listening", "Verb table", {"Infinitive", "Past Simple", "Past Participle"}, {"liv1", "lis1", "lit1"},
-         "ID: list.9.1", "Verbs : Verb table", 1, true},
-        {"Grammar", "Grammar table", {"Base Form", "Comparative", "Superlative"}, {"grq1", "grs1", "grt1"},
-         "ID: list.9.1", "Adjectives : Grammar table", 1, true},
-        {"Use of English", "English table", {"Base Form", "Comparative", "Superlative"}, {"ueq1", "ues1", "uet1"},
-         "ID: list.9.1", "Forms : English table", 5, false},
-        {"Vocabulary", "Vocabulary table", {"Base Form", "Comparative", "Superlative"}, {"voq1", "vos1", "vot1"},
-         "ID: list.9.1", "Words : Vocabulary table", 5, false},
+        {"Vocgames",
+         "City table",
+         {"City", "Country", "Nationality"},
+         {"vgq1", "vgs1", "vgh1"},
+         "ID: vg.9.1",
+         "Places : City table",
+         5,
+         false},
+        {"Listening",
+         "Verb table",
+         {"Infinitive", "Past Simple", "Past Participle"},
+         {"liv1", "lis1", "lit1"},
+         "ID: list.9.1",
+         "Verbs : Verb table",
+         1,
+         true},
+        {"Grammar",
+         "Grammar table",
+         {"Base Form", "Comparative", "Superlative"},
+         {"grq1", "grs1", "grt1"},
+         "ID: list.9.1",
+         "Adjectives : Grammar table",
+         1,
+         true},
+        {"Use of English",
+         "English table",
+         {"Base Form", "Comparative", "Superlative"},
+         {"ueq1", "ues1", "uet1"},
+         "ID: list.9.1",
+         "Forms : English table",
+         5,
+         false},
+        {"Vocabulary",
+         "Vocabulary table",
+         {"Base Form", "Comparative", "Superlative"},
+         {"voq1", "vos1", "vot1"},
+         "ID: list.9.1",
+         "Words : Vocabulary table",
+         5,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Theme);

@@ -158,8 +158,8 @@ TEST_F(ShippedGames, EachDrillOpensFromItsMenuAndPlaysToTheEnd) {
 TEST_F(ShippedGames, EachLetterGameOpensFromTheGamesMenuAndPlaysToTheEnd) {
     for (const QString exercise : {"Missing Letters", "Missing Letters - Around the House"}) {
         const std::string where = exercise.toStdString();
-        auto* screen = qobject_cast<frmFindLetter*>(
-            OpenFromMenus(5, {"word games", "Letter Games", exercise}, "frmFindLetter"));
+        auto* screen =
+            qobject_cast<frmFindLetter*>(OpenFromMenus(5, {"word games", "Letter Games", exercise}, "frmFindLetter"));
         ASSERT_NE(screen, nullptr) << where;
         screen->tmrClear_Timer();
         EXPECT_EQ(screen->Menu()->Titel(), "Letter Games : " + exercise);

@@ -83,8 +83,8 @@ protected:
 
     // Each alternative of the solution as a learner types it.
     static QStringList Typed(const QString& solution) {
-        const QString separators = solution.contains(kAlternativeSeparator) ? QString(kAlternativeSeparator)
-                                                                            : QString(kCommaSeparator);
+        const QString separators =
+            solution.contains(kAlternativeSeparator) ? QString(kAlternativeSeparator) : QString(kCommaSeparator);
         QStringList typed;
         for (const QString& alternative : SplitList(solution, separators)) {
             typed << (alternative == kNoWordSolution ? QString(kNoWordTyped) : ResolveCapitalTags(alternative));
@@ -151,7 +151,8 @@ protected:
         for (const QPointer<TypedAnswerItem>& item : asked) {
             if (screen.Page()) emit screen.Page()->Click(page);
             if (!item || !item->isVisible()) continue;
-            emit item->findChild<ItemStatusCell*>(QString(), Qt::FindDirectChildrenOnly)->PictureClicked(ItemState::Open);
+            emit item->findChild<ItemStatusCell*>(QString(), Qt::FindDirectChildrenOnly)
+                ->PictureClicked(ItemState::Open);
             if (screen.Page()) emit screen.Page()->Click(page);
             if (!item) continue;
             cut << CutBoxes(*item, QStringLiteral("solution "));
@@ -262,9 +263,9 @@ TEST_F(ShippedTextsFit, EveryTextPromptLineAndAnswerOfEveryExerciseShowsWholeOnI
     windows.Clear();
 
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
-    for (const char* layout : {"sentences", "Multiple Choice", "multiCloze", "readMulti2", "errorCorrection",
-                               "shortDrill", "dNat", "dDrillAA", "wAssoc", "wAssocG", "Nationalities", "puzzle",
-                               "puzzleLarge", "FindLetter", "Countdown"}) {
+    for (const char* layout :
+         {"sentences", "Multiple Choice", "multiCloze", "readMulti2", "errorCorrection", "shortDrill", "dNat",
+          "dDrillAA", "wAssoc", "wAssocG", "Nationalities", "puzzle", "puzzleLarge", "FindLetter", "Countdown"}) {
         EXPECT_TRUE(layouts.contains(layout)) << layout << " is looked at";
     }
     QStringList unreported;

@@ -98,8 +98,8 @@ TEST_F(WordPuzzleTest, EachPageShowsItsRowsWithTheirAnswersOnItsOwnTiles) {
         int Rows;
         bool Pager;
     };
-    for (const Case& c : {Case{"Seven", 7, false}, Case{"Ten", 10, false}, Case{"Fifteen", 15, true},
-                          Case{"Twenty-two", 20, true}}) {
+    for (const Case& c :
+         {Case{"Seven", 7, false}, Case{"Ten", 10, false}, Case{"Fifteen", 15, true}, Case{"Twenty-two", 20, true}}) {
         SCOPED_TRACE(c.Name);
         frmWordPuzzle* screen = Show(c.Name);
         ExpectRowsOnTheirPages(screen, c.Rows, c.Pager);

@@ -81,8 +81,7 @@ TEST_F(frmFindLetterTest, TenWordsStandInOneColumnOfTheHiddenFrame) {
     frmFindLetter* screen = Open();
     const QRect area = screen->DesignAreaRect();
     const QWidget* header = screen->header2();
-    EXPECT_EQ(screen->frmHider()->geometry(),
-              QRect(area.left() + 205, header->y() + header->height() + 40, 409, 348));
+    EXPECT_EQ(screen->frmHider()->geometry(), QRect(area.left() + 205, header->y() + header->height() + 40, 409, 348));
     EXPECT_TRUE(screen->frmHider()->isHidden());
     for (int i = 1; i <= 10; ++i) {
         UcFindLetter* item = screen->Letter(i);
@@ -109,12 +108,8 @@ TEST_F(frmFindLetterTest, TwelveRowsGiveTheFirstTenWordsInKeyOrder) {
         const char* solution;
     };
     const Expected rows[] = {
-        {1, "apple", "p"},
-        {2, "banana", "a"},
-        {3, "ErrorID: vg.2110", "c"},
-        {4, "dates", "Error ID: 2109"},
-        {5, "elder", "e"},
-        {10, "juniper", "j"},
+        {1, "apple", "p"}, {2, "banana", "a"},   {3, "ErrorID: vg.2110", "c"}, {4, "dates", "Error ID: 2109"},
+        {5, "elder", "e"}, {10, "juniper", "j"},
     };
     for (const Expected& row : rows) {
         EXPECT_EQ(screen->Letter(row.item)->Present(), row.word) << "item " << row.item;

@@ -112,17 +112,13 @@ TEST_F(HelpLibrary, AMissingDocumentIsReportedWithItsNameAndLeavesTheFileAlone) 
         const char* type;
         const char* shownName;
     } cases[] = {
-        {library_.hModule(), "999", "HELPFILE", "#999"},
-        {library_.hModule(), "Contents", "HELPFILE", "Contents"},
-        {library_.hModule(), "29", "RCDATA", "#29"},
-        {library_.hModule(), "29", "10", "#29"},
-        {library_.hModule(), "1.5", "HELPFILE", "#1.5"},
-        {nullptr, "161", "HELPFILE", "#161"},
+        {library_.hModule(), "999", "HELPFILE", "#999"}, {library_.hModule(), "Contents", "HELPFILE", "Contents"},
+        {library_.hModule(), "29", "RCDATA", "#29"},     {library_.hModule(), "29", "10", "#29"},
+        {library_.hModule(), "1.5", "HELPFILE", "#1.5"}, {nullptr, "161", "HELPFILE", "#161"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::AppError error =
-            ErrorOf([&] { mResource::ExtractResource(c.module, c.name, c.type, Out()); });
+        const platform::AppError error = ErrorOf([&] { mResource::ExtractResource(c.module, c.name, c.type, Out()); });
         EXPECT_EQ(error.Number(), -2147220453) << c.name;
         EXPECT_EQ(error.Source(), QStringLiteral("test_help.cResource"));
         EXPECT_EQ(error.Description(),
@@ -151,13 +147,12 @@ TEST_F(HelpLibrary, ADocumentReachingPastTheFileCannotBeLoaded) {
 
 TEST_F(HelpLibrary, ADamagedResourceDirectoryIsReportedAsSuch) {
     const platform::PeResources crowded(peimage::CrowdedImage(0xFFFF, 0xFFFF, 0xFFFF));
-    const platform::AppError error =
-        ErrorOf([&] { mResource::ExtractResource(&crowded, "29", "HELPFILE", Out()); });
+    const platform::AppError error = ErrorOf([&] { mResource::ExtractResource(&crowded, "29", "HELPFILE", Out()); });
     EXPECT_EQ(error.Number(), -2147220453);
     EXPECT_EQ(error.Source(), QStringLiteral("test_help.cResource"));
-    EXPECT_EQ(error.Description(), qt_error_string(ENOEXEC) +
-                                       QStringLiteral(" (a resource directory of 131070 entries, more than 16384)"
-                                                      "\r\nHelpFile Nr: #29"));
+    EXPECT_EQ(error.Description(),
+              qt_error_string(ENOEXEC) + QStringLiteral(" (a resource directory of 131070 entries, more than 16384)"
+                                                        "\r\nHelpFile Nr: #29"));
     EXPECT_EQ(error.LastSystemError(), ENOEXEC);
     EXPECT_TRUE(FolderEntries().isEmpty());
 }

@@ -1,8 +1,8 @@
 #include "help/mdlHelp.h"
 
+#include "app/Forms.h"
 #include "help/ShortHelp.h"
 #include "help/frmExtendedHelp.h"
-#include "app/Forms.h"
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
@@ -132,26 +132,16 @@ TEST(HelpNumber, AWholeNumberOfTheSixteenBitRangeWithBlanksAroundItAndNothingEls
         short number;
         long error;
     } cases[] = {
-        {"12", 12, None},
-        {" 12 ", 12, None},
-        {"12.0", 12, None},
-        {QVariant(12), 12, None},
-        {QVariant(12.0), 12, None},
-        {"1e2", 100, None},
-        {"-32768", -32768, None},
-        {"32767", 32767, None},
-        {"12.5", 0, TypeMismatch},
-        {QVariant(12.5), 0, TypeMismatch},
-        {"", 0, TypeMismatch},
-        {QVariant(), 0, TypeMismatch},
-        {"abc", 0, TypeMismatch},
-        {"12 abc", 0, TypeMismatch},
-        {"inf", 0, TypeMismatch},
-        {"nan", 0, TypeMismatch},
-        {"40000", 0, Overflow},
-        {QVariant(40000), 0, Overflow},
-        {"32768", 0, Overflow},
-        {"-32769", 0, Overflow},
+        {"12", 12, None},           {" 12 ", 12, None},
+        {"12.0", 12, None},         {QVariant(12), 12, None},
+        {QVariant(12.0), 12, None}, {"1e2", 100, None},
+        {"-32768", -32768, None},   {"32767", 32767, None},
+        {"12.5", 0, TypeMismatch},  {QVariant(12.5), 0, TypeMismatch},
+        {"", 0, TypeMismatch},      {QVariant(), 0, TypeMismatch},
+        {"abc", 0, TypeMismatch},   {"12 abc", 0, TypeMismatch},
+        {"inf", 0, TypeMismatch},   {"nan", 0, TypeMismatch},
+        {"40000", 0, Overflow},     {QVariant(40000), 0, Overflow},
+        {"32768", 0, Overflow},     {"-32769", 0, Overflow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
@@ -320,9 +310,8 @@ TEST(HelpColumn, TextHelpThemesInAnyCase) {
     const struct {
         QString theme, column;
     } cases[] = {
-        {"Reading", "HELP"},           {"Listening", "HELP"},        {"Use of English", "HELP"},
-        {"[Use Of English]", "HELP"}, {"Vocgames", "HELP_ID"},      {"Grammar", "HELP_ID"},
-        {"Reading ", "HELP_ID"},
+        {"Reading", "HELP"},     {"Listening", "HELP"},  {"Use of English", "HELP"}, {"[Use Of English]", "HELP"},
+        {"Vocgames", "HELP_ID"}, {"Grammar", "HELP_ID"}, {"Reading ", "HELP_ID"},
     };
     for (const auto& c : cases) EXPECT_EQ(mdlHelp::GetHelpColumn(c.theme), c.column) << c.theme.toStdString();
 }

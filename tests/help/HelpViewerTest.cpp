@@ -27,9 +27,7 @@
 
 namespace {
 
-QStringList HelpTempFiles() {
-    return QDir(mdlCommon::GetTempDir()).entryList({QStringLiteral("tvh*")}, QDir::Files);
-}
+QStringList HelpTempFiles() { return QDir(mdlCommon::GetTempDir()).entryList({QStringLiteral("tvh*")}, QDir::Files); }
 
 class HelpViewer : public ::testing::Test {
 protected:
@@ -104,8 +102,8 @@ TEST_F(HelpViewer, AMissingDocumentKeepsTheDocumentShownAndLeavesNoFile) {
 }
 
 TEST_F(HelpViewer, EveryMenuAndCatalogueDocumentIsInTheLibrary) {
-    for (int number : {1, 2, 10, 11, 12, 13, 14, 15, 16, 29, 50, 51, 57, 70, 90, 102, 115, 120, 121, 122, 123, 140,
-                       141, 142, 143, 144, 145, 156, 161, 168, 171, 177, 178, 179, 182}) {
+    for (int number : {1,   2,   10,  11,  12,  13,  14,  15,  16,  29,  50,  51,  57,  70,  90,  102, 115, 120,
+                       121, 122, 123, 140, 141, 142, 143, 144, 145, 156, 161, 168, 171, 177, 178, 179, 182}) {
         SCOPED_TRACE(number);
         EXPECT_NO_THROW(viewer_->LoadHelp(QString::number(number)));
         EXPECT_FALSE(viewer_->rtf()->toPlainText().trimmed().isEmpty());

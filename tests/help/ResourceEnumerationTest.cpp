@@ -97,10 +97,10 @@ TEST(ResourceTypeName, NamesTheStandardTypesAndNumbersTheOthers) {
         qint32 type;
         const char* name;
     } cases[] = {
-        {1, "Cursor"},        {3, "Icon"},          {12, "Group Cursor"},  {13, "Other (13)"},
-        {14, "Group Icon"},   {15, "Other (15)"},   {16, "Version"},       {17, "Dialog Include"},
-        {18, "Other (18)"},   {19, "VXD"},          {20, "VXD"},           {23, "HTML"},
-        {24, "Other (24)"},   {0, "Other (0)"},     {-1, "Other (-1)"},    {70000, "Other (70000)"},
+        {1, "Cursor"},      {3, "Icon"},        {12, "Group Cursor"}, {13, "Other (13)"},
+        {14, "Group Icon"}, {15, "Other (15)"}, {16, "Version"},      {17, "Dialog Include"},
+        {18, "Other (18)"}, {19, "VXD"},        {20, "VXD"},          {23, "HTML"},
+        {24, "Other (24)"}, {0, "Other (0)"},   {-1, "Other (-1)"},   {70000, "Other (70000)"},
     };
     for (const auto& c : cases) EXPECT_EQ(cResources::ResourceTypeName(c.type), c.name) << c.type;
 }
@@ -182,9 +182,9 @@ TEST_F(ResourceEnumeration, NamesAreListedForATypeNumberOrNameAndATypeNotThereFa
         QVariant type;
         std::optional<qint32> added; // names added, or none when the type is not there
     } cases[] = {
-        {QVariant(14), 2},         {QVariant(QStringLiteral("#14")), 2},  {QVariant(QStringLiteral("logos")), 2},
-        {QVariant(99), {}},        {QVariant(QStringLiteral("14")), {}},  {QVariant(QStringLiteral("#abc")), {}},
-        {QVariant(-1), {}},        {QVariant(65536 + 14), {}},            {QVariant(QStringLiteral("LOGO")), {}},
+        {QVariant(14), 2},  {QVariant(QStringLiteral("#14")), 2}, {QVariant(QStringLiteral("logos")), 2},
+        {QVariant(99), {}}, {QVariant(QStringLiteral("14")), {}}, {QVariant(QStringLiteral("#abc")), {}},
+        {QVariant(-1), {}}, {QVariant(65536 + 14), {}},           {QVariant(QStringLiteral("LOGO")), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));

@@ -99,14 +99,12 @@ TEST(ShortHelp, WithoutFlagsOnlyACentredOkShowsAndButtonOrClosePictureAnswerOne)
             EXPECT_FALSE(ok->isHidden());
             EXPECT_EQ(ok->Caption(), "OK");
             EXPECT_EQ(ok->Status(), UcButton::Look::Standard);
-            EXPECT_EQ(ok->geometry(),
-                      QRect(int(std::lround((d.width() - 319) / 2.0 + 116)), d.height() - 30, 87, 24));
+            EXPECT_EQ(ok->geometry(), QRect(int(std::lround((d.width() - 319) / 2.0 + 116)), d.height() - 30, 87, 24));
             EXPECT_FALSE(d.MoreHelpVisible());
             ok->setFocus();
             close(d);
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Look at the verb.", ""),
-                  platform::MsgOK);
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Look at the verb.", ""), platform::MsgOK);
     }
 }
 
@@ -114,7 +112,7 @@ TEST(ShortHelp, EachAskedButtonAnswersItsIndexInsideAWindowWideEnoughForTheRow) 
     const struct {
         bool yes, no, cancel;
         int press;
-    } cases[] = {{true, true, false, 0}, {true, true, false, 2}, {true, true, true, 1}, {false, true, false, 2},
+    } cases[] = {{true, true, false, 0},  {true, true, false, 2},  {true, true, true, 1},   {false, true, false, 2},
                  {true, false, false, 0}, {false, false, true, 1}, {false, false, false, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
@@ -258,8 +256,7 @@ TEST_F(ShortHelpLink, AClickOpensTheDocumentModallyOverTheDialogWhichStaysOpen) 
         EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr) << "the viewer is unloaded once closed";
         ClickButton(d.cmdButton(1));
     });
-    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Use the present perfect.", "", {}, "Tenses", 29),
-              platform::MsgOK);
+    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Use the present perfect.", "", {}, "Tenses", 29), platform::MsgOK);
     EXPECT_TRUE(viewerSeen);
     EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
@@ -273,8 +270,7 @@ TEST_F(ShortHelpLink, AMissingDocumentIsReportedAtLoadingItAndTheDialogStaysUsab
         EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
         ClickButton(d.cmdButton(1));
     });
-    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", {}, "Topic", 9999),
-              platform::MsgOK);
+    EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", {}, "Topic", 9999), platform::MsgOK);
     ASSERT_EQ(seams_.ErrorReports().size(), 1);
     const QString report = seams_.ErrorReports().back();
     EXPECT_TRUE(report.contains("Tolvane.frmShortHelp.lblMoreHelp_Click")) << report.toStdString();
@@ -298,8 +294,7 @@ TEST_F(ShortHelpLink, ALibraryThatCannotBeLoadedIsReportedOnceByTheViewerAndTheD
             EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);
             ClickButton(d.cmdButton(1));
         });
-        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", {}, "Topic", 29),
-                  platform::MsgOK);
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Text", "", {}, "Topic", 29), platform::MsgOK);
         ASSERT_EQ(seams_.ErrorReports().size(), before + 1);
         const QString report = seams_.ErrorReports().back();
         EXPECT_TRUE(report.contains("Form_Load")) << report.toStdString();
@@ -319,9 +314,7 @@ TEST_F(ShortHelpLink, AnOwnerDeletedWhileTheDocumentIsShownTakesBothDialogsWithI
         });
         Click(&d, d.MoreHelpArea().center());
     });
-    EXPECT_EQ(mdlCommon::ShowShortHelp(owner, "Use the present perfect.", "", {}, "Tenses",
-                                       29),
-              platform::MsgCancel);
+    EXPECT_EQ(mdlCommon::ShowShortHelp(owner, "Use the present perfect.", "", {}, "Tenses", 29), platform::MsgCancel);
     EXPECT_TRUE(viewerSeen);
     EXPECT_TRUE(owner.isNull());
     EXPECT_EQ(frmExtendedHelp::OpenViewer(), nullptr);

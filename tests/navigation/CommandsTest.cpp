@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "app/Forms.h"
 #include "app/frmModifyUser.h"
 #include "app/frmMsg.h"
 #include "app/frmNewUser.h"
@@ -18,7 +19,6 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "navigation/ExerciseScreen.h"
-#include "app/Forms.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
@@ -141,9 +141,9 @@ TEST_F(AccountLeaves, SwitchingToAnAccountWithoutPasswordStoresTheNewUserAndRead
         const char* name;
         const char* language;
     } cases[] = {
-        {"Bob", "FRENCH"},  // a Null password
-        {"Dee", "GREEK"},   // "none" with blanks around it
-        {"Ann", "GERMAN"},  // "none"; the English-only mode reads as German for the run
+        {"Bob", "FRENCH"}, // a Null password
+        {"Dee", "GREEK"},  // "none" with blanks around it
+        {"Ann", "GERMAN"}, // "none"; the English-only mode reads as German for the run
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +218,7 @@ TEST_F(AccountLeaves, TheLeavesOfAnAccountWhoseNameHoldsAColonAreReached) {
     gCurrentUser = "a:b";
     ModalSeen seen;
     CloseNextModal(seen);
-    CommandScreen main("frmMain");  // the settings open over the main screen
+    CommandScreen main("frmMain"); // the settings open over the main screen
     main.mnTV(1)->setParentMenu("0:user:current user: a:b");
     mdlMenu::MenuClick(&main, 1, 0, "modify settings", false, 0, 0);
     EXPECT_EQ(seen.className, "frmModifyUser");
@@ -294,7 +294,7 @@ TEST(Commands, NewUserShowsItsDialogAndOtherCommandsDoNothing) {
     mdlMenu::RunCommand("newUser");
     EXPECT_EQ(seen.className, "frmNewUser");
 
-    mdlMenu::RunCommand("Exit");  // commands compare exactly
+    mdlMenu::RunCommand("Exit"); // commands compare exactly
     EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
 }
 

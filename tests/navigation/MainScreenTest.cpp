@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "controls/TolvaneMenu.h"
@@ -13,7 +14,6 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
-#include "app/Forms.h"
 #include "navigation/frmMain.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
@@ -176,7 +176,7 @@ TEST_F(MainScreen, ThePromptLetsTheUserRetryUntilThePasswordMatches) {
 TEST_F(MainScreen, CancellingThePromptRunsAsTheDefaultUserWithItsLanguage) {
     fx.Db().Execute("UPDATE Users SET DicoPref = 'SPANISH' WHERE Username = 'DefaultUser'");
     SignInAs("Ann");
-    mdlGlobalConst::gDicoLanguage = "FRENCH";  // read for Ann at start
+    mdlGlobalConst::gDicoLanguage = "FRENCH"; // read for Ann at start
     PromptScript script;
     AnswerPrompt(script);
     screen.tmrClear_Timer();
@@ -195,7 +195,7 @@ TEST_F(MainScreen, SignsInOnlyOnTheFirstTickOfTheRun) {
     ASSERT_EQ(script.shown, 1);
     EXPECT_TRUE(frmMain::FirstTickDone());
 
-    frmMain again;  // returning to the main screen asks for no password
+    frmMain again; // returning to the main screen asks for no password
     again.Load();
     again.tmrClear()->stop();
     again.tmrClear_Timer();

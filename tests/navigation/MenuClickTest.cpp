@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
-#include "app/Forms.h"
 #include "navigation/frmMenuWidth.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
@@ -37,7 +37,7 @@ struct SubmenuCase {
     bool layer1Shown;
     int localIndex;
     SubmenuSource::Kind kind;
-    QVariant param;      // Entries: the value; UnitEntries: the first bound value
+    QVariant param; // Entries: the value; UnitEntries: the first bound value
     const char* entryKind;
     const char* sqlPart; // UnitEntries: a piece of the unit statement
     bool forceSingle = true;
@@ -51,8 +51,8 @@ TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
          "demEX2", ""},
         {"use of english", "0:demo exercises", "0", "0:demo exercises", true, 4, SubmenuSource::Entries,
          "Use of English", "demEX2", ""},
-        {"Phrasal Verbs", "0:demo exercises", "0", "0:demo exercises", true, 6, SubmenuSource::Entries,
-         "Phrasal Verbs", "demEX2", ""},
+        {"Phrasal Verbs", "0:demo exercises", "0", "0:demo exercises", true, 6, SubmenuSource::Entries, "Phrasal Verbs",
+         "demEX2", ""},
         {"grammar", "1", "1", "0", false, 0, SubmenuSource::Entries, "grammar", "", ""},
         {"Tenses", "1:grammar", "1", "1:grammar", true, 0, SubmenuSource::UnitEntries, "Tenses", "grammar",
          "Theme = 'Grammar' AND Description_1 = ?", false},
@@ -66,8 +66,7 @@ TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
          "drills", "Theme = 'Listening'"},
         {"Tenses", "1:elsewhere", "1", "1:elsewhere", true, 0, SubmenuSource::NoList, {}, "", ""},
         // The papers menu: layer 0 picks the paper by row; the second row reads the composition units.
-        {"paper 2 writing", "2", "2", "0", false, 1, SubmenuSource::UnitEntries, "Composition", "Writing",
-         "Theme = ?"},
+        {"paper 2 writing", "2", "2", "0", false, 1, SubmenuSource::UnitEntries, "Composition", "Writing", "Theme = ?"},
         {"paper 1 reading", "2", "2", "0", false, 0, SubmenuSource::UnitEntries, "Reading", "Reading", "Theme = ?"},
         {"Ann's Story", "2:paper 1 reading", "2", "2:paper 1 reading", true, 0, SubmenuSource::UnitEntries,
          "Ann's Story", "read", "Theme = 'Reading' AND Description_1 LIKE ?"},
@@ -79,8 +78,8 @@ TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
          "Theme = 'Vocgames'"},
         {"Games 1", "5:crosswords", "5", "5:crosswords", true, 0, SubmenuSource::NoList, {}, "", ""},
         {"practice exam 1", "3", "3", "0", false, 0, SubmenuSource::Entries, "pexam", "", ""},
-        {"Reading", "3:practice exam 2", "3", "3:practice exam 2", true, 0, SubmenuSource::Entries, "Reading2",
-         "pexam", ""},
+        {"Reading", "3:practice exam 2", "3", "3:practice exam 2", true, 0, SubmenuSource::Entries, "Reading2", "pexam",
+         ""},
         {"Tenses", "0:grammar help", "0", "0:grammar help", true, 0, SubmenuSource::UnitEntries, "Tenses",
          "grammarHelpSubmenu", "UnitID < 50 AND Description_1 = ?"},
         {"Letters", "0:writing help", "0", "0:writing help", true, 0, SubmenuSource::UnitEntries, "Letters",
@@ -98,7 +97,8 @@ TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
         {"mystery", "0", "0", "0", false, 3, SubmenuSource::NotActive, {}, "", ""},
     };
     for (const SubmenuCase& c : cases) {
-        mdlMenu::SubmenuContext context{c.caption, c.parentPath, c.layer0, c.layer1, c.layer1Shown, c.localIndex, "Ann"};
+        mdlMenu::SubmenuContext context{c.caption,     c.parentPath, c.layer0, c.layer1,
+                                        c.layer1Shown, c.localIndex, "Ann"};
         const SubmenuSource source = mdlMenu::ChooseSubmenu(context);
         const QString what = QString("%1 under %2").arg(c.caption, c.parentPath);
         ASSERT_EQ(source.kind, c.kind) << what.toStdString();
@@ -200,9 +200,9 @@ TEST(LeafChoice, CarriesWhatTheTargetNeeds) {
         int index;
         int helpId;
     };
-    for (const Help& h : {Help{"0:demo helps:avoid and prevent", 1, 161}, Help{"0:demo helps:verbs", 9, 179},
-                          Help{"0:demo helps:adverbs / adjectives:x", 0, 1},
-                          Help{"0:demo helps:adverbs / adjectives:x", 6, 57}}) {
+    for (const Help& h :
+         {Help{"0:demo helps:avoid and prevent", 1, 161}, Help{"0:demo helps:verbs", 9, 179},
+          Help{"0:demo helps:adverbs / adjectives:x", 0, 1}, Help{"0:demo helps:adverbs / adjectives:x", 6, 57}}) {
         EXPECT_EQ(leaf(h.path, "x", h.index).HelpID, h.helpId) << h.path << " " << h.index;
     }
 
@@ -272,7 +272,7 @@ TEST_F(MenuClickOnScreen, ChildNearTheRightEdgeOpensLeftOfItsParent) {
 
 TEST_F(MenuClickOnScreen, RowLowInTheWorkAreaOpensItsChildUpward) {
     UcMenuTolvane* layer0 = screen.OpenLayer0(0, {"user"});
-    const float posTop = 500 * 15;  // fewer than three rows fit below
+    const float posTop = 500 * 15; // fewer than three rows fit below
     Click(0, 0, "user", true, posTop);
     UcMenuTolvane* child = screen.mnTV(1);
     ASSERT_TRUE(child->Visible());
@@ -353,8 +353,7 @@ TEST_F(MenuClickOnScreen, ADialogOfALeafLeavesTheScreensOwnSelectionOnTheBarOnce
         ASSERT_TRUE(orange(4));
         short whileOpen = -1;
         const mdlMenu::LeafHandler before = mdlMenu::RegisterLeafHandler(
-            LeafKind::VocabularyPrint,
-            [&](ExerciseScreen&, const mdlMenu::LeafAction&) { whileOpen = bar->Locked(); });
+            LeafKind::VocabularyPrint, [&](ExerciseScreen&, const mdlMenu::LeafAction&) { whileOpen = bar->Locked(); });
         screen.mnTV(1)->setParentMenu("4:print-out");
         Click(1, 1, "vocabulary list", false, 0);
         mdlMenu::RegisterLeafHandler(LeafKind::VocabularyPrint, before);
@@ -385,9 +384,10 @@ TEST_F(MenuClickOnScreen, ALeafThatTakesItsScreenAwayLeavesItsButtonSelected) {
 class MenuWithALongRow : public MenuClickOnScreen {
 protected:
     MenuWithALongRow()
-        : MenuClickOnScreen(QString::fromLatin1(kMenus) +
-                            QStringLiteral("INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES ('0:6', 3, '%1', 0);")
-                                .arg(QStringLiteral("a very long entry ").repeated(5600))) {}
+        : MenuClickOnScreen(
+              QString::fromLatin1(kMenus) +
+              QStringLiteral("INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES ('0:6', 3, '%1', 0);")
+                  .arg(QStringLiteral("a very long entry ").repeated(5600))) {}
 };
 
 TEST_F(MenuWithALongRow, AListWithAnOverLongCaptionStillOpensInsideTheDesignArea) {
@@ -434,7 +434,7 @@ TEST_F(MenuClickOnScreen, RuleThatBuildsNoListIsReportedAsAFailedClick) {
 
 TEST_F(MenuClickOnScreen, AnExerciseThatCannotBeLoadedIsReportedOverTheScreenInFront) {
     frmMenuWidth::Instance();
-    QWidget elsewhere;  // a window the user is not working in, yet the active one
+    QWidget elsewhere; // a window the user is not working in, yet the active one
     elsewhere.show();
     QApplication::setActiveWindow(&elsewhere);
     Forms::Add(&screen);
@@ -508,9 +508,9 @@ TEST_F(ExerciseLeaves, AnExerciseWhoseScreenIsNotBuiltSaysSoPlainlyAndEndsNothin
         const char* button;
         const char* layout;
     } cases[] = {
-        {"1:grammar:present tenses", "Tenses Quiz", "Multiple Choice"},  // its screen is not registered
+        {"1:grammar:present tenses", "Tenses Quiz", "Multiple Choice"}, // its screen is not registered
         {"0:demo exercises:grammar", "Tenses Quiz", "Multiple Choice"},
-        {"2:paper 2 writing:formal letters", "A Letter", "Composition"},  // the layout has no screen
+        {"2:paper 2 writing:formal letters", "A Letter", "Composition"}, // the layout has no screen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parentPath);
@@ -541,7 +541,7 @@ TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
     const struct {
         const char* parentPath;
         const char* button;
-        const char* opened;  // "" when the layout has no screen on that path
+        const char* opened; // "" when the layout has no screen on that path
         const char* layout;
     } cases[] = {
         {"1:drills:irregular verbs", "Irregular Verb Table", "frmNationalities: Irregular Verb Table | Listening",
@@ -583,9 +583,10 @@ TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {
 
 TEST_F(MenuClickOnScreen, ALeafOfAHigherSubsystemRunsItsRegisteredHandlerUntilItIsRemoved) {
     QStringList ran;
-    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, [&](ExerciseScreen& on, const mdlMenu::LeafAction& action) {
-        ran << on.Window()->objectName() + " " + action.Text;
-    });
+    mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults,
+                                 [&](ExerciseScreen& on, const mdlMenu::LeafAction& action) {
+                                     ran << on.Window()->objectName() + " " + action.Text;
+                                 });
     screen.OpenLayer0(0, {"exam results"});
     Click(0, 0, "exam results", false, 0);
     EXPECT_EQ(ran, QStringList{screen.Window()->objectName() + " exam results"});

@@ -158,7 +158,7 @@ TEST_F(MenuLayers, OverTheStripWithNoLayerTheMenusCloseButTheSelectionStays) {
     bar().setLocked(2);
     bar().setIsSet(true);
     layer(0).setParentMenu("1");
-    gOpenTopMenu = 3;  // the strip counts: layer 0 is not the open top menu
+    gOpenTopMenu = 3; // the strip counts: layer 0 is not the open top menu
     pointer = at(300, 50);
     tick(5);
     layer(1).show();
@@ -200,7 +200,7 @@ TEST_F(MenuLayers, TheCountCarriesOverToTheNextScreen) {
     frmMain next;
     next.Load();
     next.tmrClear()->stop();
-    next.mnTV(0)->show();  // shown before any top menu opens on the new screen
+    next.mnTV(0)->show(); // shown before any top menu opens on the new screen
     next.Menu()->setIsSet(true);
     AutoCloseMenus(next, false);
     EXPECT_FALSE(next.mnTV(0)->Visible());
@@ -285,19 +285,19 @@ TEST_F(MenuLayers, HelpPopupClosesAwayFromItAndFromTheHelpButton) {
     };
 
     tick(popup.geometry().center());
-    tick(at(600, 110), 10);  // the help button's column of the header
-    tick(at(585, 131));      // its edges count
+    tick(at(600, 110), 10); // the help button's column of the header
+    tick(at(585, 131));     // its edges count
     EXPECT_TRUE(popup.Visible());
     EXPECT_EQ(gAutoHideCounters(kHelpCounter).TickCount, 0);
 
-    tick(at(638, 110), 5);  // beside the column
+    tick(at(638, 110), 5); // beside the column
     EXPECT_TRUE(popup.Visible());
     tick(at(100, 400));
     EXPECT_FALSE(popup.Visible());
     EXPECT_EQ(cleaned, 1);
     EXPECT_EQ(gAutoHideCounters(kHelpCounter).TickCount, 0);
 
-    tick(at(100, 400), 10);  // a hidden popup counts nothing
+    tick(at(100, 400), 10); // a hidden popup counts nothing
     EXPECT_EQ(gAutoHideCounters(kHelpCounter).TickCount, 0);
 }
 

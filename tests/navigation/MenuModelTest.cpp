@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "app/mdlDB.h"
 #include "app/ExamState.h"
+#include "app/mdlDB.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "support/ProgramFixture.h"
@@ -106,7 +106,7 @@ TEST_F(MenuModel, ListsWithAValue) {
         QString kind;
         QVariantList entries;
     } cases[] = {
-        {"Grammar", "demEX2", Slots({"A exercise", 0, "b exercise", 0})},  // practice only
+        {"Grammar", "demEX2", Slots({"A exercise", 0, "b exercise", 0})}, // practice only
         {"It's; DROP TABLE Menu;--", "demEX2", kNoEntry},
         // The demo listening list opens its exercises as listening ones: a drill whose screen exists only
         // outside the listening menus is left out; a layout nobody knows stays, to say what is missing.
@@ -165,15 +165,47 @@ TEST(MenuModelOnContent, EveryListReadsTheRealContent) {
         QVariant param;
         QString kind;
     } lists[] = {
-        {"Grammar", "demEX2"}, {"", "demoExercises"}, {QStringList({"1", "100"}), "grammar"}, {1, "grammar"},
-        {103, "drills"}, {103, "list"}, {QStringList({"1", "2"}), "vocabulary"}, {1, "vocabulary"},
-        {11, "uoe"}, {1, "mex"}, {31, "writingEx"}, {21, "read"}, {51, "Speaking"}, {1, "wordgames"},
-        {1, "grammarHelpSubmenu"}, {50, "vocabularyHelpSubmenu"}, {150, "examHelpSubmenu"},
-        {100, "writingHelpSubmenu"}, {"", "Reading"}, {"", "Writing"}, {"", "Use Of English"}, {"", "Listening"},
-        {"Reading1", "pexam"}, {"writingHelp", ""}, {"vocabularyHelp", ""}, {"grammarHelp", ""},
-        {"examinationHelp", ""}, {"drills", ""}, {"ldrills", ""}, {"grammar", ""}, {"wgames", ""},
-        {"useofenglish", ""}, {"vocab", ""}, {"user", ""}, {"switch user", ""}, {"exercisesDico", ""},
-        {"exercisesPrint", ""}, {"pexam", ""}, {"mainSettings", ""}, {"examSettings", ""}, {"crosswords", ""},
+        {"Grammar", "demEX2"},
+        {"", "demoExercises"},
+        {QStringList({"1", "100"}), "grammar"},
+        {1, "grammar"},
+        {103, "drills"},
+        {103, "list"},
+        {QStringList({"1", "2"}), "vocabulary"},
+        {1, "vocabulary"},
+        {11, "uoe"},
+        {1, "mex"},
+        {31, "writingEx"},
+        {21, "read"},
+        {51, "Speaking"},
+        {1, "wordgames"},
+        {1, "grammarHelpSubmenu"},
+        {50, "vocabularyHelpSubmenu"},
+        {150, "examHelpSubmenu"},
+        {100, "writingHelpSubmenu"},
+        {"", "Reading"},
+        {"", "Writing"},
+        {"", "Use Of English"},
+        {"", "Listening"},
+        {"Reading1", "pexam"},
+        {"writingHelp", ""},
+        {"vocabularyHelp", ""},
+        {"grammarHelp", ""},
+        {"examinationHelp", ""},
+        {"drills", ""},
+        {"ldrills", ""},
+        {"grammar", ""},
+        {"wgames", ""},
+        {"useofenglish", ""},
+        {"vocab", ""},
+        {"user", ""},
+        {"switch user", ""},
+        {"exercisesDico", ""},
+        {"exercisesPrint", ""},
+        {"pexam", ""},
+        {"mainSettings", ""},
+        {"examSettings", ""},
+        {"crosswords", ""},
         {"examResults", ""},
     };
     for (const auto& l : lists) {

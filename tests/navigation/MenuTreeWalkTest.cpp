@@ -70,12 +70,12 @@ struct Step {
 
 // What clicking one leaf did.
 struct Outcome {
-    QStringList Screens;   // "screen: exercise | theme"
-    QStringList Dialogs;   // modal dialogs, help documents with their first line
-    QStringList Messages;  // the program's message box
-    QStringList Notices;   // the platform's message box
-    QStringList Reports;   // error reports
-    bool Ended = false;    // the program ended
+    QStringList Screens;  // "screen: exercise | theme"
+    QStringList Dialogs;  // modal dialogs, help documents with their first line
+    QStringList Messages; // the program's message box
+    QStringList Notices;  // the platform's message box
+    QStringList Reports;  // error reports
+    bool Ended = false;   // the program ended
 };
 
 // Leaves whose screen is not part of the program yet, by the start of their lower-cased path.
@@ -129,8 +129,8 @@ protected:
         }
     }
     // The leaves whose windows live above the menus open a stand-in dialog here.
-    mdlMenu::LeafHandler printSettingsBefore = mdlMenu::RegisterLeafHandler(
-        mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen&, const mdlMenu::LeafAction&) {
+    mdlMenu::LeafHandler printSettingsBefore =
+        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings, [](ExerciseScreen&, const mdlMenu::LeafAction&) {
             QDialog standIn;
             standIn.setObjectName("frmPrintSettings");
             standIn.exec();

@@ -67,9 +67,9 @@ TEST_F(RecordLookup, EveryFailureGivesAnEmptyText) {
 }
 
 TEST_F(RecordLookup, ValuesWithApostrophesAreBoundOrEscaped) {
-    EXPECT_EQ(mdlMenu::GetField("SELECT * FROM Units WHERE Description_1 = ?", "UnitID", true, {"Nature's Wonders"})
-                  .toInt(),
-              9);
+    EXPECT_EQ(
+        mdlMenu::GetField("SELECT * FROM Units WHERE Description_1 = ?", "UnitID", true, {"Nature's Wonders"}).toInt(),
+        9);
     EXPECT_EQ(mdlMenu::GetField("SELECT * FROM Units WHERE Description_1 = '" +
                                     mdlCommon::EscapeApostrophes("Nature's Wonders") + "'",
                                 "UnitID", true)
@@ -78,7 +78,8 @@ TEST_F(RecordLookup, ValuesWithApostrophesAreBoundOrEscaped) {
 }
 
 TEST_F(RecordLookup, CountedRecordsetStartsOnItsFirstRowAndRaisesFailures) {
-    platform::Recordset rs = mdlMenu::OpenCountedRecordset("SELECT * FROM Units WHERE Theme = ? ORDER BY ID", {"Grammar"});
+    platform::Recordset rs =
+        mdlMenu::OpenCountedRecordset("SELECT * FROM Units WHERE Theme = ? ORDER BY ID", {"Grammar"});
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_FALSE(rs.IsBOF());
     EXPECT_EQ(rs.Fields("ID").ToInt(), 1);

@@ -6,14 +6,13 @@
 namespace {
 
 TEST(ScreenMetrics, CentresTheDesignAreaWithWholePixels) {
-    struct Case { int w, h, left, top; };
+    struct Case {
+        int w, h, left, top;
+    };
     const Case cases[] = {
-        {1024, 768, 112, 84},
-        {1920, 1080, 560, 240},
-        {801, 601, 0, 0},      // halves truncate
-        {800, 600, 0, 0},
-        {640, 480, -80, -60},  // a screen smaller than the design area
-        {799, 599, 0, 0},      // -1 / 2 truncates toward zero
+        {1024, 768, 112, 84}, {1920, 1080, 560, 240}, {801, 601, 0, 0}, // halves truncate
+        {800, 600, 0, 0},     {640, 480, -80, -60},                     // a screen smaller than the design area
+        {799, 599, 0, 0},                                               // -1 / 2 truncates toward zero
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));

@@ -9,10 +9,10 @@
 
 #include <stdexcept>
 
-#include "controls/TolvaneMenu.h"
 #include "app/ExamState.h"
-#include "navigation/ExerciseScreen.h"
 #include "app/Forms.h"
+#include "controls/TolvaneMenu.h"
+#include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
@@ -247,7 +247,8 @@ TEST_F(ScreenSwitch, FailuresAreReportedAndLeaveTheCallerOpen) {
         const QString report = seams_.ErrorReports().last();
         EXPECT_TRUE(report.contains("displayForm")) << c.why;
         EXPECT_TRUE(report.contains("Form name         : " + c.target + "\r\nExercise name     : " + c.exName))
-            << c.why << "\n" << report.toStdString();
+            << c.why << "\n"
+            << report.toStdString();
         EXPECT_TRUE(report.contains(c.inReport)) << c.why << "\n" << report.toStdString();
         ASSERT_FALSE(first.isNull()) << c.why;
         EXPECT_TRUE(Forms::All().contains(first.data())) << c.why;

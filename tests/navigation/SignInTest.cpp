@@ -25,7 +25,7 @@ using mdlGlobalConst::gCurrentUser;
 namespace {
 
 const char* kSignInContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
-const QString kAbcHash = "-26824";  // the older stored form of "abc", which "mbf" shares
+const QString kAbcHash = "-26824"; // the older stored form of "abc", which "mbf" shares
 const QString kOlderForm = "Your password is kept in an older, less safe form. Please choose a new password.";
 
 void SignInClick(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(40, 12)); }
@@ -63,7 +63,10 @@ protected:
         return texts;
     }
     QString Stored(const QString& user) {
-        return fx.Db().OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {user}).Fields("Password").ToString();
+        return fx.Db()
+            .OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {user})
+            .Fields("Password")
+            .ToString();
     }
 };
 
@@ -71,7 +74,7 @@ TEST(PasswordTriesDelay, GrowsAfterThreeWrongTriesUpToAMinute) {
     const struct {
         int wrong;
         qint64 delayMs;
-    } cases[] = {{0, 0},     {2, 0},     {3, 1000},  {4, 2000},  {5, 4000},
+    } cases[] = {{0, 0},     {2, 0},     {3, 1000},   {4, 2000},       {5, 4000},
                  {8, 32000}, {9, 60000}, {10, 60000}, {INT_MAX, 60000}};
     for (const auto& c : cases) EXPECT_EQ(PasswordTries::DelayAfter(c.wrong), c.delayMs) << c.wrong;
 }
@@ -82,9 +85,9 @@ TEST_F(SignIn, WrongTriesSlowTheNextTryDownAndARightOneEndsTheWait) {
     prompt.show();
     const QString wrong = "Incorrect user password";
     const struct {
-        qint64 afterMs;  // time since the step before
+        qint64 afterMs; // time since the step before
         const char* typed;
-        QString answer;  // the message shown; "" when the prompt takes the password
+        QString answer; // the message shown; "" when the prompt takes the password
     } steps[] = {
         {0, "x", wrong},
         {0, "y", wrong},
@@ -143,8 +146,8 @@ TEST_F(SignIn, EscapeCancelsThePromptAndEnterDoesWhatTheFocusedControlSays) {
         Qt::Key key;
         bool signedIn;
     } cases[] = {
-        {"OK", Qt::Key_Escape, false},   {"Cancel", Qt::Key_Escape, false}, {"password", Qt::Key_Escape, false},
-        {"OK", Qt::Key_Return, true},    {"Cancel", Qt::Key_Return, false}, {"password", Qt::Key_Return, true},
+        {"OK", Qt::Key_Escape, false}, {"Cancel", Qt::Key_Escape, false}, {"password", Qt::Key_Escape, false},
+        {"OK", Qt::Key_Return, true},  {"Cancel", Qt::Key_Return, false}, {"password", Qt::Key_Return, true},
     };
     for (const auto& c : cases) {
         gCurrentUser = "DefaultUser";

@@ -47,8 +47,8 @@ TEST_F(SoundHost, CancelsOnlyAPlayingPromptBeforeStartingTheNext) {
     } cases[] = {
         {"play", {"status", "cancel", "play a.ogg"}},
         {"stop", {"status", "play a.ogg"}},
-        {"pause", {"status", "play a.ogg"}},  // a paused prompt is simply replaced
-        {"Play", {"status", "play a.ogg"}},   // the status is compared exactly
+        {"pause", {"status", "play a.ogg"}}, // a paused prompt is simply replaced
+        {"Play", {"status", "play a.ogg"}},  // the status is compared exactly
     };
     for (const auto& c : cases) {
         log.clear();
@@ -89,7 +89,7 @@ TEST(SoundHostWindow, IsLoadedOnceHiddenAndListedUntilUnloaded) {
 }
 
 TEST(SoundHostWindow, AFileThatCannotBePlayedReachesTheCaller) {
-    frmMenuWidth host;  // the program's own player; nothing is playing, so nothing sounds
+    frmMenuWidth host; // the program's own player; nothing is playing, so nothing sounds
     EXPECT_THROW(host.playAudioFile("/nonexistent/prompt.ogg"), platform::AppError);
 }
 

@@ -53,12 +53,14 @@ TEST(SubmenuPlacement, BesideTheRowInsideTheDesignArea) {
         // Too wide for the room on either side of its parent (the widest panel): the child starts at the
         // left edge of the work area, over its parent, and stays inside the design area.
         {"wider than the room on either side", Wide(Frame(19 * Px), 800), {15, 1020, 7965, false, true}},
-        {"the widest child beside a panel far right", Wide(Frame(19 * Px, 600 * Px, 112, 84), 800),
+        {"the widest child beside a panel far right",
+         Wide(Frame(19 * Px, 600 * Px, 112, 84), 800),
          {15 + 1680, 1020 + 1260, 7965, false, true}},
         // Narrow enough for the room left of its parent: it opens there, one pixel over its parent.
         {"fitting left of its parent", Wide(Frame(19 * Px, 400 * Px), 399), {30, 1020, 7965, false, true}},
         // A screen smaller than the design area puts it at negative offsets.
-        {"design area above the screen", Frame(19 * Px, 118 * Px, -80, -60),
+        {"design area above the screen",
+         Frame(19 * Px, 118 * Px, -80, -60),
          {4005 - 1200, 1020 - 900, 7965, false, false}},
     };
     for (const auto& c : cases) {

@@ -12,7 +12,9 @@ TEST(Codepage, EncodesAndDecodesOneBytePerCharacter) {
     } cases[] = {
         {Codepage::Windows1252, "plain ASCII ~", "plain ASCII ~"},
         {Codepage::Windows1252, "café", "caf\xE9"},
-        {Codepage::Windows1252, "€5 … “quoted” – ‘single’ • ™", "\x80" "5 \x85 \x93quoted\x94 \x96 \x91single\x92 \x95 \x99"},
+        {Codepage::Windows1252, "€5 … “quoted” – ‘single’ • ™",
+         "\x80"
+         "5 \x85 \x93quoted\x94 \x96 \x91single\x92 \x95 \x99"},
         {Codepage::Windows1252, "ŠšŽžŒœŸƒˆ˜", "\x8A\x9A\x8E\x9E\x8C\x9C\x9F\x83\x88\x98"},
         {Codepage::Windows1252, QString(QChar(0xA0)) + "ÿ", "\xA0\xFF"},
         {Codepage::Windows1253, "α", "\xE1"},
@@ -38,9 +40,9 @@ TEST(Codepage, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
         {Codepage::Windows1252, "α", "?"},
         {Codepage::Windows1253, "é", "?"},
         {Codepage::Windows1253, "Š", "?"},
-        {Codepage::Windows1252, "a\U0001F600b", "a?b"},                        // one character, two UTF-16 units
-        {Codepage::Windows1252, QString(QChar(0xD83D)) + "x", "?x"},            // a lone surrogate
-        {Codepage::Windows1252, QString(QChar(0x81)), "?"},                     // a control character, not byte 0x81
+        {Codepage::Windows1252, "a\U0001F600b", "a?b"},              // one character, two UTF-16 units
+        {Codepage::Windows1252, QString(QChar(0xD83D)) + "x", "?x"}, // a lone surrogate
+        {Codepage::Windows1252, QString(QChar(0x81)), "?"},          // a control character, not byte 0x81
         {Codepage::Windows1253, QString(QChar(0xFFFD)), "?"},
     };
     for (const auto& c : cases) {

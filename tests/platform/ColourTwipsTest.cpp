@@ -10,15 +10,11 @@ TEST(Colour, DecimalBgrValuesGiveTheirRgbColour) {
         long bgr;
         QRgb rgb;
     } cases[] = {
-        {6234381, qRgb(0x0D, 0x21, 0x5F)},  // dark blue
-        {45041, qRgb(0xF1, 0xAF, 0x00)},    // orange
-        {8342845, qRgb(0x3D, 0x4D, 0x7F)},  // blue-grey
-        {16777215, qRgb(0xFF, 0xFF, 0xFF)},
-        {16119285, qRgb(0xF5, 0xF5, 0xF5)},
-        {11776947, qRgb(0xB3, 0xB3, 0xB3)},
-        {4930610, qRgb(0x32, 0x3C, 0x4B)},
-        {255, qRgb(0xFF, 0x00, 0x00)},
-        {0, qRgb(0, 0, 0)},
+        {6234381, qRgb(0x0D, 0x21, 0x5F)}, // dark blue
+        {45041, qRgb(0xF1, 0xAF, 0x00)},   // orange
+        {8342845, qRgb(0x3D, 0x4D, 0x7F)}, // blue-grey
+        {16777215, qRgb(0xFF, 0xFF, 0xFF)}, {16119285, qRgb(0xF5, 0xF5, 0xF5)}, {11776947, qRgb(0xB3, 0xB3, 0xB3)},
+        {4930610, qRgb(0x32, 0x3C, 0x4B)},  {255, qRgb(0xFF, 0x00, 0x00)},      {0, qRgb(0, 0, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bgr);

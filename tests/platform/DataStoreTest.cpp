@@ -17,10 +17,10 @@
 #include "support/TestEnvironment.h"
 
 using platform::AppError;
-using platform::Database;
-using platform::OpenDataStore;
 using platform::CheckContentTables;
 using platform::ContentTables;
+using platform::Database;
+using platform::OpenDataStore;
 
 namespace {
 
@@ -113,8 +113,8 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES
   (1, 'Carl Moe', 1, 11), (2, 'CARL MOE', 2, 12), (3, 'Anna Berg', 1, 13), (4, 'Prince', 1, 14),
   (5, '', 1, 15), (6, 'No username found', 1, 16), (7, 'Ola Lund', 1, 17), (8, NULL, 1, 18);
 )sql");
-    const QStringList expected{"1|carl|11", "2|carl|12", "3||13", "4|mono|14",
-                               "5|DefaultUser|15", "6||16", "7||17", "8||18"};
+    const QStringList expected{"1|carl|11",        "2|carl|12", "3||13", "4|mono|14",
+                               "5|DefaultUser|15", "6||16",     "7||17", "8||18"};
     for (int start = 1; start <= 2; ++start) {
         auto db = OpenDataStore(s.content, s.learners);
         QStringList rows;
@@ -255,7 +255,8 @@ TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
 void ExpectUsableLearnersFile(const Store& s) {
     auto db = OpenDataStore(s.content, s.learners);
     EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
-    EXPECT_EQ(db->OpenRecordset("SELECT Password FROM Users WHERE Username = 'DefaultUser'").Fields(0).ToString(), "none");
+    EXPECT_EQ(db->OpenRecordset("SELECT Password FROM Users WHERE Username = 'DefaultUser'").Fields(0).ToString(),
+              "none");
     EXPECT_EQ(db->OpenRecordset("SELECT count(*) FROM ExamResults").Fields(0).ToInt(), 0);
     EXPECT_EQ(Mode(s.learners), 0600u);
 }

@@ -85,7 +85,12 @@ TEST(Recordset, EmptyResultIsBothBofAndEofAndCannotMove) {
 }
 
 TEST(FieldValue, ConvertsAsTheOldEngineDid) {
-    struct Case { QVariant value; QString text; long long whole; bool flag; };
+    struct Case {
+        QVariant value;
+        QString text;
+        long long whole;
+        bool flag;
+    };
     const Case cases[] = {
         {QVariant(), "", 0, false},
         {QVariant(QString("12")), "12", 12, true},
@@ -171,7 +176,10 @@ TEST(Database, MissingFileIsAClearErrorAndIsNotCreated) {
 
 TEST(Database, CorruptOrForeignFileIsAClearError) {
     const QString dir = testsupport::MakeTempDir("corrupt");
-    struct Case { const char* name; QByteArray bytes; };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
     QByteArray damaged = QByteArray("SQLite format 3", 16) + QByteArray(4080, '\xAB');
     const Case cases[] = {
         {"text.sqlite", "this is not a database at all, just some words\n"},

@@ -60,8 +60,9 @@ TEST(DialogSeams, UnscriptedPlatformBoxAnswersWithTheFirstButtonOfItsSet) {
     const struct {
         int buttons;
         int answer;
-    } cases[] = {{vbOKOnly | vbInformation, vbOK},  {vbOKCancel, vbOK},       {vbAbortRetryIgnore, vbAbort},
-                 {vbYesNoCancel | vbQuestion, vbYes}, {vbYesNo | vbCritical, vbYes}, {vbRetryCancel, vbRetry}};
+    } cases[] = {{vbOKOnly | vbInformation, vbOK}, {vbOKCancel, vbOK},
+                 {vbAbortRetryIgnore, vbAbort},    {vbYesNoCancel | vbQuestion, vbYes},
+                 {vbYesNo | vbCritical, vbYes},    {vbRetryCancel, vbRetry}};
     for (const auto& c : cases) {
         EXPECT_EQ(PlatformMsgBox("?", c.buttons), c.answer) << c.buttons;
     }
@@ -143,8 +144,8 @@ TEST(DialogSeams, RealPlatformBoxShowsTheAskedButtonsAndIconAndMapsTheAnswer) {
         int answer;
     } cases[] = {
         {vbOKOnly | vbExclamation, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, vbOK},
-        {vbOKCancel | vbInformation, QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel,
-         QMessageBox::Ok, QMessageBox::Cancel, vbCancel},
+        {vbOKCancel | vbInformation, QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+         QMessageBox::Cancel, vbCancel},
         {vbYesNo | vbQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
          QMessageBox::No, vbNo},
         {vbYesNoCancel | vbCritical, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

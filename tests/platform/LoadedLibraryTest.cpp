@@ -20,7 +20,8 @@ TEST(LoadedLibrary, AMissingLibraryOrFunctionRaisesAnErrorNamingIt) {
         QString description;
     } cases[] = {
         {"libtolvane-nothing.so.0", "any", "The sound library libtolvane-nothing.so.0 cannot be used: "},
-        {"libsodium.so.23", "no_such_function", "The sound library libsodium.so.23 cannot be used: no_such_function is missing"},
+        {"libsodium.so.23", "no_such_function",
+         "The sound library libsodium.so.23 cannot be used: no_such_function is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.library);

@@ -1,6 +1,6 @@
+#include "platform/MciSession.h"
 #include "platform/FakeMciAudio.h"
 #include "platform/MciErrors.h"
-#include "platform/MciSession.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -120,7 +120,8 @@ TEST_F(MciSessionTest, OggAndWaveFilesPlayFromStartToEndInTheirOwnFormat) {
         EXPECT_EQ(Ask("status s mode"), "stopped");
         EXPECT_EQ(Ask("status s position"), QString::number(SpokenMs()));
 
-        const long heard = long(std::count_if(audio_->played.begin(), audio_->played.end(), [](qint16 s) { return s != 0; }));
+        const long heard =
+            long(std::count_if(audio_->played.begin(), audio_->played.end(), [](qint16 s) { return s != 0; }));
         EXPECT_GT(heard, SpokenFrames() / 2) << "the sound, not silence";
         EXPECT_GE(long(audio_->played.size()), SpokenFrames());
         if (c.deviceType == "waveaudio") {
@@ -142,7 +143,8 @@ TEST_F(MciSessionTest, PlayFromToRepeatSeekPauseAndResumeMoveThePosition) {
     const long first = (100 * rate + 999) / 1000;
     const long range = (300 * rate + 999) / 1000 - first;
     ASSERT_GE(long(audio_->played.size()), range);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(audio_->played.data()), range * 2), Spoken().data.mid(first * 2, range * 2))
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(audio_->played.data()), range * 2),
+              Spoken().data.mid(first * 2, range * 2))
         << "exactly the frames from 100 ms to 300 ms";
     EXPECT_TRUE(std::all_of(audio_->played.begin() + range, audio_->played.end(), [](qint16 s) { return s == 0; }))
         << "then silence";
@@ -421,10 +423,13 @@ TEST_F(MciSessionTest, ANewWaveDeviceRecordsFromTheInputAndSavesAWaveFile) {
     EXPECT_EQ(Ask("status rec length"), "0");
     EXPECT_EQ(Ask("status rec samplespersec"), "11025");
     EXPECT_EQ(Ask("status rec bitspersample"), "8");
-    EXPECT_EQ(Send("set rec samplespersec 22050 channels 2 bitspersample 16 alignment 3 bytespersec 88200"), MciErr::OutOfRange);
-    EXPECT_EQ(Send("set rec samplespersec 22050 channels 2 bitspersample 16 alignment 4 bytespersec 88000"), MciErr::OutOfRange);
+    EXPECT_EQ(Send("set rec samplespersec 22050 channels 2 bitspersample 16 alignment 3 bytespersec 88200"),
+              MciErr::OutOfRange);
+    EXPECT_EQ(Send("set rec samplespersec 22050 channels 2 bitspersample 16 alignment 4 bytespersec 88000"),
+              MciErr::OutOfRange);
     EXPECT_EQ(Send("set rec bitspersample 12"), MciErr::OutOfRange);
-    ASSERT_EQ(Send("set rec samplespersec 22050 channels 2 bitspersample 16 alignment 4 bytespersec 88200"), MciErr::None);
+    ASSERT_EQ(Send("set rec samplespersec 22050 channels 2 bitspersample 16 alignment 4 bytespersec 88200"),
+              MciErr::None);
     ASSERT_EQ(Send("set rec time format milliseconds"), MciErr::None);
     EXPECT_EQ(Ask("status rec alignment"), "4");
     EXPECT_EQ(Ask("status rec bytespersec"), "88200");

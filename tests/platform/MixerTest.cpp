@@ -13,9 +13,9 @@ TEST(AlsaMixer, EveryRangeIsShownAsZeroTo65535) {
         long max;
         qint32 shown;
     } toShown[] = {
-        {0, 0, 87, 0},          {87, 0, 87, AlsaShownMaximum}, {44, 0, 87, 33144},
-        {-5, 0, 87, 0},         {200, 0, 87, AlsaShownMaximum}, {-6000, -6000, 0, 0},
-        {0, -6000, 0, 65535},   {-3000, -6000, 0, 32768},        {5, 5, 5, 0},
+        {0, 0, 87, 0},        {87, 0, 87, AlsaShownMaximum},  {44, 0, 87, 33144},
+        {-5, 0, 87, 0},       {200, 0, 87, AlsaShownMaximum}, {-6000, -6000, 0, 0},
+        {0, -6000, 0, 65535}, {-3000, -6000, 0, 32768},       {5, 5, 5, 0},
     };
     for (const auto& c : toShown) {
         SCOPED_TRACE(testing::Message() << c.raw << " in " << c.min << ".." << c.max);
@@ -27,8 +27,8 @@ TEST(AlsaMixer, EveryRangeIsShownAsZeroTo65535) {
         long max;
         long raw;
     } toRaw[] = {
-        {0, 0, 87, 0},        {65535, 0, 87, 87},       {32768, 0, 87, 44},  {70000, 0, 87, 87},
-        {-5, 0, 87, 0},       {65535, -6000, 0, 0},     {0, -6000, 0, -6000}, {1000, 5, 5, 5},
+        {0, 0, 87, 0},  {65535, 0, 87, 87},   {32768, 0, 87, 44},   {70000, 0, 87, 87},
+        {-5, 0, 87, 0}, {65535, -6000, 0, 0}, {0, -6000, 0, -6000}, {1000, 5, 5, 5},
     };
     for (const auto& c : toRaw) {
         SCOPED_TRACE(testing::Message() << c.shown << " to " << c.min << ".." << c.max);

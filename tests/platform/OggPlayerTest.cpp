@@ -1,6 +1,6 @@
+#include "platform/OggPlayer.h"
 #include "platform/AppError.h"
 #include "platform/OggDecoder.h"
-#include "platform/OggPlayer.h"
 #include "support/ScopedAudioDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -84,8 +84,8 @@ void WriteTone(const QString& path, double seconds, int rate, int channels) {
 }
 
 struct Pulled {
-    long frames = 0;              // frames that carried the sound
-    std::vector<int> peak;        // the loudest sample of each channel
+    long frames = 0;       // frames that carried the sound
+    std::vector<int> peak; // the loudest sample of each channel
 };
 
 // Pulls a Manual player's sound block by block until it stops (bounded, so a player that never stops fails).
@@ -97,7 +97,8 @@ Pulled Drain(OggPlayer& player, int maxBlocks = 1000) {
         const int frames = player.Render(block.data(), 1024);
         for (int f = 0; f < frames; ++f) {
             for (int c = 0; c < player.OutputChannels(); ++c) {
-                pulled.peak[std::size_t(c)] = std::max(pulled.peak[std::size_t(c)], std::abs(int(block[std::size_t(f * player.OutputChannels() + c)])));
+                pulled.peak[std::size_t(c)] = std::max(
+                    pulled.peak[std::size_t(c)], std::abs(int(block[std::size_t(f * player.OutputChannels() + c)])));
             }
         }
         pulled.frames += frames;
@@ -275,7 +276,8 @@ TEST_F(OggPlayerTest, ADriverThatCannotOpenGivesWayToTheDummyDriver) {
         EXPECT_EQ(player.GetStatus(), "play");
         EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
     }
-    EXPECT_EQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), qgetenv("SDL_AUDIODRIVER")) << "the choice of driver is left as it was";
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), qgetenv("SDL_AUDIODRIVER"))
+        << "the choice of driver is left as it was";
 }
 
 TEST(SharedOggPlayer, IsOnePlayerThatOpensNoAudioUntilItPlays) {

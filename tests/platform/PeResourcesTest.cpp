@@ -76,13 +76,15 @@ TEST(ResourceId, ComparesNamesIgnoringCaseAndNeverANameWithANumber) {
 class WellFormedImage : public ::testing::TestWithParam<bool> {};
 
 TEST_P(WellFormedImage, FindsResourcesByNumberAndNameAndListsThemInDirectoryOrder) {
-    const PeResources pe(Image({
-        {HelpType, 29, "{\\rtf1 twenty-nine}"},
-        {HelpType, 161, "{\\rtf1 one-six-one}", 0x407},
-        {HelpType, 161, "second language", 0x409},
-        {ResourceId(10), ResourceId(QStringLiteral("Logo")), QByteArray("\x89PNG\0\1", 6)},
-        {HelpType, ResourceId(QStringLiteral("Contents")), "contents"},
-    }, GetParam()));
+    const PeResources pe(Image(
+        {
+            {HelpType, 29, "{\\rtf1 twenty-nine}"},
+            {HelpType, 161, "{\\rtf1 one-six-one}", 0x407},
+            {HelpType, 161, "second language", 0x409},
+            {ResourceId(10), ResourceId(QStringLiteral("Logo")), QByteArray("\x89PNG\0\1", 6)},
+            {HelpType, ResourceId(QStringLiteral("Contents")), "contents"},
+        },
+        GetParam()));
 
     EXPECT_EQ(Bytes(pe, HelpType, 29), "{\\rtf1 twenty-nine}");
     EXPECT_EQ(Bytes(pe, ResourceId(QStringLiteral("helpfile")), *Id("#29")), "{\\rtf1 twenty-nine}");
@@ -101,8 +103,8 @@ TEST_P(WellFormedImage, FindsResourcesByNumberAndNameAndListsThemInDirectoryOrde
 }
 
 TEST_P(WellFormedImage, AnswersNotFoundForWhatIsNotThere) {
-    const PeResources pe(Image({{HelpType, 29, "x"}, {ResourceId(10), ResourceId(QStringLiteral("29")), "y"}},
-                               GetParam()));
+    const PeResources pe(
+        Image({{HelpType, 29, "x"}, {ResourceId(10), ResourceId(QStringLiteral("29")), "y"}}, GetParam()));
     EXPECT_FALSE(pe.Find(HelpType, 999));
     EXPECT_FALSE(pe.Find(HelpType, ResourceId(QStringLiteral("29")))); // a word is no number
     EXPECT_FALSE(pe.Find(ResourceId(10), 29));
@@ -183,17 +185,31 @@ TEST(PeResources, ADamagedImageIsRejectedOrHasNoSuchResourceAndNeverReadsOutside
         {"section count huge", [](QByteArray& b) { Put16(b, Coff + 2, 0xFFFF); }, Outcome::Rejected},
         {"directory count huge", [](QByteArray& b) { Put32(b, Optional + 108, 0xFFFFFFFFU); }, Outcome::Found},
         {"resource RVA in no section", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0x9000); }, Outcome::NotFound},
-        {"resource RVA at the top", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0xFFFFFFF8U); }, Outcome::NotFound},
-        {"section data past the end", [](QByteArray& b) { Put32(b, SectionTable + 20, 0x7FFFFFF0U); }, Outcome::NotFound},
-        {"section raw size huge", [](QByteArray& b) { Put32(b, SectionTable + 16, 0xFFFFFFFFU); Put32(b, SectionTable + 8, 0); }, Outcome::Found},
+        {"resource RVA at the top", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0xFFFFFFF8U); },
+         Outcome::NotFound},
+        {"section data past the end", [](QByteArray& b) { Put32(b, SectionTable + 20, 0x7FFFFFF0U); },
+         Outcome::NotFound},
+        {"section raw size huge",
+         [](QByteArray& b) {
+             Put32(b, SectionTable + 16, 0xFFFFFFFFU);
+             Put32(b, SectionTable + 8, 0);
+         },
+         Outcome::Found},
         {"root entries past the end", [](QByteArray& b) { Put16(b, Rsrc + 14, 0x100); }, Outcome::NotFound},
-        {"root entry counts huge", [](QByteArray& b) { Put16(b, Rsrc + 12, 0xFFFF); Put16(b, Rsrc + 14, 0xFFFF); }, Outcome::Damaged},
+        {"root entry counts huge",
+         [](QByteArray& b) {
+             Put16(b, Rsrc + 12, 0xFFFF);
+             Put16(b, Rsrc + 14, 0xFFFF);
+         },
+         Outcome::Damaged},
         {"name directory is the root", [](QByteArray& b) { Put32(b, Rsrc + 20, 0x80000000U); }, Outcome::NotFound},
         {"language directory is the root", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000000U); }, Outcome::NotFound},
-        {"language directory is its name directory", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000018U); }, Outcome::NotFound},
+        {"language directory is its name directory", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000018U); },
+         Outcome::NotFound},
         {"language entry is the root", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x80000000U); }, Outcome::NotFound},
         {"type name past the end", [](QByteArray& b) { Put32(b, Rsrc + 16, 0xFFFFFFFFU); }, Outcome::NotFound},
-        {"type name length past the end", [](QByteArray& b) { Put16(b, Rsrc + 88, PeResources::MaxNameLength); }, Outcome::NotFound},
+        {"type name length past the end", [](QByteArray& b) { Put16(b, Rsrc + 88, PeResources::MaxNameLength); },
+         Outcome::NotFound},
         {"type name length huge", [](QByteArray& b) { Put16(b, Rsrc + 88, 0xFFFF); }, Outcome::Damaged},
         {"data entry past the end", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x7FFFFFF0U); }, Outcome::NotFound},
         {"data size past the end", [](QByteArray& b) { Put32(b, Rsrc + 76, 0x1000); }, Outcome::Unreadable},

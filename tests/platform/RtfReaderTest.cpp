@@ -55,7 +55,7 @@ TEST(RtfTokenizer, ControlWordsTakeASignedParameterAndOneDelimitingSpace) {
         QByteArray text;
         bool hasParameter;
         int parameter;
-        QByteArray after;  // text of the next token
+        QByteArray after; // text of the next token
     } cases[] = {
         {R"(\fi-360x)", T::ControlWord, "fi", true, -360, "x"},
         {R"(\b-x)", T::ControlWord, "b", false, 0, "-x"},
@@ -116,7 +116,7 @@ TEST(RtfReader, UnicodeCharactersSkipTheirFallback) {
         {R"({\rtf1 \u-10179?\u-8704?})", "😀"},
         {R"({\rtf1 {\u945}b})", "αb"},
         {R"({\rtf1 {\uc2 \u945 xy}\u946 zw})", "αβw"},
-        {R"({\rtf1 \u946\par x})", "βx"},  // a control word counts as one fallback character
+        {R"({\rtf1 \u946\par x})", "βx"}, // a control word counts as one fallback character
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf.toStdString());
@@ -125,13 +125,13 @@ TEST(RtfReader, UnicodeCharactersSkipTheirFallback) {
 }
 
 TEST(RtfReader, CharacterFormattingIsKeptPerGroup) {
-    const auto document = Read(
-        R"({\rtf1 A{\b B{\i C}D}E\b F\b0 G\ul H\ulnone I\ul J\ul0 K\strike L\strike0 M\b\i\ul\strike N\plain O})");
+    const auto document =
+        Read(R"({\rtf1 A{\b B{\i C}D}E\b F\b0 G\ul H\ulnone I\ul J\ul0 K\strike L\strike0 M\b\i\ul\strike N\plain O})");
     const struct {
         QString letter;
         bool bold, italic, underline, strike;
     } cases[] = {
-        {"A", false, false, false, false}, {"B", true, false, false, false}, {"C", true, true, false, false},
+        {"A", false, false, false, false}, {"B", true, false, false, false},  {"C", true, true, false, false},
         {"D", true, false, false, false},  {"E", false, false, false, false}, {"F", true, false, false, false},
         {"G", false, false, false, false}, {"H", false, false, true, false},  {"I", false, false, false, false},
         {"J", false, false, true, false},  {"K", false, false, false, false}, {"L", false, false, false, true},
@@ -172,10 +172,14 @@ TEST(RtfReader, ColoursComeFromTheColourTable) {
                                R"(\cf1 R{\cf2 G\cb1 H}\cf3 C\cf0 A\cf99 B\highlight2 Y})");
     const struct {
         QString letter;
-        QColor foreground, background;  // invalid: automatic
+        QColor foreground, background; // invalid: automatic
     } cases[] = {
-        {"R", QColor(255, 0, 0), {}},  {"G", QColor(0, 128, 0), {}}, {"H", QColor(0, 128, 0), QColor(255, 0, 0)},
-        {"C", QColor(255, 0, 7), {}},  {"A", {}, {}},                {"B", {}, {}},
+        {"R", QColor(255, 0, 0), {}},
+        {"G", QColor(0, 128, 0), {}},
+        {"H", QColor(0, 128, 0), QColor(255, 0, 0)},
+        {"C", QColor(255, 0, 7), {}},
+        {"A", {}, {}},
+        {"B", {}, {}},
         {"Y", {}, QColor(0, 128, 0)},
     };
     EXPECT_EQ(Text(*document), "RGHCABY");
@@ -247,10 +251,8 @@ TEST(RtfReader, AParagraphTakesThePropertiesInForceAtItsEnd) {
         Qt::Alignment alignment;
         qreal left, right, indent, top, bottom;
     } cases[] = {
-        {"centred", Qt::AlignHCenter, 0, 0, 0, 0, 0},
-        {"left", Qt::AlignLeft, 0, 0, 0, 0, 0},
-        {"indented", Qt::AlignRight, 24, 48, -12, 0, 0},
-        {"justified", Qt::AlignHCenter, 0, 0, 0, 0, 0},
+        {"centred", Qt::AlignHCenter, 0, 0, 0, 0, 0},     {"left", Qt::AlignLeft, 0, 0, 0, 0, 0},
+        {"indented", Qt::AlignRight, 24, 48, -12, 0, 0},  {"justified", Qt::AlignHCenter, 0, 0, 0, 0, 0},
         {"after group", Qt::AlignJustify, 0, 0, 0, 8, 4},
     };
     EXPECT_EQ(Text(*document), "centred\nleft\nindented\njustified\nafter group");
@@ -361,14 +363,15 @@ TEST(RtfReader, ReadsTheHelpDocuments) {
     const struct {
         const char* file;
         QString title;
-        QStringList phrases;  // the first in plain body text
+        QStringList phrases; // the first in plain body text
         QString indented;
     } cases[] = {
-        {"help0029.rtf", "Despite",
-         {"introduce a contrast", "a verb ending in -ing, never by a full clause:",
-          "despite of \u2013 write despite"},
+        {"help0029.rtf",
+         "Despite",
+         {"introduce a contrast", "a verb ending in -ing, never by a full clause:", "despite of \u2013 write despite"},
          "In spite of feeling tired, he finished the report."},
-        {"help0161.rtf", "Avoid and Prevent",
+        {"help0161.rtf",
+         "Avoid and Prevent",
          {"means to keep away", "prevent + object + from + -ing:", "Tip: you avoid something by keeping away from it"},
          "She avoids sugar."},
     };

@@ -35,9 +35,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 TEST(Settings, AnyTextRoundTripsAsKeyAndValue) {
     const QStringList texts = {
-        "plain",       " leading and trailing ", "a=b;c,d",          R"(C:\Program Files\Tolvane\)",
-        "α, β and γ",  "line one\nline two",     "@Variant(int 1)",  "50% / 100%",
-        "\"quoted\"",  "",
+        "plain",           " leading and trailing ",
+        "a=b;c,d",         R"(C:\Program Files\Tolvane\)",
+        "α, β and γ",      "line one\nline two",
+        "@Variant(int 1)", "50% / 100%",
+        "\"quoted\"",      "",
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());

@@ -9,14 +9,10 @@ TEST(Themes, EachKindOfScreenWritesItsPrefixForTheThemeSpelledExactly) {
         QString theme;
         QString listeningScreen, wordPuzzle, shortDrill;
     } cases[] = {
-        {"Vocgames", "ID: vg.", "ID: vg.", "ID: vg."},
-        {"Use of English", "ID:uoe.", "ID:uoe.", "ID:uoe."},
-        {"Vocabulary", "ID:voc.", "ID:voc.", "ID:voc."},
-        {"Listening", "ID:list.", "ID: ukn.", "ID: list."},
-        {"Grammar", "ID:list.", "ID: ukn.", "ID: ukn."},
-        {"vocgames", "ID:list.", "ID: ukn.", "ID: ukn."},
-        {"listening", "ID:list.", "ID: ukn.", "ID: ukn."},
-        {"", "ID:list.", "ID: ukn.", "ID: ukn."},
+        {"Vocgames", "ID: vg.", "ID: vg.", "ID: vg."},     {"Use of English", "ID:uoe.", "ID:uoe.", "ID:uoe."},
+        {"Vocabulary", "ID:voc.", "ID:voc.", "ID:voc."},   {"Listening", "ID:list.", "ID: ukn.", "ID: list."},
+        {"Grammar", "ID:list.", "ID: ukn.", "ID: ukn."},   {"vocgames", "ID:list.", "ID: ukn.", "ID: ukn."},
+        {"listening", "ID:list.", "ID: ukn.", "ID: ukn."}, {"", "ID:list.", "ID: ukn.", "ID: ukn."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.theme.toStdString());

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -147,8 +147,8 @@ public:
         if (process.exitStatus() != QProcess::NormalExit) return ::testing::AssertionFailure() << "killed";
         // Qt itself says so when the runtime folder is not set, before the program runs code of its own.
         const QString errors = QString::fromLocal8Bit(process.readAllStandardError())
-                                    .remove(QRegularExpression("^QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n",
-                                                               QRegularExpression::MultilineOption));
+                                   .remove(QRegularExpression("^QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n",
+                                                              QRegularExpression::MultilineOption));
         const QByteArray output = process.readAllStandardOutput();
         if (process.exitCode() != 0 || !errors.isEmpty() || !output.isEmpty()) {
             return ::testing::AssertionFailure() << "code " << process.exitCode() << ", said \"" << output.constData()
@@ -163,7 +163,8 @@ public:
 // The name of the lock a running copy holds: it is named after the learners' file, which every copy of
 // the program started with this environment uses.
 QString LockName() {
-    return QFileInfo(SingleInstance(mdlGlobalConst::LearnersDatabasePath(), testsupport::MakeTempDir("probe")).LockPath())
+    return QFileInfo(
+               SingleInstance(mdlGlobalConst::LearnersDatabasePath(), testsupport::MakeTempDir("probe")).LockPath())
         .fileName();
 }
 

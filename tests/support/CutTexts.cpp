@@ -59,19 +59,30 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
-        case PdmWidth: return window_.width();
-        case PdmHeight: return window_.height();
-        case PdmDepth: return 32;
+        case PdmWidth:
+            return window_.width();
+        case PdmHeight:
+            return window_.height();
+        case PdmDepth:
+            return 32;
         case PdmDpiX:
-        case PdmPhysicalDpiX: return window_.logicalDpiX();
+        case PdmPhysicalDpiX:
+            return window_.logicalDpiX();
         case PdmDpiY:
-        case PdmPhysicalDpiY: return window_.logicalDpiY();
-        case PdmWidthMM: return qRound(window_.width() * 25.4 / window_.logicalDpiX());
-        case PdmHeightMM: return qRound(window_.height() * 25.4 / window_.logicalDpiY());
-        case PdmNumColors: return std::numeric_limits<int>::max();
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        default: return QPaintDevice::metric(metric);
+        case PdmPhysicalDpiY:
+            return window_.logicalDpiY();
+        case PdmWidthMM:
+            return qRound(window_.width() * 25.4 / window_.logicalDpiX());
+        case PdmHeightMM:
+            return qRound(window_.height() * 25.4 / window_.logicalDpiY());
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
         }
     }
 

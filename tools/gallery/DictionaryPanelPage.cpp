@@ -86,7 +86,8 @@ std::vector<Entry> Beginning(const QString& prefix) {
 QString StoredGreek(const QString& greek) { return platform::FromCp1252(platform::ToCp1253(greek)); }
 
 std::vector<Entry> AwkwardEntries() {
-    const QString longText = QStringLiteral("a definition far longer than the two lines its box can hold, ").repeated(20);
+    const QString longText =
+        QStringLiteral("a definition far longer than the two lines its box can hold, ").repeated(20);
     std::vector<Entry> entries = Entries();
     entries.resize(12);
     entries.push_back({"  leading blanks", "noun", "", "", ""});
@@ -116,8 +117,10 @@ public:
         panel->setTitelObenLinks(title);
         Fill();
         Details(0);
-        connect(panel, &UcGanzesc::ClickBar, this, [this](bool UpDown, bool FastScroll) { Scroll(UpDown, FastScroll); });
-        connect(panel, &UcGanzesc::Click, this, [this](const QString&, short Position, const QString&) { Details(Position); });
+        connect(panel, &UcGanzesc::ClickBar, this,
+                [this](bool UpDown, bool FastScroll) { Scroll(UpDown, FastScroll); });
+        connect(panel, &UcGanzesc::Click, this,
+                [this](const QString&, short Position, const QString&) { Details(Position); });
         connect(panel, &UcGanzesc::FillInAdditionalDetails, this, [this] { Details(0); });
     }
 
@@ -168,25 +171,32 @@ public:
         QPalette background = palette();
         background.setColor(QPalette::Window, BgrColor(Palette::ScreenBack));
         setPalette(background);
-        resize(3 * PanelMargin + 2 * EntryPanelLayout::Width, 3 * (PanelHeadingHeight + EntryPanelLayout::Height + PanelMargin) + PanelMargin);
+        resize(3 * PanelMargin + 2 * EntryPanelLayout::Width,
+               3 * (PanelHeadingHeight + EntryPanelLayout::Height + PanelMargin) + PanelMargin);
 
-        normal_ = Place(0, 0, QStringLiteral("Normal mode after the first show: row 0 selected with its type; the up "
-                                              "arrow disabled at the top of the list"));
+        normal_ = Place(0, 0,
+                        QStringLiteral("Normal mode after the first show: row 0 selected with its type; the up "
+                                       "arrow disabled at the top of the list"));
         new Browser(normal_, Entries(), false, false, QStringLiteral("all records"));
-        english_ = Place(1, 0, QStringLiteral("English-only mode: no translation box, the definition at 192 and the "
-                                               "example at 268 pixels"));
+        english_ = Place(1, 0,
+                         QStringLiteral("English-only mode: no translation box, the definition at 192 and the "
+                                        "example at 268 pixels"));
         new Browser(english_, Entries(), true, false, QStringLiteral("all records"));
-        scrolled_ = Place(0, 1, QStringLiteral("Paged down three times (entries 10 to 16), the pointer moved on "
-                                                "over the down arrow"));
+        scrolled_ = Place(0, 1,
+                          QStringLiteral("Paged down three times (entries 10 to 16), the pointer moved on "
+                                         "over the down arrow"));
         new Browser(scrolled_, Entries(), false, false, QStringLiteral("all records"));
-        locked_ = Place(1, 1, QStringLiteral("Row 4 clicked (selected, its details shown), the pointer on row 2; "
-                                              "the play picture keeps its hover look"));
+        locked_ = Place(1, 1,
+                        QStringLiteral("Row 4 clicked (selected, its details shown), the pointer on row 2; "
+                                       "the play picture keeps its hover look"));
         new Browser(locked_, Beginning(QStringLiteral("ac")), false, false, QStringLiteral("ac*"));
-        hover_ = Place(0, 2, QStringLiteral("Hover looks: the speaker picture and the up arrow keep theirs until "
-                                             "Clean; the pointer on row 5"));
+        hover_ = Place(0, 2,
+                       QStringLiteral("Hover looks: the speaker picture and the up arrow keep theirs until "
+                                      "Clean; the pointer on row 5"));
         new Browser(hover_, Entries(), false, false, QStringLiteral("all records"));
-        awkward_ = Place(1, 2, QStringLiteral("Last page: empty rows, error texts, markup as typed, texts cut in their "
-                                               "boxes, markup with a Greek translation clicked, the down arrow disabled"));
+        awkward_ = Place(1, 2,
+                         QStringLiteral("Last page: empty rows, error texts, markup as typed, texts cut in their "
+                                        "boxes, markup with a Greek translation clicked, the down arrow disabled"));
         awkwardBrowser_ = new Browser(awkward_, AwkwardEntries(), false, true, QStringLiteral("<search> & more*"));
     }
 

@@ -26,19 +26,18 @@ constexpr int GameNoteWidth = 170;
 constexpr int GameNoteHeight = 12;
 
 void AddKeys(Column& page) {
-    page.Heading(QStringLiteral("UcLetterButton, 24 x 24: normal, pointed at, pressed on the face, disabled, disabled and lit "
-                                "by the host, no letter. UcCountdown, 18 x 22"));
-    page.Strip<UcLetterButton>(
-        QStringLiteral("the keys' looks"),
-        6, 32, [](std::vector<UcLetterButton*> keys) {
-            const QString letters = QStringLiteral("AMWKQ");
-            for (int i = 0; i < 5; ++i) keys[i]->setLetter(letters.mid(i, 1));
-            PointerMove(keys[1], QPoint(12, 12));
-            SendMouse(keys[2], QEvent::MouseButtonPress, QPoint(12, 1), Qt::RightButton, Qt::RightButton);
-            keys[3]->setDisabled(true);
-            keys[4]->setDisabled(true);
-            keys[4]->Highlight();
-        });
+    page.Heading(
+        QStringLiteral("UcLetterButton, 24 x 24: normal, pointed at, pressed on the face, disabled, disabled and lit "
+                       "by the host, no letter. UcCountdown, 18 x 22"));
+    page.Strip<UcLetterButton>(QStringLiteral("the keys' looks"), 6, 32, [](std::vector<UcLetterButton*> keys) {
+        const QString letters = QStringLiteral("AMWKQ");
+        for (int i = 0; i < 5; ++i) keys[i]->setLetter(letters.mid(i, 1));
+        PointerMove(keys[1], QPoint(12, 12));
+        SendMouse(keys[2], QEvent::MouseButtonPress, QPoint(12, 1), Qt::RightButton, Qt::RightButton);
+        keys[3]->setDisabled(true);
+        keys[4]->setDisabled(true);
+        keys[4]->Highlight();
+    });
     page.Skip(RowGap);
     // The countdown screen's alphabet: two rows of 13 keys, 28 pixels apart.
     page.Strip<UcLetterButton>(QStringLiteral("the alphabet: B, E and T guessed, the pointer over K"), 13, 28,
@@ -53,16 +52,14 @@ void AddKeys(Column& page) {
         keys[6]->setDisabled(true);
     });
     page.Skip(RowGap);
-    page.Strip<UcCountdown>(QStringLiteral("the word, 20 apart: E and T guessed"), 6, 20,
-                            [](std::vector<UcCountdown*> cells) {
-                                const QString word = QStringLiteral("LETTER");
-                                for (int i = 0; i < 6; ++i) {
-                                    const QString letter = word.mid(i, 1);
-                                    cells[i]->setLetter(letter == QLatin1String("E") || letter == QLatin1String("T")
-                                                            ? letter
-                                                            : QString());
-                                }
-                            });
+    page.Strip<UcCountdown>(
+        QStringLiteral("the word, 20 apart: E and T guessed"), 6, 20, [](std::vector<UcCountdown*> cells) {
+            const QString word = QStringLiteral("LETTER");
+            for (int i = 0; i < 6; ++i) {
+                const QString letter = word.mid(i, 1);
+                cells[i]->setLetter(letter == QLatin1String("E") || letter == QLatin1String("T") ? letter : QString());
+            }
+        });
     page.Strip<UcCountdown>(QStringLiteral("never written; W; markup; Cyrillic; long"), 5, 20,
                             [](std::vector<UcCountdown*> cells) {
                                 cells[1]->setLetter(QStringLiteral("W"));

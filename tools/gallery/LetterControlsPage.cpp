@@ -35,7 +35,8 @@ LetterControlsPage::LetterControlsPage(QWidget* parent) : QWidget(parent) {
         top += LetterHeadingHeight + 2;
     };
 
-    heading(QStringLiteral("UcLetter: empty; a typed; M given and focused; E given, closed; w typed; the word H _ U S E with one gap"));
+    heading(QStringLiteral(
+        "UcLetter: empty; a typed; M given and focused; E given, closed; w typed; the word H _ U S E with one gap"));
     const auto cell = [this, &top](int left) {
         auto* box = new UcLetter(this);
         box->move(Margin + left, top);

@@ -50,7 +50,8 @@ QStringList Passage() {
         QStringLiteral("The harbour had been quiet for most of the morning, and the fishermen"),
         QStringLiteral("sat mending their nets while the gulls argued over the scraps."),
         QStringLiteral("Nobody noticed the small boat until it was almost at the pier."),
-        QStringLiteral("It carried a single passenger, a woman in a grey coat, who stepped ashore without a word to anyone and walked straight up the hill."),
+        QStringLiteral("It carried a single passenger, a woman in a grey coat, who stepped ashore without a word to "
+                       "anyone and walked straight up the hill."),
         QStringLiteral("\"Who was that?\" asked the youngest of them."),
         QStringLiteral("The others shrugged. <b>Nobody</b> knew & nobody wished to ask."),
         QString(),
@@ -87,7 +88,8 @@ public:
         topics_->setLines(Topics());
         topicsBar_ = BarBeside(topics_);
 
-        Heading(QStringLiteral("30 lines at top 25 (the rows show 21 to 30), numbers on; down arrow inactive"), 420, 8, 360);
+        Heading(QStringLiteral("30 lines at top 25 (the rows show 21 to 30), numbers on; down arrow inactive"), 420, 8,
+                360);
         lastPage_ = PlaceList<UcMultiLineSmall>(420, 44, 330, 10);
         lastPage_->setShowNumbers(true);
         lastPage_->setLines(Numbered(30));

@@ -49,12 +49,14 @@ MenuBarPage::MenuBarPage(QWidget* parent) : QWidget(parent) {
         PointerMove(locked, MinimizePicture);
     });
 
-    auto* exam = row(2, QStringLiteral("Exam mode, set before showing: heading and clock, no counts; button 3 hovered"));
+    auto* exam =
+        row(2, QStringLiteral("Exam mode, set before showing: heading and clock, no counts; button 3 hovered"));
     exam->setTitel(QStringLiteral("Paper 3: Use of English, part 1"));
     exam->SetExamMode(true, QDateTime::currentDateTime().addSecs(-950), 3600);
     looks_.push_back([exam] { PointerMove(exam, Caption(3)); });
 
-    auto* after = row(3, QStringLiteral("Exam mode switched off after showing, then showframe False; product name hovered"));
+    auto* after =
+        row(3, QStringLiteral("Exam mode switched off after showing, then showframe False; product name hovered"));
     after->setTitel(QStringLiteral("Dictionary"));
     after->SetExamMode(true, QDateTime::currentDateTime(), 5400);
     looks_.push_back([after] {

@@ -23,7 +23,7 @@ namespace {
 using namespace gallery;
 
 constexpr QSize MenuPageSize(800, 420);
-constexpr int AreaTop = 40;  // the work area under the heading, where the layers may reach
+constexpr int AreaTop = 40; // the work area under the heading, where the layers may reach
 constexpr int Px = platform::TwipsPerPixel;
 
 // A menu list as the menu code hands it over: caption and has-submenu value per entry, one empty slot at
@@ -68,9 +68,7 @@ QHash<QString, QVariantList> SampleMenu() {
     return menu;
 }
 
-QPoint MenuRowPoint(const UcMenuTolvane* panel, int row) {
-    return QPoint(20, panel->Model().Rows().at(row).top + 9);
-}
+QPoint MenuRowPoint(const UcMenuTolvane* panel, int row) { return QPoint(20, panel->Model().Rows().at(row).top + 9); }
 
 class MenuPanelPage : public QWidget {
 public:
@@ -133,7 +131,8 @@ private:
     // report a leaf.
     void MenuClick(int layer, int LocalIndex, const QString& Button, bool Active, float posTop) {
         if (!Active) {
-            status_->setText(QStringLiteral("Leaf clicked: \"%1\", entry %2 of layer %3").arg(Button).arg(LocalIndex).arg(layer));
+            status_->setText(
+                QStringLiteral("Leaf clicked: \"%1\", entry %2 of layer %3").arg(Button).arg(LocalIndex).arg(layer));
             return;
         }
         if (layer + 1 >= int(layers_.size()) || !menu_.contains(Button)) {

@@ -40,9 +40,8 @@ VolumePage::VolumePage(QWidget* parent) : QWidget(parent) {
     };
     const QString system = QStringLiteral("sys");
     add(QStringLiteral("speakers at 32768 of 65535: 50"), system, [](UcVolume*) {});
-    add(QStringLiteral("pointer over the knob"), system, [](UcVolume* s) {
-        SendMouse(s, QEvent::MouseMove, KnobOf(s), Qt::NoButton, Qt::NoButton);
-    });
+    add(QStringLiteral("pointer over the knob"), system,
+        [](UcVolume* s) { SendMouse(s, QEvent::MouseMove, KnobOf(s), Qt::NoButton, Qt::NoButton); });
     add(QStringLiteral("dragged to the top: 100"), system, [](UcVolume* s) {
         SendMouse(s, QEvent::MouseButtonPress, KnobOf(s), Qt::LeftButton, Qt::LeftButton);
         SendMouse(s, QEvent::MouseMove, QPoint(10, 0), Qt::NoButton, Qt::LeftButton);

@@ -45,7 +45,8 @@ void FillWord(Item* item, short number) {
 }
 
 template <class Item>
-void AddWordItems(Column& column, const QString& heading, std::vector<std::pair<QString, std::function<void(Item*)>>> own) {
+void AddWordItems(Column& column, const QString& heading,
+                  std::vector<std::pair<QString, std::function<void(Item*)>>> own) {
     column.Heading(heading);
     const auto row = [&column](const QString& note, std::function<void(Item*)> look) {
         column.Row<Item>(note, [look](Item* item) {
@@ -109,7 +110,8 @@ void AddClueRows(Column& column, const QString& heading) {
         });
     };
     row(QStringLiteral("open"), [](Row*) {});
-    row(QStringLiteral("right at the first try"), [](Row* item) { item->DragDropCheck(1, QStringLiteral("the bank")); });
+    row(QStringLiteral("right at the first try"),
+        [](Row* item) { item->DragDropCheck(1, QStringLiteral("the bank")); });
     row(QStringLiteral("wrong: \"The bank\""), [](Row* item) { item->DragDropCheck(2, QStringLiteral("The bank")); });
     row(QStringLiteral("corrected: wrong, then right"), [](Row* item) {
         item->DragDropCheck(2, QStringLiteral("The bank"));
@@ -139,7 +141,8 @@ GalleryPage MakeWordItemsPage() {
     Column left(page, *looks, Margin, WordNoteWidth, WordRowHeight);
     AddWordItems<UcWordAssociation>(
         left, QStringLiteral("UcWordAssociation: 633 x 24; solution \"Rabbit\", pattern \"r_bb__\""),
-        {{QStringLiteral("markup prompt"), [](UcWordAssociation* item) { item->setQuestion(Markup + QLatin1Char(' ') + LongText); }}});
+        {{QStringLiteral("markup prompt"),
+          [](UcWordAssociation* item) { item->setQuestion(Markup + QLatin1Char(' ') + LongText); }}});
     AddWordItems<UcSndWordAssociation>(
         left, QStringLiteral("UcSndWordAssociation: 315 x 24, play button; Question shown nowhere"),
         {{QStringLiteral("play under the pointer"),

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
                                   QStringLiteral("x,y,w,h"));
     options.addOption(crop);
     const QCommandLineOption page(QStringLiteral("page"),
-                                  QStringLiteral("Show the page <name>: ") + GalleryPageNames().join(QStringLiteral(", ")),
+                                  QStringLiteral("Show the page <name>: ") +
+                                      GalleryPageNames().join(QStringLiteral(", ")),
                                   QStringLiteral("name"));
     options.addOption(page);
     options.process(app);

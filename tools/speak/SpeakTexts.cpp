@@ -4,9 +4,9 @@
 // Each input line is a recording's name, a tab, and the hex code of the UTF-8 text to speak (as sqlite's
 // hex() gives it). The recordings of one set of voice settings are kept apart, in
 // CACHE_FOLDER/<voice>-<words per minute>-<sample rate>-q<quality>. A text is spoken once into
-// <that folder>/<hex>.ogg, whole or not at all, and only when the cache does not hold it yet; SOUND_FOLDER/<name>.ogg becomes a hard link to (or a copy of) it. The
-// text reaches the speech engine as data only; "[[...]]" in it is read as phonemes (the dictionary's
-// spoken forms). Nothing is spoken when any line is malformed.
+// <that folder>/<hex>.ogg, whole or not at all, and only when the cache does not hold it yet; SOUND_FOLDER/<name>.ogg
+// becomes a hard link to (or a copy of) it. The text reaches the speech engine as data only; "[[...]]" in it is read as
+// phonemes (the dictionary's spoken forms). Nothing is spoken when any line is malformed.
 #include "tools/speak/VorbisFile.h"
 
 #include <espeak-ng/speak_lib.h>

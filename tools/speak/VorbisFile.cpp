@@ -45,8 +45,7 @@ bool WritePage(std::FILE* file, const ogg_page& page) {
 
 } // namespace
 
-bool WriteVorbisFile(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate,
-                     float quality) {
+bool WriteVorbisFile(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate, float quality) {
     Encoder enc;
     if (vorbis_encode_init_vbr(&enc.info, 1, sampleRate, quality) != 0) return false;
     vorbis_analysis_init(&enc.dsp, &enc.info);
