@@ -1,5 +1,6 @@
 #include "platform/DataStore.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
@@ -35,6 +36,12 @@ QString LearnersFileUnusable(const QString& learnersPath) {
 // appeared meanwhile, or the folder's file system cannot rename without replacing): the caller then
 // creates it the journalled way.
 bool buildLearnersFile(const QString& learnersPath) {
+    // What a first start killed part way left under a temporary name is of no use: nothing else reads it.
+    const QFileInfo learners(learnersPath);
+    QDir folder = learners.absoluteDir();
+    for (const QString& leftover : folder.entryList({learners.fileName() + QStringLiteral(".new-*")}, QDir::Files)) {
+        folder.remove(leftover);
+    }
     QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
     if (!built.open()) return false;
     try {
@@ -54,8 +61,9 @@ bool buildLearnersFile(const QString& learnersPath) {
 }
 
 // Makes the learners' file's folder and, when it is missing, the file, both open to their owner only: the
-// file holds password hashes. Writing needs the file and, for its journal, the folder.
-void prepareLearnersPlace(const QString& learnersPath) {
+// file holds password hashes. Writing needs the file and, for its journal, the folder. True when the file was
+// built whole here, its schema already in it.
+bool prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
     if (!MakePrivatePath(folder)) {
@@ -68,6 +76,7 @@ void prepareLearnersPlace(const QString& learnersPath) {
         throw AppError(Err::PathFileAccess, "DataStore",
                        "The learner data file '" + learnersPath + "' cannot be written.");
     }
+    return built;
 }
 
 // Files written before exam results belonged to accounts hold each result under the learner's full name
@@ -136,9 +145,9 @@ std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QStrin
         if (e.Number() != Err::DatabaseEngine || !QFileInfo(contentPath).isReadable()) throw;
         throw AppError(Err::NotRecognisedDatabase, "DataStore", ContentFileUnusable(contentPath, QString()));
     }
-    prepareLearnersPlace(learnersPath);
+    const bool built = prepareLearnersPlace(learnersPath);
     try {
-        prepareLearnersSchema(learnersPath);
+        if (!built) prepareLearnersSchema(learnersPath);
         db->Attach(learnersPath, "learners", false);
         // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
         db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");

@@ -285,6 +285,7 @@ TEST(DataStore, WhatAKilledFirstStartLeftIsOpenedByTheNextStart) {
             file.write(c.bytes);
         }
         ExpectUsableLearnersFile(s);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"learners.sqlite"});
     }
 }
 
