@@ -181,7 +181,7 @@ std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
     };
     static const HelpRule rules[] = {
         {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
-        {"0:vocabulary help", "UnitID >= 50", "grammarHelpSubmenu"},
+        {"0:vocabulary help", "UnitID >= 50 AND UnitID < 100", "grammarHelpSubmenu"},
         {"0:examination help", "UnitID >= 150", "examHelpSubmenu"},
         {"0:writing help", "UnitID >= 100 AND UnitID < 150", "writingHelpSubmenu"},
     };

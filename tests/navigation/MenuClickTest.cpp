@@ -84,6 +84,9 @@ TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
          "grammarHelpSubmenu", "UnitID < 50 AND Description_1 = ?"},
         {"Letters", "0:writing help", "0", "0:writing help", true, 0, SubmenuSource::UnitEntries, "Letters",
          "writingHelpSubmenu", "UnitID >= 100 AND UnitID < 150"},
+        // Vocabulary help ends where writing help begins, as its list does.
+        {"Word Building", "0:vocabulary help", "0", "0:vocabulary help", true, 0, SubmenuSource::UnitEntries,
+         "Word Building", "grammarHelpSubmenu", "UnitID >= 50 AND UnitID < 100 AND Description_1 = ?"},
         {"grammar help", "0", "0", "0", false, 2, SubmenuSource::Entries, "grammarHelp", "", ""},
         {"multiple choice", "0:elsewhere", "0", "0:elsewhere", true, 0, SubmenuSource::UnitEntries, QVariant(), "mex",
          "Theme = 'mixed exercises';"},
