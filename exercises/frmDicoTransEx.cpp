@@ -62,12 +62,12 @@ void frmDicoTransEx::LoadControls() {
     ShownPage_ = 1;
 }
 
+// No pending events run here: the settings dialog that calls this is still open, and a second click on its
+// Start would open a second screen. The first tick comes after the screen has been drawn with "Loading ...".
 void frmDicoTransEx::Start() {
     LoadControls();
     BeginLoading();
-    DoEvents();
     showFullScreen();
-    DoEvents();
     AwaitFirstTick();
 }
 

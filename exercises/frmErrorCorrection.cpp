@@ -144,7 +144,7 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
             lineCount_ = r;
         }
     });
-    // The lines past the text are gone for the rest of the screen's life.
+    // The lines past the text are dropped until the next LoadControls makes every line again.
     for (int i = lineCount_ + 1; i <= MostLines; ++i) {
         UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
         delete line;
