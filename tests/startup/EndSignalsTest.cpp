@@ -156,7 +156,8 @@ TEST_F(EndDuringAModalWindow, AWaitWithoutAWindowDoesNotHoldTheEndBack) {
 // A question closed by the signal, after which its caller waits in a loop of its own (a recording's wait):
 // the end waits for that loop without taking the processor from it.
 TEST_F(EndDuringAModalWindow, AnEndHeldBackByAWaitAboveLooksAgainOnlyNowAndThen) {
-    // Counts the end's own looks, which arrive as calls queued on the watcher.
+    // Counts the looks the end queues on the watcher at once (a zero delay): an end that looked again at
+    // every round of the wait shows here; its later looks, after a delay, run from a timer and do not.
     struct LookCounter : QObject {
         int looks = 0;
         bool eventFilter(QObject*, QEvent* event) override {
