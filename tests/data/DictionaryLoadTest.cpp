@@ -31,7 +31,7 @@ void WriteText(const QString& path, const QString& text) {
 TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
     const QString header = CsvHeader().join(',') + "\n";
     const QString good = "word,noun,\"a text, with a comma\",\"He said \"\"yes\"\", didn't he?\",word,"
-                         "das Wort; die Vokabel,le mot,a palavra,la parola,η λέξη,la palabra\n";
+                         "das Wort; die Vokabel,le mot; la parole,a palavra,la parola,η λέξη,la palabra; el vocablo\n";
     struct Case {
         const char* what;
         QString rows;
