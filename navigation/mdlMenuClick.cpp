@@ -114,33 +114,6 @@ SubmenuSource Simple(SubmenuSource::Kind kind) {
     return source;
 }
 
-// The units of a practice menu of top button 1, by the path of the clicked layer.
-SubmenuSource PracticeUnits(const SubmenuContext& c) {
-    const QString& caption = c.Caption;
-    if (c.ParentPath == "1:grammar") {
-        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Grammar' AND Description_1 = ?;", {caption}, "grammar",
-                           false);
-    }
-    if (c.ParentPath == "1:vocabulary") {
-        // A caption with an apostrophe is matched with LIKE, as the catalogue has always done.
-        QString sql = "SELECT * FROM Units WHERE Theme = 'Vocabulary' AND Description_1 = ?;";
-        if (caption.contains('\'')) {
-            sql = "SELECT * FROM Units WHERE Theme = 'Vocabulary' AND Description_1 LIKE ?;";
-        } else if (caption == "Word Association") {
-            sql = "SELECT * FROM Units WHERE Theme = 'Listening' AND Description_1 = ?;";
-        }
-        return UnitEntries(sql, {caption}, "vocabulary", false);
-    }
-    if (c.ParentPath == "1:multiple choice") {
-        return UnitEntries("SELECT * FROM Units WHERE Theme = 'mixed exercises' AND Description_1 = ?;", {caption},
-                           "mex");
-    }
-    if (c.ParentPath == "1:drills" || c.ParentPath == "1:listening drills") {
-        return UnitEntries("SELECT * FROM Units WHERE Theme = 'Listening' AND Description_1 = ?;", {caption}, "drills");
-    }
-    return Simple(SubmenuSource::NoList);
-}
-
 // The rule of rules whose path is path; nullptr when none is.
 template <class Rule, std::size_t N>
 const Rule* RuleOfPath(const Rule (&rules)[N], const QString& path) {
@@ -150,26 +123,47 @@ const Rule* RuleOfPath(const Rule (&rules)[N], const QString& path) {
     return nullptr;
 }
 
+// Where the units of a menu of practice or papers come from: one theme's units by the clicked caption.
+struct ThemeUnitRule {
+    const char* path;
+    const char* theme;             // of the units
+    const char* kind;              // of their list
+    bool apostropheByLike = false; // a caption with an apostrophe is matched with LIKE, as the catalogue does
+    bool forceSingle = true;
+};
+
+SubmenuSource ThemeUnits(const ThemeUnitRule& rule, const QString& caption) {
+    const bool like = rule.apostropheByLike && caption.contains('\'');
+    const QString sql = QStringLiteral("SELECT * FROM Units WHERE Theme = '%1' AND Description_1 %2 ?;")
+                            .arg(QLatin1String(rule.theme), like ? "LIKE" : "=");
+    return UnitEntries(sql, {caption}, QString::fromLatin1(rule.kind), rule.forceSingle);
+}
+
+// The units of a practice menu of top button 1, by the path of the clicked layer.
+SubmenuSource PracticeUnits(const SubmenuContext& c) {
+    static const ThemeUnitRule rules[] = {
+        {"1:grammar", "Grammar", "grammar", false, false}, {"1:vocabulary", "Vocabulary", "vocabulary", true, false},
+        {"1:multiple choice", "mixed exercises", "mex"},   {"1:drills", "Listening", "drills"},
+        {"1:listening drills", "Listening", "drills"},
+    };
+    // The vocabulary menu's one listening unit.
+    static const ThemeUnitRule wordAssociation = {"1:vocabulary", "Listening", "vocabulary", false, false};
+    const ThemeUnitRule* rule = RuleOfPath(rules, c.ParentPath);
+    if (rule == nullptr) return Simple(SubmenuSource::NoList);
+    if (c.ParentPath == QLatin1String(wordAssociation.path) && c.Caption == "Word Association") rule = &wordAssociation;
+    return ThemeUnits(*rule, c.Caption);
+}
+
 // The units of a paper of top button 2, by the path of layer 1.
 SubmenuSource PaperUnits(const SubmenuContext& c) {
-    struct PaperRule {
-        const char* path;
-        const char* theme;             // of the paper's units
-        const char* kind;              // of their list
-        bool apostropheByLike = false; // a caption with an apostrophe is matched with LIKE
-    };
-    static const PaperRule rules[] = {
+    static const ThemeUnitRule rules[] = {
         {"2:paper 4 listening", "Listening", "list"},
         {"2:paper 3 use of english", "Use Of English", "uoe"},
         {"2:paper 2 writing", "Composition", "writingEx"},
         {"2:paper 1 reading", "Reading", "read", true},
     };
-    const PaperRule* rule = RuleOfPath(rules, c.Layer1Path);
-    if (rule == nullptr) return Simple(SubmenuSource::NoList);
-    const bool like = rule->apostropheByLike && c.Caption.contains('\'');
-    const QString sql = QStringLiteral("SELECT * FROM Units WHERE Theme = '%1' AND Description_1 %2 ?;")
-                            .arg(QLatin1String(rule->theme), like ? "LIKE" : "=");
-    return UnitEntries(sql, {c.Caption}, QString::fromLatin1(rule->kind));
+    const ThemeUnitRule* rule = RuleOfPath(rules, c.Layer1Path);
+    return rule == nullptr ? Simple(SubmenuSource::NoList) : ThemeUnits(*rule, c.Caption);
 }
 
 // The topics of a help unit, by the path of the clicked layer; nothing when the path is none of them.
