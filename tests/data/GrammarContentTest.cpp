@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/Database.h"
+#include "support/HelpDocuments.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -17,21 +18,6 @@ using platform::Recordset;
 namespace {
 
 constexpr int kScreenItems = 20;
-
-// The help documents the help-data library is built from: help number to file, as its resource script
-// lists them.
-QMap<int, QString> HelpDocuments() {
-    QFile script(testsupport::SourceDir() + "/data/help/tvHlpDemo.rc");
-    EXPECT_TRUE(script.open(QIODevice::ReadOnly));
-    QMap<int, QString> documents;
-    static const QRegularExpression entry(QStringLiteral("^HELPDOC\\((\\d+), \"([^\"]+)\"\\)"),
-                                          QRegularExpression::MultilineOption);
-    for (auto it = entry.globalMatch(QString::fromUtf8(script.readAll())); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        documents.insert(match.captured(1).toInt(), match.captured(2));
-    }
-    return documents;
-}
 
 class GrammarContent : public ::testing::Test {
 protected:
@@ -44,15 +30,14 @@ protected:
 };
 
 TEST_F(GrammarContent, EveryCatalogueHelpNumberNamesADocumentOfTheHelpLibrary) {
-    const QMap<int, QString> documents = HelpDocuments();
+    const QMap<int, QString> documents = testsupport::HelpDocuments();
     ASSERT_FALSE(documents.isEmpty());
     Recordset numbers = db_->OpenRecordset("SELECT DISTINCT Help_ID FROM Exercises WHERE Help_ID IS NOT NULL");
     ASSERT_GT(numbers.RecordCount(), 0);
     for (; !numbers.IsEOF(); numbers.MoveNext()) {
         const int number = numbers.Fields(0).ToInt();
         ASSERT_TRUE(documents.contains(number)) << "help " << number;
-        EXPECT_TRUE(QFileInfo::exists(testsupport::SourceDir() + "/data/help/" + documents.value(number)))
-            << documents.value(number).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(documents.value(number))) << documents.value(number).toStdString();
     }
 }
 

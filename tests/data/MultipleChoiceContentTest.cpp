@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/Database.h"
+#include "support/HelpDocuments.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -34,15 +35,11 @@ struct Exercise {
 };
 
 // The numbers of the help documents the help-data library is built from, each with its file present.
-QSet<QString> HelpDocuments() {
-    const QString folder = testsupport::SourceDir() + "/data/help/";
-    QFile script(folder + "tvHlpDemo.rc");
-    EXPECT_TRUE(script.open(QIODevice::ReadOnly));
+QSet<QString> HelpDocumentNumbers() {
     QSet<QString> numbers;
-    static const QRegularExpression line(R"re(^HELPDOC\((\d+),\s*"([^"]+)"\))re", QRegularExpression::MultilineOption);
-    for (auto it = line.globalMatch(QString::fromUtf8(script.readAll())); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (QFile::exists(folder + match.captured(2))) numbers << match.captured(1);
+    const QMap<int, QString> documents = testsupport::HelpDocuments();
+    for (auto it = documents.cbegin(); it != documents.cend(); ++it) {
+        if (QFile::exists(it.value())) numbers << QString::number(it.key());
     }
     return numbers;
 }
@@ -148,7 +145,7 @@ TEST_F(MultipleChoiceContent, EveryFourRowQuestionHasExactlyOneRightRow) {
 }
 
 TEST_F(MultipleChoiceContent, EveryHelpTheExercisesPointAtIsThere) {
-    const QSet<QString> documents = HelpDocuments();
+    const QSet<QString> documents = HelpDocumentNumbers();
     ASSERT_FALSE(documents.isEmpty());
     QStringList faults;
     for (const Exercise& e : exercises_) {

@@ -27,6 +27,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
 #include "platform/RtfReader.h"
+#include "support/HelpDocuments.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -92,14 +93,10 @@ const QStringList kHelpMenus = {"grammar help", "vocabulary help", "writing help
 
 // The title (first line) of every document of the help-data library, as its resource script lists them.
 QStringList HelpDocumentTitles() {
-    QFile script(testsupport::SourceDir() + "/data/help/tvHlpDemo.rc");
-    EXPECT_TRUE(script.open(QIODevice::ReadOnly));
-    static const QRegularExpression entry(QStringLiteral("^HELPDOC\\(\\d+, \"([^\"]+)\"\\)"),
-                                          QRegularExpression::MultilineOption);
     QStringList titles;
-    for (auto it = entry.globalMatch(QString::fromUtf8(script.readAll())); it.hasNext();) {
-        QFile document(testsupport::SourceDir() + "/data/help/" + it.next().captured(1));
-        EXPECT_TRUE(document.open(QIODevice::ReadOnly)) << document.fileName().toStdString();
+    for (const QString& path : testsupport::HelpDocuments()) {
+        QFile document(path);
+        EXPECT_TRUE(document.open(QIODevice::ReadOnly)) << path.toStdString();
         QTextDocument text;
         platform::ReadRtf(document.readAll(), text);
         titles << text.begin().text().trimmed();
