@@ -15,13 +15,10 @@ const char* kSource = "Database";
 
 // By default each file's page cache starts with room for twenty pages, written through when it is made,
 // for the content file, the learners' file and each temporary store alike. The start reads a few pages, so
-// pages are taken one at a time as they are read. Set once, before SQLite's first use.
+// pages are taken one at a time as they are read. Set once, before SQLite's first use; should SQLite have
+// started already, the setting is refused and the default cache stays, which costs memory, not function.
 void ConfigureSqliteMemory() {
-    static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
-        return true;
-    }();
-    (void)configured;
+    [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
 }
 
 QString sqliteMessage(sqlite3* db, int rc) {
