@@ -136,7 +136,7 @@ void TypedAnswerItem::Clean() {
     setCounted(false);
 }
 
-void TypedAnswerItem::ClearBox() { static_cast<QLineEdit*>(answerBox_)->clear(); }
+void TypedAnswerItem::ClearBox() { setBoxText(QString()); }
 
 void TypedAnswerItem::ShowPrompt(const QString& Text) {
     prompt_ = Text;

@@ -23,7 +23,8 @@ class TypedAnswerItem : public AnswerItemControl {
 
 public:
     // Where a row's boxes stand, in pixels: the prompt's white box and its label, the answer's white box and
-    // the answer box itself. An empty place is left as it is.
+    // the answer box itself. An empty answerBox leaves the box where it is; the other places are taken as
+    // given.
     struct RowPlaces {
         QRect promptBack{};
         QRect prompt{};
@@ -99,7 +100,7 @@ protected:
 
     // "?" again, the answer box emptied, state Open, Counted False; the values stay.
     void Clean();
-    // Empties the answer box; this one empties a one-line box.
+    // Empties the answer box: writes it empty.
     virtual void ClearBox();
     // The header look of the number box: moved to the item's corner, 24 high and one pixel wider each time,
     // light grey, no number; the item look moves it back, 22 high and one pixel narrower, white.

@@ -53,10 +53,4 @@ void UcFindLetter::ShowSolvedLook() {
     setAnswerColour(Palette::Grey);
 }
 
-// Only a solved row has the solution put into its box.
-void UcFindLetter::setBoxText(const QString& Text) {
-    TypedAnswerItem::setBoxText(Text);
-    ShowSolvedLook();
-}
-
 void UcFindLetter::AnsweredRight(ItemState) { ShowSolvedLook(); }

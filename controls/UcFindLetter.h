@@ -37,7 +37,8 @@ protected:
     bool AnswerIsRight() override;
     // A shown solution, and the one a check after it puts back, is the stored letter as it stands.
     QString RevealedText() const override { return Solution(); }
-    void setBoxText(const QString& Text) override;
+    // Only a solved row has the solution put into its box; it then shows the whole word in grey.
+    void SolutionShown() override { ShowSolvedLook(); }
     void AnsweredRight(ItemState from) override;
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success ? 1 : 0, MoveOn); }
     void ShowGiven(const QString& Text) override;

@@ -80,8 +80,6 @@ QString UcPastLong::BoxText() const { return txtSolution_->toPlainText(); }
 
 void UcPastLong::setBoxText(const QString& Text) { txtSolution_->setPlainText(Text); }
 
-void UcPastLong::ClearBox() { txtSolution_->clear(); }
-
 bool UcPastLong::BoxKey(const QKeyEvent& key) {
     // Once right, the box is an ordinary multi-line box: Enter breaks the line. The example's box is read
     // only, so Enter does nothing there and Tab moves on.

@@ -56,7 +56,6 @@ protected:
     void ShowLayout() override;
     QString BoxText() const override;
     void setBoxText(const QString& Text) override;
-    void ClearBox() override;
     bool AnswerIsRight() override;
     QString RevealedText() const override;
     QString PutBackText() const override;

@@ -167,6 +167,15 @@ TEST_F(UcFindLetterTest, CleanOpensTheRowAndLeavesItsValuesAndTheWordOnView) {
     EXPECT_EQ(Raised(solved), (Solved{{1, true}}));
 }
 
+TEST_F(UcFindLetterTest, CleanLeavesAnUnsolvedWordWithItsGap) {
+    Answer(QStringLiteral("q"));
+    const QImage gapped = Picture(item).copy(WordLabel);
+    item->Clean();
+    EXPECT_EQ(item->TextBox()->text(), QString());
+    EXPECT_TRUE(SameImage(Picture(item).copy(WordLabel), gapped)) << "emptying the box solves nothing";
+    EXPECT_FALSE(ShowsWord(QStringLiteral("letter")));
+}
+
 TEST_F(UcFindLetterTest, EachShowReturnsToOpenInNavyAndKeepsTheTypedText) {
     Answer(QStringLiteral("t"));
     window.hide();
