@@ -32,11 +32,6 @@ public:
     };
     // Makes one clue row of the puzzle's kind in Parent.
     using RowMaker = WordPuzzleRow* (*)(QWidget* Parent);
-    // The maker of the rows of kind RowKind.
-    template <class RowKind>
-    static WordPuzzleRow* MakeRow(QWidget* Parent) {
-        return new RowKind(Parent);
-    }
 
     // Page 1 or 2.
     QFrame* Frame(int Page) const { return frames_.value(Page - 1); }
@@ -51,11 +46,6 @@ protected:
 
     // Row i, from 1 to two pages of rows; nullptr outside.
     WordPuzzleRow* Row(int i) const { return wp_.value(i - 1); }
-    // Row i as the puzzle's kind of row, the one its RowMaker makes.
-    template <class RowKind>
-    RowKind* RowAs(int i) const {
-        return static_cast<RowKind*>(Row(i));
-    }
 
     void LayOut() override;
     // Starts on page 1.
@@ -83,4 +73,16 @@ private:
     QList<WordPuzzleSolution*> sol_;
     QList<QLabel*> pctCatcher_;
     int rows_ = 0;
+};
+
+// A puzzle whose clue rows are of kind RowKind: it makes them and hands them out as that kind.
+template <class RowKind>
+class WordPuzzleScreenOf : public WordPuzzleScreen {
+public:
+    // Row i, from 1 to two pages of rows; nullptr outside.
+    RowKind* wp(int i) const { return static_cast<RowKind*>(Row(i)); }
+
+protected:
+    WordPuzzleScreenOf(const char* Name, const Geometry& Places)
+        : WordPuzzleScreen(Name, Places, [](QWidget* Parent) -> WordPuzzleRow* { return new RowKind(Parent); }) {}
 };

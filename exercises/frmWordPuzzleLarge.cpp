@@ -1,7 +1,6 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
 #include "controls/TolvaneMenu.h"
-#include "controls/UcWordPuzzleLarge.h"
 
 namespace {
 
@@ -16,10 +15,7 @@ static_assert(frmWordPuzzleLarge::RowCount == 2 * frmWordPuzzleLarge::PageRows);
 
 } // namespace
 
-frmWordPuzzleLarge::frmWordPuzzleLarge()
-    : WordPuzzleScreen("frmWordPuzzleLarge", kPlaces, MakeRow<UcWordPuzzleLarge>) {}
-
-UcWordPuzzleLarge* frmWordPuzzleLarge::wp(int i) const { return RowAs<UcWordPuzzleLarge>(i); }
+frmWordPuzzleLarge::frmWordPuzzleLarge() : WordPuzzleScreenOf("frmWordPuzzleLarge", kPlaces) {}
 
 void frmWordPuzzleLarge::ShowFirstPage() {
     WordPuzzleScreen::ShowFirstPage();

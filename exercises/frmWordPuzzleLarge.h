@@ -1,12 +1,11 @@
 #pragma once
 
+#include "controls/UcWordPuzzleLarge.h"
 #include "exercises/WordPuzzleScreen.h"
-
-class UcWordPuzzleLarge;
 
 // The large word puzzle: up to sixteen tall clue rows on two pages of eight. Its first page also clears
 // the bar's field.
-class frmWordPuzzleLarge : public WordPuzzleScreen {
+class frmWordPuzzleLarge : public WordPuzzleScreenOf<UcWordPuzzleLarge> {
     Q_OBJECT
 
 public:
@@ -14,9 +13,6 @@ public:
     static constexpr int PageRows = 8;
 
     frmWordPuzzleLarge();
-
-    // Row i, 1 to 16; nullptr outside.
-    UcWordPuzzleLarge* wp(int i) const;
 
 protected:
     void ShowFirstPage() override;

@@ -3,7 +3,6 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
-#include "controls/UcWordPuzzle.h"
 
 namespace {
 
@@ -18,9 +17,7 @@ static_assert(frmWordPuzzle::RowCount == 2 * frmWordPuzzle::PageRows);
 
 } // namespace
 
-frmWordPuzzle::frmWordPuzzle() : WordPuzzleScreen("frmWordPuzzle", kPlaces, MakeRow<UcWordPuzzle>) {}
-
-UcWordPuzzle* frmWordPuzzle::wp(int i) const { return RowAs<UcWordPuzzle>(i); }
+frmWordPuzzle::frmWordPuzzle() : WordPuzzleScreenOf("frmWordPuzzle", kPlaces) {}
 
 void frmWordPuzzle::clearMenu() {
     WordPuzzleScreen::clearMenu();

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "controls/UcWordPuzzle.h"
 #include "exercises/WordPuzzleScreen.h"
-
-class UcWordPuzzle;
 
 // The word puzzle: up to twenty small clue rows on two pages of ten. Its theme also switches the help
 // button, and the help list closes with the menus.
-class frmWordPuzzle : public WordPuzzleScreen {
+class frmWordPuzzle : public WordPuzzleScreenOf<UcWordPuzzle> {
     Q_OBJECT
 
 public:
@@ -17,9 +16,6 @@ public:
 
     // Also closes the help list.
     void clearMenu() override;
-
-    // Row i, 1 to 20; nullptr outside.
-    UcWordPuzzle* wp(int i) const;
 
 protected:
     void ShowFirstPage() override;
