@@ -85,6 +85,7 @@ protected:
     void ShowRow(const RowPlaces& places);
 
     void ShowNumber(const QString& Text);
+    QString ShownNumber() const { return numberText_; }
     void ShowPrompt(const QString& Text);
     QString ShownPrompt() const { return prompt_; }
 

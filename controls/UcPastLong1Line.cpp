@@ -43,11 +43,6 @@ void UcPastLong1Line::setExamMode(bool ExamMode) {
     setStatusCovered(ExamMode);
 }
 
-void UcPastLong1Line::setNumber(const QString& Number) {
-    number_ = Number;
-    ShowNumber(Number);
-}
-
 void UcPastLong1Line::setIsInExamMode(bool IsInExamMode) {
     isInExamMode_ = IsInExamMode;
     Cell()->setHidden(IsInExamMode);

@@ -26,8 +26,8 @@ public:
     void setExamMode(bool ExamMode);
 
     // The item number as text.
-    QString Number() const { return number_; }
-    void setNumber(const QString& Number);
+    QString Number() const { return ShownNumber(); }
+    void setNumber(const QString& Number) { ShowNumber(Number); }
 
     // The statement. Clean takes it off the screen; reading still gives the text last written.
     QString Question() const { return Given(); }
@@ -65,5 +65,4 @@ private:
     bool isHeader_ = false;
     bool examMode_ = false;
     bool isInExamMode_ = false;
-    QString number_;
 };
