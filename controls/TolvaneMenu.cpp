@@ -27,8 +27,6 @@ const ControlRegistration<TolvaneMenu> TolvaneMenuRegistration("TolvaneMenu");
 
 constexpr int ButtonCount = 7;
 constexpr int ButtonPitch = DesignArea::TopButtonPitch;
-constexpr int EmptyField = 6;
-constexpr int ExamButton = 3;
 constexpr short NoButton = 99;
 constexpr int ClockInterval = 500;
 const QPoint FrameOrigin(0, 52);
@@ -249,7 +247,7 @@ void TolvaneMenu::MoveOverButton(int Index, bool overBackground) {
     if (Index == openButton_ && isSet_) {
         return;
     }
-    if (Index < EmptyField) {
+    if (Index < TopButton::EmptyField) {
         if (overBackground) {
             isSet_ = true;
         }
@@ -289,7 +287,7 @@ void TolvaneMenu::ShowPointerOver(int normal, int over) {
 // --- Clicks -----------------------------------------------------------------------------------------------
 
 void TolvaneMenu::ClickTopButton(int Index) {
-    if (Index >= EmptyField) {
+    if (Index >= TopButton::EmptyField) {
         return;
     }
     if (parts_[BackOf0 + Index].back != BgrColor(Palette::Orange)) {
@@ -328,7 +326,7 @@ void TolvaneMenu::SetExamMode(bool isExamModeActive, const QDateTime& aExamStart
     examLength_ = aExamLength;
     setShowframe(true);
     for (int i = 0; i < ButtonCount; ++i) {
-        allowedButtons_[i] = !examMode_ || i == ExamButton;
+        allowedButtons_[i] = !examMode_ || i == TopButton::Exam;
         if (examMode_) {
             PaintButton(i, 0);
         }

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kTickMs = 100;
-constexpr short kDictionaryButton = 4;
 constexpr int kPrintButton = 2;
 const QString kAllRecords = QStringLiteral("all records");
 // The panel's sound key of an entry without one.
@@ -106,7 +105,7 @@ void frmDictionary::LoadLayout() {
 
 void frmDictionary::Tick() {
     if (!firstTickPending_) return;
-    Menu()->setLocked(kDictionaryButton);
+    Menu()->setLocked(TopButton::Dictionary);
     firstTickPending_ = false;
     UcDico_->setUpActive(false);
     UcDico_->setDownActive(true);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr short kExamButton = 3;
-
 platform::Database& ContentDatabase() {
     mdlGlobalConst::EnsureDBOpen();
     return *mdlGlobalConst::gDatabase;
@@ -51,7 +49,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
 }
 
 short ExerciseScreenBase::ShownTopButton() const {
-    return mdlExams::GetExamState().IsActive ? kExamButton : TopButton();
+    return mdlExams::GetExamState().IsActive ? TopButton::Exam : TopButton();
 }
 
 platform::Recordset ExerciseScreenBase::InitializeRS() {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr short kDictionaryButton = 4;
 // The item frame and the pager, in pixels of the design area.
 constexpr int kTranslationFrameTop = 161;
 constexpr int kItemWidth = 633;
@@ -37,7 +36,7 @@ void frmDicoTransEx::LayOut() {
     lblSpecialBG()->lower();
 }
 
-short frmDicoTransEx::TopButton() const { return kDictionaryButton; }
+short frmDicoTransEx::TopButton() const { return TopButton::Dictionary; }
 
 void frmDicoTransEx::LoadControls() {
     frame_->setGeometry(

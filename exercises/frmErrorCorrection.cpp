@@ -34,8 +34,6 @@ constexpr int kMostExamQuestions = 18;
 
 const QString kUseOfEnglish = QStringLiteral("Use of English");
 const QString kVocabulary = QStringLiteral("Vocabulary");
-constexpr short kUseOfEnglishButton = 2;
-constexpr short kVocabularyButton = 1;
 
 QWidget* NewRule(QWidget* parent, const QString& name, long colour) {
     auto* rule = new QWidget(parent);
@@ -196,8 +194,8 @@ void frmErrorCorrection::ShowFirstPage() {
 }
 
 short frmErrorCorrection::TopButton() const {
-    if (Theme() == kUseOfEnglish) return kUseOfEnglishButton;
-    if (Theme() == kVocabulary) return kVocabularyButton;
+    if (Theme() == kUseOfEnglish) return TopButton::Papers;
+    if (Theme() == kVocabulary) return TopButton::Practice;
     return bar_->Locked();
 }
 

@@ -24,7 +24,7 @@ void frmWordPuzzleLarge::ShowFirstPage() {
 
 short frmWordPuzzleLarge::TopButton() const {
     const QString theme = Theme().toLower();
-    if (theme == QLatin1String("vocabulary")) return 1;
-    if (theme == QLatin1String("vocgames")) return 5;
-    return 2;
+    if (theme == QLatin1String("vocabulary")) return TopButton::Practice;
+    if (theme == QLatin1String("vocgames")) return TopButton::PuzzlesAndGames;
+    return TopButton::Papers;
 }

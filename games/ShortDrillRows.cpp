@@ -1,5 +1,6 @@
 #include "games/ShortDrillRows.h"
 
+#include "controls/TopButton.h"
 #include "exercises/GrammarItems.h"
 #include "platform/Themes.h"
 
@@ -30,9 +31,9 @@ Item ReadItem(const platform::Recordset& Row, const QString& Theme) {
 }
 
 std::optional<short> TopButton(const QString& Theme) {
-    if (Theme == Themes::Vocabulary || Theme == Themes::Listening) return 1;
-    if (Theme == Themes::WordGames) return 5;
-    if (Theme == Themes::UseOfEnglish) return 2;
+    if (Theme == Themes::Vocabulary || Theme == Themes::Listening) return TopButton::Practice;
+    if (Theme == Themes::WordGames) return TopButton::PuzzlesAndGames;
+    if (Theme == Themes::UseOfEnglish) return TopButton::Papers;
     return std::nullopt;
 }
 

@@ -13,7 +13,6 @@
 #include "controls/UcButton.h"
 #include "controls/UcCountdown.h"
 #include "controls/UcLetterButton.h"
-#include "games/WordGames.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Colour.h"
 #include "platform/Themes.h"
@@ -169,7 +168,7 @@ void frmCountdown::ShowFirstPage() {
     lblTries_->show();
 }
 
-short frmCountdown::TopButton() const { return WordGames::TopButton; }
+short frmCountdown::TopButton() const { return TopButton::PuzzlesAndGames; }
 
 void frmCountdown::clearMenu() {
     ExerciseScreenBase::clearMenu();

@@ -10,7 +10,6 @@
 #include "controls/UcFindLetter.h"
 #include "exercises/ItemFrame.h"
 #include "games/FindLetterRows.h"
-#include "games/WordGames.h"
 #include "platform/Themes.h"
 
 frmFindLetter::frmFindLetter()
@@ -60,7 +59,7 @@ void frmFindLetter::ShowFirstPage() {
     GiveFocus(Letter_.first()->TextBox());
 }
 
-short frmFindLetter::TopButton() const { return WordGames::TopButton; }
+short frmFindLetter::TopButton() const { return TopButton::PuzzlesAndGames; }
 
 void frmFindLetter::Letter_Solved(int Index, short Success, bool MoveOn) {
     CountResult(Letter_, Index - 1, Success, MoveOn);

@@ -101,7 +101,7 @@ bool frmNationalities::HelpfulTheme() const {
     return theme == QLatin1String("grammar") || theme == QLatin1String("listening");
 }
 
-short frmNationalities::TopButton() const { return HelpfulTheme() ? 1 : 5; }
+short frmNationalities::TopButton() const { return HelpfulTheme() ? TopButton::Practice : TopButton::PuzzlesAndGames; }
 
 void frmNationalities::ShowFirstPage() {
     header2()->setEnableHelp(HelpfulTheme());

@@ -37,9 +37,9 @@ void frmWordPuzzle::ShowFirstPage() {
 
 short frmWordPuzzle::TopButton() const {
     const QString theme = Theme().toLower();
-    if (theme == QLatin1String("vocgames")) return 5;
-    if (theme == QLatin1String("use of english")) return 3;
-    if (theme == QLatin1String("vocabulary") || theme == QLatin1String("grammar")) return 1;
+    if (theme == QLatin1String("vocgames")) return TopButton::PuzzlesAndGames;
+    if (theme == QLatin1String("use of english")) return TopButton::Exam;
+    if (theme == QLatin1String("vocabulary") || theme == QLatin1String("grammar")) return TopButton::Practice;
     // Any other theme leaves the bar's selection as it is.
     return const_cast<frmWordPuzzle*>(this)->Menu()->Locked();
 }
