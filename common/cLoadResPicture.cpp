@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -18,6 +21,38 @@ namespace {
 bool IsPlainKey(const QString& key) {
     return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..") &&
            !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
+}
+
+// A length of the drawing's outer element in pixels: a plain number or one in "px"; 0 for any other unit.
+double PixelLength(QStringView text) {
+    text = text.trimmed();
+    if (text.endsWith(QLatin1String("px"))) text.chop(2);
+    bool number = false;
+    const double length = text.toDouble(&number);
+    return number && length > 0 ? length : 0;
+}
+
+// The size a vector drawing gives itself (its outer element's width and height, else its view box), read
+// without building the drawing; nothing when the bytes are no well-formed drawing, and an invalid size when
+// the drawing states its size in other units, which only the drawing itself can convert.
+std::optional<QSize> DrawingSize(const QByteArray& bytes) {
+    QXmlStreamReader reader(bytes);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg")) return std::nullopt;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    QSizeF size(PixelLength(attributes.value(QLatin1String("width"))),
+                PixelLength(attributes.value(QLatin1String("height"))));
+    const bool stated =
+        attributes.hasAttribute(QLatin1String("width")) || attributes.hasAttribute(QLatin1String("height"));
+    if (!stated) {
+        const QStringList box = attributes.value(QLatin1String("viewBox"))
+                                    .toString()
+                                    .replace(QLatin1Char(','), QLatin1Char(' '))
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (box.size() == 4) size = QSizeF(PixelLength(box[2]), PixelLength(box[3]));
+    }
+    while (!reader.atEnd()) reader.readNext();
+    if (reader.hasError()) return std::nullopt;
+    return size.isEmpty() ? QSize() : size.toSize();
 }
 
 } // namespace
@@ -55,12 +90,26 @@ void cLoadResPicture::Encoded::failInvalid() const {
 }
 
 QPixmap cLoadResPicture::Encoded::Decode() const {
+    if (const std::unique_ptr<QSvgRenderer> drawing = Drawing()) {
+        QImage image(drawing->defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing->render(&painter, QRectF(image.rect()));
+        painter.end();
+        return QPixmap::fromImage(std::move(image));
+    }
     QImage image = QImage::fromData(bytes_, Decoder());
     if (image.isNull()) failInvalid();
     return QPixmap::fromImage(std::move(image));
 }
 
 QSize cLoadResPicture::Encoded::Size() const {
+    if (decoder_ == "svg") {
+        const std::optional<QSize> size = DrawingSize(bytes_);
+        if (!size) failInvalid();
+        if (size->isValid()) return *size;
+        return Drawing()->defaultSize();
+    }
     QByteArray bytes = bytes_;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, Decoder());

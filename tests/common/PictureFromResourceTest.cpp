@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,4 +157,51 @@ TEST_F(PictureFromResourceTest, ADeferredPictureDrawsWhatItReadWhenItWasMade) {
     ASSERT_TRUE(QFile::remove(root + QStringLiteral("/LOGOS/3.png")));
     EXPECT_EQ(picture->grab().toImage().pixelColor(10, 5), QColor(Qt::darkCyan))
         << "the file is read once, when the label is made";
+}
+
+// A vector picture's size is read from its outer element, as the drawing itself would state it, and a
+// drawing that is not well formed is no picture; its pixels are those the drawing paints.
+TEST_F(PictureFromResourceTest, AVectorPicturesSizeIsTheOneItsDrawingStates) {
+    // The module's picture 9 as a drawing of these bytes, read back.
+    const auto readDrawing = [this](const QByteArray& bytes) {
+        QFile vector(root + QStringLiteral("/LOGOS/9.svg"));
+        EXPECT_TRUE(vector.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        vector.write(bytes);
+        vector.close();
+        return cLoadResPicture(QStringLiteral("Tolvane-Zedu"), root).Read(QStringLiteral("9"), QStringLiteral("LOGOS"));
+    };
+    const struct {
+        const char* name;
+        const char* outer;
+        QSize size;
+    } cases[] = {
+        {"plain", "width='30' height='16'", {30, 16}},
+        {"pixels", "width='30px' height=' 16px '", {30, 16}},
+        {"view box only", "viewBox='0 0 40 25'", {40, 25}},
+        {"view box with commas", "viewBox='0,0,40,25'", {40, 25}},
+        {"size before view box", "width='30' height='16' viewBox='0 0 60 32'", {30, 16}},
+        {"other units", "width='10mm' height='5mm'", {}},
+        {"width alone", "width='30' viewBox='0 0 60 32'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' ") + c.outer +
+                                 "><rect width='100%' height='100%' fill='#008b8b'/></svg>";
+        const cLoadResPicture::Encoded read = readDrawing(bytes);
+        const QSize stated = QSvgRenderer(bytes).defaultSize();
+        if (c.size.isValid()) {
+            EXPECT_EQ(stated, c.size) << "the case states what the drawing states";
+        }
+        EXPECT_EQ(read.Size(), stated);
+        const QImage pixels = read.Decode().toImage();
+        EXPECT_EQ(pixels.size(), stated);
+        EXPECT_EQ(pixels.pixelColor(stated.width() / 2, stated.height() / 2), QColor(0x00, 0x8b, 0x8b));
+    }
+    for (const char* broken : {"<svg xmlns='http://www.w3.org/2000/svg' width='30' height='16'><rect",
+                               "<html width='30' height='16'></html>", ""}) {
+        SCOPED_TRACE(broken);
+        const cLoadResPicture::Encoded read = readDrawing(broken);
+        EXPECT_EQ(FailureOfCall([&] { read.Size(); }).Number(), 481);
+        EXPECT_EQ(FailureOfCall([&] { read.Decode(); }).Number(), 481);
+    }
 }
