@@ -37,10 +37,12 @@ QString LearnersFileUnusable(const QString& learnersPath) {
 // creates it the journalled way.
 bool buildLearnersFile(const QString& learnersPath) {
     // What a first start killed part way left under a temporary name is of no use: nothing else reads it.
+    // The names are compared as text: a wildcard filter would build a regular expression at every start.
     const QFileInfo learners(learnersPath);
     QDir folder = learners.absoluteDir();
-    for (const QString& leftover : folder.entryList({learners.fileName() + QStringLiteral(".new-*")}, QDir::Files)) {
-        folder.remove(leftover);
+    const QString leftoverPrefix = learners.fileName() + QStringLiteral(".new-");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (name.startsWith(leftoverPrefix)) folder.remove(name);
     }
     QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
     if (!built.open()) return false;
