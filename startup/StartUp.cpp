@@ -46,6 +46,7 @@
 #include "platform/Settings.h"
 #include "startup/EndSignals.h"
 #include "startup/FontWarmUp.h"
+#include "startup/SessionBus.h"
 
 using mdlGlobalConst::kAppName;
 using mdlGlobalConst::kSection;
@@ -109,6 +110,7 @@ int Main(int argc, char** argv) {
                      "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
         return 1;
     }
+    SessionBus::DeclareWhenMissing();
     FontWarmUp fonts;
     QApplication app(argc, argv);
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
