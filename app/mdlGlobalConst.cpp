@@ -1,6 +1,7 @@
 #include "app/mdlGlobalConst.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -18,14 +19,23 @@ QString& appPathOverride() {
     static QString folder;
     return folder;
 }
+
+// Known before the application exists: the start opens the data while the application is being made.
+QString programFolder() {
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return self.exists() ? self.canonicalPath() : QCoreApplication::applicationDirPath();
+}
 } // namespace
 
 void EnsureDBOpen() {
-    if (gDatabase) return;
+    if (!gDatabase) UseDatabase(platform::OpenDataStore(ContentDatabasePath(), LearnersDatabasePath()));
+}
+
+void UseDatabase(std::unique_ptr<platform::Database> database) {
     auto workspace = std::make_unique<Workspace>();
     workspace->Name = "Tolvane";
     workspace->UserName = "Admin";
-    workspace->Database = platform::OpenDataStore(ContentDatabasePath(), LearnersDatabasePath());
+    workspace->Database = std::move(database);
     gWorkspace = std::move(workspace);
     gDatabase = gWorkspace->Database.get();
 }
@@ -36,7 +46,7 @@ void CloseDB() {
 }
 
 QString AppPath() {
-    QString folder = appPathOverride().isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride();
+    QString folder = appPathOverride().isEmpty() ? programFolder() : appPathOverride();
     if (!folder.endsWith('/')) folder += '/';
     return folder;
 }

@@ -117,3 +117,12 @@ void EndSignals::RunEnd() {
     }
     onEnd_();
 }
+
+EndSignalsHeld::EndSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int number : kEndSignals) sigaddset(&held, number);
+    ::pthread_sigmask(SIG_BLOCK, &held, &former_);
+}
+
+EndSignalsHeld::~EndSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &former_, nullptr); }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <csignal>
 #include <functional>
 
 class QSocketNotifier;
@@ -27,4 +28,19 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     bool received_ = false;
     int endLoopLevel_ = 1;
+};
+
+// Holds the end signals back from its making to its end, in this thread and in the threads it makes
+// meanwhile: made before the start takes its lock and ended once an EndSignals watcher exists, it turns a
+// signal that comes in between into an orderly end instead of one that leaves the lock and the data
+// behind. The threads made meanwhile never take the signals, so the watcher's thread does.
+class EndSignalsHeld {
+public:
+    EndSignalsHeld();
+    ~EndSignalsHeld();
+    EndSignalsHeld(const EndSignalsHeld&) = delete;
+    EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+
+private:
+    sigset_t former_;
 };

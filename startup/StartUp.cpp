@@ -53,11 +53,21 @@ using mdlGlobalConst::kSection;
 
 namespace StartUp {
 
-Outcome PrepareRun() {
+std::unique_ptr<platform::Database> OpenData() {
+    auto data = platform::OpenDataStore(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath());
+    platform::CheckContentTables(*data);
+    return data;
+}
+
+Outcome PrepareRun(std::future<std::unique_ptr<platform::Database>>* openedData) {
     Outcome outcome;
     try {
-        mdlGlobalConst::EnsureDBOpen();
-        platform::CheckContentTables(*mdlGlobalConst::gDatabase);
+        if (openedData) {
+            mdlGlobalConst::UseDatabase(openedData->get());
+        } else {
+            mdlGlobalConst::EnsureDBOpen();
+            platform::CheckContentTables(*mdlGlobalConst::gDatabase);
+        }
     } catch (const platform::AppError& e) {
         outcome.Failure = "Tolvane cannot start: " + e.Description();
         return outcome;
@@ -111,17 +121,20 @@ int Main(int argc, char** argv) {
         return 1;
     }
     SessionBus::DeclareWhenMissing();
+    // A signal to end that comes from here on is an orderly end, run by the event loop.
+    auto heldSignals = std::make_unique<EndSignalsHeld>();
+    const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
+    if (!instance.IsFirst()) return 0;
+    // The data is opened, and the fonts are read, while the application connects to the display.
+    auto openedData = std::async(std::launch::async, StartUp::OpenData);
     FontWarmUp fonts;
     QApplication app(argc, argv);
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
 
-    // From here on a signal to end is an orderly end, run by the event loop.
     const EndSignals endSignals(StartUp::EndRun);
-    const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
-    if (!instance.IsFirst()) return 0;
-    // Only the copy that runs fills Qt's font list; a second copy ends without it.
+    heldSignals.reset();
     fonts.ApplicationReady();
 
     platform::InstallFontSubstitutions();
@@ -159,7 +172,7 @@ int Main(int argc, char** argv) {
                                  });
     mdlExams::RegisterExamLeaves();
 
-    const StartUp::Outcome outcome = StartUp::PrepareRun();
+    const StartUp::Outcome outcome = StartUp::PrepareRun(&openedData);
     if (!outcome.Failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(outcome.Failure));
         platform::PlatformMsgBox(outcome.Failure, platform::vbCritical, "Tolvane");

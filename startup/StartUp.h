@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <future>
+#include <memory>
+
+#include "platform/Database.h"
+
 // The steps of the program's start that need no window: connection, current user, install folder,
 // screen metrics, sound flag and dictionary language, in that order.
 namespace StartUp {
@@ -13,7 +18,12 @@ struct Outcome {
     QString Notice;
 };
 
-Outcome PrepareRun();
+// Step 2: the database connection, its content file checked for the tables the screens read. Raises
+// AppError.
+std::unique_ptr<platform::Database> OpenData();
+
+// Steps 2 to 7; the connection is `openedData`'s (OpenData run on a thread of its own) when given.
+Outcome PrepareRun(std::future<std::unique_ptr<platform::Database>>* openedData = nullptr);
 
 // Whether a graphical display is there to show windows on.
 bool HasDisplay();

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <unistd.h>
 
 #include "app/SingleInstance.h"
@@ -63,27 +64,41 @@ TEST(StartUp, AnInstallFolderOnceRecordedIsKeptAndTheStoredUserIsTaken) {
     platform::DeleteSetting(kAppName, kSection);
 }
 
+// The data opened here, or on a thread of its own while the application is made (as the program does): a
+// failure there is the run's one message all the same.
+StartUp::Outcome PrepareRunOpening(bool onThread) {
+    if (!onThread) return StartUp::PrepareRun();
+    auto opened = std::async(std::launch::async, StartUp::OpenData);
+    return StartUp::PrepareRun(&opened);
+}
+
 TEST(StartUp, AMissingContentFileStopsTheRunWithOneMessageNamingIt) {
-    testsupport::ProgramFixture fx({}, false);
-    QFile::remove(mdlGlobalConst::ContentDatabasePath());
-    const StartUp::Outcome outcome = StartUp::PrepareRun();
-    EXPECT_TRUE(outcome.Failure.startsWith("Tolvane cannot start: ")) << outcome.Failure.toStdString();
-    EXPECT_TRUE(outcome.Failure.contains(mdlGlobalConst::ContentDatabasePath()));
-    EXPECT_FALSE(QFile::exists(mdlGlobalConst::ContentDatabasePath()));
+    for (const bool onThread : {false, true}) {
+        SCOPED_TRACE(onThread ? "opened on a thread" : "opened in the start");
+        testsupport::ProgramFixture fx({}, false);
+        QFile::remove(mdlGlobalConst::ContentDatabasePath());
+        const StartUp::Outcome outcome = PrepareRunOpening(onThread);
+        EXPECT_TRUE(outcome.Failure.startsWith("Tolvane cannot start: ")) << outcome.Failure.toStdString();
+        EXPECT_TRUE(outcome.Failure.contains(mdlGlobalConst::ContentDatabasePath()));
+        EXPECT_FALSE(QFile::exists(mdlGlobalConst::ContentDatabasePath()));
+    }
 }
 
 TEST(StartUp, AContentFileWithoutTheProgramsTablesStopsTheRunWithOneMessageNamingIt) {
-    testsupport::ProgramFixture fx({}, false);
-    const QString content = mdlGlobalConst::ContentDatabasePath();
-    QFile::remove(content);
-    {
-        auto db = platform::Database::Open(content, platform::Database::Mode::ReadWriteCreate);
-        db->Execute("CREATE TABLE Users (UserName TEXT)");
+    for (const bool onThread : {false, true}) {
+        SCOPED_TRACE(onThread ? "opened on a thread" : "opened in the start");
+        testsupport::ProgramFixture fx({}, false);
+        const QString content = mdlGlobalConst::ContentDatabasePath();
+        QFile::remove(content);
+        {
+            auto db = platform::Database::Open(content, platform::Database::Mode::ReadWriteCreate);
+            db->Execute("CREATE TABLE Users (UserName TEXT)");
+        }
+        const StartUp::Outcome outcome = PrepareRunOpening(onThread);
+        EXPECT_TRUE(outcome.Failure.startsWith("Tolvane cannot start: ")) << outcome.Failure.toStdString();
+        EXPECT_TRUE(outcome.Failure.contains(content)) << outcome.Failure.toStdString();
+        EXPECT_TRUE(outcome.Failure.contains("not a Tolvane content database")) << outcome.Failure.toStdString();
     }
-    const StartUp::Outcome outcome = StartUp::PrepareRun();
-    EXPECT_TRUE(outcome.Failure.startsWith("Tolvane cannot start: ")) << outcome.Failure.toStdString();
-    EXPECT_TRUE(outcome.Failure.contains(content)) << outcome.Failure.toStdString();
-    EXPECT_TRUE(outcome.Failure.contains("not a Tolvane content database")) << outcome.Failure.toStdString();
 }
 
 TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
