@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -16,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "dictionary/PrintModule.h"
 #include "dictionary/PrinterList.h"
 #include "platform/Clock.h"
 
@@ -135,7 +135,7 @@ struct PrintJob::Impl {
     std::optional<PrintOutcome> outcome; // set once the job failed to open or has ended
     QString printerName;                 // the printer, or "" when the document goes to PDF
     QString pdfPath;
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<printing::PrinterDocument> printer;
     std::unique_ptr<QSaveFile> pdfFile;
     std::unique_ptr<CountedOutput> pdfOutput;
     std::unique_ptr<QPdfWriter> pdfWriter;
@@ -152,17 +152,12 @@ struct PrintJob::Impl {
 
     void OpenPrinter(const QString& name, const QString& documentName, const QPageSize& pageSize) {
         printerName = name;
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setPrinterName(name);
-        // A printer the print service no longer knows turns the printer into a PDF writer without a file.
-        if (printer->outputFormat() != QPrinter::NativeFormat || !printer->isValid()) {
+        printer = PrintService().Open(name, documentName, pageSize);
+        if (!printer) {
             Fail(QStringLiteral("the printer \"%1\" cannot be reached.").arg(name));
             return;
         }
-        printer->setDocName(documentName);
-        printer->setPageSize(pageSize);
-        printer->setPageOrientation(QPageLayout::Portrait);
-        device = printer.get();
+        device = printer->Device();
     }
 
     void OpenPdf(const QString& documentName, const QPageSize& pageSize) {
@@ -220,7 +215,7 @@ struct PrintJob::Impl {
         const bool painted = painter->end();
         PrintOutcome done;
         if (!printerName.isEmpty()) {
-            done.Printed = painted && printer->printerState() != QPrinter::Error;
+            done.Printed = painted && !printer->Failed();
             done.Message =
                 done.Printed
                     ? QString()
@@ -256,7 +251,7 @@ PrintJob::PrintJob(const QString& DocumentName, int PaperSize) : impl_(std::make
 PrintJob::~PrintJob() {
     if (impl_->outcome || !impl_->painter) return;
     // Dropped before End(): nothing reaches the printer, and the unfinished PDF is thrown away.
-    if (impl_->printer) impl_->printer->abort();
+    if (impl_->printer) impl_->printer->Abort();
     impl_->painter->end();
     if (impl_->pdfFile) impl_->pdfFile->cancelWriting();
 }

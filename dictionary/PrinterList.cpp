@@ -1,8 +1,8 @@
 #include "dictionary/PrinterList.h"
 
-#include <QPrinterInfo>
-
 #include <utility>
+
+#include "dictionary/PrintModule.h"
 
 namespace mdlPrint {
 
@@ -14,10 +14,8 @@ PrinterListSource& InstalledSource() {
 }
 
 InstalledPrinters SystemPrinters() {
-    InstalledPrinters printers;
-    printers.DeviceNames = QPrinterInfo::availablePrinterNames();
-    printers.Current = QPrinterInfo::defaultPrinterName();
-    return printers;
+    const printing::PrintService& service = PrintService();
+    return {service.PrinterNames(), service.DefaultPrinterName()};
 }
 
 } // namespace
