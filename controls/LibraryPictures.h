@@ -18,6 +18,8 @@
 //                  right, with the tile's top and bottom lines
 // Raises the loader's AppError when the picture is missing or unreadable.
 QPixmap LibraryPicture(int ID, const QString& Format);
+// The picture's size, without drawing a picture not yet loaded; the errors of LibraryPicture.
+QSize LibraryPictureSize(int ID, const QString& Format);
 
 // The play button at rest and under the pointer (AUDIOCONTROL 30, 31).
 std::array<QPixmap, 2> PlayButtonPictures();

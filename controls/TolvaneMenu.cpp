@@ -10,6 +10,7 @@
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
 #include "controls/WindowPictures.h"
+#include "platform/AppError.h"
 #include "platform/Colour.h"
 
 #include <QFontMetrics>
@@ -146,10 +147,10 @@ void TolvaneMenu::ShowLayout() {
     const QColor windowBackground = palette().color(QPalette::Base);
 
     LoadPictures();
-    const QSize smiley = parts_[OkPicture].picture.size();
+    const QSize smiley = parts_[OkPicture].area.size();
     parts_[OkPicture].area = QRect(FrameOrigin + QPoint(29 - smiley.width(), 24), smiley);
     parts_[MistakePicture].area =
-        QRect(FrameOrigin + QPoint(87 - smiley.width(), 24), parts_[MistakePicture].picture.size());
+        QRect(FrameOrigin + QPoint(87 - smiley.width(), 24), parts_[MistakePicture].area.size());
 
     // The counts show what the host last wrote, also when it wrote them before the showing.
     parts_[OkLabel].caption = QString::number(ok_);
@@ -178,7 +179,7 @@ void TolvaneMenu::ShowLayout() {
     productName.fore = BgrColor(Palette::White);
     productName.area = QRect(5, 18, TextWidth(font(), productName.caption), QFontMetrics(font()).height());
 
-    const QSize logo = parts_[LogoPicture].picture.size();
+    const QSize logo = parts_[LogoPicture].area.size();
     parts_[LogoPicture].area = QRect(QPoint(DesignArea::MenuBarWidth - logo.width(), 42), logo);
 
     const QSize exit = parts_[ExitNormal].picture.size();
@@ -195,9 +196,15 @@ void TolvaneMenu::ShowLayout() {
 
 void TolvaneMenu::LoadPictures() {
     mdlError::Guarded(QStringLiteral("TolvaneMenu.UserControl_Show"), QString(), [this] {
-        parts_[OkPicture].picture = LibraryPicture(OkSmiley, QStringLiteral("SMILIES"));
-        parts_[MistakePicture].picture = LibraryPicture(MistakeSmiley, QStringLiteral("SMILIES"));
-        parts_[LogoPicture].picture = LibraryPicture(MakerLogo, QStringLiteral("HEADER"));
+        const auto place = [this](int id, int number, const QString& type) {
+            Part& part = parts_[id];
+            part.area.setSize(LibraryPictureSize(number, type));
+            part.libraryId = number;
+            part.libraryType = type;
+        };
+        place(OkPicture, OkSmiley, QStringLiteral("SMILIES"));
+        place(MistakePicture, MistakeSmiley, QStringLiteral("SMILIES"));
+        place(LogoPicture, MakerLogo, QStringLiteral("HEADER"));
     });
 }
 
@@ -512,7 +519,15 @@ void TolvaneMenu::paintEvent(QPaintEvent*) {
         if (!Shown(id)) {
             continue;
         }
-        const Part& part = parts_[id];
+        Part& part = parts_[id];
+        if (part.libraryId != 0) {
+            try {
+                part.picture = LibraryPicture(part.libraryId, part.libraryType);
+            } catch (const platform::AppError&) {
+                // Its size was read when the bar was laid out; a picture that cannot be drawn now stays blank.
+            }
+            part.libraryId = 0;
+        }
         painter.save();
         if (InFrame(id)) {
             painter.setClipRect(parts_[CounterFrame].area);

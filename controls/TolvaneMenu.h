@@ -127,6 +127,10 @@ private:
         QColor back;
         bool visible = true;
         QPixmap picture;
+        // A library picture not read yet (number and type): its size places the part at once, its pixels
+        // are read at the part's first paint.
+        int libraryId = 0;
+        QString libraryType;
     };
 
     static const std::vector<int>& PaintOrder();

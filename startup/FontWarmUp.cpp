@@ -2,15 +2,17 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 
 FontWarmUp::FontWarmUp()
     : thread_([ready = applicationReady_.get_future()]() mutable {
           // The configuration is made once per process; a later caller, Qt's font database among them,
           // gets the one made here.
           FcInit();
-          // Qt's font database is guarded for use from any thread; filling it here spares the first text.
-          if (ready.get()) QFontDatabase::families();
+          // Qt's font database is guarded for use from any thread; filling it here spares the first text, and
+          // so does the list of fonts that stand in for the application's font, which all threads share.
+          if (ready.get()) QFontMetrics(QGuiApplication::font()).height();
       }) {}
 
 FontWarmUp::~FontWarmUp() { Wait(); }

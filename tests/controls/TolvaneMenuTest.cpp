@@ -1,5 +1,6 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/ControlFactory.h"
+#include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
 #include "platform/Clock.h"
 #include "platform/DialogSeams.h"
@@ -200,6 +201,33 @@ TEST_F(TolvaneMenuTest, CountersShowTheirValues) {
     EXPECT_EQ(Look("lblOk").caption, "0");
     EXPECT_EQ(bar->Mistakes(), 12);
     EXPECT_EQ(bar->Ok(), 0);
+}
+
+// The counter frame's symbols and the maker's logo take their pictures' sizes when the bar is laid out and
+// show their pictures when it is painted.
+TEST_F(TolvaneMenuTest, TheBarsPicturesArePlacedAtTheirSizesAndDrawn) {
+    Show();
+    const struct {
+        const char* name;
+        int number;
+        const char* type;
+    } pictures[] = {{"pctOk", 3, "SMILIES"}, {"pctMistake", 4, "SMILIES"}, {"pctKELMOR", 1, "HEADER"}};
+    const QImage drawn = bar->grab().toImage();
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        const QImage picture = LibraryPicture(p.number, QString::fromLatin1(p.type)).toImage();
+        const QRect area = Look(p.name).area;
+        ASSERT_EQ(area.size(), picture.size());
+        int opaque = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y).alpha() != 255) continue;
+                ++opaque;
+                EXPECT_EQ(drawn.pixelColor(area.topLeft() + QPoint(x, y)), picture.pixelColor(x, y)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(opaque, 0);
+    }
 }
 
 TEST_F(TolvaneMenuTest, ShowframeHidesTheCounterFrameExceptInExamMode) {
