@@ -53,28 +53,12 @@ using mdlGlobalConst::kSection;
 
 namespace StartUp {
 
-std::unique_ptr<platform::Database> OpenData() {
-    auto data = platform::OpenDataStore(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath());
-    platform::CheckContentTables(*data);
-    return data;
-}
+FirstSteps RunFirstSteps() {
+    FirstSteps steps;
+    steps.Data = platform::OpenDataStore(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath());
+    platform::CheckContentTables(*steps.Data);
 
-Outcome PrepareRun(std::future<std::unique_ptr<platform::Database>>* openedData) {
-    Outcome outcome;
-    try {
-        if (openedData) {
-            mdlGlobalConst::UseDatabase(openedData->get());
-        } else {
-            mdlGlobalConst::EnsureDBOpen();
-            platform::CheckContentTables(*mdlGlobalConst::gDatabase);
-        }
-    } catch (const platform::AppError& e) {
-        outcome.Failure = "Tolvane cannot start: " + e.Description();
-        return outcome;
-    }
-
-    mdlGlobalConst::gCurrentUser =
-        platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
+    steps.CurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
     // Asked before the first save: saving sets an unreadable file aside and starts a fresh one.
     const bool unreadable = platform::SettingsStatus(kAppName) == platform::SettingsState::Unreadable;
     bool saved = true;
@@ -84,11 +68,26 @@ Outcome PrepareRun(std::future<std::unique_ptr<platform::Database>>* openedData)
         saved = platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
     }
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
-        outcome.Notice = "Your Tolvane settings cannot be saved. The program goes on, but changes to the settings "
-                         "will not be kept.";
+        steps.Notice = "Your Tolvane settings cannot be saved. The program goes on, but changes to the settings "
+                       "will not be kept.";
     } else if (unreadable) {
-        outcome.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
+        steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }
+    return steps;
+}
+
+Outcome PrepareRun(std::future<FirstSteps>* firstSteps) {
+    Outcome outcome;
+    FirstSteps steps;
+    try {
+        steps = firstSteps ? firstSteps->get() : RunFirstSteps();
+    } catch (const platform::AppError& e) {
+        outcome.Failure = "Tolvane cannot start: " + e.Description();
+        return outcome;
+    }
+    mdlGlobalConst::UseDatabase(std::move(steps.Data));
+    mdlGlobalConst::gCurrentUser = steps.CurrentUser;
+    outcome.Notice = steps.Notice;
 
     mdlMenuHide::InitScreenMetrics();
     mdlAudio::gSoundCardPresent = mdlAudio::DetectSoundCard();
@@ -125,8 +124,9 @@ int Main(int argc, char** argv) {
     auto heldSignals = std::make_unique<EndSignalsHeld>();
     const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
-    // The data is opened, and the fonts are read, while the application connects to the display.
-    auto openedData = std::async(std::launch::async, StartUp::OpenData);
+    // The data is opened and the settings read, and the fonts are read, while the application connects to
+    // the display.
+    auto firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
     FontWarmUp fonts;
     QApplication app(argc, argv);
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
@@ -172,7 +172,7 @@ int Main(int argc, char** argv) {
                                  });
     mdlExams::RegisterExamLeaves();
 
-    const StartUp::Outcome outcome = StartUp::PrepareRun(&openedData);
+    const StartUp::Outcome outcome = StartUp::PrepareRun(&firstSteps);
     if (!outcome.Failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(outcome.Failure));
         platform::PlatformMsgBox(outcome.Failure, platform::vbCritical, "Tolvane");

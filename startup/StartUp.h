@@ -18,12 +18,19 @@ struct Outcome {
     QString Notice;
 };
 
-// Step 2: the database connection, its content file checked for the tables the screens read. Raises
-// AppError.
-std::unique_ptr<platform::Database> OpenData();
+// What steps 2 to 4 give, the steps that need neither the application nor a window.
+struct FirstSteps {
+    std::unique_ptr<platform::Database> Data; // step 2: the connection, its content file checked
+    QString CurrentUser;                      // step 3
+    QString Notice;                           // a settings store that cannot be read or written (step 4)
+};
 
-// Steps 2 to 7; the connection is `openedData`'s (OpenData run on a thread of its own) when given.
-Outcome PrepareRun(std::future<std::unique_ptr<platform::Database>>* openedData = nullptr);
+// Steps 2 to 4, in order; raises AppError when step 2 fails. Runs on a thread of its own while the
+// application is made: it touches no process-wide value.
+FirstSteps RunFirstSteps();
+
+// Steps 2 to 7; steps 2 to 4 are `firstSteps`' (RunFirstSteps run on a thread of its own) when given.
+Outcome PrepareRun(std::future<FirstSteps>* firstSteps = nullptr);
 
 // Whether a graphical display is there to show windows on.
 bool HasDisplay();

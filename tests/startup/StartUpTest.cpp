@@ -68,8 +68,8 @@ TEST(StartUp, AnInstallFolderOnceRecordedIsKeptAndTheStoredUserIsTaken) {
 // failure there is the run's one message all the same.
 StartUp::Outcome PrepareRunOpening(bool onThread) {
     if (!onThread) return StartUp::PrepareRun();
-    auto opened = std::async(std::launch::async, StartUp::OpenData);
-    return StartUp::PrepareRun(&opened);
+    auto firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
+    return StartUp::PrepareRun(&firstSteps);
 }
 
 TEST(StartUp, AMissingContentFileStopsTheRunWithOneMessageNamingIt) {
