@@ -135,7 +135,6 @@ int Main(int argc, char** argv) {
 
     const EndSignals endSignals(StartUp::EndRun);
     heldSignals.reset();
-    fonts.ApplicationReady();
 
     platform::InstallFontSubstitutions();
     platform::Randomize();
