@@ -22,8 +22,10 @@ using Clock = MapWatcher::Clock;
 
 constexpr int kRuns = 7;
 constexpr int kTimeoutMs = 30000;
-// The start is over (splash closed, first tick run) this long after the main window.
-constexpr milliseconds kStartSettles{2500};
+// The start is over (splash closed, first tick run) this long after the main window: the splash shows its
+// bar filling for about five seconds, and its ticks, every 50 ms inside the design area, would read as the
+// exercise screen still being drawn.
+constexpr milliseconds kStartSettles{6000};
 // A menu layer is drawn this long after the click that opens it.
 constexpr milliseconds kLayerShows{400};
 // The screen counts as drawn once a grab has not changed for this long.
