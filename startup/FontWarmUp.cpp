@@ -2,24 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
-
-#include <atomic>
-
-namespace {
-
-// The warm-up an application being made tells. The application calls its pre-routines once its platform
-// (and so its font database) exists, before the rest of its making: the database is read in parallel with
-// that rest.
-std::atomic<FontWarmUp*> gWaiting{nullptr};
-
-void TellWaiting() {
-    if (FontWarmUp* waiting = gWaiting.exchange(nullptr)) waiting->ApplicationReady();
-}
-
-} // namespace
 
 FontWarmUp::FontWarmUp()
     : thread_([ready = applicationReady_.get_future()]() mutable {
@@ -29,17 +13,9 @@ FontWarmUp::FontWarmUp()
           // Qt's font database is guarded for use from any thread; filling it here spares the first text, and
           // so does the list of fonts that stand in for the application's font, which all threads share.
           if (ready.get()) QFontMetrics(QGuiApplication::font()).height();
-      }) {
-    static const bool routineAdded = (qAddPreRoutine(TellWaiting), true);
-    (void)routineAdded;
-    gWaiting = this;
-}
+      }) {}
 
-FontWarmUp::~FontWarmUp() {
-    FontWarmUp* self = this;
-    gWaiting.compare_exchange_strong(self, nullptr);
-    Wait();
-}
+FontWarmUp::~FontWarmUp() { Wait(); }
 
 void FontWarmUp::Wait() {
     if (!told_) {

@@ -9,8 +9,8 @@
 // start; read here, in parallel with the display connection and the data, they are ready by then, and later
 // readers share them. Made before the
 // application: the configuration is read at once, the database once ApplicationReady() says that the
-// application's font database exists, which the application's own making says as soon as it has its
-// platform. Wait() must come before the application ends; the destructor waits as well.
+// application (and so its font database) exists. Wait() must come before the application ends; the
+// destructor waits as well.
 class FontWarmUp {
 public:
     FontWarmUp();

@@ -135,6 +135,7 @@ int Main(int argc, char** argv) {
 
     const EndSignals endSignals(StartUp::EndRun);
     heldSignals.reset();
+    fonts.ApplicationReady();
 
     platform::InstallFontSubstitutions();
     platform::Randomize();
