@@ -20,15 +20,23 @@ QString& appPathOverride() {
     return folder;
 }
 
-// Known before the application exists: the start opens the data while the application is being made.
+// Known before the application exists: the start opens the data while the application is being made. Read
+// once, so that a program file replaced during the run (an upgrade) does not move the folder.
 QString programFolder() {
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    return self.exists() ? self.canonicalPath() : QCoreApplication::applicationDirPath();
+    static const QString folder = [] {
+        const QFileInfo self(QStringLiteral("/proc/self/exe"));
+        return self.exists() ? self.canonicalPath() : QCoreApplication::applicationDirPath();
+    }();
+    return folder;
 }
 } // namespace
 
+std::unique_ptr<platform::Database> OpenDatabase() {
+    return platform::OpenDataStore(ContentDatabasePath(), LearnersDatabasePath());
+}
+
 void EnsureDBOpen() {
-    if (!gDatabase) UseDatabase(platform::OpenDataStore(ContentDatabasePath(), LearnersDatabasePath()));
+    if (!gDatabase) UseDatabase(OpenDatabase());
 }
 
 void UseDatabase(std::unique_ptr<platform::Database> database) {

@@ -27,11 +27,13 @@ extern platform::Database* gDatabase;
 extern QString gCurrentUser;
 extern QString gDicoLanguage;
 
-// Opens the content file read-only with the learners' file attached, once; does nothing when it is
-// already open. Failures raise AppError to the caller.
+// The content file opened read-only with the learners' file attached; failures raise AppError.
+std::unique_ptr<platform::Database> OpenDatabase();
+// Opens the connection (OpenDatabase) once; does nothing when it is already open. Failures raise AppError
+// to the caller.
 void EnsureDBOpen();
-// Makes `database`, opened as EnsureDBOpen opens it but elsewhere (on a thread of the start), the
-// process's connection in place of any other.
+// Makes `database`, opened by OpenDatabase elsewhere (on a thread of the start), the process's connection
+// in place of any other.
 void UseDatabase(std::unique_ptr<platform::Database> database);
 // Closes the connection; further EnsureDBOpen calls open it again.
 void CloseDB();

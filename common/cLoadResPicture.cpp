@@ -121,6 +121,6 @@ QSize cLoadResPicture::Encoded::Size() const {
 std::unique_ptr<QSvgRenderer> cLoadResPicture::Encoded::Drawing() const {
     if (decoder_ != "svg") return nullptr;
     auto drawing = std::make_unique<QSvgRenderer>(bytes_);
-    if (!drawing->isValid()) failInvalid();
+    if (!drawing->isValid() || drawing->defaultSize().isEmpty()) failInvalid();
     return drawing;
 }

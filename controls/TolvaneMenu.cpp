@@ -40,6 +40,8 @@ constexpr auto RemainingTimeHeading = "Remaining Time";
 constexpr int OkSmiley = 3;
 constexpr int MistakeSmiley = 4;
 constexpr int MakerLogo = 1;
+// Where a picture the layout cannot load is reported from.
+constexpr auto MenuBarLayoutSource = "TolvaneMenu.UserControl_Show";
 
 QStringList ButtonCaptions() {
     const QString product = QString::fromLatin1(Product);
@@ -195,7 +197,7 @@ void TolvaneMenu::ShowLayout() {
 }
 
 void TolvaneMenu::LoadPictures() {
-    mdlError::Guarded(QStringLiteral("TolvaneMenu.UserControl_Show"), QString(), [this] {
+    mdlError::Guarded(QString::fromLatin1(MenuBarLayoutSource), QString(), [this] {
         const auto place = [this](int id, int number, const QString& type) {
             Part& part = parts_[id];
             part.area.setSize(LibraryPictureSize(number, type));
@@ -524,7 +526,12 @@ void TolvaneMenu::paintEvent(QPaintEvent*) {
             try {
                 part.picture = LibraryPicture(part.libraryId, part.libraryType);
             } catch (const platform::AppError&) {
-                // Its size was read when the bar was laid out; a picture that cannot be drawn now stays blank.
+                // The part stays blank; the failure is reported as a failure of the layout, once the paint
+                // is over.
+                QTimer::singleShot(0, this, [this, number = part.libraryId, type = part.libraryType] {
+                    mdlError::Guarded(QString::fromLatin1(MenuBarLayoutSource), QString(),
+                                      [&] { LibraryPicture(number, type); });
+                });
             }
             part.libraryId = 0;
         }

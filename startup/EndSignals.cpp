@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QSet>
 #include <QSocketNotifier>
@@ -118,11 +119,45 @@ void EndSignals::RunEnd() {
     onEnd_();
 }
 
-EndSignalsHeld::EndSignalsHeld() {
+namespace {
+
+// The lock file the early handler removes, kept where a signal handler may read it.
+std::array<char, 4096> gEarlyLockFile{};
+std::array<struct sigaction, kEndSignals.size()> gBeforeEarly{};
+
+// Only async-signal-safe calls here.
+void OnEarlySignal(int) {
+    if (gEarlyLockFile[0] != '\0') ::unlink(gEarlyLockFile.data());
+    ::_exit(0);
+}
+
+} // namespace
+
+EarlyEnd::EarlyEnd() {
     sigset_t held;
     sigemptyset(&held);
     for (const int number : kEndSignals) sigaddset(&held, number);
-    ::pthread_sigmask(SIG_BLOCK, &held, &former_);
+    ::pthread_sigmask(SIG_BLOCK, &held, &formerMask_);
+    struct sigaction handling {};
+    handling.sa_handler = OnEarlySignal;
+    sigemptyset(&handling.sa_mask);
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &handling, &gBeforeEarly[i]);
 }
 
-EndSignalsHeld::~EndSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &former_, nullptr); }
+void EarlyEnd::Arm(const QString& lockFile) {
+    const QByteArray path = QFile::encodeName(lockFile);
+    if (std::size_t(path.size()) < gEarlyLockFile.size()) {
+        std::copy_n(path.constData(), path.size() + 1, gEarlyLockFile.data());
+    }
+    held_ = false;
+    ::pthread_sigmask(SIG_SETMASK, &formerMask_, nullptr);
+}
+
+EarlyEnd::~EarlyEnd() {
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+        struct sigaction current {};
+        ::sigaction(kEndSignals[i], nullptr, &current);
+        if (current.sa_handler == OnEarlySignal) ::sigaction(kEndSignals[i], &gBeforeEarly[i], nullptr);
+    }
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &formerMask_, nullptr);
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <csignal>
+
 #include <functional>
 
 class QSocketNotifier;
@@ -30,17 +32,22 @@ private:
     int endLoopLevel_ = 1;
 };
 
-// Holds the end signals back from its making to its end, in this thread and in the threads it makes
-// meanwhile: made before the start takes its lock and ended once an EndSignals watcher exists, it turns a
-// signal that comes in between into an orderly end instead of one that leaves the lock and the data
-// behind. The threads made meanwhile never take the signals, so the watcher's thread does.
-class EndSignalsHeld {
+// From the start's lock until an EndSignals watcher exists nothing has run that an end must finish (the
+// start's own writes each put a whole file in place in one step): a signal to end then gives the lock back
+// and ends the process at once with code 0, also while the application waits for a display that does not
+// answer. Made before the lock is taken, it holds the signals back until Arm() names the lock; its end
+// leaves the handling alone when a watcher has taken it over meanwhile.
+class EarlyEnd {
 public:
-    EndSignalsHeld();
-    ~EndSignalsHeld();
-    EndSignalsHeld(const EndSignalsHeld&) = delete;
-    EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+    EarlyEnd();
+    ~EarlyEnd();
+    EarlyEnd(const EarlyEnd&) = delete;
+    EarlyEnd& operator=(const EarlyEnd&) = delete;
+
+    // The lock just taken ("" for none): a signal from now on removes it and ends the process.
+    void Arm(const QString& lockFile);
 
 private:
-    sigset_t former_;
+    sigset_t formerMask_;
+    bool held_ = true;
 };

@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 FontWarmUp::FontWarmUp()
     : thread_([ready = applicationReady_.get_future()]() mutable {
@@ -12,7 +11,11 @@ FontWarmUp::FontWarmUp()
           FcInit();
           // Qt's font database is guarded for use from any thread; filling it here spares the first text, and
           // so does the list of fonts that stand in for the application's font, which all threads share.
-          if (ready.get()) QFontMetrics(QGuiApplication::font()).height();
+          if (const std::optional<QString> description = ready.get()) {
+              QFont font;
+              font.fromString(*description);
+              QFontMetrics(font).height();
+          }
       }) {}
 
 FontWarmUp::~FontWarmUp() { Wait(); }
@@ -20,13 +23,13 @@ FontWarmUp::~FontWarmUp() { Wait(); }
 void FontWarmUp::Wait() {
     if (!told_) {
         told_ = true;
-        applicationReady_.set_value(false);
+        applicationReady_.set_value(std::nullopt);
     }
     if (thread_.joinable()) thread_.join();
 }
 
-void FontWarmUp::ApplicationReady() {
+void FontWarmUp::ApplicationReady(const QFont& applicationFont) {
     if (told_) return;
     told_ = true;
-    applicationReady_.set_value(true);
+    applicationReady_.set_value(applicationFont.toString());
 }

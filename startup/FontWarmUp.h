@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
+
 #include <future>
+#include <optional>
 #include <thread>
 
 // Reads the system's fonts on a thread of its own while the start goes on. The first text laid out (the
@@ -18,12 +21,15 @@ public:
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    void ApplicationReady();
+    // The application exists; `applicationFont` is its font, whose stand-in fonts are found too.
+    void ApplicationReady(const QFont& applicationFont);
     // Waits until the thread is done.
     void Wait();
 
 private:
-    std::promise<bool> applicationReady_;
+    // The application font's description: the thread makes a font of its own from it, since a font's copies
+    // share what it caches of its use.
+    std::promise<std::optional<QString>> applicationReady_;
     bool told_ = false;
     std::thread thread_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QThread>
 #include <cstdio>
 
 #include "app/OwnedDialog.h"
@@ -55,7 +56,7 @@ namespace StartUp {
 
 FirstSteps RunFirstSteps() {
     FirstSteps steps;
-    steps.Data = platform::OpenDataStore(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath());
+    steps.Data = mdlGlobalConst::OpenDatabase();
     platform::CheckContentTables(*steps.Data);
 
     steps.CurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
@@ -76,11 +77,11 @@ FirstSteps RunFirstSteps() {
     return steps;
 }
 
-Outcome PrepareRun(std::future<FirstSteps>* firstSteps) {
+Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
     Outcome outcome;
     FirstSteps steps;
     try {
-        steps = firstSteps ? firstSteps->get() : RunFirstSteps();
+        steps = firstSteps.get();
     } catch (const platform::AppError& e) {
         outcome.Failure = "Tolvane cannot start: " + e.Description();
         return outcome;
@@ -120,10 +121,14 @@ int Main(int argc, char** argv) {
         return 1;
     }
     SessionBus::DeclareWhenMissing();
-    // A signal to end that comes from here on is an orderly end, run by the event loop.
-    auto heldSignals = std::make_unique<EndSignalsHeld>();
+    // Before any thread reads a font: the font warm-up resolves the families as the screens will.
+    platform::InstallFontSubstitutions();
+    // Qt takes the first thread that makes a Qt object for the main thread; the start's threads make some.
+    QThread::currentThread();
+    auto earlyEnd = std::make_unique<EarlyEnd>();
     const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
+    earlyEnd->Arm(instance.LockPath());
     // The data is opened and the settings read, and the fonts are read, while the application connects to
     // the display.
     auto firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
@@ -133,11 +138,11 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
 
+    // From here on a signal to end is an orderly end, run by the event loop.
     const EndSignals endSignals(StartUp::EndRun);
-    heldSignals.reset();
-    fonts.ApplicationReady();
+    earlyEnd.reset();
+    fonts.ApplicationReady(QApplication::font());
 
-    platform::InstallFontSubstitutions();
     platform::Randomize();
     frmErrorReport2::Install();
     mdlCommon::InstallMessageBox();
@@ -172,7 +177,7 @@ int Main(int argc, char** argv) {
                                  });
     mdlExams::RegisterExamLeaves();
 
-    const StartUp::Outcome outcome = StartUp::PrepareRun(&firstSteps);
+    const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
     if (!outcome.Failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(outcome.Failure));
         platform::PlatformMsgBox(outcome.Failure, platform::vbCritical, "Tolvane");

@@ -29,8 +29,9 @@ struct FirstSteps {
 // application is made: it touches no process-wide value.
 FirstSteps RunFirstSteps();
 
-// Steps 2 to 7; steps 2 to 4 are `firstSteps`' (RunFirstSteps run on a thread of its own) when given.
-Outcome PrepareRun(std::future<FirstSteps>* firstSteps = nullptr);
+// Steps 2 to 7, steps 2 to 4 being what `firstSteps` (RunFirstSteps, on a thread of its own in the
+// program) gives.
+Outcome PrepareRun(std::future<FirstSteps>& firstSteps);
 
 // Whether a graphical display is there to show windows on.
 bool HasDisplay();

@@ -198,7 +198,8 @@ TEST_F(PictureFromResourceTest, AVectorPicturesSizeIsTheOneItsDrawingStates) {
         EXPECT_EQ(pixels.pixelColor(stated.width() / 2, stated.height() / 2), QColor(0x00, 0x8b, 0x8b));
     }
     for (const char* broken : {"<svg xmlns='http://www.w3.org/2000/svg' width='30' height='16'><rect",
-                               "<html width='30' height='16'></html>", ""}) {
+                               "<html width='30' height='16'></html>", "",
+                               "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'><rect/></svg>"}) {
         SCOPED_TRACE(broken);
         const cLoadResPicture::Encoded read = readDrawing(broken);
         EXPECT_EQ(FailureOfCall([&] { read.Size(); }).Number(), 481);

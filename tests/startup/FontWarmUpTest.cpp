@@ -11,8 +11,8 @@ TEST(FontWarmUp, EndsWhetherOrNotTheApplicationWasAnnounced) {
     { const FontWarmUp untold; }
     {
         FontWarmUp told;
-        told.ApplicationReady();
-        told.ApplicationReady();
+        told.ApplicationReady(QFont());
+        told.ApplicationReady(QFont());
         told.Wait();
         told.Wait();
     }

@@ -32,11 +32,18 @@ using mdlGlobalConst::kSection;
 
 namespace {
 
+// The first steps run here, or on a thread of their own while the application is made (as the program
+// runs them): a failure there is the run's one message all the same.
+StartUp::Outcome PrepareRunOpening(bool onThread) {
+    auto firstSteps = std::async(onThread ? std::launch::async : std::launch::deferred, StartUp::RunFirstSteps);
+    return StartUp::PrepareRun(firstSteps);
+}
+
 TEST(StartUp, FirstRunRecordsTheInstallFolderAndReadsTheDefaults) {
     testsupport::ProgramFixture fx({}, false);
     platform::DeleteSetting(kAppName, kSection);
     platform::SetWaveOutDeviceCounter([] { return 1; });
-    const StartUp::Outcome outcome = StartUp::PrepareRun();
+    const StartUp::Outcome outcome = PrepareRunOpening(false);
     platform::SetWaveOutDeviceCounter({});
 
     EXPECT_EQ(outcome.Failure, "");
@@ -56,20 +63,12 @@ TEST(StartUp, AnInstallFolderOnceRecordedIsKeptAndTheStoredUserIsTaken) {
     testsupport::ProgramFixture fx({}, false);
     platform::SaveSetting(kAppName, kSection, "InstallPath", "/opt/elsewhere");
     platform::SaveSetting(kAppName, kSection, "CurrentUser", "Zoë O'Neil");
-    EXPECT_EQ(StartUp::PrepareRun().Failure, "");
+    EXPECT_EQ(PrepareRunOpening(false).Failure, "");
     EXPECT_EQ(platform::GetSetting(kAppName, kSection, "InstallPath"), "/opt/elsewhere");
     // A name without a row is taken as stored; the sign-in decides later.
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "Zoë O'Neil");
     EXPECT_EQ(mdlGlobalConst::gDicoLanguage, "GERMAN");
     platform::DeleteSetting(kAppName, kSection);
-}
-
-// The data opened here, or on a thread of its own while the application is made (as the program does): a
-// failure there is the run's one message all the same.
-StartUp::Outcome PrepareRunOpening(bool onThread) {
-    if (!onThread) return StartUp::PrepareRun();
-    auto firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
-    return StartUp::PrepareRun(&firstSteps);
 }
 
 TEST(StartUp, AMissingContentFileStopsTheRunWithOneMessageNamingIt) {
@@ -109,7 +108,7 @@ TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[TolvaneDemo\nCurrentUser=Somebody\n\x01\x02\xff garbage [[[");
     f.close();
-    const StartUp::Outcome outcome = StartUp::PrepareRun();
+    const StartUp::Outcome outcome = PrepareRunOpening(false);
     EXPECT_EQ(outcome.Failure, "");
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
     EXPECT_FALSE(outcome.Notice.isEmpty());
@@ -123,7 +122,7 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const StartUp::Outcome outcome = StartUp::PrepareRun();
+    const StartUp::Outcome outcome = PrepareRunOpening(false);
     QFile::remove(folder);
     EXPECT_EQ(outcome.Failure, "");
     EXPECT_TRUE(outcome.Notice.contains("cannot be saved")) << outcome.Notice.toStdString();
@@ -237,6 +236,20 @@ TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
     ProgramRun second(other + "/Tolvane-Zedu");
     EXPECT_TRUE(second.EndsSilently());
     EXPECT_EQ(first.process.state(), QProcess::Running);
+}
+
+// Qt's print support is loaded with the first print, never by a start.
+TEST(StartUp, AStartThatNeverPrintsLeavesQtsPrintSupportUnloaded) {
+    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    QFile::remove(lockFile);
+    ProgramRun run;
+    ASSERT_TRUE(LockTaken(lockFile));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(run.process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the program's libraries are mapped by now";
+    EXPECT_FALSE(mapped.contains("libQt6PrintSupport"));
+    EXPECT_FALSE(mapped.contains("libtvprint"));
 }
 
 // Ended by a signal (the session's end, a closed terminal, Ctrl+C), the program ends in order: code 0, its
