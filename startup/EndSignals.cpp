@@ -157,7 +157,14 @@ EarlyEnd::~EarlyEnd() {
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
         struct sigaction current {};
         ::sigaction(kEndSignals[i], nullptr, &current);
-        if (current.sa_handler == OnEarlySignal) ::sigaction(kEndSignals[i], &gBeforeEarly[i], nullptr);
+        if (current.sa_handler == OnEarlySignal) {
+            ::sigaction(kEndSignals[i], &gBeforeEarly[i], nullptr);
+        } else if (gFormerHandling[i].sa_handler == OnEarlySignal) {
+            // A watcher took over: at its end it puts back what came before this, never the early end, which
+            // would then remove a lock another copy may hold by then.
+            gFormerHandling[i] = gBeforeEarly[i];
+        }
     }
+    gEarlyLockFile[0] = '\0';
     if (held_) ::pthread_sigmask(SIG_SETMASK, &formerMask_, nullptr);
 }

@@ -187,6 +187,21 @@ bool LockTaken(const QString& lockFile) {
     return QTest::qWaitFor([&] { return QFile::exists(lockFile); }, 20000);
 }
 
+// Whether the program's end-signal watcher exists, the start's last piece of wiring before its windows: the
+// watcher's pipe joins the three the program was started with.
+bool WatchesEndSignals(const ProgramRun& run) {
+    return QTest::qWaitFor(
+        [&] {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(run.process.processId()));
+            int pipes = 0;
+            for (const QFileInfo& fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                if (fd.symLinkTarget().contains(QLatin1String("pipe:"))) ++pipes;
+            }
+            return pipes >= 5;
+        },
+        20000);
+}
+
 // The real program: a second start ends at once, silently and with code 0, while the first runs; also where
 // the runtime folder is not set and another account has put something where a guessable lock would go.
 TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
@@ -238,32 +253,46 @@ TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
     EXPECT_EQ(first.process.state(), QProcess::Running);
 }
 
-// Qt's print support is loaded with the first print, never by a start.
+// Qt's print support is loaded with the first print, never by a start: not at exec, nor while the start
+// builds its screen and shows its splash.
 TEST(StartUp, AStartThatNeverPrintsLeavesQtsPrintSupportUnloaded) {
     const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
     QFile::remove(lockFile);
     ProgramRun run;
     ASSERT_TRUE(LockTaken(lockFile));
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(run.process.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray mapped = maps.readAll();
-    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the program's libraries are mapped by now";
-    EXPECT_FALSE(mapped.contains("libQt6PrintSupport"));
-    EXPECT_FALSE(mapped.contains("libtvprint"));
+    ASSERT_TRUE(WatchesEndSignals(run));
+    const auto mapped = [&run] {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(run.process.processId()));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(mapped().contains("libQt6Widgets")) << "the program's libraries are mapped by now";
+    EXPECT_FALSE(QTest::qWaitFor(
+        [&] {
+            const QByteArray now = mapped();
+            return now.contains("libQt6PrintSupport") || now.contains("libtvprint");
+        },
+        1500));
 }
 
 // Ended by a signal (the session's end, a closed terminal, Ctrl+C), the program ends in order: code 0, its
-// lock given back. What happens to a running paper then is tested with the exam papers.
+// lock given back; once its watcher exists, through its "exit" command. What happens to a running paper
+// then is tested with the exam papers.
 TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
     const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(strsignal(signal));
-        QFile::remove(lockFile);
-        ProgramRun run;
-        ASSERT_TRUE(LockTaken(lockFile));
-        ::kill(pid_t(run.process.processId()), signal);
-        EXPECT_TRUE(run.EndsSilently());
-        EXPECT_FALSE(QFile::exists(lockFile));
+    for (const bool started : {false, true}) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            SCOPED_TRACE(started ? "once its watcher exists" : "as soon as it holds its lock");
+            SCOPED_TRACE(strsignal(signal));
+            QFile::remove(lockFile);
+            ProgramRun run;
+            ASSERT_TRUE(LockTaken(lockFile));
+            if (started) {
+                ASSERT_TRUE(WatchesEndSignals(run));
+            }
+            ::kill(pid_t(run.process.processId()), signal);
+            EXPECT_TRUE(run.EndsSilently());
+            EXPECT_FALSE(QFile::exists(lockFile));
+        }
     }
 }
 
