@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "exercises/ExamFixture.h"
 
@@ -73,6 +74,22 @@ TEST_F(EndBySignal, WithoutAPaperTheProgramJustEndsAndTheSignalsAreGivenBack) {
         EXPECT_EQ(handling.sa_handler, SIG_DFL) << strsignal(signal);
     }
     navtest::ScopedOpenWindows::RunDeferredDeletes();
+}
+
+// The start's early end hands over to the watcher: once both are gone the signals are handled as before
+// the start, never by the early end again (it would remove a lock file another copy may hold by then).
+TEST(EarlyEnd, HandsOverToTheWatcherAndNeverComesBack) {
+    {
+        auto early = std::make_unique<EarlyEnd>();
+        early->Arm(QStringLiteral("/nonexistent/tolvane-test.lock"));
+        const EndSignals watching([] {});
+        early.reset();
+    }
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction handling {};
+        ::sigaction(signal, nullptr, &handling);
+        EXPECT_EQ(handling.sa_handler, SIG_DFL) << strsignal(signal);
+    }
 }
 
 // A signal that arrives while modal windows are open closes them as Escape would, the innermost first, and
