@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <exception>
+
 using platform::BgrColor;
 
 namespace {
@@ -256,7 +258,7 @@ void TolvaneMenu::MoveOverButton(int Index, bool overBackground) {
     if (Index == openButton_ && isSet_) {
         return;
     }
-    if (Index < TopButton::EmptyField) {
+    if (Index < TopButtons::EmptyField) {
         if (overBackground) {
             isSet_ = true;
         }
@@ -296,7 +298,7 @@ void TolvaneMenu::ShowPointerOver(int normal, int over) {
 // --- Clicks -----------------------------------------------------------------------------------------------
 
 void TolvaneMenu::ClickTopButton(int Index) {
-    if (Index >= TopButton::EmptyField) {
+    if (Index >= TopButtons::EmptyField) {
         return;
     }
     if (parts_[BackOf0 + Index].back != BgrColor(Palette::Orange)) {
@@ -335,7 +337,7 @@ void TolvaneMenu::SetExamMode(bool isExamModeActive, const QDateTime& aExamStart
     examLength_ = aExamLength;
     setShowframe(true);
     for (int i = 0; i < ButtonCount; ++i) {
-        allowedButtons_[i] = !examMode_ || i == TopButton::Exam;
+        allowedButtons_[i] = !examMode_ || i == TopButtons::Exam;
         if (examMode_) {
             PaintButton(i, 0);
         }
@@ -528,9 +530,9 @@ void TolvaneMenu::paintEvent(QPaintEvent*) {
             } catch (const platform::AppError&) {
                 // The part stays blank; the failure is reported as a failure of the layout, once the paint
                 // is over.
-                QTimer::singleShot(0, this, [this, number = part.libraryId, type = part.libraryType] {
+                QTimer::singleShot(0, this, [failure = std::current_exception()] {
                     mdlError::Guarded(QString::fromLatin1(MenuBarLayoutSource), QString(),
-                                      [&] { LibraryPicture(number, type); });
+                                      [&] { std::rethrow_exception(failure); });
                 });
             }
             part.libraryId = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/TopButton.h"
+#include "controls/TopButtons.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -21,7 +21,7 @@ class QTimer;
 // for the current screen (Locked) and reports through its signals. A hover look stays until the host
 // drops it with clearField; the bar never drops a resting hover look by itself.
 //
-// In exam mode only the "Exam" button (TopButton::Exam) and the minimize picture work; the other buttons and
+// In exam mode only the "Exam" button (TopButtons::Exam) and the minimize picture work; the other buttons and
 // the exit picture show a notice. The counter frame then shows the time remaining, and once the time is over
 // every tick of the 500 ms exam clock raises EndExam until the host switches exam mode off.
 class TolvaneMenu : public ControlBase {

@@ -105,7 +105,7 @@ void frmDictionary::LoadLayout() {
 
 void frmDictionary::Tick() {
     if (!firstTickPending_) return;
-    Menu()->setLocked(TopButton::Dictionary);
+    Menu()->setLocked(TopButtons::Dictionary);
     firstTickPending_ = false;
     UcDico_->setUpActive(false);
     UcDico_->setDownActive(true);

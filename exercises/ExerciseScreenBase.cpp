@@ -49,7 +49,7 @@ void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, 
 }
 
 short ExerciseScreenBase::ShownTopButton() const {
-    return mdlExams::GetExamState().IsActive ? TopButton::Exam : TopButton();
+    return mdlExams::GetExamState().IsActive ? TopButtons::Exam : TopButton();
 }
 
 platform::Recordset ExerciseScreenBase::InitializeRS() {

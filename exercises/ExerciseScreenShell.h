@@ -5,7 +5,7 @@
 
 #include <ranges>
 
-#include "controls/TopButton.h"
+#include "controls/TopButtons.h"
 #include "exercises/mdlExercises.h"
 #include "navigation/ScreenFrame.h"
 
@@ -69,7 +69,7 @@ protected:
     // On the first tick: shows the first page and gives the first focus.
     virtual void ShowFirstPage() {}
     // The top button shown as the current one once the exercise shows.
-    virtual short TopButton() const { return TopButton::Practice; }
+    virtual short TopButton() const { return TopButtons::Practice; }
     // The one the first tick shows: TopButton, unless the way the rows are found says otherwise.
     virtual short ShownTopButton() const { return TopButton(); }
 

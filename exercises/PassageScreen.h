@@ -29,7 +29,7 @@ protected:
     PassageScreen(const Kind& kind, ScrollRule rule);
 
     // The passage screens belong to the papers' button.
-    short TopButton() const override { return TopButton::Papers; }
+    short TopButton() const override { return TopButtons::Papers; }
 
     // Makes the passage of Rows rows, its scroll bar, and the rule RuleBelow px under the passage; the
     // rule's top in the design area.

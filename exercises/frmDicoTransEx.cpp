@@ -36,7 +36,7 @@ void frmDicoTransEx::LayOut() {
     lblSpecialBG()->lower();
 }
 
-short frmDicoTransEx::TopButton() const { return TopButton::Dictionary; }
+short frmDicoTransEx::TopButton() const { return TopButtons::Dictionary; }
 
 void frmDicoTransEx::LoadControls() {
     frame_->setGeometry(

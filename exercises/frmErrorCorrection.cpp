@@ -13,6 +13,7 @@
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcMenuTolvane.h"
 #include "platform/Colour.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ constexpr int kFirstFocusLines = 5;
 // Exam questions k belong to line k + 2; questions 0 and 1 are the worked examples.
 constexpr int kExamLineOffset = 2;
 constexpr int kMostExamQuestions = 18;
-
-const QString kUseOfEnglish = QStringLiteral("Use of English");
-const QString kVocabulary = QStringLiteral("Vocabulary");
 
 QWidget* NewRule(QWidget* parent, const QString& name, long colour) {
     auto* rule = new QWidget(parent);
@@ -194,8 +192,8 @@ void frmErrorCorrection::ShowFirstPage() {
 }
 
 short frmErrorCorrection::TopButton() const {
-    if (Theme() == kUseOfEnglish) return TopButton::Papers;
-    if (Theme() == kVocabulary) return TopButton::Practice;
+    if (Theme() == Themes::UseOfEnglish) return TopButtons::Papers;
+    if (Theme() == Themes::Vocabulary) return TopButtons::Practice;
     return bar_->Locked();
 }
 

@@ -1,6 +1,7 @@
 #include "exercises/frmWordPuzzleLarge.h"
 
 #include "controls/TolvaneMenu.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ void frmWordPuzzleLarge::ShowFirstPage() {
 }
 
 short frmWordPuzzleLarge::TopButton() const {
-    const QString theme = Theme().toLower();
-    if (theme == QLatin1String("vocabulary")) return TopButton::Practice;
-    if (theme == QLatin1String("vocgames")) return TopButton::PuzzlesAndGames;
-    return TopButton::Papers;
+    if (Themes::Is(Theme(), Themes::Vocabulary)) return TopButtons::Practice;
+    if (Themes::Is(Theme(), Themes::WordGames)) return TopButtons::PuzzlesAndGames;
+    return TopButtons::Papers;
 }

@@ -1,6 +1,6 @@
 #include "games/ShortDrillRows.h"
 
-#include "controls/TopButton.h"
+#include "controls/TopButtons.h"
 #include "exercises/GrammarItems.h"
 #include "platform/Themes.h"
 
@@ -31,9 +31,9 @@ Item ReadItem(const platform::Recordset& Row, const QString& Theme) {
 }
 
 std::optional<short> TopButton(const QString& Theme) {
-    if (Theme == Themes::Vocabulary || Theme == Themes::Listening) return TopButton::Practice;
-    if (Theme == Themes::WordGames) return TopButton::PuzzlesAndGames;
-    if (Theme == Themes::UseOfEnglish) return TopButton::Papers;
+    if (Theme == Themes::Vocabulary || Theme == Themes::Listening) return TopButtons::Practice;
+    if (Theme == Themes::WordGames) return TopButtons::PuzzlesAndGames;
+    if (Theme == Themes::UseOfEnglish) return TopButtons::Papers;
     return std::nullopt;
 }
 

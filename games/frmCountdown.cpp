@@ -168,7 +168,7 @@ void frmCountdown::ShowFirstPage() {
     lblTries_->show();
 }
 
-short frmCountdown::TopButton() const { return TopButton::PuzzlesAndGames; }
+short frmCountdown::TopButton() const { return TopButtons::PuzzlesAndGames; }
 
 void frmCountdown::clearMenu() {
     ExerciseScreenBase::clearMenu();

@@ -59,7 +59,7 @@ void frmFindLetter::ShowFirstPage() {
     GiveFocus(Letter_.first()->TextBox());
 }
 
-short frmFindLetter::TopButton() const { return TopButton::PuzzlesAndGames; }
+short frmFindLetter::TopButton() const { return TopButtons::PuzzlesAndGames; }
 
 void frmFindLetter::Letter_Solved(int Index, short Success, bool MoveOn) {
     CountResult(Letter_, Index - 1, Success, MoveOn);

@@ -101,7 +101,9 @@ bool frmNationalities::HelpfulTheme() const {
     return theme == QLatin1String("grammar") || theme == QLatin1String("listening");
 }
 
-short frmNationalities::TopButton() const { return HelpfulTheme() ? TopButton::Practice : TopButton::PuzzlesAndGames; }
+short frmNationalities::TopButton() const {
+    return HelpfulTheme() ? TopButtons::Practice : TopButtons::PuzzlesAndGames;
+}
 
 void frmNationalities::ShowFirstPage() {
     header2()->setEnableHelp(HelpfulTheme());

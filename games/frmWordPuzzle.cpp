@@ -3,6 +3,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
+#include "platform/Themes.h"
 
 namespace {
 
@@ -25,21 +26,21 @@ void frmWordPuzzle::clearMenu() {
 }
 
 void frmWordPuzzle::ShowFirstPage() {
-    const QString theme = Theme().toLower();
-    if (theme == QLatin1String("vocgames")) {
+    const QString theme = Theme();
+    if (Themes::Is(theme, Themes::WordGames)) {
         header2()->setEnableHelp(false);
-    } else if (theme == QLatin1String("use of english") || theme == QLatin1String("vocabulary") ||
-               theme == QLatin1String("grammar")) {
+    } else if (Themes::Is(theme, Themes::UseOfEnglish) || Themes::Is(theme, Themes::Vocabulary) ||
+               Themes::Is(theme, Themes::Grammar)) {
         header2()->setEnableHelp(true);
     }
     WordPuzzleScreen::ShowFirstPage();
 }
 
 short frmWordPuzzle::TopButton() const {
-    const QString theme = Theme().toLower();
-    if (theme == QLatin1String("vocgames")) return TopButton::PuzzlesAndGames;
-    if (theme == QLatin1String("use of english")) return TopButton::Exam;
-    if (theme == QLatin1String("vocabulary") || theme == QLatin1String("grammar")) return TopButton::Practice;
+    const QString theme = Theme();
+    if (Themes::Is(theme, Themes::WordGames)) return TopButtons::PuzzlesAndGames;
+    if (Themes::Is(theme, Themes::UseOfEnglish)) return TopButtons::Exam;
+    if (Themes::Is(theme, Themes::Vocabulary) || Themes::Is(theme, Themes::Grammar)) return TopButtons::Practice;
     // Any other theme leaves the bar's selection as it is.
     return const_cast<frmWordPuzzle*>(this)->Menu()->Locked();
 }

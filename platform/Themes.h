@@ -21,6 +21,9 @@ inline const QString Speaking = QStringLiteral("Speaking");
 // Every theme, one a theme table.
 const QStringList& All();
 
+// Whether `theme` names the theme `name`, in any case.
+inline bool Is(const QString& theme, const QString& name) { return theme.compare(name, Qt::CaseInsensitive) == 0; }
+
 inline constexpr char WordGamesPrefix[] = "ID: vg.";
 inline constexpr char UseOfEnglishPrefix[] = "ID:uoe.";
 inline constexpr char VocabularyPrefix[] = "ID:voc.";

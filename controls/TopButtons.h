@@ -2,7 +2,7 @@
 
 // The top buttons of the menu bar (TolvaneMenu) by their place from the left, as its Locked, ButtonClick and
 // activeButton count them and as a screen names the button it belongs to. Button 0 carries the product name.
-namespace TopButton {
+namespace TopButtons {
 
 inline constexpr short Practice = 1;
 inline constexpr short Papers = 2;
@@ -12,4 +12,4 @@ inline constexpr short PuzzlesAndGames = 5;
 // The empty field under the window pictures.
 inline constexpr short EmptyField = 6;
 
-} // namespace TopButton
+} // namespace TopButtons
