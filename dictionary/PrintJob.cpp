@@ -17,6 +17,7 @@
 
 #include "dictionary/PrintModule.h"
 #include "dictionary/PrinterList.h"
+#include "platform/AppError.h"
 #include "platform/Clock.h"
 
 namespace mdlPrint {
@@ -236,12 +237,18 @@ struct PrintJob::Impl {
 
 PrintJob::PrintJob(const QString& DocumentName, int PaperSize) : impl_(std::make_unique<Impl>()) {
     const QPageSize pageSize = PageSizeOf(PaperSize, impl_->notes);
-    const InstalledPrinters printers = Printers();
-    if (printers.DeviceNames.isEmpty()) {
-        impl_->OpenPdf(DocumentName, pageSize);
-    } else {
-        const int index = getPrinterIndex();
-        impl_->OpenPrinter(printers.DeviceNames.value(index, printers.DeviceNames.first()), DocumentName, pageSize);
+    try {
+        const InstalledPrinters printers = Printers();
+        if (printers.DeviceNames.isEmpty()) {
+            impl_->OpenPdf(DocumentName, pageSize);
+        } else {
+            const int index = getPrinterIndex();
+            impl_->OpenPrinter(printers.DeviceNames.value(index, printers.DeviceNames.first()), DocumentName, pageSize);
+        }
+    } catch (const platform::AppError& e) {
+        // The print service cannot be asked (its module is missing or damaged): the job says so as it says
+        // any other reason it did not print.
+        impl_->Fail(e.Description());
     }
     if (!impl_->outcome) {
         impl_->Begin({getLeftMargin(), getRightMargin(), getTopMargin(), getBottomMargin()});

@@ -13,8 +13,10 @@
 
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrinterList.h"
+#include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/DialogSeams.h"
+#include "platform/ErrorNumbers.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -68,6 +70,24 @@ TEST_F(PrintJob, WithNoPrinterTheDocumentIsSavedAsAPdfInTheDocumentsFolderAndThe
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2) << "two pages";
     EXPECT_TRUE(seams_.ErrorReports().empty()) << "no printer is the usual case, not a failure";
+}
+
+// A print service that cannot be asked (its module missing or damaged) stops the job with the reason, as the
+// job's message: not an error report, not a document said to be printed.
+TEST_F(PrintJob, APrintServiceThatCannotBeAskedIsTheJobsReasonForNotPrinting) {
+    // Puts the fixture's list back at the end.
+    const mdlPrint::ScopedPrinterList restored{mdlPrint::InstalledPrinters{}};
+    mdlPrint::SetPrinterListSource([]() -> mdlPrint::InstalledPrinters {
+        throw platform::AppError(platform::Err::PathFileAccess, QStringLiteral("mdlPrint"),
+                                 QStringLiteral("The print library libtvprint.so cannot be used."));
+    });
+    mdlPrint::PrintJob job("Vocabulary Learning List");
+    EXPECT_FALSE(job.IsOpen());
+    const mdlPrint::PrintOutcome outcome = job.End();
+    EXPECT_FALSE(outcome.Printed);
+    EXPECT_EQ(outcome.Message, "The document was not printed: The print library libtvprint.so cannot be used.");
+    EXPECT_TRUE(documents_.Files().empty());
+    EXPECT_TRUE(seams_.ErrorReports().empty());
 }
 
 TEST_F(PrintJob, ThePageIsPortraitOnTheStoredPaperWithTheStoredMargins) {
