@@ -22,13 +22,10 @@ using Clock = MapWatcher::Clock;
 
 constexpr int kRuns = 7;
 constexpr int kTimeoutMs = 30000;
-// The start is over (splash closed, first tick run) this long after the main window: the splash shows its
-// bar filling for about five seconds, and its ticks, every 50 ms inside the design area, would read as the
-// exercise screen still being drawn.
-constexpr milliseconds kStartSettles{6000};
 // A menu layer is drawn this long after the click that opens it.
 constexpr milliseconds kLayerShows{400};
-// The screen counts as drawn once a grab has not changed for this long.
+// The screen counts as drawn once a grab has not changed for this long. The start is over (the splash,
+// whose bar ticks every 50 ms inside the design area for about five seconds, closed) once it is that still.
 constexpr milliseconds kDrawnAfterStill{400};
 // The design area, 800 x 600, sits in the middle of the screen.
 constexpr int kDesignWidth = 800;
@@ -89,9 +86,21 @@ ClickFigures measureClick(MapWatcher& watcher, const std::string& program) {
     const auto deadline = run.StartedAt() + milliseconds(kTimeoutMs);
     const std::optional<MapWatcher::Mapped> main = watcher.Await(run.Pid(), run.StartedAt(), deadline, run.EndFd());
     if (!main) throw fail(AwaitFailure(run, kTimeoutMs));
-    if (run.WaitForEnd(kStartSettles)) throw fail("ended after its first window");
 
     const Pointer pointer(watcher);
+    auto grab = [&] { return watcher.Fingerprint(pointer.Left(), pointer.Top(), kDesignWidth, kDesignHeight); };
+    // The start is over once the design area has not changed for kDrawnAfterStill.
+    const Clock::time_point mapped = Clock::now();
+    std::size_t seen = grab();
+    for (Clock::time_point changed = mapped; Clock::now() - changed < kDrawnAfterStill;) {
+        if (Clock::now() > mapped + milliseconds(kTimeoutMs)) throw fail("kept changing its screen after the start");
+        if (run.WaitForEnd(milliseconds(0))) throw fail("ended during its start");
+        const std::size_t now = grab();
+        if (now == seen) continue;
+        seen = now;
+        changed = Clock::now();
+    }
+
     for (const Point& step : {kOpenMenu, kDemoExercises, kGrammar}) {
         pointer.MoveTo(step);
         Pointer::Click();
@@ -100,7 +109,6 @@ ClickFigures measureClick(MapWatcher& watcher, const std::string& program) {
     pointer.MoveTo(kTensesRandom);
     std::this_thread::sleep_for(kLayerShows);
 
-    auto grab = [&] { return watcher.Fingerprint(pointer.Left(), pointer.Top(), kDesignWidth, kDesignHeight); };
     std::size_t last = grab();
     const Clock::time_point clicked = Clock::now();
     Pointer::Click();
