@@ -90,10 +90,11 @@ bool SameTranslation(const QString& a, const QString& b) { return Alternatives(a
 
 void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QList<Word>& Words) {
     if (!TranslationColumns().contains(Column)) return;
-    // A translation with the same alternatives as a word's starts with one of them. So the rows read are
-    // those whose translation starts with an alternative of one of the words, each alternative a range of
-    // the column's index up to the last character there is (code point 1114111); the rest is sorted out
-    // here.
+    // A translation with the same alternatives as a word's starts with one of them: the dictionary import
+    // refuses a translation that starts with a blank or ";", the only text the alternatives leave out in
+    // front. So the rows read are those whose translation starts with an alternative of one of the words,
+    // each alternative a range of the column's index up to the last character there is (code point
+    // 1114111); the rest is sorted out here.
     QStringList prefixes;
     for (const Word& word : Words) {
         if (word.Translation) prefixes += Alternatives(*word.Translation);
