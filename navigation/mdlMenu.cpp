@@ -100,7 +100,6 @@ const ListKind kListKinds[] = {
     {{"writingHelp"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 100 AND UnitID <150 ORDER BY Description_1;",
      Bind::Nothing, "Description_1", 1},
-    // The help lists' UnitID ranges are those a click on a topic searches (mdlMenuClick.cpp, HelpUnitTopics).
     // Vocabulary help ends where the writing help units (100 to 149) begin.
     {{"vocabularyHelp"}, N, When::Always,
      "Select * FROM Units WHERE Theme = 'Help' AND UnitID >= 50 AND UnitID < 100 ORDER BY Description_1;",

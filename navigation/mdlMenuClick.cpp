@@ -173,10 +173,8 @@ std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
         const char* unitIds; // the condition on the help units' UnitID, in SQL
         const char* kind;    // of their list
     };
-    // The ranges of the help lists these topics were picked from (mdlMenu.cpp's list table): a click finds
-    // its unit within the list it was shown in.
     static const HelpRule rules[] = {
-        {"0:grammar help", "UnitID < 40", "grammarHelpSubmenu"},
+        {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
         {"0:vocabulary help", "UnitID >= 50 AND UnitID < 100", "grammarHelpSubmenu"},
         {"0:examination help", "UnitID >= 150", "examHelpSubmenu"},
         {"0:writing help", "UnitID >= 100 AND UnitID < 150", "writingHelpSubmenu"},
