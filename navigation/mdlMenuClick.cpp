@@ -173,6 +173,8 @@ std::optional<SubmenuSource> HelpUnitTopics(const SubmenuContext& c) {
         const char* unitIds; // the condition on the help units' UnitID, in SQL
         const char* kind;    // of their list
     };
+    // The grammar topics are searched below 50, wider than the grammar help list (below 40): no help unit
+    // lies between, so a click finds only the units its list shows.
     static const HelpRule rules[] = {
         {"0:grammar help", "UnitID < 50", "grammarHelpSubmenu"},
         {"0:vocabulary help", "UnitID >= 50 AND UnitID < 100", "grammarHelpSubmenu"},
