@@ -40,15 +40,6 @@ platform::Recordset CurrentUserRow(const QString& columns) {
 
 bool IsReservedName(const QString& name) { return name.compare(kDefaultUser, Qt::CaseInsensitive) == 0; }
 
-// The password library, loaded and started on first use.
-const platform::SodiumApi& Sodium() {
-    const platform::SodiumApi& sodium = platform::Sodium();
-    static const bool ready = sodium.Init() >= 0;
-    if (!ready)
-        throw platform::AppError(platform::Err::OutOfMemory, "mdlUser", "The password library could not be started.");
-    return sodium;
-}
-
 // The UTF-8 bytes of a password, wiped when they go out of scope.
 class PasswordBytes {
 public:
@@ -70,7 +61,7 @@ bool IsArgon2id(const QString& value) { return value.startsWith(kArgon2idPrefix)
 // Whether an Argon2id value was made with other costs than today's.
 bool NeedsRehash(const QString& value) {
     const QByteArray hashed = value.toLatin1();
-    return Sodium().PwhashStrNeedsRehash(hashed.constData(), kOpsLimit, kMemLimit) != 0;
+    return platform::Sodium().PwhashStrNeedsRehash(hashed.constData(), kOpsLimit, kMemLimit) != 0;
 }
 
 } // namespace
@@ -82,7 +73,7 @@ QString PasswordHash(const QString& Text) {
 
 QString StoredPasswordForm(const QString& password) {
     if (password.isEmpty()) return kNoPassword;
-    const platform::SodiumApi& sodium = Sodium();
+    const platform::SodiumApi& sodium = platform::Sodium();
     const PasswordBytes bytes(sodium, password);
     char hashed[crypto_pwhash_STRBYTES];
     if (sodium.PwhashStrAlg(hashed, bytes.data(), bytes.size(), kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13) !=
@@ -101,7 +92,7 @@ bool PasswordMatches(const QString& stored, const QString& typed) {
     const QString value = stored.trimmed();
     if (IsNoPassword(value)) return typed.isEmpty();
     if (IsArgon2id(value)) {
-        const platform::SodiumApi& sodium = Sodium();
+        const platform::SodiumApi& sodium = platform::Sodium();
         const QByteArray hashed = value.toLatin1();
         const PasswordBytes bytes(sodium, typed);
         return sodium.PwhashStrVerify(hashed.constData(), bytes.data(), bytes.size()) == 0;

@@ -1,5 +1,7 @@
 #include "platform/Sodium.h"
 
+#include "platform/AppError.h"
+#include "platform/ErrorNumbers.h"
 #include "platform/LoadedLibrary.h"
 
 namespace platform {
@@ -14,6 +16,10 @@ SodiumApi loadSodium() {
     library.Resolve(api.PwhashStrAlg, "crypto_pwhash_str_alg");
     library.Resolve(api.PwhashStrVerify, "crypto_pwhash_str_verify");
     library.Resolve(api.PwhashStrNeedsRehash, "crypto_pwhash_str_needs_rehash");
+    if (api.Init() < 0) {
+        throw AppError(Err::OutOfMemory, QStringLiteral("mdlUser"),
+                       QStringLiteral("The password library could not be started."));
+    }
     return api;
 }
 

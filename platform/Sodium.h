@@ -14,8 +14,8 @@ struct SodiumApi {
     decltype(&crypto_pwhash_str_needs_rehash) PwhashStrNeedsRehash;
 };
 
-// Loads the library once and answers its functions. Raises AppError naming the library when it, or one
-// of the functions, cannot be found; a later call tries again.
+// Loads and starts the library once and answers its functions. Raises AppError naming the library when it,
+// or one of the functions, cannot be found, and when it cannot be started; a later call tries again.
 const SodiumApi& Sodium();
 
 } // namespace platform
