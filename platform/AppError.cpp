@@ -2,11 +2,12 @@
 
 namespace platform {
 
-AppError::AppError(long number, QString source, QString description, long lastSystemError)
+AppError::AppError(long number, QString source, QString description, long lastSystemError, int engineCode)
     : std::runtime_error(description.toStdString()),
       number_(number),
       source_(std::move(source)),
       description_(std::move(description)),
-      lastSystemError_(lastSystemError) {}
+      lastSystemError_(lastSystemError),
+      engineCode_(engineCode) {}
 
 } // namespace platform

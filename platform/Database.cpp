@@ -25,6 +25,17 @@ QString sqliteMessage(sqlite3* db, int rc) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
+// A failure of the engine keeps its result code and the system error under it, so that the learner can be
+// told what kind of failure it was (in use, disk full, not writable, damaged) in plain words.
+[[noreturn]] void throwEngine(sqlite3* db, int rc, const QString& description) {
+    throw AppError(Err::DatabaseEngine, kSource, description, db ? sqlite3_system_errno(db) : 0, rc);
+}
+
+// The same failure told with more words in front.
+[[noreturn]] void rethrowEngine(const AppError& e, const QString& description) {
+    throw AppError(Err::DatabaseEngine, kSource, description, e.LastSystemError(), e.EngineCode());
+}
+
 // Binds every parameter to its "?" placeholder; too few or too many parameters is a caller error.
 void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params) {
     const int expected = sqlite3_bind_parameter_count(stmt);
@@ -66,7 +77,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params) {
             }
         }
         if (rc != SQLITE_OK) {
-            throw AppError(Err::DatabaseEngine, kSource, "Could not bind a parameter: " + sqliteMessage(db, rc));
+            throwEngine(db, rc, "Could not bind a parameter: " + sqliteMessage(db, rc));
         }
     }
 }
@@ -96,9 +107,7 @@ public:
         const QByteArray utf8 = sql.toUtf8();
         const char* rest = nullptr;
         const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &rest);
-        if (rc != SQLITE_OK) {
-            throw AppError(Err::DatabaseEngine, kSource, sqliteMessage(db, rc) + " in: " + sql);
-        }
+        if (rc != SQLITE_OK) throwEngine(db, rc, sqliteMessage(db, rc) + " in: " + sql);
         if (tail) *tail = rest;
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -111,7 +120,7 @@ public:
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw AppError(Err::DatabaseEngine, kSource, sqliteMessage(db_, rc) + " in: " + sql);
+        throwEngine(db_, rc, sqliteMessage(db_, rc) + " in: " + sql);
     }
 
 private:
@@ -227,7 +236,7 @@ void Database::Close() {
 }
 
 void Database::fail(const QString& action, int rc) const {
-    throw AppError(Err::DatabaseEngine, kSource, action + ": " + sqliteMessage(db_, rc));
+    throwEngine(db_, rc, action + ": " + sqliteMessage(db_, rc));
 }
 
 std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
@@ -249,8 +258,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
     const int rc = sqlite3_open_v2(uri.constData(), &raw, flags, nullptr);
     std::unique_ptr<Database> db(new Database(raw, info.absoluteFilePath()));
     if (rc != SQLITE_OK) {
-        const QString message = sqliteMessage(raw, rc);
-        throw AppError(Err::DatabaseEngine, kSource, "Could not open database '" + path + "': " + message);
+        throwEngine(raw, rc, "Could not open database '" + path + "': " + sqliteMessage(raw, rc));
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
@@ -258,8 +266,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
         // Reading the schema fails at once on a file that is not a database or is damaged.
         db->OpenRecordset("SELECT count(*) FROM sqlite_master");
     } catch (const AppError& e) {
-        throw AppError(Err::DatabaseEngine, kSource,
-                       "The file '" + path + "' is not a usable database: " + e.Description());
+        rethrowEngine(e, "The file '" + path + "' is not a usable database: " + e.Description());
     }
     return db;
 }
@@ -307,8 +314,12 @@ void Database::ExecuteScript(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : sqliteMessage(db_, rc);
         sqlite3_free(error);
+        // Read before the rollback, which sets them anew.
+        const int systemError = sqlite3_system_errno(db_);
+        const int code = sqlite3_extended_errcode(db_);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw AppError(Err::DatabaseEngine, kSource, "Script failed: " + message);
+        throw AppError(Err::DatabaseEngine, kSource, "Script failed: " + message, systemError,
+                       (code & 0xff) == (rc & 0xff) ? code : rc);
     }
 }
 
@@ -326,8 +337,7 @@ void Database::Attach(const QString& path, const QString& alias, bool create) {
     try {
         OpenRecordset("SELECT count(*) FROM \"" + QString(alias).replace('"', "\"\"") + "\".sqlite_master");
     } catch (const AppError& e) {
-        throw AppError(Err::DatabaseEngine, kSource,
-                       "The file '" + path + "' is not a usable database: " + e.Description());
+        rethrowEngine(e, "The file '" + path + "' is not a usable database: " + e.Description());
     }
 }
 

@@ -1,0 +1,99 @@
+#include <QFile>
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/AppError.h"
+#include "platform/DataFault.h"
+#include "platform/Database.h"
+#include "platform/ErrorNumbers.h"
+#include "support/TestEnvironment.h"
+
+using platform::AppError;
+using platform::Database;
+using platform::DataFault;
+
+namespace {
+
+TEST(DataFault, EachEngineFailureIsToldByWhatTheLearnerCanDo) {
+    const struct {
+        int engineCode;
+        long systemError;
+        DataFault expected;
+    } cases[] = {
+        {SQLITE_BUSY, 0, DataFault::InUse},
+        {SQLITE_BUSY_SNAPSHOT, 0, DataFault::InUse},
+        {SQLITE_LOCKED, 0, DataFault::InUse},
+        {SQLITE_FULL, 0, DataFault::DiskFull},
+        // A write refused for want of room comes back as a general I/O error: the system error tells.
+        {SQLITE_IOERR_WRITE, ENOSPC, DataFault::DiskFull},
+        {SQLITE_IOERR_FSYNC, EDQUOT, DataFault::DiskFull},
+        {SQLITE_IOERR_WRITE, EROFS, DataFault::NotWritable},
+        {SQLITE_READONLY, 0, DataFault::NotWritable},
+        {SQLITE_READONLY_DBMOVED, 0, DataFault::NotWritable},
+        {SQLITE_CANTOPEN, EACCES, DataFault::NotWritable},
+        {SQLITE_CORRUPT, 0, DataFault::Damaged},
+        {SQLITE_CORRUPT_INDEX, 0, DataFault::Damaged},
+        {SQLITE_NOTADB, 0, DataFault::Damaged},
+        {SQLITE_ERROR, 0, DataFault::Other},
+        {SQLITE_IOERR_READ, EIO, DataFault::Other},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::FaultOfEngine(c.engineCode, c.systemError), c.expected)
+            << "code " << c.engineCode << ", errno " << c.systemError;
+    }
+}
+
+TEST(DataFault, OnlyFailuresOfDataFilesHaveAKind) {
+    EXPECT_EQ(platform::FaultOf(AppError(platform::Err::DatabaseEngine, "Database", "x", 0, SQLITE_FULL)),
+              DataFault::DiskFull);
+    EXPECT_EQ(platform::FaultOf(AppError(platform::Err::PathFileAccess, "DataStore", "x")), DataFault::NotWritable);
+    EXPECT_EQ(platform::FaultOf(AppError(platform::Err::ObjectError, "x", "x", 0, SQLITE_FULL)), DataFault::Other);
+}
+
+TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
+    const QString path = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";
+    const struct {
+        DataFault fault;
+        const char* says;
+    } cases[] = {
+        {DataFault::InUse, "in use by another program"},
+        {DataFault::DiskFull, "is full"},
+        {DataFault::NotWritable, "cannot be written"},
+        {DataFault::Damaged, "is damaged"},
+        {DataFault::Other, "could not be used"},
+    };
+    for (const auto& c : cases) {
+        const QString message = platform::LearnersFileMessage(c.fault, path);
+        EXPECT_TRUE(message.contains(path)) << qPrintable(message);
+        EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
+        EXPECT_EQ(message.contains("Move it"), c.fault == DataFault::Damaged) << qPrintable(message);
+        EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL"));
+    }
+}
+
+TEST(DataFault, TheDataLayerKeepsTheEnginesCodeOfAFailure) {
+    const QString folder = testsupport::MakeTempDir("data-fault");
+    const QString path = folder + "/readonly.sqlite";
+    Database::Open(path, Database::Mode::ReadWriteCreate)->Execute("CREATE TABLE T (A INTEGER)");
+    auto readOnly = Database::Open(path, Database::Mode::ReadOnly);
+    try {
+        readOnly->Execute("INSERT INTO T VALUES (1)");
+        FAIL() << "a write through a read-only connection went through";
+    } catch (const AppError& e) {
+        EXPECT_EQ(platform::FaultOf(e), DataFault::NotWritable) << qPrintable(e.Description());
+    }
+
+    QFile damaged(folder + "/damaged.sqlite");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    try {
+        Database::Open(damaged.fileName(), Database::Mode::ReadWrite);
+        FAIL() << "a file of no database opened";
+    } catch (const AppError& e) {
+        EXPECT_EQ(platform::FaultOf(e), DataFault::Damaged) << qPrintable(e.Description());
+    }
+}
+
+} // namespace
