@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/MessageBoxLayout.h"
@@ -37,8 +39,8 @@ QString WithLineSeparators(QString text) {
     return text;
 }
 
-// The message laid out centred in lines of `width`, LineHeight apart. A word longer than a line is broken.
-void LayOut(QTextLayout& layout, int width) {
+// A text laid out centred in lines of `width`, lineHeight apart. A word longer than a line is broken.
+void LayOut(QTextLayout& layout, int width, int lineHeight) {
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -49,9 +51,21 @@ void LayOut(QTextLayout& layout, int width) {
             break;
         }
         next.setLineWidth(width);
-        next.setPosition(QPointF(0, line * LineHeight));
+        next.setPosition(QPointF(0, line * lineHeight));
     }
     layout.endLayout();
+}
+
+// The widest line of a text as LayOut places it when nothing wraps, rounded up: a label that wide holds
+// each line whole. The layout can take a pixel more than the text's measured advance.
+int LaidOutWidth(const QString& text) {
+    QTextLayout layout(WithLineSeparators(text), VerdanaFont());
+    LayOut(layout, std::numeric_limits<int>::max() / 2, LineHeight);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    }
+    return int(std::ceil(widest));
 }
 
 } // namespace
@@ -88,23 +102,36 @@ void frmMsg::setMessage(const QString& Message) {
 
 void frmMsg::setTitle(const QString& Title) { header_->setCaption(Title.isEmpty() ? sizing_.defaultTitle : Title); }
 
-int frmMsg::WrappedLines(int width) const {
-    QTextLayout layout(WithLineSeparators(message_), VerdanaFont());
-    LayOut(layout, width);
+int frmMsg::WrappedLines(const QString& text, int width) {
+    QTextLayout layout(WithLineSeparators(text), VerdanaFont());
+    LayOut(layout, width, LineHeight);
     return std::max(1, layout.lineCount());
+}
+
+void frmMsg::DrawWrapped(QPainter& painter, const QRect& area, const QString& text, int lineHeight) {
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    QTextLayout layout(WithLineSeparators(text), VerdanaFont());
+    LayOut(layout, area.width(), lineHeight);
+    layout.draw(&painter, area.topLeft());
+    painter.restore();
 }
 
 void frmMsg::lclResize() {
     const QFont font = VerdanaFont();
     const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QString link = LinkCaption();
     const MessageBoxLayout::Measures measures{
         TextWidth(font, message_), TextWidth(font, header_->Caption()), buttons_[0]->width(),
-        screen != nullptr ? screen->availableGeometry().size() : QSize(INT_MAX, INT_MAX)};
-    const MessageBoxLayout::Size size =
-        MessageBoxLayout::Fit(measures, sizing_.rules, [this](int width) { return WrappedLines(width); });
+        screen != nullptr ? screen->availableGeometry().size() : QSize(INT_MAX, INT_MAX),
+        link.isEmpty() ? 0 : LaidOutWidth(link)};
+    const MessageBoxLayout::Size size = MessageBoxLayout::Fit(
+        measures, sizing_.rules, [this](int width) { return WrappedLines(message_, width); },
+        [&link](int width) { return WrappedLines(link, width); });
 
     resize(size.width, size.height);
     lblmsg_ = size.message;
+    linkLines_ = size.linkLines;
     Layout();
 }
 
@@ -139,11 +166,8 @@ void frmMsg::Press(int index) {
 void frmMsg::paintEvent(QPaintEvent* event) {
     BorderlessDialog::paintEvent(event);
     QPainter painter(this);
-    painter.setClipRect(lblmsg_);
     painter.setPen(BgrColor(Palette::Navy));
-    QTextLayout layout(WithLineSeparators(message_), VerdanaFont());
-    LayOut(layout, lblmsg_.width());
-    layout.draw(&painter, lblmsg_.topLeft());
+    DrawWrapped(painter, lblmsg_, message_, LineHeight);
 }
 
 void frmMsg::mouseMoveEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include "app/MessageBoxLayout.h"
 #include "platform/DialogSeams.h"
 
+class QPainter;
 class UcButton;
 class UcStdHeader;
 
@@ -53,6 +54,14 @@ protected:
 
     // Places everything for the current size; runs at load and at the end of lclResize.
     virtual void Layout();
+    // The link shown under the message, which the box is sized for too; the message box has none.
+    virtual QString LinkCaption() const { return {}; }
+    // The lines the link takes since the last lclResize; 0 without a link.
+    int LinkLines() const { return linkLines_; }
+    // Lines of a text laid out centred in lines of width as the box draws them, and the drawing itself:
+    // lineHeight apart from the area's top, cut at its edges.
+    static int WrappedLines(const QString& text, int width);
+    static void DrawWrapped(QPainter& painter, const QRect& area, const QString& text, int lineHeight);
     // The button step of a showing: the buttons whose flags are set, or a lone "OK"; all in the standard look.
     void ShowButtons(bool yes, bool no, bool cancel);
 
@@ -62,11 +71,11 @@ protected:
 
 private:
     void Press(int index);
-    int WrappedLines(int width) const;
 
     UcStdHeader* header_;
     std::array<UcButton*, 3> buttons_{};
     Sizing sizing_;
     QString message_;
     QRect lblmsg_;
+    int linkLines_ = 0;
 };

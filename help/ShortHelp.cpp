@@ -19,9 +19,10 @@ platform::MsgButton ShowDialog(const ShortHelpRequest& request) {
 
     dialog->setMessage(request.message);
     dialog->setTitle(request.title);
+    // The link before the sizing, which makes room for it too.
+    dialog->SetLink(request.moreHelpText, short(request.helpId));
     dialog->lclResize();
     dialog->SetButtons(request.yes, request.no, request.cancel);
-    dialog->SetLink(request.moreHelpText, short(request.helpId));
 
     return dialog.exec() ? platform::MsgButton(dialog->rtrn) : platform::MsgCancel;
 }

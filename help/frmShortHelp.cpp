@@ -4,11 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
+#include "app/MessageBoxLayout.h"
 #include "app/OwnedDialog.h"
 #include "common/mdlError.h"
-#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
@@ -21,9 +22,7 @@ using platform::BgrColor;
 namespace {
 
 constexpr int ButtonPitch = 116;
-constexpr int LinkGap = 4;
-constexpr int ShortHelpLinkHeight = 16;
-// Under the text: the link line and the button row.
+// Under the text: the link's first line and the button row.
 constexpr int BelowMessage = 64;
 
 } // namespace
@@ -53,10 +52,13 @@ bool frmShortHelp::eventFilter(QObject* watched, QEvent* event) {
 void frmShortHelp::Layout() {
     frmMsg::Layout();
     const QRect text = MessageArea();
-    lblMoreHelp_ = QRect(3, text.top() + text.height() + LinkGap, width() - 6, ShortHelpLinkHeight);
-    moreHelpVisible_ = false;
+    lblMoreHelp_ = QRect(MessageBoxLayout::MessageMargin, text.top() + text.height() + MessageBoxLayout::LinkGap,
+                         width() - 2 * MessageBoxLayout::MessageMargin,
+                         MessageBoxLayout::LinkLineHeight * std::max(1, LinkLines()));
     update();
 }
+
+QString frmShortHelp::LinkCaption() const { return moreHelpVisible_ ? moreHelpCaption_ : QString(); }
 
 void frmShortHelp::SetButtons(bool yes, bool no, bool cancel) {
     // No minimum width of its own, but the buttons shown stay inside the frame: the full row when an outer
@@ -123,7 +125,8 @@ void frmShortHelp::paintEvent(QPaintEvent* event) {
     frmMsg::paintEvent(event);
     if (moreHelpVisible_) {
         QPainter painter(this);
-        DrawLabel(painter, lblMoreHelp_, moreHelpCaption_, linkColour_, Qt::AlignHCenter);
+        painter.setPen(linkColour_);
+        DrawWrapped(painter, lblMoreHelp_, moreHelpCaption_, MessageBoxLayout::LinkLineHeight);
     }
 }
 

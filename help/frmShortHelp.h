@@ -8,7 +8,8 @@
 
 // The short-help dialog: the message box's twin for help texts, with its own default title, no minimum
 // width, and room under the text for an optional link "Additional Help: " that opens a help document in
-// the help viewer, modally over this dialog. Escape answers as the close picture (1, "Cancel" or "OK"),
+// the help viewer, modally over this dialog. The link is centred under the text with the text's margins;
+// the dialog is sized for it as for the text. Escape answers as the close picture (1, "Cancel" or "OK"),
 // whichever control has the focus; Enter on a focused button is its click.
 class frmShortHelp : public frmMsg {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     void SetButtons(bool yes, bool no, bool cancel);
 
     // Shows the link to document HelpID when MoreHelpText is not "" and HelpID is not 0; hides it otherwise.
+    // The next lclResize sizes the dialog for it.
     void SetLink(const QString& MoreHelpText, short HelpID);
 
     bool MoreHelpVisible() const { return moreHelpVisible_; }
@@ -39,6 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Layout() override;
+    QString LinkCaption() const override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -63,4 +63,44 @@ TEST(MessageBoxLayout, WidthLinesAndHeightFollowTheTextsTheButtonsAndTheScreen) 
     }
 }
 
+TEST(MessageBoxLayout, TheShortHelpsLinkWidensTheBoxLikeItsTextAndWrapsBelowIt) {
+    const struct {
+        const char* why;
+        int text;
+        int wrapped; // lines the text layout takes for the text at the label's width
+        int link;
+        int linkWrapped; // the same for the link
+        QSize room;
+        int width;
+        int lines;
+        int linkLines;
+        int height;
+    } cases[] = {
+        {"a link shorter than the text", 200, 1, 150, 1, kScreen, 206, 1, 1, 36 + 17 + 64},
+        {"a link longer than the text keeps the text's margins", 200, 1, 400, 1, kScreen, 406, 1, 1, 36 + 17 + 64},
+        {"the widest link on one line", 200, 1, 594, 1, kScreen, 600, 1, 1, 36 + 17 + 64},
+        {"one pixel more wraps to a second line", 200, 1, 595, 1, kScreen, 600, 1, 2, 36 + 17 + 64 + 16},
+        {"the layout breaking words may need more", 200, 1, 700, 3, kScreen, 600, 1, 3, 36 + 17 + 64 + 32},
+        {"a wrapping link under a wrapping text", 1000, 2, 1000, 2, kScreen, 600, 2, 2, 36 + 34 + 64 + 16},
+        {"a low screen: the link first, the text cut", 594, 20, 1200, 3, QSize(1024, 200), 600, 4, 3, 200},
+        {"a link taller than the screen leaves one text line", 594, 20, 9000, 20, QSize(1024, 200), 600, 1, 6, 197},
+    };
+    for (const auto& c : cases) {
+        int askedLinkWidth = 0;
+        const MessageBoxLayout::Size size = MessageBoxLayout::Fit(
+            {c.text, 0, BW, c.room, c.link}, kShortHelp, [&](int) { return c.wrapped; },
+            [&](int width) {
+                askedLinkWidth = width;
+                return c.linkWrapped;
+            });
+        EXPECT_EQ(size.width, c.width) << c.why;
+        EXPECT_EQ(askedLinkWidth, c.width - 6) << c.why;
+        EXPECT_EQ(size.lines, c.lines) << c.why;
+        EXPECT_EQ(size.message, QRect(3, 36, c.width - 6, 17 * c.lines)) << c.why;
+        EXPECT_EQ(size.linkLines, c.linkLines) << c.why;
+        EXPECT_EQ(size.height, c.height) << c.why;
+        EXPECT_LE(size.height, c.room.height()) << c.why;
+    }
+}
+
 } // namespace

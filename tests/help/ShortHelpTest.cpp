@@ -212,6 +212,41 @@ TEST(ShortHelp, TheLinkShowsOnlyWithATextAndANonZeroHelpNumber) {
     }
 }
 
+TEST(ShortHelp, TheLinksLabelFitsInsideTheDialogWithTheTextsMargins) {
+    const struct {
+        const char* why;
+        QString link;
+        bool wraps;
+    } cases[] = {
+        {"a link shorter than the text", "Tenses", false},
+        {"a link longer than the text", "About the Use of English Paper", false},
+        {"a link wider than the widest dialog", TextOfWidth(900), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QWidget owner;
+        WhenShown([&c](frmShortHelp& d) {
+            ASSERT_TRUE(d.MoreHelpVisible());
+            const QRect link = d.MoreHelpArea();
+            const int captionWidth = WidthOf(d.MoreHelpCaption());
+            EXPECT_EQ(link.left(), 3);
+            EXPECT_EQ(d.width() - 1 - link.right(), 3) << "the same margin on both sides";
+            EXPECT_EQ(d.MessageArea().width(), link.width()) << "the text's margins";
+            EXPECT_EQ(link.top(), d.MessageArea().bottom() + 1 + 4);
+            if (c.wraps) {
+                EXPECT_EQ(d.width(), 600);
+                EXPECT_GE(link.height(), 16 * ((captionWidth + link.width() - 1) / link.width()));
+            } else {
+                EXPECT_LE(captionWidth, link.width());
+                EXPECT_EQ(link.height(), 16);
+            }
+            EXPECT_LT(link.bottom(), d.cmdButton(platform::MsgOK)->geometry().top()) << "above the button row";
+            QTest::keyClick(d.cmdButton(platform::MsgOK), Qt::Key_Return);
+        });
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Look at the verb.", "", {}, c.link, 29), platform::MsgOK);
+    }
+}
+
 TEST(ShortHelp, TheLinkTurnsOrangeUnderThePointerAndNavyElsewhere) {
     SizedDialog sized("Use the present perfect.");
     frmShortHelp& d = sized.dialog;
