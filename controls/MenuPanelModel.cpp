@@ -56,14 +56,14 @@ int MenuPanelModel::VisibleRowsUnder(double maxHeight) {
     return int(std::clamp<double>(rows, MinVisibleRows, MaxRows));
 }
 
-bool MenuPanelModel::Build(int widestCaption, double maxHeight) {
+bool MenuPanelModel::Build(int widestCaption, double maxHeight, int maxWidth) {
     if (pending_.empty()) {
         return false;
     }
     shown_ = pending_;
     const int count = int(shown_.size());
-    defWidth_ = CaptionRoom(widestCaption);
-    width_ = PanelWidth(widestCaption);
+    defWidth_ = CaptionRoom(widestCaption, maxWidth);
+    width_ = PanelWidth(widestCaption, maxWidth);
     defHeight_ = count * RowHeight + 2;
     height_ = defHeight_;
     if (defWidth_ == 0) {

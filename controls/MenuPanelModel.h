@@ -92,11 +92,17 @@ public:
     // The list the panel shows since its last build.
     const std::vector<MenuEntry>& Entries() const { return shown_; }
 
-    // The room the captions get in a panel whose widest caption is widestCaption pixels wide; a caption
-    // wider than the room is cut with an ellipsis.
-    static int CaptionRoom(int widestCaption) { return std::clamp(widestCaption, 0, MaxPanelWidth - ExtraWidth); }
+    // The room the captions get in a panel whose widest caption is widestCaption pixels wide and that may
+    // be maxWidth pixels wide (0 none; never wider than the work area). A caption wider than the room is cut
+    // with an ellipsis, as a row holds one line; a limit narrower than the extra columns leaves no room.
+    static int CaptionRoom(int widestCaption, int maxWidth = 0) {
+        const int limit = maxWidth == 0 ? MaxPanelWidth : std::min(maxWidth, MaxPanelWidth);
+        return std::clamp(widestCaption, 0, std::max(0, limit - ExtraWidth));
+    }
     // That panel's width: the caption room and the extra columns.
-    static int PanelWidth(int widestCaption) { return ExtraWidth + CaptionRoom(widestCaption); }
+    static int PanelWidth(int widestCaption, int maxWidth = 0) {
+        return ExtraWidth + CaptionRoom(widestCaption, maxWidth);
+    }
 
     // Number of 18-pixel rows, the two arrow rows included, that fit under a height limit in pixels;
     // never fewer than MinVisibleRows.
@@ -105,9 +111,9 @@ public:
     static int ScrollingHeight(double maxHeight) { return VisibleRowsUnder(maxHeight) * RowHeight + 2; }
 
     // Lays the rows out for the pending list. widestCaption is the width of the widest caption in pixels,
-    // maxHeight the height limit in pixels (0 none; other limits below three rows count as three rows).
-    // An empty list changes nothing and returns false.
-    bool Build(int widestCaption, double maxHeight);
+    // maxHeight the height limit in pixels (0 none; other limits below three rows count as three rows),
+    // maxWidth the width limit in pixels (as for CaptionRoom). An empty list changes nothing and returns false.
+    bool Build(int widestCaption, double maxHeight, int maxWidth = 0);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -72,7 +72,7 @@ void UcMenuTolvane::ShowLayout() {
     for (const MenuEntry& entry : model_.PendingEntries()) {
         widest = std::max(widest, TextWidth(font, entry.caption));
     }
-    if (model_.Build(widest, double(maxHeight_) / TwipsPerPixel)) {
+    if (model_.Build(widest, double(maxHeight_) / TwipsPerPixel, int(maxWidth_ / TwipsPerPixel))) {
         resize(model_.Width(), model_.Height());
         // Cut once here: a caption of many thousand characters would slow every repaint.
         captions_.clear();

@@ -29,6 +29,10 @@ public:
     // Height limit in twips; 0 means none. A limit that leaves fewer than three rows counts as three rows.
     float MaxHeight() const { return maxHeight_; }
     void setMaxHeight(float MaxHeight) { maxHeight_ = MaxHeight; }
+    // Width limit in twips, the room the host gives the panel where it opens; 0 means the work area's width.
+    // Captions wider than the room left beside the arrow column are cut with an ellipsis.
+    float MaxWidth() const { return maxWidth_; }
+    void setMaxWidth(float MaxWidth) { maxWidth_ = MaxWidth; }
 
     // The path of this panel's menu, kept for the host; read while empty it becomes "0".
     QString ParentMenu();
@@ -112,6 +116,7 @@ private:
     short gotChild_ = 0;
     short activeMenu_ = 0;
     float maxHeight_ = 0;
+    float maxWidth_ = 0;
     QString parentMenu_;
     bool active_ = false;
     bool subMenuActive_ = false;

@@ -39,13 +39,27 @@ SubmenuPlacement PlaceSubmenu(const SubmenuFrame& Frame) {
     place.Upward = std::floor((place.MaxHeight - BorderPx * Px) / (RowPx * Px)) < MenuPanelModel::MinVisibleRows;
     if (place.Upward) place.MaxHeight = Frame.RowTop - RowPx * Px;
 
-    place.FlippedLeft = left + Frame.ListWidth + RightMarginPx * Px >= Frame.AreaLeft + DesignArea::Width * Px;
-    if (place.FlippedLeft)
-        left = std::max(left - Frame.ListWidth - Frame.ParentWidth + 2 * OverlapPx * Px, Frame.AreaLeft);
+    const float areaRight = Frame.AreaLeft + DesignArea::Width * Px;
+    // A child as wide as the room right of its parent still opens there; left of its parent it ends one
+    // pixel over it.
+    const float roomRight = areaRight - RightMarginPx * Px - left - Px;
+    const float roomLeft = Frame.ParentLeft + OverlapPx * Px - Frame.AreaLeft;
+    place.MaxWidth = std::max(roomRight, roomLeft);
+    const float width = std::min(Frame.ListWidth, place.MaxWidth);
+
+    place.FlippedLeft = left + width + RightMarginPx * Px >= areaRight;
+    if (place.FlippedLeft) left = left - width - Frame.ParentWidth + 2 * OverlapPx * Px;
 
     place.Left = Rounded(left);
     place.Top = place.Upward ? Rounded(Frame.ParentTop + Frame.RowTop + RowPx * Px - ChildHeight(place.MaxHeight))
                              : Rounded(top);
+    return place;
+}
+
+TopMenuPlacement PlaceTopMenu(int Index) {
+    TopMenuPlacement place;
+    place.Left = Index * DesignArea::TopButtonPitch + 1;
+    place.MaxWidth = 1 + DesignArea::InnerWidth - place.Left;
     return place;
 }
 

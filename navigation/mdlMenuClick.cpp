@@ -469,12 +469,13 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
     frame.RowTop = posTop;
     frame.BarTop = host ? float(TwipsIn(host, screen.Menu()).y()) : 0.0f;
     frame.AreaLeft = host && screen.lblSpecialBG() ? float(TwipsIn(host, screen.lblSpecialBG()).x()) : 0.0f;
-    // The panel sizes itself from its entries; the width only decides on which side it opens.
+    // The panel sizes itself from its entries within its limits; the width decides on which side it opens.
     frame.ListWidth = GetMenuWidth(&screen, list.Entries);
     const SubmenuPlacement place = PlaceSubmenu(frame);
     child->setLeft(place.Left);
     child->setTop(place.Top);
     child->setMaxHeight(place.MaxHeight);
+    child->setMaxWidth(place.MaxWidth);
     child->SetEntries(list.Entries, list.Count);
     DoEvents();
 

@@ -15,6 +15,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/MenuEntryList.h"
+#include "navigation/SubmenuPlacement.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "platform/Twips.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kBarStripPx = DesignArea::MenuBarHeight;
 // A count of this many ticks away closes on the next tick.
 constexpr int kTicksBeforeClose = 5;
-constexpr int kTopButtonPitchPx = DesignArea::TopButtonPitch;
 constexpr int kLayer0TopPx = DesignArea::Layer0Top;
 // The column of the help button of the second header.
 constexpr int kHelpColumnLeftPx = 585;
@@ -139,8 +139,11 @@ void OpenTopMenu(ExerciseScreen& Screen, int Index) {
     UcMenuTolvane& layer0 = layer(Screen, 0);
     layer0.setMenuLayer(0);
     layer0.SetEntries(entries.Entries, entries.Count);
+    // The panel sizes itself when it is shown.
+    const mdlMenu::TopMenuPlacement place = mdlMenu::PlaceTopMenu(Index);
+    layer0.setMaxWidth(float(place.MaxWidth * gTwipsPerPixelX));
     layer0.setVisible(true);
-    layer0.setLeft(gAreaLeftTwips + (Index * kTopButtonPitchPx + 1) * gTwipsPerPixelX);
+    layer0.setLeft(gAreaLeftTwips + place.Left * gTwipsPerPixelX);
     layer0.setTop(gAreaTopTwips + kLayer0TopPx * gTwipsPerPixelY);
     layer0.raise();
     layer0.setParentMenu(QString::number(Index));

@@ -165,6 +165,33 @@ TEST(MenuPanelLayout, WidthFollowsTheWidestCaptionWithinTheWorkArea) {
     }
 }
 
+TEST(MenuPanelLayout, WidthStaysWithinTheRoomTheHostGives) {
+    const struct {
+        const char* why;
+        int widest;
+        int maxWidth;
+        int width;
+        int defWidth;
+    } cases[] = {
+        {"a short caption", 100, 300, 125, 100},
+        {"a caption exactly filling the room", 275, 300, 300, 275},
+        {"one pixel more is cut", 276, 300, 300, 275},
+        {"far over the room", 100000, 300, 300, 275},
+        {"no limit: the work area", 100000, 0, 798, 773},
+        {"never beyond the work area", 100000, 5000, 798, 773},
+        {"a room narrower than the arrow column: the narrowest panel", 50, 10, 25, 2},
+        {"a room below nothing: the narrowest panel", 50, -15, 25, 2},
+    };
+    for (const auto& c : cases) {
+        MenuPanelModel model;
+        model.SetEntries(Numbered(2), 2);
+        ASSERT_TRUE(model.Build(c.widest, 0, c.maxWidth)) << c.why;
+        EXPECT_EQ(model.Width(), c.width) << c.why;
+        EXPECT_EQ(model.DefWidth(), c.defWidth) << c.why;
+        EXPECT_EQ(MenuPanelModel::PanelWidth(c.widest, c.maxWidth), c.width) << c.why;
+    }
+}
+
 TEST(MenuPanelLayout, HeightOfAScrollingPanelIgnoresTheList) {
     const struct {
         double maxHeight;

@@ -7,8 +7,10 @@
 
 #include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
+#include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
+#include "controls/TopButtons.h"
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/frmMenuWidth.h"
@@ -410,6 +412,58 @@ TEST_F(MenuWithALongRow, AListWithAnOverLongCaptionStillOpensInsideTheDesignArea
         EXPECT_TRUE(navtest::Captions(screen, 2).contains(QString(1000, u'W'))) << parentLeft;
         screen.clearMenu();
     }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+// Inside the work area of the 800 x 600 design area at the window's corner, and not over the rows of the
+// parent it hangs from but for the one pixel by which a child overlaps it.
+void ExpectInsideTheWorkAreaBeside(const UcMenuTolvane& panel, const UcMenuTolvane* parent) {
+    const QRect shown = panel.geometry();
+    EXPECT_TRUE(QRect(1, 1, 798, 598).contains(shown)) << shown.x() << "+" << shown.width();
+    if (parent == nullptr) return;
+    const QRect rows = parent->geometry().adjusted(1, 0, -1, 0);
+    EXPECT_FALSE(shown.intersects(rows)) << shown.x() << "+" << shown.width() << " over " << rows.x() << "+"
+                                         << rows.width();
+}
+
+TEST_F(MenuClickOnScreen, AVeryLongUserNameIsCutInsideTheRoomBesideTheUserMenu) {
+    const QString name(303, u'M');
+    fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES (?, 'none')", {name});
+    for (const int parentLeft : {1, 400, 700}) {
+        UcMenuTolvane* layer0 = screen.OpenLayer0(0, {"demo exercises", "user", "settings"});
+        layer0->setLeft(parentLeft * 15);
+        Click(0, 1, "user", true, 1 * kRowTwips + 15);
+        UcMenuTolvane* users = screen.mnTV(1);
+        ASSERT_TRUE(users->Visible()) << parentLeft;
+        Click(1, 1, "switch user", true, 1 * kRowTwips + 15);
+        UcMenuTolvane* names = screen.mnTV(2);
+        ASSERT_TRUE(names->Visible()) << parentLeft;
+        ASSERT_TRUE(navtest::Captions(screen, 2).contains(name)) << parentLeft;
+        ExpectInsideTheWorkAreaBeside(*users, layer0);
+        ExpectInsideTheWorkAreaBeside(*names, users);
+        EXPECT_LT(names->Model().DefWidth(), TextWidth(VerdanaFont(), name)) << "the name is cut";
+        screen.clearMenu();
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+// The menus with a caption of 100,000 characters in the menu of the second top button.
+class MenuWithALongTopRow : public MenuClickOnScreen {
+protected:
+    MenuWithALongTopRow()
+        : MenuClickOnScreen(QString::fromLatin1(kMenus) +
+                            QStringLiteral("INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES "
+                                           "('1', 1, 'grammar', 1), ('1', 2, '%1', 1);")
+                                .arg(QString(100000, u'w'))) {}
+};
+
+TEST_F(MenuWithALongTopRow, TheLayerUnderItsButtonEndsAtTheWorkAreasRightEdge) {
+    mdlMenuHide::OpenTopMenu(screen, TopButtons::Practice);
+    UcMenuTolvane* layer0 = screen.mnTV(0);
+    ASSERT_TRUE(layer0->Visible());
+    ASSERT_EQ(navtest::Captions(screen, 0).size(), 2);
+    ExpectInsideTheWorkAreaBeside(*layer0, nullptr);
+    EXPECT_EQ(layer0->geometry().right(), 798) << "as wide as the room it has";
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 

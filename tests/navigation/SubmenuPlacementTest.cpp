@@ -32,6 +32,12 @@ SubmenuFrame Wide(SubmenuFrame frame, int listWidth) {
     return frame;
 }
 
+// The same with a parent as wide as the work area.
+SubmenuFrame Filling(SubmenuFrame frame) {
+    frame.ParentWidth = 798 * Px;
+    return frame;
+}
+
 TEST(SubmenuPlacement, BesideTheRowInsideTheDesignArea) {
     const struct {
         const char* why;
@@ -39,29 +45,41 @@ TEST(SubmenuPlacement, BesideTheRowInsideTheDesignArea) {
         SubmenuPlacement place;
     } cases[] = {
         // Two pixels above the row, one pixel over the parent; the room down to the bottom of the work area.
-        {"second row", Frame(19 * Px), {4005, 1020, 7965, false, false}},
+        // The room right of the parent (ending 3 pixels inside the design area) is wider than the 118 pixels
+        // left of it: 801 - 3 - 267 - 1 = 530 pixels.
+        {"second row", Frame(19 * Px), {4005, 1020, 7965, false, false, 530 * Px}},
         // 840 twips of room below: (840 - 30) / 270 gives exactly three rows.
-        {"three rows fit below", Frame(7410), {4005, 8145, 840, false, false}},
+        {"three rows fit below", Frame(7410), {4005, 8145, 840, false, false, 530 * Px}},
         // One twip lower only two rows fit: the child grows upward under the room above the row and ends at
         // the row's bottom edge (26 rows of 18 pixels and the 2-pixel border make 7050 twips).
-        {"fewer than three rows fit below", Frame(7411), {4005, 1396, 7141, true, false}},
-        // Left + list + 3 pixels reaching the design area's right edge (15 + 12000 twips) opens to the left.
-        {"one twip short of the right edge", Frame(19 * Px, 8234), {10469, 1020, 7965, false, false}},
-        {"reaching the right edge", Frame(19 * Px, 8235), {6750, 1020, 7965, false, true}},
+        {"fewer than three rows fit below", Frame(7411), {4005, 1396, 7141, true, false, 530 * Px}},
+        // Left + list + 3 pixels reaching the design area's right edge (15 + 12000 twips) opens to the left,
+        // where the room is the wider one.
+        {"one twip short of the right edge", Frame(19 * Px, 8234), {10469, 1020, 7965, false, false, 8234}},
+        {"reaching the right edge", Frame(19 * Px, 8235), {6750, 1020, 7965, false, true, 8235}},
         // The design area centred at (112, 84) pixels: everything moves with it.
-        {"design area off the corner", Frame(7411, 8235, 112, 84), {6750 + 1680, 1396 + 1260, 7141, true, true}},
-        // Too wide for the room on either side of its parent (the widest panel): the child starts at the
-        // left edge of the work area, over its parent, and stays inside the design area.
-        {"wider than the room on either side", Wide(Frame(19 * Px), 800), {15, 1020, 7965, false, true}},
+        {"design area off the corner", Frame(7411, 8235, 112, 84), {6750 + 1680, 1396 + 1260, 7141, true, true, 8235}},
+        // Too wide for the room on either side of its parent: the child takes the wider room and leaves its
+        // parent's rows uncovered.
+        {"wider than the room on either side", Wide(Frame(19 * Px), 800), {4005, 1020, 7965, false, false, 530 * Px}},
+        {"exactly the room right of its parent", Wide(Frame(19 * Px), 530), {4005, 1020, 7965, false, false, 530 * Px}},
         {"the widest child beside a panel far right",
          Wide(Frame(19 * Px, 600 * Px, 112, 84), 800),
-         {15 + 1680, 1020 + 1260, 7965, false, true}},
+         {15 + 1680, 1020 + 1260, 7965, false, true, 600 * Px}},
         // Narrow enough for the room left of its parent: it opens there, one pixel over its parent.
-        {"fitting left of its parent", Wide(Frame(19 * Px, 400 * Px), 399), {30, 1020, 7965, false, true}},
+        {"fitting left of its parent", Wide(Frame(19 * Px, 400 * Px), 399), {30, 1020, 7965, false, true, 400 * Px}},
+        {"exactly the room left of its parent",
+         Wide(Frame(19 * Px, 400 * Px), 400),
+         {15, 1020, 7965, false, true, 400 * Px}},
+        {"far over the room left of its parent",
+         Wide(Frame(19 * Px, 400 * Px), 100000),
+         {15, 1020, 7965, false, true, 400 * Px}},
+        // A parent filling the work area leaves one pixel: the narrowest child opens at the work area's left.
+        {"a parent filling the work area", Filling(Frame(19 * Px, 1 * Px)), {15, 1020, 7965, false, true, 1 * Px}},
         // A screen smaller than the design area puts it at negative offsets.
         {"design area above the screen",
          Frame(19 * Px, 118 * Px, -80, -60),
-         {4005 - 1200, 1020 - 900, 7965, false, false}},
+         {4005 - 1200, 1020 - 900, 7965, false, false, 530 * Px}},
     };
     for (const auto& c : cases) {
         const SubmenuPlacement place = PlaceSubmenu(c.frame);
@@ -70,6 +88,20 @@ TEST(SubmenuPlacement, BesideTheRowInsideTheDesignArea) {
         EXPECT_FLOAT_EQ(place.MaxHeight, c.place.MaxHeight) << c.why;
         EXPECT_EQ(place.Upward, c.place.Upward) << c.why;
         EXPECT_EQ(place.FlippedLeft, c.place.FlippedLeft) << c.why;
+        EXPECT_FLOAT_EQ(place.MaxWidth, c.place.MaxWidth) << c.why;
+    }
+}
+
+TEST(SubmenuPlacement, LayerZeroOpensUnderItsButtonWithTheRoomToTheWorkAreasRightEdge) {
+    const struct {
+        int index;
+        mdlMenu::TopMenuPlacement place;
+    } cases[] = {{0, {1, 798}}, {1, {118, 681}}, {5, {586, 213}}, {6, {703, 96}}};
+    for (const auto& c : cases) {
+        const mdlMenu::TopMenuPlacement place = mdlMenu::PlaceTopMenu(c.index);
+        EXPECT_EQ(place.Left, c.place.Left) << c.index;
+        EXPECT_EQ(place.MaxWidth, c.place.MaxWidth) << c.index;
+        EXPECT_EQ(place.Left + place.MaxWidth, 799) << "ends at the frame line";
     }
 }
 
