@@ -10,7 +10,7 @@ using mdlGlobalConst::gCurrentUser;
 
 namespace {
 
-enum Field { OldPassword, NewPassword, Retyped, FieldCount };
+enum PasswordField { OldPassword, NewPassword, Retyped, PasswordFieldCount };
 
 } // namespace
 

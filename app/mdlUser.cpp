@@ -139,14 +139,14 @@ QString ChangePassword(const QString& NewPassword, const QString& OldPassword) {
 }
 
 bool DeleteUser(const QString& /*UserName*/) {
-    bool deleted = false;
-    if (!IsReservedName(gCurrentUser)) {
-        try {
-            deleted = Db().Execute("DELETE FROM Users WHERE Username = ?", {gCurrentUser}) > 0;
-        } catch (const platform::AppError&) {}
+    if (IsReservedName(gCurrentUser)) return false;
+    try {
+        if (Db().Execute("DELETE FROM Users WHERE Username = ?", {gCurrentUser}) == 0) return false;
+    } catch (const platform::AppError&) {
+        return false;
     }
     gCurrentUser = kDefaultUser;
-    return deleted;
+    return true;
 }
 
 bool IsInternationalMode() {

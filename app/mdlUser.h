@@ -52,8 +52,9 @@ inline const QString kIncorrectPassword = QStringLiteral("Incorrect user passwor
 // be stored.
 QString ChangePassword(const QString& NewPassword, const QString& OldPassword);
 
-// Deletes the current user's row (UserName is not read) and makes "DefaultUser" the current user in every
-// case. True only when a row was deleted; the reserved "DefaultUser" account is never deleted.
+// Deletes the current user's row (UserName is not read) and then makes "DefaultUser" the current user. True
+// only when a row was deleted; otherwise the current user stays. The reserved "DefaultUser" account is never
+// deleted.
 bool DeleteUser(const QString& UserName);
 
 // True when the current user's stored DicoPref is "INTVER", or when the row cannot be read.

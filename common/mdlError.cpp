@@ -14,6 +14,8 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+void (*gBeforeExit)() = nullptr;
+
 // The labels line up in the window's fixed-pitch font.
 QString Label(const QString& name) { return name.leftJustified(18) + QStringLiteral(": "); }
 
@@ -81,10 +83,13 @@ QString BuildErrorReport(const QString& procedure, const QString& detail, std::e
 void ReportError(const QString& procedure, const QString& detail) {
     const QString report = BuildErrorReport(procedure, detail, std::current_exception());
     if (platform::ShowErrorReport(report) == platform::ErrorReportChoice::Exit) {
+        if (gBeforeExit) IgnoringFailure(gBeforeExit);
         // Ends here on purpose: no window is unloaded and the database is not closed first.
         std::_Exit(kExitFromReportCode);
     }
 }
+
+void SetBeforeExit(void (*finish)()) { gBeforeExit = finish; }
 
 QString LineDetail(int step) { return kCrLf + QStringLiteral("Line: ") + QString::number(step); }
 

@@ -8,11 +8,15 @@
 // The one error reporter. A handler that catches a failure hands its procedure name and a detail text to
 // ReportError, which builds the fixed-format report of the failure being handled and shows it through the
 // error-report window (the program installs that window; see platform/DialogSeams.h). Continue returns to
-// the caller; Exit ends the process at once.
+// the caller; Exit finishes what must not be lost (SetBeforeExit) and ends the process.
 namespace mdlError {
 
 // The process's exit code when the user ends the program from a report.
 inline constexpr int kExitFromReportCode = 1;
+
+// What an Exit from a report finishes before the process ends (a running exam paper is stored); start-up
+// sets it once. Nothing else runs: no window is unloaded and the database is not closed first.
+void SetBeforeExit(void (*finish)());
 
 // Call from inside a catch block: the failure being handled supplies number, source, description and
 // the last system error (an AppError gives its own; other exceptions give generic values). Outside a

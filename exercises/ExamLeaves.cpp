@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
 #include "app/RecordLookup.h"
 #include "app/mdlCommon.h"
@@ -57,7 +58,10 @@ void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
 }
 
 void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
-    QList<ExamResult> rows = ReadExamResults(mdlGlobalConst::gCurrentUser);
+    QList<ExamResult> rows;
+    if (!LearnersFile::Telling(screen.Window(), [&rows] { rows = ReadExamResults(mdlGlobalConst::gCurrentUser); })) {
+        return;
+    }
     if (rows.isEmpty()) {
         mdlCommon::ShowMessage(screen.Window(), "You have no exam results yet.");
         return;

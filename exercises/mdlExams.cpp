@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <exception>
 #include <iterator>
+#include <utility>
 
 #include "app/Forms.h"
+#include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -49,10 +51,17 @@ const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 bool gEnding = false;
 // The paper is being scored and stored.
 bool gScoring = false;
+// The result of a paper of this run could not be stored.
+bool gResultLost = false;
+// How long one try to store a result waits for another program to let go of the learners' file: short
+// enough that the window never looks dead, long enough to outlast another program's brief write.
+int gStoreWaitMs = 500;
 
 // How a failure on the way is made known: through the error report while the learner is there, on the
 // standard error stream while the program is being ended.
 using FailureReport = void (*)(const QString& procedure, const QString& detail);
+// Whether to try again to store a result that could not be stored, given what failed and the points.
+using TryAgain = bool (*)(const QString& trouble, const QString& points);
 
 void ReportOnStandardError(const QString& procedure, const QString& detail) {
     const QString report = mdlError::BuildErrorReport(procedure, detail, std::current_exception());
@@ -63,6 +72,27 @@ platform::Database& LearnersConnection() {
     mdlGlobalConst::EnsureDBOpen();
     return *mdlGlobalConst::gDatabase;
 }
+
+// While it lives, the connection waits at most the given time for another program's hold on a file,
+// instead of its usual wait.
+class BriefWait {
+public:
+    BriefWait(platform::Database& db, int ms) : db_(db), usual_(WaitOf(db)) { SetWait(db, ms); }
+    ~BriefWait() {
+        mdlError::IgnoringFailure([this] { SetWait(db_, usual_); });
+    }
+    BriefWait(const BriefWait&) = delete;
+    BriefWait& operator=(const BriefWait&) = delete;
+
+private:
+    static int WaitOf(platform::Database& db) { return db.OpenRecordset("PRAGMA busy_timeout").Fields(0).ToInt(); }
+    static void SetWait(platform::Database& db, int ms) {
+        db.OpenRecordset("PRAGMA busy_timeout = " + QString::number(ms));
+    }
+
+    platform::Database& db_;
+    int usual_;
+};
 
 QVariant Stored(const std::optional<qint32>& points) { return points ? QVariant(*points) : QVariant(); }
 
@@ -101,45 +131,87 @@ void FetchFrontAnswers(FailureReport report) {
     }
 }
 
-// Scores the running paper into gExamResult and saves it; what to tell the learner. A failure leaves
-// gExamResult as it was stored and is reported; the learner is told what failed and what to do, and
-// still sees the points.
-QString ScoreAndSave(FailureReport report) {
-    const ExamResult stored = gExamResult;
-    QString points;
-    bool scored = false;
+// Scores the running paper into gExamResult: the text of its points, or nothing when it could not be scored
+// (reported; gExamResult is left as it was).
+std::optional<QString> ScorePaper(FailureReport report) {
+    const ExamResult before = gExamResult;
     try {
         gCurrentPaper->Check();
-        points = ScoreText(*gCurrentPaper);
+        const QString points = ScoreText(*gCurrentPaper);
         StorePoints(gExamResult, gCurrentPaper->PaperNr(), gCurrentPaper->CountPoints());
         if (IsExamComplete(gExamResult)) gExamResult.ExamDate = platform::Now();
-        scored = true;
-        SaveExamResult(gExamResult);
-        return "Your result has been stored.\r\n\r\n" + points;
+        return points;
     } catch (...) {
-        gExamResult = stored;
+        gExamResult = before;
         report(kEndPaperProcedure, mdlError::LineDetail());
-        const QString told =
-            scored ? "Your result for this paper could not be stored: Tolvane could not write it to your learner "
-                     "data file. Make sure the disk that holds it has free space and that the file may be "
-                     "written; the error report has the details."
-                   : "Your result for this paper could not be scored, so nothing was stored; the error report has "
-                     "the details.";
-        return points.isEmpty() ? told : told + "\r\n\r\n" + points;
+        return std::nullopt;
     }
 }
 
-// Takes the answers in front, scores and stores the paper and ends exam mode; what to tell the learner.
-QString FinishPaper(FailureReport report) {
+// One try to write gExamResult to the learners' file: empty when it is stored, otherwise what to tell the
+// learner. A failure that is not one of the file itself (a fault of the program) goes to report as well.
+QString TryToStore(FailureReport report) {
+    try {
+        const BriefWait wait(LearnersConnection(), gStoreWaitMs);
+        SaveExamResult(gExamResult);
+        return {};
+    } catch (const platform::AppError& e) {
+        if (QString trouble = LearnersFile::Trouble(e); !trouble.isEmpty()) return trouble;
+        report(kEndPaperProcedure, mdlError::LineDetail());
+    } catch (...) {
+        report(kEndPaperProcedure, mdlError::LineDetail());
+    }
+    return LearnersFile::Told(platform::DataFault::Other);
+}
+
+// The result of the running paper is given up: the program's exit code will say so, and so does the
+// standard error stream at once, which is all that is left to tell when the program is being ended.
+void GiveUp(const QString& why) {
+    gResultLost = true;
+    const QString said =
+        "Tolvane: the result of the " + mdlExamsCommon::PaperName(gCurrentPaper->PaperNr()) + " paper was not stored. ";
+    std::fprintf(stderr, "%s\n", qPrintable(said + why));
+}
+
+// Takes the answers in front, scores the paper, ends exam mode and stores the result, trying again as long
+// as tryAgain says so; what to tell the learner. A result given up leaves gExamResult as it was stored.
+QString FinishPaper(FailureReport report, TryAgain tryAgain) {
     gScoring = true;
     struct Done {
         ~Done() { gScoring = false; }
     } done;
     FetchFrontAnswers(report);
-    const QString told = ScoreAndSave(report);
+    const ExamResult stored = gExamResult;
+    const std::optional<QString> points = ScorePaper(report);
     gExamState.IsActive = false;
-    return told;
+    if (!points) {
+        GiveUp("It could not be scored.");
+        return "Your result for this paper could not be scored, so nothing was stored; the error report has the "
+               "details.";
+    }
+    for (;;) {
+        const QString trouble = TryToStore(report);
+        if (trouble.isEmpty()) return "Your result has been stored.\r\n\r\n" + *points;
+        if (!tryAgain(trouble, *points)) {
+            gExamResult = stored;
+            GiveUp(trouble);
+            return "Your result for this paper has not been stored.\r\n\r\n" + *points;
+        }
+    }
 }
+
+// The learner decides: Yes tries again; No, Escape and the close mark give the result up, which the
+// learner is then told.
+bool AskToTryAgain(const QString& trouble, const QString& points) {
+    return mdlCommon::ShowMessage(Forms::Front(),
+                                  trouble +
+                                      "\r\n\r\nYour result for this paper is not stored yet. Do you want to try "
+                                      "again to store it?\r\n\r\n" +
+                                      points,
+                                  {}, {.yes = true, .no = true}) == platform::MsgYes;
+}
+
+bool NeverTryAgain(const QString&, const QString&) { return false; }
 
 } // namespace
 
@@ -161,16 +233,23 @@ void EndPaper(bool askFirst) {
     // The program may have been ended while the message was up; the paper was ended with it.
     if (!gExamState.IsActive) return;
 
-    const QString told = FinishPaper(mdlError::ReportError);
+    const QString told = FinishPaper(mdlError::ReportError, AskToTryAgain);
     mdlCommon::ShowMessage(Forms::Front(), told);
     // The screen's bar would go on raising EndExam; the main screen has no exam clock.
     mdlMenu::ReturnToMainScreen(Forms::Front());
 }
 
 void EndPaperAtExit() {
-    if (gScoring || !gExamState.IsActive || !gCurrentPaper) return;
-    FinishPaper(ReportOnStandardError);
+    if (!gCurrentPaper) return;
+    // Ended from a window the paper's own end opened (the error report's Exit): that end cannot go on.
+    if (gScoring) return GiveUp("The program was ended before it was stored.");
+    if (!gExamState.IsActive) return;
+    FinishPaper(ReportOnStandardError, NeverTryAgain);
 }
+
+bool ResultLost() { return gResultLost; }
+
+int SetStoreWait(int ms) { return std::exchange(gStoreWaitMs, ms); }
 
 void SaveExamResult(ExamResult& result) {
     platform::Database& db = LearnersConnection();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/Forms.h"
+#include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
 #include "app/frmChangePassword.h"
 #include "app/frmModifyUser.h"
@@ -487,23 +488,27 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
     BringToFront(parent, child);
 }
 
-// Makes name the current user, through the password prompt when the account has a password.
+// Makes name the current user, through the password prompt when the account has a password. A learners'
+// file that cannot be read is told as such, and the user stays.
 void SwitchUser(ExerciseScreen& screen, const QString& name) {
     if (name == gCurrentUser) {
         mdlCommon::ShowMessage(screen.Window(), "You are already user : " + gCurrentUser);
         return;
     }
-    mdlGlobalConst::EnsureDBOpen();
-    const platform::Recordset rs =
-        mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?;", {name});
-    if (mdlUser::IsNoPassword(rs.Fields("Password").ToString())) {
-        mdlUser::SetCurrentUser(name);
-    } else {
-        frmPassword::Ask(screen.Window(), name);
-    }
-    platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+    LearnersFile::Telling(screen.Window(), [&screen, &name] {
+        mdlGlobalConst::EnsureDBOpen();
+        const platform::Recordset rs =
+            mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?;", {name});
+        if (mdlUser::IsNoPassword(rs.Fields("Password").ToString())) {
+            mdlUser::SetCurrentUser(name);
+        } else {
+            frmPassword::Ask(screen.Window(), name);
+        }
+        platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+    });
 }
 
+// The current user changes to DefaultUser only when the account was deleted; one that is kept stays signed in.
 void DeleteCurrentUser(ExerciseScreen& screen) {
     QWidget* owner = screen.Window();
     if (gCurrentUser == mdlGlobalConst::kDefaultUser) {
@@ -515,9 +520,12 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
                                {.yes = true, .no = true, .focusNo = true}) != platform::MsgYes) {
         return;
     }
-    const bool deleted = mdlUser::DeleteUser(name);
+    if (!mdlUser::DeleteUser(name)) {
+        mdlCommon::ShowMessage(owner, "Could not delete user " + name);
+        return;
+    }
     mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
-    mdlCommon::ShowMessage(owner, deleted ? "User : " + name + " was deleted" : "Could not delete user " + name);
+    mdlCommon::ShowMessage(owner, "User : " + name + " was deleted");
 }
 
 // A topic of the help menus: the help document its catalogue row names.

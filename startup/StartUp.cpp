@@ -14,6 +14,7 @@
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "common/mdlError.h"
 #include "dictionary/frmDictionary.h"
 #include "dictionary/frmPrintSettings.h"
 #include "dictionary/frmVocPrint.h"
@@ -110,6 +111,10 @@ void EndRun() {
     mdlMenu::RunCommand("exit");
 }
 
+int ExitCode(int loopCode) {
+    return loopCode == 0 && mdlExams::ResultLost() ? mdlExams::kResultNotStoredExitCode : loopCode;
+}
+
 } // namespace StartUp
 
 namespace mdlUser {
@@ -145,6 +150,8 @@ int Main(int argc, char** argv) {
 
     platform::Randomize();
     frmErrorReport2::Install();
+    // The error report's Exit ends a running paper as its clock would before the process ends.
+    mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
     // The screens the menus open by their layout.
@@ -194,7 +201,7 @@ int Main(int argc, char** argv) {
         frmSplash splash(main);
         splash.exec();
     }
-    return QApplication::exec();
+    return StartUp::ExitCode(QApplication::exec());
 }
 
 } // namespace mdlUser

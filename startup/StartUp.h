@@ -40,4 +40,8 @@ bool HasDisplay();
 // clock would end it, its points stored, then the program ends as its "exit" command ends it.
 void EndRun();
 
+// The program's exit code once its event loop has returned loopCode: an end that went as planned still
+// fails when the result of a paper of this run could not be stored.
+int ExitCode(int loopCode);
+
 } // namespace StartUp

@@ -196,12 +196,12 @@ TEST_F(Users, DeleteUserDeletesTheCurrentUserWhateverNameIsPassed) {
     EXPECT_EQ(gCurrentUser, "DefaultUser");
 }
 
-TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsDefaultUser) {
+TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsTheCurrentUser) {
     for (const QString& current : {QString("Nobody"), QString("DefaultUser"), QString("defaultUSER")}) {
         SCOPED_TRACE(current.toStdString());
         gCurrentUser = current;
         EXPECT_FALSE(mdlUser::DeleteUser(current)) << current.toStdString();
-        EXPECT_EQ(gCurrentUser, "DefaultUser");
+        EXPECT_EQ(gCurrentUser, current);
     }
     EXPECT_EQ(RowCount("DefaultUser"), 1);
 
@@ -210,12 +210,11 @@ TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsDefaultUser) {
     gCurrentUser = "Ann";
     EXPECT_FALSE(mdlUser::DeleteUser("Ann"));
     EXPECT_EQ(RowCount("Ann"), 1);
-    EXPECT_EQ(gCurrentUser, "DefaultUser");
+    EXPECT_EQ(gCurrentUser, "Ann");
 
-    gCurrentUser = "Ann";
     mdlGlobalConst::CloseDB();
     EXPECT_FALSE(mdlUser::DeleteUser("Ann"));
-    EXPECT_EQ(gCurrentUser, "DefaultUser");
+    EXPECT_EQ(gCurrentUser, "Ann");
 }
 
 TEST_F(Users, AddUserStoresTheAccountWithArgon2idAndTheLanguageCode) {

@@ -4,10 +4,17 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 #include "ExamFixture.h"
 
+#include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "exercises/ExamStart.h"
+#include "platform/DataFault.h"
+#include "support/HeldFile.h"
 
 namespace {
 
@@ -15,9 +22,33 @@ using examtest::AnswerSheet;
 
 const QString kTimeUp = "You have reached the time limit for this paper.";
 const QString kClose = "Do you want to close this paper?";
+const QString kTryAgain = "Your result for this paper is not stored yet. Do you want to try again to store it?";
+const QString kNotStored = "Your result for this paper has not been stored.";
+// Paper 3 with one right answer in part 1.
+const QString kOnePoint =
+    "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points\r\nPart 3: 0 points\r\nPart 4: 0 points\r\n"
+    "Part 5: 0 points";
+
+// What the learner is told when the learners' file fails them in the way named.
+QString Trouble(platform::DataFault fault) {
+    return platform::LearnersFileMessage(fault, mdlGlobalConst::LearnersDatabasePath());
+}
+
+// Words that belong to the statement or the engine, never to what the learner is told.
+bool SpeaksSql(const QString& text) {
+    for (const char* inner : {"SELECT", "INSERT", "UPDATE", "ExamResults", "= ?", "database is locked", "disk is full",
+                              "readonly", "read-only"}) {
+        if (text.contains(inner)) return true;
+    }
+    return false;
+}
 
 class PaperEnd : public examtest::ExamTest {
 protected:
+    // A try to store waits for no other program here: the tests of a held file would wait for nothing.
+    PaperEnd() : usualStoreWait_(mdlExams::SetStoreWait(0)) {}
+    ~PaperEnd() override { mdlExams::SetStoreWait(usualStoreWait_); }
+
     // Paper 3 of exam 1 answered for 3 + 2 + 2 points in parts 1 to 3, part 1 on screen again.
     void AnswerSevenPoints() {
         MainScreen();
@@ -48,6 +79,45 @@ protected:
         clock.AdvanceMs((mdlExams::PaperLength(3) + 1) * 1000LL);
         Front()->Menu()->UpdateExamTime();
     }
+    // Paper 3 of exam 2, running with no screen, its first part answered for one point.
+    void RunOnePointPaper() {
+        RunBarePaper(3);
+        clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
+        question.InitQuestion(0, "1");
+        question.setUserAnswer("1");
+    }
+    int BusyWait() { return fx.Db().OpenRecordset("PRAGMA busy_timeout").Fields(0).ToInt(); }
+
+private:
+    int usualStoreWait_;
+};
+
+// The ways the learners' file can fail a write, each made as it happens to a learner: another program in
+// the middle of a write, no room left, a file that may only be read. Each lasts as long as it lives.
+struct FileFault {
+    const char* name;
+    platform::DataFault fault;
+    std::function<std::function<void()>(testsupport::ProgramFixture&)> make;
+};
+
+const FileFault kFileFaults[] = {
+    {"held by another program", platform::DataFault::InUse,
+     [](testsupport::ProgramFixture&) {
+         auto hold = std::make_shared<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
+         return [hold] { hold->Release(); };
+     }},
+    {"disk full", platform::DataFault::DiskFull,
+     [](testsupport::ProgramFixture& fx) {
+         // The file may not grow, and the learner's long name needs pages of its own.
+         fx.Db().Execute("UPDATE Users SET FirstName = ? WHERE Username = 'anna'", {QString(10000, u'A')});
+         fx.Db().OpenRecordset("PRAGMA learners.max_page_count = 1");
+         return [&fx] { fx.Db().OpenRecordset("PRAGMA learners.max_page_count = 1073741823"); };
+     }},
+    {"may only be read", platform::DataFault::NotWritable,
+     [](testsupport::ProgramFixture& fx) {
+         fx.Db().OpenRecordset("PRAGMA query_only = 1");
+         return [&fx] { fx.Db().OpenRecordset("PRAGMA query_only = 0"); };
+     }},
 };
 
 TEST_F(PaperEnd, TheClockEndsThePaperWhichIsScoredStoredAndLeftOnce) {
@@ -134,16 +204,18 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
                           "BEGIN SELECT RAISE(ABORT, 'the learners file cannot be written'); END;");
     AnswerSevenPoints();
     TimeRunsOut();
-    ASSERT_EQ(Messages().size(), 2);
+    ASSERT_EQ(Messages().size(), 3);
     EXPECT_EQ(Messages()[0], kTimeUp);
-    const QString told = Messages()[1];
-    EXPECT_TRUE(told.startsWith("Your result for this paper could not be stored: Tolvane could not write it to your "
-                                "learner data file. Make sure the disk that holds it has free space"))
-        << told.toStdString();
-    EXPECT_TRUE(told.contains("Use of English: 7 points\r\nPart 1: 3 points")) << told.toStdString();
+    const QString points = "Use of English: 7 points\r\nPart 1: 3 points";
+    const QString asked = Messages()[1];
+    EXPECT_TRUE(asked.startsWith(Trouble(platform::DataFault::Other) + "\r\n\r\n" + kTryAgain)) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(points)) << asked.toStdString();
+    const QString told = Messages()[2];
+    EXPECT_TRUE(told.startsWith(kNotStored + "\r\n\r\n" + points)) << told.toStdString();
     // The statement and the engine's words are for the report, not for the learner.
-    for (const char* inner : {"INSERT", "ExamResults", "?", "cannot be written"}) {
-        EXPECT_FALSE(told.contains(inner)) << inner;
+    for (const QString& message : Messages()) {
+        EXPECT_FALSE(SpeaksSql(message)) << message.toStdString();
+        EXPECT_FALSE(message.contains("cannot be written")) << message.toStdString();
     }
     ASSERT_EQ(seams.ErrorReports().size(), 1);
     EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.mdlExams.EndPaper"));
@@ -154,7 +226,99 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
     EXPECT_EQ(mdlExams::gExamResult.ID, 0);
     EXPECT_TRUE(StoredRows().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_TRUE(mdlExams::ResultLost());
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+}
+
+TEST_F(PaperEnd, AFileThatFailsTheWriteIsToldAsItsCauseAndAResultGivenUpIsToldAsNotStored) {
+    for (const FileFault& c : kFileFaults) {
+        for (const platform::MsgButton giveUp : {platform::MsgNo, platform::MsgCancel}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(giveUp == platform::MsgNo ? "No" : "Escape");
+            const auto before = Messages().size();
+            const int usualWait = BusyWait();
+            const auto end = c.make(fx);
+            RunOnePointPaper();
+            seams.AnswerMessageBox(platform::MsgOK);
+            seams.AnswerMessageBox(giveUp);
+            seams.AnswerMessageBox(platform::MsgOK);
+            testing::internal::CaptureStderr();
+            mdlExams::EndPaper(false);
+            const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+            end();
+
+            const QStringList shown = Messages().mid(before);
+            ASSERT_EQ(shown.size(), 3);
+            EXPECT_EQ(shown[0], kTimeUp);
+            EXPECT_EQ(shown[1], Trouble(c.fault) + "\r\n\r\n" + kTryAgain + "\r\n\r\n" + kOnePoint);
+            const platform::MessageBoxRequest& question = seams.MessageBoxes()[before + 1];
+            EXPECT_TRUE(question.yes && question.no && !question.focusNo);
+            EXPECT_EQ(shown[2], kNotStored + "\r\n\r\n" + kOnePoint);
+            for (const QString& message : shown) EXPECT_FALSE(SpeaksSql(message)) << message.toStdString();
+            EXPECT_TRUE(seams.ErrorReports().isEmpty());
+            // Where the learner's window is gone, the words stay.
+            EXPECT_EQ(said,
+                      "Tolvane: the result of the Use of English paper was not stored. " + Trouble(c.fault) + "\n");
+
+            EXPECT_TRUE(StoredRows().isEmpty());
+            EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
+            EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+            EXPECT_TRUE(mdlExams::ResultLost());
+            EXPECT_EQ(BusyWait(), usualWait) << "later reads wait as long as before";
+        }
+    }
+}
+
+TEST_F(PaperEnd, AResultIsStoredWhenTheLearnerTriesAgainOnceTheOtherProgramHasLetGo) {
+    auto hold = std::make_unique<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
+    RunOnePointPaper();
+    int asked = 0;
+    const auto seam = platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& request) {
+        if (!request.message.contains(kTryAgain)) return platform::MsgOK;
+        // The first try again finds the file still held; then the other program is closed.
+        if (++asked == 2) hold->Release();
+        return platform::MsgYes;
+    });
+    mdlExams::EndPaper(false);
+    platform::SetMessageBoxHandler(seam);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|2||1||open"}));
+    EXPECT_EQ(mdlExams::gExamResult.Paper3Result, 1);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+}
+
+TEST_F(PaperEnd, AResultThatCannotBeStoredAsTheProgramEndsIsSaidInPlainWordsOnTheStandardErrorStream) {
+    testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
+    RunOnePointPaper();
+    testing::internal::CaptureStderr();
+    mdlExams::EndPaperAtExit();
+    const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said, "Tolvane: the result of the Use of English paper was not stored. " +
+                        Trouble(platform::DataFault::InUse) + "\n");
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_TRUE(mdlExams::ResultLost());
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    hold.Release();
+    EXPECT_TRUE(StoredRows().isEmpty());
+}
+
+TEST_F(PaperEnd, ExitFromTheErrorReportEndsTheRunningPaperAsTheClockWouldFirst) {
+    AnswerSevenPoints();
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
+            seams.AnswerErrorReport(platform::ErrorReportChoice::Exit);
+            try {
+                throw std::runtime_error("broken");
+            } catch (...) {
+                mdlError::ReportError("tmrClear_Timer", "");
+            }
+        },
+        testing::ExitedWithCode(mdlError::kExitFromReportCode), "");
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
 }
 
 TEST_F(PaperEnd, AnswersThatCannotBeTakenAreReportedAndThePaperGoesOnWithWhatItHolds) {

@@ -13,7 +13,9 @@
 #include "controls/UcMenuTolvane.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmExamResults.h"
+#include "platform/DataFault.h"
 #include "support/FixtureDatabase.h"
+#include "support/HeldFile.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -295,6 +297,28 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (4, 'Anna Be
     Click(*Front(), 0, "3", "close this paper");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open"}));
     EXPECT_EQ(mdlExams::ReadExamResults("anna").size(), 1);
+}
+
+TEST_F(ExamMenu, TheResultsOfAFileHeldByAnotherProgramAreToldAsSuchWithoutTheStatement) {
+    // The test does not wait for the other program as the program would.
+    fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
+    ExamResult stored;
+    stored.ExamNr = 1;
+    stored.Paper1Result = 14;
+    mdlExams::SaveExamResult(stored);
+    testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
+    QObject scope;
+    examtest::WhenListShown(&scope, [](frmExamResults& list) {
+        ADD_FAILURE() << "a list was shown";
+        list.reject();
+    });
+    for (const char* leaf : {"all exam results", "latest exam result"}) {
+        Click(*MainScreen(), 1, "0:exam results", leaf);
+    }
+    const QString told =
+        platform::LearnersFileMessage(platform::DataFault::InUse, mdlGlobalConst::LearnersDatabasePath());
+    EXPECT_EQ(Messages(), QStringList({told, told}));
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
 TEST(ExamResultsList, TheHeadingsNameTheScoredPapers) {

@@ -22,8 +22,10 @@
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
+#include "platform/DataFault.h"
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
+#include "support/HeldFile.h"
 #include "support/ProgramFixture.h"
 
 #include "ScopedNavigation.h"
@@ -191,6 +193,34 @@ TEST_F(AccountLeaves, DeletingWithYesRemovesTheAccountButNotTheStoredName) {
     EXPECT_EQ(Messages(), (QStringList{"Would you really like to delete user Ann?", "User : Ann was deleted"}));
     EXPECT_EQ(gCurrentUser, "DefaultUser");
     EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Ann'").RecordCount(), 0);
+    EXPECT_EQ(StoredUser(), "Ann");
+}
+
+TEST_F(AccountLeaves, ADeletionThatFailsKeepsTheAccountSignedIn) {
+    mdlGlobalConst::gDicoLanguage = "FRENCH";
+    fx.Db().Execute("CREATE TRIGGER learners.RefuseDelete BEFORE DELETE ON Users "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    seams.AnswerMessageBox(platform::MsgYes);
+    Leaf("0:user:current user: ann", "delete user");
+    EXPECT_EQ(Messages(), (QStringList{"Would you really like to delete user Ann?", "Could not delete user Ann"}));
+    EXPECT_EQ(gCurrentUser, "Ann");
+    EXPECT_EQ(mdlGlobalConst::gDicoLanguage, "FRENCH");
+    EXPECT_EQ(StoredUser(), "Ann");
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'Ann'").RecordCount(), 1);
+}
+
+TEST_F(AccountLeaves, SwitchingUserWhileAnotherProgramHoldsTheFileSaysSoAndKeepsTheUser) {
+    // The test does not wait for the other program as the program would.
+    fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
+    testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
+    for (const char* name : {"Bob", "Cy"}) {
+        Leaf("0:user:switch user", name);
+    }
+    const QString told =
+        platform::LearnersFileMessage(platform::DataFault::InUse, mdlGlobalConst::LearnersDatabasePath());
+    EXPECT_EQ(Messages(), (QStringList{told, told}));
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_EQ(gCurrentUser, "Ann");
     EXPECT_EQ(StoredUser(), "Ann");
 }
 

@@ -18,8 +18,10 @@
 #include "app/frmMsg.h"
 #include "app/frmSplash.h"
 #include "exercises/ExamStart.h"
+#include "platform/DataFault.h"
 #include "startup/EndSignals.h"
 #include "startup/StartUp.h"
+#include "support/HeldFile.h"
 
 namespace {
 
@@ -57,6 +59,34 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
         EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||2||open"}));
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }
+}
+
+TEST_F(EndBySignal, APaperThatCannotBeStoredIsSaidSoInPlainWordsAndTheProgramEndsWithAFailure) {
+    const int usualStoreWait = mdlExams::SetStoreWait(0);
+    MainScreen();
+    mdlExams::StartPaper(1, 3, 1, 3);
+    Front()->Type(1, "1");
+    testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
+    int code = 0;
+    testing::internal::CaptureStderr();
+    {
+        const EndSignals watching(StartUp::EndRun);
+        ::raise(SIGTERM);
+        code = StartUp::ExitCode(RunUntilTheEnd());
+    }
+    const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+    hold.Release();
+    mdlExams::SetStoreWait(usualStoreWait);
+    EXPECT_EQ(code, mdlExams::kResultNotStoredExitCode);
+    EXPECT_EQ(said,
+              "Tolvane: the result of the Use of English paper was not stored. " +
+                  platform::LearnersFileMessage(platform::DataFault::InUse, mdlGlobalConst::LearnersDatabasePath()) +
+                  "\n");
+    EXPECT_EQ(Forms::Count(), 0);
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    mdlGlobalConst::EnsureDBOpen();
+    EXPECT_TRUE(StoredRows().isEmpty());
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
 }
 
 TEST_F(EndBySignal, WithoutAPaperTheProgramJustEndsAndTheSignalsAreGivenBack) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "app/mdlCommon.h"
+#include "platform/AppError.h"
+#include "platform/DataFault.h"
+
+class QWidget;
+
+// What the learner is told when the learners' file fails them: what failed and what to do, in plain words
+// with the file's path. The statement and the engine's message go no further than the error report.
+namespace LearnersFile {
+
+// The learner's words for a failure of the kind fault.
+QString Told(platform::DataFault fault);
+
+// The learner's words for e when it is a failure of the file itself, one the learner can act on (in use by
+// another program, disk full, not writable, damaged); empty for any other failure.
+QString Trouble(const platform::AppError& e);
+
+// Runs step, which works on the learners' file. A failure of the file itself is told to the learner over
+// owner and the step counts as not done (false); any other failure goes on to the caller.
+template <class Step>
+bool Telling(QWidget* owner, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const platform::AppError& e) {
+        const QString trouble = Trouble(e);
+        if (trouble.isEmpty()) throw;
+        mdlCommon::ShowMessage(owner, trouble);
+        return false;
+    }
+}
+
+} // namespace LearnersFile
