@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QDateTime>
 #include <QtGlobal>
+
+#include <optional>
 
 // Whether an exam paper is running, since when and for how long.
 struct ExamState {
     bool IsActive = false;
-    // When the running paper started, date and time, so that a paper running past midnight ends on time.
-    // Null before any paper has run.
-    QDateTime StartTime;
+    // When the running paper started: the steady clock's reading in milliseconds (platform::CurrentClock()
+    // .MonotonicMs()), which a change of the system time does not move. Empty before any paper has run.
+    std::optional<qint64> StartTime;
     // The paper's length in seconds.
     qint32 TimeLimit = 0;
     // Key of the running exam among the entries of the exam menu "3".

@@ -50,15 +50,15 @@ qint16 PaperPartCount(int PaperNr) {
     return paper ? paper->parts : qint16(0);
 }
 
-qint32 GetElapsedSeconds(const QDateTime& Start) {
-    if (!Start.isValid()) {
+qint32 GetElapsedSeconds(std::optional<qint64> Start) {
+    if (!Start) {
         return 0;
     }
-    const qint64 elapsedMs = Start.msecsTo(platform::Now());
+    const qint64 elapsedMs = platform::CurrentClock().MonotonicMs() - *Start;
     return elapsedMs > 0 ? Within32Bits(elapsedMs / 1000) : 0;
 }
 
-qint32 GetRemainingSeconds(const QDateTime& Start, qint32 Length) {
+qint32 GetRemainingSeconds(std::optional<qint64> Start, qint32 Length) {
     return Within32Bits(qint64(Length) - GetElapsedSeconds(Start));
 }
 
@@ -71,7 +71,7 @@ qint32 WholeSeconds(double Length) {
         std::clamp<double>(Length, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())));
 }
 
-QString FormatRemainingTime(const QDateTime& Start, double Length) {
+QString FormatRemainingTime(std::optional<qint64> Start, double Length) {
     const qint64 remaining = std::max(0, GetRemainingSeconds(Start, WholeSeconds(Length)));
     const qint64 ofDay = remaining % kSecondsPerDay;
     return QStringLiteral("%1:%2:%3")

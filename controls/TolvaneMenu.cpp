@@ -331,7 +331,7 @@ void TolvaneMenu::ShowBlockedMessage() {
 
 // --- Exam mode --------------------------------------------------------------------------------------------
 
-void TolvaneMenu::SetExamMode(bool isExamModeActive, const QDateTime& aExamStartTime, double aExamLength) {
+void TolvaneMenu::SetExamMode(bool isExamModeActive, std::optional<qint64> aExamStartTime, double aExamLength) {
     examMode_ = isExamModeActive;
     examStartTime_ = aExamStartTime;
     examLength_ = aExamLength;
@@ -494,12 +494,16 @@ void TolvaneMenu::Clicked(QPoint pressPos, QPoint releasePos) {
         clearField(false);
         emit Minimize();
     } else if (id == ExitNormal) {
-        if (examMode_) {
-            ShowBlockedMessage();
-        } else {
-            clearField(false);
-            emit ExitButton();
-        }
+        ExitClick();
+    }
+}
+
+void TolvaneMenu::ExitClick() {
+    if (examMode_) {
+        ShowBlockedMessage();
+    } else {
+        clearField(false);
+        emit ExitButton();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "controls/TopButtons.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QPixmap>
 #include <QString>
 
@@ -55,9 +54,10 @@ public:
     // shows the window pictures in their normal look. SetVal True leaves isSet True afterwards.
     void clearField(bool SetVal = false);
 
-    // Exam mode on or off, with the paper's start and its length in seconds; updates the clock once. Call
-    // before the bar is shown: the "Remaining Time" heading shows only when exam mode is on at showing.
-    void SetExamMode(bool isExamModeActive, const QDateTime& aExamStartTime, double aExamLength);
+    // Exam mode on or off, with the paper's start (the steady clock's reading, as the exam state keeps it)
+    // and its length in seconds; updates the clock once. Call before the bar is shown: the "Remaining
+    // Time" heading shows only when exam mode is on at showing.
+    void SetExamMode(bool isExamModeActive, std::optional<qint64> aExamStartTime, double aExamLength);
     // Empties the "Remaining Time" heading; the clock goes on.
     void clearRemainingTime();
 
@@ -74,6 +74,9 @@ public:
         bool visible = true;
     };
     std::optional<ElementLook> Element(const QString& name) const;
+
+    // What a click on the exit picture does: in exam mode the notice, otherwise ExitButton.
+    void ExitClick();
 
 public slots:
     // One update of the exam clock; the bar's 500 ms timer runs it.
@@ -159,7 +162,7 @@ private:
     short openButton_ = 0;
     std::array<bool, 7> allowedButtons_{};
     bool examMode_ = false;
-    QDateTime examStartTime_;
+    std::optional<qint64> examStartTime_;
     double examLength_ = 0;
     quint32 clockTicks_ = 0;
     bool raisingEndExam_ = false;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/Forms.h"
@@ -35,7 +36,8 @@ void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperM
     const ExamResult resultBefore = gExamResult;
     std::unique_ptr<clsPaper> paperBefore = std::exchange(gCurrentPaper, std::move(paper));
     gExamResult = result;
-    gExamState = ExamState{true, platform::Now(), PaperLength(PaperNr), ExamMenuKey, PaperMenuKey};
+    gExamState =
+        ExamState{true, platform::CurrentClock().MonotonicMs(), PaperLength(PaperNr), ExamMenuKey, PaperMenuKey};
 
     auto restore = [&] {
         gExamState = stateBefore;
@@ -51,7 +53,15 @@ void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperM
     }
     // A switch that failed has been reported by the screen switch; nothing is bound then.
     const auto* shown = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
-    if (!shown || shown->BoundExercise().get() != &gCurrentPaper->Parts(1)) restore();
+    if (!shown || shown->BoundExercise().get() != &gCurrentPaper->Parts(1)) {
+        restore();
+        return;
+    }
+    // The toolkit ends the process through exit() when the display goes away; no window can be answered
+    // then, but the paper can still be scored and stored. exit() runs its handlers and the destructors of
+    // static objects in the reverse order of their making, so the handler is registered at each start: it
+    // runs before the objects the paper's end reads, made by then, are gone.
+    std::atexit([] { EndPaperAtExit(); });
 }
 
 } // namespace mdlExams

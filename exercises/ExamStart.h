@@ -15,7 +15,7 @@ ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr);
 // exam mode from now for the paper's length, a new gCurrentPaper, gExamResult from ResultToContinue, and
 // part 1 on its screen. When part 1 cannot be shown, everything is as it was before (the main screen in
 // front if the switch got under way) and the failure goes to the caller, unless the screen switch has
-// reported it already.
+// reported it already. A process that ends through exit() while the paper runs stores it on the way out.
 void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey);
 
 } // namespace mdlExams

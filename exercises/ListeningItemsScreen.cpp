@@ -54,6 +54,7 @@ bool ListeningItemsScreen::event(QEvent* event) {
 QString ListeningItemsScreen::IdPrefix() const { return Themes::IdPrefix(Theme(), Themes::ListeningScreens); }
 
 void ListeningItemsScreen::closeEvent(QCloseEvent* event) {
-    mci_.reset();
     ExerciseScreenBase::closeEvent(event);
+    // A close request the frame turned down leaves the screen and its player as they are.
+    if (event->isAccepted()) mci_.reset();
 }

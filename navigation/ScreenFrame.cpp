@@ -1,5 +1,6 @@
 #include "navigation/ScreenFrame.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -112,6 +113,19 @@ void ScreenFrame::WireMenus() {
                               [&] { mdlMenuHide::CloseSubmenus(*this, i); });
         });
     }
+}
+
+void ScreenFrame::closeEvent(QCloseEvent* event) {
+    if (!Forms::All().contains(this)) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The program takes a window off the open windows before it closes it, so a listed window is asked to
+    // close from outside: Alt+F4 or a window manager's close button, or the end of the session. That is
+    // answered as the bar's exit picture is, from the event loop (the end of the program unloads this
+    // window, which cannot close from within its own close).
+    event->ignore();
+    QTimer::singleShot(0, TolvaneMenu_, &TolvaneMenu::ExitClick);
 }
 
 void ScreenFrame::paintEvent(QPaintEvent* event) {

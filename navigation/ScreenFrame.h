@@ -68,6 +68,8 @@ protected:
     virtual void LoadLayout() {}
     virtual void Tick() {}
 
+    // A request from outside to close the screen (see the definition) is answered as the exit picture.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

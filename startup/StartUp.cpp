@@ -49,6 +49,7 @@
 #include "startup/EndSignals.h"
 #include "startup/FontWarmUp.h"
 #include "startup/SessionBus.h"
+#include "startup/SessionEnd.h"
 
 using mdlGlobalConst::kAppName;
 using mdlGlobalConst::kSection;
@@ -145,6 +146,7 @@ int Main(int argc, char** argv) {
 
     // From here on a signal to end is an orderly end, run by the event loop.
     const EndSignals endSignals(StartUp::EndRun);
+    const SessionEnd sessionEnd;
     earlyEnd.reset();
     fonts.ApplicationReady(QApplication::font());
 

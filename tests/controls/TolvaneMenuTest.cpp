@@ -82,7 +82,13 @@ protected:
         return shown;
     }
 
-    void StartExam(QDateTime start, double length) { bar->SetExamMode(true, start, length); }
+    // Exam mode for a paper of Length seconds that starts StartIn seconds from now on the steady clock.
+    void StartExam(double Length, qint64 StartIn = 0) {
+        examStart = clock.MonotonicMs() + StartIn * 1000;
+        bar->SetExamMode(true, examStart, Length);
+    }
+    // Lets the steady clock run on to Seconds after the exam's start.
+    void RunTo(qint64 Seconds) { clock.AdvanceMs(examStart + Seconds * 1000 - clock.MonotonicMs()); }
 
     const QDateTime now{QDate(2024, 3, 1), QTime(9, 0)};
     platform::FakeClock clock{now};
@@ -91,6 +97,7 @@ protected:
     QWidget screen;
     TolvaneMenu* bar = nullptr;
     QStringList events;
+    qint64 examStart = 0;
 };
 
 // --- Layout -----------------------------------------------------------------------------------------------
@@ -235,7 +242,7 @@ TEST_F(TolvaneMenuTest, ShowframeHidesTheCounterFrameExceptInExamMode) {
     bar->setShowframe(false);
     EXPECT_FALSE(Look("frmLeft(0)").visible);
     EXPECT_EQ(PixelAt(bar, QPoint(18, 85)), Bgr(Palette::BarShadeDark)) << "the band, no smiley";
-    StartExam(now, 3600);
+    StartExam(3600);
     bar->setShowframe(false);
     EXPECT_TRUE(bar->showframe());
     EXPECT_TRUE(Look("frmLeft(0)").visible);
@@ -353,7 +360,7 @@ TEST_F(TolvaneMenuTest, WindowPicturesMinimizeAndExit) {
 // --- Exam mode --------------------------------------------------------------------------------------------
 
 TEST_F(TolvaneMenuTest, ExamModeShowsTheClockInsteadOfTheCounters) {
-    StartExam(now, 3600);
+    StartExam(3600);
     Show();
     EXPECT_EQ(Look("lblTime").caption, "1:00:00");
     EXPECT_TRUE(Look("lblTime").visible);
@@ -371,7 +378,7 @@ TEST_F(TolvaneMenuTest, ExamModeShowsTheClockInsteadOfTheCounters) {
     bar->UpdateExamTime();
     EXPECT_EQ(Look("lblTime").caption, "0:58:59") << "the clock goes on";
 
-    bar->SetExamMode(false, QDateTime(), 0);
+    bar->SetExamMode(false, std::nullopt, 0);
     EXPECT_FALSE(Look("lblTime").visible);
     EXPECT_TRUE(Look("lblOk").visible);
 }
@@ -384,7 +391,7 @@ TEST_F(TolvaneMenuTest, ExamModeSwitchedOnAfterShowingShowsTheClockButNoHeading)
     EXPECT_EQ(timer->interval(), 500);
     EXPECT_FALSE(Look("lblTime").visible);
 
-    StartExam(now, 5400);
+    StartExam(5400);
     EXPECT_TRUE(Look("lblTime").visible);
     EXPECT_EQ(Look("lblTime").caption, "1:30:00");
     EXPECT_FALSE(Look("lblRemainingTime").visible);
@@ -392,7 +399,7 @@ TEST_F(TolvaneMenuTest, ExamModeSwitchedOnAfterShowingShowsTheClockButNoHeading)
 
 TEST_F(TolvaneMenuTest, TheClockBlinksAtTheStartAndBeforeFifteenAndFiveMinutesRemain) {
     Show();
-    StartExam(now, 3600);
+    StartExam(3600);
     // The colour at each of the next updates.
     const auto colours = [this](int updates) {
         std::vector<QColor> seen;
@@ -410,12 +417,12 @@ TEST_F(TolvaneMenuTest, TheClockBlinksAtTheStartAndBeforeFifteenAndFiveMinutesRe
     clock.AdvanceMs(15'000);
     EXPECT_EQ(colours(3), std::vector<QColor>(3, Bgr(Palette::Navy))) << "steady from 15 s on";
 
-    clock.SetNow(now.addSecs(3600 - 915));
+    RunTo(3600 - 915);
     const auto fifteenLeft = colours(2);
     EXPECT_NE(fifteenLeft[0], fifteenLeft[1]) << "915 s left";
-    clock.SetNow(now.addSecs(3600 - 899));
+    RunTo(3600 - 899);
     EXPECT_EQ(colours(2), std::vector<QColor>(2, Bgr(Palette::Navy))) << "899 s left";
-    clock.SetNow(now.addSecs(3600 - 300));
+    RunTo(3600 - 300);
     const auto fiveLeft = colours(2);
     EXPECT_NE(fiveLeft[0], fiveLeft[1]) << "300 s left";
 }
@@ -423,7 +430,7 @@ TEST_F(TolvaneMenuTest, TheClockBlinksAtTheStartAndBeforeFifteenAndFiveMinutesRe
 TEST_F(TolvaneMenuTest, InExamModeOnlyExamAndMinimizeWork) {
     Show();
     bar->setLocked(1);
-    StartExam(now, 3600);
+    StartExam(3600);
     EXPECT_TRUE(ActiveButtons().empty()) << "all buttons normal, the selected one too";
     EXPECT_EQ(bar->Locked(), 1);
     EXPECT_EQ(ActiveButtons(), std::vector<int>{1}) << "reading Locked paints it again";
@@ -442,7 +449,7 @@ TEST_F(TolvaneMenuTest, InExamModeOnlyExamAndMinimizeWork) {
     EXPECT_EQ(request.title, "") << "the box's own title";
     EXPECT_FALSE(request.yes || request.no || request.cancel) << "a single OK";
 
-    bar->SetExamMode(false, QDateTime(), 0);
+    bar->SetExamMode(false, std::nullopt, 0);
     Click(bar, CaptionOf(1));
     EXPECT_EQ(TakeEvents().last(), "ButtonClick(1)");
     EXPECT_EQ(Notices().size(), 2);
@@ -450,20 +457,20 @@ TEST_F(TolvaneMenuTest, InExamModeOnlyExamAndMinimizeWork) {
 
 TEST_F(TolvaneMenuTest, EndExamOnEveryTickOnceTheTimeIsUpUntilExamModeIsOff) {
     Show();
-    StartExam(now, 60);
-    clock.SetNow(now.addSecs(60));
+    StartExam(60);
+    RunTo(60);
     bar->UpdateExamTime();
     EXPECT_EQ(Look("lblTime").caption, "0:00:00");
     EXPECT_TRUE(TakeEvents().isEmpty()) << "nothing left is not yet over";
 
-    clock.SetNow(now.addSecs(61));
+    RunTo(61);
     for (int tick = 0; tick < 3; ++tick) {
         bar->UpdateExamTime();
     }
     EXPECT_EQ(TakeEvents(), QStringList(3, QStringLiteral("EndExam")));
     EXPECT_EQ(Look("lblTime").caption, "0:00:00") << "no time below nothing";
 
-    bar->SetExamMode(false, QDateTime(), 0);
+    bar->SetExamMode(false, std::nullopt, 0);
     bar->UpdateExamTime();
     EXPECT_TRUE(TakeEvents().isEmpty());
 }
@@ -471,25 +478,47 @@ TEST_F(TolvaneMenuTest, EndExamOnEveryTickOnceTheTimeIsUpUntilExamModeIsOff) {
 TEST_F(TolvaneMenuTest, APaperThatRunsPastMidnightEndsOnTime) {
     clock.SetNow(QDateTime(QDate(2024, 3, 1), QTime(23, 30)));
     Show();
-    StartExam(platform::Now(), 3600);
-    clock.SetNow(QDateTime(QDate(2024, 3, 2), QTime(0, 15)));
+    StartExam(3600);
+    clock.AdvanceMs(45 * 60'000);
     bar->UpdateExamTime();
     EXPECT_EQ(Look("lblTime").caption, "0:15:00");
-    clock.SetNow(QDateTime(QDate(2024, 3, 2), QTime(0, 30, 1)));
+    clock.AdvanceMs(15 * 60'000 + 1000);
     bar->UpdateExamTime();
     EXPECT_EQ(TakeEvents(), QStringList{"EndExam"});
 }
 
+TEST_F(TolvaneMenuTest, SettingTheSystemTimeNeitherEndsThePaperNorStopsItsClock) {
+    Show();
+    StartExam(3600);
+    RunTo(600);
+    clock.SetNow(clock.Now().addSecs(2 * 3600));
+    for (int tick = 0; tick < 6; ++tick) {
+        clock.AdvanceMs(500);
+        bar->UpdateExamTime();
+    }
+    EXPECT_EQ(Look("lblTime").caption, "0:49:57") << "two hours ahead, three seconds on";
+    EXPECT_TRUE(TakeEvents().isEmpty()) << "the paper goes on";
+
+    clock.SetNow(clock.Now().addSecs(-4 * 3600));
+    clock.AdvanceMs(60'000);
+    bar->UpdateExamTime();
+    EXPECT_EQ(Look("lblTime").caption, "0:48:57") << "two hours behind, a minute on: the countdown moves";
+
+    RunTo(3601);
+    bar->UpdateExamTime();
+    EXPECT_EQ(TakeEvents(), QStringList{"EndExam"}) << "the paper ends after its length";
+}
+
 TEST_F(TolvaneMenuTest, NoTimeLimitEndsAtOnceAndAFutureStartWaitsWithTheFullLength) {
     Show();
-    StartExam(now, 0);
+    StartExam(0);
     EXPECT_EQ(Look("lblTime").caption, "0:00:00");
     clock.AdvanceMs(1000);
     bar->UpdateExamTime();
     EXPECT_EQ(TakeEvents(), QStringList{"EndExam"});
     EXPECT_EQ(Look("lblTime").caption, "0:00:00");
 
-    StartExam(now.addSecs(3600), 1800);
+    StartExam(1800, 3600);
     bar->UpdateExamTime();
     EXPECT_EQ(Look("lblTime").caption, "0:30:00");
     EXPECT_TRUE(TakeEvents().isEmpty());
@@ -497,8 +526,8 @@ TEST_F(TolvaneMenuTest, NoTimeLimitEndsAtOnceAndAFutureStartWaitsWithTheFullLeng
 
 TEST_F(TolvaneMenuTest, AHostStillHandlingEndExamGetsNoSecondOne) {
     Show();
-    StartExam(now, 10);
-    clock.SetNow(now.addSecs(11));
+    StartExam(10);
+    RunTo(11);
     int handled = 0;
     bool switchOff = true;
     QObject::connect(bar, &TolvaneMenu::EndExam, bar, [&] {
@@ -507,7 +536,7 @@ TEST_F(TolvaneMenuTest, AHostStillHandlingEndExamGetsNoSecondOne) {
         bar->UpdateExamTime();
         bar->UpdateExamTime();
         if (switchOff) {
-            bar->SetExamMode(false, QDateTime(), 0);
+            bar->SetExamMode(false, std::nullopt, 0);
         }
     });
     bar->UpdateExamTime();
@@ -515,15 +544,15 @@ TEST_F(TolvaneMenuTest, AHostStillHandlingEndExamGetsNoSecondOne) {
     EXPECT_EQ(handled, 1);
 
     switchOff = false;
-    StartExam(now, 10);
+    bar->SetExamMode(true, examStart, 10);
     bar->UpdateExamTime();
     EXPECT_EQ(handled, 3) << "a host that keeps exam mode on is asked again once it has returned";
 }
 
 TEST_F(TolvaneMenuTest, AHostMayDeleteTheBarWhileHandlingEndExam) {
     Show();
-    StartExam(now, 10);
-    clock.SetNow(now.addSecs(11));
+    StartExam(10);
+    RunTo(11);
     QPointer<TolvaneMenu> watched(bar);
     QObject::connect(bar, &TolvaneMenu::EndExam, &screen, [this] { delete bar; });
     bar->UpdateExamTime();

@@ -2,7 +2,11 @@
 // exam mode left for good.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <cstdlib>
 
 #include <functional>
 #include <memory>
@@ -42,6 +46,7 @@ bool SpeaksSql(const QString& text) {
     }
     return false;
 }
+const QString kBlocked = "You are in exam mode. This function is blocked";
 
 class PaperEnd : public examtest::ExamTest {
 protected:
@@ -73,7 +78,7 @@ protected:
         mdlExams::gCurrentPaper->setExamNr(2);
         mdlExams::gCurrentPaper->setPaperNr(paperNr);
         mdlExams::gExamResult.ExamNr = 2;
-        mdlExams::gExamState = ExamState{true, clock.Now(), 60, 2, paperNr};
+        mdlExams::gExamState = ExamState{true, clock.MonotonicMs(), 60, 2, paperNr};
     }
     void TimeRunsOut() {
         clock.AdvanceMs((mdlExams::PaperLength(3) + 1) * 1000LL);
@@ -382,6 +387,64 @@ TEST_F(PaperEnd, AProgramEndedWhileTheLearnerReadsAMessageStoresThePaperOnce) {
         mdlMenu::ReturnToMainScreen(Forms::Front());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }
+}
+
+TEST_F(PaperEnd, SettingTheSystemTimeDuringAPaperNeitherEndsItNorStopsItsClock) {
+    AnswerSevenPoints();
+    clock.SetNow(clock.Now().addSecs(2 * 3600));
+    clock.AdvanceMs(3000);
+    Front()->Menu()->UpdateExamTime();
+    EXPECT_TRUE(Messages().isEmpty()) << "two hours ahead, three seconds on";
+    EXPECT_TRUE(mdlExams::GetExamState().IsActive);
+
+    clock.SetNow(clock.Now().addSecs(-4 * 3600));
+    TimeRunsOut();
+    EXPECT_EQ(Messages().value(0), kTimeUp) << "two hours behind, the paper still ends after its length";
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
+}
+
+// Alt+F4, a window manager's close button or the end of the session ask the window in front to close.
+TEST_F(PaperEnd, ACloseRequestDuringAPaperIsAnsweredAsTheExitPictureIsAndThePaperGoesOn) {
+    AnswerSevenPoints();
+    QPointer<AnswerSheet> sheet = Front();
+    ASSERT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->close());
+    QCoreApplication::processEvents();
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(Messages(), QStringList({kBlocked}));
+    EXPECT_TRUE(mdlExams::GetExamState().IsActive);
+    EXPECT_TRUE(StoredRows().isEmpty());
+
+    sheet->Type(1, "3");
+    TimeRunsOut();
+    EXPECT_EQ(Messages().value(1), kTimeUp);
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||6||open"})) << "with the answer given after the request";
+}
+
+TEST_F(PaperEnd, ACloseRequestOutsideAPaperEndsTheProgramAsItsExitDoes) {
+    ASSERT_NE(MainScreen(), nullptr);
+    const QPointer<QWidget> main = Forms::Front();
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] { main->close(); });
+    // Ends the loop should the request not have done so.
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(Forms::Count(), 0) << "every window unloaded";
+    EXPECT_EQ(mdlGlobalConst::gDatabase, nullptr) << "the database closed";
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The toolkit ends the process through exit() when the display goes away.
+class PaperEndDeathTest : public PaperEnd {};
+
+TEST_F(PaperEndDeathTest, AProcessEndedThroughExitDuringAPaperStoresThePaperOnTheWayOut) {
+    AnswerSevenPoints();
+    Front()->Type(1, "3");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(std::exit(1), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||6||open"}));
 }
 
 TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {

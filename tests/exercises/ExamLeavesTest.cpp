@@ -50,7 +50,7 @@ TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) 
     ClickPart(*main, "Use of English", "part 3");
     const ExamState state = mdlExams::GetExamState();
     EXPECT_TRUE(state.IsActive);
-    EXPECT_EQ(state.StartTime, clock.Now());
+    EXPECT_EQ(state.StartTime, clock.MonotonicMs()) << "timed on the steady clock";
     EXPECT_EQ(state.TimeLimit, 75 * 60);
     EXPECT_EQ(state.ExamMenuKey, 1);
     EXPECT_EQ(state.PaperMenuKey, 3);

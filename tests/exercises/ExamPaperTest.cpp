@@ -247,7 +247,7 @@ TEST_F(ExamRoad, APartThatCannotBeLoadedKeepsItsScreenAndClockSoThePaperGoesOn) 
     mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
     Paper().setExamNr(2);
     Paper().setPaperNr(3);
-    mdlExams::gExamState = ExamState{true, clock.Now(), 60, 2, 3};
+    mdlExams::gExamState = ExamState{true, clock.MonotonicMs(), 60, 2, 3};
     Paper().EnterExamPart(2);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     EXPECT_EQ(Messages(),

@@ -7,7 +7,7 @@ namespace {
 TEST(ExamState, IsIdleAndZeroBeforeAnyPaperHasRun) {
     const ExamState state = mdlExams::GetExamState();
     EXPECT_FALSE(state.IsActive);
-    EXPECT_TRUE(state.StartTime.isNull());
+    EXPECT_FALSE(state.StartTime.has_value());
     EXPECT_EQ(state.TimeLimit, 0);
     EXPECT_EQ(state.ExamMenuKey, 0);
     EXPECT_EQ(state.PaperMenuKey, 0);
@@ -15,12 +15,12 @@ TEST(ExamState, IsIdleAndZeroBeforeAnyPaperHasRun) {
 
 TEST(ExamState, GetExamStateHandsOutACopyOfTheRecord) {
     const ExamState before = mdlExams::gExamState;
-    const QDateTime start(QDate(2024, 3, 1), QTime(23, 45));
+    const qint64 start = 86'400'000;
     mdlExams::gExamState = ExamState{true, start, 5400, 7, 12};
 
     ExamState copy = mdlExams::GetExamState();
     EXPECT_TRUE(copy.IsActive);
-    EXPECT_EQ(copy.StartTime, start) << "the date is kept with the time";
+    EXPECT_EQ(copy.StartTime, start);
     EXPECT_EQ(copy.TimeLimit, 5400);
     EXPECT_EQ(copy.ExamMenuKey, 7);
     EXPECT_EQ(copy.PaperMenuKey, 12);

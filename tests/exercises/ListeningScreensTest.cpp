@@ -278,7 +278,7 @@ TEST_F(ListeningScreens, EachScreenClosesEveryMultimediaDeviceWhenItOpensAndWhen
         screen->tmrClear_Timer();
         emit screen->Past(1)->play();
         EXPECT_EQ(mci.commands, QStringList{"close all wait"}) << "the screen itself sends nothing";
-        screen->close();
+        Forms::Unload(screen);
         EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
         mci.commands.clear();
     };
@@ -286,7 +286,7 @@ TEST_F(ListeningScreens, EachScreenClosesEveryMultimediaDeviceWhenItOpensAndWhen
 
     auto* words = Open<frmSndWordAssociation>("Four words");
     EXPECT_EQ(mci.commands, QStringList{"close all wait"});
-    words->close();
+    Forms::Unload(words);
     EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
 }
 
@@ -297,7 +297,7 @@ TEST_F(ListeningScreens, WithoutAMixerTheUserIsToldAndTheScreenStillWorks) {
     screen->tmrClear_Timer();
     emit screen->Past(1)->play();
     EXPECT_EQ(played, QStringList{Sound("s101a.ogg")});
-    screen->close();
+    Forms::Unload(screen);
     EXPECT_EQ(mci.commands, QStringList({"close all wait", "close all wait"}));
 }
 

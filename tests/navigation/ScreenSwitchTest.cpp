@@ -15,6 +15,7 @@
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
+#include "platform/Clock.h"
 #include "platform/DialogSeams.h"
 
 #include "ScopedNavigation.h"
@@ -195,7 +196,7 @@ TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
 
 TEST_F(ScreenSwitch, TheExamStateReachesTheNewMenuBar) {
     mdlExams::gExamState.IsActive = true;
-    mdlExams::gExamState.StartTime = QDateTime::currentDateTime();
+    mdlExams::gExamState.StartTime = platform::CurrentClock().MonotonicMs();
     mdlExams::gExamState.TimeLimit = 3600;
     TestScreen* first = Start();
     mdlMenu::displayForm(first, "frmSecond", "Paper part", "Reading");

@@ -4,8 +4,8 @@
 
 #include "controls/LabelText.h"
 #include "controls/TolvaneMenu.h"
+#include "platform/Clock.h"
 
-#include <QDateTime>
 #include <QLabel>
 
 namespace {
@@ -52,15 +52,15 @@ MenuBarPage::MenuBarPage(QWidget* parent) : QWidget(parent) {
     auto* exam =
         row(2, QStringLiteral("Exam mode, set before showing: heading and clock, no counts; button 3 hovered"));
     exam->setTitel(QStringLiteral("Paper 3: Use of English, part 1"));
-    exam->SetExamMode(true, QDateTime::currentDateTime().addSecs(-950), 3600);
+    exam->SetExamMode(true, platform::CurrentClock().MonotonicMs() - 950'000, 3600);
     looks_.push_back([exam] { PointerMove(exam, Caption(3)); });
 
     auto* after =
         row(3, QStringLiteral("Exam mode switched off after showing, then showframe False; product name hovered"));
     after->setTitel(QStringLiteral("Dictionary"));
-    after->SetExamMode(true, QDateTime::currentDateTime(), 5400);
+    after->SetExamMode(true, platform::CurrentClock().MonotonicMs(), 5400);
     looks_.push_back([after] {
-        after->SetExamMode(false, QDateTime(), 0);
+        after->SetExamMode(false, std::nullopt, 0);
         after->setShowframe(false);
         PointerMove(after, ProductName);
     });

@@ -1,0 +1,17 @@
+#include "startup/SessionEnd.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "app/ExamState.h"
+#include "app/Forms.h"
+#include "exercises/mdlExams.h"
+#include "navigation/ScreenSwitch.h"
+
+SessionEnd::SessionEnd() {
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {
+        if (!mdlExams::GetExamState().IsActive) return;
+        mdlExams::EndPaperAtExit();
+        if (!mdlExams::GetExamState().IsActive) mdlMenu::ReturnToMainScreen(Forms::Front());
+    });
+}
