@@ -1,15 +1,18 @@
 #pragma once
 
-// What a screen's scoring needs of an answer item: whether the item has been scored, whether it is
-// visible, and giving it the focus. The answer item controls implement it beside their own members.
+// What a screen's scoring needs of an answer item: whether the item has been scored, whether the learner
+// can see where to answer it, and giving it the focus. The answer item controls implement it beside their
+// own members.
 class AnswerItem {
 public:
     // False until the screen has scored the item; the screen sets it.
     virtual bool Counted() const = 0;
     virtual void setCounted(bool Counted) = 0;
-    // The item's own Visible flag (for a control, !isHidden()).
-    virtual bool Visible() const = 0;
-    // Puts the keyboard focus into the item.
+    // Whether the learner sees where to answer the item: it and every frame it stands in are shown (an
+    // item on a page that is not in front is not), and its answer place is not covered.
+    virtual bool Shown() const = 0;
+    // Puts the keyboard focus into the item; nothing while it is not Shown, so that nothing is typed into
+    // a box the learner cannot see.
     virtual void SetFocus() = 0;
 
 protected:

@@ -14,7 +14,7 @@ class AnswerItemControl : public ControlBase, public AnswerItem {
 public:
     bool Counted() const override { return counted_; }
     void setCounted(bool Counted) override { counted_ = Counted; }
-    bool Visible() const override { return ControlBase::Visible(); }
+    bool Shown() const override { return isVisible(); }
 
     // The screen's key of the content row; stored only.
     QString Reference() const { return reference_; }

@@ -27,9 +27,7 @@ void ChoiceItem::Adopt(QuestionHeader* header, const std::array<RadioOption*, Op
 }
 
 void ChoiceItem::SetFocus() {
-    if (isVisible()) {
-        setFocus();
-    }
+    if (Shown()) setFocus();
 }
 
 QString ChoiceItem::Solution() const { return header_->Solution(); }

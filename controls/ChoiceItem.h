@@ -21,7 +21,6 @@ class ChoiceItem : public AnswerItemControl {
     Q_OBJECT
 
 public:
-    // An item on a hidden page leaves the focus where it is.
     void SetFocus() override;
 
     // The 0-based index of the right option, as text.

@@ -6,6 +6,7 @@
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "controls/SafeFocus.h"
 #include "platform/Colour.h"
 
 #include <QKeyEvent>
@@ -77,7 +78,9 @@ void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
     setFocusProxy(box);
 }
 
-void TypedAnswerItem::SetFocus() { answerBox_->setFocus(); }
+void TypedAnswerItem::SetFocus() {
+    if (Shown()) GiveFocus(answerBox_);
+}
 
 void TypedAnswerItem::ShowState(ItemState state, bool whiteBack) {
     state_ = state;

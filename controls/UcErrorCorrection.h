@@ -42,6 +42,8 @@ public:
 
     bool HideRightSide() const { return hideRightSide_; }
     void setHideRightSide(bool HideRightSide);
+    // A covered line has no answer place the learner can see.
+    bool Shown() const override { return TypedAnswerItem::Shown() && !hideRightSide_; }
 
     // The line as written, with its font tag: a line starting "<csm>" is shown without the tag and asks
     // for "Comic Sans MS", which only setfont applies.

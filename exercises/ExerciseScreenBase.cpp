@@ -18,7 +18,8 @@ platform::Database& ContentDatabase() {
 } // namespace
 
 ExerciseScreenBase::ExerciseScreenBase(const Kind& kind)
-    : ExerciseScreenShell({kind.Name, kind.HelpList, kind.HelpButton}), idPrefix_(kind.IdPrefix) {}
+    : ExerciseScreenShell({kind.Name, kind.HelpList, kind.HelpButton, kind.PageFollowsFocus}),
+      idPrefix_(kind.IdPrefix) {}
 
 void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
     theme_ = Section;

@@ -55,6 +55,7 @@ protected:
         const char* IdPrefix = ""; // of header2's LeftText, e.g. "ID: gr.", unless the screen's IdPrefix() says
         bool HelpList = false;     // the help button opens a list of the page's questions
         bool HelpButton = true;    // false: the first tick switches the help button off too, and it opens nothing
+        bool PageFollowsFocus = false; // see ExerciseScreenShell::Looks
     };
     explicit ExerciseScreenBase(const Kind& kind);
 

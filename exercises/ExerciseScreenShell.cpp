@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "common/mdlError.h"
+#include "controls/AnswerItemContract.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -207,11 +208,33 @@ void ExerciseScreenShell::ShowPage(short Page) {
     if (Page_->CurrentPage() != Page) Page_->setCurrentPage(Page);
 }
 
+void ExerciseScreenShell::ShowFirstOf(short Pages) {
+    Page_->setNumberOfPages(Pages);
+    Page_->setCurrentPage(1);
+    ShowPage(1);
+    Page_->setVisible(Pages > 1);
+    Page_->raise();
+}
+
+void ExerciseScreenShell::TurnToNext(mdlExercises::ItemAndNext Answered, bool MoveOn) {
+    if (!looks_.PageFollowsFocus || !mdlExercises::MovesOn(Answered, MoveOn)) return;
+    const auto* next = dynamic_cast<const QWidget*>(Answered.Next);
+    // An item the exercise does not use stays hidden, and so does its page.
+    if (next == nullptr || next->isHidden()) return;
+    for (int i = 0; i < pageFrames_.size(); ++i) {
+        if (pageFrames_[i]->isHidden() && pageFrames_[i]->isAncestorOf(next)) return ShowPage(short(i + 1));
+    }
+}
+
 void ExerciseScreenShell::CountAnswer(mdlExercises::ItemAndNext Answered, bool Success, bool MoveOn) {
+    TurnToNext(Answered, MoveOn);
     mdlExercises::CountAnsweredItem(*Menu(), Answered, Success, MoveOn);
 }
 
 void ExerciseScreenShell::CountResult(mdlExercises::ItemAndNext Answered, short Success, bool MoveOn) {
-    if (Success > kLastScoredResult) return mdlExercises::MoveFocusOn(Answered, MoveOn);
+    if (Success > kLastScoredResult) {
+        TurnToNext(Answered, MoveOn);
+        return mdlExercises::MoveFocusOn(Answered, MoveOn);
+    }
     CountAnswer(Answered, Success == 1, MoveOn);
 }

@@ -45,6 +45,9 @@ protected:
         const char* Name;       // the screen's name, e.g. "frmGrammar"
         bool HelpList = false;  // the help button opens a list of the page's questions
         bool HelpButton = true; // false: the first tick switches the help button off too, and it opens nothing
+        // Moving on to an item on a page not in front turns to that page; otherwise the focus stays on the
+        // item that was answered.
+        bool PageFollowsFocus = false;
     };
     explicit ExerciseScreenShell(const Looks& looks);
 
@@ -103,6 +106,9 @@ protected:
     UcPageControl* AddPages(const QList<QWidget*>& Frames);
     // Shows page Page (1-based) as the pager would.
     void ShowPage(short Page);
+    // Shows page 1 of Pages with the pager set to them, in front; the pager shows only when there is more
+    // than one page.
+    void ShowFirstOf(short Pages);
     // Item Index of Items reported an answer: moves the focus and counts the item once on the menu bar.
     // Items is any random-access range of pointers to answer items (see mdlExercises::At).
     template <std::ranges::random_access_range Items>
@@ -131,6 +137,8 @@ private:
     void ShowHelp(const QString& Reference, short Mode);
     void CountAnswer(mdlExercises::ItemAndNext Answered, bool Success, bool MoveOn);
     void CountResult(mdlExercises::ItemAndNext Answered, short Success, bool MoveOn);
+    // On a screen whose page follows the focus: the page of the item the focus moves on to comes to the front.
+    void TurnToNext(mdlExercises::ItemAndNext Answered, bool MoveOn);
 
     Looks looks_;
     Uc2ndHeader* header2_ = nullptr;

@@ -35,7 +35,7 @@ QString TooManyRowsMessage(const QString& title) {
 
 } // namespace
 
-frmGrammar::frmGrammar() : ExerciseScreenBase({"frmGrammar", "ID: gr."}) {}
+frmGrammar::frmGrammar() : ExerciseScreenBase({.Name = "frmGrammar", .IdPrefix = "ID: gr.", .PageFollowsFocus = true}) {}
 
 UcPastLong* frmGrammar::PastLong(int Number) const {
     return Number >= 1 && Number <= MaxItems ? pastLong_[std::size_t(Number - 1)] : nullptr;
@@ -54,11 +54,11 @@ void frmGrammar::LayOut() {
         framePastWordLong_[page] = NewItemFrame(this, QStringLiteral("framePastWordLong(%1)").arg(page + 1));
     }
     for (int i = 0; i < MaxItems; ++i) {
-        auto* item = new UcPastLong(framePastWordLong_[std::size_t(i / ItemsPerPage)]);
+        auto* item = new UcPastLong(framePastWordLong(GrammarItems::PageOf(i)));
         item->setObjectName(QStringLiteral("UcPastLong(%1)").arg(i + 1));
         item->move(0, (item->height() + kSentenceGap) * (i % ItemsPerPage));
         item->setNumber(short(i + 1));
-        connect(item, &UcPastLong::Activated, this, [this, i] { SentenceActivated(i); });
+        connect(item, &UcPastLong::Activated, this, [this, item] { setCurrentReference(item->Reference()); });
         connect(item, &UcPastLong::Solved, this,
                 [this, i](bool Success, bool MoveOn) { CountAnswer(pastLong_, i, Success, MoveOn); });
         pastLong_[std::size_t(i)] = item;
@@ -170,10 +170,4 @@ QList<ExerciseScreenBase::ExamSlot> frmGrammar::ExamSlots() {
                           [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
     }
     return examSlots;
-}
-
-void frmGrammar::SentenceActivated(int Index) {
-    setCurrentReference(pastLong_[std::size_t(Index)]->Reference());
-    const short page = GrammarItems::PageOf(Index);
-    if (page != Page()->CurrentPage()) ShowPage(page);
 }

@@ -14,8 +14,8 @@ class UcPastLong;
 // ..." and "Random Selection" show 20 sentences drawn at random. An exercise whose own catalogue row says
 // "words" shows up to 20 word items instead, in two columns on one page. Each item counts once.
 //
-// The page of the sentence that takes the focus is shown: moving on from the last sentence of a page
-// turns the page.
+// Moving on from the last sentence of a page turns the page, on an exam paper too: the focus is always on
+// a sentence the learner sees.
 //
 // On an exam paper the sentences take part in the paper: sentence k answers question k - 1 and shows that
 // number, the first sentence is the worked example 0, shown with its answer, and the focus starts on the
@@ -46,7 +46,6 @@ protected:
 private:
     void FillSentences(const QList<GrammarItems::Item>& Items);
     void FillWords(const QList<GrammarItems::Item>& Items);
-    void SentenceActivated(int Index);
 
     std::array<QWidget*, 3> framePastWordLong_{};
     QWidget* framePastWord_ = nullptr;

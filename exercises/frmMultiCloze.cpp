@@ -101,12 +101,7 @@ int frmMultiCloze::GapCount() const { return std::min(itemCount_, ClozeGaps::Mos
 void frmMultiCloze::ShowFirstPage() {
     sol_.front()->check(ChoiceItemModel::Pick::Example());
     OpenPassage();
-    UcPageControl* pager = Page();
-    pager->setNumberOfPages(ClozeGaps::PageCount(GapCount()));
-    pager->setCurrentPage(1);
-    ShowPage(1);
-    pager->show();
-    pager->raise();
+    ShowFirstOf(ClozeGaps::PageCount(GapCount()));
 }
 
 QList<ExerciseScreenBase::HelpQuestion> frmMultiCloze::HelpQuestions() {

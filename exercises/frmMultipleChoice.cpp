@@ -98,12 +98,7 @@ void frmMultipleChoice::FillInDetails(platform::Recordset& Rows) {
 }
 
 void frmMultipleChoice::ShowFirstPage() {
-    UcPageControl* pager = Page();
-    pager->setNumberOfPages(mcq::PageCount(questionCount_));
-    pager->setCurrentPage(1);
-    ShowPage(1);
-    pager->show();
-    pager->raise();
+    ShowFirstOf(mcq::PageCount(questionCount_));
 }
 
 QList<ExerciseScreenBase::HelpQuestion> frmMultipleChoice::HelpQuestions() {

@@ -116,14 +116,8 @@ void frmReadingMulti2::ShowFirstPage() {
     Header3_->setExamMode(true);
     Header3_->setIsHeader(true);
 
-    UcPageControl* pager = Page();
-    pager->setNumberOfPages(pageCount_);
-    pager->setCurrentPage(1);
-    pager->show();
-    pager->raise();
-
     // The example is given its solution once its page shows: showing lays an item out afresh.
-    ShowPage(1);
+    ShowFirstOf(pageCount_);
     pctCover_->raise();
     if (itemCount_ > 0) sol_.front()->SetSol();
     pctCover_->show();

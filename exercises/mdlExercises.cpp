@@ -14,13 +14,16 @@ short OneMore(short count) { return count < std::numeric_limits<short>::max() ? 
 
 } // namespace
 
+bool MovesOn(ItemAndNext Answered, bool MoveOn) {
+    return Answered.Item != nullptr && Answered.Next != nullptr && (mdlExams::GetExamState().IsActive || MoveOn);
+}
+
 void MoveFocusOn(ItemAndNext Answered, bool MoveOn) {
     if (Answered.Item == nullptr) return;
-    const bool moveOn = mdlExams::GetExamState().IsActive || MoveOn;
-    if (!moveOn || Answered.Last) {
-        Answered.Item->SetFocus();
-    } else if (Answered.Next != nullptr && Answered.Next->Visible()) {
+    if (MovesOn(Answered, MoveOn) && Answered.Next->Shown()) {
         Answered.Next->SetFocus();
+    } else {
+        Answered.Item->SetFocus();
     }
 }
 

@@ -28,11 +28,14 @@ ItemAndNext At(const Items& items, int Index) {
     return {*item, *std::ranges::next(item), false};
 }
 
-// What a screen does when an item reports a result: moves the focus on to the next item when the item asks
-// for it or an exam paper is running (a hidden next item keeps the focus where it is; the last item keeps
-// it), otherwise gives it back to the item; then, unless the item is already Counted, adds one to the menu
-// bar's Ok (Correct) or Mistakes and marks the item Counted. The counters stop at their largest value. No
-// Item changes nothing.
+// Whether the focus is to go on from the item that reported a result to the next one: the item asks for it
+// or an exam paper is running, and there is a next item.
+bool MovesOn(ItemAndNext Answered, bool MoveOn);
+
+// What a screen does when an item reports a result: moves the focus on to the next item when it MovesOn
+// and the next item is Shown, otherwise gives it back to the item (a next item the learner cannot see never
+// takes the keys); then, unless the item is already Counted, adds one to the menu bar's Ok (Correct) or
+// Mistakes and marks the item Counted. The counters stop at their largest value. No Item changes nothing.
 void CountAnsweredItem(TolvaneMenu& MenuBar, ItemAndNext Answered, bool Correct, bool MoveOn);
 
 // The same for item Index of Items.

@@ -21,11 +21,11 @@ public:
     FakeItem(int index, std::optional<int>& focused) : index_(index), focused_(focused) {}
     bool Counted() const override { return counted; }
     void setCounted(bool Counted) override { counted = Counted; }
-    bool Visible() const override { return visible; }
+    bool Shown() const override { return shown; }
     void SetFocus() override { focused_ = index_; }
 
     bool counted = false;
-    bool visible = true;
+    bool shown = true;
 
 private:
     int index_;
@@ -80,18 +80,19 @@ TEST_F(CountAnsweredItemTest, TheFocusMovesOnWhenAskedOrDuringAnExam) {
         {0, false, true, false, 1, "always during an exam"},
         {3, true, false, false, 3, "the last item keeps the focus"},
         {3, false, true, false, 3, "also during an exam"},
-        {1, true, false, true, std::nullopt, "a hidden next item leaves the focus where it is"},
+        {1, true, false, true, 1, "a next item the learner cannot see leaves the focus on this one"},
+        {1, false, true, true, 1, "also during an exam"},
     };
     for (const auto& c : cases) {
         focused.reset();
         mdlExams::gExamState.IsActive = c.exam;
         if (c.nextHidden) {
-            items[c.index + 1].visible = false;
+            items[c.index + 1].shown = false;
         }
         Report(c.index, true, c.moveOn);
         EXPECT_EQ(focused, c.focus) << c.what;
         for (FakeItem& item : items) {
-            item.visible = true;
+            item.shown = true;
         }
     }
 }
@@ -106,7 +107,7 @@ TEST_F(CountAnsweredItemTest, AnIndexOutsideTheItemsOrAMissingItemChangesNothing
 
     Report(3, true, true);
     EXPECT_EQ(bar.Ok(), 1) << "item 3 is no longer the last element";
-    EXPECT_FALSE(focused.has_value()) << "the missing next item takes no focus";
+    EXPECT_EQ(focused, 3) << "the missing next item takes no focus: it stays on this one";
 }
 
 TEST_F(CountAnsweredItemTest, AnyRangeOfItemPointersIsCountedWhereItsIndexPoints) {

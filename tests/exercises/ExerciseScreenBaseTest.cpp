@@ -54,7 +54,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, HELP_ID) VALUES
 struct ExerciseScreenBaseFakeItem : AnswerItem {
     bool Counted() const override { return counted; }
     void setCounted(bool Counted) override { counted = Counted; }
-    bool Visible() const override { return true; }
+    bool Shown() const override { return true; }
     void SetFocus() override {}
     bool counted = false;
 };

@@ -164,7 +164,7 @@ TEST_F(frmMultipleChoiceTest, TwentyRowsOfFourGiveFiveQuestionsOnOnePageAfterThe
     screen->tmrClear_Timer();
     EXPECT_FALSE(screen->Frame(1)->isHidden());
     EXPECT_TRUE(screen->Frame(2)->isHidden());
-    EXPECT_FALSE(screen->Page()->isHidden());
+    EXPECT_TRUE(screen->Page()->isHidden()) << "one page: nothing to turn to";
     EXPECT_EQ(screen->Page()->NumberOfPages(), 1);
     EXPECT_EQ(screen->Page()->CurrentPage(), 1);
     EXPECT_TRUE(screen->lblLoad()->isHidden());
@@ -178,6 +178,7 @@ TEST_F(frmMultipleChoiceTest, FortyRowsOfFourGiveTenQuestionsOnTwoPages) {
     EXPECT_EQ(screen->QuestionCount(), 10);
     EXPECT_EQ(Standing(screen), Range(1, 10));
     EXPECT_EQ(screen->Page()->NumberOfPages(), 2);
+    EXPECT_FALSE(screen->Page()->isHidden());
     EXPECT_EQ(screen->mc(10)->Question(), "Question text 10");
 
     emit screen->Page()->Click(2);
