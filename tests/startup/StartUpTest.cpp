@@ -20,6 +20,7 @@
 #include "app/mdlGlobalConst.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AudioDevices.h"
+#include "platform/DataFault.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
 #include "platform/TempFile.h"
@@ -98,6 +99,40 @@ TEST(StartUp, AContentFileWithoutTheProgramsTablesStopsTheRunWithOneMessageNamin
         EXPECT_TRUE(outcome.Failure.contains(content)) << outcome.Failure.toStdString();
         EXPECT_TRUE(outcome.Failure.contains("not a Tolvane content database")) << outcome.Failure.toStdString();
     }
+}
+
+// Overwrites the header of the page that holds the Users table of the learners' file, and marks the file
+// changed, so that a connection open on it reads the page again.
+void DamageTheUsersTable(const QString& learners) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        auto file = platform::Database::Open(learners, platform::Database::Mode::ReadOnly);
+        page = file->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'Users'").Fields(0).ToInt();
+        pageSize = file->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
+    }
+    QFile file(learners);
+    ASSERT_TRUE(page > 1 && file.open(QIODevice::ReadWrite));
+    file.seek(qint64(page - 1) * pageSize);
+    file.write(QByteArray(8, '\xff'));
+    // The file change counter.
+    file.seek(24);
+    file.write(QByteArray("\x7f\x7f\x7f\x7f", 4));
+}
+
+// A learners' file damaged after it was opened: the start's read of the user's row names the file, says it
+// is damaged and what to do, and shows no statement.
+TEST(StartUp, ALearnersFileFoundDamagedWhenTheUserIsReadStopsTheRunWithOneMessageNamingIt) {
+    testsupport::ProgramFixture fx({}, false);
+    const QString learners = mdlGlobalConst::LearnersDatabasePath();
+    auto firstSteps = std::async(std::launch::deferred, [&learners] {
+        StartUp::FirstSteps steps = StartUp::RunFirstSteps();
+        DamageTheUsersTable(learners);
+        return steps;
+    });
+    const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
+    EXPECT_EQ(outcome.Failure,
+              "Tolvane cannot start: " + platform::LearnersFileMessage(platform::DataFault::Damaged, learners));
 }
 
 TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
