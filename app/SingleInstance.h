@@ -9,7 +9,7 @@
 // exclude each other whichever installed copy of the program they are and whatever session or environment
 // they were started in. A lock left by a copy that died is taken over. The folder is one that only this
 // user may open (made so when it is missing), so that no other account can take the lock first; when it is
-// open to others or cannot be made, the program runs without a lock.
+// open to others or cannot be made, or the lock cannot be written there, the program runs without a lock.
 class SingleInstance {
 public:
     // dataPath: the file the program's copies must not share; it and its folder need not exist yet.

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/PrivateFiles.h"
 #include "support/TestEnvironment.h"
@@ -96,6 +100,27 @@ TEST(SingleInstance, OneFileReachedByAnyPathIsOneLock) {
 
     EXPECT_TRUE(SingleInstance(data + "/real/other.sqlite").IsFirst());
     EXPECT_TRUE(SingleInstance(data + "/elsewhere/learners.sqlite").IsFirst());
+}
+
+// A disk without room for the lock: the copy runs on without one (its start then tells what is wrong with
+// the disk), instead of ending without a word as though another copy held the lock.
+TEST(SingleInstance, ALockThatCannotBeWrittenLetsTheRunGoOnWithoutOne) {
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/learners.sqlite";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No byte may be written to any file: each write fails as on a full disk.
+        const rlimit none{0, 0};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(3);
+        const SingleInstance copy(data);
+        _exit(!copy.IsFirst() ? 1 : !copy.LockPath().isEmpty() ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: ended as a second copy, 2: claims a lock, 3: no limit";
+    EXPECT_FALSE(QFile::exists(data + ".lock"));
 }
 
 TEST(SingleInstance, ALearnersFolderOpenToOthersIsNotUsedAndTheRunGoesOn) {
