@@ -51,8 +51,9 @@ bool buildLearnersFile(const QString& learnersPath) {
         learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
     }
     if (::fdatasync(built.handle()) != 0) {
+        const int error = errno;
         throw AppError(Err::DatabaseEngine, "DataStore", "Could not write '" + built.fileName() + "' to the disk.",
-                       errno, SQLITE_IOERR_FSYNC);
+                       error, SQLITE_IOERR_FSYNC);
     }
     const QByteArray from = QFile::encodeName(built.fileName());
     const QByteArray to = QFile::encodeName(learnersPath);
@@ -68,8 +69,9 @@ bool prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
     if (!MakePrivatePath(folder)) {
+        const int error = errno;
         throw AppError(Err::PathFileAccess, "DataStore",
-                       "Could not create the folder for learner data '" + folder + "'.", errno);
+                       "Could not create the folder for learner data '" + folder + "'.", error);
     }
     if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())) {
         throw AppError(Err::PathFileAccess, "DataStore",
@@ -77,7 +79,8 @@ bool prepareLearnersPlace(const QString& learnersPath) {
     }
     if (!info.exists() && !info.isSymLink() && buildLearnersFile(learnersPath)) return true;
     if (!CreatePrivateFile(learnersPath)) {
-        throw AppError(Err::PathFileAccess, "DataStore", "Could not create '" + learnersPath + "'.", errno);
+        const int error = errno;
+        throw AppError(Err::PathFileAccess, "DataStore", "Could not create '" + learnersPath + "'.", error);
     }
     return false;
 }
