@@ -1,47 +1,26 @@
 #include "app/SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "platform/PrivateFiles.h"
 
-namespace {
-
-// Not QStandardPaths' runtime folder: without XDG_RUNTIME_DIR it falls back to a folder with a
-// predictable name in the shared temporary folder.
-QString PrivateLockFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && platform::IsPrivateFolder(runtime)) return runtime;
-    const QString cache =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Kelmor/TolvaneDemo");
-    return platform::MakePrivatePath(cache) && platform::IsPrivateFolder(cache) ? cache : QString();
-}
-
-// One name for one file however it is reached (links, "..", a folder given twice), also before the file
-// exists: the deepest folder of the path that exists is resolved, the rest kept as written.
-QString ResolvedPath(const QString& path) {
-    QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    QString rest;
-    while (!info.exists() && !info.isRoot()) {
-        rest.prepend(QLatin1Char('/') + info.fileName());
-        info.setFile(info.absolutePath());
-    }
-    return QDir::cleanPath(info.canonicalFilePath() + rest);
-}
-
-} // namespace
-
-SingleInstance::SingleInstance(const QString& dataPath, const QString& lockFolder) {
-    const QString folder = lockFolder.isEmpty() ? PrivateLockFolder() : lockFolder;
-    if (folder.isEmpty()) {
+SingleInstance::SingleInstance(const QString& dataPath) {
+    const QFileInfo data(dataPath);
+    // Made as the data store makes it; resolved, so that one folder however it is reached has one lock.
+    const QString folder =
+        platform::MakePrivatePath(data.absolutePath()) ? QFileInfo(data.absolutePath()).canonicalFilePath() : QString();
+    if (folder.isEmpty() || !platform::IsPrivateFolder(folder)) {
         held_ = true;
         return;
     }
-    const QByteArray id =
-        QCryptographicHash::hash(ResolvedPath(dataPath).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    lock_ = std::make_unique<QLockFile>(folder + "/tolvane-" + QString::fromLatin1(id) + ".lock");
+    lock_ = std::make_unique<QLockFile>(folder + "/" + data.fileName() + ".lock");
     lock_->setStaleLockTime(0);
     held_ = lock_->tryLock(0);
+    // Only a lock that another copy holds ends this one. A lock that cannot be written (a full disk) is no
+    // reason to end without a word: the run goes on without it, and the start says what is wrong with the
+    // folder when it opens the learners' file there.
+    if (!held_ && lock_->error() != QLockFile::LockFailedError) {
+        lock_.reset();
+        held_ = true;
+    }
 }

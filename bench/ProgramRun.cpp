@@ -33,7 +33,7 @@ std::runtime_error systemError(const std::string& what) {
 }
 
 // A login session keeps its runtime folder in memory (/run/user/<uid>), so the run's goes to /dev/shm when
-// there is one: the program's single-instance lock file is synced to disk when it is made.
+// there is one.
 fs::path runtimeBase(const fs::path& fallback) {
     std::error_code error;
     return fs::is_directory(kSharedMemory, error) ? fs::path(kSharedMemory) : fallback;

@@ -41,9 +41,17 @@ DataFault FaultOfEngine(int engineCode, long systemError) {
 }
 
 DataFault FaultOf(const AppError& e) {
-    if (e.Number() == Err::PathFileAccess) return DataFault::NotWritable;
-    if (e.Number() != Err::DatabaseEngine) return DataFault::Other;
-    return FaultOfEngine(e.EngineCode(), e.LastSystemError());
+    switch (e.Number()) {
+    case Err::DatabaseEngine:
+        return FaultOfEngine(e.EngineCode(), e.LastSystemError());
+    case Err::PathFileAccess:
+        // A file or folder that could not be made: the system error tells a full disk from a refusal.
+        return FaultOfEngine(SQLITE_CANTOPEN, e.LastSystemError());
+    case Err::NotRecognisedDatabase:
+        return DataFault::Damaged;
+    default:
+        return DataFault::Other;
+    }
 }
 
 QString LearnersFileMessage(DataFault fault, const QString& path) {
@@ -58,7 +66,8 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
         return file + " cannot be written: your account may not change it or its folder. Give your account the "
                       "right to write there, then try again.";
     case DataFault::Damaged:
-        return file + " is damaged. Tolvane leaves it untouched. Move it to another folder (Tolvane then starts a "
+        return file + " is damaged or is not a Tolvane learner data file. Tolvane leaves it untouched. Move it to "
+                      "another folder (Tolvane then starts a "
                       "new, empty one), or put back a copy you kept.";
     case DataFault::Other:
         break;

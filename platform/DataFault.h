@@ -13,7 +13,9 @@ enum class DataFault { Other, InUse, DiskFull, NotWritable, Damaged };
 
 // The kind of failure an SQLite result code (primary or extended) and the system error under it report.
 DataFault FaultOfEngine(int engineCode, long systemError);
-// The kind of failure an AppError reports; Other for anything that is not a failure of a data file.
+// The kind of failure an AppError reports: an engine failure by its codes, a file or folder that could not
+// be made by its system error, a file that is not a database of ours as damaged; Other for anything that
+// is not a failure of a data file.
 DataFault FaultOf(const AppError& e);
 
 // The learner's words for a failure of the learner data file at path: what failed, with the file's path,

@@ -5,11 +5,14 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/LearnersSchema.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Themes.h"
@@ -23,18 +26,13 @@ QString ContentFileUnusable(const QString& contentPath, const QString& why) {
            ". Installing Tolvane again restores it.";
 }
 
-QString LearnersFileUnusable(const QString& learnersPath) {
-    return "The learner data file '" + learnersPath +
-           "' cannot be used: it is damaged or is not a Tolvane learner data file. Tolvane leaves it untouched. "
-           "Move it to another folder (Tolvane then starts a new, empty one), or put back a copy you kept.";
-}
-
 // A first start builds the learners' file under a temporary name beside it, without a journal, syncs it once
 // and then gives it its name in one step that never replaces a file. A start killed part way leaves no
 // learners' file, so the next start builds it again, instead of a half-written one; and the new file costs
-// one sync instead of the four of a journalled commit. False when the file was not put in place (it
-// appeared meanwhile, or the folder's file system cannot rename without replacing): the caller then
-// creates it the journalled way.
+// one sync instead of the four of a journalled commit. False when the file was not put in place (the
+// temporary file could not be made, the file appeared meanwhile, or the folder's file system cannot rename
+// without replacing): the caller then creates it the journalled way. A build that fails (a full disk) raises
+// AppError and leaves nothing behind, so that the next start builds the file whole.
 bool buildLearnersFile(const QString& learnersPath) {
     // What a first start killed part way left under a temporary name is of no use: nothing else reads it.
     // The names are compared as text: a wildcard filter would build a regular expression at every start.
@@ -46,15 +44,17 @@ bool buildLearnersFile(const QString& learnersPath) {
     }
     QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
     if (!built.open()) return false;
-    try {
+    {
         auto learners = Database::Open(built.fileName(), Database::Mode::ReadWrite);
         learners->OpenRecordset("PRAGMA journal_mode = OFF");
         learners->OpenRecordset("PRAGMA synchronous = OFF");
         learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
-    } catch (const AppError&) {
-        return false;
     }
-    if (::fdatasync(built.handle()) != 0) return false;
+    if (::fdatasync(built.handle()) != 0) {
+        const int error = errno;
+        throw AppError(Err::DatabaseEngine, "DataStore", "Could not write '" + built.fileName() + "' to the disk.",
+                       error, SQLITE_IOERR_FSYNC);
+    }
     const QByteArray from = QFile::encodeName(built.fileName());
     const QByteArray to = QFile::encodeName(learnersPath);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) return false;
@@ -64,21 +64,25 @@ bool buildLearnersFile(const QString& learnersPath) {
 
 // Makes the learners' file's folder and, when it is missing, the file, both open to their owner only: the
 // file holds password hashes. Writing needs the file and, for its journal, the folder. True when the file was
-// built whole here, its schema already in it.
+// built whole here, its schema already in it. A failure raises AppError with the system error under it.
 bool prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
     if (!MakePrivatePath(folder)) {
+        const int error = errno;
         throw AppError(Err::PathFileAccess, "DataStore",
-                       "Could not create the folder for learner data '" + folder + "'.");
+                       "Could not create the folder for learner data '" + folder + "'.", error);
     }
-    const bool writable = QFileInfo(folder).isWritable() && (!info.exists() || info.isWritable());
-    const bool built = writable && !info.exists() && !info.isSymLink() && buildLearnersFile(learnersPath);
-    if (!writable || (!built && !CreatePrivateFile(learnersPath))) {
+    if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())) {
         throw AppError(Err::PathFileAccess, "DataStore",
                        "The learner data file '" + learnersPath + "' cannot be written.");
     }
-    return built;
+    if (!info.exists() && !info.isSymLink() && buildLearnersFile(learnersPath)) return true;
+    if (!CreatePrivateFile(learnersPath)) {
+        const int error = errno;
+        throw AppError(Err::PathFileAccess, "DataStore", "Could not create '" + learnersPath + "'.", error);
+    }
+    return false;
 }
 
 // Files written before exam results belonged to accounts hold each result under the learner's full name
@@ -99,12 +103,33 @@ bool hasColumn(Database& db, const QString& table, const QString& column) {
                .RecordCount() > 0;
 }
 
+// Raises AppError when the file open on db is damaged. Reads every page once and writes nothing, so that a
+// damaged file is refused as it was found; stops at the first fault.
+void checkIntact(Database& db) {
+    const QString verdict = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
+    if (verdict != QLatin1String("ok")) {
+        throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
+                       SQLITE_CORRUPT);
+    }
+}
+
 // Creates the learners' tables (or brings an older file up to date) on a connection of its own, so the
-// schema's unqualified table names land in that file.
+// schema's unqualified table names land in that file. The file is checked before anything is written to it;
+// the one write that may come first is the engine's own: the rollback of a write that a killed run left
+// half done, which puts back the file as it was last committed (a connection opened read-only could not
+// check such a file at all).
 void prepareLearnersSchema(const QString& learnersPath) {
     auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
-    learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
-    if (!hasColumn(*learners, "ExamResults", "Account")) learners->ExecuteScript(kResultAccountsUpgrade);
+    checkIntact(*learners);
+    try {
+        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
+        if (!hasColumn(*learners, "ExamResults", "Account")) learners->ExecuteScript(kResultAccountsUpgrade);
+    } catch (const AppError& e) {
+        // The schema's statements are fixed: one that the file refuses finds tables of another program's.
+        if (e.Number() != Err::DatabaseEngine || (e.EngineCode() & 0xff) != SQLITE_ERROR) throw;
+        throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                       "The file '" + learnersPath + "' is not a Tolvane learner data file: " + e.Description());
+    }
 }
 
 } // namespace
@@ -147,15 +172,16 @@ std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QStrin
         if (e.Number() != Err::DatabaseEngine || !QFileInfo(contentPath).isReadable()) throw;
         throw AppError(Err::NotRecognisedDatabase, "DataStore", ContentFileUnusable(contentPath, QString()));
     }
-    const bool built = prepareLearnersPlace(learnersPath);
     try {
-        if (!built) prepareLearnersSchema(learnersPath);
+        if (!prepareLearnersPlace(learnersPath)) prepareLearnersSchema(learnersPath);
         db->Attach(learnersPath, "learners", false);
         // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
         db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");
         db->OpenRecordset("PRAGMA learners.synchronous = FULL");
     } catch (const AppError& e) {
-        throw AppError(e.Number(), "DataStore", LearnersFileUnusable(learnersPath));
+        // The learner is told what to do by the kind of failure; the codes stay for the caller.
+        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
+                       e.EngineCode());
     }
     // A file from before files were made private loses its wider permissions (SQLite gives the journal the
     // file's mode); a damaged one never gets here and is left untouched.

@@ -13,8 +13,10 @@ namespace platform {
 // their owner only. Both files live on one connection, so unqualified table names resolve to whichever
 // file holds the table.
 // A missing or damaged content file, or a learners' file that cannot be created, written or read, raises
-// AppError with a message that names the file; nothing is created in place of a missing content file, and
-// a damaged learners' file is left as it is.
+// AppError with a message that names the file; nothing is created in place of a missing content file. A
+// failure of the learners' file is told as LearnersFileMessage tells its kind (in use, disk full, not
+// writable, damaged) and keeps the engine's codes; a damaged learners' file is found before anything is
+// written to it and is left as it is, and a first start that fails leaves no learners' file behind.
 std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath);
 
 // The tables of the content file that the program reads.

@@ -41,6 +41,7 @@
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/DataStore.h"
 #include "platform/DialogSeams.h"
 #include "platform/Fonts.h"
@@ -97,7 +98,10 @@ Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
     try {
         mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage("");
     } catch (const platform::AppError& e) {
-        outcome.Failure = "Tolvane cannot start: " + e.Description();
+        // The user's row is read from the learners' file: the failure is told as that file's, without the
+        // statement.
+        outcome.Failure = "Tolvane cannot start: " +
+                          platform::LearnersFileMessage(platform::FaultOf(e), mdlGlobalConst::LearnersDatabasePath());
     }
     return outcome;
 }

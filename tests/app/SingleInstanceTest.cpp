@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/PrivateFiles.h"
-#include "platform/TempFile.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -40,82 +43,93 @@ private:
     QByteArray previous_;
 };
 
-QString CacheLockFolder() { return testsupport::TestRoot() + "/cache/Kelmor/TolvaneDemo"; }
-
-// What another account could put where a lock with a guessable name would go.
-void BlockTheSharedTemporaryFolder(const QString& data) {
-    const QString name = QFileInfo(SingleInstance(data, testsupport::MakeTempDir("probe")).LockPath()).fileName();
-    QDir().mkpath(platform::TempFolder() + "/" + name);
-}
-
-TEST(SingleInstance, WithoutAPrivateRuntimeFolderTheLockIsKeptInAPrivateCacheFolder) {
-    const QString data = testsupport::TestRoot() + "/data/learners.sqlite";
-    BlockTheSharedTemporaryFolder(data);
+// A copy started in a login session has a runtime folder of its own, one started by su or over ssh without
+// a session has another or none: on one learners' file, each excludes every other.
+TEST(SingleInstance, CopiesStartedInAnySessionOnOneFileExcludeEachOther) {
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/TolvaneDemo/learners.sqlite";
     const QString shared = testsupport::MakeTempDir("shared-runtime");
     ::chmod(QFile::encodeName(shared).constData(), 0777);
     const struct {
         const char* name;
         std::optional<QString> runtime;
-    } cases[] = {
-        {"not set", std::nullopt},
-        {"empty", QString()},
-        {"missing", testsupport::TestRoot() + "/no-such-folder"},
-        {"open to others", shared},
+    } sessions[] = {
+        {"a login session", testsupport::MakeTempDir("session-a")},
+        {"another login session", testsupport::MakeTempDir("session-b")},
+        {"no session", std::nullopt},
+        {"an empty runtime folder name", QString()},
+        {"a runtime folder open to others", shared},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QDir(CacheLockFolder()).removeRecursively();
-        const ScopedRuntimeDir runtime(c.runtime);
-        SingleInstance first(data);
-        EXPECT_TRUE(first.IsFirst());
-        EXPECT_EQ(QFileInfo(first.LockPath()).absolutePath(), CacheLockFolder());
-        EXPECT_TRUE(platform::IsPrivateFolder(CacheLockFolder()));
-        EXPECT_FALSE(SingleInstance(data).IsFirst());
+    for (const auto& first : sessions) {
+        for (const auto& second : sessions) {
+            SCOPED_TRACE(std::string(first.name) + ", then " + second.name);
+            std::optional<ScopedRuntimeDir> runtime(first.runtime);
+            const SingleInstance running(data);
+            ASSERT_TRUE(running.IsFirst());
+            EXPECT_EQ(running.LockPath(), data + ".lock");
+            runtime.emplace(second.runtime);
+            EXPECT_FALSE(SingleInstance(data).IsFirst());
+        }
     }
+}
+
+// The lock is kept in the learners' folder, made open to its owner only when it is missing.
+TEST(SingleInstance, TheLockIsKeptInTheLearnersFolderMadePrivate) {
+    const QString folder = testsupport::MakeTempDir("data") + "/Kelmor/TolvaneDemo";
+    const SingleInstance first(folder + "/learners.sqlite");
+    EXPECT_TRUE(first.IsFirst());
+    EXPECT_EQ(QFileInfo(first.LockPath()).absolutePath(), folder);
+    EXPECT_TRUE(platform::IsPrivateFolder(folder));
 }
 
 // The lock stands for the file it protects, however a copy of the program reaches it, before and after the
 // file exists.
 TEST(SingleInstance, OneFileReachedByAnyPathIsOneLock) {
-    const QString locks = testsupport::MakeTempDir("locks");
     const QString data = testsupport::MakeTempDir("data");
     ASSERT_TRUE(QDir().mkpath(data + "/real"));
+    ::chmod(QFile::encodeName(data + "/real").constData(), 0700);
     ASSERT_TRUE(QFile::link(data + "/real", data + "/linked"));
-    const SingleInstance first(data + "/real/learners.sqlite", locks);
+    const SingleInstance first(data + "/real/learners.sqlite");
     ASSERT_TRUE(first.IsFirst());
     const QStringList sameFile{data + "/linked/learners.sqlite", data + "/real/../real/learners.sqlite",
                                data + "//real/learners.sqlite"};
-    for (const QString& path : sameFile) EXPECT_FALSE(SingleInstance(path, locks).IsFirst()) << path.toStdString();
+    for (const QString& path : sameFile) EXPECT_FALSE(SingleInstance(path).IsFirst()) << path.toStdString();
     QFile created(data + "/real/learners.sqlite");
     ASSERT_TRUE(created.open(QIODevice::WriteOnly));
     created.close();
-    for (const QString& path : sameFile) EXPECT_FALSE(SingleInstance(path, locks).IsFirst()) << path.toStdString();
+    for (const QString& path : sameFile) EXPECT_FALSE(SingleInstance(path).IsFirst()) << path.toStdString();
 
-    EXPECT_TRUE(SingleInstance(data + "/real/other.sqlite", locks).IsFirst());
-    EXPECT_TRUE(SingleInstance(data + "/elsewhere/learners.sqlite", locks).IsFirst());
+    EXPECT_TRUE(SingleInstance(data + "/real/other.sqlite").IsFirst());
+    EXPECT_TRUE(SingleInstance(data + "/elsewhere/learners.sqlite").IsFirst());
 }
 
-TEST(SingleInstance, APrivateRuntimeFolderHoldsTheLock) {
-    const QString data = testsupport::TestRoot() + "/data/learners.sqlite";
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    ASSERT_TRUE(platform::IsPrivateFolder(runtime));
-    SingleInstance first(data);
-    EXPECT_TRUE(first.IsFirst());
-    EXPECT_EQ(QFileInfo(first.LockPath()).absolutePath(), runtime);
-    EXPECT_FALSE(SingleInstance(data).IsFirst());
+// A disk without room for the lock: the copy runs on without one (its start then tells what is wrong with
+// the disk), instead of ending without a word as though another copy held the lock.
+TEST(SingleInstance, ALockThatCannotBeWrittenLetsTheRunGoOnWithoutOne) {
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/learners.sqlite";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No byte may be written to any file: each write fails as on a full disk.
+        const rlimit none{0, 0};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(3);
+        const SingleInstance copy(data);
+        _exit(!copy.IsFirst() ? 1 : !copy.LockPath().isEmpty() ? 2 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: ended as a second copy, 2: claims a lock, 3: no limit";
+    EXPECT_FALSE(QFile::exists(data + ".lock"));
 }
 
-TEST(SingleInstance, ACacheFolderOpenToOthersIsNotUsedAndTheRunGoesOn) {
-    const QString data = testsupport::TestRoot() + "/data/learners.sqlite";
-    QDir(CacheLockFolder()).removeRecursively();
-    QDir().mkpath(CacheLockFolder());
-    ::chmod(QFile::encodeName(CacheLockFolder()).constData(), 0777);
-    const ScopedRuntimeDir runtime(std::nullopt);
-    const SingleInstance first(data);
+TEST(SingleInstance, ALearnersFolderOpenToOthersIsNotUsedAndTheRunGoesOn) {
+    const QString folder = testsupport::MakeTempDir("open-data");
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    const SingleInstance first(folder + "/learners.sqlite");
     EXPECT_TRUE(first.IsFirst());
     EXPECT_EQ(first.LockPath(), "");
-    EXPECT_TRUE(QDir(CacheLockFolder()).isEmpty());
-    QDir(CacheLockFolder()).removeRecursively();
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 } // namespace

@@ -17,30 +17,28 @@
 namespace {
 
 TEST(SingleInstance, ASecondCopyOnTheSameFileIsRefusedUntilTheFirstEnds) {
-    const QString folder = testsupport::MakeTempDir("locks");
-    const QString data = testsupport::MakeTempDir("data") + "/learners.sqlite";
-    auto first = std::make_unique<SingleInstance>(data, folder);
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/learners.sqlite";
+    auto first = std::make_unique<SingleInstance>(data);
     EXPECT_TRUE(first->IsFirst());
     {
-        SingleInstance second(data, folder);
+        SingleInstance second(data);
         EXPECT_FALSE(second.IsFirst());
         // A copy on another file is not affected.
-        SingleInstance other(testsupport::MakeTempDir("other") + "/learners.sqlite", folder);
+        SingleInstance other(testsupport::MakeTempDir("other") + "/Kelmor/learners.sqlite");
         EXPECT_TRUE(other.IsFirst());
     }
     first.reset();
-    SingleInstance third(data, folder);
+    SingleInstance third(data);
     EXPECT_TRUE(third.IsFirst());
 }
 
 TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
-    const QString folder = testsupport::MakeTempDir("stale");
-    const QString data = testsupport::MakeTempDir("data") + "/learners.sqlite";
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/learners.sqlite";
     // A copy that takes the lock and dies without releasing it.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto* held = new SingleInstance(data, folder);
+        auto* held = new SingleInstance(data);
         _exit(held->IsFirst() ? 0 : 1);
     }
     int status = 0;
@@ -48,7 +46,7 @@ TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
-    SingleInstance next(data, folder);
+    SingleInstance next(data);
     EXPECT_TRUE(QFile::exists(next.LockPath()));
     EXPECT_TRUE(next.IsFirst());
 }

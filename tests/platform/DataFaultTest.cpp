@@ -51,6 +51,26 @@ TEST(DataFault, OnlyFailuresOfDataFilesHaveAKind) {
     EXPECT_EQ(platform::FaultOf(AppError(platform::Err::ObjectError, "x", "x", 0, SQLITE_FULL)), DataFault::Other);
 }
 
+// A file or folder that could not be made tells a full disk from a refusal by the system error under it; a
+// file that is not one of ours is told as damaged.
+TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
+    const struct {
+        long number;
+        long systemError;
+        DataFault expected;
+    } cases[] = {
+        {platform::Err::PathFileAccess, ENOSPC, DataFault::DiskFull},
+        {platform::Err::PathFileAccess, EDQUOT, DataFault::DiskFull},
+        {platform::Err::PathFileAccess, EACCES, DataFault::NotWritable},
+        {platform::Err::PathFileAccess, 0, DataFault::NotWritable},
+        {platform::Err::NotRecognisedDatabase, 0, DataFault::Damaged},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::FaultOf(AppError(c.number, "DataStore", "x", c.systemError)), c.expected)
+            << "error " << c.number << ", errno " << c.systemError;
+    }
+}
+
 TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
     const QString path = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";
     const struct {

@@ -4,14 +4,17 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/DataStore.h"
 #include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"
@@ -20,6 +23,8 @@ using platform::AppError;
 using platform::CheckContentTables;
 using platform::ContentTables;
 using platform::Database;
+using platform::DataFault;
+using platform::LearnersFileMessage;
 using platform::OpenDataStore;
 
 namespace {
@@ -42,6 +47,61 @@ QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A learners' file of a class of learners, as the program wrote it, with one page of its accounts' index
+// damaged (the page's header overwritten), and without the reserved account: a start that wrote before it
+// checked would add that account to the file.
+QByteArray LearnersFileWithADamagedIndexPage() {
+    Store s;
+    OpenDataStore(s.content, s.learners);
+    int page = 0;
+    int pageSize = 0;
+    {
+        auto db = Database::Open(s.learners, Database::Mode::ReadWrite);
+        db->ExecuteScript("DELETE FROM Users;"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                          "INSERT INTO Users (Username, Password, FirstName, LastName) "
+                          "SELECT printf('learner%04d', i), 'none', 'Learner', printf('Number %d', i) FROM n;");
+        // The last page of the index: the reserved account's name sorts into its first page.
+        page = db->OpenRecordset("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_Users_1' "
+                                 "AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1")
+                   .Fields(0)
+                   .ToInt();
+        pageSize = db->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
+    }
+    QFile file(s.learners);
+    if (page < 2 || !file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize)) return {};
+    file.write(QByteArray(8, '\xff'));
+    file.close();
+    return Bytes(s.learners);
+}
+
+// While it lives, the engine writes to a disk without room: each write it makes fails as the system fails
+// it then (ENOSPC). The disk has room again once it ends.
+class ScopedFullDisk {
+public:
+    ScopedFullDisk() {
+        replace("write", reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t) { return noRoom(); }));
+        replace("pwrite",
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off_t) { return noRoom(); }));
+        replace("pwrite64",
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off64_t) { return noRoom(); }));
+    }
+    // Every system call of the engine is its own again.
+    ~ScopedFullDisk() { vfs_->xSetSystemCall(vfs_, nullptr, nullptr); }
+    ScopedFullDisk(const ScopedFullDisk&) = delete;
+    ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
+
+private:
+    static ssize_t noRoom() {
+        errno = ENOSPC;
+        return -1;
+    }
+    // A call this build of the engine does not make is left alone.
+    void replace(const char* call, sqlite3_syscall_ptr by) { vfs_->xSetSystemCall(vfs_, call, by); }
+
+    sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
+};
 
 // Calls step(0), step(1), ... in a child process and kills it (SIGKILL) while it goes on stepping, once
 // step(readyAfter) has returned.
@@ -189,7 +249,7 @@ TEST(DataStore, UnwritableLearnersFolderIsAClearError) {
         OpenDataStore(s.content, locked + "/learners.sqlite");
         FAIL() << "an unwritable folder must be reported";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.Description(), "The learner data file '/proc/self/learners.sqlite' cannot be written.");
+        EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::NotWritable, "/proc/self/learners.sqlite"));
     }
 }
 
@@ -223,6 +283,7 @@ TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
         {"not a database", QByteArray(4096, 'x')},
         {"damaged database", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff')},
         {"another program's database", Bytes(testsupport::MakeFixtureFile("CREATE TABLE Users (Name TEXT);"))},
+        {"a learners' file with a damaged index page", LearnersFileWithADamagedIndexPage()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +299,7 @@ TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
             ADD_FAILURE() << "a damaged learners' file must be reported";
         } catch (const AppError& e) {
             const QString text = e.Description();
+            EXPECT_EQ(text, LearnersFileMessage(DataFault::Damaged, s.learners));
             EXPECT_TRUE(text.contains("'" + s.learners + "'")) << text.toStdString();
             EXPECT_TRUE(text.contains("Move it to another folder")) << text.toStdString();
             for (const char* sql : {"SELECT", "sqlite_master", "PRAGMA", " in: "}) {
@@ -259,6 +321,54 @@ void ExpectUsableLearnersFile(const Store& s) {
               "none");
     EXPECT_EQ(db->OpenRecordset("SELECT count(*) FROM ExamResults").Fields(0).ToInt(), 0);
     EXPECT_EQ(Mode(s.learners), 0600u);
+}
+
+// Another program holding the learners' file, to read and write it or to write it: the file is healthy, so
+// the learner is told that it is in use, never that it is damaged and is to be moved; it is left as it was.
+TEST(DataStore, ALearnersFileHeldByAnotherProgramIsNamedAsInUseAndLeftAsItWas) {
+    for (const char* hold : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(hold);
+        Store s;
+        OpenDataStore(s.content, s.learners)->Execute("INSERT INTO Users (Username) VALUES (?)", {"Ann"});
+        const QByteArray before = Bytes(s.learners);
+        auto other = Database::Open(s.learners, Database::Mode::ReadWrite);
+        other->OpenRecordset(hold);
+        try {
+            OpenDataStore(s.content, s.learners);
+            ADD_FAILURE() << "a learners' file held by another program must be reported";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::InUse, s.learners));
+        }
+        other.reset();
+        EXPECT_EQ(Bytes(s.learners), before);
+        EXPECT_EQ(OpenDataStore(s.content, s.learners)->OpenRecordset("SELECT * FROM Users").RecordCount(), 2);
+    }
+}
+
+// A disk without room: the learner is told that the disk is full. A first start leaves nothing behind, so
+// that the start after room was made builds the learners' file whole; a file being brought up to date is
+// left as it was.
+TEST(DataStore, ADiskWithoutRoomIsNamedAsFullAndLeavesNothingHalfMade) {
+    for (const bool firstStart : {true, false}) {
+        SCOPED_TRACE(firstStart ? "first start" : "an older learners' file");
+        Store s;
+        const QString folder = QFileInfo(s.learners).absolutePath();
+        if (!firstStart) testsupport::MakeOlderLearnersFile(s.learners, "INSERT INTO Users (Username) VALUES ('Ann');");
+        const QByteArray before = Bytes(s.learners);
+        {
+            const ScopedFullDisk full;
+            try {
+                OpenDataStore(s.content, s.learners);
+                ADD_FAILURE() << "a disk without room must be reported";
+            } catch (const AppError& e) {
+                EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::DiskFull, s.learners));
+            }
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  firstStart ? QStringList() : QStringList{"learners.sqlite"});
+        EXPECT_EQ(Bytes(s.learners), before);
+        ExpectUsableLearnersFile(s);
+    }
 }
 
 // What a first start killed part way may have left behind: the next start opens the learners' file and

@@ -14,15 +14,14 @@
 #include <future>
 #include <unistd.h>
 
-#include "app/SingleInstance.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AudioDevices.h"
+#include "platform/DataFault.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
-#include "platform/TempFile.h"
 #include "startup/StartUp.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
@@ -100,6 +99,40 @@ TEST(StartUp, AContentFileWithoutTheProgramsTablesStopsTheRunWithOneMessageNamin
     }
 }
 
+// Overwrites the header of the page that holds the Users table of the learners' file, and marks the file
+// changed, so that a connection open on it reads the page again.
+void DamageTheUsersTable(const QString& learners) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        auto file = platform::Database::Open(learners, platform::Database::Mode::ReadOnly);
+        page = file->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'Users'").Fields(0).ToInt();
+        pageSize = file->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
+    }
+    QFile file(learners);
+    ASSERT_TRUE(page > 1 && file.open(QIODevice::ReadWrite));
+    file.seek(qint64(page - 1) * pageSize);
+    file.write(QByteArray(8, '\xff'));
+    // The file change counter.
+    file.seek(24);
+    file.write(QByteArray("\x7f\x7f\x7f\x7f", 4));
+}
+
+// A learners' file damaged after it was opened: the start's read of the user's row names the file, says it
+// is damaged and what to do, and shows no statement.
+TEST(StartUp, ALearnersFileFoundDamagedWhenTheUserIsReadStopsTheRunWithOneMessageNamingIt) {
+    testsupport::ProgramFixture fx({}, false);
+    const QString learners = mdlGlobalConst::LearnersDatabasePath();
+    auto firstSteps = std::async(std::launch::deferred, [&learners] {
+        StartUp::FirstSteps steps = StartUp::RunFirstSteps();
+        DamageTheUsersTable(learners);
+        return steps;
+    });
+    const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
+    EXPECT_EQ(outcome.Failure,
+              "Tolvane cannot start: " + platform::LearnersFileMessage(platform::DataFault::Damaged, learners));
+}
+
 TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
     testsupport::ProgramFixture fx({}, false);
     const QString ini = testsupport::TestRoot() + "/config/Kelmor/Kelmor.ini";
@@ -174,13 +207,9 @@ public:
     QProcess process;
 };
 
-// The name of the lock a running copy holds: it is named after the learners' file, which every copy of
-// the program started with this environment uses.
-QString LockName() {
-    return QFileInfo(
-               SingleInstance(mdlGlobalConst::LearnersDatabasePath(), testsupport::MakeTempDir("probe")).LockPath())
-        .fileName();
-}
+// The lock a running copy holds: it is kept beside the learners' file, which every copy of the program
+// started with this environment uses.
+QString LockFile() { return mdlGlobalConst::LearnersDatabasePath() + ".lock"; }
 
 // Waits until a starting copy holds its lock: it takes it before it opens anything.
 bool LockTaken(const QString& lockFile) {
@@ -203,28 +232,31 @@ bool WatchesEndSignals(const ProgramRun& run) {
 }
 
 // The real program: a second start ends at once, silently and with code 0, while the first runs; also where
-// the runtime folder is not set and another account has put something where a guessable lock would go.
+// one of them was started without a runtime folder (su, ssh without a login session).
 TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
-    const QString lockName = LockName();
-    QDir().mkpath(platform::TempFolder() + "/" + lockName);
     const struct {
         const char* name;
-        bool runtimeSet;
-        QString lockFolder;
+        bool firstHasRuntime;
+        bool secondHasRuntime;
     } cases[] = {
-        {"runtime folder", true, qEnvironmentVariable("XDG_RUNTIME_DIR")},
-        {"no runtime folder", false, testsupport::TestRoot() + "/cache/Kelmor/TolvaneDemo"},
+        {"both in a session", true, true},
+        {"neither in a session", false, false},
+        {"the first in a session", true, false},
+        {"the second in a session", false, true},
+    };
+    const auto environment = [](bool runtime) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!runtime) environment.remove("XDG_RUNTIME_DIR");
+        return environment;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!c.runtimeSet) environment.remove("XDG_RUNTIME_DIR");
         // A copy killed by an earlier run leaves its lock file behind.
-        QFile::remove(c.lockFolder + "/" + lockName);
-        ProgramRun first(testsupport::ProgramDir() + "/Tolvane-Zedu", environment);
-        EXPECT_TRUE(LockTaken(c.lockFolder + "/" + lockName));
+        QFile::remove(LockFile());
+        ProgramRun first(testsupport::ProgramDir() + "/Tolvane-Zedu", environment(c.firstHasRuntime));
+        EXPECT_TRUE(LockTaken(LockFile()));
 
-        ProgramRun second(testsupport::ProgramDir() + "/Tolvane-Zedu", environment);
+        ProgramRun second(testsupport::ProgramDir() + "/Tolvane-Zedu", environment(c.secondHasRuntime));
         EXPECT_TRUE(second.EndsSilently());
         EXPECT_EQ(first.process.state(), QProcess::Running);
     }
@@ -244,7 +276,7 @@ TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
                                 : QFile::link(entry.absoluteFilePath(), target);
         ASSERT_TRUE(placed) << target.toStdString();
     }
-    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    const QString lockFile = LockFile();
     QFile::remove(lockFile);
     ProgramRun first;
     ASSERT_TRUE(LockTaken(lockFile));
@@ -256,7 +288,7 @@ TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
 // Qt's print support is loaded with the first print, never by a start: not at exec, nor while the start
 // builds its screen and shows its splash.
 TEST(StartUp, AStartThatNeverPrintsLeavesQtsPrintSupportUnloaded) {
-    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    const QString lockFile = LockFile();
     QFile::remove(lockFile);
     ProgramRun run;
     ASSERT_TRUE(LockTaken(lockFile));
@@ -278,7 +310,7 @@ TEST(StartUp, AStartThatNeverPrintsLeavesQtsPrintSupportUnloaded) {
 // lock given back; once its watcher exists, through its "exit" command. What happens to a running paper
 // then is tested with the exam papers.
 TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
-    const QString lockFile = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + LockName();
+    const QString lockFile = LockFile();
     for (const bool started : {false, true}) {
         for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
             SCOPED_TRACE(started ? "once its watcher exists" : "as soon as it holds its lock");
