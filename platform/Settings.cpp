@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -82,10 +83,13 @@ QHash<QString, std::pair<Version, bool>>& Verdicts() {
     return verdicts;
 }
 
+// An object that could not write back changes a failed save left pending (below) reports an access error:
+// that says nothing of the file, so only a format error is taken as the verdict, and a file that cannot
+// be opened fails the text check.
 bool Readable(const QSettings& settings) {
     const QString path = settings.fileName();
     const Version version = VersionOf(path);
-    if (settings.status() != QSettings::NoError) {
+    if (settings.status() == QSettings::FormatError) {
         Verdicts().insert(path, {version, false});
         return false;
     }
@@ -146,9 +150,27 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
     }
     RemoveLeftovers(path);
     QSettings settings(path, QSettings::IniFormat);
+    QHash<QString, QVariant> held;
+    for (const QString& key : settings.allKeys()) {
+        held.insert(key, settings.value(key));
+    }
     change(settings);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError) {
+        return true;
+    }
+    // The changes of a failed save stay pending in the parse QSettings shares between its objects, and the
+    // next object to write would store them after all: they are set back to what the file holds.
+    while (!settings.group().isEmpty()) {
+        settings.endGroup();
+    }
+    for (const QString& key : settings.allKeys()) {
+        if (!held.contains(key)) settings.remove(key);
+    }
+    for (auto value = held.cbegin(); value != held.cend(); ++value) {
+        settings.setValue(value.key(), value.value());
+    }
+    return false;
 }
 
 } // namespace

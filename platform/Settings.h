@@ -11,7 +11,8 @@ namespace platform {
 // matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
 // Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
 // Every save writes a new file beside the old and puts it in the old one's place; what a save killed on the
-// way leaves beside the file is removed by the next save.
+// way leaves beside the file is removed by the next save. A save that fails leaves no change of its own
+// pending for a later one, and is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,

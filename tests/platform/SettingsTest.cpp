@@ -176,10 +176,22 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
         const testsupport::ScopedFileSizeLimit limit(16);
         EXPECT_FALSE(SaveSettings("Full", "TolvaneDemo\\printing",
                                   {{"TopMargin", "21"}, {"RightMargin", "22"}, {"BottomMargin", "23"}}));
+        EXPECT_FALSE(SaveSetting("Full", "TolvaneDemo\\printing", "PaperSize", "1")) << "the disk is still full";
+        EXPECT_EQ(SettingsStatus("Full"), SettingsState::Ok) << "the file is not taken for unreadable";
+        EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "TopMargin"), "11");
     }
     QFile file(IniPath("Full"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
+
+    // With room again the next save stores its own value and none of those that failed.
+    ASSERT_TRUE(SaveSetting("Full", "TolvaneDemo", "CurrentUser", "Ann"));
+    for (const SettingValue& margin : kMargins) {
+        EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", margin.key), margin.value);
+    }
+    EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "PaperSize", "9"), "9");
+    EXPECT_EQ(GetSetting("Full", "TolvaneDemo", "CurrentUser"), "Ann");
     EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
     EXPECT_EQ(SettingsNotSavedMessage("Full"),
               "The settings could not be saved: the disk that holds the settings file '" + IniPath("Full") +
