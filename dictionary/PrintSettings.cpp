@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "common/mdlError.h"
 #include "dictionary/PrinterList.h"
@@ -96,6 +97,18 @@ QString getPrinter() {
 void setPrinter(const QString& name) {
     const QString procedure = Procedure("setPrinter");
     mdlError::Guarded(procedure, mdlError::LineDetail(kOnlyStep), [&] { Write(procedure, kPrinterKey, name); });
+}
+
+QString setPrinterAndMargins(const PrinterAndMargins& values) {
+    QList<platform::SettingValue> settings;
+    if (values.Printer) settings.append({kPrinterKey, *values.Printer});
+    for (const auto& [setting, value] : {std::pair{&kTopMargin, values.TopMargin},
+                                         {&kRightMargin, values.RightMargin},
+                                         {&kBottomMargin, values.BottomMargin},
+                                         {&kLeftMargin, values.LeftMargin}}) {
+        settings.append({QString::fromLatin1(setting->Key), QString::number(value)});
+    }
+    return platform::SaveSettings(kApp, kSection, settings) ? QString() : platform::SettingsNotSavedMessage(kApp);
 }
 
 int getPrinterIndex() {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The six print settings every printout and the printer settings dialog share, kept in the per-user
 // settings store (application "Kelmor", section "TolvaneDemo\printing") as text. Nothing is held in
 // memory: every call reads or writes the store. No value is checked for range here; what a page makes of
@@ -32,6 +34,21 @@ void setBottomMargin(int value);
 // The chosen printer's device name as stored ("" after a failure), and its writer, which stores any text.
 QString getPrinter();
 void setPrinter(const QString& name);
+
+// What "OK" of the printer settings dialog stores: the chosen printer (none when no printer is installed)
+// and the four margins.
+struct PrinterAndMargins {
+    std::optional<QString> Printer;
+    int TopMargin = 0;
+    int RightMargin = 0;
+    int BottomMargin = 0;
+    int LeftMargin = 0;
+};
+
+// Stores them together, in one write of the store, so that a failure or a kill on the way never leaves some
+// of them new and some old. Reports nothing itself: an empty text when they were stored, otherwise the
+// learner's words for why they were not, with the store's path.
+QString setPrinterAndMargins(const PrinterAndMargins& values);
 
 // The position of the chosen printer in the installed printers (PrinterList.h): the first whose device
 // name equals the stored one exactly, letter case included; "-1" stands for the current printer. 0 when

@@ -233,11 +233,18 @@ void frmPrintSettings::ScrollClicked(bool UpDown) {
 
 void frmPrintSettings::Save() {
     save_->setStatus(UcButton::Look::Standard);
-    if (chosenLine_ > 0) mdlPrint::setPrinter(printers_->Line(short(chosenLine_)));
-    mdlPrint::setTopMargin(MarginValue(margins_[TopMargin]->Text()));
-    mdlPrint::setRightMargin(MarginValue(margins_[RightMargin]->Text()));
-    mdlPrint::setBottomMargin(MarginValue(margins_[BottomMargin]->Text()));
-    mdlPrint::setLeftMargin(MarginValue(margins_[LeftMargin]->Text()));
+    mdlPrint::PrinterAndMargins values;
+    if (chosenLine_ > 0) values.Printer = printers_->Line(short(chosenLine_));
+    values.TopMargin = MarginValue(margins_[TopMargin]->Text());
+    values.RightMargin = MarginValue(margins_[RightMargin]->Text());
+    values.BottomMargin = MarginValue(margins_[BottomMargin]->Text());
+    values.LeftMargin = MarginValue(margins_[LeftMargin]->Text());
+    const QString notSaved = mdlPrint::setPrinterAndMargins(values);
+    if (!notSaved.isEmpty()) {
+        // The learner's choices stay on the screen: they can make room and press OK again, or cancel.
+        mdlCommon::ShowMessage(this, notSaved);
+        return;
+    }
     accept();
 }
 

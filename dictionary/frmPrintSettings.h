@@ -17,7 +17,8 @@ class UcStdHeader;
 class UcTextField;
 
 // The modal dialog of the print settings: the printer, the paper size and the four page margins that all
-// printouts use. The margins and the printer are stored on "OK"; a paper size is stored as soon as it is
+// printouts use. The margins and the printer are stored together on "OK"; when they cannot be, a message
+// says why and the dialog stays open with the learner's choices. A paper size is stored as soon as it is
 // clicked, so "Cancel" does not take it back. The marks of the paper size and the printer appear with the
 // first tick of Timer1, after the window has shown. The list can be scrolled three lines a click; the
 // chosen printer keeps its mark wherever the list stands, and "OK" stores the printer last marked.

@@ -160,7 +160,8 @@ std::unique_ptr<MciPcmSound> OpenWaveSound(const QString& path, unsigned long& e
     bool converted = conversion >= 0 && format.Channels >= 1 && format.Channels <= MciMaxChannels;
     if (converted) {
         bytes.assign(buffer, buffer + length);
-        if (conversion == 1) {
+        // A wave without samples has nothing to convert, and SDL refuses to convert nothing.
+        if (conversion == 1 && !bytes.empty()) {
             bytes.resize(std::size_t(length) * std::size_t(std::max(cvt.len_mult, 1)));
             cvt.buf = bytes.data();
             cvt.len = int(length);
@@ -175,7 +176,8 @@ std::unique_ptr<MciPcmSound> OpenWaveSound(const QString& path, unsigned long& e
     }
     const std::size_t frameBytes = std::size_t(format.Channels) * sizeof(qint16);
     std::vector<qint16> samples(bytes.size() / frameBytes * std::size_t(format.Channels));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(qint16));
+    // A wave without samples leaves both buffers without storage, which memcpy may not be given.
+    std::copy_n(bytes.cbegin(), samples.size() * sizeof(qint16), reinterpret_cast<Uint8*>(samples.data()));
     error = MciErr::None;
     return std::make_unique<MciPcmSound>(format, std::move(samples));
 }

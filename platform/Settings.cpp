@@ -1,12 +1,16 @@
 #include "platform/Settings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QVariant>
 
 #include <algorithm>
 #include <functional>
@@ -79,10 +83,13 @@ QHash<QString, std::pair<Version, bool>>& Verdicts() {
     return verdicts;
 }
 
+// An object that could not write back changes a failed save left pending (below) reports an access error:
+// that says nothing of the file, so only a format error is taken as the verdict, and a file that cannot
+// be opened fails the text check.
 bool Readable(const QSettings& settings) {
     const QString path = settings.fileName();
     const Version version = VersionOf(path);
-    if (settings.status() != QSettings::NoError) {
+    if (settings.status() == QSettings::FormatError) {
         Verdicts().insert(path, {version, false});
         return false;
     }
@@ -93,6 +100,40 @@ bool Readable(const QSettings& settings) {
     const bool readable = IsText(path);
     Verdicts().insert(path, {version, readable});
     return readable;
+}
+
+// QSettings opens the file itself for writing before a save and puts a new file in its place, so a save
+// needs both the file (when there is one) and its folder writable; a folder that is not there yet is made
+// in the nearest one that is.
+bool Writable(const QString& path) {
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable()) {
+        return false;
+    }
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists()) {
+        folder.setFile(folder.absolutePath());
+    }
+    return folder.isDir() && folder.isWritable();
+}
+
+// QSettings writes the new file under a name of its own beside the old one ("App.ini." and six letters)
+// and renames it into place, holding the lock file "App.ini.lock" meanwhile. Whoever holds that
+// lock knows that no save is under way, so such a file is what a save killed on the way left behind.
+void RemoveLeftovers(const QString& path) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(0)) {
+        return; // a save is under way, or no lock can be made there: the next save looks again
+    }
+    const QFileInfo file(path);
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z]{6}"));
+    QDir folder = file.absoluteDir();
+    for (const QString& name : folder.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
+        if (leftover.match(name).hasMatch()) {
+            folder.remove(name);
+        }
+    }
 }
 
 bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
@@ -107,10 +148,29 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
     if (MakePrivatePath(QFileInfo(path).absolutePath()) && CreatePrivateFile(path)) {
         RestrictToOwner(path);
     }
+    RemoveLeftovers(path);
     QSettings settings(path, QSettings::IniFormat);
+    QHash<QString, QVariant> held;
+    for (const QString& key : settings.allKeys()) {
+        held.insert(key, settings.value(key));
+    }
     change(settings);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError) {
+        return true;
+    }
+    // The changes of a failed save stay pending in the parse QSettings shares between its objects, and the
+    // next object to write would store them after all: they are set back to what the file holds.
+    while (!settings.group().isEmpty()) {
+        settings.endGroup();
+    }
+    for (const QString& key : settings.allKeys()) {
+        if (!held.contains(key)) settings.remove(key);
+    }
+    for (auto value = held.cbegin(); value != held.cend(); ++value) {
+        settings.setValue(value.key(), value.value());
+    }
+    return false;
 }
 
 } // namespace
@@ -126,10 +186,27 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 }
 
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    return SaveSettings(app, section, {{key, value}});
+}
+
+bool SaveSettings(const QString& app, const QString& section, const QList<SettingValue>& values) {
     return Write(app, [&](QSettings& settings) {
         EnterSection(settings, section);
-        settings.setValue(StoredKey(settings, key), value);
+        for (const SettingValue& setting : values) {
+            settings.setValue(StoredKey(settings, setting.key), setting.value);
+        }
     });
+}
+
+QString SettingsNotSavedMessage(const QString& app) {
+    const QString notSaved = QStringLiteral("The settings could not be saved: ");
+    const QString path = FilePath(app);
+    if (!Writable(path)) {
+        return notSaved + "your account may not change the settings file '" + path +
+               "' or its folder. Give your account the right to write there, then try again.";
+    }
+    return notSaved + "the disk that holds the settings file '" + path +
+           "' may be full. Make room on it (delete files you no longer need), then try again.";
 }
 
 bool DeleteSetting(const QString& app, const QString& section, const QString& key) {
@@ -157,17 +234,7 @@ SettingsState SettingsStatus(const QString& app) {
     if (!Readable(QSettings(path, QSettings::IniFormat))) {
         return SettingsState::Unreadable;
     }
-    // The file, or else the nearest folder that exists and would hold the new ones.
-    QFileInfo target(path);
-    if (!target.exists()) {
-        do {
-            target.setFile(target.absolutePath());
-        } while (!target.exists());
-        if (!target.isDir()) {
-            return SettingsState::NotWritable;
-        }
-    }
-    return target.isWritable() ? SettingsState::Ok : SettingsState::NotWritable;
+    return Writable(path) ? SettingsState::Ok : SettingsState::NotWritable;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -9,6 +10,9 @@ namespace platform {
 // A section written with backslashes ("TolvaneDemo\printing") is a nested group. Sections and keys are
 // matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
 // Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
+// Every save writes a new file beside the old and puts it in the old one's place; what a save killed on the
+// way leaves beside the file is removed by the next save. A save that fails leaves no change of its own
+// pending for a later one, and is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,
@@ -22,6 +26,19 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 // False when the store cannot be written. An unreadable file is first set aside as "App.ini.unreadable"
 // and a fresh one started, so the program can keep its settings again.
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+
+struct SettingValue {
+    QString key;
+    QString value;
+};
+
+// Saves several keys of one section together, as SaveSetting saves one: in one write of the file, which
+// replaces the file whole, so that a failure or a kill on the way leaves all of them as they were.
+bool SaveSettings(const QString& app, const QString& section, const QList<SettingValue>& values);
+
+// The learner's words for a save of the application's store that failed: that the settings could not be
+// saved, why (the file or its folder may not be written, or else the disk is likely full), with the path.
+QString SettingsNotSavedMessage(const QString& app);
 
 // Deleting what is not there succeeds; false only when the store cannot be written.
 bool DeleteSetting(const QString& app, const QString& section, const QString& key);

@@ -235,7 +235,7 @@ TEST_F(UcGanzescTest, TheListsEventsReachTheHostUnchanged) {
     EXPECT_EQ(plays[0], QVariantList({QStringLiteral(" leading blank"), QVariant::fromValue(short(4))}));
     Click(list, UcFeldObenc::SpeakerRect().center());
     ASSERT_EQ(speakers.size(), 1);
-    EXPECT_EQ(speakers[0], QVariantList({true}));
+    EXPECT_EQ(speakers[0], QVariantList{QVariant(true)});
 
     Press(list, UcFeldObenc::ArrowRect(false).center());
     clock->Restarted();
@@ -243,8 +243,8 @@ TEST_F(UcGanzescTest, TheListsEventsReachTheHostUnchanged) {
     Release(list, UcFeldObenc::ArrowRect(false).center());
     clock->AdvanceTo(1000);
     ASSERT_EQ(bars.size(), 2);
-    EXPECT_EQ(bars[0], QVariantList({false, true}));
-    EXPECT_EQ(bars[1], QVariantList({false, false}));
+    EXPECT_EQ(bars[0], (QVariantList{QVariant(false), QVariant(true)}));
+    EXPECT_EQ(bars[1], (QVariantList{QVariant(false), QVariant(false)}));
     EXPECT_EQ(details.size(), 1);
     EXPECT_EQ(browser->First(), 6);
     EXPECT_EQ(browser->DetailsOf(), 6);

@@ -22,21 +22,29 @@ QString Program(const char* name) {
     return path;
 }
 
-void WriteText(const QString& path, const QString& text) {
+// Every byte of a literal, NUL bytes included.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(text.toUtf8());
+    file.write(bytes);
 }
 
 TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
-    const QString header = CsvHeader().join(',') + "\n";
-    const QString good = "word,noun,\"a text, with a comma\",\"He said \"\"yes\"\", didn't he?\",word,"
-                         "das Wort; die Vokabel,le mot; la parole,a palavra,la parola,η λέξη,la palabra; el vocablo\n";
+    const QByteArray header = CsvHeader().join(',').toUtf8() + "\n";
+    const QByteArray good =
+        "word,noun,\"a text, with a comma\",\"He said \"\"yes\"\", didn't he?\",word,"
+        "das Wort; die Vokabel,le mot; la parole,a palavra,la parola,η λέξη,la palabra; el vocablo\n";
     struct Case {
         const char* what;
-        QString rows;
+        QByteArray rows;
         bool loads;
-        QString spoken = {}; // the rows of spoken.csv, when there is one
+        QByteArray spoken = {}; // the rows of spoken.csv, when there is one
+        QString named = {};     // the file, line and fault a refusal names
     };
     const Case cases[] = {
         {"quotes, commas, apostrophes and Greek", good, true},
@@ -60,13 +68,39 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         {"a spoken form that is not in double brackets", good, false, "word,w'3:d\n"},
         {"a spoken form with a letter outside ASCII", good, false, "word,[[w'ɜːd]]\n"},
         {"a spoken form missing", good, false, "word\n"},
+        {"a Latin-1 letter",
+         good + "caf\xe9,noun,text,example,cafe,Kaffee,caf\xe9,caf\xe9,caff\xe8,καφές,caf\xe9\n",
+         false,
+         {},
+         "w.csv:3: bytes that are not UTF-8"},
+        {"a NUL byte inside a field",
+         Bytes("word,noun,a\0b,example,word,Wort,mot,palavra,parola,λέξη,palabra\n"),
+         false,
+         {},
+         "w.csv:2: a NUL byte"},
+        {"a letter cut short at the end of the file",
+         good + "cafe,noun,text,example,cafe,Kaffee,café,café,caffè,καφές,caf\xc3",
+         false,
+         {},
+         "w.csv:3: bytes that are not UTF-8"},
+        {"an encoded surrogate",
+         good + "word2,noun,text,example,word2,Wort,mot,palavra,parola,\xed\xa0\x80,palabra\n",
+         false,
+         {},
+         "w.csv:3: bytes that are not UTF-8"},
+        {"an overlong form",
+         good + "word2,noun,text,example,word2,Wort,mot,palavra,parola,\xc1\xa1,palabra\n",
+         false,
+         {},
+         "w.csv:3: bytes that are not UTF-8"},
+        {"a NUL byte in a spoken form", good, false, Bytes("word,[[w'3:\0d]]\n"), "spoken.csv:2: a NUL byte"},
     };
     const QString cmake = Program("cmake");
     const QString sqlite3 = Program("sqlite3");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString dir = testsupport::MakeTempDir("dictionary-load");
-        WriteText(dir + "/w.csv", header + c.rows);
+        WriteBytes(dir + "/w.csv", header + c.rows);
         const QString out = dir + "/tvdb.sqlite";
         QStringList arguments{"-DSQLITE3=" + sqlite3,
                               "-DOUT=" + out,
@@ -76,14 +110,18 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
                               "-DDICTIONARY_STAGING=" + testsupport::dictionary::Folder() + "/staging.sql",
                               "-DDICTIONARY_LOAD=" + testsupport::dictionary::Folder() + "/load.sql"};
         if (!c.spoken.isEmpty()) {
-            WriteText(dir + "/spoken.csv", "RecKey,Spoken\n" + c.spoken);
+            WriteBytes(dir + "/spoken.csv", "RecKey,Spoken\n" + c.spoken);
             arguments << "-DDICTIONARY_SPOKEN=" + dir + "/spoken.csv";
         }
         QProcess build;
         build.start(cmake, arguments << "-P" << testsupport::SourceDir() + "/cmake/BuildContentDb.cmake");
         ASSERT_TRUE(build.waitForFinished(60000)) << c.what;
         const bool succeeded = build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0;
-        EXPECT_EQ(succeeded, c.loads) << c.what << ": " << build.readAllStandardError().toStdString();
+        const QString told = QString::fromUtf8(build.readAllStandardError());
+        EXPECT_EQ(succeeded, c.loads) << c.what << ": " << told.toStdString();
+        if (!c.named.isEmpty()) {
+            EXPECT_TRUE(told.simplified().contains(dir + '/' + c.named)) << told.toStdString();
+        }
         EXPECT_EQ(QFile::exists(out), c.loads) << c.what;
         if (!c.loads || !succeeded) continue;
 
@@ -91,7 +129,7 @@ TEST(DictionaryLoad, KeepsQuotedTextAndRefusesBrokenRows) {
         Recordset rows = db->OpenRecordset("SELECT * FROM Dictionary");
         ASSERT_EQ(rows.RecordCount(), 1);
         QString error;
-        const QStringList expected = ParseCsv(header + good, error).at(1);
+        const QStringList expected = ParseCsv(QString::fromUtf8(header + good), error).at(1);
         for (int i = 0; i < CsvHeader().size(); ++i) {
             EXPECT_EQ(rows.Fields(CsvHeader()[i]).ToString(), expected.at(i)) << CsvHeader()[i].toStdString();
         }

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrinterList.h"
@@ -18,6 +16,7 @@
 #include "platform/DialogSeams.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Settings.h"
+#include "support/ScopedFileSizeLimit.h"
 
 namespace {
 
@@ -215,28 +214,6 @@ TEST_F(PrintJob, APdfFolderThatCannotBeMadeIsAFailureNotASuccess) {
                                    documents_.Path() + " cannot be created.");
 }
 
-// Files of this process may not grow past Bytes while it lives: the write that crosses the limit is cut
-// short without an error, as on a nearly full disk, and every later write fails.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t Bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit limit = before_;
-        limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
-private:
-    rlimit before_{};
-    void (*previousSignal_)(int);
-};
-
 TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
     constexpr int kPages = 40;
     qint64 whole = 0;
@@ -263,7 +240,7 @@ TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
         SCOPED_TRACE(c.name);
         mdlPrint::PrintOutcome outcome;
         {
-            std::optional<ScopedFileSizeLimit> limit;
+            std::optional<testsupport::ScopedFileSizeLimit> limit;
             if (c.whilePainting) limit.emplace(rlim_t(c.room));
             mdlPrint::PrintJob job("Learning cards");
             ASSERT_TRUE(job.IsOpen());

@@ -82,7 +82,7 @@ TEST(PrintModule, AMissingOrBrokenModuleIsAnErrorNamingItNeverACrash) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("not a library\n");
         } else if (c.placed == Placed::LibraryWithoutTheService) {
-            ASSERT_TRUE(QFile::copy(testsupport::ProgramDir() + "/libtvplatform.so", path));
+            ASSERT_TRUE(QFile::copy(mdlGlobalConst::AppPath() + "libtvnoprintmodule.so", path));
         }
         try {
             mdlPrint::LoadPrintModule(folder);

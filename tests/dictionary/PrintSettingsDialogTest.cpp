@@ -1,7 +1,10 @@
 #include "dictionary/frmPrintSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +21,8 @@
 #include "dictionary/PrinterList.h"
 #include "platform/DialogSeams.h"
 #include "platform/Settings.h"
+#include "support/FileReplacements.h"
+#include "support/ScopedFileSizeLimit.h"
 
 namespace {
 
@@ -35,6 +40,9 @@ protected:
     void TearDown() override { platform::DeleteSetting(kApp, kSection); }
 
     static QString Stored(const QString& key) { return platform::GetSetting(kApp, kSection, key, "<absent>"); }
+    static QString IniPath() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kelmor/Kelmor.ini";
+    }
 
     // The dialog as the learner sees it: shown, and its first tick run.
     static void Open(frmPrintSettings& dialog) {
@@ -61,6 +69,11 @@ protected:
     }
     static void ClickRow(frmPrintSettings& dialog, int row) {
         Click(dialog.UcPrinters(), dialog.UcPrinters()->LineRect(row).center());
+    }
+    // The learner marks the printer on a row and types first, first + 1, ... into the margin fields.
+    static void Choose(frmPrintSettings& dialog, int row, int first) {
+        ClickRow(dialog, row);
+        for (int field = 0; field < 4; ++field) Type(dialog, field, QString::number(first + field));
     }
     static void ClickArrow(frmPrintSettings& dialog, bool up) {
         Click(dialog.PrinterScroll(), dialog.PrinterScroll()->ArrowRect(up).center());
@@ -176,6 +189,52 @@ TEST_F(PrintSettingsDialog, OkStoresEachMarginFromTheDigitsOfItsField) {
         field = (field + 1) % 4;
     }
     EXPECT_TRUE(seams_.ErrorReports().empty());
+}
+
+TEST_F(PrintSettingsDialog, OkStoresThePrinterAndTheMarginsInOneWriteOfTheStore) {
+    mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
+    frmPrintSettings dialog;
+    Open(dialog);
+    Choose(dialog, 3, 10);
+    testsupport::FileReplacements writes(IniPath());
+    Click(dialog.cmdSave());
+    EXPECT_EQ(writes.Count(), 1) << "a kill between two writes would leave some values new and some old";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored("Printer"), "Library Copier");
+    EXPECT_EQ((QStringList{Stored("TopMargin"), Stored("RightMargin"), Stored("BottomMargin"), Stored("LeftMargin")}),
+              (QStringList{"10", "11", "12", "13"}));
+}
+
+TEST_F(PrintSettingsDialog, OkOnAFullDiskSaysWhyAndKeepsTheLearnersChoicesOnScreen) {
+    mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
+    frmPrintSettings dialog;
+    Open(dialog);
+    Choose(dialog, 2, 20);
+    {
+        const testsupport::ScopedFileSizeLimit diskFull(16);
+        Click(dialog.cmdSave());
+    }
+    EXPECT_TRUE(seams_.ErrorReports().empty()) << "no error report: a plain message";
+    ASSERT_EQ(seams_.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams_.MessageBoxes()[0].owner, &dialog);
+    EXPECT_EQ(seams_.MessageBoxes()[0].message,
+              "The settings could not be saved: the disk that holds the settings file '" + IniPath() +
+                  "' may be full. Make room on it (delete files you no longer need), then try again.");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    for (const char* key : {"Printer", "TopMargin", "RightMargin", "BottomMargin", "LeftMargin"}) {
+        EXPECT_EQ(Stored(key), "<absent>") << key;
+    }
+    EXPECT_EQ(QDir(QFileInfo(IniPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Kelmor.ini"});
+
+    // With room again, OK stores what is still on the screen.
+    EXPECT_EQ(Fields(dialog), (QStringList{"20", "21", "22", "23"}));
+    Click(dialog.cmdSave());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(seams_.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Stored("Printer"), "Kitchen Inkjet");
+    EXPECT_EQ(Stored("BottomMargin"), "22");
 }
 
 TEST_F(PrintSettingsDialog, APaperSizeIsStoredWhenClickedAndCancelKeepsItButNothingElse) {

@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 using namespace platform;
 using fakeaudio::FakeMciAudio;
 
@@ -129,6 +131,49 @@ TEST_F(MciSessionTest, OggAndWaveFilesPlayFromStartToEndInTheirOwnFormat) {
             EXPECT_EQ(pulled, Spoken().data) << "a wave file plays exactly as stored";
         }
         ASSERT_EQ(Send("close s"), MciErr::None);
+    }
+}
+
+namespace {
+
+// The 44 bytes of a PCM wave file whose data chunk is empty.
+QByteArray WaveWithoutSamples(int channels, int bits) {
+    constexpr quint32 rate = 11025;
+    const quint16 align = quint16(channels * bits / 8);
+    QByteArray header(44, '\0');
+    char* h = header.data();
+    std::memcpy(h, "RIFF", 4);
+    qToLittleEndian(quint32(36), h + 4);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    qToLittleEndian(quint32(16), h + 16);
+    qToLittleEndian(quint16(1), h + 20);
+    qToLittleEndian(quint16(channels), h + 22);
+    qToLittleEndian(rate, h + 24);
+    qToLittleEndian(rate * align, h + 28);
+    qToLittleEndian(align, h + 32);
+    qToLittleEndian(quint16(bits), h + 34);
+    std::memcpy(h + 36, "data", 4);
+    return header;
+}
+
+} // namespace
+
+TEST_F(MciSessionTest, AWaveWithoutSamplesOpensAndPlaysNothing) {
+    const struct {
+        int channels;
+        int bits;
+    } cases[]{{1, 16}, {2, 16}, {1, 8}, {2, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.bits << " bits");
+        const QString path = Write("silent.wav", WaveWithoutSamples(c.channels, c.bits));
+        ASSERT_EQ(QFileInfo(path).size(), 44);
+        Open(path, "e");
+        EXPECT_EQ(Ask("status e length"), "0");
+        ASSERT_EQ(Send("play e"), MciErr::None);
+        audio_->Pump(100);
+        EXPECT_EQ(Ask("status e mode"), "stopped");
+        EXPECT_EQ(Ask("status e position"), "0");
+        ASSERT_EQ(Send("close e"), MciErr::None);
     }
 }
 

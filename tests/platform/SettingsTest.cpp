@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/FileReplacements.h"
+#include "support/ScopedFileSizeLimit.h"
 
 using namespace platform;
 
@@ -30,6 +36,14 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// The names of the files in the application's folder.
+QStringList FilesBeside(const QString& app) {
+    return QDir(ConfigHome() + '/' + app).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+const QList<SettingValue> kMargins{
+    {"TopMargin", "11"}, {"RightMargin", "12"}, {"BottomMargin", "13"}, {"LeftMargin", "14"}};
 
 } // namespace
 
@@ -130,6 +144,86 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
     EXPECT_EQ(SettingsStatus("Blocked"), SettingsState::NotWritable);
     EXPECT_FALSE(SaveSetting("Blocked", "TolvaneDemo", "CurrentUser", "Ann"));
     EXPECT_EQ(GetSetting("Blocked", "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
+    EXPECT_FALSE(SaveSettings("Blocked", "TolvaneDemo", {{"CurrentUser", "Ann"}, {"Version", "2"}}));
+    EXPECT_EQ(SettingsNotSavedMessage("Blocked"),
+              "The settings could not be saved: your account may not change the settings file '" + IniPath("Blocked") +
+                  "' or its folder. Give your account the right to write there, then try again.");
+}
+
+TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
+    ASSERT_TRUE(SaveSetting("Together", "TolvaneDemo\\printing", "Printer", "Office Laser"));
+    testsupport::FileReplacements writes(IniPath("Together"));
+    ASSERT_TRUE(SaveSettings("Together", "TolvaneDemo\\printing", {{"Printer", "Hall"}, {"topmargin", "10"}}));
+    ASSERT_TRUE(SaveSettings("Together", "TolvaneDemo\\printing", kMargins));
+    EXPECT_EQ(writes.Count(), 2);
+    EXPECT_EQ(GetSetting("Together", "TolvaneDemo\\printing", "Printer"), "Hall");
+    for (const SettingValue& margin : kMargins) {
+        EXPECT_EQ(GetSetting("Together", "TolvaneDemo\\printing", margin.key), margin.value);
+    }
+    QSettings file(IniPath("Together"), QSettings::IniFormat);
+    EXPECT_EQ(file.value("TolvaneDemo/printing/topmargin").toString(), "11") << "a key keeps its first spelling";
+    EXPECT_EQ(FilesBeside("Together"), QStringList{"Together.ini"});
+}
+
+TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBeside) {
+    ASSERT_TRUE(SaveSettings("Full", "TolvaneDemo\\printing", kMargins));
+    const QByteArray before = [] {
+        QFile file(IniPath("Full"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    {
+        // The disk fills during the save: the new file may not grow past a few bytes.
+        const testsupport::ScopedFileSizeLimit limit(16);
+        EXPECT_FALSE(SaveSettings("Full", "TolvaneDemo\\printing",
+                                  {{"TopMargin", "21"}, {"RightMargin", "22"}, {"BottomMargin", "23"}}));
+        EXPECT_FALSE(SaveSetting("Full", "TolvaneDemo\\printing", "PaperSize", "1")) << "the disk is still full";
+        EXPECT_EQ(SettingsStatus("Full"), SettingsState::Ok) << "the file is not taken for unreadable";
+        EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "TopMargin"), "11");
+    }
+    QFile file(IniPath("Full"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
+
+    // With room again the next save stores its own value and none of those that failed.
+    ASSERT_TRUE(SaveSetting("Full", "TolvaneDemo", "CurrentUser", "Ann"));
+    for (const SettingValue& margin : kMargins) {
+        EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", margin.key), margin.value);
+    }
+    EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "PaperSize", "9"), "9");
+    EXPECT_EQ(GetSetting("Full", "TolvaneDemo", "CurrentUser"), "Ann");
+    EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
+    EXPECT_EQ(SettingsNotSavedMessage("Full"),
+              "The settings could not be saved: the disk that holds the settings file '" + IniPath("Full") +
+                  "' may be full. Make room on it (delete files you no longer need), "
+                  "then try again.");
+}
+
+TEST(Settings, WhatASaveKilledOnTheWayLeftBesideTheFileGoesWithTheNextSave) {
+    ASSERT_TRUE(SaveSetting("Killed", "TolvaneDemo", "CurrentUser", "Ann"));
+    // A save killed after writing its new file and before putting it in place, while it held the lock.
+    WriteFile(IniPath("Killed") + ".AbcdZq", "[TolvaneDemo]\nCurrentUser=Bea\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(IniPath("Killed") + ".lock");
+        _exit(lock.tryLock(0) ? 0 : 1); // leaves the lock file, as a killed save does
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Files that are not a save's: other lengths, other letters.
+    for (const char* kept : {".unreadable", ".backup1", ".Ab3dZ9", ".AbcdZ", ".AbcdZqx", ".Ab-dZq"}) {
+        WriteFile(IniPath("Killed") + kept, "kept");
+    }
+    ASSERT_EQ(FilesBeside("Killed").size(), 9);
+
+    ASSERT_TRUE(SaveSetting("Killed", "TolvaneDemo", "Version", "2"));
+    EXPECT_EQ(FilesBeside("Killed"),
+              (QStringList{"Killed.ini", "Killed.ini.Ab-dZq", "Killed.ini.Ab3dZ9", "Killed.ini.AbcdZ",
+                           "Killed.ini.AbcdZqx", "Killed.ini.backup1", "Killed.ini.unreadable"}));
+    EXPECT_EQ(GetSetting("Killed", "TolvaneDemo", "CurrentUser"), "Ann");
+    EXPECT_EQ(GetSetting("Killed", "TolvaneDemo", "Version"), "2");
 }
 
 TEST(Settings, TheFileAndTheFolderMadeForItAreOpenToTheOwnerOnly) {
