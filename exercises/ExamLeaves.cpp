@@ -45,8 +45,9 @@ void StartPaperOf(ExerciseScreen& screen) {
                             .arg(mdlExamsCommon::PaperName(paperNr))
                             .arg(PaperLength(paperNr) / 60);
     if (mdlCommon::ShowMessage(screen.Window(), ask, {}, {.yes = true, .no = true}) != platform::MsgYes) return;
-    // An exam's number is its key in the exam menu.
-    StartPaper(*exam, paperNr, *exam, *paperKey);
+    // An exam's number is its key in the exam menu. The paper goes on from the learner's stored results, so
+    // a learners' file that cannot be read is told before anything starts.
+    LearnersFile::Telling(screen.Window(), [&] { StartPaper(*exam, paperNr, *exam, *paperKey); });
 }
 
 void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {

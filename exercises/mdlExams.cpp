@@ -186,8 +186,8 @@ QString FinishPaper(FailureReport report, TryAgain tryAgain) {
     gExamState.IsActive = false;
     if (!points) {
         GiveUp("It could not be scored.");
-        return "Your result for this paper could not be scored, so nothing was stored; the error report has the "
-               "details.";
+        return "Tolvane could not score this paper, so no result was stored. The error report shown before this "
+               "message has the details.";
     }
     for (;;) {
         const QString trouble = TryToStore(report);
@@ -195,7 +195,7 @@ QString FinishPaper(FailureReport report, TryAgain tryAgain) {
         if (!tryAgain(trouble, *points)) {
             gExamResult = stored;
             GiveUp(trouble);
-            return "Your result for this paper has not been stored.\r\n\r\n" + *points;
+            return "Your result for this paper was not stored and is lost.\r\n\r\n" + *points;
         }
     }
 }
@@ -206,7 +206,7 @@ bool AskToTryAgain(const QString& trouble, const QString& points) {
     return mdlCommon::ShowMessage(Forms::Front(),
                                   trouble +
                                       "\r\n\r\nYour result for this paper is not stored yet. Do you want to try "
-                                      "again to store it?\r\n\r\n" +
+                                      "again to store it? If you answer No, it is lost.\r\n\r\n" +
                                       points,
                                   {}, {.yes = true, .no = true}) == platform::MsgYes;
 }
@@ -242,7 +242,7 @@ void EndPaper(bool askFirst) {
 void EndPaperAtExit() {
     if (!gCurrentPaper) return;
     // Ended from a window the paper's own end opened (the error report's Exit): that end cannot go on.
-    if (gScoring) return GiveUp("The program was ended before it was stored.");
+    if (gScoring) return GiveUp("The program was ended before the result could be stored.");
     if (!gExamState.IsActive) return;
     FinishPaper(ReportOnStandardError, NeverTryAgain);
 }

@@ -8,9 +8,12 @@
 namespace platform {
 
 DataFault FaultOfEngine(int engineCode, long systemError) {
+    const int primary = engineCode & 0xff;
     // The system error is the more precise where the engine met one: a write that failed for want of room
-    // comes back from the engine as a general I/O error.
-    switch (systemError) {
+    // comes back from the engine as a general I/O error. The connection keeps the last system error it
+    // met, so it speaks only for failures of the system's file calls.
+    const bool metTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
+    switch (metTheSystem ? systemError : 0) {
     case ENOSPC:
     case EDQUOT:
         return DataFault::DiskFull;
@@ -21,7 +24,7 @@ DataFault FaultOfEngine(int engineCode, long systemError) {
     default:
         break;
     }
-    switch (engineCode & 0xff) {
+    switch (primary) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return DataFault::InUse;
@@ -58,17 +61,17 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
     const QString file = "The learner data file '" + path + "'";
     switch (fault) {
     case DataFault::InUse:
-        return file + " is in use by another program. Close that program, then try again.";
+        return file + " is in use by another program. Close that program first.";
     case DataFault::DiskFull:
         return "The disk that holds the learner data file '" + path +
-               "' is full. Make room on it (delete files you no longer need), then try again.";
+               "' is full. Make room on it first (delete files you no longer need).";
     case DataFault::NotWritable:
-        return file + " cannot be written: your account may not change it or its folder. Give your account the "
-                      "right to write there, then try again.";
+        return file + " cannot be written: your account is not allowed to change it or its folder. Ask the "
+                      "person who looks after this computer to give your account the right to write there.";
     case DataFault::Damaged:
-        return file + " is damaged or is not a Tolvane learner data file. Tolvane leaves it untouched. Move it to "
-                      "another folder (Tolvane then starts a "
-                      "new, empty one), or put back a copy you kept.";
+        return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
+                      "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "
+                      "empty one (the accounts and results stay in the old file). Or put back a copy you kept.";
     case DataFault::Other:
         break;
     }

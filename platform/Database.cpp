@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "platform/AppError.h"
 #include "platform/ErrorNumbers.h"
 
@@ -12,6 +14,8 @@ namespace platform {
 namespace {
 
 const char* kSource = "Database";
+
+int gBusyWaitMs = 2000;
 
 // By default each file's page cache starts with room for twenty pages, written through when it is made,
 // for the content file, the learners' file and each temporary store alike. The start reads a few pages, so
@@ -239,6 +243,8 @@ void Database::fail(const QString& action, int rc) const {
     throwEngine(db_, rc, action + ": " + sqliteMessage(db_, rc));
 }
 
+int Database::SetBusyWaitMs(int ms) { return std::exchange(gBusyWaitMs, ms); }
+
 std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
     const QFileInfo info(path);
     if (mode != Mode::ReadWriteCreate && !info.exists()) {
@@ -261,7 +267,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
         throwEngine(raw, rc, "Could not open database '" + path + "': " + sqliteMessage(raw, rc));
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_busy_timeout(raw, gBusyWaitMs);
     try {
         // Reading the schema fails at once on a file that is not a database or is damaged.
         db->OpenRecordset("SELECT count(*) FROM sqlite_master");

@@ -74,6 +74,9 @@ public:
     // Opens an existing file; never creates one unless the mode says so. A file that is not a database
     // raises a clear error at once rather than at the first query.
     static std::unique_ptr<Database> Open(const QString& path, Mode mode);
+    // How long a connection opened from now on waits for another program that holds its file before it
+    // fails as "in use"; the previous wait. A seam for tests, which have nobody to wait for.
+    static int SetBusyWaitMs(int ms);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -202,8 +202,9 @@ QString SettingsNotSavedMessage(const QString& app) {
     const QString notSaved = QStringLiteral("The settings could not be saved: ");
     const QString path = FilePath(app);
     if (!Writable(path)) {
-        return notSaved + "your account may not change the settings file '" + path +
-               "' or its folder. Give your account the right to write there, then try again.";
+        return notSaved + "your account is not allowed to change the settings file '" + path +
+               "' or its folder. Ask the person who looks after this computer to give your account the right to "
+               "write there, then try again.";
     }
     return notSaved + "the disk that holds the settings file '" + path +
            "' may be full. Make room on it (delete files you no longer need), then try again.";

@@ -321,6 +321,19 @@ TEST_F(ExamMenu, TheResultsOfAFileHeldByAnotherProgramAreToldAsSuchWithoutTheSta
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
+TEST_F(ExamMenu, APaperOverAFileHeldByAnotherProgramDoesNotStartAndSaysWhyWithoutTheStatement) {
+    fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
+    testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
+    seams.AnswerMessageBox(platform::MsgYes);
+    ClickPart(*MainScreen(), "Use of English", "part 1");
+    EXPECT_EQ(Messages(), QStringList({kStartUoE, platform::LearnersFileMessage(platform::DataFault::InUse,
+                                                                                mdlGlobalConst::LearnersDatabasePath())}));
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+}
+
 TEST(ExamResultsList, TheHeadingsNameTheScoredPapers) {
     EXPECT_EQ(frmExamResults::Headings(), QStringList({"Exam", "Reading", "Use of English", "Listening", "Completed"}));
 }

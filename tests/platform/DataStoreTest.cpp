@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -301,7 +302,7 @@ TEST(DataStore, ADamagedLearnersFileIsNamedWithoutSqlAndLeftUntouched) {
             const QString text = e.Description();
             EXPECT_EQ(text, LearnersFileMessage(DataFault::Damaged, s.learners));
             EXPECT_TRUE(text.contains("'" + s.learners + "'")) << text.toStdString();
-            EXPECT_TRUE(text.contains("Move it to another folder")) << text.toStdString();
+            EXPECT_TRUE(text.contains("move the file to another folder")) << text.toStdString();
             for (const char* sql : {"SELECT", "sqlite_master", "PRAGMA", " in: "}) {
                 EXPECT_FALSE(text.contains(sql, Qt::CaseInsensitive)) << text.toStdString();
             }
@@ -326,6 +327,8 @@ void ExpectUsableLearnersFile(const Store& s) {
 // Another program holding the learners' file, to read and write it or to write it: the file is healthy, so
 // the learner is told that it is in use, never that it is damaged and is to be moved; it is left as it was.
 TEST(DataStore, ALearnersFileHeldByAnotherProgramIsNamedAsInUseAndLeftAsItWas) {
+    const int usualWait = Database::SetBusyWaitMs(0);
+    const auto restore = qScopeGuard([usualWait] { Database::SetBusyWaitMs(usualWait); });
     for (const char* hold : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
         SCOPED_TRACE(hold);
         Store s;

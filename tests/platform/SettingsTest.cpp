@@ -146,8 +146,10 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
     EXPECT_EQ(GetSetting("Blocked", "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
     EXPECT_FALSE(SaveSettings("Blocked", "TolvaneDemo", {{"CurrentUser", "Ann"}, {"Version", "2"}}));
     EXPECT_EQ(SettingsNotSavedMessage("Blocked"),
-              "The settings could not be saved: your account may not change the settings file '" + IniPath("Blocked") +
-                  "' or its folder. Give your account the right to write there, then try again.");
+              "The settings could not be saved: your account is not allowed to change the settings file '" +
+                  IniPath("Blocked") +
+                  "' or its folder. Ask the person who looks after this computer to give your account the right to "
+                  "write there, then try again.");
 }
 
 TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
