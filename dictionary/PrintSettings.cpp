@@ -77,7 +77,11 @@ void WriteNumber(const NumberSetting& setting, int value) {
 } // namespace
 
 int getPaperSize() { return ReadNumber(kPaperSize); }
-void setPaperSize(int value) { WriteNumber(kPaperSize, value); }
+QString setPaperSize(int value) {
+    return platform::SaveSetting(kApp, kSection, QString::fromLatin1(kPaperSize.Key), QString::number(value))
+               ? QString()
+               : platform::SettingsNotSavedMessage(kApp);
+}
 int getLeftMargin() { return ReadNumber(kLeftMargin); }
 void setLeftMargin(int value) { WriteNumber(kLeftMargin, value); }
 int getRightMargin() { return ReadNumber(kRightMargin); }

@@ -21,7 +21,9 @@ inline const QString kNoPrinterChosen = QStringLiteral("-1");
 // The numbers are 16-bit to their callers; a stored text that is not a number or lies outside
 // -32768..32767 reads as 0, with a report on every read.
 int getPaperSize();
-void setPaperSize(int value);
+// Reports nothing itself: an empty text when the size was stored, otherwise the learner's words for why it
+// was not, with the store's path.
+QString setPaperSize(int value);
 int getLeftMargin();
 void setLeftMargin(int value);
 int getRightMargin();

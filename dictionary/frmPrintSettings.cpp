@@ -190,9 +190,7 @@ void frmPrintSettings::FillPrinterList() {
 void frmPrintSettings::Timer1_Timer() {
     if (!setupDone_) return;
     timer1_->stop();
-    UcRadioSmall* paper = rbPaperSize(mdlPrint::getPaperSize() == mdlPrint::kPaperA4 ? 0 : 1);
-    paper->setLocked(true);
-    paper->Clean();
+    MarkStoredPaperSize();
     // With no printer installed the documents go to PDF files: there is no printer to mark.
     if (printerCount_ > 0) {
         chosenLine_ = mdlPrint::getPrinterIndex() + 1;
@@ -216,7 +214,19 @@ void frmPrintSettings::PaperSizeClicked(int index) {
     UcRadioSmall* other = rbPaperSize(1 - index);
     other->setLocked(false);
     other->Clean();
-    mdlPrint::setPaperSize(index == 0 ? mdlPrint::kPaperA4 : mdlPrint::kPaperUSLetter);
+    const QString notSaved = mdlPrint::setPaperSize(index == 0 ? mdlPrint::kPaperA4 : mdlPrint::kPaperUSLetter);
+    if (notSaved.isEmpty()) return;
+    mdlCommon::ShowMessage(this, notSaved);
+    // The marks go back to the size the documents are printed on, once the clicked option has marked itself.
+    QTimer::singleShot(0, this, &frmPrintSettings::MarkStoredPaperSize);
+}
+
+void frmPrintSettings::MarkStoredPaperSize() {
+    const int stored = mdlPrint::getPaperSize() == mdlPrint::kPaperA4 ? 0 : 1;
+    for (const int index : {1 - stored, stored}) {
+        rbPaperSize(index)->setLocked(index == stored);
+        rbPaperSize(index)->Clean();
+    }
 }
 
 void frmPrintSettings::PrinterClicked(short row) {

@@ -63,6 +63,7 @@ private:
     void PrinterClicked(short row);
     void ScrollClicked(bool UpDown);
     void MarkChosenPrinter();
+    void MarkStoredPaperSize();
     void Save();
 
     UcStdHeader* header_;

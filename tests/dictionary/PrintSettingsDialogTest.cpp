@@ -1,5 +1,6 @@
 #include "dictionary/frmPrintSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -235,6 +236,24 @@ TEST_F(PrintSettingsDialog, OkOnAFullDiskSaysWhyAndKeepsTheLearnersChoicesOnScre
     EXPECT_EQ(seams_.MessageBoxes().size(), 1u);
     EXPECT_EQ(Stored("Printer"), "Kitchen Inkjet");
     EXPECT_EQ(Stored("BottomMargin"), "22");
+}
+
+TEST_F(PrintSettingsDialog, APaperSizeClickOnAFullDiskSaysWhyAndTheMarksStayOnTheStoredSize) {
+    mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
+    frmPrintSettings dialog;
+    Open(dialog);
+    {
+        const testsupport::ScopedFileSizeLimit diskFull(16);
+        Click(dialog.rbPaperSize(1));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seams_.ErrorReports().empty()) << "no error report: a plain message";
+    ASSERT_EQ(seams_.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams_.MessageBoxes()[0].message, platform::SettingsNotSavedMessage("Kelmor"));
+    EXPECT_EQ(mdlPrint::getPaperSize(), mdlPrint::kPaperA4);
+    EXPECT_TRUE(dialog.rbPaperSize(0)->Locked());
+    EXPECT_FALSE(dialog.rbPaperSize(1)->Locked());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(PrintSettingsDialog, APaperSizeIsStoredWhenClickedAndCancelKeepsItButNothingElse) {
