@@ -1,7 +1,8 @@
 // The cloze and reading exercises of the shipped content, built from the SQL in the repository: every one
 // opens on its real screen without a message, every stored solution is right by the item's own check and
-// scores full points where its exam paper scores, and a learner reaches the practice exercises through the
-// papers menu with real clicks.
+// scores full points where its exam paper scores, no other answer typed into a line of the reading paper's
+// matching part scores as much, and a learner reaches the practice exercises through the papers menu with
+// real clicks.
 #include "exercises/frmMultiCloze.h"
 #include "exercises/frmReadingMulti2.h"
 
@@ -13,6 +14,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 #include "app/ExamState.h"
 #include "app/Forms.h"
@@ -64,6 +68,37 @@ struct Exercise {
     int Paper = 0; // of an exam part
     int Part = 0;
 };
+
+// What a learner may give a line of a matching task: each of the four letters alone, and two, three or all
+// four of them in any order, with commas, blanks, semicolons, slashes or words between them, or in small
+// letters.
+QStringList MatchingAnswers() {
+    QStringList picks;
+    const std::function<void(const QString&)> grow = [&](const QString& taken) {
+        if (!taken.isEmpty()) picks << taken;
+        for (const QChar letter : QStringLiteral("ABCD")) {
+            if (!taken.contains(letter)) grow(taken + letter);
+        }
+    };
+    grow({});
+    QStringList answers;
+    for (const QString& pick : picks) {
+        const QStringList letters = pick.split("", Qt::SkipEmptyParts);
+        for (const char* between : {",", ", ", " ", ";", "/", " and "}) answers << letters.join(between);
+        answers << letters.join(",").toLower();
+    }
+    answers.removeDuplicates();
+    return answers;
+}
+
+// The letters an answer names, in alphabetical order: what tells one answer from another.
+QString LettersNamed(const QString& Answer) {
+    QString letters;
+    for (const QChar letter : QStringLiteral("ABCD")) {
+        if (Answer.toUpper().contains(letter)) letters += letter;
+    }
+    return letters;
+}
 
 class MultiClozeAndReadingShipped : public ::testing::Test {
 protected:
@@ -249,6 +284,54 @@ TEST_F(MultiClozeAndReadingShipped, EveryLineOptionAndPromptCanBeReadWhole) {
             }
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// The matching part of the reading paper is scored by up to two answers a question. Whatever a learner types
+// into one of its lines, the best score goes only to the answer that names the right person: naming several
+// people to be safe earns no more than the right one does, and never as much.
+TEST_F(MultiClozeAndReadingShipped, NoAnswerTypedIntoTheReadingMatchingPartScoresLikeTheRightOne) {
+    const QStringList answers = MatchingAnswers();
+    QStringList faults;
+    int parts = 0;
+    for (const Exercise& e : Exercises()) {
+        if (e.Paper != 1 || e.Part != 4) continue;
+        ++parts;
+        auto* screen = Open<ExamReading>(e, true);
+        const QList<ExamReading::ExamSlot> examSlots = screen->ExamSlots();
+        if (examSlots.size() < 2) faults << e.Name + ": no line to answer";
+        for (const auto& slot : examSlots) {
+            if (slot.IsExample) continue;
+            UcPastLong1Line* line = screen->sol(slot.Question);
+            emit screen->Page()->Click(short(slot.Question / 5 + 1));
+            line->TextBox()->setFocus();
+            int best = 0;
+            // The answers that reach the best score, by the letters they leave in the line.
+            std::map<QString, QString> bestByLetters;
+            for (const QString& answer : answers) {
+                line->setAnswer({});
+                QTest::keyClicks(line->TextBox(), answer);
+                clsQuestion question;
+                question.InitQuestion(slot.Question, slot.Solution);
+                question.setUserAnswer(slot.Answer());
+                question.Check(e.Paper, e.Part);
+                if (question.Points() > best) {
+                    best = question.Points();
+                    bestByLetters.clear();
+                }
+                if (question.Points() == best) bestByLetters.emplace(LettersNamed(slot.Answer()), answer);
+            }
+            const QString where =
+                e.Name + QStringLiteral(", question %1 \"%2\"").arg(slot.Question).arg(line->Question());
+            if (best == 0) faults << where + ": no answer scores";
+            if (bestByLetters.size() > 1) {
+                QStringList typed;
+                for (const auto& [letters, answer] : bestByLetters) typed << "\"" + answer + "\"";
+                faults << where + QStringLiteral(": %1 all score %2").arg(typed.join(", ")).arg(best);
+            }
+        }
+    }
+    EXPECT_EQ(parts, 2) << "the matching part of both practice exams";
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
