@@ -16,6 +16,17 @@ const QString kMarks = QStringLiteral(",.;:!?'");
 const QString kEndMarks = QStringLiteral("?;,.!");
 // The no-break spaces a keyboard can type in place of a blank.
 const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
+// What keyboard layouts and word processors give for an apostrophe: the typographic quotes, the modifier
+// letter apostrophe, and the acute and grave accents.
+const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`");
+
+const QLatin1String kCannot{"cannot"};
+const QLatin1String kCannotShort{"can't"};
+// The subjects of a question tag, and the marks that may end one.
+constexpr QLatin1String kTagSubjects[] = {QLatin1String("I"),   QLatin1String("you"), QLatin1String("he"),
+                                          QLatin1String("she"), QLatin1String("it"),  QLatin1String("we"),
+                                          QLatin1String("they")};
+const QString kTagEnds = QStringLiteral(",.;:!?");
 
 const QChar kApostrophe = u'\'';
 // Marks that may end a word and stay when the word is contracted or spelled out.
@@ -45,18 +56,30 @@ bool Equal(const QString& a, const QString& b, CompareMode Mode) {
     return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
-// Whether Answer equals one of the alternatives; in lenient mode each alternative loses one final mark
-// more. An empty alternative is right for an empty answer only when no alternative has a word.
+// Whether Answer equals one of the alternatives; in lenient mode an alternative also matches without one
+// final mark more, so "what?." is right typed as stored and as "what". An empty alternative is right for an
+// empty answer only when no alternative has a word.
 bool MatchAlternative(const QString& Answer, const QStringList& List, CompareMode Mode) {
-    QStringList compared = List;
-    if (IsLenient(Mode)) {
-        for (QString& alternative : compared) alternative = StripEndPunctuation(alternative);
-    }
     if (Answer.isEmpty()) {
-        return std::all_of(compared.cbegin(), compared.cend(), [](const QString& a) { return a.isEmpty(); });
+        return std::all_of(List.cbegin(), List.cend(), [&](const QString& alternative) {
+            return (IsLenient(Mode) ? StripEndPunctuation(alternative) : alternative).isEmpty();
+        });
     }
-    return std::any_of(compared.cbegin(), compared.cend(),
-                       [&](const QString& alternative) { return Equal(alternative, Answer, Mode); });
+    return std::any_of(List.cbegin(), List.cend(), [&](const QString& alternative) {
+        return Equal(alternative, Answer, Mode) ||
+               (IsLenient(Mode) && Equal(StripEndPunctuation(alternative), Answer, Mode));
+    });
+}
+
+// Whether "cannot" ending at At is followed by a subject pronoun that ends Text or a part of it: a question
+// tag, whose long form is "can he not", so that "cannot he" is not read as "can't he".
+bool IsTagSubjectAfter(const QString& Text, qsizetype At) {
+    if (At >= Text.size() || Text.at(At) != u' ') return false;
+    const QStringView rest = QStringView(Text).sliced(At + 1);
+    return std::any_of(std::cbegin(kTagSubjects), std::cend(kTagSubjects), [&](QLatin1String subject) {
+        return rest.startsWith(subject, Qt::CaseInsensitive) &&
+               (rest.size() == subject.size() || kTagEnds.contains(rest.at(subject.size())));
+    });
 }
 
 // A word split into its text and the one final mark it may end with ("" when none).
@@ -97,11 +120,18 @@ QStringList Words(QString Text) {
     return Text.split(u' ', Qt::SkipEmptyParts);
 }
 
-// Whether Contracted is word At of Other followed by the short form of the next word: "I'd" for "I would".
-bool IsShortFormOf(const QString& Contracted, const QStringList& Other, qsizetype At, CompareMode Mode) {
-    if (!Contracted.contains(kApostrophe) || At + 1 >= Other.size()) return false;
-    const std::optional<QString> shortForm = ShortForm(Other.at(At + 1), Mode);
-    return shortForm && Equal(Contracted, Other.at(At) + *shortForm, Mode);
+// Whether Contracted is word At of Other followed by the short form of the next word ("I'd" for "I would":
+// one word more), or, when it begins with the apostrophe, the short form of word At ("'d" for "had": no word
+// more, its subject standing before the gap). How many words more Other moves on; nothing when it is not.
+std::optional<qsizetype> ShortFormOf(const QString& Contracted, const QStringList& Other, qsizetype At,
+                                     CompareMode Mode) {
+    const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
+    if (apostrophe < 0) return std::nullopt;
+    const qsizetype more = apostrophe == 0 ? 0 : 1;
+    if (At + more >= Other.size()) return std::nullopt;
+    const std::optional<QString> shortForm = ShortForm(Other.at(At + more), Mode);
+    const QString stem = more == 0 ? QString() : Other.at(At);
+    return shortForm && Equal(Contracted, stem + *shortForm, Mode) ? std::optional<qsizetype>(more) : std::nullopt;
 }
 
 // Whether Contracted spells out as word At of Other and the words after it: its stem is word At and its
@@ -133,8 +163,8 @@ bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, Comp
     qsizetype s = 0;
     for (; a < Answer.size() && s < Solution.size(); ++a, ++s) {
         if (Equal(Answer.at(a), Solution.at(s), Mode)) continue;
-        if (IsShortFormOf(Answer.at(a), Solution, s, Mode)) {
-            ++s;
+        if (const std::optional<qsizetype> more = ShortFormOf(Answer.at(a), Solution, s, Mode)) {
+            s += *more;
         } else if (const std::optional<qsizetype> more = SpelledOutAs(Answer.at(a), Solution, s, Mode)) {
             s += *more;
         } else if (const std::optional<qsizetype> more = SpelledOutAs(Solution.at(s), Answer, a, Mode)) {
@@ -151,7 +181,11 @@ bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, Comp
 QString ComparableText(const QString& Text) {
     QString text = Text.normalized(QString::NormalizationForm_C);
     for (QChar& c : text) {
-        if (kNoBreakSpaces.contains(c)) c = u' ';
+        if (kNoBreakSpaces.contains(c)) {
+            c = u' ';
+        } else if (kApostropheLookalikes.contains(c)) {
+            c = kApostrophe;
+        }
     }
     return text;
 }
@@ -189,10 +223,18 @@ QString NormalizeSpacing(const QString& Text) {
 }
 
 QString NormalizeNegations(const QString& Text) {
+    QString text = Text;
     // Neither replacement holds the word it replaces, and "can't" makes no "won't".
-    return QString(Text)
-        .replace(QLatin1String("cannot"), QLatin1String("can't"), Qt::CaseInsensitive)
-        .replace(QLatin1String("won't"), QLatin1String("will not"), Qt::CaseInsensitive);
+    for (qsizetype p = text.indexOf(kCannot, 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(kCannot, p, Qt::CaseInsensitive)) {
+        if (IsTagSubjectAfter(text, p + kCannot.size())) {
+            p += kCannot.size();
+        } else {
+            text.replace(p, kCannot.size(), kCannotShort);
+            p += kCannotShort.size();
+        }
+    }
+    return text.replace(QLatin1String("won't"), QLatin1String("will not"), Qt::CaseInsensitive);
 }
 
 QString ResolveCapitalTags(const QString& Text) {
@@ -242,9 +284,14 @@ bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, C
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
                  const QString& AlternativeSeparator, CompareMode Mode) {
     QString answer = NormalizeNegations(NormalizeSpacing(ComparableText(Answer)));
-    const QString solution = ResolveCapitalTags(NormalizeNegations(NormalizeSpacing(ComparableText(Solution))));
+    // Each alternative is read as its own text, just as the answer is, so that one typed as stored is equal
+    // to it whatever marks stand at its ends or next to its separators.
+    const QString solution = ComparableText(Solution);
     QStringList alternatives =
         SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
+    for (QString& alternative : alternatives) {
+        alternative = NormalizeNegations(NormalizeSpacing(ResolveCapitalTags(alternative)));
+    }
     if (IsLenient(Mode)) {
         answer = StripEndPunctuation(answer);
         for (QString& alternative : alternatives) alternative = StripEndPunctuation(alternative);

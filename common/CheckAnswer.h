@@ -5,10 +5,11 @@
 #include <QStringList>
 
 // Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
-// form, evens out spacing around punctuation, reads "cannot" as "can't" and "won't" as "will not", ignores
-// letter case and one final mark, accepts any one of the alternatives stored in the solution, and accepts
-// an answer that differs from one of them only by contractions ("didn't" for "did not"). Pure functions;
-// every argument is left unchanged.
+// form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation, reads
+// "cannot" as "can't" (but not in a question tag) and "won't" as "will not", ignores letter case and one
+// final mark, accepts any one of the alternatives stored in the solution, and accepts an answer that
+// differs from one of them only by contractions ("didn't" for "did not"). An answer typed as one
+// alternative reads is right. Pure functions; every argument is left unchanged.
 //
 // A stored solution holds its alternatives separated by ";"; one without ";" separates them by ",", so in
 // "went, gone; has gone" the first alternative is "went, gone". "<u>" or "<U>" in front of a character
@@ -17,8 +18,8 @@ namespace mdlCommonObjects {
 
 // How strictly CheckAnswer compares. The numbers are the ones callers have always passed: every value up to
 // Lenient is lenient (letter case ignored, one final "?", ";", "," or "." dropped from the answer and from
-// each alternative); List never matches; Strict and every value above it compare character codes exactly
-// and drop no mark.
+// each alternative, which also matches without one final mark more); List never matches; Strict and every
+// value above it compare character codes exactly and drop no mark.
 enum class CompareMode : int {
     Lenient = 2,
     List = 3,
@@ -34,10 +35,11 @@ inline constexpr QLatin1String kCommaSeparator{","};
 inline constexpr QLatin1String kNoWordSolution{"0"};
 inline constexpr QLatin1String kNoWordTyped{"-"};
 
-// True when Answer matches one alternative of Solution, whole or word by word (CompareWordByWord). Both
-// texts are read in one normal form (ComparableText), trimmed and their spacing evened out here.
-// Alternatives are separated by AlternativeSeparator when Solution holds it, else by ",". ListSeparator
-// takes part in no result: callers state the list their item uses. List mode never matches.
+// True when Answer matches one alternative of Solution, whole or word by word (CompareWordByWord).
+// Alternatives are separated by AlternativeSeparator when Solution holds it, else by ","; each is then read
+// as the answer is (ComparableText, its capital tags resolved, NormalizeSpacing, NormalizeNegations), so a
+// mark at its start or next to a separator counts as it would typed. ListSeparator takes part in no
+// result: callers state the list their item uses. List mode never matches.
 //
 // An empty answer matches only a solution with no word in any alternative: an empty alternative left by
 // a trailing separator does not make it right.
@@ -47,7 +49,8 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
 // The steps of the comparison, each usable on its own.
 
 // Text in Unicode normal form C, so that a letter typed with a combining accent equals the same letter
-// typed as one character, and with each no-break space made a blank.
+// typed as one character, with each no-break space made a blank and each typographic apostrophe or quote
+// (U+2019, U+2018), modifier letter apostrophe (U+02BC), acute (U+00B4) or grave (`) accent made "'".
 QString ComparableText(const QString& Text);
 
 // Canonical spacing around the marks , . ; : ! ? and the apostrophe: blanks at both ends removed, runs of
@@ -57,6 +60,8 @@ QString NormalizeSpacing(const QString& Text);
 
 // "cannot" becomes "can't" and "won't" becomes "will not" (found in any letter case, replaced in lower
 // case); what stands around them stays, so a separator or mark right after the word keeps its place.
+// "cannot" followed by a blank and a subject pronoun that ends the text or stands before one of , . ; : ! ?
+// stays: in a question tag the long form is "can he not", and "cannot he" is no tag.
 QString NormalizeNegations(const QString& Text);
 
 // Each "<u>" or "<U>" removed and the character after it made a capital. A tag at the very end is simply
@@ -76,6 +81,8 @@ QString StripEndPunctuation(const QString& Text);
 // as the mode compares; in lenient mode each alternative first loses one final mark. The forms:
 // - an answer word with an apostrophe that is the solution word and the short form of the next one:
 //   "I'd" for "I would" or "I had", "didn't" for "did not", "we'll" for "we shall";
+// - an answer word that begins with the apostrophe and is the short form of the solution word, its subject
+//   standing before the gap: "'d" for "had" or "would", "'s" for "has" or "is";
 // - an answer word with an apostrophe whose stem is the solution word and whose ending is the long form of
 //   the next one: "I'm" for "I am", "isn't" for "is not";
 // - the same with answer and solution exchanged: "did not" for "didn't", "I am" for "I'm".

@@ -1,11 +1,13 @@
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/TrimBlanks.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace mdlCommonObjects;
+using mdlCommon::TrimBlanks;
 
 namespace {
 
@@ -49,7 +51,19 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"went, gone", "went, gone; has gone", Lenient, true, "the whole first alternative"},
         {"went ,gone", "went, gone; has gone", Lenient, true, "spacing around a comma evened out"},
         {"what", "what?.", Lenient, true, "an alternative loses two final marks"},
-        {"what?.", "what?.", Lenient, false, "the answer loses only one"},
+        {"what?.", "what?.", Lenient, true, "an answer typed exactly as stored"},
+        {"what?", "what?.", Lenient, true, "the answer loses one mark, the alternative one"},
+        {"Really?!", "Really?!", Lenient, true, "an answer typed exactly as stored"},
+        {"Wait...", "Wait...", Lenient, true, "an answer typed exactly as stored"},
+        {"Wait..", "Wait...", Lenient, true, "one dot fewer"},
+        {"go??", "go??; went", Lenient, true, "an answer typed exactly as stored"},
+        {"go", ";go", Lenient, true, "a separator at the start leaves one alternative"},
+        {"go", ",go", Lenient, true, "a comma at the start leaves one alternative"},
+        {"go", "went; ;go", Lenient, true, "an empty alternative before it"},
+        {",did,aax", "aa;,did,aax", Lenient, true, "an alternative that begins with a mark"},
+        {",did,aax", "aa;,did,aax", Strict, true, "an alternative that begins with a mark"},
+        {"did, aax", "aa;,did,aax", Lenient, false, "the leading mark counts"},
+        {".abc", "x; .abc", Lenient, true, "an alternative that begins with a mark"},
         {"what ?", "what?", Lenient, true, "no blank before a mark"},
         {"don' t", "don't", Lenient, true, "an apostrophe glues to the word after it"},
         {"it 's", "it's", Lenient, true, "an apostrophe glues to the word before it"},
@@ -71,7 +85,8 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"Paris", "<u>london; <u>paris", Lenient, true, "tags in every alternative"},
         {"london", "london<u>", Lenient, true, "a tag at the end disappears"},
         {"<ulondon", "<ulondon", Lenient, true, "an unfinished tag is plain text"},
-        {".abc", ",abc", Lenient, true, "a leading mark becomes an apostrophe"},
+        {".abc", ":abc", Lenient, true, "a leading mark becomes an apostrophe"},
+        {".abc", ",abc", Lenient, false, "without \";\" a comma at the start separates"},
         {".abc", "abc", Lenient, false, "a leading mark becomes an apostrophe"},
         {".abc", "'abc", Lenient, false, "the apostrophe is followed by a blank"},
         {"?", "!", Lenient, true, "a lone mark becomes an apostrophe"},
@@ -95,7 +110,6 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"went", "went;", Lenient, true, "the word alternative still counts"},
         {"", "went,", Lenient, false, "a trailing comma"},
         // Characters the rules do not know are compared as they stand.
-        {QString::fromUtf8("don\u2019t"), "don't", Lenient, false, "a curly apostrophe is no apostrophe"},
         {QString::fromUtf8("don\u2019t"), QString::fromUtf8("don\u2019t"), Lenient, true, "equal texts"},
         {"went\t", "went", Lenient, false, "a tab is no blank"},
         {QString::fromUtf8("\u00c9t\u00c9"), QString::fromUtf8("\u00e9t\u00e9"), Lenient, true,
@@ -167,6 +181,24 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"it is raining", "it's raining", Lenient, false, "'s stands for is or has: not spelled out"},
         {"we shall see", "we'll see", Lenient, false, "'ll spells out as will only"},
         {"I'd like it.", "I would like it!", Lenient, true, "final marks dropped on both sides"},
+        // A contraction that opens the answer, its subject standing before the gap.
+        {"'d better not eat", "had better not eat", Lenient, true, "'d for had"},
+        {"'d rather have tea", "would rather have tea", Lenient, true, "'d for would"},
+        {"'s lost", "has lost", Lenient, true, "'s for has"},
+        {"'s raining", "is raining", Lenient, true, "'s for is"},
+        {"'ll get", "will get", Lenient, true, "'ll for will"},
+        {"'re going to", "are going to", Lenient, true, "'re for are"},
+        {"'m thinking", "am thinking", Lenient, true, "'m for am"},
+        {"'ve lost", "have lost", Lenient, true, "'ve for have"},
+        {"'D RATHER have tea", "would rather have tea", Lenient, true, "letter case ignored"},
+        {"'s.", "has.", Strict, true, "the mark of the long word stays after the short form"},
+        {"'d better not eat", "would rather have tea", Lenient, false, "other words after it"},
+        {"'s lost", "have lost", Lenient, false, "'s is not have"},
+        {"'d lost", "has lost", Lenient, false, "'d is not has"},
+        {"'ve lost", "has lost", Lenient, false, "'ve is not has"},
+        {"'d", "had better not eat", Lenient, false, "words missing"},
+        {"had better not eat", "'d better not eat", Lenient, false, "'d stands for would or had: not spelled out"},
+        {"'d better not eat", "You had better not eat", Lenient, false, "'d is not a whole subject and verb"},
         {"", "I would", Lenient, false, "an empty answer"},
         {"", "I would;", Lenient, false, "an empty answer with an empty alternative"},
         {"I'd like it", "I would like it", List, false, "list mode"},
@@ -174,6 +206,51 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"I'd like it", "I would like it", Strict, true, "strict: the same words"},
         {"I'D like it", "I would like it", Strict, false, "strict: letter case counts"},
         {"I'd like it.", "I would like it", Strict, false, "strict: no mark dropped"},
+    });
+}
+
+// The marks keyboards give in place of an apostrophe read as one.
+TEST(AnswerComparison, TypographicApostrophesReadAsApostrophes) {
+    ExpectComparisons({
+        {QString::fromUtf8("don\u2019t understand"), "don't understand", Lenient, true, "right single quote"},
+        {QString::fromUtf8("isn\u2018t it"), "isn't it", Lenient, true, "left single quote"},
+        {QString::fromUtf8("You\u02bcre welcome"), "You're welcome", Lenient, true, "modifier letter apostrophe"},
+        {QString::fromUtf8("don\u00b4t"), "don't", Lenient, true, "acute accent"},
+        {"don`t", "don't", Lenient, true, "grave accent"},
+        {QString::fromUtf8("isn\u2019t it?"), "isn't it", Strict, false, "strict: no mark dropped"},
+        {QString::fromUtf8("isn\u2019t it"), "isn't it", Strict, true, "in strict mode too"},
+        {"don't", QString::fromUtf8("don\u2019t"), Lenient, true, "in the solution too"},
+        {QString::fromUtf8("I\u2019d like it"), "I would like it", Lenient, true, "word by word too"},
+        {QString::fromUtf8("\u2019d better not eat"), "had better not eat", Lenient, true, "opening the answer"},
+        {QString::fromUtf8("don \u2019 t"), "don't", Lenient, true, "glued as an apostrophe is"},
+        {QString::fromUtf8("it\u2019s"), "its", Lenient, false, "still a mark"},
+        {QString::fromUtf8("don\u201dt"), "don't", Lenient, false, "a double quote is no apostrophe"},
+    });
+    EXPECT_EQ(ComparableText(QString::fromUtf8("\u2019\u2018\u02bc\u00b4`")), "'''''");
+}
+
+// "cannot" is the long form of "can't", except in a question tag, where the long form is "can he not".
+TEST(AnswerComparison, CannotIsNoQuestionTag) {
+    ExpectComparisons({
+        {"cannot he", "can't he;can he not", Lenient, false, "the whole tag"},
+        {"cannot he?", "can't he;can he not", Lenient, false, "the whole tag with its mark"},
+        {"Cannot SHE?", "can't she", Lenient, false, "in any letter case"},
+        {"cannot I", "can't I", Lenient, false, "every subject pronoun"},
+        {"cannot you", "can't you", Lenient, false, "every subject pronoun"},
+        {"cannot it", "can't it", Lenient, false, "every subject pronoun"},
+        {"cannot we", "can't we", Lenient, false, "every subject pronoun"},
+        {"cannot they", "can't they", Lenient, false, "every subject pronoun"},
+        {"He can swim, cannot he?", "He can swim, can't he?; x", Lenient, false, "a tag at the end of a sentence"},
+        {"can't he", "can't he;can he not", Lenient, true, "the short tag"},
+        {"can he not?", "can't he;can he not", Lenient, true, "the long tag"},
+        {"cannot he", "cannot he", Lenient, true, "an answer typed exactly as stored"},
+        {"cannot he", "x; cannot he", Strict, true, "an answer typed exactly as stored"},
+        {"cannot he", "cannot he; x", Lenient, true, "an answer typed exactly as stored"},
+        {"he cannot", "he can't", Lenient, true, "the long form after its subject"},
+        {"cannot he", "he can't", Lenient, false, "the words in another order"},
+        {"I cannot come", "I can't come", Lenient, true, "the long form in a sentence"},
+        {"cannot help", "can't help", Lenient, true, "the long form opening the answer"},
+        {"cannot theme", "can't theme", Lenient, true, "a word that begins as a pronoun"},
     });
 }
 
@@ -339,6 +416,12 @@ QString RandomText(std::mt19937& random, int maxPieces) {
         "?",
         "'",
         QString::fromUtf8("\u2019"),
+        QString::fromUtf8("\u00b4"),
+        "`",
+        " he",
+        "d",
+        "'d",
+        "had",
         "\t",
         "\n",
         "cannot",
@@ -393,6 +476,26 @@ TEST(AnswerComparison, RandomTextsNeverBreakTheRules) {
         EXPECT_FALSE(HasCapitalTag(ResolveCapitalTags(solution))) << solution.toStdString();
         EXPECT_FALSE(HasCapitalTag(FormatSolution(solution, ","))) << solution.toStdString();
         EXPECT_FALSE(HasCapitalTag(FormatNoWordSolution(solution, ","))) << solution.toStdString();
+    }
+}
+
+// A learner who types one of the stored alternatives as it reads is right, whatever marks, separators or
+// words the alternative holds.
+TEST(AnswerComparison, AnAnswerEqualToAStoredAlternativeIsRight) {
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 3000; ++round) {
+        const QString solution = RandomText(random, 12);
+        const QString separators =
+            solution.contains(kAlternativeSeparator) ? QString(kAlternativeSeparator) : QString(kCommaSeparator);
+        for (const QString& alternative : SplitList(solution, separators)) {
+            const QString typed = ResolveCapitalTags(alternative);
+            // An empty box has its own rule, told by the rows above.
+            if (TrimBlanks(ComparableText(typed)).isEmpty()) continue;
+            for (const CompareMode mode : {Lenient, Strict}) {
+                EXPECT_TRUE(Check(typed, solution, mode)) << "'" << typed.toStdString() << "' against '"
+                                                          << solution.toStdString() << "' in mode " << int(mode);
+            }
+        }
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(UCpastTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAccident) {
     const Case cases[] = {
         {QString(), QString(), 1},
         {QString(), QStringLiteral("x"), 0},
-        {QStringLiteral("isn't"), QStringLiteral("isn\u2019t"), 0},
+        {QStringLiteral("isn't"), QStringLiteral("isn\u2019t"), 1},
         {QStringLiteral("a\tb"), QStringLiteral("a\tb"), 1},
         {QStringLiteral("<b>went</b>"), QStringLiteral("<b>went</b>"), 1},
         {QStringLiteral("went & gone"), QStringLiteral("went & gone"), 1},

@@ -303,7 +303,7 @@ TEST_F(UcNationalitiesTest, AwkwardAnswersAndSolutionsNeitherCrashNorMatchByAcci
         {QStringLiteral("<b>France</b>"), QStringLiteral("a & b"), QStringLiteral("<b>france</b>"),
          QStringLiteral("A & B"), true},
         {QStringLiteral("Cote d'Ivoire"), QStringLiteral("x"), QStringLiteral("Cote d\u2019Ivoire"),
-         QStringLiteral("x"), false},
+         QStringLiteral("x"), true},
         {QStringLiteral("y").repeated(3000), QStringLiteral("x"), QStringLiteral("Y").repeated(3000),
          QStringLiteral("x"), true},
     };

@@ -143,7 +143,7 @@ TEST_F(UcPastLongTest, RemovePunctionationAtEndDropsOneFinalMarkOfTheAnswer) {
         {true, QStringLiteral("isn't it"), QStringLiteral("isn't it?."), true}, // one here, one there
         {false, QStringLiteral("isn't it"), QStringLiteral("isn't it?."), false},
         {true, QStringLiteral("isn't it"), QStringLiteral("isn't it?.,"), false},
-        {true, QStringLiteral("isn't it"), QStringLiteral("isn\u2019t it?"), false},
+        {true, QStringLiteral("isn't it"), QStringLiteral("isn\u2019t it?"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));

@@ -171,7 +171,15 @@ void ShippedItems::RowItems(const Exercise& E, platform::Recordset& Rows, long S
 }
 
 void ShippedItems::Type(QWidget* Box, const QString& Text) {
-    QTest::keyClicks(Box, Text);
+    // Key clicks know only the ASCII keys; any other character arrives as a keyboard layout gives it: as the
+    // text of a key the test names no further.
+    for (const QChar c : Text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(Box, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, Box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
     QTest::keyClick(Box, Qt::Key_Return);
 }
 
