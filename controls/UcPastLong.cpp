@@ -2,6 +2,7 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/NoWordAnswer.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
@@ -90,7 +91,7 @@ bool UcPastLong::BoxKey(const QKeyEvent& key) {
 }
 
 bool UcPastLong::AnswerIsRight() {
-    QString answer = TypedAnswer::NoWordAnswer(BoxText(), true);
+    QString answer = NoWordAnswer(BoxText(), true);
     if (removePunctuationAtEnd_) {
         answer = TypedAnswer::WithoutFinalMark(answer);
     }
