@@ -63,7 +63,7 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         {{3, 5}, "went;", "", 0},
         // "-" and an empty box say that no word is needed, as on the answer items.
         {{3, 2}, "0", "-", 1},
-        {{3, 5}, "0; the", "", 1},
+        {{3, 5}, "0; the", "", 0},
         {{3, 5}, "went", "-", 0},
         {{3, 3}, "0", "-", 2},
         {{3, 3}, "went", "-", 1, "0"},
@@ -79,7 +79,7 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         {{3, 4}, "0", "-", 1},
         {{3, 4}, "0", "0", 1},
         {{3, 4}, "0", " -", 1},
-        {{3, 4}, "0", "", 1},
+        {{3, 4}, "0", "", 0},
         {{3, 4}, "the", "the", 1},
         {{3, 4}, "the", "-", 0},
         {{3, 4}, "", "", 0},

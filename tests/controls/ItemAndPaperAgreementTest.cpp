@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/clsQuestion.h"
 #include "controls/ItemState.h"
 #include "controls/UcErrorCorrection.h"
@@ -14,19 +16,26 @@
 
 namespace {
 
-// Whether Item, in a shown window, takes Typed against Solution at the first try.
+// What an item on a paper made of Typed when the learner checked it: whether it took it against Solution at
+// the first try, and what its box then holds for the paper to score.
+struct ItemVerdict {
+    bool takes;
+    QString answer;
+};
+
 template <class Item>
-bool ItemTakes(const QString& Solution, const QString& Typed) {
+ItemVerdict ItemTakes(const QString& Solution, const QString& Typed) {
     QWidget window;
     window.resize(720, 80);
     auto* item = new Item(&window);
+    item->setIsInExamMode(true);
     window.show();
     QApplication::setActiveWindow(&window);
     item->Clean();
     item->setSolution(Solution);
     item->setAnswer(Typed);
     QTest::keyClick(item->TextBox(), Qt::Key_Return);
-    return item->State() == ItemState::Right;
+    return {item->State() == ItemState::Right, item->Answer()};
 }
 
 bool PaperTakes(qint32 Paper, qint32 Part, const QString& Solution, const QString& Typed) {
@@ -41,9 +50,18 @@ bool PaperTakes(qint32 Paper, qint32 Part, const QString& Solution, const QStrin
 struct ExamItem {
     const char* name;
     qint32 paper, part;
-    bool (*takes)(const QString& Solution, const QString& Typed);
+    ItemVerdict (*takes)(const QString& Solution, const QString& Typed);
     QStringList keys, typed;
 };
+
+TEST(ItemAndPaperAgreement, AnUntouchedBoxEarnsNothingOnThePaper) {
+    for (const auto& [paper, part] : {std::pair{3, 2}, {3, 3}, {3, 4}, {3, 5}, {1, 1}}) {
+        for (const char* key : {"0", "go; 0", "B"}) {
+            EXPECT_FALSE(PaperTakes(paper, part, key, "")) << paper << "-" << part << " against '" << key << "'";
+            EXPECT_FALSE(PaperTakes(paper, part, key, "  ")) << paper << "-" << part << " against '" << key << "'";
+        }
+    }
+}
 
 TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
     const QStringList wordKeys = {"go", "0", "go; 0", "0; went", "went, 0"};
@@ -61,7 +79,8 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
     for (const ExamItem& e : items) {
         for (const QString& key : e.keys) {
             for (const QString& typed : e.typed) {
-                EXPECT_EQ(e.takes(key, typed), PaperTakes(e.paper, e.part, key, typed))
+                const ItemVerdict item = e.takes(key, typed);
+                EXPECT_EQ(item.takes, PaperTakes(e.paper, e.part, key, item.answer))
                     << e.name << " in part " << e.paper << "-" << e.part << ": '" << typed.toStdString()
                     << "' against '" << key.toStdString() << "'";
             }
