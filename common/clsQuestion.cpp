@@ -1,6 +1,7 @@
 #include "common/clsQuestion.h"
 
 #include "common/CheckAnswer.h"
+#include "common/NoWordAnswer.h"
 #include "common/TrimBlanks.h"
 #include "platform/AppError.h"
 #include "platform/Codepage.h"
@@ -57,8 +58,13 @@ Rule RuleOf(const QString& key) {
     return Rule::None;
 }
 
+// The typed answer is read as the answer items read it, so that the paper scores what the item showed as
+// right. A box left empty was never answered: on a paper the items write "-" into an empty box when the
+// learner checks it, so an answer of no word is never empty here, and blank papers earn nothing.
 bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator) {
-    return CheckAnswer(Answer, Solution, ListSeparator, kAlternativeSeparator, CompareMode::Lenient);
+    if (TrimBlanks(Answer).isEmpty()) return false;
+    return CheckAnswer(NoWordAnswer(Answer, false), Solution, ListSeparator, kAlternativeSeparator,
+                       CompareMode::Lenient);
 }
 
 qint32 TextPoints(const QString& UserAnswer, const QString& Solution) {
@@ -119,7 +125,8 @@ qint32 NumberPoints(const QString& UserAnswer, const QString& Solution) {
 }
 
 // Two answers separated by "," against solution pieces separated by ";": the first two answers, each
-// repetition of an earlier one left out, earn a point for every solution piece they equal.
+// repetition of an earlier one left out, earn a point for every solution piece they equal. An empty answer
+// piece earns nothing, also where a stray separator left an empty solution piece.
 qint32 TwoAnswerPoints(const QString& UserAnswer, const QString& Solution) {
     QStringList answers = UserAnswer.toUpper().split(kCommaSeparator);
     const QStringList solutions = Solution.toUpper().split(kAlternativeSeparator);
@@ -131,6 +138,7 @@ qint32 TwoAnswerPoints(const QString& UserAnswer, const QString& Solution) {
     qint32 points = 0;
     for (qsizetype i = 0; i < qMin<qsizetype>(2, answers.size()); ++i) {
         const QString answer = TrimBlanks(answers[i]);
+        if (answer.isEmpty()) continue;
         for (const QString& solution : solutions) {
             if (TrimBlanks(solution) == answer) ++points;
         }
@@ -165,10 +173,7 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
                                                                                                                    : 0;
     case Rule::ErrorLine:
         if (TrimBlanks(solution_).isEmpty()) return 0;
-        return Accepts(userAnswer_ == kNoWordTyped ? QString(kNoWordSolution) : userAnswer_, solution_,
-                       kTextListSeparator)
-                   ? 1
-                   : 0;
+        return TextPoints(userAnswer_, solution_);
     case Rule::None:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/NoWordAnswer.h"
 #include "common/TrimBlanks.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
@@ -135,10 +136,8 @@ QString UcErrorCorrection::ShownSolution() const {
 }
 
 bool UcErrorCorrection::AnswerIsRight() {
-    const QString typed = BoxText();
-    const QString answer = typed == kNoWordTyped || typed.isEmpty() ? QString(kNoWordSolution) : typed;
-    return CheckAnswer(answer.toLower(), Solution().toLower(), kCommaSeparator, kAlternativeSeparator,
-                       CompareMode::Lenient);
+    return CheckAnswer(NoWordAnswer(BoxText(), false).toLower(), Solution().toLower(), kCommaSeparator,
+                       kAlternativeSeparator, CompareMode::Lenient);
 }
 
 void UcErrorCorrection::setAnswerColour(long Colour) {

@@ -2,6 +2,8 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/NoWordAnswer.h"
+#include "common/TrimBlanks.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
@@ -90,7 +92,9 @@ bool UcPastLong::BoxKey(const QKeyEvent& key) {
 }
 
 bool UcPastLong::AnswerIsRight() {
-    QString answer = TypedAnswer::NoWordAnswer(BoxText(), true);
+    // On a paper the box keeps what it is judged by: a box checked empty holds the answer of no word.
+    if (isInExamMode_ && mdlCommon::TrimBlanks(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
+    QString answer = NoWordAnswer(BoxText(), true);
     if (removePunctuationAtEnd_) {
         answer = TypedAnswer::WithoutFinalMark(answer);
     }

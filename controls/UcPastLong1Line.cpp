@@ -2,10 +2,10 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/NoWordAnswer.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
-#include "controls/TypedAnswer.h"
 
 #include <QLineEdit>
 
@@ -96,7 +96,7 @@ bool UcPastLong1Line::AnswerIsRight() {
     if (typed.isEmpty()) {
         txtSolution_->setText(kNoWordTyped);
     }
-    const QString answer = TypedAnswer::NoWordAnswer(typed, false);
+    const QString answer = NoWordAnswer(typed, false);
     return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
 }
 

@@ -26,7 +26,10 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         {{1, 4}, "B;E", "B,E,B", 2},
         {{1, 4}, "B;E", " e , b ", 2},
         {{1, 4}, "B;E", "", 0},
-        {{1, 4}, "B;", "", 1},
+        // An empty answer piece earns nothing, also against an empty piece a stray separator leaves.
+        {{1, 4}, "B;", "", 0},
+        {{1, 4}, "B;", "B,", 1},
+        {{1, 4}, ";E", ",E", 1},
         // Letter answers: A is option 0.
         {{1, 1}, "0", "A", 1},
         {{1, 1}, "0", "a", 0},
@@ -58,6 +61,12 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         {{3, 2}, "went; has gone", "Has gone.", 1},
         {{3, 5}, "went", "gone", 0},
         {{3, 5}, "went;", "", 0},
+        // "-" and an empty box say that no word is needed, as on the answer items.
+        {{3, 2}, "0", "-", 1},
+        {{3, 5}, "0; the", "", 0},
+        {{3, 5}, "went", "-", 0},
+        {{3, 3}, "0", "-", 2},
+        {{3, 3}, "went", "-", 1, "0"},
         // Full and half solutions.
         {{3, 3}, "went", "went", 2, "gone"},
         {{3, 3}, "went", "gone", 1, "gone"},
@@ -69,7 +78,8 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         // Error lines: "-" stands for "0".
         {{3, 4}, "0", "-", 1},
         {{3, 4}, "0", "0", 1},
-        {{3, 4}, "0", " -", 0},
+        {{3, 4}, "0", " -", 1},
+        {{3, 4}, "0", "", 0},
         {{3, 4}, "the", "the", 1},
         {{3, 4}, "the", "-", 0},
         {{3, 4}, "", "", 0},

@@ -19,7 +19,7 @@ QVariantList EntryList(const std::vector<std::pair<QVariant, QVariant>>& entries
     return list;
 }
 
-QVariantList Numbered(int count, QVariant children = 0) {
+QVariantList MenuNumbered(int count, QVariant children = 0) {
     std::vector<std::pair<QVariant, QVariant>> entries;
     for (int k = 0; k < count; ++k) {
         entries.emplace_back(QStringLiteral("Entry %1").arg(k), children);
@@ -35,7 +35,7 @@ std::vector<int> ShownEntries(const MenuPanelModel& model) {
     return shown;
 }
 
-std::vector<int> Range(int first, int last) {
+std::vector<int> MenuRange(int first, int last) {
     std::vector<int> range;
     for (int k = first; k <= last; ++k) {
         range.push_back(k);
@@ -48,7 +48,7 @@ class MenuPanelScrolled : public ::testing::Test {
 protected:
     void SetUp() override {
         model.setMenuLayer(0);
-        model.SetEntries(Numbered(20), 20);
+        model.SetEntries(MenuNumbered(20), 20);
         ASSERT_TRUE(model.Build(120, 200));
     }
 
@@ -109,7 +109,7 @@ TEST(MenuEntries, CountIsBoundByTheListItCounts) {
         {3, 0, 0},
     };
     for (const auto& c : cases) {
-        QVariantList list = Numbered(3);
+        QVariantList list = MenuNumbered(3);
         list = list.mid(0, c.size);
         EXPECT_EQ(ReadMenuEntries(list, c.count).size(), c.read) << c.count << " of " << c.size;
     }
@@ -136,13 +136,13 @@ TEST(MenuPanelLayout, RowsAndSizeFollowTheListAndTheLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
         MenuPanelModel model;
-        model.SetEntries(Numbered(c.count), c.count);
+        model.SetEntries(MenuNumbered(c.count), c.count);
         ASSERT_TRUE(model.Build(50, c.maxHeight));
         const auto label = testing::Message() << c.count << " entries under " << c.maxHeight;
         EXPECT_EQ(model.IsScrolling(), c.scrolling) << label;
         EXPECT_EQ(model.Height(), c.height) << label;
         EXPECT_EQ(model.DefHeight(), c.height) << label;
-        EXPECT_EQ(ShownEntries(model), Range(0, c.entryRows - 1)) << label;
+        EXPECT_EQ(ShownEntries(model), MenuRange(0, c.entryRows - 1)) << label;
         const int firstTop = c.scrolling ? 19 : 1;
         EXPECT_EQ(model.Rows().back().top, firstTop + 18 * (c.entryRows - 1)) << label;
     }
@@ -157,7 +157,7 @@ TEST(MenuPanelLayout, WidthFollowsTheWidestCaptionWithinTheWorkArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
         MenuPanelModel model;
-        model.SetEntries(Numbered(2), 2);
+        model.SetEntries(MenuNumbered(2), 2);
         ASSERT_TRUE(model.Build(c.widest, 0));
         EXPECT_EQ(model.Width(), c.width) << c.widest;
         EXPECT_EQ(model.DefWidth(), c.defWidth) << c.widest;
@@ -184,7 +184,7 @@ TEST(MenuPanelLayout, WidthStaysWithinTheRoomTheHostGives) {
     };
     for (const auto& c : cases) {
         MenuPanelModel model;
-        model.SetEntries(Numbered(2), 2);
+        model.SetEntries(MenuNumbered(2), 2);
         ASSERT_TRUE(model.Build(c.widest, 0, c.maxWidth)) << c.why;
         EXPECT_EQ(model.Width(), c.width) << c.why;
         EXPECT_EQ(model.DefWidth(), c.defWidth) << c.why;
@@ -205,7 +205,7 @@ TEST(MenuPanelLayout, HeightOfAScrollingPanelIgnoresTheList) {
 TEST(MenuPanelLayout, AnEmptyListLeavesThePanelAsItWas) {
     MenuPanelModel model;
     model.setMenuLayer(1);
-    model.SetEntries(Numbered(4), 4);
+    model.SetEntries(MenuNumbered(4), 4);
     ASSERT_TRUE(model.Build(80, 0));
     model.SetEntries({}, 0);
     EXPECT_FALSE(model.Build(0, 0));
@@ -216,10 +216,10 @@ TEST(MenuPanelLayout, AnEmptyListLeavesThePanelAsItWas) {
 TEST(MenuPanelLayout, ALongerListKeepsItsRowsAndAShorterOneDropsTheSurplus) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(Numbered(6), 6);
+    model.SetEntries(MenuNumbered(6), 6);
     model.Build(40, 0);
     model.PointerOnRow(5);
-    model.SetEntries(Numbered(2), 2);
+    model.SetEntries(MenuNumbered(2), 2);
     EXPECT_EQ(model.Rows().size(), 6u) << "nothing changes before the next build";
     model.Build(40, 0);
     EXPECT_EQ(model.Rows().size(), 2u);
@@ -233,14 +233,14 @@ TEST_F(MenuPanelScrolled, StartsAtTheTopWithOnlyTheDownArrowActive) {
     EXPECT_EQ(model.TopIndex(), 0);
     EXPECT_FALSE(model.UpArrow().active);
     EXPECT_TRUE(model.DownArrow().active);
-    EXPECT_EQ(ShownEntries(model), Range(0, 8));
+    EXPECT_EQ(ShownEntries(model), MenuRange(0, 8));
 }
 
 TEST_F(MenuPanelScrolled, StepsDownToTheLastEntryAndBackUp) {
     for (int step = 1; step <= 11; ++step) {
         model.StepDown();
         EXPECT_EQ(model.TopIndex(), step);
-        EXPECT_EQ(ShownEntries(model), Range(step, step + 8));
+        EXPECT_EQ(ShownEntries(model), MenuRange(step, step + 8));
         EXPECT_TRUE(model.UpArrow().active);
         EXPECT_EQ(model.DownArrow().active, step < 11) << "step " << step;
     }
@@ -283,7 +283,7 @@ TEST(MenuPanelScrolling, SeparatorsStayEmptyAfterScrolling) {
 
 TEST(MenuPanelScrolling, HoldingAnArrowRepeatsAfterTheFirstDelay) {
     MenuPanelModel model;
-    model.SetEntries(Numbered(12), 12);
+    model.SetEntries(MenuNumbered(12), 12);
     model.Build(40, 92); // five rows: three entry rows, nine steps to the end
     // Each tick: the interval the timer has afterwards and the entry on top.
     const struct {
@@ -310,7 +310,7 @@ TEST(MenuPanelScrolling, HoldingAnArrowRepeatsAfterTheFirstDelay) {
 }
 
 TEST_F(MenuPanelScrolled, ClicksReportTheEntrysPlaceInTheList) {
-    QVariantList list = Numbered(20, 1);
+    QVariantList list = MenuNumbered(20, 1);
     list[2 * 5] = QStringLiteral("  paper 2 writing ");
     model.SetEntries(list, 20);
     model.Build(120, 200);
@@ -351,7 +351,7 @@ class MenuPanelChildOpen : public ::testing::Test {
 protected:
     void SetUp() override {
         model.setMenuLayer(1);
-        model.SetEntries(Numbered(4, 1), 4);
+        model.SetEntries(MenuNumbered(4, 1), 4);
         model.Build(60, 0);
         model.PointerOnRow(1);
         const auto click = model.ClickRow(1);
@@ -442,7 +442,7 @@ TEST(MenuPanelLayers, ColoursAndGraceSlotsByLayer) {
 TEST(MenuPanelLayers, ADeepLayerWithChildrenSharesTheLastGraceSlot) {
     MenuPanelModel model;
     model.setMenuLayer(3);
-    model.SetEntries(Numbered(3, 1), 3);
+    model.SetEntries(MenuNumbered(3, 1), 3);
     model.Build(30, 0);
     const auto click = model.ClickRow(0);
     ASSERT_TRUE(click.has_value());
@@ -454,7 +454,7 @@ TEST(MenuPanelLayers, ADeepLayerWithChildrenSharesTheLastGraceSlot) {
 TEST(MenuPanelLayers, ANewLayerColourReachesRowsOnlyWhenTheyRest) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(Numbered(3), 3);
+    model.SetEntries(MenuNumbered(3), 3);
     model.Build(30, 0);
     model.setMenuLayer(2);
     EXPECT_EQ(model.Rows()[0].look.back, Palette::Layer0);

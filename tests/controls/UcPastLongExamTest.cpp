@@ -63,7 +63,9 @@ TEST_F(UcPastLongExamTest, EveryAnswerStaysAsTypedAndIsStillReportedToTheScreen)
         item->setQuestion(QStringLiteral("I last saw Ben in May. (SEEN) I ___ Ben since May."));
         QSignalSpy solved(item, &UcPastLong::Solved);
         Answer(QString::fromUtf8(c.typed));
-        EXPECT_EQ(Box(), QString::fromUtf8(c.typed)) << c.typed << ": the box tells nothing";
+        // A box checked empty holds the answer of no word, which the paper scores as the item judged it.
+        const QString kept = *c.typed ? QString::fromUtf8(c.typed) : QStringLiteral("-");
+        EXPECT_EQ(Box(), kept) << c.typed << ": the box tells nothing";
         EXPECT_EQ(item->Answer(), Box()) << c.typed;
         ASSERT_EQ(solved.size(), 1) << c.typed;
         EXPECT_EQ(solved.at(0).at(0).toBool(), c.right) << c.typed;

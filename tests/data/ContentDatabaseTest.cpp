@@ -255,6 +255,28 @@ TEST_F(ContentDatabase, EveryPartOfEveryExamHasItsUnitAndAnExerciseOnAFittingScr
     }
 }
 
+// A key that begins or ends with a separator holds an empty alternative, which an empty or stray answer
+// could match; the scored keys of the exam parts hold none.
+TEST_F(ContentDatabase, NoScoredKeyBeginsOrEndsWithASeparator) {
+    long keys = 0;
+    for (const Paper& p : kPapers) {
+        if (!p.scored) continue;
+        Recordset rows = Rows(QStringLiteral("SELECT t.UnitID, t.ExerciseID, t.Key, t.Solution FROM \"%1\" t "
+                                             "JOIN Exercises e ON e.Theme = ? AND e.UnitID = t.UnitID "
+                                             "AND e.ExerciseID = t.ExerciseID WHERE e.ExamMode LIKE 'EXAM%'")
+                                  .arg(QLatin1String(p.name)),
+                              {p.name});
+        for (; !rows.IsEOF(); rows.MoveNext(), ++keys) {
+            const QString key = rows.Fields("Solution").ToString().trimmed();
+            const bool stray = key.startsWith(u';') || key.startsWith(u',') || key.endsWith(u';') || key.endsWith(u',');
+            EXPECT_FALSE(stray) << p.name << " " << rows.Fields("UnitID").ToInt() << "/"
+                                << rows.Fields("ExerciseID").ToInt() << "/" << rows.Fields("Key").ToInt() << ": '"
+                                << key.toStdString() << "'";
+        }
+    }
+    EXPECT_GT(keys, 0) << "the exam parts' keys were read";
+}
+
 TEST_F(ContentDatabase, EveryUnitAMenuListsOpensToExercises) {
     struct UnitMenu {
         const char* menu;
