@@ -2,10 +2,10 @@
 // "Multiple Choice" has questions its screen can hold, every question names exactly one right option among
 // four, and every help it points at is there and is about what the question tests.
 #include <QFile>
-#include <QTextDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -228,13 +228,14 @@ TEST_F(MultipleChoiceContent, EveryQuestionsHelpDocumentIsAboutWhatItAsks) {
         if (e.Theme.compare("Use of English", Qt::CaseInsensitive) != 0 &&
             e.Theme.compare("Vocabulary", Qt::CaseInsensitive) != 0)
             continue;
-        Recordset exercise = db_->OpenRecordset(
-            "SELECT Help_ID FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
-            {e.Theme, e.UnitID, e.ExerciseID});
+        Recordset exercise =
+            db_->OpenRecordset("SELECT Help_ID FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
+                               {e.Theme, e.UnitID, e.ExerciseID});
         Recordset rows = Rows(e);
         for (int nr = 1; !rows.IsEOF(); ++nr) {
-            Question question{e.Where() + " question " + QString::number(nr), {}, {},
-                              exercise.Fields("Help_ID").ToString().trimmed(), {}};
+            Question question;
+            question.Where = e.Where() + " question " + QString::number(nr);
+            question.ExerciseHelp = exercise.Fields("Help_ID").ToString().trimmed();
             for (int k = 0; k < 4 && !rows.IsEOF(); ++k, rows.MoveNext()) {
                 const QString option = rows.Fields("Solution").ToString().trimmed();
                 if (!IsRight(rows.Fields("Ok"))) {
@@ -254,8 +255,8 @@ TEST_F(MultipleChoiceContent, EveryQuestionsHelpDocumentIsAboutWhatItAsks) {
     int checked = 0;
     for (const Question& question : questions) {
         const QString opened = IsDocumentNumber(question.Help) ? question.Help
-                               : question.Help.isEmpty()        ? QString()
-                                                                : question.ExerciseHelp;
+                               : question.Help.isEmpty()       ? QString()
+                                                               : question.ExerciseHelp;
         if (!topics.contains(opened) || !documents.contains(opened.toInt())) continue;
         ++checked;
         if (!IsAbout(HelpDocumentText(documents.value(opened.toInt())), question.Right, question.Others)) {
