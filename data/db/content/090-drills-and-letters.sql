@@ -77,7 +77,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
 -- reply with a gap, in Quest; the word or words of the gap in Solution, alternatives separated by ";". Each
 -- reply is given but for its gap, so that the words that fit it are few and known.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
-  (105101, 105, 1, 1, 'Thank you for the lovely flowers! - You''re ___.', 'welcome; very welcome; most welcome'),
+  (105101, 105, 1, 1, 'Thank you for the lovely flowers! - You''re ___.', 'welcome; very welcome; most welcome; more than welcome'),
   (105102, 105, 1, 2, 'Sorry I''m late. - Don''t ___ about it.', 'worry'),
   (105103, 105, 1, 3, 'Can I sit here? - Sure, ___ ahead.', 'go'),
   (105104, 105, 1, 4, 'Can you help me, please? - Of course. What can I ___ for you?', 'do'),
