@@ -1,15 +1,17 @@
 // Checks the shipped multiple-choice exercises as the screen reads them: every catalogue row of the layout
 // "Multiple Choice" has questions its screen can hold, every question names exactly one right option among
-// four, and every help it points at is there.
+// four, and every help it points at is there and is about what the question tests.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/Database.h"
+#include "platform/RtfReader.h"
 #include "support/HelpDocuments.h"
 #include "support/TestEnvironment.h"
 
@@ -42,6 +44,42 @@ QSet<QString> HelpDocumentNumbers() {
         if (QFile::exists(it.value())) numbers << QString::number(it.key());
     }
     return numbers;
+}
+
+// The text a learner reads in a help document; empty when its file cannot be read.
+QString HelpDocumentText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QTextDocument document;
+    platform::ReadRtf(file.readAll(), document);
+    return document.toPlainText();
+}
+
+bool NamesWord(const QString& text, const QString& words) {
+    return text.contains(QRegularExpression("\\b" + QRegularExpression::escape(words) + "\\b",
+                                            QRegularExpression::CaseInsensitiveOption));
+}
+
+// A help that names a document rather than being a short text of its own.
+bool IsDocumentNumber(const QString& help) {
+    bool number = false;
+    help.toInt(&number);
+    return number;
+}
+
+// Whether a help text is about the choice a question asks for: it names one of the options, or a word of
+// the right option that no other option holds ("had" of "had closed" among "has closed" and "closed").
+bool IsAbout(const QString& text, const QString& right, const QStringList& others) {
+    if (NamesWord(text, right)) return true;
+    QSet<QString> otherWords;
+    for (const QString& other : others) {
+        if (NamesWord(text, other)) return true;
+        for (const QString& word : other.toLower().split(' ', Qt::SkipEmptyParts)) otherWords << word;
+    }
+    for (const QString& word : right.toLower().split(' ', Qt::SkipEmptyParts)) {
+        if (!otherWords.contains(word) && NamesWord(text, word)) return true;
+    }
+    return false;
 }
 
 bool IsRight(const platform::FieldValue& ok) {
@@ -170,6 +208,63 @@ TEST_F(MultipleChoiceContent, EveryHelpTheExercisesPointAtIsThere) {
             }
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// What a question's help opens must be about what the question tests, not a neighbouring topic of the same
+// exercise: a document of its own, or, for a short help, the exercise's document its link opens when that
+// is a topic document (one that some question opens as its own help, unlike a paper's general guide). Only
+// the themes whose questions choose between words and forms: the speaking and writing documents teach ways
+// of answering, which the options need not name.
+TEST_F(MultipleChoiceContent, EveryQuestionsHelpDocumentIsAboutWhatItAsks) {
+    const QMap<int, QString> documents = testsupport::HelpDocuments();
+    struct Question {
+        QString Where, Right, Help, ExerciseHelp;
+        QStringList Others;
+    };
+    std::vector<Question> questions;
+    QSet<QString> topics;
+    for (const Exercise& e : exercises_) {
+        if (e.Theme.compare("Use of English", Qt::CaseInsensitive) != 0 &&
+            e.Theme.compare("Vocabulary", Qt::CaseInsensitive) != 0)
+            continue;
+        Recordset exercise =
+            db_->OpenRecordset("SELECT Help_ID FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
+                               {e.Theme, e.UnitID, e.ExerciseID});
+        Recordset rows = Rows(e);
+        for (int nr = 1; !rows.IsEOF(); ++nr) {
+            Question question;
+            question.Where = e.Where() + " question " + QString::number(nr);
+            question.ExerciseHelp = exercise.Fields("Help_ID").ToString().trimmed();
+            for (int k = 0; k < 4 && !rows.IsEOF(); ++k, rows.MoveNext()) {
+                const QString option = rows.Fields("Solution").ToString().trimmed();
+                if (!IsRight(rows.Fields("Ok"))) {
+                    question.Others << option;
+                    continue;
+                }
+                question.Right = option;
+                for (const char* column : {"HELP", "HELP_ID"}) {
+                    if (question.Help.isEmpty()) question.Help = rows.Fields(column).ToString().trimmed();
+                }
+            }
+            if (IsDocumentNumber(question.Help)) topics << question.Help;
+            questions.push_back(question);
+        }
+    }
+    QStringList faults;
+    int checked = 0;
+    for (const Question& question : questions) {
+        const QString opened = IsDocumentNumber(question.Help) ? question.Help
+                               : question.Help.isEmpty()       ? QString()
+                                                               : question.ExerciseHelp;
+        if (!topics.contains(opened) || !documents.contains(opened.toInt())) continue;
+        ++checked;
+        if (!IsAbout(HelpDocumentText(documents.value(opened.toInt())), question.Right, question.Others)) {
+            faults << question.Where + ": help document " + opened + " names none of \"" + question.Right + "\", \"" +
+                          question.Others.join("\", \"") + "\"";
+        }
+    }
+    EXPECT_GT(checked, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

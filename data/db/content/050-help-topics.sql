@@ -24,6 +24,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   ('Help', 51, 5, 'Cook, Cooker and Kitchen Words', 65, 5),
   ('Help', 51, 6, 'Words for Character', 64, 6),
   ('Help', 51, 7, 'Landscape Words', 66, 7),
+  ('Help', 51, 8, 'Words Often Confused', 162, 8),
   ('Help', 100, 1, 'Formal Letters', 120, 1),
   ('Help', 100, 2, 'Informal Emails', 121, 2),
   ('Help', 101, 1, 'Writing a Report', 122, 1),

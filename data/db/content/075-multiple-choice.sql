@@ -8,7 +8,7 @@
 -- and its help) and spread into their four rows. An exercise holds at most twenty questions.
 
 INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Description_2, Layout, Ranking, Help_ID, HELP_FILE_ONLY) VALUES
-  ('Use of English', 1, 3, 'Don''t Mix Them Up', 'Choose the word that fits: words that are often confused.', 'Multiple Choice', 3, 161, 0);
+  ('Use of English', 1, 3, 'Don''t Mix Them Up', 'Choose the word that fits: words that are often confused.', 'Multiple Choice', 3, 162, 0);
 
 -- Grammar: the quizzes of units 1 to 5. The rows carry IDs of their own range, apart from the other
 -- grammar exercises.
@@ -118,10 +118,10 @@ WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (
   (1, 2, 9, 'If only I ___ more time to study!', 'have', 'will have', 'had', 'am having', 3, 'If only + past simple wishes the present were different.'),
   (1, 2, 10, 'By the time we got there, the shop ___.', 'closed', 'has closed', 'is closing', 'had closed', 4, '12'),
 
-  (1, 3, 1, 'Could you ___ me your pen for a moment?', 'borrow', 'lend', 'give back', 'take', 2, 'You lend something to someone; you borrow something from someone.'),
-  (1, 3, 2, 'The new rules will ___ everyone in the school.', 'affect', 'effect', 'infect', 'afflict', 1, 'Affect is a verb; effect is usually a noun: the rules will have an effect on everyone.'),
-  (1, 3, 3, 'Please ___ me to buy some milk on the way home.', 'remember', 'recall', 'remind', 'memorise', 3, 'You remind someone to do something; you remember to do it yourself.'),
-  (1, 3, 4, 'She ___ the prize for the best short story.', 'beat', 'gained', 'scored', 'won', 4, 'You win a prize or a game; you beat a person or a team.'),
+  (1, 3, 1, 'Could you ___ me your pen for a moment?', 'borrow', 'lend', 'give back', 'take', 2, '162'),
+  (1, 3, 2, 'The new rules will ___ everyone in the school.', 'affect', 'effect', 'infect', 'afflict', 1, '162'),
+  (1, 3, 3, 'Please ___ me to buy some milk on the way home.', 'remember', 'recall', 'remind', 'memorise', 3, '162'),
+  (1, 3, 4, 'She ___ the prize for the best short story.', 'beat', 'gained', 'scored', 'won', 4, '162'),
   (1, 3, 5, 'The storm ___ the ship from reaching the harbour.', 'avoided', 'prevented', 'protected', 'forbade', 2, '161')),
      options (k) AS (VALUES (1), (2), (3), (4))
 SELECT unit, exercise, 4 * (nr - 1) + k, CASE WHEN k = 1 THEN question END,

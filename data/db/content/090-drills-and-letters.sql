@@ -73,17 +73,18 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (104109, 104, 1, 9, '13', 'thirteen', NULL, NULL, NULL),
   (104110, 104, 1, 10, '70', 'seventy', NULL, NULL, NULL);
 
--- Listening 105.1 "Polite Replies", on the sentence screen (layout "sentences"), whose boxes take a phrase:
--- what someone says in Quest, the replies in Solution, separated by ";" since a reply may hold a comma.
+-- Listening 105.1 "Polite Replies", on the sentence screen (layout "sentences"): what someone says and a
+-- reply with a gap, in Quest; the word or words of the gap in Solution, alternatives separated by ";". Each
+-- reply is given but for its gap, so that the words that fit it are few and known.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution) VALUES
-  (105101, 105, 1, 1, 'Thank you!', 'You''re welcome; Not at all; My pleasure; You''re very welcome; You are very welcome; It''s a pleasure; It is a pleasure; It was a pleasure; Pleasure; No problem; Don''t mention it; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; Any time; Anytime; No worries; No problem at all; That''s alright; That is alright'),
-  (105102, 105, 1, 2, 'Sorry I''m late.', 'No problem; Never mind; That''s all right; That is all right; That''s OK; That is OK; That''s okay; That is okay; It''s all right; It is all right; It''s OK; It is OK; It''s okay; It is okay; Don''t worry; Don''t worry about it; No worries; It doesn''t matter; It does not matter; That''s fine; That is fine; It''s fine; It is fine; That''s alright; That is alright; It''s alright; It is alright; Not to worry; No problem at all; It''s no problem; It is no problem; That''s no problem; That is no problem'),
-  (105103, 105, 1, 3, 'Can I sit here?', 'Of course; Yes, of course; Of course you can; Yes, of course you can; Yes, you can; Sure; Yes, sure; Sure, go ahead; Please do; Yes, please do; Go ahead; Yes, go ahead; Certainly; Yes, certainly; Yes; Of course, go ahead; Please sit down; Yes of course; Yes of course you can; Yes you can; Yes sure; Sure go ahead; Yes please do; Yes go ahead; Yes certainly; Of course go ahead; Please, sit down; Yes, please sit down; Yes please sit down; Yes, you may; Yes you may; Of course you may'),
-  (105104, 105, 1, 4, 'Can you help?', 'Of course; Yes, of course; Of course I can; Yes, of course I can; Certainly; Yes, certainly; Sure; Yes, sure; Yes, I can; Yes; How can I help; How can I help you; I''d be happy to; I would be happy to; I''d be glad to; I would be glad to; What can I do for you; Yes of course; Yes of course I can; Yes certainly; Yes sure; Yes I can; Yes, how can I help; Yes how can I help; Yes, how can I help you; Yes how can I help you; Yes, what can I do for you; Yes what can I do for you; Sure, how can I help; Sure how can I help; Sure, how can I help you; Sure how can I help you; Of course, how can I help; Of course how can I help; Of course, how can I help you; Of course how can I help you; Sure, what can I do for you; Sure what can I do for you'),
-  (105105, 105, 1, 5, 'Goodbye!', 'Goodbye; Good-bye; Bye; Bye-bye; Bye for now; See you; See you soon; See you later; Take care; See you tomorrow; Bye, see you; Bye see you; Bye, see you later; Bye see you later; Have a nice day; Have a good day; Bye, see you soon; Bye see you soon; Bye bye; Good bye; Goodbye, see you; Goodbye see you; Goodbye, see you soon; Goodbye see you soon'),
-  (105106, 105, 1, 6, 'Happy birthday!', 'Thank you; Thanks; Thank you very much; Thank you so much; Thanks so much; Thanks very much; Thanks a lot; Oh, thank you; Oh, thanks; Oh thank you; Oh thanks'),
-  (105107, 105, 1, 7, 'Excuse me!', 'Yes; Yes, can I help you; Can I help you; How can I help; How can I help you; Yes, how can I help; Yes, how can I help you; Yes, what can I do for you; What can I do for you; Yes can I help you; Yes how can I help; Yes how can I help you; Yes what can I do for you'),
-  (105108, 105, 1, 8, 'Have a nice day!', 'You too; Thanks, you too; Thank you, you too; You too, thanks; And you; Thanks, and you; Thank you, and you; Same to you; Thanks; Thank you; Thanks, same to you; Thanks same to you; Thank you, same to you; Thank you same to you; The same to you; Thank you you too; You too thanks; You too, thank you; You too thank you; Thanks and you; Thank you and you');
+  (105101, 105, 1, 1, 'Thank you for the lovely flowers! - You''re ___.', 'welcome; very welcome; most welcome; more than welcome'),
+  (105102, 105, 1, 2, 'Sorry I''m late. - Don''t ___ about it.', 'worry'),
+  (105103, 105, 1, 3, 'Can I sit here? - Sure, ___ ahead.', 'go'),
+  (105104, 105, 1, 4, 'Can you help me, please? - Of course. What can I ___ for you?', 'do'),
+  (105105, 105, 1, 5, 'Goodbye! - Bye! ___ care!', 'Take'),
+  (105106, 105, 1, 6, 'Happy birthday! - Thank you very ___!', 'much'),
+  (105107, 105, 1, 7, 'Excuse me! - Yes? ___ can I help you?', 'How'),
+  (105108, 105, 1, 8, 'Have a nice day! - Thanks, you ___!', 'too; as well');
 
 -- Composition 33.1 "Time Expressions in Stories": the word missing from each expression.
 INSERT INTO Composition (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, SOL4) VALUES
