@@ -60,7 +60,7 @@ void BM_DictionaryPrefixSearch(benchmark::State& state) {
 BENCHMARK(BM_DictionaryPrefixSearch)->Unit(benchmark::kMicrosecond);
 
 // The content file with 100,000 made-up headwords, every two sharing their German translation, and a page
-// of ten of them: the headwords each word accepts are looked up.
+// of ten of them, each answered with the other headword of its pair: each answer is looked up.
 void BM_TranslationPage(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("content.sqlite");
@@ -80,9 +80,11 @@ void BM_TranslationPage(benchmark::State& state) {
         page.append({translation + "    (noun)", "word" + QString::number(i), "noun", translation});
     }
     for (auto _ : state) {
-        QList<TranslationQuery::Word> words = page;
-        TranslationQuery::AcceptSharedTranslations(*db, "GERMAN", words);
-        benchmark::DoNotOptimize(words);
+        for (int i = 0; i < page.size(); ++i) {
+            const int other = (50000 + i) ^ 1;
+            benchmark::DoNotOptimize(
+                TranslationQuery::AcceptsAnswer(*db, "GERMAN", page.at(i), "word" + QString::number(other)));
+        }
     }
 }
 BENCHMARK(BM_TranslationPage)->Unit(benchmark::kMicrosecond);

@@ -27,13 +27,15 @@ void UCDico::Clean() {
     setSolution(QString());
     setPresent(QString());
     setReference(QString());
+    furtherAnswers_ = {};
     TypedAnswerItem::Clean();
 }
 
 void UCDico::ShowLayout() { ShowRow(DicoPlaces); }
 
 bool UCDico::AnswerIsRight() {
-    return CheckAnswer(BoxText(), Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+    return CheckAnswer(BoxText(), Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient) ||
+           (furtherAnswers_ && furtherAnswers_(BoxText()));
 }
 
 void UCDico::AnsweredRight(ItemState) {

@@ -2,6 +2,8 @@
 
 #include "controls/TypedAnswerItem.h"
 
+#include <functional>
+
 class QLineEdit;
 
 // One row of the translation exercise, 633 x 24 px: the item number, the word to translate, a box for the
@@ -25,7 +27,11 @@ public:
     QString Present() const { return Given(); }
     void setPresent(const QString& Present) { setGiven(Present); }
 
-    // Also empties the word, the solution and the reference.
+    // Further answers the item takes as right: Judge is asked with the typed text when the solution refuses
+    // it. Clean forgets it.
+    void setFurtherAnswers(std::function<bool(const QString& Typed)> Judge) { furtherAnswers_ = std::move(Judge); }
+
+    // Also empties the word, the solution and the reference, and forgets the further answers.
     void Clean();
 
     QLineEdit* TextBox() const { return txtSolution_; }
@@ -45,4 +51,5 @@ protected:
 private:
     QLineEdit* txtSolution_;
     bool showAllSolution_ = false;
+    std::function<bool(const QString&)> furtherAnswers_;
 };

@@ -1,7 +1,5 @@
 #include "exercises/TranslationQuery.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 
 #include "common/CheckAnswer.h"
@@ -9,7 +7,7 @@
 
 namespace TranslationQuery {
 
-using mdlCommonObjects::kAlternativeSeparator;
+using namespace mdlCommonObjects;
 
 namespace {
 
@@ -23,13 +21,23 @@ const QString kTranslationSeparator = QStringLiteral(";");
 
 QString ErrorText(const platform::Recordset& Words) { return "Error TransEx " + Words.Fields("ID").Value().toString(); }
 
-// The alternatives of a translation, in one order.
+// The alternatives of a translation.
 QStringList Alternatives(const QString& Translation) {
-    QStringList alternatives = mdlCommonObjects::SplitList(Translation, kTranslationSeparator);
+    QStringList alternatives = SplitList(Translation, kTranslationSeparator);
     alternatives.removeAll(QString());
-    alternatives.removeDuplicates();
-    alternatives.sort();
     return alternatives;
+}
+
+// The words a learner may put in front of a headword of Type: "to" before a verb, an article before a noun.
+QStringList LeadingWords(const QString& Type) {
+    if (Type.compare(QLatin1String("verb"), Qt::CaseInsensitive) == 0 ||
+        Type.compare(QLatin1String("phrasal verb"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("to")};
+    }
+    if (Type.compare(QLatin1String("noun"), Qt::CaseInsensitive) == 0) {
+        return {QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("the")};
+    }
+    return {};
 }
 
 } // namespace
@@ -86,49 +94,43 @@ Word WordOf(const platform::Recordset& Words, const QString& Column) {
     return word;
 }
 
-bool SameTranslation(const QString& a, const QString& b) { return Alternatives(a) == Alternatives(b); }
+bool HoldsTranslation(const QString& Shown, const QString& Other) {
+    const QStringList shown = Alternatives(Shown);
+    const QStringList other = Alternatives(Other);
+    return !shown.isEmpty() &&
+           std::all_of(shown.cbegin(), shown.cend(), [&](const QString& a) { return other.contains(a); });
+}
 
-void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QList<Word>& Words) {
-    if (!TranslationColumns().contains(Column)) return;
-    // A translation with the same alternatives as a word's starts with one of them: the dictionary import
-    // refuses a translation that starts with a blank or ";", the only text the alternatives leave out in
-    // front. So the rows read are those whose translation starts with an alternative of one of the words,
-    // each alternative a range of the column's index up to the last character there is (code point
-    // 1114111); the rest is sorted out here.
-    QStringList prefixes;
-    for (const Word& word : Words) {
-        if (word.Translation) prefixes += Alternatives(*word.Translation);
+QString TypedHeadword(const QString& Typed, const QString& Type) {
+    const QString typed = Typed.trimmed();
+    for (const QString& word : LeadingWords(Type)) {
+        if (typed.startsWith(word + u' ', Qt::CaseInsensitive)) return typed.mid(word.size() + 1).trimmed();
     }
-    prefixes.removeDuplicates();
-    if (prefixes.isEmpty()) return;
-    const QString column = "d.\"" + Column + "\"";
-    struct Entry {
-        QString English, Type, Translation;
-    };
-    QList<Entry> entries;
-    for (platform::Recordset rows = Db.OpenRecordset(
-             "SELECT DISTINCT d.ID, d.ENGLISH, d.TYPE, " + column +
-                 " AS Translation FROM json_each(?) AS p JOIN "
-                 "Dictionary AS d ON " +
-                 column + " >= p.value AND " + column +
-                 " < p.value || char(1114111) "
-                 "WHERE d.ENGLISH IS NOT NULL ORDER BY d.ENGLISH",
-             {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(prefixes)).toJson(QJsonDocument::Compact))});
-         !rows.IsEOF(); rows.MoveNext()) {
-        entries.append(
-            {rows.Fields("ENGLISH").ToString(), rows.Fields("TYPE").ToString(), rows.Fields("Translation").ToString()});
-    }
-    for (Word& word : Words) {
-        if (!word.Translation) continue;
-        QStringList accepted{word.Solution};
-        for (const Entry& entry : entries) {
-            if (entry.English != word.Solution && entry.Type == word.Type &&
-                SameTranslation(entry.Translation, *word.Translation)) {
-                accepted.append(entry.English);
-            }
+    return typed;
+}
+
+bool AcceptsAnswer(platform::Database& Db, const QString& Column, const Word& word, const QString& Typed) {
+    QStringList forms{Typed.trimmed(), TypedHeadword(Typed, word.Type)};
+    forms.removeDuplicates();
+    for (const QString& form : forms) {
+        if (CheckAnswer(form, word.Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient)) {
+            return true;
         }
-        word.Solution = accepted.join(QString(kAlternativeSeparator) + u' ');
     }
+    if (!word.Translation || !TranslationColumns().contains(Column)) return false;
+    for (const QString& form : forms) {
+        // ENGLISH and TYPE compare without letter case (their collation), so the lookup keeps to the index
+        // on ENGLISH and reads only the few entries of the typed headword.
+        const QString headword = StripEndPunctuation(NormalizeSpacing(ComparableText(form)));
+        for (platform::Recordset rows = Db.OpenRecordset("SELECT \"" + Column +
+                                                             "\" AS Translation FROM Dictionary "
+                                                             "WHERE ENGLISH = ? AND TYPE = ?",
+                                                         {headword, word.Type});
+             !rows.IsEOF(); rows.MoveNext()) {
+            if (HoldsTranslation(*word.Translation, rows.Fields("Translation").ToString())) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace TranslationQuery

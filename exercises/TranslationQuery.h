@@ -67,21 +67,29 @@ std::optional<QString> TranslationColumn(const QString& Code);
 // The texts of the current row of Words for one item.
 struct Word {
     QString Present;  // the translation and its word type in parentheses
-    QString Solution; // the English headword, or the headwords it accepts (AcceptSharedTranslations)
-    // What other headwords must share for the item to accept them: the word type and the translation.
-    // No translation when the row lacks its translation or its headword.
+    QString Solution; // the English headword
+    // What another headword must have for the item to accept it (AcceptsAnswer): the word type, and a
+    // translation holding every alternative of this one. No translation when the row lacks its translation
+    // or its headword.
     QString Type;
     std::optional<QString> Translation;
 };
 Word WordOf(const platform::Recordset& Words, const QString& Column);
 
-// Whether two translations are the same: the same alternatives (parted by ";"), in any order.
-bool SameTranslation(const QString& a, const QString& b);
+// Whether Other holds every alternative of Shown (parted by ";", without blanks at their ends, letter case
+// counting). A translation without alternatives is held by none.
+bool HoldsTranslation(const QString& Shown, const QString& Other);
 
-// Widens the solution of each of Words to every headword of Dictionary with the same word type and the
-// same translation in Column, after the word's own ("flat; apartment" for "die Wohnung"): the learner
-// cannot tell them apart from what the item shows, so each is right. One statement for all the words.
-// Column is one of the translation columns (TranslationColumn); any other leaves the words as they are.
-void AcceptSharedTranslations(platform::Database& Db, const QString& Column, QList<Word>& Words);
+// The typed answer without blanks at its ends and, for a verb, without one "to " in front; for a noun,
+// without one article ("a", "an", "the") in front. Letter case is ignored in them.
+QString TypedHeadword(const QString& Typed, const QString& Type);
+
+// Whether the item of word takes Typed as right: the word's own headword, or another headword of its word
+// type whose translation in Column holds every alternative of the word's ("little" for "klein": "klein;
+// wenig"), the learner cannot tell them apart from what the item shows; either as typed or as
+// TypedHeadword has it. The other headword is read by the typed text, through the index on ENGLISH, the
+// value bound. Column is one of the translation columns (TranslationColumn); with any other only the own
+// headword is right.
+bool AcceptsAnswer(platform::Database& Db, const QString& Column, const Word& word, const QString& Typed);
 
 } // namespace TranslationQuery

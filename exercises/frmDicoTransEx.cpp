@@ -131,7 +131,6 @@ void frmDicoTransEx::FillinData() {
     for (; words.size() < ItemCount && !WordRS_.IsEOF(); WordRS_.MoveNext()) {
         words.append(TranslationQuery::WordOf(WordRS_, Column_));
     }
-    TranslationQuery::AcceptSharedTranslations(*mdlGlobalConst::gDatabase, Column_, words);
     for (int i = 1; i <= ItemCount; ++i) {
         UCDico* item = Past(i);
         item->Clean();
@@ -144,6 +143,9 @@ void frmDicoTransEx::FillinData() {
         item->setPresent(word.Present);
         item->setNumber(short(TranslationQuery::FirstRowOfPage(page) + i));
         item->setSolution(word.Solution);
+        item->setFurtherAnswers([this, word](const QString& Typed) {
+            return TranslationQuery::AcceptsAnswer(*mdlGlobalConst::gDatabase, Column_, word, Typed);
+        });
     }
 }
 

@@ -159,8 +159,9 @@ CREATE UNIQUE INDEX SpeakingByExerciseKey ON Speaking (UnitID, ExerciseID, Key);
 
 -- The learner's dictionary: one row per English headword with its word type, definition (WDESC), example,
 -- pronunciation file (RecKey) and one translation column per dictionary language. The browser lists and
--- searches headwords by prefix and pages through them by key, so ENGLISH is indexed under its
--- case-insensitive collation (the index ends in ID, the rest of the list's order).
+-- searches headwords by prefix and pages through them by key, and the translation exercise reads the
+-- entries of a typed headword, so ENGLISH is indexed under its case-insensitive collation (the index ends
+-- in ID, the rest of the list's order).
 CREATE TABLE Dictionary (
   ID               INTEGER PRIMARY KEY,
   ENGLISH          TEXT COLLATE NOCASE,
@@ -177,14 +178,6 @@ CREATE TABLE Dictionary (
   SPANISH          TEXT COLLATE NOCASE
 );
 CREATE INDEX DictionaryByEnglish ON Dictionary (ENGLISH);
--- The translation exercise looks up the headwords that share a word's translation by the start of the
--- translation, so each column it asks is indexed too.
-CREATE INDEX DictionaryByGerman ON Dictionary (GERMAN);
-CREATE INDEX DictionaryByFrench ON Dictionary (FRENCH);
-CREATE INDEX DictionaryByPortugues ON Dictionary (PORTUGUES);
-CREATE INDEX DictionaryByItalian ON Dictionary (ITALIAN);
-CREATE INDEX DictionaryByGreek ON Dictionary (GREEK);
-CREATE INDEX DictionaryBySpanish ON Dictionary (SPANISH);
 -- Every run of three characters of each headword, so that a search with a wildcard in front ("*ing") finds
 -- its few candidates without reading every headword. It keeps only the rowids (the Dictionary IDs) and is
 -- kept up to date by the triggers below.

@@ -2,8 +2,7 @@
 -- field, a RecKey that is not a plain file name, or a headword and type or RecKey given twice stops the
 -- build before anything reaches the Dictionary table. RecKey names the entry's pronunciation file, so it
 -- holds only letters, digits and "_". A translation starts with its first alternative, never with a blank
--- or the ";" that parts alternatives: the translation exercise finds the words sharing a translation by
--- where their translations start.
+-- or the ";" that parts alternatives.
 CREATE TEMP TABLE DictionaryCsv (
   ENGLISH   TEXT NOT NULL COLLATE NOCASE CHECK (ENGLISH <> ''),
   TYPE      TEXT NOT NULL COLLATE NOCASE CHECK (TYPE <> ''),

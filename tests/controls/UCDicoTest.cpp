@@ -137,6 +137,29 @@ TEST_F(UCDicoTest, CleanEmptiesTheWordTheSolutionAndTheReferenceAndKeepsTheNumbe
     EXPECT_TRUE(ShowsText(picture, QRect(1, 3, 28, 19))) << "the number stays";
 }
 
+TEST_F(UCDicoTest, AFurtherAnswerIsRightWhenTheSolutionRefusesItAndCleanForgetsTheJudge) {
+    QStringList asked;
+    const struct {
+        const char* typed;
+        ItemState state;
+    } cases[] = {{"walk", ItemState::Right}, {"stroll", ItemState::Right}, {"run", ItemState::Wrong}};
+    for (const auto& c : cases) {
+        item->Clean();
+        item->setSolution(QStringLiteral("go; walk"));
+        item->setFurtherAnswers([&asked](const QString& Typed) {
+            asked << Typed;
+            return Typed == QLatin1String("stroll");
+        });
+        Answer(QString::fromLatin1(c.typed));
+        EXPECT_EQ(item->State(), c.state) << c.typed;
+    }
+    EXPECT_EQ(asked, (QStringList{"stroll", "run"})) << "the solution is compared first";
+    item->Clean();
+    item->setSolution(QStringLiteral("go"));
+    Answer(QStringLiteral("stroll"));
+    EXPECT_EQ(item->State(), ItemState::Wrong);
+}
+
 TEST_F(UCDicoTest, TheBoxGettingTheFocusRaisesActivatedWithTheReference) {
     QLineEdit before(&window);
     before.show();

@@ -189,89 +189,193 @@ QList<Word> DictionaryWordsOf(platform::Database& db, const QString& column, con
     return words;
 }
 
-bool ItemAccepts(const Word& word, const QString& answer) {
-    using namespace mdlCommonObjects;
-    return CheckAnswer(answer, word.Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+// What the item of the word with ID accepts when the learner types Typed.
+bool Accepts(platform::Database& db, const QString& column, int id, const QString& typed) {
+    return AcceptsAnswer(db, column, DictionaryWordsOf(db, column, QStringLiteral("WHERE ID = %1").arg(id)).front(),
+                         typed);
 }
 
-TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWithTheSameTranslation) {
+TEST(SharedTranslations, AWordAcceptsEveryHeadwordOfItsTypeWhoseTranslationHoldsItsOwn) {
     const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
-    const QStringList german{"flat; apartment", "apartment; flat", "flat; level",    "level; flat",
-                             "almost",          "nearly",          "home",           "house",
-                             "Error TransEx 9", "lodging",         "o'clock; sharp", "sharp; o'clock"};
-    const QStringList spanish{"flat; apartment", "apartment; flat", "flat",           "level",
-                              "almost; nearly",  "nearly; almost",  "home",           "house",
-                              "Error TransEx 9", "lodging",         "o'clock; sharp", "sharp; o'clock"};
-    for (const auto& [column, solutions] : {std::pair{"GERMAN", german}, std::pair{"SPANISH", spanish}}) {
-        QList<Word> words = DictionaryWordsOf(*db, column);
-        AcceptSharedTranslations(*db, column, words);
-        QStringList got;
-        for (const Word& word : words) got << word.Solution;
-        EXPECT_EQ(got, solutions) << column;
+    const QStringList german{"flat; apartment",
+                             "apartment; flat",
+                             "flat; level",
+                             "level; flat",
+                             "almost",
+                             "nearly; almost",
+                             "home",
+                             "house",
+                             "",
+                             "lodging",
+                             "o'clock; sharp",
+                             "sharp; o'clock"};
+    const QStringList spanish{"flat; apartment",
+                              "apartment; flat",
+                              "flat; level",
+                              "level",
+                              "almost; nearly",
+                              "nearly; almost",
+                              "home",
+                              "house",
+                              "",
+                              "lodging",
+                              "o'clock; sharp",
+                              "sharp; o'clock"};
+    const QStringList everyHeadword{"flat", "apartment", "level",   "almost",  "nearly",
+                                    "home", "house",     "lodging", "o'clock", "sharp"};
+    for (const auto& [column, accepted] : {std::pair{"GERMAN", german}, std::pair{"SPANISH", spanish}}) {
+        for (int id = 1; id <= accepted.size(); ++id) {
+            const QStringList right = mdlCommonObjects::SplitList(accepted.at(id - 1), ";");
+            for (const QString& typed : everyHeadword) {
+                EXPECT_EQ(Accepts(*db, column, id, typed), right.contains(typed))
+                    << column << " " << id << ": " << typed.toStdString();
+            }
+        }
     }
-
-    QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID IN (1, 6)");
-    AcceptSharedTranslations(*db, "GERMAN", words);
-    EXPECT_TRUE(ItemAccepts(words[0], "apartment"));
-    EXPECT_TRUE(ItemAccepts(words[0], "Flat"));
-    EXPECT_FALSE(ItemAccepts(words[0], "home")) << "\"Die Wohnung\" is another text";
-    EXPECT_FALSE(ItemAccepts(words[0], "house")) << "a verb for a noun";
-    EXPECT_FALSE(ItemAccepts(words[1], "almost")) << "\"fast\" is not \"fast; beinahe\"";
+    EXPECT_TRUE(Accepts(*db, "GERMAN", 1, "Flat"));
 }
 
-// One alternative of a word begins another ("die Uhr", "die Uhrzeit"): a headword that both lead to is
-// accepted once.
-TEST(SharedTranslations, AHeadwordIsAcceptedOnceHoweverManyOfTheAlternativesLeadToIt) {
+// One alternative of a word begins another ("die Uhr", "die Uhrzeit"): neither is held by the other.
+TEST(SharedTranslations, AnAlternativeThatBeginsAnotherIsNotIt) {
     const std::unique_ptr<platform::Database> db =
         OpenDictionary(QStringLiteral("GERMAN, SPANISH"), QStringLiteral(R"sql(
   (1, 'clock', 'noun', 'die Uhr; die Uhrzeit', 'el reloj'),
   (2, 'timepiece', 'noun', 'die Uhrzeit; die Uhr', 'el reloj'),
-  (3, 'watch', 'noun', 'die Uhr', 'el reloj de pulsera');
+  (3, 'watch', 'noun', 'die Uhrzeit', 'el reloj de pulsera');
 )sql"));
-    QList<Word> words = DictionaryWordsOf(*db, "GERMAN");
-    AcceptSharedTranslations(*db, "GERMAN", words);
-    EXPECT_EQ(words[0].Solution, "clock; timepiece");
-    EXPECT_EQ(words[1].Solution, "timepiece; clock");
-    EXPECT_EQ(words[2].Solution, "watch");
-}
-
-TEST(SharedTranslations, OnlyATranslationColumnIsAskedAndAPageWithoutTranslationsAsksNothing) {
-    const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
-    for (const QString column : {"ENGLISH", "GERMAN\" FROM Dictionary; --", "INTVER", ""}) {
-        QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID = 1");
-        AcceptSharedTranslations(*db, column, words);
-        EXPECT_EQ(words.front().Solution, "flat") << column.toStdString();
-    }
-    QList<Word> words = DictionaryWordsOf(*db, "GERMAN", "WHERE ID IN (9, 10)");
-    AcceptSharedTranslations(*db, "GERMAN", words);
-    EXPECT_EQ(words[0].Solution, "Error TransEx 9");
-    EXPECT_EQ(words[1].Solution, "lodging");
-    QList<Word> none;
-    AcceptSharedTranslations(*db, "GERMAN", none);
-    EXPECT_TRUE(none.isEmpty());
-}
-
-TEST(SharedTranslations, TranslationsAreTheSameWhenTheirAlternativesAre) {
     const struct {
-        const char *a, *b;
-        bool same;
+        int shown;
+        const char* typed;
+        bool right;
+    } cases[] = {{1, "timepiece", true}, {2, "clock", true}, {1, "watch", false}, {3, "clock", true}};
+    for (const auto& c : cases) EXPECT_EQ(Accepts(*db, "GERMAN", c.shown, c.typed), c.right) << c.typed;
+}
+
+TEST(SharedTranslations, OnlyATranslationColumnIsAsked) {
+    const std::unique_ptr<platform::Database> db = OpenSharedTranslations();
+    const Word flat = DictionaryWordsOf(*db, "GERMAN", "WHERE ID = 1").front();
+    for (const QString column : {"ENGLISH", "GERMAN\" FROM Dictionary; --", "INTVER", ""}) {
+        EXPECT_TRUE(AcceptsAnswer(*db, column, flat, "flat")) << column.toStdString();
+        EXPECT_FALSE(AcceptsAnswer(*db, column, flat, "apartment")) << column.toStdString();
+    }
+}
+
+TEST(SharedTranslations, ATranslationHoldsAnotherWhenItHoldsEachOfItsAlternatives) {
+    const struct {
+        const char *shown, *other;
+        bool holds;
     } cases[] = {
         {"die Wohnung", "die Wohnung", true},
         {"el piso; el apartamento", "el apartamento; el piso", true},
         {"el piso;el apartamento", "el apartamento; el piso", true},
-        {"fast", "fast; beinahe", false},
+        {"fast", "fast; beinahe", true},
+        {"fast; beinahe", "fast", false},
+        {"die Uhr", "die Uhrzeit", false},
         {"die Wohnung", "Die Wohnung", false},
         {"die Wohnung", "die  Wohnung", false},
         {"a; a", "a", true},
-        {"", "", true},
+        {"", "", false},
         {"", "a", false},
+        {"a", "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(SameTranslation(c.a, c.b), c.same) << c.a << " / " << c.b;
+    for (const auto& c : cases) EXPECT_EQ(HoldsTranslation(c.shown, c.other), c.holds) << c.shown << " / " << c.other;
 }
 
-// Every word of the shipped dictionary, in every language, read ten to a page as the exercise reads it,
-// accepts each headword of its type whose translation it shares and no other; a few known groups are
-// named.
+// Near synonyms of one type in two languages: one headword's translation holds all of another's and more
+// ("klein; wenig" holds "klein"), or not in the other language; another type; the same words in another
+// letter case; a row without a translation.
+std::unique_ptr<platform::Database> OpenSynonyms() {
+    return OpenDictionary(QStringLiteral("GERMAN, SPANISH"), QStringLiteral(R"sql(
+  (1, 'small', 'adjective', 'klein', 'pequeño'),
+  (2, 'little', 'adjective', 'klein; wenig', 'pequeño; poco'),
+  (3, 'little', 'adverb', 'wenig', 'poco'),
+  (4, 'fast', 'adjective', 'schnell', 'rápido'),
+  (5, 'quick', 'adjective', 'schnell; kurz', 'rápido'),
+  (6, 'quickly', 'adverb', 'schnell', 'rápidamente'),
+  (7, 'begin', 'verb', 'beginnen; anfangen', 'empezar; comenzar'),
+  (8, 'start', 'verb', 'anfangen; beginnen; starten', 'empezar'),
+  (9, 'start', 'noun', 'der Anfang', 'el comienzo'),
+  (10, 'clock', 'noun', 'die Uhr', 'el reloj'),
+  (11, 'watch', 'noun', 'die Armbanduhr; die Uhr', 'el reloj de pulsera'),
+  (12, 'watch', 'verb', 'ansehen; zuschauen; die Uhr', 'mirar; ver'),
+  (13, 'timer', 'noun', 'Die Uhr; die Eieruhr', 'el reloj'),
+  (14, 'lodging', 'noun', NULL, NULL),
+  (15, 'today', 'adverb', 'heute', 'hoy');
+)sql"));
+}
+
+TEST(SharedTranslations, AHeadwordOfTheTypeWhoseTranslationHoldsTheShownOneIsRightWithOrWithoutToOrArticle) {
+    const std::unique_ptr<platform::Database> db = OpenSynonyms();
+    const struct {
+        const char* column;
+        int shown;
+        const char* typed;
+        bool right;
+    } cases[] = {
+        // "klein (adjective)": "little" says it too; "klein; wenig" is more than "small" says.
+        {"GERMAN", 1, "small", true},
+        {"GERMAN", 1, "little", true},
+        {"GERMAN", 1, " Little. ", true},
+        {"GERMAN", 2, "small", false},
+        {"GERMAN", 3, "small", false},
+        // "schnell (adjective)": the adverb is another type, and "fast" is not all "schnell; kurz" says.
+        {"GERMAN", 4, "quick", true},
+        {"GERMAN", 4, "quickly", false},
+        {"GERMAN", 5, "fast", false},
+        {"GERMAN", 6, "fast", false},
+        {"GERMAN", 6, "quick", false},
+        // "beginnen; anfangen (verb)": "to" before a verb, never an article, never "to" after it.
+        {"GERMAN", 7, "start", true},
+        {"GERMAN", 7, "to start", true},
+        {"GERMAN", 7, "To begin", true},
+        {"GERMAN", 7, "to  begin", true},
+        {"GERMAN", 7, "begin", true},
+        {"GERMAN", 7, "start to", false},
+        {"GERMAN", 7, "a start", false},
+        {"GERMAN", 7, "the begin", false},
+        {"GERMAN", 7, "to", false},
+        {"GERMAN", 7, "tostart", false},
+        {"GERMAN", 8, "begin", false},
+        {"GERMAN", 8, "to begin", false},
+        // "der Anfang (noun)": an article, never "to".
+        {"GERMAN", 9, "a start", true},
+        {"GERMAN", 9, "the start", true},
+        {"GERMAN", 9, "to start", false},
+        // "die Uhr (noun)": the noun "watch", with or without its article; not the verb, not "Die Uhr".
+        {"GERMAN", 10, "watch", true},
+        {"GERMAN", 10, "a watch", true},
+        {"GERMAN", 10, "The watch", true},
+        {"GERMAN", 10, "an clock", true},
+        {"GERMAN", 10, "to watch", false},
+        {"GERMAN", 10, "watch a", false},
+        {"GERMAN", 10, "a", false},
+        {"GERMAN", 10, "timer", false},
+        {"GERMAN", 10, "x' OR '1'='1", false},
+        {"GERMAN", 11, "clock", false},
+        {"GERMAN", 12, "to watch", true},
+        {"GERMAN", 12, "a watch", false},
+        {"GERMAN", 14, "lodging", true},
+        {"GERMAN", 14, "a lodging", true},
+        {"GERMAN", 14, "clock", false},
+        {"GERMAN", 15, "today", true},
+        {"GERMAN", 15, "to day", false},
+        // The same pairs in Spanish, where the translations tell other words apart.
+        {"SPANISH", 1, "little", true},
+        {"SPANISH", 4, "quick", true},
+        {"SPANISH", 7, "start", false},
+        {"SPANISH", 8, "begin", true},
+        {"SPANISH", 8, "to begin", true},
+        {"SPANISH", 10, "watch", false},
+        {"SPANISH", 10, "timer", true},
+        {"SPANISH", 10, "a timer", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Accepts(*db, c.column, c.shown, c.typed), c.right) << c.column << " " << c.shown << ": " << c.typed;
+    }
+}
+
+// Every word of the shipped dictionary, in every language, accepts each headword of its type whose
+// translation it shares; a few known words are named with what a learner may type for them.
 TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLanguage) {
     testsupport::ProgramFixture fx;
     const auto key = [](const Word& word) {
@@ -288,7 +392,19 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
         QStringList accepted, refused;
     } named[] = {
         {"GERMAN", "die Wohnung    (noun)", {"flat", "apartment"}, {"house"}},
-        {"GERMAN", "schnell    (adjective)", {"fast"}, {"quickly"}},
+        {"GERMAN", "schnell    (adjective)", {"fast", "quick"}, {"quickly"}},
+        {"GERMAN", "klein    (adjective)", {"small", "little"}, {"big"}},
+        {"GERMAN", "beginnen; anfangen    (verb)", {"begin", "start", "to start", "to begin"}, {"a start"}},
+        {"GERMAN", "die Uhr    (noun)", {"clock", "watch", "a watch", "the clock"}, {"to watch"}},
+        {"GERMAN", "die Prüfung    (noun)", {"test", "an exam"}, {"to test"}},
+        {"GERMAN", "sprechen    (verb)", {"talk", "to talk"}, {"the talk"}},
+        {"GERMAN", "der Bahnhof    (noun)", {"station"}, {}},
+        {"GERMAN", "das Geschenk    (noun)", {"present", "a present"}, {"to present"}},
+        {"GERMAN", "antworten    (verb)", {"answer", "to answer"}, {"an answer"}},
+        {"GERMAN", "die Stadt    (noun)", {"city", "a city"}, {}},
+        {"GERMAN", "die Zeitung    (noun)", {"paper", "the paper"}, {}},
+        {"GERMAN", "groß    (adjective)", {"tall"}, {}},
+        {"GERMAN", "hoch    (adjective)", {"tall"}, {}},
         {"SPANISH", "otro    (determiner)", {"other", "another"}, {}},
         {"SPANISH", "el piso; el apartamento    (noun)", {"flat", "apartment"}, {}},
         // German tells the borrower from the lender; French "loin" is far, not away.
@@ -306,20 +422,12 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
         for (const Word& word : all) {
             if (word.Translation) groups[key(word)].insert(word.Solution);
         }
-        QList<Word> asked;
-        for (qsizetype first = 0; first < all.size(); first += WordsPerPage) {
-            QList<Word> page = all.mid(first, WordsPerPage);
-            AcceptSharedTranslations(fx.Db(), column, page);
-            asked += page;
-        }
         int shared = 0;
-        for (const Word& word : asked) {
+        for (const Word& word : all) {
             if (!word.Translation) continue;
             const QSet<QString>& group = groups.value(key(word));
-            const QStringList solutions = mdlCommonObjects::SplitList(word.Solution, ";");
-            EXPECT_EQ(QSet<QString>(solutions.cbegin(), solutions.cend()), group) << word.Present.toStdString();
             for (const QString& headword : group) {
-                EXPECT_TRUE(ItemAccepts(word, headword))
+                EXPECT_TRUE(AcceptsAnswer(fx.Db(), column, word, headword))
                     << word.Present.toStdString() << ": " << headword.toStdString();
             }
             if (group.size() > 1) ++shared;
@@ -328,12 +436,12 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
         for (const auto& n : named) {
             if (*TranslationColumn(n.language) != column) continue;
             const auto found =
-                std::find_if(asked.cbegin(), asked.cend(), [&](const Word& w) { return w.Present == n.shown; });
-            ASSERT_NE(found, asked.cend()) << n.shown;
+                std::find_if(all.cbegin(), all.cend(), [&](const Word& w) { return w.Present == n.shown; });
+            ASSERT_NE(found, all.cend()) << n.shown;
             for (const QString& answer : n.accepted)
-                EXPECT_TRUE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+                EXPECT_TRUE(AcceptsAnswer(fx.Db(), column, *found, answer)) << n.shown << ": " << answer.toStdString();
             for (const QString& answer : n.refused)
-                EXPECT_FALSE(ItemAccepts(*found, answer)) << n.shown << ": " << answer.toStdString();
+                EXPECT_FALSE(AcceptsAnswer(fx.Db(), column, *found, answer)) << n.shown << ": " << answer.toStdString();
         }
     }
 }
