@@ -21,6 +21,7 @@ const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
 const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`");
 
 const QLatin1String kCannot{"cannot"};
+const QLatin1String kNot{"not"};
 const QLatin1String kCannotShort{"can't"};
 // The subjects of a question tag, and the marks that may end one.
 constexpr QLatin1String kTagSubjects[] = {QLatin1String("I"),   QLatin1String("you"), QLatin1String("he"),
@@ -134,17 +135,27 @@ std::optional<qsizetype> ShortFormOf(const QString& Contracted, const QStringLis
     return shortForm && Equal(Contracted, stem + *shortForm, Mode) ? std::optional<qsizetype>(more) : std::nullopt;
 }
 
+// Whether word At of Words is the subject of a question tag: a subject pronoun that ends them, a final mark
+// aside, after a verb that opens them or follows a comma ("isn't it?", "He's tall, isn't he?").
+bool IsTagSubject(const QStringList& Words, qsizetype At) {
+    if (At != Words.size() - 1 || (At >= 2 && !Words.at(At - 2).endsWith(u','))) return false;
+    const QString subject = SplitFinalMark(Words.at(At)).Text;
+    return std::any_of(std::cbegin(kTagSubjects), std::cend(kTagSubjects),
+                       [&](QLatin1String tagSubject) { return subject.compare(tagSubject, Qt::CaseInsensitive) == 0; });
+}
+
 // Whether Contracted spells out as word At of Other and the words after it: its stem is word At and its
 // ending the long form of the next word ("isn't" for "is not": one word more), or, when it begins with
 // the apostrophe, its ending is the long form of word At ("'m" for "am": no word more). How many words
-// more Other moves on; nothing when it does not spell out so.
+// more Other moves on; nothing when it does not spell out so. In a tag "n't" spells out behind the subject
+// ("isn't it" is "is it not"), so there it does not spell out in place.
 std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At,
-                                      CompareMode Mode) {
+                                      CompareMode Mode, bool InTag) {
     const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
     if (apostrophe < 0) return std::nullopt;
     const MarkedWord ending = SplitFinalMark(Contracted.mid(apostrophe + 1));
     const Contraction* form = SpelledOutForm(ending.Text, Mode);
-    if (!form) return std::nullopt;
+    if (!form || (InTag && form->Long == kNot)) return std::nullopt;
     const QString longForm = form->Long + ending.Mark;
     if (apostrophe == 0) return Equal(longForm, Other.at(At), Mode) ? std::optional<qsizetype>(0) : std::nullopt;
     // The letters of the short form before its apostrophe ("n" of "n't") belong to the long word.
@@ -165,9 +176,11 @@ bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, Comp
         if (Equal(Answer.at(a), Solution.at(s), Mode)) continue;
         if (const std::optional<qsizetype> more = ShortFormOf(Answer.at(a), Solution, s, Mode)) {
             s += *more;
-        } else if (const std::optional<qsizetype> more = SpelledOutAs(Answer.at(a), Solution, s, Mode)) {
+        } else if (const std::optional<qsizetype> more =
+                       SpelledOutAs(Answer.at(a), Solution, s, Mode, IsTagSubject(Answer, a + 1))) {
             s += *more;
-        } else if (const std::optional<qsizetype> more = SpelledOutAs(Solution.at(s), Answer, a, Mode)) {
+        } else if (const std::optional<qsizetype> more =
+                       SpelledOutAs(Solution.at(s), Answer, a, Mode, IsTagSubject(Solution, s + 1))) {
             a += *more;
         } else {
             return false;

@@ -251,6 +251,14 @@ TEST(AnswerComparison, CannotIsNoQuestionTag) {
         {"I cannot come", "I can't come", Lenient, true, "the long form in a sentence"},
         {"cannot help", "can't help", Lenient, true, "the long form opening the answer"},
         {"cannot theme", "can't theme", Lenient, true, "a word that begins as a pronoun"},
+        // In a tag "n't" spells out behind the subject: "isn't it" is "is it not".
+        {"is not it", "isn't it", Lenient, false, "a tag spelled out in place"},
+        {"is not it?", "isn't it?", Lenient, false, "a tag spelled out in place, with its mark"},
+        {"He is tall, does not he?", "He is tall, doesn't he?", Lenient, false, "a tag after a sentence"},
+        {"is it not", "isn't it; is it not", Lenient, true, "the long tag"},
+        {"It is not it.", "It isn't it.", Lenient, true, "a pronoun that is no tag's subject"},
+        {"is not it big", "isn't it big", Lenient, true, "a pronoun that does not close the text"},
+        {"she does not", "she doesn't", Lenient, true, "the long form after its subject"},
     });
 }
 

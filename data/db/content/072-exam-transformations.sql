@@ -27,4 +27,4 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Quest, Solution) VALU
   (9609, 13, 12, 9, 'Maybe he missed the bus. (MIGHT) He ___ the bus.', 'might have missed'),
   (9610, 13, 12, 10, 'We could not go out because of the snow. (PREVENTED) The snow ___ going out.', 'prevented us from'),
   (9611, 13, 12, 11, 'She has not written for a month. (SINCE) It is a month ___ wrote.', 'since she last;since she'),
-  (9612, 13, 12, 12, 'I prefer tea to coffee. (RATHER) I ___ than coffee.', 'would rather have tea;would rather drink tea');
+  (9612, 13, 12, 12, 'I prefer tea to coffee. (RATHER) I ___ than coffee.', 'would rather have tea;would rather drink tea;would rather have some tea;would rather drink some tea');
