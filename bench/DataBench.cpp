@@ -1,5 +1,6 @@
-// Database costs on the paths the budgets name: opening the data at start, reading one menu, the
-// dictionary's search as you type over 100,000 headwords, and a page of the translation exercise.
+// Database costs on the paths the budgets name: opening the data at start (an empty learners' file, and an
+// older one brought up to date), reading one menu, the dictionary's search as you type over 100,000
+// headwords, and a page of the translation exercise.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,42 @@ void BM_OpenDataStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenDataStore)->Unit(benchmark::kMillisecond);
+
+// A learners' file written before results had an account, with state.range(0) accounts and state.range(1)
+// results, opened as at start: the results are given to their accounts then. The older file is the
+// program's own file without the account column (and the trigger that reads it). Every tenth full name
+// belongs to two accounts, a twentieth of the results name no account, and the names differ from the
+// accounts' in letter case and blanks, so every way the upgrade decides is taken.
+void BM_OpenOlderLearnersFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString older = dir.filePath("older.sqlite");
+    platform::OpenDataStore(contentPath(), older);
+    {
+        auto db = platform::Database::Open(older, platform::Database::Mode::ReadWrite);
+        db->ExecuteScript(QString(R"sql(
+DROP TRIGGER ResultsGoWithTheirAccount;
+ALTER TABLE ExamResults DROP COLUMN Account;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)
+INSERT INTO Users (Username, Password, FirstName, LastName)
+  SELECT 'user' || i, 'none', ' First' || (i - (i % 10 = 1)), 'Last' || (i - (i % 10 = 1)) || ' ' FROM n;
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2 - 1)
+INSERT INTO ExamResults (Username, ExamNr, Paper1Result)
+  SELECT CASE WHEN i % 20 = 7 THEN 'Nobody' ELSE 'first' || (i % %1) || ' LAST' || (i % %1) END, 1, 10 FROM n;
+)sql")
+                              .arg(state.range(0))
+                              .arg(state.range(1)));
+    }
+    const QString learners = dir.filePath("learners.sqlite");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(learners);
+        QFile::copy(older, learners);
+        state.ResumeTiming();
+        auto db = platform::OpenDataStore(contentPath(), learners);
+        benchmark::DoNotOptimize(db);
+    }
+}
+BENCHMARK(BM_OpenOlderLearnersFile)->Args({1000, 10000})->Args({10000, 100000})->Unit(benchmark::kMillisecond);
 
 void BM_ReadOneMenu(benchmark::State& state) {
     auto db = platform::Database::Open(contentPath(), platform::Database::Mode::ReadOnly);

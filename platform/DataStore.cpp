@@ -88,14 +88,20 @@ bool prepareLearnersPlace(const QString& learnersPath) {
 // Files written before exam results belonged to accounts hold each result under the learner's full name
 // alone (first name, a blank and the last name when there is one, each trimmed). A result goes to the one
 // account of that full name; a name several accounts share, or none, tells no owner, so the row is kept but
-// shown to no account. Runs once, as the column is added, in one transaction.
+// shown to no account. Runs once, as the column is added, in one transaction. The full names are gathered
+// once, each with its account and the number of accounts that have it, keyed as ExamResults.Username
+// compares (NOCASE), so that each result looks its name up instead of going through every account. (The
+// "WHERE true" lets the engine read the ON CONFLICT clause as the insert's, not as part of a join.)
 const char* const kResultAccountsUpgrade = R"sql(
 ALTER TABLE ExamResults ADD COLUMN Account TEXT COLLATE NOCASE;
-UPDATE ExamResults SET Account = (
-  SELECT Users.Username FROM Users
-  WHERE trim(coalesce(Users.FirstName, '')) || coalesce(' ' || trim(Users.LastName), '') = ExamResults.Username)
-WHERE (SELECT count(*) FROM Users
-       WHERE trim(coalesce(Users.FirstName, '')) || coalesce(' ' || trim(Users.LastName), '') = ExamResults.Username) = 1;
+CREATE TEMP TABLE AccountOfFullName (FullName TEXT PRIMARY KEY COLLATE NOCASE, Account TEXT, Accounts INTEGER)
+  WITHOUT ROWID;
+INSERT INTO AccountOfFullName (FullName, Account, Accounts)
+  SELECT trim(coalesce(FirstName, '')) || coalesce(' ' || trim(LastName), ''), Username, 1 FROM Users WHERE true
+  ON CONFLICT (FullName) DO UPDATE SET Accounts = Accounts + 1;
+UPDATE ExamResults SET Account = Owner.Account FROM AccountOfFullName AS Owner
+  WHERE ExamResults.Username = Owner.FullName AND Owner.Accounts = 1;
+DROP TABLE temp.AccountOfFullName;
 )sql";
 
 bool hasColumn(Database& db, const QString& table, const QString& column) {

@@ -163,19 +163,24 @@ TEST(DataStore, LearnerRowsSurviveARestartAndContentStaysReadOnly) {
 
 // A learners' file of an older version keeps its results under full names only. Opening it keeps every
 // row and gives each result to the one account of its full name; a name that several accounts share, or
-// that no account has, gives the row no owner. A later start changes nothing.
+// that no account has, gives the row no owner. Names match in any ASCII letter case, as the column
+// compares, so two accounts whose names differ only so share their name. A later start changes nothing.
 TEST(DataStore, ResultsOfAnOlderFileGoToTheOneAccountOfTheirFullName) {
     Store s;
     testsupport::MakeOlderLearnersFile(s.learners, R"sql(
 INSERT INTO Users (Username, Password, FirstName, LastName) VALUES
   ('DefaultUser', 'none', NULL, NULL), ('carl', 'none', ' Carl ', 'Moe'), ('anna', 'none', 'Anna', 'Berg'),
-  ('ann2', 'none', 'Anna', 'Berg'), ('mono', 'none', 'Prince', NULL);
+  ('ann2', 'none', 'Anna', 'Berg'), ('mono', 'none', 'Prince', NULL), ('eva', 'none', 'Eva', 'Holm'),
+  ('eva2', 'none', 'EVA', 'holm'), ('asa', 'none', 'Åsa', ' Öberg  '), ('asa2', 'none', 'åsa', 'öberg');
 INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES
   (1, 'Carl Moe', 1, 11), (2, 'CARL MOE', 2, 12), (3, 'Anna Berg', 1, 13), (4, 'Prince', 1, 14),
-  (5, '', 1, 15), (6, 'No username found', 1, 16), (7, 'Ola Lund', 1, 17), (8, NULL, 1, 18);
+  (5, '', 1, 15), (6, 'No username found', 1, 16), (7, 'Ola Lund', 1, 17), (8, NULL, 1, 18),
+  (9, 'eva holm', 1, 19), (10, 'Åsa Öberg', 1, 20), (11, 'åsa öberg', 1, 21), (12, 'ÅSA ÖBERG', 1, 22),
+  (13, 'Carl  Moe', 1, 23), (14, ' Carl Moe', 1, 24);
 )sql");
-    const QStringList expected{"1|carl|11",        "2|carl|12", "3||13", "4|mono|14",
-                               "5|DefaultUser|15", "6||16",     "7||17", "8||18"};
+    const QStringList expected{"1|carl|11",  "2|carl|12", "3||13",  "4|mono|14", "5|DefaultUser|15",
+                               "6||16",      "7||17",     "8||18",  "9||19",     "10|asa|20",
+                               "11|asa2|21", "12|asa|22", "13||23", "14||24"};
     for (int start = 1; start <= 2; ++start) {
         auto db = OpenDataStore(s.content, s.learners);
         QStringList rows;
