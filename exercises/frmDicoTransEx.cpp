@@ -1,5 +1,7 @@
 #include "exercises/frmDicoTransEx.h"
 
+#include <QLabel>
+
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlDictionary.h"

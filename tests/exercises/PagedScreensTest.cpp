@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QTest>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "app/ExamState.h"
 #include "controls/ItemStatusCell.h"
+#include "controls/RadioOption.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcMultiCloze.h"
 #include "controls/UcPageControl.h"
