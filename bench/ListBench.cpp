@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/mdlGlobalConst.h"
+#include "exercises/ExamResultsModel.h"
 #include "exercises/frmExamResults.h"
 #include "exercises/mdlExams.h"
 #include "navigation/mdlMenuHide.h"
@@ -127,14 +128,67 @@ void BM_AllExamResults(benchmark::State& state) {
         std::unique_ptr<frmExamResults> list;
         bool drawn = false;
         samples.Time([&] {
-            const QList<ExamResult> rows = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
-            list = std::make_unique<frmExamResults>(nullptr, QStringLiteral("Anna Berg"), rows);
+            auto results = std::make_unique<ExamResultsModel>(*mdlGlobalConst::gDatabase, mdlGlobalConst::gCurrentUser,
+                                                              ExamResultsModel::Reach::All);
+            list = std::make_unique<frmExamResults>(nullptr, QStringLiteral("Anna Berg"), std::move(results));
             drawn = ShowUntilDrawn(*list, *list->Lines()->viewport());
         });
         if (!drawn) state.SkipWithError("the list was not drawn");
     }
     samples.Report(state);
 }
-BENCHMARK(BM_AllExamResults)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllExamResults)->Arg(10)->Arg(13)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The page the list opens with, read and made into lines, without the dialog.
+void BM_ResultsRead(benchmark::State& state) {
+    EnsureApplication();
+    MakeLearnersFile(state.range(0));
+    Samples samples;
+    for (auto _ : state) {
+        samples.Time([&] {
+            const ExamResultsModel results(*mdlGlobalConst::gDatabase, mdlGlobalConst::gCurrentUser,
+                                           ExamResultsModel::Reach::All);
+            benchmark::DoNotOptimize(results.rowCount());
+        });
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_ResultsRead)->Arg(10)->Arg(13)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Before, for comparison in the same run: the list as it was made until the results were read by pages,
+// every result read at once and a table widget filled item by item, in a dialog of the list's size.
+void BM_AllExamResultsFilledTable(benchmark::State& state) {
+    EnsureApplication();
+    MakeLearnersFile(state.range(0));
+    Samples samples;
+    for (auto _ : state) {
+        std::unique_ptr<QDialog> dialog;
+        bool drawn = false;
+        samples.Time([&] {
+            const QList<ExamResult> rows = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
+            dialog = std::make_unique<QDialog>();
+            auto* table = new QTableWidget(dialog.get());
+            const QStringList headings = ExamResultsModel::Headings();
+            table->setColumnCount(int(headings.size()));
+            table->setRowCount(int(rows.size()));
+            table->setHorizontalHeaderLabels(headings);
+            for (int row = 0; row < rows.size(); ++row) {
+                const QStringList cells = ExamResultsModel::LineOf(rows[row]);
+                for (int column = 0; column < cells.size(); ++column) {
+                    auto* item = new QTableWidgetItem(cells[column]);
+                    item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+                    table->setItem(row, column, item);
+                }
+            }
+            table->setGeometry(20, 64, 520, 290);
+            table->scrollToBottom();
+            dialog->resize(560, 400);
+            drawn = ShowUntilDrawn(*dialog, *table->viewport());
+        });
+        if (!drawn) state.SkipWithError("the table was not drawn");
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_AllExamResultsFilledTable)->Arg(10)->Arg(13)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
