@@ -79,6 +79,7 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, std::uni
     lines_->setGeometry(kMargin, kLinesTop, kWidth - 2 * kMargin, linesHeight);
     lines_->scrollToBottom();
     connect(lines_->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmExamResults::ReadOlderNearTop);
+    connect(lines_->verticalScrollBar(), &QScrollBar::sliderReleased, this, &frmExamResults::ReadOlderNearTop);
 
     close_->setObjectName("cmdClose");
     const int buttonTop = kLinesTop + linesHeight + kButtonGap;
@@ -93,7 +94,9 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, std::uni
 
 void frmExamResults::ReadOlderNearTop() {
     const int top = lines_->rowAt(0);
-    if (!results_->HasOlder() || top >= kMostLinesShown) return;
+    // While the scroll bar's handle is dragged, the lines read would pull it away from the pointer: they are
+    // read when it is let go.
+    if (!results_->HasOlder() || top >= kMostLinesShown || lines_->verticalScrollBar()->isSliderDown()) return;
     int read = 0;
     mdlError::Guarded("lstResults_Scroll", mdlError::FormDetail(objectName()),
                       [&] { LearnersFile::Telling(this, [&] { read = results_->ReadOlder(); }); });

@@ -32,8 +32,8 @@ protected:
     void CleanControls() override;
 
 private:
-    // Reads the lines before the oldest one read once the list is scrolled to within a screenful of it;
-    // the lines in view stay where they are.
+    // Reads the lines before the oldest one read once the list is scrolled to within a screenful of it (a
+    // dragged handle once it is let go); the lines in view stay where they are.
     void ReadOlderNearTop();
 
     ExamResultsModel* results_;

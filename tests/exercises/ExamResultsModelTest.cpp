@@ -163,6 +163,12 @@ TEST_F(ExamResultsListScrolling, OpensAtTheNewestAndReadsOlderLinesAsItIsScrolle
     EXPECT_EQ(list->Results()->rowCount(), ExamResultsModel::kPageLines);
     Bar().setValue(Bar().value() - 3);
     EXPECT_EQ(list->Results()->rowCount(), ExamResultsModel::kPageLines) << "a screenful still lies above";
+    Bar().setSliderDown(true);
+    Bar().setValue(0);
+    EXPECT_EQ(list->Results()->rowCount(), ExamResultsModel::kPageLines) << "the handle is still held";
+    Bar().setSliderDown(false);
+    EXPECT_EQ(TopLine().toStdString(), "Exam 69");
+    EXPECT_EQ(list->Results()->rowCount(), 2 * ExamResultsModel::kPageLines);
 
     QStringList tops;
     while (list->Results()->HasOlder()) {
@@ -171,7 +177,7 @@ TEST_F(ExamResultsListScrolling, OpensAtTheNewestAndReadsOlderLinesAsItIsScrolle
         EXPECT_EQ(TopLine().toStdString(), top.toStdString());
         tops << top;
     }
-    EXPECT_EQ(tops, QStringList({"Exam 69", "Exam 37", "Exam 5"}));
+    EXPECT_EQ(tops, QStringList({"Exam 37", "Exam 5"}));
     Bar().setValue(0);
     EXPECT_EQ(TopLine().toStdString(), "Exam 1");
     EXPECT_EQ(list->Results()->rowCount(), 100);
