@@ -1,8 +1,8 @@
 // The long lists a learner opens, in-process on the offscreen platform: "all exam results" over a learners'
-// file whose account holds 10, 10,000 and 100,000 results, from the leaf's read of the results to the list
-// drawn (the dialog made and shown, its pending events and paints done). A plain dialog with a label,
-// shown the same way, is the bare window beside it. Each opening is timed alone for the median and the
-// slowest tenth.
+// file whose account holds 10, 13, 10,000 and 100,000 results, from the read of the results to the list
+// drawn (the dialog made and shown, its pending events and paints done); the read alone; and, in the same
+// run, the list as it was made before it was read by pages. A plain dialog with a label, shown the same
+// way, is the floor beside them. Each opening is timed alone for the median and the slowest tenth.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
