@@ -5,6 +5,7 @@
 // way, is the floor beside them. Each opening is timed alone for the median and the slowest tenth.
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/mdlGlobalConst.h"
