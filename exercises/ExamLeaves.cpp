@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
@@ -13,6 +15,7 @@
 #include "app/mdlUser.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/UcMenuTolvane.h"
+#include "exercises/ExamResultsModel.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmExamResults.h"
 #include "exercises/mdlExams.h"
@@ -59,16 +62,22 @@ void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
 }
 
 void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
-    QList<ExamResult> rows;
-    if (!LearnersFile::Telling(screen.Window(), [&rows] { rows = ReadExamResults(mdlGlobalConst::gCurrentUser); })) {
+    const auto reach = action.Text.compare("latest exam result", Qt::CaseInsensitive) == 0
+                           ? ExamResultsModel::Reach::Latest
+                           : ExamResultsModel::Reach::All;
+    std::unique_ptr<ExamResultsModel> results;
+    if (!LearnersFile::Telling(screen.Window(), [&] {
+            mdlGlobalConst::EnsureDBOpen();
+            results =
+                std::make_unique<ExamResultsModel>(*mdlGlobalConst::gDatabase, mdlGlobalConst::gCurrentUser, reach);
+        })) {
         return;
     }
-    if (rows.isEmpty()) {
+    if (results->rowCount() == 0) {
         mdlCommon::ShowMessage(screen.Window(), "You have no exam results yet.");
         return;
     }
-    if (action.Text.compare("latest exam result", Qt::CaseInsensitive) == 0) rows = {rows.last()};
-    OwnedDialog<frmExamResults> dialog(screen.Window(), mdlUser::GetUserFullName(), rows);
+    OwnedDialog<frmExamResults> dialog(screen.Window(), mdlUser::GetUserFullName(), std::move(results));
     dialog.exec();
 }
 

@@ -2,16 +2,19 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <algorithm>
 #include <iterator>
 
-#include "common/mdlExamsCommon.h"
+#include "app/LearnersFile.h"
+#include "common/mdlError.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
+#include "exercises/ExamResultsModel.h"
 #include "platform/Colour.h"
 
 namespace {
@@ -26,28 +29,14 @@ constexpr int kButtonGap = 16;
 // Widths of the columns before the last, which takes the rest.
 constexpr int kColumnWidths[] = {70, 85, 125, 90};
 
-QString Points(const std::optional<qint32>& points) { return points ? QString::number(*points) : QStringLiteral("-"); }
-
 } // namespace
 
-QStringList frmExamResults::Headings() {
-    QStringList headings{"Exam"};
-    for (const qint32 paperNr : mdlExams::ScoredPapers()) headings << mdlExamsCommon::PaperName(paperNr);
-    return headings << "Completed";
-}
-
-QStringList frmExamResults::LineOf(const ExamResult& Result) {
-    QStringList line{"Exam " + QString::number(Result.ExamNr)};
-    for (const qint32 paperNr : mdlExams::ScoredPapers()) line << Points(mdlExams::PaperPoints(Result, paperNr));
-    return line << (Result.ExamDate.isNull() ? QStringLiteral("not yet")
-                                             : Result.ExamDate.toString("yyyy-MM-dd hh:mm"));
-}
-
-frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QList<ExamResult>& Results)
+frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, std::unique_ptr<ExamResultsModel> Results)
     : BorderlessDialog(parent, QStringLiteral("frmExamResults")),
+      results_(Results.release()),
       header_(new UcStdHeader(this)),
       heading_(new QLabel(this)),
-      lines_(new QTableWidget(this)),
+      lines_(new QTableView(this)),
       close_(new UcButton(this)) {
     setWindowTitle("Tolvane - Exam results");
     DrawTitleRule();
@@ -66,11 +55,9 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QL
     SetTextColour(heading_, Palette::Navy);
     heading_->setGeometry(kMargin, kHeadingTop, kWidth - 2 * kMargin, kLineHeight);
 
-    const QStringList headings = Headings();
+    results_->setParent(this);
     lines_->setObjectName("lstResults");
-    lines_->setColumnCount(int(headings.size()));
-    lines_->setRowCount(int(Results.size()));
-    lines_->setHorizontalHeaderLabels(headings);
+    lines_->setModel(results_);
     lines_->verticalHeader()->hide();
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -87,18 +74,12 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QL
     table.setColor(QPalette::Text, navy);
     table.setColor(QPalette::Base, platform::BgrColor(Palette::White));
     lines_->setPalette(table);
-    for (int row = 0; row < Results.size(); ++row) {
-        const QStringList cells = LineOf(Results[row]);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            lines_->setItem(row, column, item);
-        }
-    }
-    const int shown = std::clamp(int(Results.size()), 1, kMostLinesShown);
+    const int shown = std::clamp(results_->rowCount(), 1, kMostLinesShown);
     const int linesHeight = lines_->horizontalHeader()->sizeHint().height() + shown * kLineHeight + 2;
     lines_->setGeometry(kMargin, kLinesTop, kWidth - 2 * kMargin, linesHeight);
-    if (!Results.isEmpty()) lines_->scrollToBottom();
+    lines_->scrollToBottom();
+    connect(lines_->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmExamResults::ReadOlderNearTop);
+    connect(lines_->verticalScrollBar(), &QScrollBar::sliderReleased, this, &frmExamResults::ReadOlderNearTop);
 
     close_->setObjectName("cmdClose");
     const int buttonTop = kLinesTop + linesHeight + kButtonGap;
@@ -109,6 +90,20 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, const QL
     connect(close_, &UcButton::ClickButton, this, &QDialog::reject);
 
     resize(kWidth, buttonTop + close_->height() + kButtonGap);
+}
+
+void frmExamResults::ReadOlderNearTop() {
+    const int top = lines_->rowAt(0);
+    // While the scroll bar's handle is dragged, the lines read would pull it away from the pointer: they are
+    // read when it is let go.
+    if (!results_->HasOlder() || top >= kMostLinesShown || lines_->verticalScrollBar()->isSliderDown()) return;
+    int read = 0;
+    mdlError::Guarded("lstResults_Scroll", mdlError::FormDetail(objectName()),
+                      [&] { LearnersFile::Telling(this, [&] { read = results_->ReadOlder(); }); });
+    if (read == 0) return;
+    // The scroll bar takes its new range from the layout, which the view would otherwise lay out later.
+    lines_->doItemsLayout();
+    lines_->scrollTo(results_->index(std::max(top, 0) + read, 0), QAbstractItemView::PositionAtTop);
 }
 
 void frmExamResults::CleanControls() {

@@ -1,41 +1,44 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <memory>
 
 #include "app/BorderlessDialog.h"
-#include "exercises/mdlExams.h"
 
+class ExamResultsModel;
 class QLabel;
-class QTableWidget;
+class QTableView;
 class UcButton;
 class UcStdHeader;
 
 // The learner's stored exam results, read only: one line per exam with the points of the three scored
-// papers and the date the exam was completed. "Close", the title bar's close mark and Escape close it.
+// papers and the date the exam was completed, opened at the newest. Older lines are read as the list is
+// scrolled up to them. "Close", the title bar's close mark and Escape close it.
 class frmExamResults : public BorderlessDialog {
     Q_OBJECT
 
 public:
-    frmExamResults(QWidget* parent, const QString& Learner, const QList<ExamResult>& Results);
-
-    // The column headings and the texts of one line: the exam, the points of papers 1, 3 and 4 ("-" while
-    // not scored) and the completion date ("not yet" while the exam is not complete).
-    static QStringList Headings();
-    static QStringList LineOf(const ExamResult& Result);
+    // Results holds at least one line; the list takes it.
+    frmExamResults(QWidget* parent, const QString& Learner, std::unique_ptr<ExamResultsModel> Results);
 
     UcStdHeader* Header() const { return header_; }
     QLabel* Heading() const { return heading_; }
-    QTableWidget* Lines() const { return lines_; }
+    QTableView* Lines() const { return lines_; }
+    ExamResultsModel* Results() const { return results_; }
     UcButton* cmdClose() const { return close_; }
 
 protected:
     void CleanControls() override;
 
 private:
+    // Reads the lines before the oldest one read once the list is scrolled to within a screenful of it (a
+    // dragged handle once it is let go); the lines in view stay where they are.
+    void ReadOlderNearTop();
+
+    ExamResultsModel* results_;
     UcStdHeader* header_;
     QLabel* heading_;
-    QTableWidget* lines_;
+    QTableView* lines_;
     UcButton* close_;
 };

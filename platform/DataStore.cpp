@@ -21,6 +21,10 @@ namespace platform {
 
 namespace {
 
+// An account's results are read a page at a time in ID order (the results list); an index on the account
+// column, which older files gain only at their upgrade, holds them so.
+const char* const kResultsByAccountIndex = "CREATE INDEX IF NOT EXISTS ExamResultsByAccount ON ExamResults (Account);";
+
 QString ContentFileUnusable(const QString& contentPath, const QString& why) {
     return "The content database '" + contentPath + "' is damaged or is not a Tolvane content database" + why +
            ". Installing Tolvane again restores it.";
@@ -48,7 +52,7 @@ bool buildLearnersFile(const QString& learnersPath) {
         auto learners = Database::Open(built.fileName(), Database::Mode::ReadWrite);
         learners->OpenRecordset("PRAGMA journal_mode = OFF");
         learners->OpenRecordset("PRAGMA synchronous = OFF");
-        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
+        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql) + kResultsByAccountIndex);
     }
     if (::fdatasync(built.handle()) != 0) {
         const int error = errno;
@@ -130,6 +134,7 @@ void prepareLearnersSchema(const QString& learnersPath) {
     try {
         learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
         if (!hasColumn(*learners, "ExamResults", "Account")) learners->ExecuteScript(kResultAccountsUpgrade);
+        learners->ExecuteScript(kResultsByAccountIndex);
     } catch (const AppError& e) {
         // The schema's statements are fixed: one that the file refuses finds tables of another program's.
         if (e.Number() != Err::DatabaseEngine || (e.EngineCode() & 0xff) != SQLITE_ERROR) throw;

@@ -5,10 +5,11 @@
 // exercise of that exam, no unit for part 5; exam 2 has no part 1 and a part 2 without content rows), two answer-sheet
 // screens standing in for the exam screens, and the exam state put back after each test.
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -126,10 +127,12 @@ inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)>
 
 inline QStringList LinesOf(const frmExamResults& list) {
     QStringList lines;
-    const QTableWidget* table = list.Lines();
+    const QAbstractItemModel* table = list.Lines()->model();
     for (int row = 0; row < table->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells << table->index(row, column).data().toString();
+        }
         lines << cells.join(" | ");
     }
     return lines;

@@ -11,6 +11,7 @@
 
 #include "app/mdlUser.h"
 #include "controls/UcMenuTolvane.h"
+#include "exercises/ExamResultsModel.h"
 #include "exercises/ExamStart.h"
 #include "exercises/frmExamResults.h"
 #include "platform/DataFault.h"
@@ -335,7 +336,8 @@ TEST_F(ExamMenu, APaperOverAFileHeldByAnotherProgramDoesNotStartAndSaysWhyWithou
 }
 
 TEST(ExamResultsList, TheHeadingsNameTheScoredPapers) {
-    EXPECT_EQ(frmExamResults::Headings(), QStringList({"Exam", "Reading", "Use of English", "Listening", "Completed"}));
+    EXPECT_EQ(ExamResultsModel::Headings(),
+              QStringList({"Exam", "Reading", "Use of English", "Listening", "Completed"}));
 }
 
 } // namespace
