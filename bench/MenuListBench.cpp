@@ -80,6 +80,14 @@ void ShowUserMenu(frmMain& main) {
     if (main.mnTV(1)->isHidden()) throw std::runtime_error("the user menu did not open");
 }
 
+// The list of Count made-up accounts and DefaultUser, opened once; its layer.
+UcMenuTolvane& OpenAccounts(frmMain& main, long Count) {
+    SetAccounts(Count);
+    ShowUserMenu(main);
+    OpenRow(main, 1, QStringLiteral("switch user"));
+    return *main.mnTV(2);
+}
+
 // The learner's click: "switch user" clicked until the list of accounts is shown and drawn.
 void BM_SwitchUserClick(benchmark::State& state) {
     frmMain& main = MainWithUserMenu();
@@ -104,10 +112,7 @@ BENCHMARK(BM_SwitchUserClick)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::
 void BM_SwitchUserListShown(benchmark::State& state) {
     frmMain& main = MainWithUserMenu();
     const platform::ScopedDialogSeams seams;
-    SetAccounts(state.range(0));
-    ShowUserMenu(main);
-    OpenRow(main, 1, QStringLiteral("switch user"));
-    UcMenuTolvane& list = *main.mnTV(2);
+    UcMenuTolvane& list = OpenAccounts(main, state.range(0));
     const bool whole = state.range(1) != 0;
     for (auto _ : state) {
         list.hide();
@@ -135,10 +140,7 @@ BENCHMARK(BM_SwitchUserListShown)
 void BM_SwitchUserListStep(benchmark::State& state) {
     frmMain& main = MainWithUserMenu();
     const platform::ScopedDialogSeams seams;
-    SetAccounts(state.range(0));
-    ShowUserMenu(main);
-    OpenRow(main, 1, QStringLiteral("switch user"));
-    UcMenuTolvane& list = *main.mnTV(2);
+    UcMenuTolvane& list = OpenAccounts(main, state.range(0));
     for (auto _ : state) {
         if (!list.Model().DownArrow().active) {
             state.PauseTiming();
