@@ -78,7 +78,7 @@ public:
     void SetEntries(const MenuEntryList& List);
     const std::vector<MenuEntry>& PendingEntries() const { return pending_; }
     // The entries the panel has read of the list it shows since its last build: those that fit and those
-    // scrolled to, plus at most one read ahead.
+    // scrolled to, read a page at a time.
     const std::vector<MenuEntry>& Entries() const { return shown_; }
 
     // The room the captions get in a panel whose widest caption is widestCaption pixels wide and that may

@@ -39,7 +39,7 @@ public:
     void setParentMenu(const QString& ParentMenu) { parentMenu_ = ParentMenu; }
 
     // Keeps the list for the next show. A list with a reader of the rest shows what fits and reads on as it
-    // is scrolled.
+    // is scrolled; its width follows the entries it was given, and a wider caption read later is cut.
     void SetEntries(const MenuEntryList& List) { model_.SetEntries(List); }
     // Keeps the first NoEntries1 entries of Entries1 for the next show.
     void SetEntries(const std::vector<MenuEntry>& Entries1, int NoEntries1) {
