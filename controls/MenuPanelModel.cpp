@@ -11,32 +11,9 @@ namespace {
 
 constexpr int ScrolledFirstRowTop = 1 + MenuPanelModel::RowHeight;
 constexpr int MaxRows = std::numeric_limits<short>::max();
+static_assert(MenuPanelModel::MaxEntries <= MaxRows);
 
 } // namespace
-
-bool HasChildrenValue(const QVariant& value) {
-    if (value.isNull()) {
-        return false;
-    }
-    bool number = false;
-    const double asNumber = value.toDouble(&number);
-    return !number || asNumber != 0;
-}
-
-std::vector<MenuEntry> ReadMenuEntries(const QVariantList& Entries1, int NoEntries1) {
-    const qsizetype present = (Entries1.size() + 1) / 2;
-    const int count = int(std::clamp<qsizetype>(NoEntries1, 0, std::min<qsizetype>(present, MaxRows)));
-    std::vector<MenuEntry> entries;
-    entries.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        MenuEntry entry;
-        entry.caption = Entries1.at(2 * k).toString();
-        entry.separator = mdlCommon::TrimBlanks(entry.caption) == QLatin1String("--");
-        entry.hasChildren = 2 * k + 1 < Entries1.size() && HasChildrenValue(Entries1.at(2 * k + 1));
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
 
 void MenuPanelModel::setMenuLayer(short layer) {
     layer_ = layer;
@@ -47,8 +24,26 @@ void MenuPanelModel::setMenuLayer(short layer) {
     }
 }
 
-void MenuPanelModel::SetEntries(const QVariantList& Entries1, int NoEntries1) {
-    pending_ = ReadMenuEntries(Entries1, NoEntries1);
+void MenuPanelModel::SetEntries(const MenuEntryList& List) {
+    const auto count = std::clamp<qsizetype>(List.Count, 0, std::min<qsizetype>(List.Entries.size(), MaxEntries));
+    pending_.assign(List.Entries.begin(), List.Entries.begin() + count);
+    // A list cut short by its count is whole as far as the panel goes.
+    pendingMore_ = count == qsizetype(List.Entries.size()) ? List.More : MenuEntryReader();
+}
+
+void MenuPanelModel::ReadUpTo(int last) {
+    last = std::min(last, MaxEntries - 1);
+    while (more_ && int(shown_.size()) <= last && !shown_.empty()) {
+        std::vector<MenuEntry> read = more_(shown_.back(), PageRows);
+        if (int(read.size()) < PageRows) {
+            more_ = {};
+        }
+        const auto room = std::min<qsizetype>(read.size(), MaxEntries - qsizetype(shown_.size()));
+        shown_.insert(shown_.end(), read.begin(), read.begin() + room);
+    }
+    if (int(shown_.size()) >= MaxEntries) {
+        more_ = {};
+    }
 }
 
 int MenuPanelModel::VisibleRowsUnder(double maxHeight) {
@@ -61,6 +56,10 @@ bool MenuPanelModel::Build(int widestCaption, double maxHeight, int maxWidth) {
         return false;
     }
     shown_ = pending_;
+    more_ = pendingMore_;
+    const double limit = maxHeight == 0 ? 0 : std::max<double>(maxHeight, ScrollingHeight(0));
+    // The entries that fit without scrolling and one more, which tells whether the panel scrolls.
+    ReadUpTo(limit == 0 ? MaxEntries : VisibleRowsUnder(limit));
     const int count = int(shown_.size());
     defWidth_ = CaptionRoom(widestCaption, maxWidth);
     width_ = PanelWidth(widestCaption, maxWidth);
@@ -74,7 +73,6 @@ bool MenuPanelModel::Build(int widestCaption, double maxHeight, int maxWidth) {
     up_ = {};
     down_ = {};
 
-    const double limit = maxHeight == 0 ? 0 : std::max<double>(maxHeight, ScrollingHeight(0));
     scrolling_ = limit != 0 && height_ > limit;
     if (scrolling_) {
         visibleRows_ = VisibleRowsUnder(limit);
@@ -101,7 +99,7 @@ void MenuPanelModel::BuildRow(int r, int entry, int top) {
     row.top = top;
     row.look = {captionColour_, layerColour_, layerColour_};
     row.entry = entry;
-    row.captionShown = !shown_[entry].separator;
+    row.captionShown = !shown_[entry].IsSeparator();
     row.arrowShown = row.captionShown && shown_[entry].hasChildren;
 }
 
@@ -109,7 +107,7 @@ void MenuPanelModel::Refill() {
     for (int r = 0; r < int(rows_.size()); ++r) {
         Row& row = rows_[r];
         row.entry = top_ + r;
-        row.captionShown = !shown_[row.entry].separator;
+        row.captionShown = !shown_[row.entry].IsSeparator();
         row.arrowShown = row.captionShown && shown_[row.entry].hasChildren;
     }
 }
@@ -212,6 +210,8 @@ void MenuPanelModel::StepDown() {
     if (!scrolling_ || !down_.active) {
         return;
     }
+    // The entry that comes into view, and the one after it to know whether the list goes on.
+    ReadUpTo(LastVisibleEntry() + 2);
     if (top_ < int(shown_.size()) - 1) {
         ++top_;
         Refill();

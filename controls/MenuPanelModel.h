@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
 
 #include <algorithm>
 #include <array>
@@ -11,23 +9,7 @@
 
 #include "controls/ArrowRepeat.h"
 #include "controls/DesignArea.h"
-
-// One entry of a menu list as the panel shows it.
-struct MenuEntry {
-    QString caption;
-    bool hasChildren = false;
-    // "--" once blanks are trimmed: an empty row that cannot be highlighted.
-    bool separator = false;
-};
-
-// A has-submenu value: 0 (as a number, a flag or a text that reads as a number) is a leaf; Null is a leaf
-// too; any other value, a text included, marks an entry with children.
-bool HasChildrenValue(const QVariant& value);
-
-// The entries of a menu list: entry i takes its caption from slot 2i and its has-submenu value from slot
-// 2i + 1. Only the first NoEntries1 entries are read; a count beyond the slots present stops at the last
-// caption there is, and a Null caption reads as an empty one.
-std::vector<MenuEntry> ReadMenuEntries(const QVariantList& Entries1, int NoEntries1);
+#include "controls/MenuEntryList.h"
 
 // What one menu-layer panel shows and how it reacts, in pixels and without any widget: the rows and
 // their looks, the scroll position and arrows, the highlighted row, the grace time after a child opens and
@@ -48,6 +30,11 @@ public:
     static constexpr int RepeatFirstMs = ArrowRepeat::FirstDelayMs;
     static constexpr int RepeatNextMs = ArrowRepeat::IntervalMs;
     static constexpr double ChildPosLeft = 13;
+    // A list read as it scrolls reads this many entries at a time: more than the tallest panel shows, so
+    // that one read tells whether the list goes on.
+    static constexpr int PageRows = DesignArea::Height / RowHeight + 1;
+    // A panel lists at most this many entries, as a clicked entry is reported by a 16-bit index.
+    static constexpr int MaxEntries = 32767;
 
     struct Look {
         long fore = 0;
@@ -86,10 +73,12 @@ public:
     long LayerColour() const { return layerColour_; }
     long CaptionColour() const { return captionColour_; }
 
-    // The list the next build shows; what is on screen stays as it is until then.
-    void SetEntries(const QVariantList& Entries1, int NoEntries1);
+    // The list the next build shows: its first Count entries (as many as Entries holds at most), and the
+    // reader of the rest when it has one. What is on screen stays as it is until then.
+    void SetEntries(const MenuEntryList& List);
     const std::vector<MenuEntry>& PendingEntries() const { return pending_; }
-    // The list the panel shows since its last build.
+    // The entries the panel has read of the list it shows since its last build: those that fit and those
+    // scrolled to, read a page at a time.
     const std::vector<MenuEntry>& Entries() const { return shown_; }
 
     // The room the captions get in a panel whose widest caption is widestCaption pixels wide and that may
@@ -113,6 +102,8 @@ public:
     // Lays the rows out for the pending list. widestCaption is the width of the widest caption in pixels,
     // maxHeight the height limit in pixels (0 none; other limits below three rows count as three rows),
     // maxWidth the width limit in pixels (as for CaptionRoom). An empty list changes nothing and returns false.
+    // A list with a reader reads as many entries as fit, and one more to know whether it scrolls; without a
+    // height limit it reads them all.
     bool Build(int widestCaption, double maxHeight, int maxWidth = 0);
 
     int Width() const { return width_; }
@@ -165,6 +156,8 @@ private:
         int ticks = 0;
     };
 
+    // Reads entries of the shown list until it holds entry `last` or the list ends.
+    void ReadUpTo(int last);
     void BuildRow(int r, int entry, int top);
     void Refill();
     void Highlight(int r);
@@ -175,7 +168,9 @@ private:
     long layerColour_ = 0;
     long captionColour_ = 0;
     std::vector<MenuEntry> pending_;
+    MenuEntryReader pendingMore_;
     std::vector<MenuEntry> shown_;
+    MenuEntryReader more_;
 
     int width_ = 0;
     int height_ = 0;

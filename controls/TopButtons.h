@@ -4,6 +4,8 @@
 // activeButton count them and as a screen names the button it belongs to. Button 0 carries the product name.
 namespace TopButtons {
 
+// The program's own menu: settings, accounts, help, exit.
+inline constexpr short ProductName = 0;
 inline constexpr short Practice = 1;
 inline constexpr short Papers = 2;
 inline constexpr short Exam = 3;

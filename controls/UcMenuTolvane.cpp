@@ -74,13 +74,19 @@ void UcMenuTolvane::ShowLayout() {
     }
     if (model_.Build(widest, double(maxHeight_) / TwipsPerPixel, int(maxWidth_ / TwipsPerPixel))) {
         resize(model_.Width(), model_.Height());
-        // Cut once here: a caption of many thousand characters would slow every repaint.
         captions_.clear();
-        for (const MenuEntry& entry : model_.Entries()) {
-            captions_.append(QLatin1Char(' ') + ElidedText(font, entry.caption, model_.DefWidth()));
-        }
+        CutNewCaptions();
     }
     update();
+}
+
+void UcMenuTolvane::CutNewCaptions() {
+    // Cut once per entry: a caption of many thousand characters would slow every repaint.
+    const QFont font = VerdanaFont();
+    const auto& entries = model_.Entries();
+    for (auto k = captions_.size(); k < qsizetype(entries.size()); ++k) {
+        captions_.append(QLatin1Char(' ') + ElidedText(font, entries[k].caption, model_.DefWidth()));
+    }
 }
 
 void UcMenuTolvane::hideEvent(QHideEvent* event) {
@@ -180,6 +186,7 @@ void UcMenuTolvane::Clicked(QPoint, QPoint releasePos) {
         model_.StepUp();
     } else if (element.kind == Kind::ScrollDown) {
         model_.StepDown();
+        CutNewCaptions();
     } else if (const auto click = model_.ClickRow(element.row)) {
         if (click->graceSlot >= 0) {
             tmrWait_[click->graceSlot]->start(MenuPanelModel::GraceIntervalMs);
@@ -202,6 +209,7 @@ void UcMenuTolvane::GraceTimerTick(int slot) {
 
 void UcMenuTolvane::RepeatTimerTick() {
     const int interval = model_.RepeatTick();
+    CutNewCaptions();
     if (interval == 0) {
         tmrFastScroll_->stop();
     } else if (interval != tmrFastScroll_->interval()) {

@@ -5,9 +5,9 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <array>
+#include <vector>
 
 class QTimer;
 
@@ -38,8 +38,13 @@ public:
     QString ParentMenu();
     void setParentMenu(const QString& ParentMenu) { parentMenu_ = ParentMenu; }
 
-    // Keeps the list (caption in slot 2k, has-submenu value in slot 2k + 1) for the next show.
-    void SetEntries(const QVariantList& Entries1, int NoEntries1) { model_.SetEntries(Entries1, NoEntries1); }
+    // Keeps the list for the next show. A list with a reader of the rest shows what fits and reads on as it
+    // is scrolled; its width follows the entries it was given, and a wider caption read later is cut.
+    void SetEntries(const MenuEntryList& List) { model_.SetEntries(List); }
+    // Keeps the first NoEntries1 entries of Entries1 for the next show.
+    void SetEntries(const std::vector<MenuEntry>& Entries1, int NoEntries1) {
+        model_.SetEntries({NoEntries1, Entries1, {}});
+    }
 
     // The height in twips of a scrolling panel under the current MaxHeight, whatever the list.
     float getHeight() const;
@@ -109,9 +114,11 @@ private:
     void PointerOn(const Element& element);
     void GraceTimerTick(int slot);
     void RepeatTimerTick();
+    // Cuts the captions of the entries read since the last cut.
+    void CutNewCaptions();
 
     MenuPanelModel model_;
-    // The caption each entry row shows: a leading blank and the caption, cut to the panel's room.
+    // The caption each entry read so far shows: a leading blank and the caption, cut to the panel's room.
     QStringList captions_;
     short gotChild_ = 0;
     short activeMenu_ = 0;

@@ -9,7 +9,9 @@
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
+#include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
+#include "controls/MenuPanelModel.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 
@@ -24,7 +26,7 @@ enum class Form { WithValue, Named };
 // Which of the rows of one name applies.
 enum class When { Always, ParamIsList, ParamIsSingle, ExamRunning, NoExamRunning };
 // What the statement's placeholders receive.
-enum class Bind { Nothing, Param, FirstOfParam, FirstTwoOfParam, PartCountOfParam, PaperMenuKey };
+enum class Bind { Nothing, Param, FirstOfParam, FirstTwoOfParam, PartCountOfParam, PaperMenuKey, PageRows };
 
 struct ListKind {
     // The names the list is asked for by; one list may serve several.
@@ -40,6 +42,9 @@ struct ListKind {
     // Rows whose layout has no screen on the list's path are left out (a demo list's path names the
     // listening exercises exactly when its theme is "Listening").
     bool OnlyWithScreen = false;
+    // A list that may be long: Sql reads its first page, this statement the page after a caption (bound
+    // first, then the page's size), both in the caption column's order.
+    const char* NextPageSql = nullptr;
 };
 
 constexpr Form V = Form::WithValue;
@@ -127,7 +132,9 @@ const ListKind kListKinds[] = {
      Bind::Nothing, "Description_1", 1},
     {{"user"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '0:6' ORDER BY Key;", Bind::Nothing, "Caption", 0,
      "Submenu"},
-    {{"switch user"}, N, When::Always, "Select *  FROM Users ORDER BY Username;", Bind::Nothing, "Username", 0},
+    // Every account, however many: read a page at a time, by the key the list is ordered by.
+    {{"switch user"}, N, When::Always, "SELECT Username FROM Users ORDER BY Username LIMIT ?;", Bind::PageRows,
+     "Username", 0, nullptr, false, "SELECT Username FROM Users WHERE Username > ? ORDER BY Username LIMIT ?;"},
     {{"exercisesDico"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '4:1' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
     {{"exercisesPrint"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '4:2' ORDER BY Key;", Bind::Nothing,
@@ -203,6 +210,8 @@ QVariantList boundValues(Bind bind, const QVariant& param) {
     }
     case Bind::PaperMenuKey:
         return {mdlExams::GetExamState().PaperMenuKey};
+    case Bind::PageRows:
+        return {MenuPanelModel::PageRows};
     }
     return {};
 }
@@ -211,6 +220,26 @@ QVariant shown(const platform::Recordset& rs, const char* column) {
     const platform::FieldValue value = rs.Fields(QLatin1String(column));
     if (value.IsNull()) return QStringLiteral("Error ID Menu ") + rs.Fields(QStringLiteral("ID")).ToString();
     return value.Value();
+}
+
+MenuEntry shownEntry(const ListKind& kind, const platform::Recordset& rs) {
+    return {shown(rs, kind.CaptionColumn).toString(),
+            kind.SubmenuColumn ? HasChildrenValue(shown(rs, kind.SubmenuColumn)) : kind.Submenu != 0};
+}
+
+// The entries of a long list after a given one, read as its panel scrolls. The panel calls it from its
+// own events, so a failure is reported here and ends the list where it is.
+MenuEntryReader nextPages(const ListKind& kind) {
+    return [&kind](const MenuEntry& after, int count) {
+        std::vector<MenuEntry> entries;
+        mdlError::Guarded(
+            QStringLiteral("GetMenuEntries"), QStringLiteral("Reading the next page of a menu list"), [&] {
+                mdlGlobalConst::EnsureDBOpen();
+                platform::Recordset rs = OpenCountedRecordset(QLatin1String(kind.NextPageSql), {after.caption, count});
+                for (; !rs.IsEOF(); rs.MoveNext()) entries.push_back(shownEntry(kind, rs));
+            });
+        return entries;
+    };
 }
 
 // Whether the row's layout has a screen on a path that names the listening exercises (or not). A layout
@@ -223,7 +252,16 @@ bool hasScreen(const platform::Recordset& rs, bool listening) {
     }
 }
 
+// The list that stands for an empty result.
+MenuEntryList NoEntryFound() {
+    MenuEntryList list;
+    list.Append({NoEntryCaption(), false});
+    return list;
+}
+
 } // namespace
+
+QString NoEntryCaption() { return QStringLiteral("No entry found"); }
 
 platform::Recordset GetMenuRecordset(const QString& MenuID) {
     platform::Recordset rs;
@@ -255,19 +293,15 @@ MenuEntryList GetMenuEntries(const QVariant& Param, const QString& Kind) {
 
     mdlGlobalConst::EnsureDBOpen();
     platform::Recordset rs = OpenCountedRecordset(QLatin1String(kind->Sql), boundValues(kind->bind, Param));
-    if (rs.IsEOF()) return {1, {QStringLiteral("No entry found"), 0, QVariant()}};
-
     const bool listening = Param.toString() == QLatin1String("Listening");
     MenuEntryList list;
-    list.Entries.reserve(2 * int(rs.RecordCount()) + 1);
+    list.Entries.reserve(rs.RecordCount());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         if (kind->OnlyWithScreen && !hasScreen(rs, listening)) continue;
-        ++list.Count;
-        list.Entries.append(shown(rs, kind->CaptionColumn));
-        list.Entries.append(kind->SubmenuColumn ? shown(rs, kind->SubmenuColumn) : QVariant(kind->Submenu));
+        list.Append(shownEntry(*kind, rs));
     }
-    if (list.Count == 0) return {1, {QStringLiteral("No entry found"), 0, QVariant()}};
-    list.Entries.append(QVariant());
+    if (list.Count == 0) return NoEntryFound();
+    if (kind->NextPageSql && list.Count == MenuPanelModel::PageRows) list.More = nextPages(*kind);
     return list;
 }
 
@@ -275,13 +309,10 @@ MenuEntryList GetTopMenuEntries(int Index) {
     mdlGlobalConst::EnsureDBOpen();
     platform::Recordset rs = GetMenuRecordset(QString::number(Index));
     MenuEntryList list;
-    list.Count = static_cast<int>(rs.RecordCount());
-    list.Entries.reserve(2 * list.Count + 1);
+    list.Entries.reserve(rs.RecordCount());
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        list.Entries.append(rs.Fields("Caption").Value());
-        list.Entries.append(rs.Fields("Submenu").Value());
+        list.Append({rs.Fields("Caption").Value().toString(), HasChildrenValue(rs.Fields("Submenu").Value())});
     }
-    list.Entries.append(QVariant());
     return list;
 }
 

@@ -11,10 +11,10 @@
 #include "common/mdlError.h"
 #include "controls/ControlBase.h"
 #include "controls/DesignArea.h"
+#include "controls/MenuEntryList.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "navigation/ExerciseScreen.h"
-#include "navigation/MenuEntryList.h"
 #include "navigation/SubmenuPlacement.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
@@ -138,7 +138,7 @@ void OpenTopMenu(ExerciseScreen& Screen, int Index) {
     const MenuEntryList entries = mdlMenu::GetTopMenuEntries(Index);
     UcMenuTolvane& layer0 = layer(Screen, 0);
     layer0.setMenuLayer(0);
-    layer0.SetEntries(entries.Entries, entries.Count);
+    layer0.SetEntries(entries);
     // The panel sizes itself when it is shown.
     const mdlMenu::TopMenuPlacement place = mdlMenu::PlaceTopMenu(Index);
     layer0.setMaxWidth(float(place.MaxWidth * gTwipsPerPixelX));

@@ -8,21 +8,19 @@
 
 namespace {
 
-// A menu list as the database readers hand it over: caption and has-submenu value per entry, and one
-// empty slot at the end.
-QVariantList EntryList(const std::vector<std::pair<QVariant, QVariant>>& entries) {
-    QVariantList list;
-    for (const auto& [caption, children] : entries) {
-        list << caption << children;
+// A menu list as the database readers hand it over.
+MenuEntryList EntryList(const std::vector<MenuEntry>& entries) {
+    MenuEntryList list;
+    for (const MenuEntry& entry : entries) {
+        list.Append(entry);
     }
-    list << QVariant();
     return list;
 }
 
-QVariantList MenuNumbered(int count, QVariant children = 0) {
-    std::vector<std::pair<QVariant, QVariant>> entries;
+MenuEntryList MenuNumbered(int count, bool children = false) {
+    std::vector<MenuEntry> entries;
     for (int k = 0; k < count; ++k) {
-        entries.emplace_back(QStringLiteral("Entry %1").arg(k), children);
+        entries.push_back({QStringLiteral("Entry %1").arg(k), children});
     }
     return EntryList(entries);
 }
@@ -48,7 +46,7 @@ class MenuPanelScrolled : public ::testing::Test {
 protected:
     void SetUp() override {
         model.setMenuLayer(0);
-        model.SetEntries(MenuNumbered(20), 20);
+        model.SetEntries(MenuNumbered(20));
         ASSERT_TRUE(model.Build(120, 200));
     }
 
@@ -79,21 +77,17 @@ TEST(MenuEntries, HasChildrenValues) {
     }
 }
 
-TEST(MenuEntries, ReadsPairsSeparatorsAndNullCaptions) {
-    const auto entries = ReadMenuEntries(EntryList({{QStringLiteral("  grammar "), 1},
-                                                    {QStringLiteral(" -- "), 0},
-                                                    {QVariant(), 0},
-                                                    {QStringLiteral("---"), 0},
-                                                    {QStringLiteral("\t--"), 0}}),
-                                         5);
-    ASSERT_EQ(entries.size(), 5u);
-    EXPECT_EQ(entries[0].caption, QStringLiteral("  grammar "));
-    EXPECT_TRUE(entries[0].hasChildren);
-    EXPECT_TRUE(entries[1].separator);
-    EXPECT_EQ(entries[2].caption, QString()) << "a Null caption reads as an empty one";
-    EXPECT_FALSE(entries[2].separator);
-    EXPECT_FALSE(entries[3].separator);
-    EXPECT_FALSE(entries[4].separator) << "only blanks are trimmed";
+TEST(MenuEntries, SeparatorsAreTwoDashesBetweenBlanks) {
+    const struct {
+        const char* caption;
+        bool separator;
+    } cases[] = {
+        {" -- ", true}, {"--", true},   {"  grammar ", false},
+        {"", false},    {"---", false}, {"\t--", false}, // only blanks are trimmed
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((MenuEntry{QString::fromUtf8(c.caption), true}.IsSeparator()), c.separator) << c.caption;
+    }
 }
 
 TEST(MenuEntries, CountIsBoundByTheListItCounts) {
@@ -102,20 +96,117 @@ TEST(MenuEntries, CountIsBoundByTheListItCounts) {
         int size;
         size_t read;
     } cases[] = {
-        {3, 7, 3},             // the usual list: one empty slot at the end
-        {2, 7, 2},             // the panel reads only what the count says
-        {5, 7, 4},             // the trailing slot is read as a last, empty caption
-        {-4, 7, 0}, {3, 5, 3}, // no trailing slot
-        {3, 0, 0},
+        {3, 3, 3},  {2, 3, 2}, // the panel reads only what the count says
+        {5, 4, 4},             // and never past the entries there are
+        {-4, 3, 0}, {3, 0, 0},
     };
     for (const auto& c : cases) {
-        QVariantList list = MenuNumbered(3);
-        list = list.mid(0, c.size);
-        EXPECT_EQ(ReadMenuEntries(list, c.count).size(), c.read) << c.count << " of " << c.size;
+        MenuEntryList list = MenuNumbered(c.size);
+        list.Count = c.count;
+        MenuPanelModel model;
+        model.SetEntries(list);
+        EXPECT_EQ(model.PendingEntries().size(), c.read) << c.count << " of " << c.size;
     }
-    const auto entries = ReadMenuEntries(QVariantList{QStringLiteral("last"), 1, QStringLiteral("odd")}, 2);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_FALSE(entries[1].hasChildren) << "a missing has-submenu slot is a leaf";
+}
+
+// --- Lists read as they scroll ------------------------------------------------------------------------
+
+namespace {
+
+// A list of `total` entries that hands its first page to the panel and reads the rest on demand, counting
+// what it is asked for.
+struct PagedList {
+    explicit PagedList(int total) : total(total) {}
+
+    static QString Caption(int k) { return QStringLiteral("Account %1").arg(k, 6, 10, QLatin1Char('0')); }
+    std::vector<MenuEntry> Read(int first, int count) const {
+        std::vector<MenuEntry> entries;
+        for (int k = first; k < std::min(total, first + count); ++k) entries.push_back({Caption(k), false});
+        return entries;
+    }
+    MenuEntryList List() {
+        MenuEntryList list;
+        for (MenuEntry& entry : Read(0, MenuPanelModel::PageRows)) list.Append(std::move(entry));
+        if (list.Count == MenuPanelModel::PageRows) {
+            list.More = [this](const MenuEntry& after, int count) {
+                ++reads;
+                // The next entry after the caption, as a query by key finds it.
+                return Read(after.caption.mid(8).toInt() + 1, count);
+            };
+        }
+        return list;
+    }
+
+    int total;
+    int reads = 0;
+};
+
+} // namespace
+
+TEST(MenuPanelPaging, ShowsWhatFitsAndReadsTheRestAsItScrolls) {
+    const struct {
+        int total;
+        double maxHeight;
+        bool scrolling;
+        int readsToOpen;
+    } cases[] = {
+        {10, 200, false, 0},                         // a short list is whole
+        {100000, 200, true, 0},                      // the first page holds more than fits
+        {100000, 2000, true, 3},                     // a taller panel reads up to what fits and one more
+        {3 * MenuPanelModel::PageRows, 0, false, 3}, // no limit: the whole list, to the read that finds none
+    };
+    for (const auto& c : cases) {
+        PagedList source(c.total);
+        MenuPanelModel model;
+        model.SetEntries(source.List());
+        ASSERT_TRUE(model.Build(100, c.maxHeight));
+        EXPECT_EQ(model.IsScrolling(), c.scrolling) << c.total << " under " << c.maxHeight;
+        EXPECT_EQ(source.reads, c.readsToOpen) << c.total << " under " << c.maxHeight;
+        if (!c.scrolling) {
+            EXPECT_EQ(int(model.Entries().size()), c.total);
+        }
+    }
+}
+
+TEST(MenuPanelPaging, StepsThroughEveryEntryToTheLastAndReportsItsIndex) {
+    PagedList source(100);
+    MenuPanelModel model;
+    model.setMenuLayer(1);
+    model.SetEntries(source.List());
+    ASSERT_TRUE(model.Build(100, 200)); // nine entry rows
+    int steps = 0;
+    while (model.DownArrow().active) {
+        model.StepDown();
+        ASSERT_LT(++steps, 200);
+    }
+    EXPECT_EQ(steps, 100 - 9);
+    EXPECT_EQ(ShownEntries(model), MenuRange(91, 99));
+    EXPECT_EQ(int(model.Entries().size()), 100) << "read to the end and no further";
+    const auto click = model.ClickRow(8);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->LocalIndex, 99);
+    EXPECT_EQ(click->Button, PagedList::Caption(99));
+    model.StepUp();
+    EXPECT_EQ(ShownEntries(model), MenuRange(90, 98));
+    EXPECT_TRUE(model.DownArrow().active);
+}
+
+TEST(MenuPanelPaging, ListEndingOnAPageBoundaryEndsThere) {
+    PagedList source(2 * MenuPanelModel::PageRows);
+    MenuPanelModel model;
+    model.SetEntries(source.List());
+    ASSERT_TRUE(model.Build(100, 200));
+    while (model.DownArrow().active) model.StepDown();
+    EXPECT_EQ(int(model.Entries().size()), 2 * MenuPanelModel::PageRows);
+    EXPECT_EQ(model.Rows().back().entry, 2 * MenuPanelModel::PageRows - 1);
+}
+
+TEST(MenuPanelPaging, ReadsNoMoreThanAClickCanName) {
+    PagedList source(MenuPanelModel::MaxEntries + 500);
+    MenuPanelModel model;
+    model.SetEntries(source.List());
+    ASSERT_TRUE(model.Build(100, 0));
+    EXPECT_EQ(int(model.Entries().size()), MenuPanelModel::MaxEntries);
 }
 
 TEST(MenuPanelLayout, RowsAndSizeFollowTheListAndTheLimit) {
@@ -136,7 +227,7 @@ TEST(MenuPanelLayout, RowsAndSizeFollowTheListAndTheLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
         MenuPanelModel model;
-        model.SetEntries(MenuNumbered(c.count), c.count);
+        model.SetEntries(MenuNumbered(c.count));
         ASSERT_TRUE(model.Build(50, c.maxHeight));
         const auto label = testing::Message() << c.count << " entries under " << c.maxHeight;
         EXPECT_EQ(model.IsScrolling(), c.scrolling) << label;
@@ -157,7 +248,7 @@ TEST(MenuPanelLayout, WidthFollowsTheWidestCaptionWithinTheWorkArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
         MenuPanelModel model;
-        model.SetEntries(MenuNumbered(2), 2);
+        model.SetEntries(MenuNumbered(2));
         ASSERT_TRUE(model.Build(c.widest, 0));
         EXPECT_EQ(model.Width(), c.width) << c.widest;
         EXPECT_EQ(model.DefWidth(), c.defWidth) << c.widest;
@@ -184,7 +275,7 @@ TEST(MenuPanelLayout, WidthStaysWithinTheRoomTheHostGives) {
     };
     for (const auto& c : cases) {
         MenuPanelModel model;
-        model.SetEntries(MenuNumbered(2), 2);
+        model.SetEntries(MenuNumbered(2));
         ASSERT_TRUE(model.Build(c.widest, 0, c.maxWidth)) << c.why;
         EXPECT_EQ(model.Width(), c.width) << c.why;
         EXPECT_EQ(model.DefWidth(), c.defWidth) << c.why;
@@ -205,9 +296,9 @@ TEST(MenuPanelLayout, HeightOfAScrollingPanelIgnoresTheList) {
 TEST(MenuPanelLayout, AnEmptyListLeavesThePanelAsItWas) {
     MenuPanelModel model;
     model.setMenuLayer(1);
-    model.SetEntries(MenuNumbered(4), 4);
+    model.SetEntries(MenuNumbered(4));
     ASSERT_TRUE(model.Build(80, 0));
-    model.SetEntries({}, 0);
+    model.SetEntries(MenuEntryList());
     EXPECT_FALSE(model.Build(0, 0));
     EXPECT_EQ(model.Rows().size(), 4u);
     EXPECT_EQ(model.Width(), 105);
@@ -216,10 +307,10 @@ TEST(MenuPanelLayout, AnEmptyListLeavesThePanelAsItWas) {
 TEST(MenuPanelLayout, ALongerListKeepsItsRowsAndAShorterOneDropsTheSurplus) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(MenuNumbered(6), 6);
+    model.SetEntries(MenuNumbered(6));
     model.Build(40, 0);
     model.PointerOnRow(5);
-    model.SetEntries(MenuNumbered(2), 2);
+    model.SetEntries(MenuNumbered(2));
     EXPECT_EQ(model.Rows().size(), 6u) << "nothing changes before the next build";
     model.Build(40, 0);
     EXPECT_EQ(model.Rows().size(), 2u);
@@ -262,12 +353,11 @@ TEST_F(MenuPanelScrolled, StepsDownToTheLastEntryAndBackUp) {
 TEST(MenuPanelScrolling, SeparatorsStayEmptyAfterScrolling) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(EntryList({{QStringLiteral("a"), 1},
-                                {QStringLiteral("b"), 0},
-                                {QStringLiteral("c"), 1},
-                                {QStringLiteral(" --"), 1},
-                                {QStringLiteral("e"), 0}}),
-                     5);
+    model.SetEntries(EntryList({{QStringLiteral("a"), true},
+                                {QStringLiteral("b"), false},
+                                {QStringLiteral("c"), true},
+                                {QStringLiteral(" --"), true},
+                                {QStringLiteral("e"), false}}));
     model.Build(20, 74); // four rows: two entry rows
     ASSERT_TRUE(model.IsScrolling());
     EXPECT_TRUE(model.Rows()[0].arrowShown);
@@ -283,7 +373,7 @@ TEST(MenuPanelScrolling, SeparatorsStayEmptyAfterScrolling) {
 
 TEST(MenuPanelScrolling, HoldingAnArrowRepeatsAfterTheFirstDelay) {
     MenuPanelModel model;
-    model.SetEntries(MenuNumbered(12), 12);
+    model.SetEntries(MenuNumbered(12));
     model.Build(40, 92); // five rows: three entry rows, nine steps to the end
     // Each tick: the interval the timer has afterwards and the entry on top.
     const struct {
@@ -310,9 +400,9 @@ TEST(MenuPanelScrolling, HoldingAnArrowRepeatsAfterTheFirstDelay) {
 }
 
 TEST_F(MenuPanelScrolled, ClicksReportTheEntrysPlaceInTheList) {
-    QVariantList list = MenuNumbered(20, 1);
-    list[2 * 5] = QStringLiteral("  paper 2 writing ");
-    model.SetEntries(list, 20);
+    MenuEntryList list = MenuNumbered(20, true);
+    list.Entries[5].caption = QStringLiteral("  paper 2 writing ");
+    model.SetEntries(list);
     model.Build(120, 200);
     for (int step = 0; step < 3; ++step) {
         model.StepDown();
@@ -329,7 +419,7 @@ TEST_F(MenuPanelScrolled, ClicksReportTheEntrysPlaceInTheList) {
 TEST(MenuPanelClicks, ALeafClickChangesNothing) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(EntryList({{QStringLiteral(" settings"), 1}, {QStringLiteral("exit "), 0}}), 2);
+    model.SetEntries(EntryList({{QStringLiteral(" settings"), true}, {QStringLiteral("exit "), false}}));
     model.Build(60, 0);
     model.PointerOnRow(0);
     const auto leaf = model.ClickRow(1);
@@ -351,7 +441,7 @@ class MenuPanelChildOpen : public ::testing::Test {
 protected:
     void SetUp() override {
         model.setMenuLayer(1);
-        model.SetEntries(MenuNumbered(4, 1), 4);
+        model.SetEntries(MenuNumbered(4, 1));
         model.Build(60, 0);
         model.PointerOnRow(1);
         const auto click = model.ClickRow(1);
@@ -442,7 +532,7 @@ TEST(MenuPanelLayers, ColoursAndGraceSlotsByLayer) {
 TEST(MenuPanelLayers, ADeepLayerWithChildrenSharesTheLastGraceSlot) {
     MenuPanelModel model;
     model.setMenuLayer(3);
-    model.SetEntries(MenuNumbered(3, 1), 3);
+    model.SetEntries(MenuNumbered(3, 1));
     model.Build(30, 0);
     const auto click = model.ClickRow(0);
     ASSERT_TRUE(click.has_value());
@@ -454,7 +544,7 @@ TEST(MenuPanelLayers, ADeepLayerWithChildrenSharesTheLastGraceSlot) {
 TEST(MenuPanelLayers, ANewLayerColourReachesRowsOnlyWhenTheyRest) {
     MenuPanelModel model;
     model.setMenuLayer(0);
-    model.SetEntries(MenuNumbered(3), 3);
+    model.SetEntries(MenuNumbered(3));
     model.Build(30, 0);
     model.setMenuLayer(2);
     EXPECT_EQ(model.Rows()[0].look.back, Palette::Layer0);

@@ -11,18 +11,19 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace controltest;
 
 namespace {
 
-QVariantList Entries(int count, int children = 0) {
-    QVariantList list;
+MenuEntryList Entries(int count, bool children = false) {
+    MenuEntryList list;
     for (int k = 0; k < count; ++k) {
-        list << QStringLiteral("Entry %1").arg(k) << children;
+        list.Append({QStringLiteral("Entry %1").arg(k), children});
     }
-    list << QVariant();
     return list;
 }
 
@@ -38,10 +39,10 @@ protected:
         screen.show();
     }
 
-    void Open(const QVariantList& list, int count, float maxHeight = 0) {
+    void Open(const MenuEntryList& list, int count, float maxHeight = 0) {
         panel->hide();
         panel->setMaxHeight(maxHeight);
-        panel->SetEntries(list, count);
+        panel->SetEntries(list.Entries, count);
         panel->show();
     }
 
@@ -108,8 +109,8 @@ TEST_F(UcMenuTolvaneTest, TwentyEntriesUnderThreeThousandTwipsScrollInElevenRows
 }
 
 TEST_F(UcMenuTolvaneTest, TheHighlightStaysUntilCleanOrTheNextRow) {
-    QVariantList list = Entries(4);
-    list[3] = 1;
+    MenuEntryList list = Entries(4);
+    list.Entries[1].hasChildren = true;
     Open(list, 4);
     const QRect arrow(model().DefWidth() + 10, RowTop(1), 14, 14); // short of the border
     EXPECT_TRUE(Plain(Picture(panel), arrow, Bgr(Palette::Layer0))) << "an arrow at rest is invisible";
@@ -130,8 +131,8 @@ TEST_F(UcMenuTolvaneTest, TheHighlightStaysUntilCleanOrTheNextRow) {
 }
 
 TEST_F(UcMenuTolvaneTest, ASeparatorIsAnEmptyRowThatCannotBeHighlighted) {
-    QVariantList list = Entries(3);
-    list[2] = QStringLiteral("  -- ");
+    MenuEntryList list = Entries(3);
+    list.Entries[1].caption = QStringLiteral("  -- ");
     Open(list, 3);
     PointerMove(panel, RowPoint(0));
     PointerMove(panel, RowPoint(1));
@@ -147,8 +148,8 @@ TEST_F(UcMenuTolvaneTest, ASeparatorIsAnEmptyRowThatCannotBeHighlighted) {
 }
 
 TEST_F(UcMenuTolvaneTest, AChildClickHoldsTheOtherRowsForSixGraceTicks) {
-    QVariantList list = Entries(4, 1);
-    list[2] = QStringLiteral(" grammar  ");
+    MenuEntryList list = Entries(4, true);
+    list.Entries[1].caption = QStringLiteral(" grammar  ");
     Open(list, 4);
     QSignalSpy clicks(panel, &UcMenuTolvane::Click);
     QSignalSpy closes(panel, &UcMenuTolvane::clearSubmenu);
@@ -199,6 +200,43 @@ TEST_F(UcMenuTolvaneTest, AClickOnAScrolledPanelReportsTheEntrysIndexInTheList) 
     EXPECT_TRUE(Timer("tmrWait(1)")->isActive());
 }
 
+TEST_F(UcMenuTolvaneTest, AListReadAsItScrollsShowsAndReportsTheEntriesReadLater) {
+    // The first page, and a reader of the entries after a given one.
+    auto caption = [](int k) { return QStringLiteral("Learner %1").arg(k); };
+    MenuEntryList list;
+    for (int k = 0; k < MenuPanelModel::PageRows; ++k) list.Append({caption(k), false});
+    int reads = 0;
+    list.More = [&](const MenuEntry& after, int count) {
+        ++reads;
+        std::vector<MenuEntry> entries;
+        const int first = after.caption.section(' ', 1).toInt() + 1;
+        for (int k = first; k < std::min(1000, first + count); ++k) entries.push_back({caption(k), false});
+        return entries;
+    };
+    panel->setMaxHeight(3000); // eleven rows: nine entries
+    panel->SetEntries(list);
+    panel->show();
+    EXPECT_EQ(reads, 0) << "the first page holds what fits";
+
+    QTimer* repeat = Timer("tmrFastScroll");
+    Press(panel, DownRow());
+    for (int tick = 0; tick <= MenuPanelModel::PageRows; ++tick) Tick(repeat);
+    Release(panel, DownRow());
+    Click(panel, DownRow());
+    const int top = model().TopIndex();
+    ASSERT_GT(top + 8, MenuPanelModel::PageRows) << "scrolled past the first page";
+    EXPECT_EQ(reads, 1);
+
+    QSignalSpy clicks(panel, &UcMenuTolvane::Click);
+    Click(panel, RowPoint(8));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), top + 8);
+    EXPECT_EQ(clicks.at(0).at(1).toString(), caption(top + 8));
+    panel->Clean(8);
+    const QRect lastRow(1, RowTop(8), model().DefWidth(), 18);
+    EXPECT_TRUE(Shows(Picture(panel), lastRow, Bgr(Palette::LayerText))) << "the caption read on scrolling is drawn";
+}
+
 TEST_F(UcMenuTolvaneTest, AHeldArrowRepeatsAfterTheFirstDelayAndTheReleaseAddsItsClick) {
     Open(Entries(20), 20, 3000);
     QTimer* repeat = Timer("tmrFastScroll");
@@ -232,11 +270,11 @@ TEST_F(UcMenuTolvaneTest, AHeldArrowRepeatsAfterTheFirstDelayAndTheReleaseAddsIt
 }
 
 TEST_F(UcMenuTolvaneTest, LongListsOddCaptionsAndNullsShowAndScroll) {
-    QVariantList list = Entries(300);
-    list[2 * 3] = QString();
-    list[2 * 7] = QVariant();
-    list[2 * 10] = QStringLiteral("A caption far wider than any menu panel should ever be: ").repeated(6);
-    list[2 * 299] = QStringLiteral("The last one");
+    MenuEntryList list = Entries(300);
+    list.Entries[3].caption = QString();
+    list.Entries[7].caption = QString();
+    list.Entries[10].caption = QStringLiteral("A caption far wider than any menu panel should ever be: ").repeated(6);
+    list.Entries[299].caption = QStringLiteral("The last one");
     Open(list, 300, 3000);
     EXPECT_EQ(panel->width(), 798);
     EXPECT_TRUE(model().IsScrolling());
@@ -273,7 +311,7 @@ TEST_F(UcMenuTolvaneTest, HeightsTheHostCannotMeanAreClampedToThreeRows) {
 
 TEST_F(UcMenuTolvaneTest, ANewListWaitsForTheNextShow) {
     Open(Entries(20), 20, 3000);
-    panel->SetEntries(Entries(3), 3);
+    panel->SetEntries(Entries(3));
     EXPECT_EQ(panel->height(), 200);
     for (int step = 0; step < 15; ++step) {
         Click(panel, DownRow());
@@ -318,8 +356,8 @@ TEST(UcMenuTolvaneFactory, CreatesThePanelByName) {
 
 TEST_F(UcMenuTolvaneTest, ACaptionWiderThanThePanelIsCutWithAnEllipsis) {
     const QString longCaption = QStringLiteral("a very long entry ").repeated(5600);
-    QVariantList list = Entries(3);
-    list[2] = longCaption;
+    MenuEntryList list = Entries(3);
+    list.Entries[1].caption = longCaption;
     Open(list, 3);
     ASSERT_EQ(panel->width(), 798);
     const int room = model().DefWidth();

@@ -45,12 +45,11 @@ public:
 
     // Layer 0 of top button Index, filled with the given captions (all with children).
     UcMenuTolvane* OpenLayer0(int Index, const QStringList& captions) {
-        QVariantList entries;
-        for (const QString& caption : captions) entries << caption << 1;
-        entries << QString();
+        MenuEntryList entries;
+        for (const QString& caption : captions) entries.Append({caption, true});
         UcMenuTolvane* layer = layers_[0];
         layer->setMenuLayer(0);
-        layer->SetEntries(entries, int(captions.size()));
+        layer->SetEntries(entries);
         layer->Move((Index * 117 + 1) * 15, 51 * 15);
         layer->setParentMenu(QString::number(Index));
         layer->show();

@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
@@ -34,7 +37,7 @@ namespace {
 struct SubmenuCase {
     const char* caption;
     const char* parentPath;
-    const char* layer0;
+    short topButton; // of layer 0
     const char* layer1;
     bool layer1Shown;
     int localIndex;
@@ -47,62 +50,86 @@ struct SubmenuCase {
 
 TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
     const SubmenuCase cases[] = {
-        {"demo helps", "0", "0", "0", false, 1, SubmenuSource::FixedList, {}, "", ""},
-        {"demo exercises", "0", "0", "0", false, 0, SubmenuSource::Entries, "0:11", "demoExercises", ""},
-        {"word games", "0:demo exercises", "0", "0:demo exercises", true, 5, SubmenuSource::Entries, "Vocgames",
-         "demEX2", ""},
-        {"use of english", "0:demo exercises", "0", "0:demo exercises", true, 4, SubmenuSource::Entries,
-         "Use of English", "demEX2", ""},
-        {"Phrasal Verbs", "0:demo exercises", "0", "0:demo exercises", true, 6, SubmenuSource::Entries, "Phrasal Verbs",
-         "demEX2", ""},
-        {"grammar", "1", "1", "0", false, 0, SubmenuSource::Entries, "grammar", "", ""},
-        {"Tenses", "1:grammar", "1", "1:grammar", true, 0, SubmenuSource::UnitEntries, "Tenses", "grammar",
-         "Theme = 'Grammar' AND Description_1 = ?", false},
-        {"Peter's Words", "1:vocabulary", "1", "1:vocabulary", true, 0, SubmenuSource::UnitEntries, "Peter's Words",
-         "vocabulary", "Theme = 'Vocabulary' AND Description_1 LIKE ?", false},
-        {"Word Association", "1:vocabulary", "1", "1:vocabulary", true, 0, SubmenuSource::UnitEntries,
-         "Word Association", "vocabulary", "Theme = 'Listening' AND Description_1 = ?", false},
-        {"Unit A", "1:multiple choice", "1", "1:multiple choice", true, 0, SubmenuSource::UnitEntries, "Unit A", "mex",
-         "Theme = 'mixed exercises'"},
-        {"Sounds", "1:listening drills", "1", "1:listening drills", true, 0, SubmenuSource::UnitEntries, "Sounds",
-         "drills", "Theme = 'Listening'"},
-        {"Tenses", "1:elsewhere", "1", "1:elsewhere", true, 0, SubmenuSource::NoList, {}, "", ""},
-        // The papers menu: layer 0 picks the paper by row; the second row reads the composition units.
-        {"paper 2 writing", "2", "2", "0", false, 1, SubmenuSource::UnitEntries, "Composition", "Writing", "Theme = ?"},
-        {"paper 1 reading", "2", "2", "0", false, 0, SubmenuSource::UnitEntries, "Reading", "Reading", "Theme = ?"},
-        {"Ann's Story", "2:paper 1 reading", "2", "2:paper 1 reading", true, 0, SubmenuSource::UnitEntries,
-         "Ann's Story", "read", "Theme = 'Reading' AND Description_1 LIKE ?"},
-        {"Talks", "2:paper 4 listening", "2", "2:paper 4 listening", true, 0, SubmenuSource::UnitEntries, "Talks",
-         "list", "Theme = 'Listening' AND Description_1 = ?"},
-        {"Ann's Essay", "2:paper 2 writing", "2", "2:paper 2 writing", true, 0, SubmenuSource::UnitEntries,
-         "Ann's Essay", "writingEx", "Theme = 'Composition' AND Description_1 = ?"},
-        {"Games 1", "5:word games", "5", "5:word games", true, 0, SubmenuSource::UnitEntries, "Games 1", "wordgames",
-         "Theme = 'Vocgames'"},
-        {"Games 1", "5:crosswords", "5", "5:crosswords", true, 0, SubmenuSource::NoList, {}, "", ""},
-        {"practice exam 1", "3", "3", "0", false, 0, SubmenuSource::Entries, "pexam", "", ""},
-        {"Reading", "3:practice exam 2", "3", "3:practice exam 2", true, 0, SubmenuSource::Entries, "Reading2", "pexam",
+        {"demo helps", "0", TopButtons::ProductName, "0", false, 1, SubmenuSource::FixedList, {}, "", ""},
+        {"demo exercises", "0", TopButtons::ProductName, "0", false, 0, SubmenuSource::Entries, "0:11", "demoExercises",
          ""},
-        {"Tenses", "0:grammar help", "0", "0:grammar help", true, 0, SubmenuSource::UnitEntries, "Tenses",
-         "grammarHelpSubmenu", "UnitID < 50 AND Description_1 = ?"},
-        {"Letters", "0:writing help", "0", "0:writing help", true, 0, SubmenuSource::UnitEntries, "Letters",
-         "writingHelpSubmenu", "UnitID >= 100 AND UnitID < 150"},
+        {"word games", "0:demo exercises", TopButtons::ProductName, "0:demo exercises", true, 5, SubmenuSource::Entries,
+         "Vocgames", "demEX2", ""},
+        {"use of english", "0:demo exercises", TopButtons::ProductName, "0:demo exercises", true, 4,
+         SubmenuSource::Entries, "Use of English", "demEX2", ""},
+        {"Phrasal Verbs", "0:demo exercises", TopButtons::ProductName, "0:demo exercises", true, 6,
+         SubmenuSource::Entries, "Phrasal Verbs", "demEX2", ""},
+        {"grammar", "1", TopButtons::Practice, "0", false, 0, SubmenuSource::Entries, "grammar", "", ""},
+        {"Tenses", "1:grammar", TopButtons::Practice, "1:grammar", true, 0, SubmenuSource::UnitEntries, "Tenses",
+         "grammar", "Theme = 'Grammar' AND Description_1 = ?", false},
+        {"Peter's Words", "1:vocabulary", TopButtons::Practice, "1:vocabulary", true, 0, SubmenuSource::UnitEntries,
+         "Peter's Words", "vocabulary", "Theme = 'Vocabulary' AND Description_1 LIKE ?", false},
+        {"Word Association", "1:vocabulary", TopButtons::Practice, "1:vocabulary", true, 0, SubmenuSource::UnitEntries,
+         "Word Association", "vocabulary", "Theme = 'Listening' AND Description_1 = ?", false},
+        {"Unit A", "1:multiple choice", TopButtons::Practice, "1:multiple choice", true, 0, SubmenuSource::UnitEntries,
+         "Unit A", "mex", "Theme = 'mixed exercises'"},
+        {"Sounds", "1:listening drills", TopButtons::Practice, "1:listening drills", true, 0,
+         SubmenuSource::UnitEntries, "Sounds", "drills", "Theme = 'Listening'"},
+        {"Tenses", "1:elsewhere", TopButtons::Practice, "1:elsewhere", true, 0, SubmenuSource::NoList, {}, "", ""},
+        // The papers menu: layer 0 picks the paper by row; the second row reads the composition units.
+        {"paper 2 writing", "2", TopButtons::Papers, "0", false, 1, SubmenuSource::UnitEntries, "Composition",
+         "Writing", "Theme = ?"},
+        {"paper 1 reading", "2", TopButtons::Papers, "0", false, 0, SubmenuSource::UnitEntries, "Reading", "Reading",
+         "Theme = ?"},
+        {"Ann's Story", "2:paper 1 reading", TopButtons::Papers, "2:paper 1 reading", true, 0,
+         SubmenuSource::UnitEntries, "Ann's Story", "read", "Theme = 'Reading' AND Description_1 LIKE ?"},
+        {"Talks", "2:paper 4 listening", TopButtons::Papers, "2:paper 4 listening", true, 0, SubmenuSource::UnitEntries,
+         "Talks", "list", "Theme = 'Listening' AND Description_1 = ?"},
+        {"Ann's Essay", "2:paper 2 writing", TopButtons::Papers, "2:paper 2 writing", true, 0,
+         SubmenuSource::UnitEntries, "Ann's Essay", "writingEx", "Theme = 'Composition' AND Description_1 = ?"},
+        {"Games 1", "5:word games", TopButtons::PuzzlesAndGames, "5:word games", true, 0, SubmenuSource::UnitEntries,
+         "Games 1", "wordgames", "Theme = 'Vocgames'"},
+        {"Games 1",
+         "5:crosswords",
+         TopButtons::PuzzlesAndGames,
+         "5:crosswords",
+         true,
+         0,
+         SubmenuSource::NoList,
+         {},
+         "",
+         ""},
+        {"practice exam 1", "3", TopButtons::Exam, "0", false, 0, SubmenuSource::Entries, "pexam", "", ""},
+        {"Reading", "3:practice exam 2", TopButtons::Exam, "3:practice exam 2", true, 0, SubmenuSource::Entries,
+         "Reading2", "pexam", ""},
+        {"Tenses", "0:grammar help", TopButtons::ProductName, "0:grammar help", true, 0, SubmenuSource::UnitEntries,
+         "Tenses", "grammarHelpSubmenu", "UnitID < 50 AND Description_1 = ?"},
+        {"Letters", "0:writing help", TopButtons::ProductName, "0:writing help", true, 0, SubmenuSource::UnitEntries,
+         "Letters", "writingHelpSubmenu", "UnitID >= 100 AND UnitID < 150"},
         // Vocabulary help ends where writing help begins, as its list does.
-        {"Word Building", "0:vocabulary help", "0", "0:vocabulary help", true, 0, SubmenuSource::UnitEntries,
-         "Word Building", "grammarHelpSubmenu", "UnitID >= 50 AND UnitID < 100 AND Description_1 = ?"},
-        {"grammar help", "0", "0", "0", false, 2, SubmenuSource::Entries, "grammarHelp", "", ""},
-        {"multiple choice", "0:elsewhere", "0", "0:elsewhere", true, 0, SubmenuSource::UnitEntries, QVariant(), "mex",
-         "Theme = 'mixed exercises';"},
-        {"user", "0", "0", "0", false, 6, SubmenuSource::UserEntries, {}, "", ""},
-        {"switch user", "0:user", "0", "0:user", true, 1, SubmenuSource::Entries, "switch user", "", ""},
-        {"current user: Ann", "0:user", "0", "0:user", true, 2, SubmenuSource::FixedList, {}, "", ""},
-        {"exercises", "4", "4", "0", false, 1, SubmenuSource::Entries, "exercisesDico", "", ""},
-        {"exercises", "0", "0", "0", false, 1, SubmenuSource::NoList, {}, "", ""},
-        {"settings", "0", "0", "0", false, 8, SubmenuSource::Entries, "mainSettings", "", ""},
-        {"exam properties", "0:settings", "0", "0:settings", true, 2, SubmenuSource::Entries, "examSettings", "", ""},
-        {"mystery", "0", "0", "0", false, 3, SubmenuSource::NotActive, {}, "", ""},
+        {"Word Building", "0:vocabulary help", TopButtons::ProductName, "0:vocabulary help", true, 0,
+         SubmenuSource::UnitEntries, "Word Building", "grammarHelpSubmenu",
+         "UnitID >= 50 AND UnitID < 100 AND Description_1 = ?"},
+        {"grammar help", "0", TopButtons::ProductName, "0", false, 2, SubmenuSource::Entries, "grammarHelp", "", ""},
+        {"multiple choice", "0:elsewhere", TopButtons::ProductName, "0:elsewhere", true, 0, SubmenuSource::UnitEntries,
+         QVariant(), "mex", "Theme = 'mixed exercises';"},
+        {"user", "0", TopButtons::ProductName, "0", false, 6, SubmenuSource::UserEntries, {}, "", ""},
+        {"switch user", "0:user", TopButtons::ProductName, "0:user", true, 1, SubmenuSource::Entries, "switch user", "",
+         ""},
+        {"current user: Ann",
+         "0:user",
+         TopButtons::ProductName,
+         "0:user",
+         true,
+         2,
+         SubmenuSource::FixedList,
+         {},
+         "",
+         ""},
+        {"exercises", "4", TopButtons::Dictionary, "0", false, 1, SubmenuSource::Entries, "exercisesDico", "", ""},
+        {"exercises", "0", TopButtons::ProductName, "0", false, 1, SubmenuSource::NoList, {}, "", ""},
+        {"settings", "0", TopButtons::ProductName, "0", false, 8, SubmenuSource::Entries, "mainSettings", "", ""},
+        {"exam properties", "0:settings", TopButtons::ProductName, "0:settings", true, 2, SubmenuSource::Entries,
+         "examSettings", "", ""},
+        {"mystery", "0", TopButtons::ProductName, "0", false, 3, SubmenuSource::NotActive, {}, "", ""},
     };
     for (const SubmenuCase& c : cases) {
-        mdlMenu::SubmenuContext context{c.caption,     c.parentPath, c.layer0, c.layer1,
+        mdlMenu::SubmenuContext context{c.caption,     c.parentPath, c.topButton, c.layer1,
                                         c.layer1Shown, c.localIndex, "Ann"};
         const SubmenuSource source = mdlMenu::ChooseSubmenu(context);
         const QString what = QString("%1 under %2").arg(c.caption, c.parentPath);
@@ -122,20 +149,42 @@ TEST(SubmenuChoice, FirstMatchingRuleGivesTheList) {
 }
 
 TEST(SubmenuChoice, FixedListsHoldTheTopicsAndTheAccountActions) {
-    const auto topics = mdlMenu::ChooseSubmenu({"demo helps", "0", "0", "0", false, 1, "Ann"}).Fixed;
+    const auto topics =
+        mdlMenu::ChooseSubmenu({"demo helps", "0", TopButtons::ProductName, "0", false, 1, "Ann"}).Fixed;
     ASSERT_EQ(topics.size(), 10);
-    EXPECT_EQ(topics.first().Caption, "Adverbs / Adjectives");
-    EXPECT_EQ(topics.first().HasSubmenu, 1);
-    EXPECT_EQ(topics.last().Caption, "Verbs, Nouns and Adjectives");
-    const auto adverbs =
-        mdlMenu::ChooseSubmenu({"Adverbs / Adjectives", "0:demo helps", "0", "0:demo helps", true, 0, "Ann"}).Fixed;
+    EXPECT_EQ(topics.front(), (MenuEntry{"Adverbs / Adjectives", true}));
+    EXPECT_EQ(topics.back(), (MenuEntry{"Verbs, Nouns and Adjectives", false}));
+    const auto adverbs = mdlMenu::ChooseSubmenu({"Adverbs / Adjectives", "0:demo helps", TopButtons::ProductName,
+                                                 "0:demo helps", true, 0, "Ann"})
+                             .Fixed;
     ASSERT_EQ(adverbs.size(), 7);
-    EXPECT_EQ(adverbs.last().Caption, "'ing and 'ed");
+    EXPECT_EQ(adverbs.back(), (MenuEntry{"'ing and 'ed", false}));
 
-    const MenuEntryList account = mdlMenu::ToEntryList(
-        mdlMenu::ChooseSubmenu({"current user: Ann", "0:user", "0", "0:user", true, 2, "Ann"}).Fixed);
+    const MenuEntryList account = mdlMenu::BuildSubmenuEntries(
+        mdlMenu::ChooseSubmenu({"current user: Ann", "0:user", TopButtons::ProductName, "0:user", true, 2, "Ann"}),
+        "Ann");
     EXPECT_EQ(account.Count, 3);
-    EXPECT_EQ(account.Entries, (QVariantList{"modify settings", 0, "change password", 0, "delete user", 0, QString()}));
+    EXPECT_EQ(account.Entries,
+              (std::vector<MenuEntry>{{"modify settings", false}, {"change password", false}, {"delete user", false}}));
+}
+
+TEST(MenuPath, TheFirstElementNamesATopButtonByItsNumber) {
+    const struct {
+        const char* first;
+        std::optional<short> button;
+    } cases[] = {
+        {"0", TopButtons::ProductName},
+        {"1", TopButtons::Practice},
+        {"5", TopButtons::PuzzlesAndGames},
+        {"6", std::nullopt},
+        {"01", std::nullopt},
+        {" 1", std::nullopt},
+        {"", std::nullopt},
+        {"user", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mdlMenu::TopButtonOfPath(c.first), c.button) << c.first;
+    }
 }
 
 // --- What a leaf does ---------------------------------------------------------------------------------
@@ -207,7 +256,9 @@ TEST(LeafChoice, CarriesWhatTheTargetNeeds) {
     };
     for (const Help& h :
          {Help{"0:demo helps:avoid and prevent", 1, 161}, Help{"0:demo helps:verbs", 9, 179},
-          Help{"0:demo helps:adverbs / adjectives:x", 0, 1}, Help{"0:demo helps:adverbs / adjectives:x", 6, 57}}) {
+          Help{"0:demo helps:adverbs / adjectives:x", 0, 1}, Help{"0:demo helps:adverbs / adjectives:x", 6, 57},
+          Help{"0:demo helps:x", 0, 0}, Help{"0:demo helps:x", 10, 0},
+          Help{"0:demo helps:adverbs / adjectives:x", 7, 0}, Help{"0:demo helps:x", -1, 0}}) {
         EXPECT_EQ(leaf(h.path, "x", h.index).HelpID, h.helpId) << h.path << " " << h.index;
     }
 
@@ -627,10 +678,10 @@ TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
 TEST(MenuWidth, WidestCaptionPlusRoomForTheArrow) {
     const float empty = mdlMenu::GetMenuWidth(nullptr, {});
     EXPECT_EQ(empty, 25 * 15);
-    EXPECT_EQ(mdlMenu::GetMenuWidth(nullptr, {QString(100000, u'W'), 0, QString()}), 798 * 15)
+    EXPECT_EQ(mdlMenu::GetMenuWidth(nullptr, {{QString(100000, u'W'), false}}), 798 * 15)
         << "no wider than the panel that shows it";
-    const float shortList = mdlMenu::GetMenuWidth(nullptr, {"ab", 0, QString()});
-    const float longList = mdlMenu::GetMenuWidth(nullptr, {"ab", 0, "a much longer caption", 1, QString()});
+    const float shortList = mdlMenu::GetMenuWidth(nullptr, {{"ab", false}});
+    const float longList = mdlMenu::GetMenuWidth(nullptr, {{"ab", false}, {"a much longer caption", true}});
     EXPECT_GT(shortList, empty);
     EXPECT_GT(longList, shortList);
     EXPECT_EQ(mdlMenu::GetTextWidth(nullptr, "x"), 0);

@@ -3,8 +3,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/ExamState.h"
 #include "app/mdlDB.h"
+#include "controls/MenuPanelModel.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "support/ProgramFixture.h"
@@ -43,18 +47,14 @@ CREATE TABLE Crossword (ID INTEGER PRIMARY KEY, CrosswordName TEXT, Key INTEGER)
 INSERT INTO Crossword VALUES (1, 'Weather', 1), (2, 'Animals', 1), (3, 'Weather', 2);
 )";
 
-QVariantList Slots(std::initializer_list<QVariant> entries) {
-    QVariantList list(entries);
-    list.append(QVariant());
-    return list;
-}
+std::vector<MenuEntry> Listed(std::initializer_list<MenuEntry> entries) { return entries; }
 
-const QVariantList kNoEntry = Slots({"No entry found", 0});
+const std::vector<MenuEntry> kNoEntry = Listed({{"No entry found", false}});
 
-// The caption slots of a list, as texts.
+// The captions of a list.
 QStringList Captions(const MenuEntryList& list) {
     QStringList captions;
-    for (int i = 0; i < list.Count; ++i) captions.append(list.Entries.value(2 * i).toString());
+    for (const MenuEntry& entry : list.Entries) captions.append(entry.caption);
     return captions;
 }
 
@@ -74,7 +74,7 @@ protected:
 TEST_F(MenuModel, TopMenuListsTheStoredValuesInKeyOrder) {
     const MenuEntryList list = mdlMenu::GetTopMenuEntries(1);
     EXPECT_EQ(list.Count, 3);
-    EXPECT_EQ(list.Entries, Slots({"first", 1, "second", 0, QVariant(), 1}));
+    EXPECT_EQ(list.Entries, Listed({{"first", true}, {"second", false}, {"", true}}));
 }
 
 TEST_F(MenuModel, ExamMenuHidesKeyZeroOutsideAnExamAndShowsOnlyTheRunningExamDuringOne) {
@@ -89,10 +89,11 @@ TEST_F(MenuModel, TopMenuWithoutRowsRaises) {
 }
 
 TEST_F(MenuModel, NullCaptionsAndFlagsShowTheRowId) {
-    EXPECT_EQ(mdlMenu::GetMenuEntries("examResults", "").Entries, Slots({"Error ID Menu 50", 1, "latest", 0}));
-    EXPECT_EQ(mdlMenu::GetMenuEntries("user", "").Entries, Slots({"new user", 0, "odd", "Error ID Menu 41"}));
+    EXPECT_EQ(mdlMenu::GetMenuEntries("examResults", "").Entries,
+              Listed({{"Error ID Menu 50", true}, {"latest", false}}));
+    EXPECT_EQ(mdlMenu::GetMenuEntries("user", "").Entries, Listed({{"new user", false}, {"odd", true}}));
     EXPECT_EQ(mdlMenu::GetMenuEntries("examinationHelp", "").Entries,
-              Slots({"more exam help", 1, "exam help", "Error ID Menu 1"}));
+              Listed({{"more exam help", true}, {"exam help", true}}));
 }
 
 TEST_F(MenuModel, VocabularyHelpListsItsOwnUnitsOnly) {
@@ -104,23 +105,24 @@ TEST_F(MenuModel, ListsWithAValue) {
     const struct {
         QVariant param;
         QString kind;
-        QVariantList entries;
+        std::vector<MenuEntry> entries;
     } cases[] = {
-        {"Grammar", "demEX2", Slots({"A exercise", 0, "b exercise", 0})}, // practice only
+        {"Grammar", "demEX2", Listed({{"A exercise", false}, {"b exercise", false}})}, // practice only
         {"It's; DROP TABLE Menu;--", "demEX2", kNoEntry},
         // The demo listening list opens its exercises as listening ones: a drill whose screen exists only
         // outside the listening menus is left out; a layout nobody knows stays, to say what is missing.
-        {"Listening", "demEX2", Slots({"odd layout", 0, "spoken", 0})},
-        {"Vocabulary", "demEX2", Slots({"words", 0})},
-        {"ignored", "demoExercises", Slots({"Grammar", 1, "vocabulary", 1})},
-        {3, "grammar", Slots({"g3 first", 0, "g3 last", 0})},
-        {"3", "grammar", Slots({"g3 first", 0, "g3 last", 0})},
-        {QStringList({"3", "7"}), "grammar", Slots({"g3 first", 0, "l7", 0, "g3 last", 0})},
-        {7, "list", Slots({"l7", 0})},
-        {11, "uoe", Slots({"practice", 0})},
+        {"Listening", "demEX2", Listed({{"odd layout", false}, {"spoken", false}})},
+        {"Vocabulary", "demEX2", Listed({{"words", false}})},
+        {"ignored", "demoExercises", Listed({{"Grammar", true}, {"vocabulary", true}})},
+        {3, "grammar", Listed({{"g3 first", false}, {"g3 last", false}})},
+        {"3", "grammar", Listed({{"g3 first", false}, {"g3 last", false}})},
+        {QStringList({"3", "7"}), "grammar", Listed({{"g3 first", false}, {"l7", false}, {"g3 last", false}})},
+        {7, "list", Listed({{"l7", false}})},
+        {11, "uoe", Listed({{"practice", false}})},
         {"", "uoe", kNoEntry},
-        {"Reading1", "pexam", Slots({"part 1", 0, "part 2", 0, "part 3", 0, "part 4", 0})},
-        {"use of english2", "pexam", Slots({"part 1", 0, "part 2", 0, "part 3", 0, "part 4", 0, "part 5", 0})},
+        {"Reading1", "pexam", Listed({{"part 1", false}, {"part 2", false}, {"part 3", false}, {"part 4", false}})},
+        {"use of english2", "pexam",
+         Listed({{"part 1", false}, {"part 2", false}, {"part 3", false}, {"part 4", false}, {"part 5", false}})},
         {"Readin", "pexam", kNoEntry},
         {"", "pexam", kNoEntry},
     };
@@ -128,7 +130,7 @@ TEST_F(MenuModel, ListsWithAValue) {
         SCOPED_TRACE(c.kind.toStdString());
         const MenuEntryList list = mdlMenu::GetMenuEntries(c.param, c.kind);
         EXPECT_EQ(list.Entries, c.entries) << c.kind.toStdString() << " " << c.param.toString().toStdString();
-        EXPECT_EQ(list.Count, (c.entries.size() - 1) / 2);
+        EXPECT_EQ(list.Count, int(c.entries.size()));
     }
     EXPECT_EQ(mdlMenu::GetMenuRecordset("1").RecordCount(), 3); // the hostile theme changed nothing
 }
@@ -136,7 +138,7 @@ TEST_F(MenuModel, ListsWithAValue) {
 TEST_F(MenuModel, PapersOfTheExamMenuFollowTheExamState) {
     EXPECT_EQ(Captions(mdlMenu::GetMenuEntries("pexam", "")), QStringList({"Reading", "Writing"}));
     RunExam(1, 2);
-    EXPECT_EQ(mdlMenu::GetMenuEntries("pexam", "").Entries, Slots({"Writing", 1}));
+    EXPECT_EQ(mdlMenu::GetMenuEntries("pexam", "").Entries, Listed({{"Writing", true}}));
 }
 
 TEST_F(MenuModel, UsersAndCrosswordsAreLeavesInAlphabeticalOrder) {
@@ -144,9 +146,35 @@ TEST_F(MenuModel, UsersAndCrosswordsAreLeavesInAlphabeticalOrder) {
         fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES (?, 'none')", {name});
     }
     EXPECT_EQ(mdlMenu::GetMenuEntries("switch user", "").Entries,
-              Slots({"Alice", 0, "bob", 0, "carol", 0, "DefaultUser", 0}));
-    EXPECT_EQ(mdlMenu::GetMenuEntries("crosswords", "").Entries, Slots({"Animals", 0, "Weather", 0}));
+              Listed({{"Alice", false}, {"bob", false}, {"carol", false}, {"DefaultUser", false}}));
+    EXPECT_EQ(mdlMenu::GetMenuEntries("crosswords", "").Entries, Listed({{"Animals", false}, {"Weather", false}}));
 }
+
+TEST_F(MenuModel, AccountsAreReadAPageAtATimeWithoutSkippingOrRepeatingOne) {
+    // Letter case mixed, as accounts match in any case and sort so.
+    QStringList names{"DefaultUser", "O'Brien", "x'); DROP TABLE Users;--"};
+    for (int k = 0; k < 2 * MenuPanelModel::PageRows + 5; ++k) {
+        names << QString(k % 2 ? "learner%1" : "LEARNER%1").arg(k, 3, 10, QLatin1Char('0'));
+    }
+    for (const QString& name : names.mid(1)) {
+        fx.Db().Execute("INSERT INTO Users (Username, Password) VALUES (?, 'none')", {name});
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+
+    const MenuEntryList first = mdlMenu::GetMenuEntries("switch user", "");
+    EXPECT_EQ(first.Count, MenuPanelModel::PageRows);
+    ASSERT_TRUE(first.More);
+    std::vector<MenuEntry> all = first.Entries;
+    for (std::vector<MenuEntry> page = first.Entries; !page.empty();) {
+        page = first.More(all.back(), MenuPanelModel::PageRows);
+        all.insert(all.end(), page.begin(), page.end());
+    }
+    EXPECT_EQ(Captions({int(all.size()), all, {}}), names);
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const MenuEntry& e) { return e.hasChildren; }));
+}
+
+TEST_F(MenuModel, AShortListOfAccountsIsWhole) { EXPECT_FALSE(mdlMenu::GetMenuEntries("switch user", "").More); }
 
 TEST_F(MenuModel, KindNamesCompareExactly) {
     EXPECT_THROW(mdlMenu::GetMenuEntries(3, "Grammar"), platform::AppError);
@@ -154,7 +182,7 @@ TEST_F(MenuModel, KindNamesCompareExactly) {
     for (const char* name : {"Pexam", "switch User", "nothing"}) {
         const MenuEntryList list = mdlMenu::GetMenuEntries(name, "");
         EXPECT_EQ(list.Count, 0) << name;
-        EXPECT_TRUE(list.Entries.isEmpty()) << name;
+        EXPECT_TRUE(list.Entries.empty()) << name;
     }
 }
 
@@ -214,12 +242,12 @@ TEST(MenuModelOnContent, EveryListReadsTheRealContent) {
         EXPECT_NO_THROW(list = mdlMenu::GetMenuEntries(l.param, l.kind))
             << l.kind.toStdString() << " " << l.param.toString().toStdString();
         EXPECT_GE(list.Count, 1);
-        EXPECT_EQ(list.Entries.size(), 2 * list.Count + 1);
+        EXPECT_EQ(int(list.Entries.size()), list.Count);
     }
     for (int index = 0; index <= 5; ++index) {
         const MenuEntryList top = mdlMenu::GetTopMenuEntries(index);
         EXPECT_GE(top.Count, 1) << index;
-        EXPECT_EQ(top.Entries.size(), 2 * top.Count + 1);
+        EXPECT_EQ(int(top.Entries.size()), top.Count);
     }
     EXPECT_EQ(Captions(mdlMenu::GetMenuEntries("Reading1", "pexam")).size(), 4);
 }

@@ -3,6 +3,7 @@
 #include "GalleryHelpers.h"
 
 #include "controls/LabelText.h"
+#include "controls/MenuEntryList.h"
 #include "controls/Palette.h"
 #include "controls/UcMenuTolvane.h"
 #include "platform/Colour.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <vector>
 
 using platform::BgrColor;
 using platform::PixelsToTwips;
@@ -26,44 +28,41 @@ constexpr QSize MenuPageSize(800, 420);
 constexpr int AreaTop = 40; // the work area under the heading, where the layers may reach
 constexpr int Px = platform::TwipsPerPixel;
 
-// A menu list as the menu code hands it over: caption and has-submenu value per entry, one empty slot at
-// the end.
-QVariantList EntryList(const QList<std::pair<QVariant, QVariant>>& entries) {
-    QVariantList list;
-    for (const auto& [caption, children] : entries) {
-        list << caption << children;
+// A menu list as the menu code hands it over.
+MenuEntryList EntryList(const std::vector<MenuEntry>& entries) {
+    MenuEntryList list;
+    for (const MenuEntry& entry : entries) {
+        list.Append(entry);
     }
-    list << QVariant();
     return list;
 }
 
-QVariantList PresentTenseExercises() {
-    QVariantList list;
+MenuEntryList PresentTenseExercises() {
+    MenuEntryList list;
     const QStringList kinds{QStringLiteral("Simple or continuous"), QStringLiteral("Stative verbs"),
                             QStringLiteral("Time expressions")};
     for (int k = 0; k < 24; ++k) {
-        list << QStringLiteral("%1 %2").arg(kinds[k % 3]).arg(k / 3 + 1) << 0;
+        list.Append({QStringLiteral("%1 %2").arg(kinds[k % 3]).arg(k / 3 + 1), false});
     }
-    list << QVariant();
     return list;
 }
 
 // The sample menu: the list each caption with children opens.
-QHash<QString, QVariantList> SampleMenu() {
-    QHash<QString, QVariantList> menu;
-    menu.insert(QString(), EntryList({{QStringLiteral("grammar"), 1},
-                                      {QStringLiteral("vocabulary"), 1},
-                                      {QStringLiteral("--"), 0},
-                                      {QStringLiteral("word games"), 1},
-                                      {QStringLiteral("listening drills"), 1},
-                                      {QStringLiteral("demo exercises"), 0}}));
+QHash<QString, MenuEntryList> SampleMenu() {
+    QHash<QString, MenuEntryList> menu;
+    menu.insert(QString(), EntryList({{QStringLiteral("grammar"), true},
+                                      {QStringLiteral("vocabulary"), true},
+                                      {QStringLiteral("--"), false},
+                                      {QStringLiteral("word games"), true},
+                                      {QStringLiteral("listening drills"), true},
+                                      {QStringLiteral("demo exercises"), false}}));
     menu.insert(QStringLiteral("grammar"),
-                EntryList({{QStringLiteral("Present tenses"), 1},
-                           {QStringLiteral("Past tenses"), 1},
-                           {QStringLiteral("Conditionals"), 1},
-                           {QVariant(), 1},
-                           {QStringLiteral("Modal verbs and the many shades of their meaning"), 1},
-                           {QStringLiteral("Reported speech"), QStringLiteral("Error ID Menu 17")}}));
+                EntryList({{QStringLiteral("Present tenses"), true},
+                           {QStringLiteral("Past tenses"), true},
+                           {QStringLiteral("Conditionals"), true},
+                           {QString(), true},
+                           {QStringLiteral("Modal verbs and the many shades of their meaning"), true},
+                           {QStringLiteral("Reported speech"), true}}));
     menu.insert(QStringLiteral("Present tenses"), PresentTenseExercises());
     return menu;
 }
@@ -103,7 +102,7 @@ public:
         }
         UcMenuTolvane* top = layers_[0];
         top->Move(PixelsToTwips(20), PixelsToTwips(AreaTop + 10));
-        top->SetEntries(menu_.value(QString()), 6);
+        top->SetEntries(menu_.value(QString()));
         top->setParentMenu(QStringLiteral("1"));
         top->show();
     }
@@ -145,8 +144,7 @@ private:
         child->setMenuLayer(short(layer + 1));
         child->Move(parent->Left() + parent->Width() - Px, parent->Top() + int(posTop) - 2 * Px);
         child->setMaxHeight(float(PixelsToTwips(MenuPageSize.height() - 24) - child->Top()));
-        const QVariantList list = menu_.value(Button);
-        child->SetEntries(list, int(list.size() / 2));
+        child->SetEntries(menu_.value(Button));
         child->show();
         child->raise();
         parent->setSubMenuActive(true);
@@ -161,7 +159,7 @@ private:
         }
     }
 
-    QHash<QString, QVariantList> menu_;
+    QHash<QString, MenuEntryList> menu_;
     std::array<UcMenuTolvane*, 3> layers_{};
     QLabel* status_ = nullptr;
     bool looksApplied_ = false;

@@ -1,0 +1,64 @@
+#include "navigation/AccountLeaves.h"
+
+#include <QWidget>
+
+#include "app/LearnersFile.h"
+#include "app/frmModifyUser.h"
+#include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "navigation/ExerciseScreen.h"
+#include "navigation/ScreenSwitch.h"
+#include "navigation/frmPassword.h"
+#include "platform/DialogSeams.h"
+#include "platform/Settings.h"
+
+namespace mdlMenu {
+
+using mdlGlobalConst::gCurrentUser;
+
+void SwitchUser(ExerciseScreen& screen, const QString& name) {
+    if (name == gCurrentUser) {
+        mdlCommon::ShowMessage(screen.Window(), "You are already user : " + gCurrentUser);
+        return;
+    }
+    LearnersFile::Telling(screen.Window(), [&screen, &name] {
+        mdlGlobalConst::EnsureDBOpen();
+        const platform::Recordset rs =
+            mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?;", {name});
+        if (mdlUser::IsNoPassword(rs.Fields("Password").ToString())) {
+            mdlUser::SetCurrentUser(name);
+        } else {
+            frmPassword::Ask(screen.Window(), name);
+        }
+        platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+    });
+}
+
+void DeleteCurrentUser(ExerciseScreen& screen) {
+    QWidget* owner = screen.Window();
+    if (gCurrentUser == mdlGlobalConst::kDefaultUser) {
+        mdlCommon::ShowMessage(owner, "You cannot delete the default user account.");
+        return;
+    }
+    const QString name = gCurrentUser;
+    if (mdlCommon::ShowMessage(owner, "Would you really like to delete user " + name + "?", {},
+                               {.yes = true, .no = true, .focusNo = true}) != platform::MsgYes) {
+        return;
+    }
+    if (!mdlUser::DeleteUser(name)) {
+        mdlCommon::ShowMessage(owner, "Could not delete user " + name);
+        return;
+    }
+    mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+    mdlCommon::ShowMessage(owner, "User : " + name + " was deleted");
+}
+
+void ModifySettings(ExerciseScreen& screen) {
+    QWidget* owner = screen.Window();
+    if (owner->objectName() != QLatin1String("frmMain")) owner = ReturnToMainScreen(owner);
+    frmModifyUser dialog(owner);
+    dialog.exec();
+}
+
+} // namespace mdlMenu

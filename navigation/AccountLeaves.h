@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class ExerciseScreen;
+
+// The account leaves of the program's own menu, run over the screen the menu was used from.
+namespace mdlMenu {
+
+// Makes Name the current user, through the password prompt when the account has a password, and stores
+// the current user in the settings. Name already current is told and changes nothing. A learners' file
+// that cannot be read is told as such, and the user stays.
+void SwitchUser(ExerciseScreen& Screen, const QString& Name);
+
+// Deletes the current user's account after asking (No is focused); the default account is refused. The
+// current user becomes the default user only when the account was deleted.
+void DeleteCurrentUser(ExerciseScreen& Screen);
+
+// The language dialog over the main screen, returning to it first from any other screen.
+void ModifySettings(ExerciseScreen& Screen);
+
+} // namespace mdlMenu

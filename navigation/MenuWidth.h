@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "controls/MenuEntryList.h"
+
+class ExerciseScreen;
+class frmMenuWidth;
+
+// The width of a menu list as the placement of a submenu needs it, measured on the hidden measuring window.
+namespace mdlMenu {
+
+// The width in twips of the panel that shows Items: its widest caption measured in Verdana 10, plus 25
+// pixels, and never wider than a panel grows (MenuPanelModel::PanelWidth). A caption that cannot be
+// measured is passed over.
+float GetMenuWidth(ExerciseScreen* Screen, const std::vector<MenuEntry>& Items);
+
+// Width of Text in twips in Verdana 10 on Form (whose font it sets); 0 for "" and on failure.
+float GetTextWidth(frmMenuWidth* Form, const QString& Text);
+
+} // namespace mdlMenu
