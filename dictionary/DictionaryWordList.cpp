@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/Database.h"
 
 namespace {
@@ -116,13 +118,16 @@ auto DictionaryWordList::WithHeadword(Way way, const Entry* At, long Count) -> s
                         matching.Where() + order + " LIMIT ?",
                     QVariantList{trigrams} + matching.Params + limit);
     };
-    const qlonglong few = limits_.FewCandidates;
-    if (!trigrams.isEmpty() &&
-        Number("SELECT count(*) FROM (SELECT 1 FROM DictionaryTrigrams WHERE DictionaryTrigrams MATCH ? LIMIT ?)",
-               {trigrams, few}) < few) {
-        return candidates();
+    qlonglong scan = limits_.ScanRows;
+    if (!trigrams.isEmpty()) {
+        // Counted only as far as they bound the look in order.
+        const qlonglong perCandidate = std::max(1L, limits_.ScanRowsPerCandidate);
+        const qlonglong counted =
+            Number("SELECT count(*) FROM (SELECT 1 FROM DictionaryTrigrams WHERE DictionaryTrigrams MATCH ? LIMIT ?)",
+                   {trigrams, std::max<qlonglong>(limits_.FewCandidates, scan / perCandidate + 1)});
+        if (counted < limits_.FewCandidates) return candidates();
+        scan = std::min(scan, counted * perCandidate);
     }
-    const qlonglong scan = limits_.ScanRows;
     std::vector<Entry> rows =
         Read(Select() + " FROM (SELECT Scanned FROM (SELECT ID AS Scanned, ENGLISH AS Headword FROM Dictionary" +
                  range.Where() + order + " LIMIT ?) WHERE Headword LIKE ? ESCAPE '\\' LIMIT ?)" +

@@ -24,12 +24,16 @@ public:
     };
 
     // How a search with wildcards reads its matches. When its trigram query has fewer than FewCandidates
-    // candidates, it reads them all and sorts them. Otherwise it looks among the next ScanRows headwords in
-    // order, which hold enough matches when they are common; only when these hold too few does it read
-    // every candidate (or, without a trigram query, every headword in order until it has enough).
+    // candidates, it reads them all and sorts them. Otherwise it looks among the next headwords in order,
+    // which hold enough matches when they are common: ScanRowsPerCandidate for each candidate, at most
+    // ScanRows (a headword in order costs about a quarter of a candidate, so a look that finds too few
+    // costs no more than reading the candidates). Only when these hold too few does it read every candidate
+    // (or, without a trigram query, look among ScanRows headwords, then read every headword in order until
+    // it has enough).
     struct Limits {
         long FewCandidates = 256;
         long ScanRows = 2048;
+        long ScanRowsPerCandidate = 4;
     };
 
     // TranslationColumn as DictionarySearch::TranslationColumn names it ("" reads every translation as

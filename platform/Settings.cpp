@@ -119,21 +119,24 @@ bool Writable(const QString& path) {
 
 // QSettings writes the new file under a name of its own beside the old one ("App.ini." and six letters)
 // and renames it into place, holding the lock file "App.ini.lock" meanwhile. Whoever holds that
-// lock knows that no save is under way, so such a file is what a save killed on the way left behind.
+// lock knows that no save is under way, so such a file is what a save killed on the way left behind. The
+// lock is taken only when there is such a file: taking it syncs its file to disk.
 void RemoveLeftovers(const QString& path) {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(0)) {
-        return; // a save is under way, or no lock can be made there: the next save looks again
-    }
     const QFileInfo file(path);
     const QRegularExpression leftover(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z]{6}"));
     QDir folder = file.absoluteDir();
-    for (const QString& name : folder.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
-        if (leftover.match(name).hasMatch()) {
-            folder.remove(name);
-        }
+    const auto leftovers = [&] {
+        QStringList names = folder.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden);
+        names.removeIf([&](const QString& name) { return !leftover.match(name).hasMatch(); });
+        return names;
+    };
+    if (leftovers().isEmpty()) return;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(0)) {
+        return; // a save is under way, or no lock can be made there: the next save looks again
     }
+    for (const QString& name : leftovers()) folder.remove(name);
 }
 
 bool Write(const QString& app, const std::function<void(QSettings&)>& change) {

@@ -123,6 +123,31 @@ TEST(SingleInstance, ALockThatCannotBeWrittenLetsTheRunGoOnWithoutOne) {
     EXPECT_FALSE(QFile::exists(data + ".lock"));
 }
 
+// A copy that died (killed, or crashed) leaves its lock file behind but holds no lock: the next copy runs. A
+// copy that ends in order removes the file.
+TEST(SingleInstance, ALockIsHeldOnlyWhileItsCopyRuns) {
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/learners.sqlite";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto* copy = new SingleInstance(data);
+        _exit(copy->IsFirst() && !copy->LockPath().isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::exists(data + ".lock")) << "the dead copy's file is left";
+    {
+        const SingleInstance next(data);
+        EXPECT_TRUE(next.IsFirst());
+        EXPECT_EQ(next.LockPath(), data + ".lock");
+        EXPECT_FALSE(SingleInstance(data).IsFirst());
+    }
+    EXPECT_FALSE(QFile::exists(data + ".lock"));
+    EXPECT_TRUE(SingleInstance(data).IsFirst());
+}
+
 TEST(SingleInstance, ALearnersFolderOpenToOthersIsNotUsedAndTheRunGoesOn) {
     const QString folder = testsupport::MakeTempDir("open-data");
     ::chmod(QFile::encodeName(folder).constData(), 0777);

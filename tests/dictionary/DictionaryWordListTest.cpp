@@ -44,6 +44,8 @@ const std::vector<std::pair<DictionaryWordList::Limits, std::string>> kWays{
     {{0, 1000}, "the headwords in order, all of them at once"},
     {{0, 3}, "three headwords in order, then every candidate"},
     {{0, 1}, "one headword in order, then every candidate"},
+    {{0, 1000, 1}, "as many headwords in order as there are candidates, then every candidate"},
+    {{1, 1000, 1000}, "a thousand headwords in order for each candidate, at most a thousand"},
 };
 
 // The entries From to From + Count - 1 of a list, as far as they exist.
