@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
@@ -29,9 +30,39 @@ constexpr int kShortRuleLeft = 553;
 constexpr int kShortRuleWidth = 140;
 // The first lines that may take the focus when the text shows.
 constexpr int kFirstFocusLines = 5;
-// Exam questions k belong to line k + 2; questions 0 and 1 are the worked examples.
+// Exam question k belongs to line k + 2; questions 0 and 1 are the worked examples.
 constexpr int kExamLineOffset = 2;
 constexpr int kMostExamQuestions = 18;
+
+// The texts of the line of the current row. A Null Question or Solution shows the row's ID instead, so that
+// a faulty row is seen rather than failing the text.
+struct LineTexts {
+    QString Question;
+    QString Solution;
+    QString Reference;
+};
+LineTexts LineOf(const platform::Recordset& Row) {
+    const QString id = Row.Fields("ID").ToString();
+    const platform::FieldValue question = Row.Fields("Question");
+    const platform::FieldValue solution = Row.Fields("Solution");
+    return {question.IsNull() ? "ErrorID uoe: " + id : mdlCommon::TrimBlanks(question.ToString()) + " ",
+            solution.IsNull() ? "Error ID: " + id : solution.ToString(), id};
+}
+
+// The exam questions of a text of LineCount lines and their lines. Question 0, the first worked example, is
+// listed as well, so that it is marked as an example: left unmarked with no solution, the text rules would
+// score its empty answer as right.
+struct ExamLine {
+    int Question;
+    int Line;
+};
+QList<ExamLine> ExamLines(int LineCount) {
+    QList<ExamLine> lines;
+    for (int k = 0; k + kExamLineOffset <= LineCount && k <= kMostExamQuestions; ++k) {
+        lines.append({k, k + kExamLineOffset});
+    }
+    return lines;
+}
 
 QWidget* NewRule(QWidget* parent, const QString& name, long colour) {
     auto* rule = new QWidget(parent);
@@ -126,16 +157,13 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
             if (r > MostLines || !errCorr(r)) {
                 mdlCommon::RaiseError("FillInDetails", "No line for row " + QString::number(r));
             }
-            const QString id = Rows.Fields("ID").ToString();
-            const platform::FieldValue question = Rows.Fields("Question");
-            const platform::FieldValue solution = Rows.Fields("Solution");
+            const LineTexts texts = LineOf(Rows);
             UcErrorCorrection* line = errCorr(r);
             line->show();
             line->Clean();
-            line->setQuestion(question.IsNull() ? "ErrorID uoe: " + id
-                                                : mdlCommon::TrimBlanks(question.ToString()) + " ");
-            line->setSolution(solution.IsNull() ? "Error ID: " + id : solution.ToString());
-            line->setReference(id);
+            line->setQuestion(texts.Question);
+            line->setSolution(texts.Solution);
+            line->setReference(texts.Reference);
             if (line->Solution() == QLatin1String(NoTask)) line->setHideRightSide(true);
             lineCount_ = r;
         }
@@ -197,17 +225,22 @@ short frmErrorCorrection::TopButton() const {
     return bar_->Locked();
 }
 
+QList<ExamAnswerSource::Question> frmErrorCorrection::ExamQuestions(platform::Recordset& Rows) const {
+    QStringList solutions;
+    for (; !Rows.IsEOF() && solutions.size() < MostLines; Rows.MoveNext()) solutions << LineOf(Rows).Solution;
+    QList<Question> questions;
+    for (const ExamLine& exam : ExamLines(int(solutions.size()))) {
+        questions.append({exam.Question, solutions.at(exam.Line - 1), exam.Question < kExamLineOffset});
+    }
+    return questions;
+}
+
 QList<ExerciseScreenBase::ExamSlot> frmErrorCorrection::ExamSlots() {
     QList<ExamSlot> examSlots;
-    const auto slotOf = [](int question, UcErrorCorrection* line, bool example) {
-        return ExamSlot{question, line->Solution(), [line] { return line->Answer(); },
-                        [line](const QString& Answer) { line->setAnswer(Answer); }, example};
-    };
-    // Question 0, the first worked example, is listed as well, so that it is marked as an example: left
-    // unmarked with no solution, the text rules would score its empty answer as right.
-    if (lineCount_ >= kExamLineOffset) examSlots.append(slotOf(0, errCorr(kExamLineOffset), true));
-    for (int k = 1; k + kExamLineOffset <= lineCount_ && k <= kMostExamQuestions; ++k) {
-        examSlots.append(slotOf(k, errCorr(k + kExamLineOffset), k == 1));
+    for (const ExamLine& exam : ExamLines(lineCount_)) {
+        UcErrorCorrection* line = errCorr(exam.Line);
+        examSlots.append({exam.Question, [line] { return line->Answer(); },
+                          [line](const QString& Answer) { line->setAnswer(Answer); }});
     }
     return examSlots;
 }

@@ -39,6 +39,7 @@ protected:
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override;
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override;
     QList<ExamSlot> ExamSlots() override;
 
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -263,12 +263,14 @@ TEST_F(ErrorCorrectionScreenTest, InAnExamQuestionKIsLineKPlusTwoAndTheLinesShow
     ExamProbe* screen = Show("Seventeen Lines");
     mdlExams::gExamState.IsActive = false;
     const QList<ExamProbe::ExamSlot> examSlots = screen->ExamSlots();
+    const QList<ExamAnswerSource::Question> key = screen->Questions();
     ASSERT_EQ(examSlots.size(), 16) << "questions 0 to 15";
+    ASSERT_EQ(key.size(), 16);
     for (int k = 0; k <= 15; ++k) {
-        const ExamProbe::ExamSlot& slot = examSlots[k];
-        EXPECT_EQ(slot.Question, k);
-        EXPECT_EQ(slot.Solution, QStringLiteral("w%1").arg(k + 2));
-        EXPECT_EQ(slot.IsExample, k <= 1);
+        EXPECT_EQ(examSlots[k].Question, k);
+        EXPECT_EQ(key[k].Number, k);
+        EXPECT_EQ(key[k].Solution, QStringLiteral("w%1").arg(k + 2));
+        EXPECT_EQ(key[k].IsExample, k <= 1);
     }
     UcErrorCorrection* line5 = screen->errCorr(5);
     EXPECT_TRUE(line5->IsInExamMode());
@@ -282,6 +284,7 @@ TEST_F(ErrorCorrectionScreenTest, InAnExamQuestionKIsLineKPlusTwoAndTheLinesShow
 
     ExamProbe* longest = Show("Twenty Lines");
     EXPECT_EQ(longest->ExamSlots().size(), 19) << "questions 0 to 18";
+    EXPECT_EQ(longest->Questions().size(), 19);
     EXPECT_FALSE(longest->errCorr(1)->IsInExamMode());
     EXPECT_TRUE(seams.ErrorReports().empty());
 }

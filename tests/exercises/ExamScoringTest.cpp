@@ -118,11 +118,11 @@ TEST_F(ExamScoring, EveryKindOfScoredPartScoresTheLearnersAnswersAgainstItsConte
         const QString where = QStringLiteral("exam %1 paper %2").arg(c.Exam).arg(c.Paper);
         SCOPED_TRACE(where.toStdString());
         mdlMenu::ReturnToMainScreen(Forms::Front());
-        mdlExams::StartPaper(c.Exam, c.Paper, c.Exam, c.Paper);
+        mdlExams::StartPaper(c.Exam, c.Paper, c.Exam, c.Paper, InFront());
         clsPaper& paper = *mdlExams::gCurrentPaper;
         ASSERT_EQ(paper.PartCount(), c.PartPoints.size());
         for (qint32 part = 1; part <= paper.PartCount(); ++part) {
-            if (part > 1) paper.EnterExamPart(part);
+            if (part > 1) paper.EnterExamPart(part, InFront());
             navtest::ScopedOpenWindows::RunDeferredDeletes();
             const QList<Item> items = ItemsOf(Forms::Front());
             clsExercise& exercise = paper.Parts(part);
