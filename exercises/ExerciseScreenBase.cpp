@@ -3,6 +3,7 @@
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
+#include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 
@@ -17,10 +18,18 @@ platform::Database& ContentDatabase() {
 
 ExerciseScreenBase::ExerciseScreenBase(const Kind& kind)
     : ExerciseScreenShell({kind.Name, kind.HelpList, kind.HelpButton, kind.PageFollowsFocus}),
-      idPrefix_(kind.IdPrefix) {}
+      idPrefix_(kind.IdPrefix),
+      ownTheme_(kind.Theme),
+      reportsLoadFailure_(kind.ReportsLoadFailure) {}
 
 void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    theme_ = Section;
+    if (!reportsLoadFailure_) return TakeExercise(ExName, Section, SpecialString);
+    mdlError::Guarded("Tolvane." + objectName() + ".SetData", mdlError::LineDetail(),
+                      [&] { TakeExercise(ExName, Section, SpecialString); });
+}
+
+void ExerciseScreenBase::TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    theme_ = ownTheme_ ? *ownTheme_ : Section;
     exName_ = ExName;
     specialString_ = SpecialString;
     BeginLoading();

@@ -25,9 +25,9 @@ class ExerciseScreenBase : public ExerciseScreenShell, public ExamAnswerSource {
     Q_OBJECT
 
 public:
-    // Takes the exercise ExName of theme Section: the screen's BeforeLoading, then "Loading ..." shows; the
-    // catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the task text,
-    // counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
+    // Takes the exercise ExName of theme Section (or of the screen's own theme): the screen's BeforeLoading, then
+    // "Loading ..." shows; the catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the
+    // task text, counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
     // FillInDetails; the next tick then finishes the display. No content rows: the load-error message, and
     // the next tick returns to the main screen.
     void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
@@ -52,6 +52,11 @@ protected:
         bool HelpList = false;     // the help button opens a list of the page's questions
         bool HelpButton = true;    // false: the first tick switches the help button off too, and it opens nothing
         bool PageFollowsFocus = false; // see ExerciseScreenShell::Looks
+        // The theme of every exercise the screen shows, whatever the caller names; none: the caller's.
+        const QString* Theme = nullptr;
+        // A failure to take an exercise is reported by SetData itself (as "Tolvane.<Name>.SetData"), and the
+        // screen stays on "Loading ..."; otherwise it goes to the caller.
+        bool ReportsLoadFailure = false;
     };
     explicit ExerciseScreenBase(const Kind& kind);
 
@@ -85,7 +90,11 @@ protected:
     virtual QList<ExamSlot> ExamSlots() { return {}; }
 
 private:
+    void TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString);
+
     const char* idPrefix_;
+    const QString* ownTheme_;
+    bool reportsLoadFailure_;
     QString theme_;
     QString exName_;
     QString specialString_;

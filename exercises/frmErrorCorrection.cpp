@@ -12,7 +12,6 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcErrorCorrection.h"
-#include "controls/UcMenuTolvane.h"
 #include "platform/Colour.h"
 #include "platform/Themes.h"
 
@@ -108,7 +107,14 @@ void frmErrorCorrection::LayOut() {
     pctLine_[2] = NewRule(frmHider_, QStringLiteral("pctLine3"), Palette::Grey);
     pctLine_[0]->raise();
 
-    lines_[0] = NewLine(1);
+    for (int i = 1; i <= MostLines; ++i) {
+        UcErrorCorrection* line = NewLine(i);
+        // Neighbouring lines overlap by a pixel, so that their borders coincide.
+        line->move(0, (line->height() - 1) * (i - 1));
+        line->hide();
+        lines_[std::size_t(i - 1)] = line;
+        if (i > 1) setTabOrder(errCorr(i - 1), line);
+    }
     frmHider_->setGeometry(DesignAreaRect().left() + kAreaLeft,
                            header2()->y() + header2()->height() + kAreaGapUnderHeader, errCorr(1)->width(),
                            errCorr(1)->height());
@@ -125,27 +131,14 @@ UcErrorCorrection* frmErrorCorrection::NewLine(int Index) {
     return line;
 }
 
-void frmErrorCorrection::LoadControls() {
-    mdlError::Guarded(kProcedure + "LoadControls", mdlError::LineDetail(), [this] {
-        mnTV(0)->setMenuLayer(0);
-        mnTV(1)->setMenuLayer(1);
-        const bool exam = mdlExams::GetExamState().IsActive;
-        for (int i = 1; i <= MostLines; ++i) {
-            UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
-            if (line) {
-                line->Clean();
-            } else {
-                line = NewLine(i);
-            }
-            // Neighbouring lines overlap by a pixel, so that their borders coincide.
-            line->move(0, (line->height() - 1) * (i - 1));
-            line->setIsInExamMode(exam);
-            line->show();
-            line->raise();
-        }
-        for (int i = 1; i < MostLines; ++i) setTabOrder(errCorr(i), errCorr(i + 1));
-        errCorr(1)->hide();
-    });
+void frmErrorCorrection::BeforeLoading() {
+    const bool exam = mdlExams::GetExamState().IsActive;
+    for (UcErrorCorrection* line : lines_) {
+        line->Clean();
+        line->setIsInExamMode(exam);
+        line->hide();
+        line->raise();
+    }
 }
 
 void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
@@ -154,7 +147,7 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
     lineCount_ = 0;
     mdlError::Guarded(kProcedure + "FillInDetails", mdlError::LineDetail(), [&] {
         for (int r = 1; !Rows.IsEOF(); ++r, Rows.MoveNext()) {
-            if (r > MostLines || !errCorr(r)) {
+            if (r > MostLines) {
                 mdlCommon::RaiseError("FillInDetails", "No line for row " + QString::number(r));
             }
             const LineTexts texts = LineOf(Rows);
@@ -168,12 +161,6 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
             lineCount_ = r;
         }
     });
-    // The lines past the text are dropped until the next LoadControls makes every line again.
-    for (int i = lineCount_ + 1; i <= MostLines; ++i) {
-        UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
-        delete line;
-        line = nullptr;
-    }
 }
 
 void frmErrorCorrection::PlaceRule(QWidget* rule, const QRect& place) {
