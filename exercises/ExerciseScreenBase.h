@@ -74,8 +74,8 @@ protected:
 
     // --- The exam road ---------------------------------------------------------------------------------
 
-    // The questions of an exam exercise as its content rows (at least none; positioned on the first) give
-    // them, read as FillInDetails reads them; none on a screen that takes no part in exams.
+    // The questions of an exam exercise as its content rows (positioned on the first; there may be none)
+    // give them, read as FillInDetails reads them; none on a screen that takes no part in exams.
     virtual QList<Question> ExamQuestions(platform::Recordset& Rows) const {
         (void)Rows;
         return {};
