@@ -50,14 +50,14 @@ void StartPaperOf(ExerciseScreen& screen) {
     if (mdlCommon::ShowMessage(screen.Window(), ask, {}, {.yes = true, .no = true}) != platform::MsgYes) return;
     // An exam's number is its key in the exam menu. The paper goes on from the learner's stored results, so
     // a learners' file that cannot be read is told before anything starts.
-    LearnersFile::Telling(screen.Window(), [&] { StartPaper(*exam, paperNr, *exam, *paperKey); });
+    LearnersFile::Telling(screen.Window(), [&] { StartPaper(*exam, paperNr, *exam, *paperKey, screen); });
 }
 
 void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
     if (MenuKey("3", action.Text) == 0) return EndPaper(true);
     const std::optional<qint32> part = MenuKey("3:2", action.Text);
     if (!part) mdlCommon::RaiseError("ExamPaper", "No part of a paper : " + action.Text);
-    if (gExamState.IsActive && gCurrentPaper) return gCurrentPaper->EnterExamPart(*part);
+    if (gExamState.IsActive && gCurrentPaper) return gCurrentPaper->EnterExamPart(*part, screen);
     StartPaperOf(screen);
 }
 

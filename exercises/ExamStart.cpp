@@ -7,7 +7,7 @@
 
 #include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
-#include "exercises/ExerciseScreenBase.h"
+#include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 
@@ -25,13 +25,13 @@ ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr) {
     return fresh;
 }
 
-void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey) {
+void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey, ExerciseScreen& From) {
     auto paper = std::make_unique<clsPaper>();
     paper->setExamNr(ExamNr);
     paper->setPaperNr(PaperNr);
     ExamResult result = ResultToContinue(ExamNr, PaperNr);
 
-    const QPointer<QWidget> from = Forms::Front();
+    const QPointer<QWidget> from = From.Window();
     const ExamState stateBefore = gExamState;
     const ExamResult resultBefore = gExamResult;
     std::unique_ptr<clsPaper> paperBefore = std::exchange(gCurrentPaper, std::move(paper));
@@ -46,14 +46,13 @@ void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperM
         if (Forms::Front() != from) mdlMenu::ReturnToMainScreen(Forms::Front());
     };
     try {
-        gCurrentPaper->EnterExamPart(1);
+        gCurrentPaper->EnterExamPart(1, From);
     } catch (...) {
         restore();
         throw;
     }
     // A switch that failed has been reported by the screen switch; nothing is bound then.
-    const auto* shown = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
-    if (!shown || shown->BoundExercise().get() != &gCurrentPaper->Parts(1)) {
+    if (!gCurrentPaper->Parts(1).IsShown()) {
         restore();
         return;
     }

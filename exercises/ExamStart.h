@@ -4,6 +4,8 @@
 
 #include "exercises/mdlExams.h"
 
+class ExerciseScreen;
+
 // Starting a paper of an exam.
 namespace mdlExams {
 
@@ -13,9 +15,9 @@ ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr);
 
 // Starts paper PaperNr of exam ExamNr, which the menus list under the keys ExamMenuKey and PaperMenuKey:
 // exam mode from now for the paper's length, a new gCurrentPaper, gExamResult from ResultToContinue, and
-// part 1 on its screen. When part 1 cannot be shown, everything is as it was before (the main screen in
-// front if the switch got under way) and the failure goes to the caller, unless the screen switch has
+// part 1 on its screen, switched to from From. When part 1 cannot be shown, everything is as it was before (the main
+// screen in front if the switch got under way) and the failure goes to the caller, unless the screen switch has
 // reported it already. A process that ends through exit() while the paper runs stores it on the way out.
-void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey);
+void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey, ExerciseScreen& From);
 
 } // namespace mdlExams

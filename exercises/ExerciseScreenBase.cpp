@@ -3,10 +3,9 @@
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
+#include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
-#include "exercises/clsExercise.h"
-#include "exercises/mdlExams.h"
 
 namespace {
 
@@ -19,14 +18,22 @@ platform::Database& ContentDatabase() {
 
 ExerciseScreenBase::ExerciseScreenBase(const Kind& kind)
     : ExerciseScreenShell({kind.Name, kind.HelpList, kind.HelpButton, kind.PageFollowsFocus}),
-      idPrefix_(kind.IdPrefix) {}
+      idPrefix_(kind.IdPrefix),
+      ownTheme_(kind.Theme),
+      reportsLoadFailure_(kind.ReportsLoadFailure) {}
 
 void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    theme_ = Section;
+    if (!reportsLoadFailure_) return TakeExercise(ExName, Section, SpecialString);
+    mdlError::Guarded("Tolvane." + objectName() + ".SetData", mdlError::LineDetail(),
+                      [&] { TakeExercise(ExName, Section, SpecialString); });
+}
+
+void ExerciseScreenBase::TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString) {
+    theme_ = ownTheme_ ? *ownTheme_ : Section;
     exName_ = ExName;
     specialString_ = SpecialString;
     BeginLoading();
-    boundExercise_.reset();
+    binding_.reset();
 
     platform::Database& db = ContentDatabase();
     const std::optional<ExerciseCatalogue::Exercise> row = ExerciseCatalogue::FindExercise(db, theme_, exName_);
@@ -57,25 +64,27 @@ platform::Recordset ExerciseScreenBase::InitializeRS() {
     return ExerciseCatalogue::ContentRows(ContentDatabase(), theme_, exercise_.UnitID, exercise_.ExerciseID);
 }
 
-void ExerciseScreenBase::FillInAnswers(const std::shared_ptr<clsExercise>& aExercise) {
-    boundExercise_ = aExercise;
+std::weak_ptr<ExamAnswerSource> ExerciseScreenBase::Bind() {
+    binding_ = std::shared_ptr<ExamAnswerSource>(this, [](ExamAnswerSource*) {});
+    return binding_;
+}
+
+QList<ExamAnswerSource::Question> ExerciseScreenBase::Questions() {
+    platform::Recordset rows = InitializeRS();
+    return ExamQuestions(rows);
+}
+
+void ExerciseScreenBase::FillInAnswers(const QList<Answer>& Answers) {
     const QList<ExamSlot> examSlots = ExamSlots();
-    for (const ExamSlot& slot : examSlots) {
-        clsQuestion& question = aExercise->Questions(slot.Question);
-        question.setKind(slot.Kind);
-        if (question.IsInitialized()) {
-            slot.setAnswer(question.UserAnswer());
-        } else {
-            question.InitQuestion(slot.Question, slot.Solution, {});
+    for (const Answer& answer : Answers) {
+        for (const ExamSlot& slot : examSlots) {
+            if (slot.Question == answer.Number) slot.setAnswer(answer.Text);
         }
-    }
-    for (const ExamSlot& slot : examSlots) {
-        if (slot.IsExample) aExercise->Questions(slot.Question).setIsExample(true);
     }
 }
 
-void ExerciseScreenBase::FetchAnswers() {
-    const std::shared_ptr<clsExercise> exercise = boundExercise_.lock();
-    if (!exercise) return;
-    for (const ExamSlot& slot : ExamSlots()) exercise->Questions(slot.Question).setUserAnswer(slot.Answer());
+QList<ExamAnswerSource::Answer> ExerciseScreenBase::FetchAnswers() {
+    QList<Answer> answers;
+    for (const ExamSlot& slot : ExamSlots()) answers.append({slot.Question, slot.Answer()});
+    return answers;
 }

@@ -6,11 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/clsQuestion.h"
+#include "exercises/ExamAnswerSource.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/ExerciseScreenShell.h"
-
-class clsExercise;
 
 // An exercise screen that takes an exercise of the catalogue and shows its content rows, on the shell every
 // exercise screen shares (header2, "Loading ...", the first tick, help, pages, counting). A screen adds its
@@ -20,16 +18,16 @@ class clsExercise;
 // A screen with no content rows tells the user, and the next tick returns to the main screen; during an
 // exam paper it stays, so that its clock runs on and the "Exam" menu leads to the paper's other parts.
 //
-// On an exam paper the screen is bound to the paper's exercise (FillInAnswers) and gives its answers back
-// to it (FetchAnswers), through the questions the screen lists in ExamSlots; the menu bar's EndExam ends
-// the paper.
-class ExerciseScreenBase : public ExerciseScreenShell {
+// On an exam paper the screen is the answer source of the paper's exercise it shows: the questions come
+// from the screen's content rows (ExamQuestions), the answers go to and from the items the screen lists in
+// ExamSlots; the menu bar's EndExam ends the paper.
+class ExerciseScreenBase : public ExerciseScreenShell, public ExamAnswerSource {
     Q_OBJECT
 
 public:
-    // Takes the exercise ExName of theme Section: the screen's BeforeLoading, then "Loading ..." shows; the
-    // catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the task text,
-    // counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
+    // Takes the exercise ExName of theme Section (or of the screen's own theme): the screen's BeforeLoading, then
+    // "Loading ..." shows; the catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the
+    // task text, counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
     // FillInDetails; the next tick then finishes the display. No content rows: the load-error message, and
     // the next tick returns to the main screen.
     void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
@@ -39,15 +37,13 @@ public:
     const QString& SpecialString() const { return specialString_; }
     const ExerciseCatalogue::Exercise& CatalogueRow() const { return exercise_; }
 
-    // Binds the screen to the exam exercise it shows: a question answered before gives its answer back to
-    // its item, a question seen first takes the item's solution; then the examples are marked. Taking
-    // another exercise (SetData) unbinds the screen.
-    void FillInAnswers(const std::shared_ptr<clsExercise>& aExercise);
-    // Copies the items' answers into the questions of the bound exercise; nothing when none is bound or it
-    // is gone.
-    void FetchAnswers();
-    // The exam exercise the screen is bound to; none outside an exam.
-    std::shared_ptr<clsExercise> BoundExercise() const { return boundExercise_.lock(); }
+    // The exam road. Taking another exercise (SetData) ends a binding.
+    std::weak_ptr<ExamAnswerSource> Bind() final;
+    // ExamQuestions of the content rows (InitializeRS) read afresh.
+    QList<Question> Questions() final;
+    // Answers to questions the screen has no slot for are left out.
+    void FillInAnswers(const QList<Answer>& Answers) final;
+    QList<Answer> FetchAnswers() final;
 
 protected:
     struct Kind {
@@ -56,6 +52,11 @@ protected:
         bool HelpList = false;     // the help button opens a list of the page's questions
         bool HelpButton = true;    // false: the first tick switches the help button off too, and it opens nothing
         bool PageFollowsFocus = false; // see ExerciseScreenShell::Looks
+        // The theme of every exercise the screen shows, whatever the caller names; none: the caller's.
+        const QString* Theme = nullptr;
+        // A failure to take an exercise is reported by SetData itself (as "Tolvane.<Name>.SetData"), and the
+        // screen stays on "Loading ..."; otherwise it goes to the caller.
+        bool ReportsLoadFailure = false;
     };
     explicit ExerciseScreenBase(const Kind& kind);
 
@@ -73,23 +74,31 @@ protected:
 
     // --- The exam road ---------------------------------------------------------------------------------
 
-    // One question of the bound exam exercise and the item that answers it.
+    // The questions of an exam exercise as its content rows (positioned on the first; there may be none)
+    // give them, read as FillInDetails reads them; none on a screen that takes no part in exams.
+    virtual QList<Question> ExamQuestions(platform::Recordset& Rows) const {
+        (void)Rows;
+        return {};
+    }
+    // One question of the exam exercise shown and the item that answers it.
     struct ExamSlot {
         int Question = 0;                              // the question's number in the exercise
-        QString Solution;                              // the item's solution, for a question seen first
         std::function<QString()> Answer;               // the item's answer as text
         std::function<void(const QString&)> setAnswer; // gives a stored answer back to the item
-        bool IsExample = false;
-        clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text; // how the item is answered
     };
-    // The screen's questions of an exam paper; empty on a screen that takes no part in exams.
+    // The items of the questions; empty on a screen that takes no part in exams.
     virtual QList<ExamSlot> ExamSlots() { return {}; }
 
 private:
+    void TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString);
+
     const char* idPrefix_;
+    const QString* ownTheme_;
+    bool reportsLoadFailure_;
     QString theme_;
     QString exName_;
     QString specialString_;
     ExerciseCatalogue::Exercise exercise_;
-    std::weak_ptr<clsExercise> boundExercise_;
+    // Lives while the screen is bound to an exam exercise; owns nothing.
+    std::shared_ptr<ExamAnswerSource> binding_;
 };

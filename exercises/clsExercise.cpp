@@ -2,18 +2,11 @@
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
-#include "common/mdlError.h"
-#include "exercises/ExerciseScreenBase.h"
+#include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 
-namespace {
-
-ExerciseScreenBase* AsExamScreen(QWidget* window) { return dynamic_cast<ExerciseScreenBase*>(window); }
-
-} // namespace
-
-void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId) {
+void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId, ExerciseScreen& aFrom) {
     if (!initialized_) {
         theme_ = aTheme;
         unitID_ = aUnitId;
@@ -37,20 +30,38 @@ void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aE
         mdlCommon::RaiseError("EnterExercise", "No screen shows the exercise " + name);
     }
 
-    QWidget* front = Forms::Front();
-    if (ExerciseScreenBase* leaving = AsExamScreen(front)) {
-        try {
-            leaving->FetchAnswers();
-        } catch (...) {
-            // The answers given on the screen left behind are missing from its part; the learner is told so.
-            mdlError::ReportError("Tolvane.clsExercise.EnterExercise", mdlError::LineDetail());
-        }
-    }
     // No pump here: the switch has let events run once after showing the new screen, and another pump
     // would delete the screen left behind while the menu click that brought us here is still running.
-    mdlMenu::displayForm(dynamic_cast<ExerciseScreen*>(front), target, name, theme_, {});
+    mdlMenu::displayForm(&aFrom, target, name, theme_, {});
 
-    if (ExerciseScreenBase* screen = AsExamScreen(Forms::Find(target))) screen->FillInAnswers(shared_from_this());
+    if (auto* screen = dynamic_cast<ExamAnswerSource*>(Forms::Find(target))) ShowOn(*screen);
+}
+
+void clsExercise::ShowOn(ExamAnswerSource& aScreen) {
+    shownOn_ = aScreen.Bind();
+    const QList<ExamAnswerSource::Question> questions = aScreen.Questions();
+    QList<ExamAnswerSource::Answer> kept;
+    for (const ExamAnswerSource::Question& given : questions) {
+        clsQuestion& question = Questions(given.Number);
+        question.setKind(given.Kind);
+        if (question.IsInitialized()) {
+            kept.append({given.Number, question.UserAnswer()});
+        } else {
+            question.InitQuestion(given.Number, given.Solution, {});
+        }
+    }
+    for (const ExamAnswerSource::Question& given : questions) {
+        if (given.IsExample) Questions(given.Number).setIsExample(true);
+    }
+    aScreen.FillInAnswers(kept);
+}
+
+void clsExercise::FetchAnswers() {
+    const std::shared_ptr<ExamAnswerSource> screen = shownOn_.lock();
+    if (!screen) return;
+    for (const ExamAnswerSource::Answer& answer : screen->FetchAnswers()) {
+        Questions(answer.Number).setUserAnswer(answer.Text);
+    }
 }
 
 void clsExercise::Check(qint32 aPaperNr, qint32 aPartNr) {

@@ -8,19 +8,28 @@
 #include <vector>
 
 #include "common/clsQuestion.h"
+#include "exercises/ExamAnswerSource.h"
 
-// One exercise of a running exam paper: which catalogue exercise it is and the questions its screen maps
-// to its items. The questions keep the learner's answers while the learner moves to other parts, and are
-// scored at the end of the paper. Made by its paper and held through shared pointers, so that a screen
-// bound to it can tell when it is gone.
-class clsExercise : public std::enable_shared_from_this<clsExercise> {
+class ExerciseScreen;
+
+// One exercise of a running exam paper: which catalogue exercise it is and its questions, with the
+// solutions its content rows give them. The questions keep the learner's answers while the learner moves
+// to other parts, and are scored at the end of the paper. The screen that shows the exercise is reached
+// only as its answer source.
+class clsExercise {
 public:
-    // Opens the exercise on the screen of its layout and binds that screen to it. The first call fixes
-    // the exercise (theme, unit, exercise and the date of entry); later calls reopen it, whatever they
-    // pass. The screen in front first gives its answers to its own exercise. Failures (no catalogue row,
-    // a layout without a screen, a screen that cannot take the answers) go to the caller; a switch the
-    // screen switch could not make it reports itself, and nothing is bound.
-    void EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId);
+    // Opens the exercise on the screen of its layout, switching from aFrom, and binds that screen to it:
+    // the first showing gives the questions their solutions, a later one gives the screen the answers
+    // kept. The first call fixes the exercise (theme, unit, exercise and the date of entry); later calls
+    // reopen it, whatever they pass. Failures (no catalogue row, a layout without a screen, a screen that
+    // cannot take the answers) go to the caller; a switch the screen switch could not make it reports
+    // itself, and nothing is bound.
+    void EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId, ExerciseScreen& aFrom);
+    // Takes the learner's answers from the screen that shows the exercise; nothing when none does any more.
+    // A screen that cannot give them raises its failure.
+    void FetchAnswers();
+    // Whether a screen shows the exercise: it was bound and has neither taken another exercise nor closed.
+    bool IsShown() const { return !shownOn_.expired(); }
 
     // Scores every question by the rule of the paper part aPaperNr-aPartNr.
     void Check(qint32 aPaperNr, qint32 aPartNr);
@@ -51,6 +60,9 @@ public:
     bool IsInitialized() const { return initialized_; }
 
 private:
+    void ShowOn(ExamAnswerSource& aScreen);
+
+    std::weak_ptr<ExamAnswerSource> shownOn_;
     std::vector<std::unique_ptr<clsQuestion>> questions_;
     QDateTime exerciseDate_;
     qint32 partNr_ = 0;

@@ -4,6 +4,7 @@
 
 #include "app/RecordLookup.h"
 #include "app/mdlCommon.h"
+#include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 
 namespace {
@@ -19,8 +20,8 @@ void clsPaper::setPaperNr(qint32 PaperNr) {
 
 clsExercise& clsPaper::Parts(qint32 aPartNr) {
     mdlCommon::Assert(aPartNr >= 1 && aPartNr <= partCount_, "clsPaper.(get)Part : invalid part number");
-    std::shared_ptr<clsExercise>& part = parts_[std::size_t(aPartNr - 1)];
-    if (!part) part = std::make_shared<clsExercise>();
+    std::unique_ptr<clsExercise>& part = parts_[std::size_t(aPartNr - 1)];
+    if (!part) part = std::make_unique<clsExercise>();
     return *part;
 }
 
@@ -34,9 +35,20 @@ qint32 clsPaper::CountPoints() {
     return points;
 }
 
-void clsPaper::EnterExamPart(qint32 aPartNr) {
+void clsPaper::FetchAnswers() {
+    for (const std::unique_ptr<clsExercise>& part : parts_) {
+        if (part) part->FetchAnswers();
+    }
+}
+
+void clsPaper::EnterExamPart(qint32 aPartNr, ExerciseScreen& aFrom) {
     const PartExercise part = FindExamPart(aPartNr);
-    Parts(aPartNr).EnterExercise(mdlExamsCommon::PaperName(paperNr_), part.UnitID, part.ExerciseID);
+    try {
+        FetchAnswers();
+    } catch (...) {
+        mdlError::ReportError("Tolvane.clsPaper.EnterExamPart", mdlError::LineDetail());
+    }
+    Parts(aPartNr).EnterExercise(mdlExamsCommon::PaperName(paperNr_), part.UnitID, part.ExerciseID, aFrom);
 }
 
 clsPaper::PartExercise clsPaper::FindExamPart(qint32 aPartNr) const {

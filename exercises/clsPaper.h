@@ -7,6 +7,8 @@
 
 #include "exercises/clsExercise.h"
 
+class ExerciseScreen;
+
 // One exam paper as the learner answers it: its number (1 to 5, which sets its number of parts), the
 // exam it belongs to, and one exercise per part, made when first asked for.
 class clsPaper {
@@ -22,8 +24,13 @@ public:
     // The exercise of part aPartNr (1 to PartCount). Any other number raises the assertion error
     // "clsPaper.(get)Part : invalid part number".
     clsExercise& Parts(qint32 aPartNr);
-    // Finds the part's exercise (FindExamPart) and enters it.
-    void EnterExamPart(qint32 aPartNr);
+    // Finds the part's exercise (FindExamPart) and enters it, switching from aFrom. The screen that shows
+    // a part of the paper first gives that part its answers; when it cannot, the answers given there since
+    // it was opened are missing from the paper, which is reported, and the part opens all the same.
+    void EnterExamPart(qint32 aPartNr, ExerciseScreen& aFrom);
+    // The answers of the screen that shows a part of the paper go to that part; a screen that cannot give
+    // them raises its failure.
+    void FetchAnswers();
 
     // The catalogue exercise of part aPartNr: in the paper's unit of that part, the exercise marked
     // "EXAM<ExamNr>". Raises "EnterExamPart : invalid unitID" or "EnterExamPart : invalid exerciseID" when
@@ -40,7 +47,7 @@ public:
     static constexpr int kMostParts = 5;
 
 private:
-    std::array<std::shared_ptr<clsExercise>, kMostParts> parts_;
+    std::array<std::unique_ptr<clsExercise>, kMostParts> parts_;
     qint32 paperNr_ = 0;
     qint16 partCount_ = 0;
     qint32 examNr_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
@@ -11,7 +12,6 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcErrorCorrection.h"
-#include "controls/UcMenuTolvane.h"
 #include "platform/Colour.h"
 #include "platform/Themes.h"
 
@@ -29,9 +29,39 @@ constexpr int kShortRuleLeft = 553;
 constexpr int kShortRuleWidth = 140;
 // The first lines that may take the focus when the text shows.
 constexpr int kFirstFocusLines = 5;
-// Exam questions k belong to line k + 2; questions 0 and 1 are the worked examples.
+// Exam question k belongs to line k + 2; questions 0 and 1 are the worked examples.
 constexpr int kExamLineOffset = 2;
 constexpr int kMostExamQuestions = 18;
+
+// The texts of the line of the current row. A Null Question or Solution shows the row's ID instead, so that
+// a faulty row is seen rather than failing the text.
+struct LineTexts {
+    QString Question;
+    QString Solution;
+    QString Reference;
+};
+LineTexts LineOf(const platform::Recordset& Row) {
+    const QString id = Row.Fields("ID").ToString();
+    const platform::FieldValue question = Row.Fields("Question");
+    const platform::FieldValue solution = Row.Fields("Solution");
+    return {question.IsNull() ? "ErrorID uoe: " + id : mdlCommon::TrimBlanks(question.ToString()) + " ",
+            solution.IsNull() ? "Error ID: " + id : solution.ToString(), id};
+}
+
+// The exam questions of a text of LineCount lines and their lines. Question 0, the first worked example, is
+// listed as well, so that it is marked as an example: left unmarked with no solution, the text rules would
+// score its empty answer as right.
+struct ExamLine {
+    int Question;
+    int Line;
+};
+QList<ExamLine> ExamLines(int LineCount) {
+    QList<ExamLine> lines;
+    for (int k = 0; k + kExamLineOffset <= LineCount && k <= kMostExamQuestions; ++k) {
+        lines.append({k, k + kExamLineOffset});
+    }
+    return lines;
+}
 
 QWidget* NewRule(QWidget* parent, const QString& name, long colour) {
     auto* rule = new QWidget(parent);
@@ -77,7 +107,14 @@ void frmErrorCorrection::LayOut() {
     pctLine_[2] = NewRule(frmHider_, QStringLiteral("pctLine3"), Palette::Grey);
     pctLine_[0]->raise();
 
-    lines_[0] = NewLine(1);
+    for (int i = 1; i <= MostLines; ++i) {
+        UcErrorCorrection* line = NewLine(i);
+        // Neighbouring lines overlap by a pixel, so that their borders coincide.
+        line->move(0, (line->height() - 1) * (i - 1));
+        line->hide();
+        lines_[std::size_t(i - 1)] = line;
+        if (i > 1) setTabOrder(errCorr(i - 1), line);
+    }
     frmHider_->setGeometry(DesignAreaRect().left() + kAreaLeft,
                            header2()->y() + header2()->height() + kAreaGapUnderHeader, errCorr(1)->width(),
                            errCorr(1)->height());
@@ -94,27 +131,14 @@ UcErrorCorrection* frmErrorCorrection::NewLine(int Index) {
     return line;
 }
 
-void frmErrorCorrection::LoadControls() {
-    mdlError::Guarded(kProcedure + "LoadControls", mdlError::LineDetail(), [this] {
-        mnTV(0)->setMenuLayer(0);
-        mnTV(1)->setMenuLayer(1);
-        const bool exam = mdlExams::GetExamState().IsActive;
-        for (int i = 1; i <= MostLines; ++i) {
-            UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
-            if (line) {
-                line->Clean();
-            } else {
-                line = NewLine(i);
-            }
-            // Neighbouring lines overlap by a pixel, so that their borders coincide.
-            line->move(0, (line->height() - 1) * (i - 1));
-            line->setIsInExamMode(exam);
-            line->show();
-            line->raise();
-        }
-        for (int i = 1; i < MostLines; ++i) setTabOrder(errCorr(i), errCorr(i + 1));
-        errCorr(1)->hide();
-    });
+void frmErrorCorrection::BeforeLoading() {
+    const bool exam = mdlExams::GetExamState().IsActive;
+    for (UcErrorCorrection* line : lines_) {
+        line->Clean();
+        line->setIsInExamMode(exam);
+        line->hide();
+        line->raise();
+    }
 }
 
 void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
@@ -123,29 +147,20 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
     lineCount_ = 0;
     mdlError::Guarded(kProcedure + "FillInDetails", mdlError::LineDetail(), [&] {
         for (int r = 1; !Rows.IsEOF(); ++r, Rows.MoveNext()) {
-            if (r > MostLines || !errCorr(r)) {
+            if (r > MostLines) {
                 mdlCommon::RaiseError("FillInDetails", "No line for row " + QString::number(r));
             }
-            const QString id = Rows.Fields("ID").ToString();
-            const platform::FieldValue question = Rows.Fields("Question");
-            const platform::FieldValue solution = Rows.Fields("Solution");
+            const LineTexts texts = LineOf(Rows);
             UcErrorCorrection* line = errCorr(r);
             line->show();
             line->Clean();
-            line->setQuestion(question.IsNull() ? "ErrorID uoe: " + id
-                                                : mdlCommon::TrimBlanks(question.ToString()) + " ");
-            line->setSolution(solution.IsNull() ? "Error ID: " + id : solution.ToString());
-            line->setReference(id);
+            line->setQuestion(texts.Question);
+            line->setSolution(texts.Solution);
+            line->setReference(texts.Reference);
             if (line->Solution() == QLatin1String(NoTask)) line->setHideRightSide(true);
             lineCount_ = r;
         }
     });
-    // The lines past the text are dropped until the next LoadControls makes every line again.
-    for (int i = lineCount_ + 1; i <= MostLines; ++i) {
-        UcErrorCorrection*& line = lines_[std::size_t(i - 1)];
-        delete line;
-        line = nullptr;
-    }
 }
 
 void frmErrorCorrection::PlaceRule(QWidget* rule, const QRect& place) {
@@ -197,17 +212,22 @@ short frmErrorCorrection::TopButton() const {
     return bar_->Locked();
 }
 
+QList<ExamAnswerSource::Question> frmErrorCorrection::ExamQuestions(platform::Recordset& Rows) const {
+    QStringList solutions;
+    for (; !Rows.IsEOF() && solutions.size() < MostLines; Rows.MoveNext()) solutions << LineOf(Rows).Solution;
+    QList<Question> questions;
+    for (const ExamLine& exam : ExamLines(int(solutions.size()))) {
+        questions.append({exam.Question, solutions.at(exam.Line - 1), exam.Question < kExamLineOffset});
+    }
+    return questions;
+}
+
 QList<ExerciseScreenBase::ExamSlot> frmErrorCorrection::ExamSlots() {
     QList<ExamSlot> examSlots;
-    const auto slotOf = [](int question, UcErrorCorrection* line, bool example) {
-        return ExamSlot{question, line->Solution(), [line] { return line->Answer(); },
-                        [line](const QString& Answer) { line->setAnswer(Answer); }, example};
-    };
-    // Question 0, the first worked example, is listed as well, so that it is marked as an example: left
-    // unmarked with no solution, the text rules would score its empty answer as right.
-    if (lineCount_ >= kExamLineOffset) examSlots.append(slotOf(0, errCorr(kExamLineOffset), true));
-    for (int k = 1; k + kExamLineOffset <= lineCount_ && k <= kMostExamQuestions; ++k) {
-        examSlots.append(slotOf(k, errCorr(k + kExamLineOffset), k == 1));
+    for (const ExamLine& exam : ExamLines(lineCount_)) {
+        UcErrorCorrection* line = errCorr(exam.Line);
+        examSlots.append({exam.Question, [line] { return line->Answer(); },
+                          [line](const QString& Answer) { line->setAnswer(Answer); }});
     }
     return examSlots;
 }

@@ -23,10 +23,7 @@ public:
 
     frmErrorCorrection();
 
-    // Creates the lines that are missing, cleans the others and stacks them in the item area.
-    void LoadControls() override;
-
-    // errCorr(Index), Index 1 to 20; nullptr for a line that is not there.
+    // errCorr(Index), Index 1 to 20; the lines are made once, and those past the text are hidden.
     UcErrorCorrection* errCorr(int Index) const { return lines_.at(std::size_t(Index - 1)); }
     QFrame* frmHider() const { return frmHider_; }
     QWidget* Shape1() const { return Shape1_; }
@@ -36,9 +33,12 @@ public:
 
 protected:
     void LayOut() override;
+    // Cleans every line for the new text, in or out of exam mode, and hides it until a row fills it.
+    void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override;
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override;
     QList<ExamSlot> ExamSlots() override;
 
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,7 +52,7 @@ private:
     QFrame* frmHider_ = nullptr;
     QWidget* Shape1_ = nullptr;
     std::array<QWidget*, 3> pctLine_{};
-    // The lines, owned by the item area; a line the text does not need is deleted and its place emptied.
+    // The lines, owned by the item area and stacked in it.
     std::array<UcErrorCorrection*, MostLines> lines_{};
     int lineCount_ = 0;
     // The menu bar, whose highlighted button stays as it is for a theme with none of its own.

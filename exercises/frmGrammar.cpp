@@ -107,7 +107,8 @@ platform::Recordset frmGrammar::InitializeRS() {
 void frmGrammar::FillInDetails(platform::Recordset& Rows) {
     kind_ = GrammarItems::PresentationOf(CatalogueRow().Layout);
     examPaper_ = kind_ == Presentation::Sentences && mdlExams::GetExamState().IsActive;
-    const bool atRandom = kind_ == Presentation::Sentences && GrammarItems::DrawsAtRandom(ExName());
+    // An exam paper's sentences are its rows in order, as its questions read them.
+    const bool atRandom = kind_ == Presentation::Sentences && !examPaper_ && GrammarItems::DrawsAtRandom(ExName());
     const long rowCount = Rows.RecordCount();
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, kind_, atRandom);
     Page()->setCurrentPage(1);
@@ -161,13 +162,21 @@ void frmGrammar::ShowFirstPage() {
     pastLong_[examPaper_ && itemCount_ > 1 ? 1 : 0]->SetFocus();
 }
 
+QList<ExamAnswerSource::Question> frmGrammar::ExamQuestions(platform::Recordset& Rows) const {
+    QList<Question> questions;
+    if (GrammarItems::PresentationOf(CatalogueRow().Layout) != Presentation::Sentences) return questions;
+    const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, Presentation::Sentences, false);
+    for (int k = 0; k < items.size(); ++k) questions.append({k, items[k].Solution, k == 0});
+    return questions;
+}
+
 QList<ExerciseScreenBase::ExamSlot> frmGrammar::ExamSlots() {
     QList<ExamSlot> examSlots;
     if (kind_ != Presentation::Sentences) return examSlots;
     for (int k = 0; k < itemCount_; ++k) {
         UcPastLong* item = pastLong_[std::size_t(k)];
-        examSlots.append({k, item->Solution(), [item] { return item->Answer(); },
-                          [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
+        examSlots.append(
+            {k, [item] { return item->Answer(); }, [item](const QString& Answer) { item->setAnswer(Answer); }});
     }
     return examSlots;
 }

@@ -41,6 +41,7 @@ protected:
     platform::Recordset InitializeRS() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override;
     QList<ExamSlot> ExamSlots() override;
 
 private:

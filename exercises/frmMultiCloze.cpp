@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/ExamState.h"
 #include "app/mdlCommon.h"
@@ -112,13 +113,23 @@ QList<ExerciseScreenBase::HelpQuestion> frmMultiCloze::HelpQuestions() {
     return questions;
 }
 
+QList<ExamAnswerSource::Question> frmMultiCloze::ExamQuestions(platform::Recordset& Rows) const {
+    const ClozeGaps::Cloze cloze = ClozeGaps::Read(Rows);
+    QList<Question> questions;
+    for (int k = 0; k < std::min(int(Rows.RecordCount()), ClozeGaps::MostGaps); ++k) {
+        const std::optional<int>& right = cloze.Gaps.at(std::size_t(k)).Solution;
+        questions.append(
+            {k, right ? QString::number(*right) : QString(), k == 0, clsQuestion::AnswerKind::OptionNumber});
+    }
+    return questions;
+}
+
 QList<ExerciseScreenBase::ExamSlot> frmMultiCloze::ExamSlots() {
     QList<ExamSlot> examSlots;
     for (int k = 0; k < GapCount(); ++k) {
         UcMultiCloze* item = Sol(k);
-        examSlots.append({k, item->Solution(), [item] { return QString::number(item->Answer()); },
-                          [item](const QString& Answer) { item->setAnswer(Answer.toInt()); }, k == 0,
-                          clsQuestion::AnswerKind::OptionNumber});
+        examSlots.append({k, [item] { return QString::number(item->Answer()); },
+                          [item](const QString& Answer) { item->setAnswer(Answer.toInt()); }});
     }
     return examSlots;
 }

@@ -32,6 +32,7 @@ protected:
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     QList<HelpQuestion> HelpQuestions() override;
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override;
     QList<ExamSlot> ExamSlots() override;
 
 private:

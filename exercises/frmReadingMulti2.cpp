@@ -124,12 +124,21 @@ void frmReadingMulti2::ShowFirstPage() {
     if (itemCount_ > 1) sol_[1]->SetFocus();
 }
 
+QList<ExamAnswerSource::Question> frmReadingMulti2::ExamQuestions(platform::Recordset& Rows) const {
+    const ReadingAnswers::Reading reading = ReadingAnswers::Read(Rows);
+    QList<Question> questions;
+    for (int k = 0; k < int(reading.Answers.size()); ++k) {
+        questions.append({k, reading.Answers[std::size_t(k)].Solution, k == 0});
+    }
+    return questions;
+}
+
 QList<ExerciseScreenBase::ExamSlot> frmReadingMulti2::ExamSlots() {
     QList<ExamSlot> examSlots;
     for (int k = 0; k < itemCount_; ++k) {
         UcPastLong1Line* item = sol(k);
-        examSlots.append({k, item->Solution(), [item] { return item->Answer(); },
-                          [item](const QString& Answer) { item->setAnswer(Answer); }, k == 0});
+        examSlots.append(
+            {k, [item] { return item->Answer(); }, [item](const QString& Answer) { item->setAnswer(Answer); }});
     }
     return examSlots;
 }

@@ -35,6 +35,7 @@ protected:
     void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override;
     QList<ExamSlot> ExamSlots() override;
 
 private:

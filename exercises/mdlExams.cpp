@@ -14,7 +14,6 @@
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
-#include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 
@@ -118,14 +117,12 @@ void StorePoints(ExamResult& result, qint32 paperNr, qint32 points) {
     if (const auto field = PointsField(paperNr)) result.*field = points;
 }
 
-// The answers of the screen in front go to its part of the paper. When they cannot be taken, the answers
-// given on that screen since it was opened are missing from the paper: that is reported, and the paper is
-// scored with what it holds.
-void FetchFrontAnswers(FailureReport report) {
-    auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
-    if (!screen) return;
+// The answers of the screen that shows a part go to that part of the paper. When they cannot be taken, the
+// answers given on that screen since it was opened are missing from the paper: that is reported, and the
+// paper is scored with what it holds.
+void FetchShownAnswers(FailureReport report) {
     try {
-        screen->FetchAnswers();
+        gCurrentPaper->FetchAnswers();
     } catch (...) {
         report(kEndPaperProcedure, mdlError::LineDetail());
     }
@@ -180,7 +177,7 @@ QString FinishPaper(FailureReport report, TryAgain tryAgain) {
     struct Done {
         ~Done() { gScoring = false; }
     } done;
-    FetchFrontAnswers(report);
+    FetchShownAnswers(report);
     const ExamResult stored = gExamResult;
     const std::optional<QString> points = ScorePaper(report);
     gExamState.IsActive = false;

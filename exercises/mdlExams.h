@@ -35,18 +35,18 @@ extern ExamResult gExamResult;
 
 // Ends the running paper, once: with askFirst the learner is asked "Do you want to close this paper?" and
 // anything but Yes changes nothing; without, the learner is told the time is up. Then the answers of the
-// screen in front go to its exercise, the paper is scored, exam mode ends, its points go into gExamResult
+// screen that shows a part go to it, the paper is scored, exam mode ends, its points go into gExamResult
 // (papers 1, 3, 4), the exam's date is set when it is complete, and the row is saved. The learner is told
 // the points part by part. When the row cannot be written, the learner is told what failed and what to do
 // and may try again as often as they like; a result given up (the learner says No or closes the question)
 // is told as not stored, and gExamResult keeps what was stored before. Failures that are not the file's
-// and answers of the screen in front that cannot be taken go to the error report; the paper is then scored
+// and answers of the screen that shows a part that cannot be taken go to the error report; the paper is then scored
 // with what it holds. The main screen comes to the front. Does nothing when no paper runs or the paper is
 // already being ended.
 void EndPaper(bool askFirst);
 
 // Ends the running paper as the clock would, without a word to the learner, because the program is being
-// ended: answers of the screen in front taken, the paper scored and stored, exam mode over, with a single
+// ended: answers of the screen that shows a part taken, the paper scored and stored, exam mode over, with a single
 // try to store it. Failures go to the standard error stream, since no window can be answered any more.
 // Called while the paper's own end is under way (from a window that end opened), the result is given up.
 // Does nothing when no paper runs.

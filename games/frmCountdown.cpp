@@ -38,7 +38,8 @@ int KeyLeft(int Column) { return (DesignArea::Width - kKeysInRow * kKeyPitchPx) 
 
 } // namespace
 
-frmCountdown::frmCountdown() : ExerciseScreenBase({"frmCountdown", Themes::WordGamesPrefix}) {}
+frmCountdown::frmCountdown()
+    : ExerciseScreenBase({.Name = "frmCountdown", .IdPrefix = Themes::WordGamesPrefix, .Theme = &Themes::WordGames}) {}
 
 void frmCountdown::LayOut() {
     const int headersBottom = kBarTopPx + DesignArea::MenuBarHeight + header2()->height();
@@ -105,12 +106,11 @@ void frmCountdown::LayOut() {
             [this] { mdlError::IgnoringFailure([this] { mdlMenu::ReturnToMainScreen(this); }); });
 }
 
-void frmCountdown::SetData(const QString& ExName, const QString&, const QString&) {
+void frmCountdown::BeforeLoading() {
     round_.reset();
     // The game keeps no score. The screen switch has shown the counters with the exam state by now; they
     // stay only during an exam, where the frame shows the clock.
     Menu()->setShowframe(false);
-    ExerciseScreenBase::SetData(ExName, Themes::WordGames);
 }
 
 platform::Recordset frmCountdown::InitializeRS() {

@@ -21,7 +21,8 @@ class UcLetterButton;
 // hidden; the header's buttons are all off.
 //
 // Only playable words (letters "A" to "Z") of the keys 1 to 20 are drawn; an exercise without one is
-// reported as an exercise without rows.
+// reported as an exercise without rows. Its exercises are always word games, whatever theme the caller
+// names.
 class frmCountdown : public ExerciseScreenBase {
     Q_OBJECT
 
@@ -30,8 +31,6 @@ public:
 
     frmCountdown();
 
-    // The theme is always the word games'; Section and SpecialString are not used.
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
     // Also drops the hover look of the key lit last and of the two buttons.
     void clearMenu() override;
 
@@ -50,6 +49,7 @@ public:
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
     platform::Recordset InitializeRS() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QLineEdit>
 
-#include "common/mdlError.h"
 #include "controls/DesignArea.h"
 #include "controls/SafeFocus.h"
 #include "controls/Uc2ndHeader.h"
@@ -13,7 +12,11 @@
 #include "platform/Themes.h"
 
 frmFindLetter::frmFindLetter()
-    : ExerciseScreenBase({.Name = "frmFindLetter", .IdPrefix = Themes::WordGamesPrefix, .HelpButton = false}) {}
+    : ExerciseScreenBase({.Name = "frmFindLetter",
+                          .IdPrefix = Themes::WordGamesPrefix,
+                          .HelpButton = false,
+                          .Theme = &Themes::WordGames,
+                          .ReportsLoadFailure = true}) {}
 
 void frmFindLetter::LayOut() {
     frmHider_ = NewItemFrame(this, QStringLiteral("frmHider"));
@@ -32,11 +35,7 @@ void frmFindLetter::LayOut() {
                    FindLetterRows::ItemCount, TenItemColumn);
 }
 
-void frmFindLetter::SetData(const QString& ExName, const QString& /*Section*/, const QString& SpecialString) {
-    frmHider_->hide();
-    mdlError::Guarded("Tolvane.frmFindLetter.SetData", mdlError::LineDetail(),
-                      [&] { ExerciseScreenBase::SetData(ExName, Themes::WordGames, SpecialString); });
-}
+void frmFindLetter::BeforeLoading() { frmHider_->hide(); }
 
 // A game with fewer rows than words shows only the words it has.
 void frmFindLetter::FillInDetails(platform::Recordset& Rows) {

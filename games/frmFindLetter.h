@@ -8,17 +8,13 @@ class QFrame;
 class UcFindLetter;
 
 // Find the letter: ten words of the word games, each shown with one letter missing wherever it occurs,
-// and a box for that letter. Its exercises are always word games, whatever theme the caller names; it has
-// no help.
+// and a box for that letter. Its exercises are always word games, whatever theme the caller names; a
+// failure to take one is reported by the screen, which then stays on "Loading ...". It has no help.
 class frmFindLetter : public ExerciseScreenBase {
     Q_OBJECT
 
 public:
     frmFindLetter();
-
-    // Takes exercise ExName of the word games; Section is not used. A failure is reported here, and the
-    // screen then stays on "Loading ...".
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
 
     QFrame* frmHider() const { return frmHider_; }
     // Item Index, 1 to 10.
@@ -30,6 +26,7 @@ public:
 
 protected:
     void LayOut() override;
+    void BeforeLoading() override;
     void FillInDetails(platform::Recordset& Rows) override;
     void ShowFirstPage() override;
     short TopButton() const override;

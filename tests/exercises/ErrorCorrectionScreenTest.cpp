@@ -93,10 +93,11 @@ protected:
         screen->tmrClear_Timer();
         return screen;
     }
+    // The lines the text fills.
     static QList<int> Present(frmErrorCorrection* screen) {
         QList<int> lines;
         for (int i = 1; i <= frmErrorCorrection::MostLines; ++i) {
-            if (screen->errCorr(i)) lines << i;
+            if (!screen->errCorr(i)->isHidden()) lines << i;
         }
         return lines;
     }
@@ -119,12 +120,12 @@ protected:
     }
 };
 
-TEST_F(ErrorCorrectionScreenTest, SixRowsFillSixLinesCentredUnderTheHeaderAndTheOthersAreGone) {
+TEST_F(ErrorCorrectionScreenTest, SixRowsFillSixLinesCentredUnderTheHeaderAndTheOthersAreHidden) {
     ExamProbe* screen = Open("Six Lines");
     EXPECT_EQ(screen->header2()->LeftText(), "ID: uoe.14.1");
     EXPECT_EQ(screen->Menu()->Titel(), "Error Correction : Six Lines");
     EXPECT_EQ(Present(screen), Range(1, 6));
-    EXPECT_EQ(screen->frmHider()->findChildren<UcErrorCorrection*>().size(), 6) << "the others are deleted";
+    EXPECT_EQ(screen->frmHider()->findChildren<UcErrorCorrection*>().size(), frmErrorCorrection::MostLines);
     EXPECT_TRUE(screen->frmHider()->isHidden()) << "hidden until the first tick";
     EXPECT_FALSE(screen->lblLoad()->isHidden());
     UcErrorCorrection* second = screen->errCorr(2);
@@ -263,12 +264,14 @@ TEST_F(ErrorCorrectionScreenTest, InAnExamQuestionKIsLineKPlusTwoAndTheLinesShow
     ExamProbe* screen = Show("Seventeen Lines");
     mdlExams::gExamState.IsActive = false;
     const QList<ExamProbe::ExamSlot> examSlots = screen->ExamSlots();
+    const QList<ExamAnswerSource::Question> key = screen->Questions();
     ASSERT_EQ(examSlots.size(), 16) << "questions 0 to 15";
+    ASSERT_EQ(key.size(), 16);
     for (int k = 0; k <= 15; ++k) {
-        const ExamProbe::ExamSlot& slot = examSlots[k];
-        EXPECT_EQ(slot.Question, k);
-        EXPECT_EQ(slot.Solution, QStringLiteral("w%1").arg(k + 2));
-        EXPECT_EQ(slot.IsExample, k <= 1);
+        EXPECT_EQ(examSlots[k].Question, k);
+        EXPECT_EQ(key[k].Number, k);
+        EXPECT_EQ(key[k].Solution, QStringLiteral("w%1").arg(k + 2));
+        EXPECT_EQ(key[k].IsExample, k <= 1);
     }
     UcErrorCorrection* line5 = screen->errCorr(5);
     EXPECT_TRUE(line5->IsInExamMode());
@@ -282,7 +285,30 @@ TEST_F(ErrorCorrectionScreenTest, InAnExamQuestionKIsLineKPlusTwoAndTheLinesShow
 
     ExamProbe* longest = Show("Twenty Lines");
     EXPECT_EQ(longest->ExamSlots().size(), 19) << "questions 0 to 18";
+    EXPECT_EQ(longest->Questions().size(), 19);
     EXPECT_FALSE(longest->errCorr(1)->IsInExamMode());
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+// Texts one after the other on one screen, as the menus and an exam paper open them: the twenty lines are
+// made once, and a line a shorter text leaves out comes back clean for a longer one.
+TEST_F(ErrorCorrectionScreenTest, TextsInARowReuseTheLinesAndALongerTextGetsThemBackClean) {
+    ExamProbe* screen = Show("Seventeen Lines");
+    UcErrorCorrection* twelfth = screen->errCorr(12);
+    Answer(twelfth, "wrong");
+    const QList<UcErrorCorrection*> made = screen->frmHider()->findChildren<UcErrorCorrection*>();
+    for (const char* name : {"Six Lines", "Seventeen Lines"}) {
+        SCOPED_TRACE(name);
+        screen->LoadControls();
+        screen->SetData(name, "Use of English");
+        screen->tmrClear_Timer();
+        EXPECT_EQ(screen->frmHider()->findChildren<UcErrorCorrection*>(), made);
+    }
+    EXPECT_EQ(Present(screen), Range(1, 17));
+    EXPECT_EQ(screen->errCorr(12), twelfth);
+    EXPECT_EQ(twelfth->Answer(), "");
+    EXPECT_EQ(twelfth->Solution(), "w12");
+    EXPECT_EQ(screen->Menu()->Mistakes(), 0);
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 

@@ -57,8 +57,7 @@ protected:
 
     // Paper 3 of exam 1 answered for 3 + 2 + 2 points in parts 1 to 3, part 1 on screen again.
     void AnswerSevenPoints() {
-        MainScreen();
-        mdlExams::StartPaper(1, 3, 1, 3);
+        mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
         Front()->Type(1, "1");
         Front()->Type(2, "3");
         Front()->Type(3, "2");
@@ -70,7 +69,7 @@ protected:
         Enter(1);
     }
     void Enter(qint32 part) {
-        mdlExams::gCurrentPaper->EnterExamPart(part);
+        mdlExams::gCurrentPaper->EnterExamPart(part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }
     // A paper running with no screen: its parts as scored questions would leave them.
@@ -334,7 +333,7 @@ TEST_F(PaperEnd, AnswersThatCannotBeTakenAreReportedAndThePaperGoesOnWithWhatItH
     Front()->refuseAnswers = true;
     Enter(2);
     ASSERT_EQ(seams.ErrorReports().size(), 1);
-    EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.clsExercise.EnterExercise"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.clsPaper.EnterExamPart"));
     EXPECT_TRUE(seams.ErrorReports()[0].contains("The answers cannot be read"));
     EXPECT_EQ(Front()->ExName(), "Exam 1 Errors");
 

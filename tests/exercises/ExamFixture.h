@@ -64,7 +64,6 @@ public:
     explicit AnswerSheet(const char* name) : ExerciseScreenBase({name, "ID: uoe.", false}) {}
 
     QList<QLineEdit*> boxes;
-    QStringList solutions;
     // While set, the answers cannot be read back from the screen.
     bool refuseAnswers = false;
 
@@ -79,14 +78,18 @@ protected:
     void FillInDetails(platform::Recordset& Rows) override {
         qDeleteAll(boxes);
         boxes.clear();
-        solutions.clear();
         for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k) {
             auto* box = new QLineEdit(this);
             box->setGeometry(InArea(QRect(40, 150 + 26 * k, 200, 22)));
             box->show();
             boxes << box;
-            solutions << Rows.Fields("Solution").ToString();
         }
+    }
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override {
+        QList<Question> questions;
+        for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k)
+            questions.append({k, Rows.Fields("Solution").ToString(), k == 0});
+        return questions;
     }
     QList<ExamSlot> ExamSlots() override {
         QList<ExamSlot> list;
@@ -96,7 +99,7 @@ protected:
                 if (refuseAnswers) mdlCommon::RaiseError("AnswerSheet", "The answers cannot be read");
                 return box->text();
             };
-            list.append({k, solutions[k], answer, [box](const QString& answer) { box->setText(answer); }, k == 0});
+            list.append({k, answer, [box](const QString& answer) { box->setText(answer); }});
         }
         return list;
     }

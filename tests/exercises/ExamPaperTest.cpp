@@ -150,8 +150,7 @@ class ExamRoad : public examtest::ExamTest {
 protected:
     // Paper 3 of exam 1 running on the screen of its part 1.
     void Start() {
-        MainScreen();
-        mdlExams::StartPaper(1, 3, 1, 3);
+        mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
         ASSERT_NE(Front(), nullptr);
     }
     clsPaper& Paper() { return *mdlExams::gCurrentPaper; }
@@ -161,14 +160,14 @@ TEST_F(ExamRoad, AnEnteredPartIsFoundByItsUnitAndTheExamsExercise) {
     clsPaper paper;
     paper.setPaperNr(3);
     paper.setExamNr(1);
-    MainScreen();
-    EXPECT_EQ(Raised([&] { paper.EnterExamPart(5); }), "EnterExamPart : invalid unitID");
-    EXPECT_EQ(Raised([&] { paper.EnterExamPart(4); }), "EnterExamPart : invalid exerciseID");
+    ExerciseScreen& main = *MainScreen();
+    EXPECT_EQ(Raised([&] { paper.EnterExamPart(5, main); }), "EnterExamPart : invalid unitID");
+    EXPECT_EQ(Raised([&] { paper.EnterExamPart(4, main); }), "EnterExamPart : invalid exerciseID");
     EXPECT_FALSE(paper.Parts(4).IsInitialized());
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
 
     paper.setExamNr(2);
-    EXPECT_EQ(Raised([&] { paper.EnterExamPart(1); }), "EnterExamPart : invalid exerciseID");
+    EXPECT_EQ(Raised([&] { paper.EnterExamPart(1, main); }), "EnterExamPart : invalid exerciseID");
 }
 
 TEST_F(ExamRoad, APartOpensOnItsScreenBoundToItsExerciseWithTheItemsSolutions) {
@@ -179,7 +178,7 @@ TEST_F(ExamRoad, APartOpensOnItsScreenBoundToItsExerciseWithTheItemsSolutions) {
     EXPECT_EQ(sheet->header2()->LeftText(), "ID: uoe.11.11");
 
     clsExercise& part1 = Paper().Parts(1);
-    EXPECT_EQ(sheet->BoundExercise().get(), &part1);
+    EXPECT_TRUE(part1.IsShown());
     EXPECT_TRUE(part1.IsInitialized());
     EXPECT_EQ(part1.Theme(), "Use of English");
     EXPECT_EQ(part1.unitID(), 11);
@@ -205,7 +204,7 @@ TEST_F(ExamRoad, AnswersGivenInAPartComeBackWhenTheLearnerReturnsToIt) {
     Front()->Type(1, "0");
     Front()->Type(3, "1");
 
-    Paper().EnterExamPart(2);
+    Paper().EnterExamPart(2, InFront());
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     ASSERT_EQ(Front()->objectName(), "frmErrorCorrection");
     EXPECT_EQ(Paper().Parts(1).Questions(1).UserAnswer(), "0");
@@ -214,16 +213,16 @@ TEST_F(ExamRoad, AnswersGivenInAPartComeBackWhenTheLearnerReturnsToIt) {
     Front()->Type(2, "been");
 
     // Part 3 opens on the same screen, which first gives part 2 its answers.
-    Paper().EnterExamPart(3);
+    Paper().EnterExamPart(3, InFront());
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     ASSERT_EQ(Front()->ExName(), "Exam 1 Families");
     EXPECT_EQ(Front()->Answers(), QStringList({"", ""}));
     EXPECT_EQ(Paper().Parts(2).Questions(2).UserAnswer(), "been");
 
-    Paper().EnterExamPart(1);
+    Paper().EnterExamPart(1, InFront());
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     EXPECT_EQ(Front()->Answers(), QStringList({"", "0", "", "1"}));
-    Paper().EnterExamPart(2);
+    Paper().EnterExamPart(2, InFront());
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     EXPECT_EQ(Front()->Answers(), QStringList({"", "", "been"}));
     EXPECT_TRUE(Messages().isEmpty());
@@ -233,11 +232,11 @@ TEST_F(ExamRoad, AnswersGivenInAPartComeBackWhenTheLearnerReturnsToIt) {
 TEST_F(ExamRoad, AScreenThatTakesAnotherExerciseNoLongerWritesIntoThePart) {
     Start();
     Front()->Type(1, "3");
-    Front()->FetchAnswers();
+    Paper().Parts(1).FetchAnswers();
     Front()->SetData("Exam 2 Rewriting", "Use of English");
-    EXPECT_EQ(Front()->BoundExercise(), nullptr);
+    EXPECT_FALSE(Paper().Parts(1).IsShown());
     Front()->Type(0, "anything");
-    Front()->FetchAnswers();
+    Paper().Parts(1).FetchAnswers();
     EXPECT_EQ(Paper().Parts(1).Questions(1).UserAnswer(), "3");
     EXPECT_EQ(Paper().Parts(1).Questions(0).UserAnswer(), "");
 }
@@ -248,7 +247,7 @@ TEST_F(ExamRoad, APartThatCannotBeLoadedKeepsItsScreenAndClockSoThePaperGoesOn) 
     Paper().setExamNr(2);
     Paper().setPaperNr(3);
     mdlExams::gExamState = ExamState{true, clock.MonotonicMs(), 60, 2, 3};
-    Paper().EnterExamPart(2);
+    Paper().EnterExamPart(2, InFront());
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     EXPECT_EQ(Messages(),
               QStringList({"Could not load exercise Spotting Errors : Exam 2 Errors. Please report this error."}));
@@ -268,7 +267,7 @@ TEST_F(ExamRoad, APartThatCannotBeLoadedKeepsItsScreenAndClockSoThePaperGoesOn) 
 TEST_F(ExamRoad, ASecondEntryReopensTheFirstExerciseWhateverItIsGiven) {
     Start();
     clsExercise& part1 = Paper().Parts(1);
-    part1.EnterExercise("Use of English", 13, 11);
+    part1.EnterExercise("Use of English", 13, 11, InFront());
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     EXPECT_EQ(part1.unitID(), 11);
     EXPECT_EQ(Front()->ExName(), "Exam 1 Cloze");

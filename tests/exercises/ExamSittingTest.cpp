@@ -147,11 +147,11 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
 
 TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     mdlMenu::ReturnToMainScreen(nullptr);
-    mdlExams::StartPaper(1, 4, 1, 4);
+    mdlExams::StartPaper(1, 4, 1, 4, InFront());
     QStringList parts;
     int total = 0;
     for (qint32 part = 1; part <= 4; ++part) {
-        if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
+        if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
         auto* cloze = FrontAs<frmMultiCloze>();
         ASSERT_NE(cloze, nullptr) << part;
@@ -189,12 +189,12 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
             const auto reports = seams.ErrorReports().size();
             const auto messages = Messages().size();
             mdlMenu::ReturnToMainScreen(Front());
-            mdlExams::StartPaper(exam, paperNr, exam, paperNr);
+            mdlExams::StartPaper(exam, paperNr, exam, paperNr, InFront());
             for (qint32 part = 1; part <= mdlExams::gCurrentPaper->PartCount(); ++part) {
-                if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part);
+                if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part, InFront());
                 navtest::ScopedOpenWindows::RunDeferredDeletes();
                 auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
-                if (!shown || shown->BoundExercise().get() != &mdlExams::gCurrentPaper->Parts(part)) {
+                if (!shown || !mdlExams::gCurrentPaper->Parts(part).IsShown()) {
                     failures << where + " part " + QString::number(part) + " is not shown";
                     continue;
                 }

@@ -191,16 +191,21 @@ protected:
     }
 
     // Scores the screen's answers as the exam paper does: every question but the example earns full points.
-    static void Score(const Exercise& e, const QList<ExamCloze::ExamSlot>& examSlots, QStringList& faults) {
-        for (const auto& slot : examSlots) {
+    template <class Screen>
+    static void Score(const Exercise& e, Screen* screen, QStringList& faults) {
+        const QList<ExamAnswerSource::Question> key = screen->Questions();
+        const auto examSlots = screen->ExamSlots();
+        if (key.size() != examSlots.size()) faults << e.Name + ": the questions are not the items";
+        for (qsizetype k = 0; k < std::min(key.size(), examSlots.size()); ++k) {
+            const ExamAnswerSource::Question& given = key[k];
             clsQuestion question;
-            question.InitQuestion(slot.Question, slot.Solution);
-            question.setIsExample(slot.IsExample);
-            question.setUserAnswer(slot.Answer());
+            question.InitQuestion(given.Number, given.Solution);
+            question.setIsExample(given.IsExample);
+            question.setUserAnswer(examSlots[k].Answer());
             question.Check(e.Paper, e.Part);
-            if (!slot.IsExample && question.Points() != 1) {
+            if (!given.IsExample && question.Points() != 1) {
                 faults << e.Name + QStringLiteral(": question %1 scores %2 under %3-%4")
-                                       .arg(slot.Question)
+                                       .arg(given.Number)
                                        .arg(question.Points())
                                        .arg(e.Paper)
                                        .arg(e.Part);
@@ -230,9 +235,9 @@ TEST_F(MultiClozeAndReadingShipped, EveryStoredSolutionIsRightAndScoresFullPoint
         // The papers of reading and use of English score; the listening paper is not scored.
         if (e.Paper == 1 || e.Paper == 3) {
             if (e.Layout == "multiCloze") {
-                Score(e, SolveCloze<ExamCloze>(e, true, faults)->ExamSlots(), faults);
+                Score(e, SolveCloze<ExamCloze>(e, true, faults), faults);
             } else {
-                Score(e, SolveReading<ExamReading>(e, true, faults)->ExamSlots(), faults);
+                Score(e, SolveReading<ExamReading>(e, true, faults), faults);
             }
         }
         if (seams.MessageBoxes().size() != messagesBefore || seams.ErrorReports().size() != reportsBefore) {
@@ -299,9 +304,11 @@ TEST_F(MultiClozeAndReadingShipped, NoAnswerTypedIntoTheReadingMatchingPartScore
         ++parts;
         auto* screen = Open<ExamReading>(e, true);
         const QList<ExamReading::ExamSlot> examSlots = screen->ExamSlots();
-        if (examSlots.size() < 2) faults << e.Name + ": no line to answer";
-        for (const auto& slot : examSlots) {
-            if (slot.IsExample) continue;
+        const QList<ExamAnswerSource::Question> key = screen->Questions();
+        if (examSlots.size() < 2 || key.size() != examSlots.size()) faults << e.Name + ": no line to answer";
+        for (qsizetype k = 0; k < std::min(key.size(), examSlots.size()); ++k) {
+            const ExamReading::ExamSlot& slot = examSlots[k];
+            if (key[k].IsExample) continue;
             UcPastLong1Line* line = screen->sol(slot.Question);
             emit screen->Page()->Click(short(slot.Question / 5 + 1));
             line->TextBox()->setFocus();
@@ -312,7 +319,7 @@ TEST_F(MultiClozeAndReadingShipped, NoAnswerTypedIntoTheReadingMatchingPartScore
                 line->setAnswer({});
                 QTest::keyClicks(line->TextBox(), answer);
                 clsQuestion question;
-                question.InitQuestion(slot.Question, slot.Solution);
+                question.InitQuestion(slot.Question, key[k].Solution);
                 question.setUserAnswer(slot.Answer());
                 question.Check(e.Paper, e.Part);
                 if (question.Points() > best) {

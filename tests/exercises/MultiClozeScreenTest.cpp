@@ -275,12 +275,14 @@ TEST_F(MultiClozeScreenTest, InAnExamTheChosenOptionsAreScoredAndChosenAgainOnRe
 
     std::vector<clsQuestion> questions(16);
     const QList<MultiClozeScreenExamCloze::ExamSlot> examSlots = first->ExamSlots();
+    const QList<ExamAnswerSource::Question> key = first->Questions();
     ASSERT_EQ(examSlots.size(), 16) << "sixteen of the twenty rows are gaps";
-    for (const auto& slot : examSlots) {
-        clsQuestion& question = questions.at(std::size_t(slot.Question));
-        question.InitQuestion(slot.Question, slot.Solution);
-        question.setIsExample(slot.IsExample);
-        question.setUserAnswer(slot.Answer());
+    ASSERT_EQ(key.size(), 16);
+    for (qsizetype k = 0; k < key.size(); ++k) {
+        clsQuestion& question = questions.at(std::size_t(key[k].Number));
+        question.InitQuestion(key[k].Number, key[k].Solution);
+        question.setIsExample(key[k].IsExample);
+        question.setUserAnswer(examSlots[k].Answer());
     }
     EXPECT_TRUE(questions[0].IsExample());
     EXPECT_EQ(questions[5].Solution(), "1");

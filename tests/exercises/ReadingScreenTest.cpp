@@ -251,14 +251,16 @@ TEST_F(ReadingScreenTest, InAnExamTheTypedLettersAreScoredAndComeBackOnReturning
     Type(first->sol(2), Qt::Key_A); // row 3: D, wrong
 
     const QList<ReadingScreenExamReading::ExamSlot> examSlots = first->ExamSlots();
+    const QList<ExamAnswerSource::Question> key = first->Questions();
     ASSERT_EQ(examSlots.size(), 6);
+    ASSERT_EQ(key.size(), 6);
     std::vector<clsQuestion> questions(6);
     int points = 0;
-    for (const auto& slot : examSlots) {
-        clsQuestion& question = questions.at(std::size_t(slot.Question));
-        question.InitQuestion(slot.Question, slot.Solution);
-        question.setIsExample(slot.IsExample);
-        question.setUserAnswer(slot.Answer());
+    for (qsizetype k = 0; k < key.size(); ++k) {
+        clsQuestion& question = questions.at(std::size_t(key[k].Number));
+        question.InitQuestion(key[k].Number, key[k].Solution);
+        question.setIsExample(key[k].IsExample);
+        question.setUserAnswer(examSlots[k].Answer());
         question.Check(1, 1);
         points += question.Points();
     }

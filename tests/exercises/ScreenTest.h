@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/Forms.h"
 #include "help/ShortHelp.h"
+#include "navigation/ExerciseScreen.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
@@ -42,6 +44,8 @@ protected:
         QApplication::setActiveWindow(screen);
         return screen;
     }
+    // The screen in front, which a switch leaves (a test that switches shows one first).
+    static ExerciseScreen& InFront() { return *dynamic_cast<ExerciseScreen*>(Forms::Front()); }
     // The texts of the message boxes shown so far, in order.
     QStringList Messages() const {
         QStringList texts;

@@ -44,7 +44,7 @@ protected:
     // Part Part of the running paper in front, its first tick run.
     template <class Screen>
     Screen* Enter(qint32 Part) {
-        mdlExams::gCurrentPaper->EnterExamPart(Part);
+        mdlExams::gCurrentPaper->EnterExamPart(Part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
         auto* screen = dynamic_cast<Screen*>(Forms::Front());
         if (screen) screen->tmrClear_Timer();
@@ -64,8 +64,8 @@ protected:
 };
 
 TEST_F(TransformationExam, ALearnerAnswersPartThreeOfExamOneAndIsScoredTwoPointsForEachRightSentence) {
-    mdlMenu::ReturnToMainScreen(nullptr);
-    mdlExams::StartPaper(1, kTransformationPaperNr, 1, kTransformationPaperNr);
+    mdlExams::StartPaper(1, kTransformationPaperNr, 1, kTransformationPaperNr,
+                         *dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)));
     frmGrammar* screen = Enter<frmGrammar>(kTransformationPartNr);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->ExName(), "Exam 1 Use of English Part 3");

@@ -40,8 +40,7 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
         SCOPED_TRACE(strsignal(signal));
         mdlGlobalConst::EnsureDBOpen();
         fx.Db().Execute("DELETE FROM ExamResults");
-        MainScreen();
-        mdlExams::StartPaper(1, 3, 1, 3);
+        mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
         // Two right answers on the part in front, not yet taken into the paper.
         Front()->Type(1, "1");
         Front()->Type(2, "3");
@@ -63,8 +62,7 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
 
 TEST_F(EndBySignal, APaperThatCannotBeStoredIsSaidSoInPlainWordsAndTheProgramEndsWithAFailure) {
     const int usualStoreWait = mdlExams::SetStoreWait(0);
-    MainScreen();
-    mdlExams::StartPaper(1, 3, 1, 3);
+    mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
     Front()->Type(1, "1");
     testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
     int code = 0;

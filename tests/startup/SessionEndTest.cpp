@@ -23,8 +23,7 @@ protected:
 
 TEST_F(SessionEndTest, ARunningPaperIsStoredWithoutAWordAndTheMainScreenComesToTheFront) {
     const SessionEnd watcher;
-    MainScreen();
-    mdlExams::StartPaper(1, 3, 1, 3);
+    mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
     Front()->Type(1, "1");
     AskToSaveTheWork();
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
