@@ -1,8 +1,11 @@
 // A menu click to a shown grammar screen of 20 sentences: the click on "Tenses Random" in the demo list of
 // the main screen, through the screen switch (the screen loaded and shown, the catalogue, unit and content
 // rows read, 20 rows drawn and filled) and the screen's first tick, until the pending paints are done. The
-// budget is one frame, 16 ms. Runs on Qt's offscreen platform against the built content database.
+// budget is one frame, 16 ms. And the main screen repainted under a menu layer that opens over it, within
+// 2 ms. Runs on Qt's offscreen platform against the built content database.
 #include <sys/resource.h>
+
+#include <memory>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -144,5 +147,62 @@ void BM_MenuClickToGrammarScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuClickToGrammarScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Counts the paints of the main screen's pictures, so that the benchmark can tell that the layer's
+// opening repainted a picture under it.
+class PicturePaintCounter : public QObject {
+public:
+    explicit PicturePaintCounter(QWidget& picture) : picture_(picture) { picture_.installEventFilter(this); }
+    ~PicturePaintCounter() override { picture_.removeEventFilter(this); }
+    int Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &picture_ && event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    QWidget& picture_;
+    int paints_ = 0;
+};
+
+// The first menu layer opening over the shown main screen, until it and the main screen under it are
+// painted; closing it again is not timed. The main screen was painted once before, as a learner sees it
+// before opening a menu.
+void BM_MainScreenRepaintUnderMenu(benchmark::State& state) {
+    EnsureApplication();
+    const platform::ScopedDialogSeams seams;
+    auto* main = new frmMain();
+    main->Load();
+    main->tmrClear()->stop();
+    main->show();
+    QCoreApplication::processEvents();
+    // The first layer of the first top menu opens over the large picture on the left.
+    auto* picture = main->findChild<QWidget*>(QStringLiteral("pctSplash"));
+    if (!picture) {
+        state.SkipWithError("the main screen has no picture pctSplash");
+        CloseAll();
+        return;
+    }
+    auto paints = std::make_unique<PicturePaintCounter>(*picture);
+    long underLayer = 0;
+    for (auto _ : state) {
+        const int paintsBefore = paints->Paints();
+        mdlMenuHide::OpenTopMenu(*main, 0);
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        underLayer += paints->Paints() - paintsBefore;
+        main->mnTV(0)->setVisible(false);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["picture_paints"] = benchmark::Counter(double(underLayer), benchmark::Counter::kAvgIterations);
+    if (underLayer == 0) state.SkipWithError("the menu layer repainted no picture under it");
+    paints.reset();
+    CloseAll();
+}
+BENCHMARK(BM_MainScreenRepaintUnderMenu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
-#include <memory>
 #include <optional>
 
 #include "common/cLoadResPicture.h"
@@ -12,8 +12,10 @@
 // not yet on screen need not wait for. The picture is read once, when the label is made; a missing or
 // unreadable picture raises its AppError then, as cLoadResPicture does.
 //
-// A vector picture is drawn from its drawing at every paint, not kept as pixels: the window already holds
-// what it shows, and a second copy of a large picture's pixels would be most of the memory the picture costs.
+// A vector picture's first paint draws it from its drawing, not kept as pixels: the window then holds what
+// it shows, and a screen painted once (the splash) never needs a second copy of a large picture's pixels.
+// A picture painted again (a menu layer opened or closed over it) is kept as pixels at the screen's device
+// pixel ratio from then on, so that a repaint copies pixels instead of laying the drawing's text out again.
 class DeferredPicture : public QLabel {
 public:
     DeferredPicture(const cLoadResPicture& loader, const QString& ID, const QString& Format, QWidget* parent);
@@ -23,7 +25,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Until the first paint draws it.
+    // Draws the vector picture: from its drawing at the first paint, from its kept pixels after it.
+    void drawVector();
+
+    // Until a picture of pixels is decoded at its first paint; a vector picture keeps its bytes, to be drawn
+    // again at another device pixel ratio.
     std::optional<cLoadResPicture::Encoded> encoded_;
-    std::unique_ptr<QSvgRenderer> drawing_;
+    bool vector_ = false;
+    bool painted_ = false;
+    QPixmap pixels_;
 };

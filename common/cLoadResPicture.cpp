@@ -89,12 +89,14 @@ void cLoadResPicture::Encoded::failInvalid() const {
     throw platform::AppError(platform::Err::InvalidPicture, source_, QStringLiteral("Invalid picture"));
 }
 
-QPixmap cLoadResPicture::Encoded::Decode() const {
+QPixmap cLoadResPicture::Encoded::Decode(qreal DevicePixelRatio) const {
     if (const std::unique_ptr<QSvgRenderer> drawing = Drawing()) {
-        QImage image(drawing->defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        const QSize size = drawing->defaultSize();
+        QImage image(size * DevicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(DevicePixelRatio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        drawing->render(&painter, QRectF(image.rect()));
+        drawing->render(&painter, QRectF(QPointF(0, 0), size));
         painter.end();
         return QPixmap::fromImage(std::move(image));
     }
@@ -104,7 +106,7 @@ QPixmap cLoadResPicture::Encoded::Decode() const {
 }
 
 QSize cLoadResPicture::Encoded::Size() const {
-    if (decoder_ == "svg") {
+    if (IsDrawing()) {
         const std::optional<QSize> size = DrawingSize(bytes_);
         if (!size) failInvalid();
         if (size->isValid()) return *size;
@@ -119,7 +121,7 @@ QSize cLoadResPicture::Encoded::Size() const {
 }
 
 std::unique_ptr<QSvgRenderer> cLoadResPicture::Encoded::Drawing() const {
-    if (decoder_ != "svg") return nullptr;
+    if (!IsDrawing()) return nullptr;
     auto drawing = std::make_unique<QSvgRenderer>(bytes_);
     if (!drawing->isValid() || drawing->defaultSize().isEmpty()) failInvalid();
     return drawing;

@@ -30,11 +30,14 @@ public:
     public:
         // The picture's size without drawing it; raises 481 as LoadResPicture does.
         QSize Size() const;
-        // With the errors of LoadResPicture.
-        QPixmap Decode() const;
+        // With the errors of LoadResPicture. A vector picture is drawn at DevicePixelRatio device pixels to
+        // the pixel of its size, and its pixels know that ratio; a picture of any other kind keeps its own.
+        QPixmap Decode(qreal DevicePixelRatio = 1) const;
         // A picture kept as a vector drawing (.svg), to be drawn at paint time; null for a picture of any
         // other kind. With the errors of LoadResPicture.
         std::unique_ptr<QSvgRenderer> Drawing() const;
+        // Whether the picture is kept as a vector drawing, told by its file's extension.
+        bool IsDrawing() const { return decoder_ == "svg"; }
 
     private:
         friend class cLoadResPicture;

@@ -159,6 +159,42 @@ TEST_F(PictureFromResourceTest, ADeferredPictureDrawsWhatItReadWhenItWasMade) {
         << "the file is read once, when the label is made";
 }
 
+// A vector picture is drawn from its drawing at its first paint and from pixels kept after it; the pixels
+// are those the drawing paints over the window, its text and edges included.
+TEST_F(PictureFromResourceTest, AVectorPicturePaintedAgainLooksAsAtItsFirstPaint) {
+    QFile vector(root + QStringLiteral("/LOGOS/8.svg"));
+    ASSERT_TRUE(vector.open(QIODevice::WriteOnly));
+    vector.write("<svg xmlns='http://www.w3.org/2000/svg' width='90' height='30'>"
+                 "<circle cx='12' cy='15' r='10' fill='#3d4d7f'/>"
+                 "<text x='26' y='21' font-family='DejaVu Sans' font-size='15' fill='#f1af00'>Tolvane</text></svg>");
+    vector.close();
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    QWidget window;
+    window.resize(100, 40);
+    window.setAutoFillBackground(true);
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    auto* picture = new DeferredPicture(loader, QStringLiteral("8"), QStringLiteral("LOGOS"), &window);
+    picture->move(3, 2);
+    const QImage first = window.grab().toImage();
+    ASSERT_NE(first.pixelColor(15, 17), QColor(Qt::white)) << "the drawing is painted";
+    for (int paint = 2; paint <= 3; ++paint) {
+        EXPECT_EQ(window.grab().toImage(), first) << "paint " << paint;
+    }
+}
+
+// Decoded for a screen of more device pixels, a vector picture is drawn at that ratio; a picture of pixels
+// keeps its own.
+TEST_F(PictureFromResourceTest, AVectorPictureIsDecodedAtTheScreensDevicePixelRatio) {
+    const cLoadResPicture loader(QStringLiteral("Tolvane-Zedu"), root);
+    const QPixmap vector = loader.Read(QStringLiteral("2"), QStringLiteral("LOGOS")).Decode(2);
+    EXPECT_EQ(vector.size(), QSize(60, 32));
+    EXPECT_EQ(vector.devicePixelRatio(), 2);
+    EXPECT_EQ(vector.toImage().pixelColor(59, 31), QColor(0x00, 0x8b, 0x8b));
+    EXPECT_EQ(loader.Read(QStringLiteral("3"), QStringLiteral("LOGOS")).Decode(2).size(), QSize(20, 10));
+}
+
 // A vector picture's size is read from its outer element, as the drawing itself would state it, and a
 // drawing that is not well formed is no picture; its pixels are those the drawing paints.
 TEST_F(PictureFromResourceTest, AVectorPicturesSizeIsTheOneItsDrawingStates) {
