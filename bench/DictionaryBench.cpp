@@ -12,14 +12,13 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 
 #include <unistd.h>
 
+#include "Samples.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/UcGanzesc.h"
 #include "dictionary/frmDictionary.h"
@@ -114,26 +113,6 @@ private:
     platform::ScopedDialogSeams seams_;
 };
 
-// Each action timed alone, for the median and the slowest tenth.
-class Samples {
-public:
-    template <typename Action>
-    void Time(Action&& action) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    void Report(benchmark::State& state) {
-        if (ms_.empty()) return;
-        std::sort(ms_.begin(), ms_.end());
-        state.counters["median_ms"] = ms_[ms_.size() / 2];
-        state.counters["p90_ms"] = ms_[ms_.size() * 9 / 10];
-    }
-
-private:
-    std::vector<double> ms_;
-};
-
 // The dictionaries measured, the first argument of every benchmark but the bundled one.
 const std::vector<int64_t> kHeadwords{10000, 100000, 1000000};
 
@@ -143,7 +122,7 @@ void Sizes(benchmark::internal::Benchmark* b) { b->ArgsProduct({kHeadwords})->Un
 
 void BM_Open(benchmark::State& state) {
     Program program(Headwords(state));
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) {
         std::unique_ptr<frmDictionary> screen;
         samples.Time([&] { screen = program.Browser(); });
@@ -167,7 +146,7 @@ void BM_Keystroke(benchmark::State& state) {
     auto screen = program.Browser();
     const QString typed = QStringLiteral("brid").left(int(state.range(1)));
     state.SetLabel(typed.toStdString());
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) samples.Time([&] { screen->Search(typed); });
     samples.Report(state);
 }
@@ -177,7 +156,7 @@ BENCHMARK(BM_Keystroke)->ArgsProduct({kHeadwords, {1, 2, 3, 4}})->Unit(benchmark
 void BM_LetterClick(benchmark::State& state) {
     Program program(Headwords(state));
     auto screen = program.Browser();
-    Samples samples;
+    bench::Samples samples;
     long i = 0;
     for (auto _ : state) samples.Time([&] { screen->JumpToLetter(QString(QChar(u'a' + int(i++ % 26)))); });
     samples.Report(state);
@@ -196,7 +175,7 @@ void BM_ArrowStep(benchmark::State& state) {
         screen->Search("*ing");
         state.SetLabel("in the list of *ing");
     }
-    Samples samples;
+    bench::Samples samples;
     long i = 0;
     for (auto _ : state) samples.Time([&] { screen->ScrollStep(i++ % 20 >= 10, false); });
     samples.Report(state);
@@ -210,7 +189,7 @@ void BM_WildcardSearch(benchmark::State& state) {
     auto screen = program.Browser();
     const QString typed = state.range(1) == 0 ? QStringLiteral("*ing") : QStringLiteral("*100");
     state.SetLabel(typed.toStdString());
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) samples.Time([&] { screen->Search(typed); });
     samples.Report(state);
 }
@@ -220,7 +199,7 @@ BENCHMARK(BM_WildcardSearch)->ArgsProduct({kHeadwords, {0, 1}})->Unit(benchmark:
 void BM_SearchWithoutResult(benchmark::State& state) {
     Program program(Headwords(state));
     auto screen = program.Browser();
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) samples.Time([&] { screen->Search("zzzzz"); });
     samples.Report(state);
 }

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include "OffscreenApplication.h"
 #include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/UcMenuTolvane.h"
@@ -27,21 +27,11 @@ namespace {
 
 constexpr float kTwipsPerPixel = 15;
 
-// A Qt application on the offscreen platform with per-user folders of its own, made once.
+// The offscreen application, with the content open and the screens this bench opens registered.
 void EnsureApplication() {
-    static QTemporaryDir home;
     if (QApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    static int argc = 1;
-    static char name[] = "tvbench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    mdlGlobalConst::SetAppPathForTesting(QStringLiteral(TOLVANE_PROGRAM_DIR));
+    bench::EnsureOffscreenApplication("tvbench");
     mdlGlobalConst::EnsureDBOpen();
-    mdlMenuHide::InitScreenMetrics(1024, 768);
     frmMain::setFirstTickDone(true);
     mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
 }

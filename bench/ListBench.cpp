@@ -8,40 +8,24 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "OffscreenApplication.h"
+#include "Samples.h"
 #include "app/mdlGlobalConst.h"
 #include "exercises/ExamResultsModel.h"
 #include "exercises/frmExamResults.h"
 #include "exercises/mdlExams.h"
-#include "navigation/mdlMenuHide.h"
 #include "platform/Database.h"
 #include "platform/DialogSeams.h"
 
 namespace {
 
-// A Qt application on the offscreen platform with per-user folders of its own, made once.
-void EnsureApplication() {
-    static QTemporaryDir home;
-    if (QApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    static int argc = 1;
-    static char name[] = "tvlistbench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    mdlGlobalConst::SetAppPathForTesting(QStringLiteral(TOLVANE_PROGRAM_DIR));
-    mdlMenuHide::InitScreenMetrics(1024, 768);
-}
+void EnsureApplication() { bench::EnsureOffscreenApplication("tvlistbench"); }
 
 // A fresh learners' file in which the current account holds Results results, every third exam complete;
 // another account holds as many again, so that the list reads its account's rows among others.
@@ -83,29 +67,9 @@ bool ShowUntilDrawn(QWidget& window, QWidget& drawn) {
     return paints.Paints() > 0;
 }
 
-// Each opening timed alone, for the median and the slowest tenth.
-class Samples {
-public:
-    template <typename Action>
-    void Time(Action&& action) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    void Report(benchmark::State& state) {
-        if (ms_.empty()) return;
-        std::sort(ms_.begin(), ms_.end());
-        state.counters["median_ms"] = ms_[ms_.size() / 2];
-        state.counters["p90_ms"] = ms_[ms_.size() * 9 / 10];
-    }
-
-private:
-    std::vector<double> ms_;
-};
-
 void BM_BareDialog(benchmark::State& state) {
     EnsureApplication();
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) {
         std::unique_ptr<QDialog> dialog;
         bool drawn = false;
@@ -125,7 +89,7 @@ void BM_AllExamResults(benchmark::State& state) {
     EnsureApplication();
     const platform::ScopedDialogSeams seams;
     MakeLearnersFile(state.range(0));
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) {
         std::unique_ptr<frmExamResults> list;
         bool drawn = false;
@@ -145,7 +109,7 @@ BENCHMARK(BM_AllExamResults)->Arg(10)->Arg(13)->Arg(10000)->Arg(100000)->Unit(be
 void BM_ResultsRead(benchmark::State& state) {
     EnsureApplication();
     MakeLearnersFile(state.range(0));
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) {
         samples.Time([&] {
             const ExamResultsModel results(*mdlGlobalConst::gDatabase, mdlGlobalConst::gCurrentUser,
@@ -162,7 +126,7 @@ BENCHMARK(BM_ResultsRead)->Arg(10)->Arg(13)->Arg(10000)->Arg(100000)->Unit(bench
 void BM_AllExamResultsFilledTable(benchmark::State& state) {
     EnsureApplication();
     MakeLearnersFile(state.range(0));
-    Samples samples;
+    bench::Samples samples;
     for (auto _ : state) {
         std::unique_ptr<QDialog> dialog;
         bool drawn = false;

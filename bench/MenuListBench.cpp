@@ -5,13 +5,13 @@
 // Qt's offscreen platform against the built content database, with a learners' file of its own.
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 #include <vector>
 
+#include "OffscreenApplication.h"
 #include "app/RecordLookup.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/UcMenuTolvane.h"
@@ -41,18 +41,8 @@ void SetAccounts(long Count) {
 // offscreen platform with per-user folders of its own; made once.
 frmMain& MainWithUserMenu() {
     static frmMain* main = [] {
-        static QTemporaryDir home;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-            qputenv(folder, home.filePath(QString::fromLatin1(folder)).toUtf8());
-        }
-        static int argc = 1;
-        static char name[] = "tvmenulistbench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        mdlGlobalConst::SetAppPathForTesting(QStringLiteral(TOLVANE_PROGRAM_DIR));
+        bench::EnsureOffscreenApplication("tvmenulistbench");
         mdlGlobalConst::EnsureDBOpen();
-        mdlMenuHide::InitScreenMetrics(1024, 768);
         frmMain::setFirstTickDone(true);
         auto* screen = new frmMain();
         screen->Load();
