@@ -10,26 +10,8 @@
 
 namespace {
 
-std::optional<qint32> Points(const platform::FieldValue& field) {
-    if (field.IsNull()) return std::nullopt;
-    return qint32(field.ToInt());
-}
-
 QString PointsText(const std::optional<qint32>& points) {
     return points ? QString::number(*points) : QStringLiteral("-");
-}
-
-// The fields a line shows, from the current row of a read.
-ExamResult ShownFields(const platform::Recordset& row) {
-    ExamResult result;
-    result.ID = row.Fields("ID").ToInt();
-    result.ExamNr = row.Fields("ExamNr").ToInt();
-    const platform::FieldValue date = row.Fields("ExamDate");
-    if (!date.IsNull()) result.ExamDate = QDateTime::fromString(date.ToString(), Qt::ISODate);
-    result.Paper1Result = Points(row.Fields("Paper1Result"));
-    result.Paper3Result = Points(row.Fields("Paper3Result"));
-    result.Paper4Result = Points(row.Fields("Paper4Result"));
-    return result;
 }
 
 } // namespace
@@ -76,7 +58,7 @@ auto ExamResultsModel::Read(std::optional<qint32> Before) const -> Page {
     // The account's rows are found by the index on Account, which holds them in ID order, so each page
     // starts at its key wherever it stands.
     QString sql = QStringLiteral(
-        "SELECT ID, ExamNr, ExamDate, Paper1Result, Paper3Result, Paper4Result FROM ExamResults WHERE Account = ?");
+        "SELECT * FROM ExamResults WHERE Account = ?");
     QVariantList params{account_};
     if (Before) {
         sql += QStringLiteral(" AND ID < ?");
@@ -87,7 +69,7 @@ auto ExamResultsModel::Read(std::optional<qint32> Before) const -> Page {
     platform::Recordset rows = db_->OpenRecordset(sql, params);
     Page page;
     for (; !rows.IsEOF() && int(page.Lines.size()) < pageLines_; rows.MoveNext()) {
-        const ExamResult result = ShownFields(rows);
+        const ExamResult result = mdlExams::ExamResultOfRow(rows);
         page.Lines.push_back(LineOf(result));
         page.Oldest = result.ID;
     }

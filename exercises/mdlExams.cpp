@@ -304,23 +304,25 @@ bool IsExamComplete(const ExamResult& result) {
     return true;
 }
 
+ExamResult ExamResultOfRow(const platform::Recordset& Row) {
+    ExamResult result;
+    result.ID = Row.Fields("ID").ToInt();
+    result.ExamNr = Row.Fields("ExamNr").ToInt();
+    const platform::FieldValue date = Row.Fields("ExamDate");
+    if (!date.IsNull()) result.ExamDate = QDateTime::fromString(date.ToString(), Qt::ISODate);
+    result.Paper1Result = Points(Row.Fields("Paper1Result"));
+    result.IsPaper2Done = Row.Fields("IsPaper2Done").ToBool();
+    result.Paper3Result = Points(Row.Fields("Paper3Result"));
+    result.Paper4Result = Points(Row.Fields("Paper4Result"));
+    result.IsPaper5Done = Row.Fields("IsPaper5Done").ToBool();
+    return result;
+}
+
 QList<ExamResult> ReadExamResults(const QString& Account) {
     platform::Recordset rows =
         LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
     QList<ExamResult> results;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        ExamResult result;
-        result.ID = rows.Fields("ID").ToInt();
-        result.ExamNr = rows.Fields("ExamNr").ToInt();
-        const platform::FieldValue date = rows.Fields("ExamDate");
-        if (!date.IsNull()) result.ExamDate = QDateTime::fromString(date.ToString(), Qt::ISODate);
-        result.Paper1Result = Points(rows.Fields("Paper1Result"));
-        result.IsPaper2Done = rows.Fields("IsPaper2Done").ToBool();
-        result.Paper3Result = Points(rows.Fields("Paper3Result"));
-        result.Paper4Result = Points(rows.Fields("Paper4Result"));
-        result.IsPaper5Done = rows.Fields("IsPaper5Done").ToBool();
-        results << result;
-    }
+    for (; !rows.IsEOF(); rows.MoveNext()) results << ExamResultOfRow(rows);
     return results;
 }
 

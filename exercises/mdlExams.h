@@ -14,6 +14,10 @@
 // The stored result of one exam: one row of the learners' ExamResults. Papers 1, 3 and 4 are scored; a
 // paper's points are empty until it has been scored (0 points is a result). Papers 2 and 5 have only
 // their done flags, which nothing sets.
+namespace platform {
+class Recordset;
+}
+
 struct ExamResult {
     qint32 ID = 0; // 0 until the row exists
     qint32 ExamNr = 0;
@@ -78,6 +82,8 @@ bool IsPaperDone(const ExamResult& result, qint32 paperNr);
 // Every paper of the exam is done (so papers 1, 3 and 4 have points).
 bool IsExamComplete(const ExamResult& result);
 
+// The result in the current row of a read of ExamResults (every column of the table selected).
+ExamResult ExamResultOfRow(const platform::Recordset& Row);
 // The rows of the account Account (a user name), oldest first.
 QList<ExamResult> ReadExamResults(const QString& Account);
 
