@@ -205,12 +205,20 @@ struct Ways {
     std::vector<Point> second;
 };
 
-Figures measureScreen(MapWatcher& watcher, const std::string& program, const Ways& ways) {
-    watcher.Discard();
-    Session session(watcher, program);
-    const Visit first = session.Time(ways.first);
-    session.Time(ways.between);
-    return {first, session.Time(ways.second)};
+Figures measureScreen(MapWatcher& watcher, const std::string& program, const ScreenKind& screen, const Ways& ways) {
+    const char* step = "at its start";
+    try {
+        watcher.Discard();
+        Session session(watcher, program);
+        step = "on the first visit";
+        const Visit first = session.Time(ways.first);
+        step = "on the way to the other screen";
+        session.Time(ways.between);
+        step = "on the second visit";
+        return {first, session.Time(ways.second)};
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(screen.name) + ", " + step + ": " + e.what());
+    }
 }
 
 double measureBareStart(MapWatcher& watcher) {
@@ -264,7 +272,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round <= rounds; ++round) {
             const double bareStart = measureBareStart(watcher);
             for (std::size_t kind = 0; kind < kScreens.size(); ++kind) {
-                const Figures figures = measureScreen(watcher, program, ways[kind]);
+                const Figures figures = measureScreen(watcher, program, kScreens[kind], ways[kind]);
                 if (round == 0) continue; // the warm-up fills the file caches
                 Series& s = series[kind];
                 s.firstChange.push_back(figures.first.firstChangeMs);
