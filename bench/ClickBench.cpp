@@ -1,15 +1,22 @@
-// A menu click to a drawn exercise screen as a learner meets it: the whole program on one X server, the
-// clicks sent as a pointer would send them (XTest, through xdotool). After the start has settled, the menus
-// are opened to the demo grammar list (untimed), and the click on "Tenses Random" is timed by screen grabs of
-// the design area: to the first grab that differs from the one before the click (the screen begins to
-// change), and to the last change before nothing changes for a while (the screen is drawn). The bare Qt window's start,
-// measured in the same run, stands beside it as the yardstick of the machine's speed at the time.
+// A menu click to a drawn screen as a learner meets it: the whole program on one X server, every click
+// sent by this process through XTest, as a mouse would send it. For each kind of screen the program is
+// started afresh; once its start is over the menus are opened to the screen (untimed) and the click that
+// shows it is timed by screen grabs of the design area, begun right at the click: to the first grab that
+// differs from the one before the click (first change), and to the last change before the area stays
+// still (drawn). That is the first visit; another screen is then opened (untimed) and the same click
+// timed again (the second visit). The bare Qt window's start, measured in the same rounds, stands beside
+// it as the yardstick of the machine's speed at the time. Where to click comes from the program's own
+// menus (tvmenupoints), never from guessed coordinates.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "MapWatcher.h"
@@ -20,28 +27,49 @@ namespace {
 using std::chrono::milliseconds;
 using Clock = MapWatcher::Clock;
 
-constexpr int kRuns = 7;
+constexpr int kDefaultRounds = 5;
 constexpr int kTimeoutMs = 30000;
-// A menu layer is drawn this long after the click that opens it.
-constexpr milliseconds kLayerShows{400};
 // The screen counts as drawn once a grab has not changed for this long. The start is over (the splash,
-// whose bar ticks every 50 ms inside the design area for about five seconds, closed) once it is that still.
-constexpr milliseconds kDrawnAfterStill{400};
+// whose bar ticks every 50 ms inside the design area for about five seconds, closed) once it is that still,
+// and so is a menu layer opened on the way.
+constexpr milliseconds kStillFor{400};
 // The design area, 800 x 600, sits in the middle of the screen.
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 600;
+
+// One kind of screen: the steps of tvmenupoints (a top button, then captions, the last click the timed
+// one) to its first visit, to another screen opened between the two visits, and to the second visit.
+struct ScreenKind {
+    const char* name;
+    std::vector<std::string> first;
+    std::vector<std::string> between;
+    std::vector<std::string> second;
+};
+
+const std::vector<std::string> kGrammar{"0", "demo exercises", "grammar", "Tenses Random"};
+const std::vector<std::string> kDictionary{"4", "dictionary"};
+const std::vector<std::string> kWordPuzzle{"0", "demo exercises", "word games", "Animal Puzzle"};
+
+const std::vector<std::string> kTranslation{"4", "exercises", "translation", "=Start"};
+const std::vector<std::string> kExamPart1{"3", "practice exam 1", "Reading", "part 1"};
+
+// A paper's first part is shown by the "Yes" that starts the paper. While it runs only the "Exam" button
+// works, so its part 1 is visited again from its part 2.
+const std::vector<ScreenKind> kScreens{
+    {"grammar (Tenses Random)", kGrammar, kWordPuzzle, kGrammar},
+    {"dictionary browser", kDictionary, kWordPuzzle, kDictionary},
+    {"word puzzle (Animal Puzzle)", kWordPuzzle, kDictionary, kWordPuzzle},
+    {"exam paper part (exam 1, Reading, part 1)",
+     {"3", "practice exam 1", "Reading", "part 1", "=Yes"},
+     {"3", "practice exam 1", "Reading", "part 2"},
+     kExamPart1},
+    {"translation exercise (Start in its settings)", kTranslation, kWordPuzzle, kTranslation},
+};
 
 struct Point {
     int x;
     int y;
 };
-
-// Where the clicks land in the design area: the product name of the menu bar (opens the first menu), then
-// "demo exercises", "grammar" and "Tenses Random" in the layers that open.
-constexpr Point kOpenMenu{60, 28};
-constexpr Point kDemoExercises{50, 60};
-constexpr Point kGrammar{170, 60};
-constexpr Point kTensesRandom{300, 329};
 
 double msSince(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -53,112 +81,229 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-class Pointer {
-public:
-    explicit Pointer(const MapWatcher& watcher)
-        : left_((watcher.ScreenWidth() - kDesignWidth) / 2), top_((watcher.ScreenHeight() - kDesignHeight) / 2) {}
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
 
-    // Moves onto `at` with two steps, so that the widget under it sees the pointer move within it.
-    void MoveTo(Point at) const {
-        RunToEnd({"xdotool", "mousemove", std::to_string(left_ + at.x), std::to_string(top_ + at.y)});
-        RunToEnd({"xdotool", "mousemove", std::to_string(left_ + at.x + 1), std::to_string(top_ + at.y + 1)});
+std::string quoted(const std::string& text) {
+    std::string result = "'";
+    for (const char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// The points of the clicks along `steps` on a screen of this size, from the program's own menus, on the
+// screen in pixels.
+std::vector<Point> clickPoints(const std::vector<std::string>& steps, int width, int height) {
+    std::string command = quoted(TOLVANE_MENU_POINTS) + " " + std::to_string(width) + " " + std::to_string(height);
+    for (const std::string& step : steps) command += " " + quoted(step);
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), &pclose);
+    if (!output) throw std::runtime_error("cannot run " + std::string(TOLVANE_MENU_POINTS));
+    std::vector<Point> points;
+    for (Point p{}; std::fscanf(output.get(), "%d %d", &p.x, &p.y) == 2;) {
+        points.push_back({width / 2 + p.x, height / 2 + p.y});
     }
-    static void Click() { RunToEnd({"xdotool", "click", "1"}); }
-    int Left() const { return left_; }
-    int Top() const { return top_; }
+    if (points.size() != steps.size()) throw std::runtime_error("tvmenupoints found no way to " + steps.back());
+    return points;
+}
+
+struct Visit {
+    double firstChangeMs;
+    double drawnMs;
+    // The moments of every change, in ms from the click.
+    std::vector<double> changes;
+};
+
+struct Figures {
+    Visit first;
+    Visit second;
+};
+
+// One run of the program, driven through the pointer and watched through grabs of its design area.
+class Session {
+public:
+    Session(MapWatcher& watcher, const std::string& program)
+        : watcher_(watcher),
+          run_(program),
+          left_((watcher.ScreenWidth() - kDesignWidth) / 2),
+          top_((watcher.ScreenHeight() - kDesignHeight) / 2) {
+        const auto deadline = run_.StartedAt() + milliseconds(kTimeoutMs);
+        if (!watcher.Await(run_.Pid(), run_.StartedAt(), deadline, run_.EndFd())) {
+            throw fail(AwaitFailure(run_, kTimeoutMs));
+        }
+        awaitStill(grab(), Clock::now(), "during its start");
+    }
+
+    // Clicks every point but the last, each once the screen is still after the one before; then points at
+    // the last and times its click.
+    Visit Time(const std::vector<Point>& points) {
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            pointAt(points[i]);
+            watcher_.Click();
+            awaitStill(grab(), Clock::now(), "after a click on the way");
+        }
+        pointAt(points.back());
+        const std::size_t before = awaitStill(grab(), Clock::now(), "under the pointer");
+        const Clock::time_point clicked = Clock::now();
+        watcher_.Click();
+        std::optional<Clock::time_point> firstChange;
+        Clock::time_point changed = clicked;
+        std::size_t last = before;
+        std::vector<double> changes;
+        while (!firstChange || Clock::now() - changed < kStillFor) {
+            if (Clock::now() > clicked + milliseconds(kTimeoutMs)) {
+                throw fail(firstChange ? "kept changing its screen" : "did not react to the click");
+            }
+            const std::size_t now = grab();
+            if (now == last) continue;
+            last = now;
+            changed = Clock::now();
+            changes.push_back(msSince(clicked, changed));
+            if (!firstChange) firstChange = changed;
+        }
+        return {msSince(clicked, *firstChange), msSince(clicked, changed), std::move(changes)};
+    }
 
 private:
+    std::runtime_error fail(const std::string& what) const {
+        return std::runtime_error("the program " + what + ". Its output:\n" + run_.OutputTail());
+    }
+
+    std::size_t grab() { return watcher_.Fingerprint(left_, top_, kDesignWidth, kDesignHeight); }
+
+    // Moves onto the point with two steps, so that the widget under it sees the pointer move within it.
+    void pointAt(Point at) {
+        watcher_.MovePointer(at.x, at.y);
+        watcher_.MovePointer(at.x + 1, at.y + 1);
+    }
+
+    // Grabs until the design area has not changed for kStillFor; the last grab.
+    std::size_t awaitStill(std::size_t seen, Clock::time_point changed, const char* when) {
+        const Clock::time_point from = Clock::now();
+        while (Clock::now() - changed < kStillFor) {
+            if (Clock::now() > from + milliseconds(kTimeoutMs)) throw fail(std::string("kept changing ") + when);
+            if (run_.WaitForEnd(milliseconds(0))) throw fail(std::string("ended ") + when);
+            const std::size_t now = grab();
+            if (now == seen) continue;
+            seen = now;
+            changed = Clock::now();
+        }
+        return seen;
+    }
+
+    MapWatcher& watcher_;
+    ProgramRun run_;
     int left_;
     int top_;
 };
 
-struct ClickFigures {
-    double shownMs;
-    double drawnMs;
+struct Ways {
+    std::vector<Point> first;
+    std::vector<Point> between;
+    std::vector<Point> second;
 };
 
-ClickFigures measureClick(MapWatcher& watcher, const std::string& program) {
-    watcher.Discard();
-    ProgramRun run(program);
-    auto fail = [&](const std::string& what) {
-        return std::runtime_error("the program " + what + ". Its output:\n" + run.OutputTail());
-    };
-    const auto deadline = run.StartedAt() + milliseconds(kTimeoutMs);
-    const std::optional<MapWatcher::Mapped> main = watcher.Await(run.Pid(), run.StartedAt(), deadline, run.EndFd());
-    if (!main) throw fail(AwaitFailure(run, kTimeoutMs));
-
-    const Pointer pointer(watcher);
-    auto grab = [&] { return watcher.Fingerprint(pointer.Left(), pointer.Top(), kDesignWidth, kDesignHeight); };
-    // The start is over once the design area has not changed for kDrawnAfterStill.
-    const Clock::time_point mapped = Clock::now();
-    std::size_t seen = grab();
-    for (Clock::time_point changed = mapped; Clock::now() - changed < kDrawnAfterStill;) {
-        if (Clock::now() > mapped + milliseconds(kTimeoutMs)) throw fail("kept changing its screen after the start");
-        if (run.WaitForEnd(milliseconds(0))) throw fail("ended during its start");
-        const std::size_t now = grab();
-        if (now == seen) continue;
-        seen = now;
-        changed = Clock::now();
+Figures measureScreen(MapWatcher& watcher, const std::string& program, const ScreenKind& screen, const Ways& ways) {
+    const char* step = "at its start";
+    try {
+        watcher.Discard();
+        Session session(watcher, program);
+        step = "on the first visit";
+        const Visit first = session.Time(ways.first);
+        step = "on the way to the other screen";
+        session.Time(ways.between);
+        step = "on the second visit";
+        return {first, session.Time(ways.second)};
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(screen.name) + ", " + step + ": " + e.what());
     }
-
-    for (const Point& step : {kOpenMenu, kDemoExercises, kGrammar}) {
-        pointer.MoveTo(step);
-        Pointer::Click();
-        std::this_thread::sleep_for(kLayerShows);
-    }
-    pointer.MoveTo(kTensesRandom);
-    std::this_thread::sleep_for(kLayerShows);
-
-    std::size_t last = grab();
-    const Clock::time_point clicked = Clock::now();
-    Pointer::Click();
-    const auto screenDeadline = clicked + milliseconds(kTimeoutMs);
-    std::optional<Clock::time_point> firstChange;
-    Clock::time_point changed = clicked;
-    while (!firstChange || Clock::now() - changed < kDrawnAfterStill) {
-        if (Clock::now() > screenDeadline)
-            throw fail(firstChange ? "kept changing its screen" : "did not react to the click");
-        const std::size_t now = grab();
-        if (now == last) continue;
-        last = now;
-        changed = Clock::now();
-        if (!firstChange) firstChange = changed;
-    }
-    run.End();
-    return {msSince(clicked, *firstChange), msSince(clicked, changed)};
 }
 
-double measureBareStart(MapWatcher& watcher, const std::string& bare) {
+double measureBareStart(MapWatcher& watcher) {
     watcher.Discard();
-    ProgramRun run(bare);
+    ProgramRun run(TOLVANE_BARE_WINDOW);
     const auto deadline = run.StartedAt() + milliseconds(kTimeoutMs);
     const std::optional<MapWatcher::Mapped> mapped = watcher.Await(run.Pid(), run.StartedAt(), deadline, run.EndFd());
     if (!mapped) throw std::runtime_error("the bare window " + AwaitFailure(run, kTimeoutMs));
     return msSince(run.StartedAt(), mapped->at);
 }
 
+std::string moments(const std::vector<double>& changes) {
+    std::string text;
+    for (const double at : changes) text += std::to_string(int(at + 0.5)) + " ";
+    return text;
+}
+
+struct Series {
+    std::vector<double> firstChange, firstDrawn, secondChange, secondDrawn, changes;
+};
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string program = TOLVANE_PROGRAM;
+    int rounds = kDefaultRounds;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--program" && i + 1 < argc) {
+            program = argv[++i];
+        } else if (option == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            rounds = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: tvclickbench [--program PATH] [--rounds N]\n");
+            return 2;
+        }
+    }
     try {
         MapWatcher watcher;
-        std::vector<double> shown, drawn, bare;
-        std::printf("%-8s %14s %14s %18s\n", "run", "first change", "drawn", "bare window start");
-        for (int round = 0; round <= kRuns; ++round) {
-            const ClickFigures click = measureClick(watcher, TOLVANE_PROGRAM);
-            const double bareStart = measureBareStart(watcher, TOLVANE_BARE_WINDOW);
-            if (round == 0) continue; // the warm-up fills the file caches
-            shown.push_back(click.shownMs);
-            drawn.push_back(click.drawnMs);
-            bare.push_back(bareStart);
-            std::printf("%-8d %14.1f %14.1f %18.1f\n", round, click.shownMs, click.drawnMs, bareStart);
+        const int width = watcher.ScreenWidth(), height = watcher.ScreenHeight();
+        std::vector<Ways> ways;
+        for (const ScreenKind& screen : kScreens) {
+            ways.push_back({clickPoints(screen.first, width, height), clickPoints(screen.between, width, height),
+                            clickPoints(screen.second, width, height)});
         }
-        std::printf("%-8s %14.1f %14.1f %18.1f\n", "median", median(shown), median(drawn), median(bare));
-        std::printf(
-            "\nms from the click on \"Tenses Random\" to the first change of the design area (first change) and to\n"
-            "its last change (drawn: grabs until %lld ms without change); the bare Qt window's start to its first\n"
-            "window in the same runs. %d runs after one warm-up, %dx%d screen.\n",
-            static_cast<long long>(kDrawnAfterStill.count()), kRuns, watcher.ScreenWidth(), watcher.ScreenHeight());
+        const std::string loadBefore = loadAverage();
+        std::vector<Series> series(kScreens.size());
+        std::vector<double> bare;
+        std::printf("%-5s %-46s %12s %10s %12s %10s   %s\n", "round", "screen", "1st change", "1st drawn", "2nd change",
+                    "2nd drawn", "changes at ms, 1st visit / 2nd");
+        for (int round = 0; round <= rounds; ++round) {
+            const double bareStart = measureBareStart(watcher);
+            for (std::size_t kind = 0; kind < kScreens.size(); ++kind) {
+                const Figures figures = measureScreen(watcher, program, kScreens[kind], ways[kind]);
+                if (round == 0) continue; // the warm-up fills the file caches
+                Series& s = series[kind];
+                s.firstChange.push_back(figures.first.firstChangeMs);
+                s.firstDrawn.push_back(figures.first.drawnMs);
+                s.secondChange.push_back(figures.second.firstChangeMs);
+                s.secondDrawn.push_back(figures.second.drawnMs);
+                s.changes.push_back(double(figures.first.changes.size()));
+                std::printf("%-5d %-46s %12.1f %10.1f %12.1f %10.1f   %s/ %s\n", round, kScreens[kind].name,
+                            figures.first.firstChangeMs, figures.first.drawnMs, figures.second.firstChangeMs,
+                            figures.second.drawnMs, moments(figures.first.changes).c_str(),
+                            moments(figures.second.changes).c_str());
+            }
+            if (round == 0) continue;
+            bare.push_back(bareStart);
+            std::printf("%-5d %-46s %12.1f\n", round, "bare window start", bareStart);
+        }
+        std::printf("\n%s: medians of %d rounds after one warm-up, %dx%d screen, load %s before, %s after:\n",
+                    program.c_str(), rounds, width, height, loadBefore.c_str(), loadAverage().c_str());
+        std::printf("%-46s %12s %10s %12s %10s %8s\n", "screen", "1st change", "1st drawn", "2nd change", "2nd drawn",
+                    "changes");
+        for (std::size_t kind = 0; kind < kScreens.size(); ++kind) {
+            const Series& s = series[kind];
+            std::printf("%-46s %12.1f %10.1f %12.1f %10.1f %8.0f\n", kScreens[kind].name, median(s.firstChange),
+                        median(s.firstDrawn), median(s.secondChange), median(s.secondDrawn), median(s.changes));
+        }
+        std::printf("%-46s %12.1f\n", "bare window start", median(bare));
+        std::printf("\nms from the click to the first change of the design area and to its last change (drawn: "
+                    "grabs until\n%lld ms without change), at the first visit of the screen in a fresh program and "
+                    "at the second;\n\"changes\": how many times the area changed on the first visit (the menu "
+                    "closing over the screen\nleft is one, unless the new screen replaces it in the same grab).\n",
+                    static_cast<long long>(kStillFor.count()));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tvclickbench: %s\n", e.what());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <xcb/xtest.h>
 
 #include <cerrno>
 
@@ -46,6 +47,8 @@ MapWatcher::MapWatcher() {
         own(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
     if (!atom) throw std::runtime_error("the X server did not answer");
     pidAtom_ = atom->atom;
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
+    if (!xtest || !xtest->present) throw std::runtime_error("the X server has no XTest extension to click with");
 }
 
 MapWatcher::~MapWatcher() { xcb_disconnect(connection_); }
@@ -95,6 +98,19 @@ std::size_t MapWatcher::Fingerprint(int x, int y, int width, int height) {
     if (!reply) throw std::runtime_error("the X server gave no screen grab");
     const auto* data = reinterpret_cast<const char*>(xcb_get_image_data(reply.get()));
     return std::hash<std::string_view>()(std::string_view(data, std::size_t(xcb_get_image_data_length(reply.get()))));
+}
+
+void MapWatcher::MovePointer(int x, int y) { fakeInput(XCB_MOTION_NOTIFY, 0, x, y); }
+
+void MapWatcher::Click() {
+    constexpr uint8_t kLeftButton = 1;
+    fakeInput(XCB_BUTTON_PRESS, kLeftButton);
+    fakeInput(XCB_BUTTON_RELEASE, kLeftButton);
+}
+
+void MapWatcher::fakeInput(uint8_t type, uint8_t detail, int x, int y) {
+    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, int16_t(x), int16_t(y), XCB_NONE);
+    xcb_flush(connection_);
 }
 
 pid_t MapWatcher::ownerOf(xcb_window_t window) {

@@ -8,7 +8,9 @@
 #include <optional>
 
 // Watches the X server for top-level windows being mapped and tells which process owns each, by the
-// _NET_WM_PID property that Qt sets on a window before it maps it.
+// _NET_WM_PID property that Qt sets on a window before it maps it; grabs the screen, and moves and clicks
+// the pointer through the XTest extension, on the one connection, so that the server takes a click before
+// any grab asked for after it.
 class MapWatcher {
 public:
     using Clock = std::chrono::steady_clock;
@@ -40,9 +42,14 @@ public:
     // A fingerprint of what the screen shows in the rectangle (a screen grab, hashed): equal pictures give
     // equal fingerprints.
     std::size_t Fingerprint(int x, int y, int width, int height);
+    // The pointer moved to a point of the screen, and a click of the left button where it is, as a mouse
+    // would send them; both are sent at once. Throws std::runtime_error when the server lacks XTest.
+    void MovePointer(int x, int y);
+    void Click();
 
 private:
     pid_t ownerOf(xcb_window_t window);
+    void fakeInput(uint8_t type, uint8_t detail, int x = 0, int y = 0);
     void size(xcb_window_t window, Mapped& mapped);
 
     xcb_connection_t* connection_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QShowEvent>
 
 #include "app/OwnedDialog.h"
 #include "app/frmSoundProperties.h"
@@ -113,6 +114,13 @@ void frmDictionary::Tick() {
     header2_->setEnablePrint(true);
     header2_->setEnableClear(false);
     UcDico_->setTitelObenLinks(kAllRecords);
+}
+
+void frmDictionary::showEvent(QShowEvent* event) {
+    ScreenFrame::showEvent(event);
+    // Waiting for the timer's first tick drew the browser twice, the bar's lock, the arrows, the header's
+    // buttons and the list's title a tick after the words.
+    Tick();
 }
 
 void frmDictionary::GetRecords(const QString& SearchText, const QString& leftTitle) {

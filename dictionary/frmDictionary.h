@@ -65,6 +65,8 @@ public:
 protected:
     void LoadLayout() override;
     void Tick() override;
+    // The first tick's part runs as the window is shown, before its first paint.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

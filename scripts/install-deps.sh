@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   espeak-ng libespeak-ng-dev vorbis-tools
-  xvfb xauth libxcb1-dev xdotool
+  xvfb xauth libxcb1-dev libxcb-xtest0-dev xdotool
   clang-format
 )
 

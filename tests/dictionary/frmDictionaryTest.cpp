@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "PrintJobTestSupport.h"
 #include "app/mdlAudio.h"
 #include "app/mdlGlobalConst.h"
@@ -84,25 +86,33 @@ protected:
     bool soundBefore = false;
 };
 
-TEST_F(DictionaryTest, OpensOnTheFirstWordsAndTheFirstTickFinishesTheDisplay) {
-    frmDictionary& d = Open("GERMAN (HUMAN)");
-    EXPECT_EQ(d.Menu()->Titel(), "Dictionary : English - German");
-    EXPECT_EQ(Rows(), kWords.mid(0, 7));
-    EXPECT_EQ(d.UcDico()->Info(0), "Mensch 1");
-    EXPECT_EQ(d.UcDico()->Info(1), "Definition 1");
-    EXPECT_EQ(d.UcDico()->SoundFile(), "key1");
-    EXPECT_EQ(d.UcDico()->TitelObenLinks(), "");
-    EXPECT_TRUE(d.FirstTickPending());
+TEST_F(DictionaryTest, OpensOnTheFirstWordsAndTheFirstTickOrTheShowingFinishesTheDisplay) {
+    const std::pair<const char*, void (*)(frmDictionary&)> finishers[] = {
+        {"the first tick", [](frmDictionary& d) { d.tmrClear_Timer(); }},
+        {"the showing, before the first paint", [](frmDictionary& d) { d.show(); }},
+    };
+    for (const auto& [how, finish] : finishers) {
+        SCOPED_TRACE(how);
+        delete screen;
+        frmDictionary& d = Open("GERMAN (HUMAN)");
+        EXPECT_EQ(d.Menu()->Titel(), "Dictionary : English - German");
+        EXPECT_EQ(Rows(), kWords.mid(0, 7));
+        EXPECT_EQ(d.UcDico()->Info(0), "Mensch 1");
+        EXPECT_EQ(d.UcDico()->Info(1), "Definition 1");
+        EXPECT_EQ(d.UcDico()->SoundFile(), "key1");
+        EXPECT_EQ(d.UcDico()->TitelObenLinks(), "");
+        EXPECT_TRUE(d.FirstTickPending());
 
-    d.tmrClear_Timer();
-    EXPECT_FALSE(d.FirstTickPending());
-    EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");
-    EXPECT_EQ(d.Menu()->Locked(), 4);
-    EXPECT_FALSE(d.UcDico()->UpActive());
-    EXPECT_TRUE(d.UcDico()->DownActive());
-    EXPECT_TRUE(d.header2()->EnablePrint());
-    EXPECT_FALSE(d.header2()->EnableMail());
-    EXPECT_FALSE(d.header2()->EnableClear());
+        finish(d);
+        EXPECT_FALSE(d.FirstTickPending());
+        EXPECT_EQ(d.UcDico()->TitelObenLinks(), "all records");
+        EXPECT_EQ(d.Menu()->Locked(), 4);
+        EXPECT_FALSE(d.UcDico()->UpActive());
+        EXPECT_TRUE(d.UcDico()->DownActive());
+        EXPECT_TRUE(d.header2()->EnablePrint());
+        EXPECT_FALSE(d.header2()->EnableMail());
+        EXPECT_FALSE(d.header2()->EnableClear());
+    }
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
