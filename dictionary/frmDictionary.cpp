@@ -203,7 +203,9 @@ void frmDictionary::clearMenu() {
     for (int i = 0; i < 3; ++i) mnTV(i)->hide();
 }
 
-void frmDictionary::SetData(const QString&, const QString&, const QString&) { Menu()->setShowframe(false); }
+void frmDictionary::SetData(const QString&, const QString&, const QString&, const std::optional<ExerciseRow>&) {
+    Menu()->setShowframe(false);
+}
 
 void frmDictionary::Search(const QString& SearchString) {
     QString text = SearchString;

@@ -38,7 +38,8 @@ public:
     void clearMenu() override;
     // The browser takes no exercise; the screen switch's call only puts back the bar without counters,
     // which its exam-state step shows.
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {},
+                 const std::optional<ExerciseRow>& Row = {}) override;
 
     // The entry the print button prints: the shown word (the first row's when none was shown) with what the
     // panel's boxes show, without its translation in the English-only mode.

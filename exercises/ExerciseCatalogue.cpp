@@ -6,12 +6,9 @@
 namespace ExerciseCatalogue {
 
 std::optional<Exercise> FindExercise(platform::Database& Db, const QString& Theme, const QString& Name) {
-    const platform::Recordset row = Db.OpenRecordset(
-        "SELECT UnitID, ExerciseID, Description_2, Layout FROM DemoExercises WHERE Theme = ? AND Description_1 = ?",
-        {Theme, Name});
-    if (row.RecordCount() == 0) return std::nullopt;
-    return Exercise{short(row.Fields("UnitID").ToInt()), short(row.Fields("ExerciseID").ToInt()),
-                    row.Fields("Description_2").ToString(), row.Fields("Layout").ToString()};
+    std::optional<Exercise> row = FindExerciseRow(Db, ExerciseTable::DemoExercises, Name);
+    if (row && !row->IsOfTheme(Theme)) return std::nullopt;
+    return row;
 }
 
 QString UnitTitle(platform::Database& Db, const QString& Theme, short UnitID) {

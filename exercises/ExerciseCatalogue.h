@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "navigation/ExerciseRow.h"
 #include "platform/Database.h"
 
 // What an exercise screen reads of the content database to take an exercise: its catalogue row, the title
@@ -11,13 +12,8 @@
 // statement as a table name only as one of the content tables.
 namespace ExerciseCatalogue {
 
-// The catalogue row of a demo exercise; Null texts read "".
-struct Exercise {
-    short UnitID = 0;
-    short ExerciseID = 0;
-    QString Description2; // the task text
-    QString Layout;
-};
+// The catalogue row of a demo exercise, as the menus read it too.
+using Exercise = ExerciseRow;
 
 // The row of DemoExercises with this Theme and Name (letter case ignored, as the catalogue compares them);
 // nothing when there is none.

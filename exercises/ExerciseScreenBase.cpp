@@ -22,13 +22,15 @@ ExerciseScreenBase::ExerciseScreenBase(const Kind& kind)
       ownTheme_(kind.Theme),
       reportsLoadFailure_(kind.ReportsLoadFailure) {}
 
-void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, const QString& SpecialString) {
-    if (!reportsLoadFailure_) return TakeExercise(ExName, Section, SpecialString);
+void ExerciseScreenBase::SetData(const QString& ExName, const QString& Section, const QString& SpecialString,
+                                 const std::optional<ExerciseRow>& Row) {
+    if (!reportsLoadFailure_) return TakeExercise(ExName, Section, SpecialString, Row);
     mdlError::Guarded("Tolvane." + objectName() + ".SetData", mdlError::LineDetail(),
-                      [&] { TakeExercise(ExName, Section, SpecialString); });
+                      [&] { TakeExercise(ExName, Section, SpecialString, Row); });
 }
 
-void ExerciseScreenBase::TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString) {
+void ExerciseScreenBase::TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString,
+                                      const std::optional<ExerciseRow>& Row) {
     theme_ = ownTheme_ ? *ownTheme_ : Section;
     exName_ = ExName;
     specialString_ = SpecialString;
@@ -36,8 +38,11 @@ void ExerciseScreenBase::TakeExercise(const QString& ExName, const QString& Sect
     binding_.reset();
 
     platform::Database& db = ContentDatabase();
-    const std::optional<ExerciseCatalogue::Exercise> row = ExerciseCatalogue::FindExercise(db, theme_, exName_);
-    if (!row) mdlCommon::RaiseError("SetData", "No catalogue row for the exercise : " + exName_);
+    // A handed row is the one the catalogue holds under the name; it is of the screen's theme or none is.
+    const std::optional<ExerciseCatalogue::Exercise> row =
+        Row ? Row : ExerciseCatalogue::FindExercise(db, theme_, exName_);
+    if (!row || !row->IsOfTheme(theme_))
+        mdlCommon::RaiseError("SetData", "No catalogue row for the exercise : " + exName_);
     exercise_ = *row;
     setHelpPlace(HelpPlace{theme_, exercise_.UnitID, exercise_.ExerciseID});
 

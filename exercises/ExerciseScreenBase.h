@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "exercises/ExamAnswerSource.h"
 #include "exercises/ExerciseCatalogue.h"
@@ -26,11 +27,13 @@ class ExerciseScreenBase : public ExerciseScreenShell, public ExamAnswerSource {
 
 public:
     // Takes the exercise ExName of theme Section (or of the screen's own theme): the screen's BeforeLoading, then
-    // "Loading ..." shows; the catalogue row (none raises AppError), the bar's title "<unit title> : <ExName>", the
+    // "Loading ..." shows; the catalogue row (Row when the caller hands it, else read here; none, or one of
+    // another theme, raises AppError), the bar's title "<unit title> : <ExName>", the
     // task text, counters at 0, the identifier "<IdPrefix()><unit>.<exercise>", the content rows and the screen's
     // FillInDetails; the next tick then finishes the display. No content rows: the load-error message, and
     // the next tick returns to the main screen.
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) override;
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {},
+                 const std::optional<ExerciseRow>& Row = {}) override;
 
     const QString& Theme() const { return theme_; }
     const QString& ExName() const { return exName_; }
@@ -90,7 +93,8 @@ protected:
     virtual QList<ExamSlot> ExamSlots() { return {}; }
 
 private:
-    void TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString);
+    void TakeExercise(const QString& ExName, const QString& Section, const QString& SpecialString,
+                      const std::optional<ExerciseRow>& Row);
 
     const char* idPrefix_;
     const QString* ownTheme_;

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "navigation/ExerciseRow.h"
+
 class QLabel;
 class QTimer;
 class QWidget;
@@ -26,10 +30,13 @@ public:
     // Hides the three menu layers and the screen's own popups.
     virtual void clearMenu() = 0;
     virtual void LoadControls() {}
-    virtual void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {}) {
+    // Row: the exercise's catalogue row when the caller has read it already; none: the screen finds it.
+    virtual void SetData(const QString& ExName, const QString& Section, const QString& SpecialString = {},
+                         const std::optional<ExerciseRow>& Row = {}) {
         (void)ExName;
         (void)Section;
         (void)SpecialString;
+        (void)Row;
     }
     // The help popup of the screens that have one, or nullptr.
     virtual UcMenuTolvane* mnHelp() { return nullptr; }

@@ -121,7 +121,7 @@ ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory) {
 }
 
 void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
-                 const QString& SpecialString) {
+                 const QString& SpecialString, const std::optional<ExerciseRow>& Row) {
     mdlError::Guarded("displayForm", switchDetail(Target, ExName), [&] {
         mdlCommon::Assert(Caller && !(ExName.isEmpty() && Section.isEmpty()),
                           "Sorry could not load exercise, insufficient parameters");
@@ -143,11 +143,7 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
             mdlError::ReportError("displayForm", switchDetail(Target, ExName));
         }
 
-        if (SpecialString.isEmpty()) {
-            target->SetData(ExName, Section);
-        } else {
-            target->SetData(ExName, Section, SpecialString);
-        }
+        target->SetData(ExName, Section, SpecialString, Row);
 
         if (target != Caller) unload(Caller);
     });

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+
+#include "navigation/ExerciseRow.h"
 
 class ExerciseScreen;
 class QWidget;
@@ -48,14 +51,15 @@ bool IsScreenAvailable(const QString& Name);
 // open (it is then reused, and when it is Caller itself nothing is loaded or unloaded), lists it among
 // the open windows, puts its menu bar into or out of exam mode from the exam state, shows it, lets
 // pending events run once, lets it build its items (failures ignored) and hands it the exercise:
-// SetData(ExName, Section), or SetData(ExName, Section, SpecialString) when SpecialString is not empty.
+// SetData(ExName, Section), or SetData(ExName, Section, SpecialString) when SpecialString is not empty,
+// with the exercise's catalogue row when the caller hands one (Row).
 // Then Caller is unloaded: taken off the open windows, closed and deleted once control returns to the
 // event loop (the switch usually runs inside one of Caller's own event handlers).
 // Any other failure, a Target with no registered screen included, stops the switch, is reported as
 // "displayForm" with the target's name and the exercise's, and leaves Caller open. A switch without Caller, or without
 // both an exercise name and a section, is refused that way too.
 void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
-                 const QString& SpecialString = {});
+                 const QString& SpecialString = {}, const std::optional<ExerciseRow>& Row = {});
 
 // Shows the main screen full-screen, loading it when it is not open, and unloads Leaving unless it is the
 // main screen itself; returns the main screen.

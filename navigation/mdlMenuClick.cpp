@@ -3,8 +3,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 #include <QWidget>
+
+#include <optional>
 
 #include "app/Forms.h"
 #include "app/OwnedDialog.h"
@@ -14,6 +15,7 @@
 #include "app/mdlAudio.h"
 #include "app/mdlCommon.h"
 #include "app/mdlDB.h"
+#include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
@@ -22,6 +24,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "help/mdlHelp.h"
 #include "navigation/AccountLeaves.h"
+#include "navigation/ExerciseRow.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenu.h"
@@ -53,18 +56,19 @@ void ShowHelpTopic(const QString& caption) {
     mdlHelp::ShowHelpByID(caption, helpID);
 }
 
-// Opens the exercise named by the leaf: the layout (and, from Exercises, the theme) of its row.
-void OpenExercise(ExerciseScreen& screen, const QString& sql, const LeafAction& action, bool fromCatalogue) {
-    const QVariantList row = mdlCommon::GetFirstRecordValues(sql, {action.Text});
-    if (row.isEmpty()) {
+// Opens the exercise named by the leaf on the screen of its row's layout, in the leaf's theme (demo
+// exercises) or the row's; the screen takes the row as read here.
+void OpenExercise(ExerciseScreen& screen, ExerciseTable table, const LeafAction& action) {
+    mdlGlobalConst::EnsureDBOpen();
+    const std::optional<ExerciseRow> row = FindExerciseRow(*mdlGlobalConst::gDatabase, table, action.Text);
+    if (!row) {
         mdlCommon::ReportExerciseLoadError(action.Text);
         return;
     }
-    const QString layout = row.value(0).toString();
-    const QString theme = fromCatalogue ? action.Theme : row.value(1).toString();
-    const QString target = FindLayoutForm(layout, action.IsListening, true);
-    if (!IsScreenAvailable(target)) return ShowExerciseTypeNotAvailable(screen.Window(), action.Text, layout);
-    displayForm(&screen, target, action.Text, theme, {});
+    const QString theme = table == ExerciseTable::DemoExercises ? action.Theme : row->Theme;
+    const QString target = FindLayoutForm(row->Layout, action.IsListening, true);
+    if (!IsScreenAvailable(target)) return ShowExerciseTypeNotAvailable(screen.Window(), action.Text, row->Layout);
+    displayForm(&screen, target, action.Text, theme, {}, row);
 }
 
 void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
@@ -73,9 +77,9 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
     case LeafKind::Nothing:
         return;
     case LeafKind::OpenDemoExercise:
-        return OpenExercise(screen, "SELECT Layout FROM DemoExercises WHERE Description_1 = ?", action, true);
+        return OpenExercise(screen, ExerciseTable::DemoExercises, action);
     case LeafKind::OpenExercise:
-        return OpenExercise(screen, "SELECT Layout, Theme FROM Exercises WHERE Description_1 = ?", action, false);
+        return OpenExercise(screen, ExerciseTable::Exercises, action);
     case LeafKind::SoundProperties: {
         if (!mdlAudio::SoundCardPresent()) {
             mdlCommon::ShowMessage(owner, "Could not initialize sound card. Please check your settings.");

@@ -24,9 +24,11 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "help/ShortHelp.h"
+#include "navigation/ExerciseRow.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
+#include "platform/AppError.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
 #include "support/ProgramFixture.h"
@@ -184,6 +186,30 @@ TEST_F(ExerciseScreenTest, SetDataTakesTheExerciseWithItsTitlesAndCountersAtZero
     EXPECT_EQ(screen->CurrentReference(), "");
     EXPECT_FALSE(screen->lblLoad()->isHidden()) << "Loading ... shows again until the next tick";
     EXPECT_TRUE(seams.MessageBoxes().empty());
+}
+
+TEST_F(ExerciseScreenTest, ARowHandedWithTheExerciseIsTakenWithoutLookingItUpAgain) {
+    DrillScreen* screen = Open();
+    // Not the stored row of the name: what the screen shows can only come from the row handed.
+    screen->SetData("Don't stop", "GRAMMAR", {}, ExerciseRow{"Grammar", 3, 5, "Handed task.", "sentences"});
+    EXPECT_EQ(screen->Menu()->Titel(), "Verb Patterns : Don't stop");
+    EXPECT_EQ(screen->header2()->MiddleText(), "Handed task.");
+    EXPECT_EQ(screen->header2()->LeftText(), "ID: dr.3.5");
+    EXPECT_EQ(screen->CatalogueRow().Layout, "sentences");
+    EXPECT_EQ(screen->filled, (QStringList{"earlier", "later"}));
+
+    // A row of another theme is no row of the screen's theme: the same failure as a name without a row.
+    auto failure = [&](const QString& name, const std::optional<ExerciseRow>& row) {
+        try {
+            screen->SetData(name, "Grammar", {}, row);
+        } catch (const platform::AppError& error) {
+            return error.Source() + ": " + error.Description();
+        }
+        return QString("taken");
+    };
+    EXPECT_EQ(failure("Nowhere", ExerciseRow{"Vocgames", 3, 2, "Elsewhere.", "sentences"}),
+              "SetData: No catalogue row for the exercise : Nowhere");
+    EXPECT_EQ(failure("Nowhere", std::nullopt), "SetData: No catalogue row for the exercise : Nowhere");
 }
 
 TEST_F(ExerciseScreenTest, AScreenGivesItsOwnPrefixAndStepBeforeLoading) {

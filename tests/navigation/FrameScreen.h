@@ -39,8 +39,15 @@ public:
         ++clearMenuCalls;
         for (UcMenuTolvane* layer : layers_) layer->hide();
     }
-    void SetData(const QString& ExName, const QString& Section, const QString& /*SpecialString*/) override {
-        if (presented_) presented_->append(objectName() + ": " + ExName + " | " + Section);
+    // A handed catalogue row is written down after the exercise, as "row <theme> <unit>.<exercise> <layout>".
+    void SetData(const QString& ExName, const QString& Section, const QString& /*SpecialString*/,
+                 const std::optional<ExerciseRow>& Row) override {
+        if (!presented_) return;
+        QString entry = objectName() + ": " + ExName + " | " + Section;
+        if (Row)
+            entry +=
+                QString(" | row %1 %2.%3 %4").arg(Row->Theme).arg(Row->UnitID).arg(Row->ExerciseID).arg(Row->Layout);
+        presented_->append(entry);
     }
 
     // Layer 0 of top button Index, filled with the given captions (all with children).

@@ -274,10 +274,9 @@ CREATE TABLE Menu (ID INTEGER PRIMARY KEY, MenuID TEXT, Key INTEGER, Caption TEX
 INSERT INTO Menu (MenuID, Key, Caption, Submenu) VALUES
   ('0:6', 1, 'new user', 0), ('0:6', 2, 'switch user', 1),
   ('4:1', 1, 'translation', 0);
-CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
-                        ExamMode TEXT DEFAULT 'Nein');
-CREATE TABLE DemoExercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
-                            ExamMode TEXT DEFAULT 'Nein');
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, ExerciseID INTEGER,
+                        Description_1 TEXT, Description_2 TEXT, Layout TEXT, ExamMode TEXT DEFAULT 'Nein');
+CREATE TABLE DemoExercises AS SELECT * FROM Exercises;
 )sql";
 
 const int kRowTwips = 18 * 15;
@@ -569,13 +568,13 @@ TEST_F(MenuClickOnScreen, TranslationIsRefusedInTheInternationalMode) {
 // --- Exercise leaves ----------------------------------------------------------------------------------------
 
 const char* kCatalogue = R"sql(
-CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
-                        ExamMode TEXT DEFAULT 'Nein');
-INSERT INTO Exercises (Theme, UnitID, Description_1, Layout) VALUES
-  ('Grammar', 1, 'Tenses Quiz', 'Multiple Choice'),
-  ('Listening', 103, 'Irregular Verb Table', 'dNat'),
-  ('Listening', 103, 'Spoken Verb Forms', 'dDrillAA'),
-  ('Composition', 31, 'A Letter', 'Composition');
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, ExerciseID INTEGER,
+                        Description_1 TEXT, Description_2 TEXT, Layout TEXT, ExamMode TEXT DEFAULT 'Nein');
+INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Layout) VALUES
+  ('Grammar', 1, 4, 'Tenses Quiz', 'Multiple Choice'),
+  ('Listening', 103, 1, 'Irregular Verb Table', 'dNat'),
+  ('Listening', 103, 2, 'Spoken Verb Forms', 'dDrillAA'),
+  ('Composition', 31, 1, 'A Letter', 'Composition');
 CREATE TABLE DemoExercises AS SELECT * FROM Exercises;
 )sql";
 
@@ -638,7 +637,8 @@ TEST_F(ExerciseLeaves, AnExerciseWhoseScreenIsNotBuiltSaysSoPlainlyAndEndsNothin
 TEST_F(ExerciseLeaves, AnExerciseOpensOnTheScreenOfItsLayout) {
     Build({"frmMultipleChoice"});
     QPointer<QWidget> caller = Leaf("1:grammar:present tenses", "Tenses Quiz");
-    EXPECT_EQ(presented, QStringList{"frmMultipleChoice: Tenses Quiz | Grammar"});
+    EXPECT_EQ(presented, QStringList{"frmMultipleChoice: Tenses Quiz | Grammar | row Grammar 1.4 Multiple Choice"})
+        << "the screen takes the row the menu read";
     EXPECT_FALSE(Forms::All().contains(caller.data())) << "the screen it came from is unloaded";
     EXPECT_TRUE(seams.MessageBoxes().empty());
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
@@ -652,10 +652,11 @@ TEST_F(ExerciseLeaves, TheListeningFlagComesFromTheThirdWordOfTheMenuPath) {
         const char* opened; // "" when the layout has no screen on that path
         const char* layout;
     } cases[] = {
-        {"1:drills:irregular verbs", "Irregular Verb Table", "frmNationalities: Irregular Verb Table | Listening",
-         "dNat"},
+        {"1:drills:irregular verbs", "Irregular Verb Table",
+         "frmNationalities: Irregular Verb Table | Listening | row Listening 103.1 dNat", "dNat"},
         {"1:listening drills:irregular verbs", "Spoken Verb Forms", "", "dDrillAA"},
-        {"0:demo exercises:listening", "Spoken Verb Forms", "frmHalfSound: Spoken Verb Forms | Listening", "dDrillAA"},
+        {"0:demo exercises:listening", "Spoken Verb Forms",
+         "frmHalfSound: Spoken Verb Forms | Listening | row Listening 103.2 dDrillAA", "dDrillAA"},
         {"0:demo exercises:listening", "Irregular Verb Table", "", "dNat"},
     };
     for (const auto& c : cases) {

@@ -286,14 +286,22 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
             failures << path + ": " + Describe(outcome);
             continue;
         }
-        // A screen finds what it presents in the catalogue the screens read; the demo lists offer practice only.
+        // A screen is handed the row of the catalogue the screens read; the demo lists offer practice only.
         for (const QString& shown : outcome.Screens) {
             const QString exercise = shown.section(": ", 1).section(" | ", 0, 0);
-            const QString theme = shown.section(" | ", 1);
+            const QString theme = shown.section(" | ", 1, 1);
             const platform::Recordset row = fx.Db().OpenRecordset(
-                "SELECT ExamMode FROM DemoExercises WHERE Theme = ? AND Description_1 = ?", {theme, exercise});
+                "SELECT Theme, UnitID, ExerciseID, Layout, ExamMode FROM DemoExercises WHERE Theme = ? AND "
+                "Description_1 = ?",
+                {theme, exercise});
             if (row.RecordCount() != 1) {
                 failures << path + ": the screen finds no catalogue row for " + shown;
+            } else if (shown.section(" | ", 2) != QString("row %1 %2.%3 %4")
+                                                      .arg(row.Fields("Theme").ToString())
+                                                      .arg(row.Fields("UnitID").ToInt())
+                                                      .arg(row.Fields("ExerciseID").ToInt())
+                                                      .arg(row.Fields("Layout").ToString())) {
+                failures << path + ": the screen is not handed the catalogue's row: " + shown;
             } else if (path.startsWith("0:demo exercises:") && row.Fields("ExamMode").ToString() != "Nein") {
                 failures << path + ": a practice-exam row in the demo list";
             }

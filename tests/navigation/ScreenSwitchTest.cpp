@@ -105,10 +105,12 @@ public:
         Log.append(objectName() + " LoadControls");
         if (FailLoadControls) throw std::runtime_error("no items");
     }
-    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString) override {
+    void SetData(const QString& ExName, const QString& Section, const QString& SpecialString,
+                 const std::optional<ExerciseRow>& Row) override {
         Log.append(QString("%1 SetData %2|%3|%4 visible %5")
                        .arg(objectName(), ExName, Section, SpecialString)
-                       .arg(isVisible()));
+                       .arg(isVisible()) +
+                   (Row ? QString(" row %1.%2").arg(Row->UnitID).arg(Row->ExerciseID) : QString()));
         if (FailSetData) throw platform::AppError(5, "test", "no rows");
     }
 
@@ -177,10 +179,23 @@ TEST_F(ScreenSwitch, LoadsShowsBuildsFillsTheTargetThenUnloadsTheCaller) {
     EXPECT_TRUE(first.isNull());
 }
 
-TEST_F(ScreenSwitch, HandsOnTheThirdValueOnlyWhenThereIsOne) {
-    TestScreen* first = Start();
-    mdlMenu::displayForm(first, "frmSecond", "Word Puzzle", "Vocgames", "large");
-    EXPECT_EQ(TestScreen::Log.last(), "frmSecond SetData Word Puzzle|Vocgames|large visible 1");
+TEST_F(ScreenSwitch, HandsOnTheThirdValueAndTheCatalogueRowOnlyWhenGiven) {
+    const ExerciseRow row{"Vocgames", 5, 2, "Drag the tiles.", "puzzleLarge"};
+    const struct {
+        const char* special;
+        std::optional<ExerciseRow> row;
+        const char* filled;
+    } cases[] = {
+        {"large", std::nullopt, "frmSecond SetData Word Puzzle|Vocgames|large visible 1"},
+        {"large", row, "frmSecond SetData Word Puzzle|Vocgames|large visible 1 row 5.2"},
+        {"", row, "frmSecond SetData Word Puzzle|Vocgames| visible 1 row 5.2"},
+    };
+    for (const auto& c : cases) {
+        TestScreen* first = Start();
+        mdlMenu::displayForm(first, "frmSecond", "Word Puzzle", "Vocgames", c.special, c.row);
+        EXPECT_EQ(TestScreen::Log.last(), c.filled) << c.special;
+        RunDeferredDeletes();
+    }
 }
 
 TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
