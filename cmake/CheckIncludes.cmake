@@ -17,7 +17,7 @@ string(JSON count LENGTH "${commands}")
 math(EXPR last "${count} - 1")
 
 string(CONCAT ninja "rule alone\n"
-          "  command = rm -f $out && cd $dir && $flags -fsyntax-only -fmax-errors=1 -MD -MT $out -MF $out.d $in 2> $out.err && touch $out\n"
+          "  command = rm -f $out && cd $dir && LC_ALL=C $flags -fsyntax-only -fmax-errors=1 -MD -MT $out -MF $out.d $in 2> $out.err && touch $out\n"
           "  depfile = $out.d\n"
           "  deps = gcc\n"
           "  description = Compiling alone $in\n")
@@ -73,19 +73,10 @@ foreach(entry ${checked})
   list(GET entry 1 stamp)
   if(NOT EXISTS ${stamp} AND EXISTS ${stamp}.err)
     # The error and the lines after it; the headers it was met in are left out.
-    file(STRINGS ${stamp}.err lines)
-    set(shown "")
-    set(taken 0)
-    foreach(line IN LISTS lines)
-      if(taken EQUAL 0 AND NOT line MATCHES "(error|Error):")
-        continue()
-      endif()
-      if(taken LESS 4)
-        string(APPEND shown "    ${line}\n")
-      endif()
-      math(EXPR taken "${taken} + 1")
-    endforeach()
-    string(APPEND report "${rel} does not compile alone: include what it uses.\n${shown}")
+    file(READ ${stamp}.err text)
+    string(REGEX MATCH "[^\n]*error:.*" shown "${text}")
+    string(REGEX MATCH "^[^\n]*(\n[^\n]*)?(\n[^\n]*)?(\n[^\n]*)?" shown "${shown}")
+    string(APPEND report "${rel} does not compile alone: include what it uses.\n${shown}\n\n")
   endif()
 endforeach()
 if(NOT report)
