@@ -25,7 +25,8 @@ BENCHMARK(BM_OpenDataStore)->Unit(benchmark::kMillisecond);
 
 // A learners' file written before results had an account, with state.range(0) accounts and state.range(1)
 // results, opened as at start: the results are given to their accounts then. The older file is the
-// program's own file without the account column (and the trigger that reads it). Every tenth full name
+// program's own file without the account column (and the index and trigger that read it), its layout not
+// numbered, as such files were written. Every tenth full name
 // belongs to two accounts, a twentieth of the results name no account, and the names differ from the
 // accounts' in letter case and blanks, so every way the upgrade decides is taken.
 void BM_OpenOlderLearnersFile(benchmark::State& state) {
@@ -35,6 +36,8 @@ void BM_OpenOlderLearnersFile(benchmark::State& state) {
     {
         auto db = platform::Database::Open(older, platform::Database::Mode::ReadWrite);
         db->ExecuteScript(QString(R"sql(
+PRAGMA user_version = 0;
+DROP INDEX ExamResultsByAccount;
 DROP TRIGGER ResultsGoWithTheirAccount;
 ALTER TABLE ExamResults DROP COLUMN Account;
 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)

@@ -169,7 +169,11 @@ void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString&
         const short leafButton = TopButtonOfPath(path.value(0)).value_or(TopButtons::ProductName);
         bar->setLocked(leafButton);
         const QPointer<QWidget> window = Screen->Window();
+        const bool open = Forms::All().contains(window.data());
         DoEvents();
+        // A second click that ran meanwhile may have left this screen (unloaded it) for an exercise of its own:
+        // the learner chose again, and this leaf has no screen left to act from.
+        if (!window || (open && !Forms::All().contains(window.data()))) return;
         RunLeaf(*Screen, ChooseLeafAction(path, Button, LocalIndex));
         // The leaf's button shows as selected while the leaf acts. A leaf that leaves this screen in front (a
         // dialog, a message) gives the bar back what it showed, so that no button stays lit for a screen

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -33,18 +35,7 @@ qint64 Clock::MonotonicMs() const {
 
 Clock& CurrentClock() { return Installed() ? *Installed() : SystemClock(); }
 
-void SetClock(Clock* clock) { Installed() = clock; }
-
-FakeClock::FakeClock(QDateTime now) : now_(std::move(now)) {}
-
-void FakeClock::AdvanceMs(qint64 ms) {
-    now_ = now_.addMSecs(ms);
-    monotonicMs_ += ms;
-}
-
-ScopedClock::ScopedClock(Clock& clock) : previous_(Installed()) { SetClock(&clock); }
-
-ScopedClock::~ScopedClock() { SetClock(previous_); }
+Clock* SetClock(Clock* clock) { return std::exchange(Installed(), clock); }
 
 QDateTime Now() { return CurrentClock().Now(); }
 

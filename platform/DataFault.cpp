@@ -52,6 +52,8 @@ DataFault FaultOf(const AppError& e) {
         return FaultOfEngine(SQLITE_CANTOPEN, e.LastSystemError());
     case Err::NotRecognisedDatabase:
         return DataFault::Damaged;
+    case Err::NewerLearnersFile:
+        return DataFault::Newer;
     default:
         return DataFault::Other;
     }
@@ -72,6 +74,9 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
         return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
                       "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "
                       "empty one (the accounts and results stay in the old file). Or put back a copy you kept.";
+    case DataFault::Newer:
+        return file + " was written by a newer version of Tolvane, which keeps more in it than this version "
+                      "can. Tolvane has not changed it. Start the newer version of Tolvane instead.";
     case DataFault::Other:
         break;
     }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -21,13 +22,65 @@ namespace platform {
 
 namespace {
 
-// An account's results are read a page at a time in ID order (the results list); an index on the account
-// column, which older files gain only at their upgrade, holds them so.
-const char* const kResultsByAccountIndex = "CREATE INDEX IF NOT EXISTS ExamResultsByAccount ON ExamResults (Account);";
-
 QString ContentFileUnusable(const QString& contentPath, const QString& why) {
     return "The content database '" + contentPath + "' is damaged or is not a Tolvane content database" + why +
            ". Installing Tolvane again restores it.";
+}
+
+// The layout of the learners' file, kept in the file as its user_version. 1: accounts, and exam results
+// under the learner's full name. 2: each result belongs to an account. 3: an account's results go when it
+// is deleted, and nothing else clears them. 4: an index holds each account's results in ID order, as the
+// results list reads them a page at a time. A file made before layouts were numbered says 0 and is told
+// by its tables (unversionedLayout).
+constexpr int kLearnersLayout = 4;
+
+// Files of layout 1 hold each result under the learner's full name alone (first name, a blank and the last
+// name when there is one, each trimmed). A result goes to the one account of that full name; a name several
+// accounts share, or none, tells no owner, so the row is kept but shown to no account. The full names are
+// gathered once, each with its account and the number of accounts that have it, keyed as
+// ExamResults.Username compares (NOCASE), so that each result looks its name up instead of going through
+// every account. (The "WHERE true" lets the engine read the ON CONFLICT clause as the insert's, not as part
+// of a join.)
+const char* const kResultAccountsUpgrade = R"sql(
+ALTER TABLE ExamResults ADD COLUMN Account TEXT COLLATE NOCASE;
+CREATE TEMP TABLE AccountOfFullName (FullName TEXT PRIMARY KEY COLLATE NOCASE, Account TEXT, Accounts INTEGER)
+  WITHOUT ROWID;
+INSERT INTO AccountOfFullName (FullName, Account, Accounts)
+  SELECT trim(coalesce(FirstName, '')) || coalesce(' ' || trim(LastName), ''), Username, 1 FROM Users WHERE true
+  ON CONFLICT (FullName) DO UPDATE SET Accounts = Accounts + 1;
+UPDATE ExamResults SET Account = Owner.Account FROM AccountOfFullName AS Owner
+  WHERE ExamResults.Username = Owner.FullName AND Owner.Accounts = 1;
+DROP TABLE temp.AccountOfFullName;
+)sql";
+
+// Files of layout 2 may hold the rule of an earlier version that cleared the results of a name when a new
+// account took it, and may lack the rule that takes a deleted account's results with it.
+const char* const kResultsGoWithTheirAccountUpgrade = R"sql(
+DROP TRIGGER IF EXISTS NewAccountsStartWithoutResults;
+CREATE TRIGGER IF NOT EXISTS ResultsGoWithTheirAccount AFTER DELETE ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = old.Username;
+END;
+)sql";
+
+// Files of layout 3 read an account's results by going through all of them.
+const char* const kResultsByAccountIndex = "CREATE INDEX IF NOT EXISTS ExamResultsByAccount ON ExamResults (Account);";
+
+// The steps that bring a file up to kLearnersLayout, in order: the step at index i brings layout i + 1 to
+// i + 2.
+const char* const kLayoutUpgrades[] = {kResultAccountsUpgrade, kResultsGoWithTheirAccountUpgrade,
+                                       kResultsByAccountIndex};
+static_assert(std::size(kLayoutUpgrades) == kLearnersLayout - 1);
+
+// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a step that
+// fails leaves the file as it was.
+void applyLayout(Database& db, const QString& sql, int layout) {
+    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";");
+}
+
+// A new file: the whole schema of today's layout.
+void createLearnersSchema(Database& db) {
+    applyLayout(db, QString::fromUtf8(kLearnersSchemaSql) + kResultsByAccountIndex, kLearnersLayout);
 }
 
 // A first start builds the learners' file under a temporary name beside it, without a journal, syncs it once
@@ -52,7 +105,7 @@ bool buildLearnersFile(const QString& learnersPath) {
         auto learners = Database::Open(built.fileName(), Database::Mode::ReadWrite);
         learners->OpenRecordset("PRAGMA journal_mode = OFF");
         learners->OpenRecordset("PRAGMA synchronous = OFF");
-        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql) + kResultsByAccountIndex);
+        createLearnersSchema(*learners);
     }
     if (::fdatasync(built.handle()) != 0) {
         const int error = errno;
@@ -89,25 +142,6 @@ bool prepareLearnersPlace(const QString& learnersPath) {
     return false;
 }
 
-// Files written before exam results belonged to accounts hold each result under the learner's full name
-// alone (first name, a blank and the last name when there is one, each trimmed). A result goes to the one
-// account of that full name; a name several accounts share, or none, tells no owner, so the row is kept but
-// shown to no account. Runs once, as the column is added, in one transaction. The full names are gathered
-// once, each with its account and the number of accounts that have it, keyed as ExamResults.Username
-// compares (NOCASE), so that each result looks its name up instead of going through every account. (The
-// "WHERE true" lets the engine read the ON CONFLICT clause as the insert's, not as part of a join.)
-const char* const kResultAccountsUpgrade = R"sql(
-ALTER TABLE ExamResults ADD COLUMN Account TEXT COLLATE NOCASE;
-CREATE TEMP TABLE AccountOfFullName (FullName TEXT PRIMARY KEY COLLATE NOCASE, Account TEXT, Accounts INTEGER)
-  WITHOUT ROWID;
-INSERT INTO AccountOfFullName (FullName, Account, Accounts)
-  SELECT trim(coalesce(FirstName, '')) || coalesce(' ' || trim(LastName), ''), Username, 1 FROM Users WHERE true
-  ON CONFLICT (FullName) DO UPDATE SET Accounts = Accounts + 1;
-UPDATE ExamResults SET Account = Owner.Account FROM AccountOfFullName AS Owner
-  WHERE ExamResults.Username = Owner.FullName AND Owner.Accounts = 1;
-DROP TABLE temp.AccountOfFullName;
-)sql";
-
 bool hasColumn(Database& db, const QString& table, const QString& column) {
     return db.OpenRecordset("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column})
                .RecordCount() > 0;
@@ -123,18 +157,39 @@ void checkIntact(Database& db) {
     }
 }
 
-// Creates the learners' tables (or brings an older file up to date) on a connection of its own, so the
-// schema's unqualified table names land in that file. The file is checked before anything is written to it;
-// the one write that may come first is the engine's own: the rollback of a write that a killed run left
-// half done, which puts back the file as it was last committed (a connection opened read-only could not
-// check such a file at all).
+// The layout of a file made before layouts were numbered, told by its tables: 0 for a file without any
+// (an empty file the caller made), 1 without results' accounts, 2 with them.
+int unversionedLayout(Database& db) {
+    const bool hasUsers =
+        db.OpenRecordset("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Users'").RecordCount() > 0;
+    if (!hasUsers && !hasColumn(db, "ExamResults", "ID")) return 0;
+    return hasColumn(db, "ExamResults", "Account") ? 2 : 1;
+}
+
+// Creates the learners' tables (or brings an older file up to date, one layout a step, each step in a
+// transaction of its own) on a connection of its own, so the schema's unqualified table names land in that
+// file. The file is checked before anything is written to it; the one write that may come first is the
+// engine's own: the rollback of a write that a killed run left half done, which puts back the file as it
+// was last committed (a connection opened read-only could not check such a file at all). A file of a
+// later layout than this program's is refused untouched: this program would not keep what it holds.
 void prepareLearnersSchema(const QString& learnersPath) {
     auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
     checkIntact(*learners);
     try {
-        learners->ExecuteScript(QString::fromUtf8(kLearnersSchemaSql));
-        if (!hasColumn(*learners, "ExamResults", "Account")) learners->ExecuteScript(kResultAccountsUpgrade);
-        learners->ExecuteScript(kResultsByAccountIndex);
+        int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
+        if (layout > kLearnersLayout) {
+            throw AppError(Err::NewerLearnersFile, "DataStore",
+                           "The file '" + learnersPath + "' has layout " + QString::number(layout) +
+                               "; this version of Tolvane reads up to layout " + QString::number(kLearnersLayout) +
+                               ".");
+        }
+        if (layout == 0) layout = unversionedLayout(*learners);
+        for (; layout > 0 && layout < kLearnersLayout; ++layout) {
+            applyLayout(*learners, kLayoutUpgrades[layout - 1], layout + 1);
+        }
+        // Today's schema makes a new file whole; in one of today's layout it only puts back the reserved
+        // account, and it writes, so that a file another program holds is found at the start.
+        createLearnersSchema(*learners);
     } catch (const AppError& e) {
         // The schema's statements are fixed: one that the file refuses finds tables of another program's.
         if (e.Number() != Err::DatabaseEngine || (e.EngineCode() & 0xff) != SQLITE_ERROR) throw;

@@ -16,6 +16,8 @@ inline constexpr long ObjectError = ObjectErrorBase + 1;
 inline constexpr long LibraryLoad = ObjectErrorBase + 1049;
 inline constexpr long ResourceNames = ObjectErrorBase + 1050;
 inline constexpr long ResourceAccess = ObjectErrorBase + 1051;
+// The learners' file was written by a later version of the program, in a layout this one does not know.
+inline constexpr long NewerLearnersFile = ObjectErrorBase + 1052;
 // "Unspecified failure" (0x80004005): a failure that is not an AppError (a standard exception or anything
 // else) is reported with this number, the source "Tolvane" and the exception's own text.
 inline constexpr long UnspecifiedFailure = -2147467259L;

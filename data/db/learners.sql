@@ -1,6 +1,6 @@
 -- Learner data: user accounts and exam results, kept in a writable file of the user's own and attached
--- to the content connection. The script is run at every start, so each statement leaves an existing
--- file and its rows as they are; no table here may share a name with a table of the content file.
+-- to the content connection. The script makes a new file in today's layout (an older file is brought up to
+-- it step by step, platform/DataStore.cpp); no table here may share a name with a table of the content file.
 
 -- One row per account. Username is the key and matches in any letter case, so no two accounts differ
 -- only in case. Password holds the stored password form ("none" for an empty password, Null treated
@@ -20,8 +20,7 @@ INSERT OR IGNORE INTO Users (Username, Password, DicoPref) VALUES ('DefaultUser'
 -- One row per exam: the learner's full name, the exam's number, the date it was completed (ISO 8601 text,
 -- Null until all scored papers are done), the points of the scored papers 1, 3 and 4 (Null while not
 -- scored), the done flags of the unscored papers 2 and 5, and the account (Users.Username) the row
--- belongs to. ID numbers the rows from 1. Full names are not unique, so a row is found by its account;
--- files from before the account was stored gain the column at start (platform/DataStore.cpp).
+-- belongs to. ID numbers the rows from 1. Full names are not unique, so a row is found by its account.
 CREATE TABLE IF NOT EXISTS ExamResults (
   ID           INTEGER PRIMARY KEY,
   Username     TEXT COLLATE NOCASE,
@@ -41,7 +40,3 @@ CREATE TRIGGER IF NOT EXISTS ResultsGoWithTheirAccount AFTER DELETE ON Users
 BEGIN
   DELETE FROM ExamResults WHERE Account = old.Username;
 END;
-
--- Files written by an earlier version cleared the results of a name when a new account took it; results go
--- only with a deleted account now, and that rule must not stay behind in those files.
-DROP TRIGGER IF EXISTS NewAccountsStartWithoutResults;

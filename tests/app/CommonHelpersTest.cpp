@@ -18,8 +18,8 @@
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "platform/AppError.h"
-#include "platform/Clock.h"
 #include "platform/DialogSeams.h"
+#include "support/FakeClock.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -223,8 +223,8 @@ TEST(CommonErrors, RaiseErrorAndAssertUseTheObjectErrorBasePlusOne) {
 }
 
 TEST(CommonErrors, AnAssertionReportedByItsHandlerShowsTheOwnErrorNumber) {
-    platform::FakeClock clock;
-    platform::ScopedClock useClock(clock);
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock(clock);
     platform::ScopedDialogSeams seams;
     try {
         Assert(false, "no menu bar");

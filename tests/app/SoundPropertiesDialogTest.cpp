@@ -18,7 +18,7 @@
 #include "controls/UcVolume.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 #include "support/TableRows.h"
 
 using platform::BgrColor;
@@ -65,8 +65,8 @@ private:
 // The dialog over a fake sound card whose speakers stand at 32768 and wave output at 13100 (of 0 to 65535).
 class SoundProperties : public ::testing::Test {
 protected:
-    platform::FakeMixer card;
-    platform::ScopedFakeMixer useCard{&card};
+    testsupport::FakeMixer card;
+    testsupport::ScopedFakeMixer useCard{&card};
     platform::ScopedDialogSeams seams;
     ScopedSoundCard soundCard{true};
 
@@ -188,7 +188,7 @@ TEST_F(SoundProperties, WithoutASoundDeviceTheMessageShowsOnceAndTheDialogNever)
 }
 
 TEST_F(SoundProperties, AMixerThatCannotBeOpenedIsToldOnceAndNoSliderMoves) {
-    platform::ScopedFakeMixer noMixer(nullptr);
+    testsupport::ScopedFakeMixer noMixer(nullptr);
     frmSoundProperties dialog;
     RunModal(dialog, [&] {
         EXPECT_EQ(PlatformBoxes(), QStringList{kNoMixer});
@@ -224,10 +224,10 @@ TEST_F(SoundProperties, EveryWayOfClosingKeepsTheLevelsSetAndWritesNothingMore) 
         {Close::Enter, "Enter untouched", false, true},
     };
     for (const auto& c : cases) {
-        platform::FakeMixer fresh;
+        testsupport::FakeMixer fresh;
         fresh.AddLine(MixerLine::Speakers, 0, 65535, 32768);
         fresh.AddLine(MixerLine::WaveOut, 0, 65535, 13100);
-        platform::ScopedFakeMixer useFresh(&fresh);
+        testsupport::ScopedFakeMixer useFresh(&fresh);
         frmSoundProperties dialog;
         UcVolume* slider = dialog.UcSysVol();
         RunModal(dialog, [&] {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/clsEncryption.h"
-#include "platform/Clock.h"
 #include "platform/Codepage.h"
 #include "platform/Random.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST(Encryption, KeyZeroSwitchesTheCipherOff) {
 }
 
 TEST(Encryption, EachSaltedEncryptionDiffersEvenWithTheSameRandomValueAndTime) {
-    platform::FakeClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 30, 15)));
-    platform::ScopedClock useClock(clock);
+    testsupport::FakeClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 30, 15)));
+    testsupport::ScopedClock useClock(clock);
     platform::ScopedRandomSource constant([] { return 0.37; });
     clsEncryption cipher = WithKey(2024);
     const QString text = "same text";

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "platform/AppError.h"
-#include "platform/Clock.h"
 #include "platform/DialogSeams.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ QString Expected(const QString& afterDate, const QString& number, const QString&
 
 class ErrorReporter : public testing::Test {
 protected:
-    platform::FakeClock clock_{kWhen};
-    platform::ScopedClock useClock_{clock_};
+    testsupport::FakeClock clock_{kWhen};
+    testsupport::ScopedClock useClock_{clock_};
 };
 
 TEST_F(ErrorReporter, ReportLayoutForEachKindOfFailure) {

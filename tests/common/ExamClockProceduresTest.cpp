@@ -1,5 +1,5 @@
 #include "common/mdlExamsCommon.h"
-#include "platform/Clock.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ protected:
     qint64 Ago(qint64 Seconds) const { return clock.MonotonicMs() - Seconds * 1000; }
 
     const QDateTime now{QDate(2024, 3, 1), QTime(10, 0)};
-    platform::FakeClock clock{now};
-    platform::ScopedClock use{clock};
+    testsupport::FakeClock clock{now};
+    testsupport::ScopedClock use{clock};
 };
 
 TEST_F(ExamClockProcedures, ElapsedSecondsAreWholeSecondsSinceTheStart) {

@@ -4,7 +4,7 @@
 #include "platform/FakeMciAudio.h"
 #include "platform/MciErrors.h"
 #include "platform/MciSession.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -37,8 +37,8 @@ protected:
 
     RecordingMciBackend backend_;
     platform::ScopedMciBackend useBackend_{backend_};
-    platform::FakeMixer card_;
-    platform::ScopedFakeMixer useCard_{&card_};
+    testsupport::FakeMixer card_;
+    testsupport::ScopedFakeMixer useCard_{&card_};
     platform::ScopedDialogSeams seams_;
     QString dir_ = testsupport::MakeTempDir("mci-class");
 };
@@ -61,7 +61,7 @@ TEST_F(MultimediaCommandsTest, CreatingAndReleasingTheObjectClosesEveryDeviceEac
 }
 
 TEST_F(MultimediaCommandsTest, WithoutAMixerOneBoxSaysSoAndEveryBoundAndLevelReadsZero) {
-    const platform::ScopedFakeMixer noMixer(nullptr);
+    const testsupport::ScopedFakeMixer noMixer(nullptr);
     backend_.script = [](const QString&) { return std::pair<unsigned long, QString>{InvalidDeviceName, {}}; };
     cMCI_Adv mci;
     ASSERT_EQ(seams_.PlatformMsgBoxes().size(), 1u) << "a refused close all shows nothing";

@@ -4,7 +4,7 @@
 #include "platform/FakeMciAudio.h"
 #include "platform/MciErrors.h"
 #include "platform/MciSession.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -65,8 +65,8 @@ protected:
 
     RecordingMciBackend backend_;
     platform::ScopedMciBackend useBackend_{backend_};
-    platform::FakeMixer card_;
-    platform::ScopedFakeMixer useCard_{&card_};
+    testsupport::FakeMixer card_;
+    testsupport::ScopedFakeMixer useCard_{&card_};
     platform::ScopedDialogSeams seams_;
     qint64 inputPosition_ = 0;
     int positionQueries_ = 0;
@@ -258,7 +258,7 @@ TEST(MultimediaRecordingOverOurLayer, RecordsAWaveFileOfWhatTheInputPlayed) {
     fakeaudio::FakeMciAudio& audio = *owned;
     platform::MciSession session(std::move(owned));
     const platform::ScopedMciBackend useSession(session);
-    const platform::ScopedFakeMixer noMixer(nullptr);
+    const testsupport::ScopedFakeMixer noMixer(nullptr);
     platform::ScopedDialogSeams seams;
     QTimer pump;
     QObject::connect(&pump, &QTimer::timeout, [&] { audio.Pump(2048); });
@@ -289,8 +289,8 @@ TEST(MultimediaRecordingOverOurLayer, WithoutASoundInputTheRecordingFailsWithThe
     owned->noCapture = true;
     platform::MciSession session(std::move(owned));
     const platform::ScopedMciBackend useSession(session);
-    platform::FakeMixer card;
-    const platform::ScopedFakeMixer useCard(&card);
+    testsupport::FakeMixer card;
+    const testsupport::ScopedFakeMixer useCard(&card);
     platform::ScopedDialogSeams seams;
 
     const QString path = testsupport::MakeTempDir("record") + "/take.wav";

@@ -1,8 +1,8 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
 #include "platform/DialogSeams.h"
-#include "platform/MixerFake.h"
 #include "platform/PeImageBuilder.h"
+#include "support/MixerFake.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -62,8 +62,8 @@ protected:
 
     RecordingMciBackend backend_;
     platform::ScopedMciBackend useBackend_{backend_};
-    platform::FakeMixer card_;
-    platform::ScopedFakeMixer useCard_{&card_};
+    testsupport::FakeMixer card_;
+    testsupport::ScopedFakeMixer useCard_{&card_};
     platform::ScopedDialogSeams seams_;
     QString dir_ = testsupport::MakeTempDir("resources");
     QString pictures_ = dir_ + "/pictures";

@@ -3,7 +3,7 @@
 #include "common/cMCI_Adv.h"
 #include "platform/DialogSeams.h"
 #include "platform/MciErrors.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 #include "support/ScopedAudioDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -25,8 +25,8 @@ protected:
         return answer;
     }
 
-    platform::FakeMixer card_;
-    platform::ScopedFakeMixer useCard_{&card_};
+    testsupport::FakeMixer card_;
+    testsupport::ScopedFakeMixer useCard_{&card_};
     platform::ScopedDialogSeams seams_;
     QString dir_ = testsupport::MakeTempDir("round-trip");
 };

@@ -1,7 +1,7 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
 #include "platform/DialogSeams.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ class MultimediaVolumeTest : public ::testing::Test {
 protected:
     RecordingMciBackend backend_;
     platform::ScopedMciBackend useBackend_{backend_};
-    platform::FakeMixer card_;
-    platform::ScopedFakeMixer useCard_{&card_};
+    testsupport::FakeMixer card_;
+    testsupport::ScopedFakeMixer useCard_{&card_};
     platform::ScopedDialogSeams seams_;
 };
 

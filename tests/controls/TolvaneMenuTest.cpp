@@ -2,8 +2,8 @@
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
-#include "platform/Clock.h"
 #include "platform/DialogSeams.h"
+#include "support/FakeClock.h"
 
 #include "ControlTestSupport.h"
 
@@ -91,8 +91,8 @@ protected:
     void RunTo(qint64 Seconds) { clock.AdvanceMs(examStart + Seconds * 1000 - clock.MonotonicMs()); }
 
     const QDateTime now{QDate(2024, 3, 1), QTime(9, 0)};
-    platform::FakeClock clock{now};
-    platform::ScopedClock useClock{clock};
+    testsupport::FakeClock clock{now};
+    testsupport::ScopedClock useClock{clock};
     platform::ScopedDialogSeams seams;
     QWidget screen;
     TolvaneMenu* bar = nullptr;

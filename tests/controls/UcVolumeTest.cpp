@@ -2,8 +2,8 @@
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
 #include "platform/DialogSeams.h"
-#include "platform/MixerFake.h"
 #include "platform/Twips.h"
+#include "support/MixerFake.h"
 
 #include "ControlTestSupport.h"
 
@@ -29,8 +29,8 @@ QList<int> Progress(const QSignalSpy& spy) {
 // both of the range 0 to 65535.
 class UcVolumeTest : public ::testing::Test {
 protected:
-    platform::FakeMixer card;
-    platform::ScopedFakeMixer useCard{&card};
+    testsupport::FakeMixer card;
+    testsupport::ScopedFakeMixer useCard{&card};
     platform::ScopedDialogSeams seams;
     QWidget window;
 
@@ -187,18 +187,18 @@ TEST_F(UcVolumeTest, BoundsThatWouldCrossAreRefusedInThePlatformsBox) {
 TEST_F(UcVolumeTest, ALineWithoutAStepShowsZeroAndCannotBeDragged) {
     const struct {
         const char* name;
-        std::function<void(platform::FakeMixer&)> setUp;
+        std::function<void(testsupport::FakeMixer&)> setUp;
         bool mixer;
     } cases[] = {
-        {"no volume control", [](platform::FakeMixer& m) { m.AddLineWithoutVolume(MixerLine::Speakers); }, true},
-        {"range of 50", [](platform::FakeMixer& m) { m.AddLine(MixerLine::Speakers, 0, 50, 50); }, true},
-        {"range of 0", [](platform::FakeMixer& m) { m.AddLine(MixerLine::Speakers, 7, 7, 7); }, true},
-        {"no mixer", [](platform::FakeMixer&) {}, false},
+        {"no volume control", [](testsupport::FakeMixer& m) { m.AddLineWithoutVolume(MixerLine::Speakers); }, true},
+        {"range of 50", [](testsupport::FakeMixer& m) { m.AddLine(MixerLine::Speakers, 0, 50, 50); }, true},
+        {"range of 0", [](testsupport::FakeMixer& m) { m.AddLine(MixerLine::Speakers, 7, 7, 7); }, true},
+        {"no mixer", [](testsupport::FakeMixer&) {}, false},
     };
     for (const auto& c : cases) {
-        platform::FakeMixer mixer;
+        testsupport::FakeMixer mixer;
         c.setUp(mixer);
-        platform::ScopedFakeMixer useMixer(c.mixer ? &mixer : nullptr);
+        testsupport::ScopedFakeMixer useMixer(c.mixer ? &mixer : nullptr);
         const auto boxesBefore = seams.PlatformMsgBoxes().size();
         auto* slider = Shown();
         EXPECT_FALSE(slider->Scale().Usable()) << c.name;
@@ -221,7 +221,7 @@ TEST_F(UcVolumeTest, ALineWithoutAStepShowsZeroAndCannotBeDragged) {
 }
 
 TEST_F(UcVolumeTest, SlidersSharingTheirObjectTellAboutAMissingMixerOnce) {
-    platform::ScopedFakeMixer noMixer(nullptr);
+    testsupport::ScopedFakeMixer noMixer(nullptr);
     const auto showPair = [this](bool shared) {
         auto* first = new UcVolume(&window);
         auto* second = new UcVolume(&window);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DialogSeams.h"
-#include "platform/PrintSurfaceRecorder.h"
+#include "support/PrintSurfaceRecorder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PrintSurfaceRecorder.h"
+#include "support/PrintSurfaceRecorder.h"
 #include "support/TableRows.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "dictionary/PrintSettings.h"
 #include "dictionary/PrinterList.h"
 #include "platform/DialogSeams.h"
-#include "platform/PrintSurfaceRecorder.h"
 #include "platform/Settings.h"
+#include "support/PrintSurfaceRecorder.h"
 #include "support/ProgramFixture.h"
 
 namespace {

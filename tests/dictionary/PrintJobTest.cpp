@@ -12,10 +12,10 @@
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
-#include "platform/Clock.h"
 #include "platform/DialogSeams.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Settings.h"
+#include "support/FakeClock.h"
 #include "support/ScopedFileSizeLimit.h"
 
 namespace {
@@ -285,8 +285,8 @@ TEST_F(PrintJob, EndTellsTheSameOutcomeWhenAskedAgain) {
 }
 
 TEST_F(PrintJob, FileNamesStayInTheDocumentsFolderAndNeverReplaceAnEarlierDocument) {
-    platform::FakeClock clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-    platform::ScopedClock useClock(clock);
+    testsupport::FakeClock clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    testsupport::ScopedClock useClock(clock);
     const struct {
         const char* document;
         const char* file;

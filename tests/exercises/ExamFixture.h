@@ -25,7 +25,7 @@
 #include "exercises/mdlExams.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
-#include "platform/Clock.h"
+#include "support/FakeClock.h"
 #include "support/TestEnvironment.h"
 
 namespace examtest {
@@ -184,8 +184,8 @@ protected:
         return texts;
     }
 
-    platform::FakeClock clock;
-    platform::ScopedClock useClock{clock};
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
     navtest::ScopedScreens screens;
 
 private:

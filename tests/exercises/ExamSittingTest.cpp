@@ -27,6 +27,7 @@
 #include "exercises/frmReadingMulti2.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/mdlMenuHide.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ protected:
         QTest::keyClicks(box, Text);
     }
 
-    platform::FakeClock clock;
-    platform::ScopedClock useClock{clock};
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
     navtest::ScopedScreens screens;
     // What each layer offered on the last Choose.
     QList<QStringList> offered;

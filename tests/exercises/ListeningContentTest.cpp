@@ -21,7 +21,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -64,8 +64,8 @@ protected:
 
     testsupport::ProgramFixture fx;
     platform::ScopedDialogSeams seams;
-    platform::FakeMixer card;
-    platform::ScopedFakeMixer useCard{&card};
+    testsupport::FakeMixer card;
+    testsupport::ScopedFakeMixer useCard{&card};
     navtest::ScopedOpenWindows windows;
     bool firstTickBefore = frmMain::FirstTickDone();
 };

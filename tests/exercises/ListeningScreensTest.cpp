@@ -29,7 +29,7 @@
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
 #include "platform/MciBackend.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -133,8 +133,8 @@ protected:
     platform::ScopedDialogSeams seams;
     RecordingMci mci;
     platform::ScopedMciBackend useMci{mci};
-    platform::FakeMixer card;
-    platform::ScopedFakeMixer useCard{&card};
+    testsupport::FakeMixer card;
+    testsupport::ScopedFakeMixer useCard{&card};
     navtest::ScopedOpenWindows windows;
     bool firstTickBefore = frmMain::FirstTickDone();
     ListeningScreen::SoundHost previousHost;
@@ -291,7 +291,7 @@ TEST_F(ListeningScreens, EachScreenClosesEveryMultimediaDeviceWhenItOpensAndWhen
 }
 
 TEST_F(ListeningScreens, WithoutAMixerTheUserIsToldAndTheScreenStillWorks) {
-    platform::ScopedFakeMixer noMixer{nullptr};
+    testsupport::ScopedFakeMixer noMixer{nullptr};
     frmHalfSound* screen = Open<frmHalfSound>("Seven");
     EXPECT_EQ(seams.PlatformMsgBoxes().size(), 1u);
     screen->tmrClear_Timer();

@@ -20,7 +20,7 @@
 #include "exercises/frmMultiCloze.h"
 #include "exercises/mdlExams.h"
 #include "navigation/ScopedNavigation.h"
-#include "platform/Clock.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ protected:
         QTest::keyClick(item->TextBox(), Qt::Key_Return);
     }
 
-    platform::FakeClock clock;
-    platform::ScopedClock useClock{clock};
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
     navtest::ScopedScreens screens;
 };
 

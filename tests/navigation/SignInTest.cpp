@@ -16,8 +16,8 @@
 #include "controls/UcTextField.h"
 #include "navigation/PasswordTries.h"
 #include "navigation/frmPassword.h"
-#include "platform/Clock.h"
 #include "platform/DialogSeams.h"
+#include "support/FakeClock.h"
 #include "support/ProgramFixture.h"
 
 using mdlGlobalConst::gCurrentUser;
@@ -48,8 +48,8 @@ class SignIn : public ::testing::Test {
 protected:
     testsupport::ProgramFixture fx{kSignInContent};
     platform::ScopedDialogSeams seams;
-    platform::FakeClock clock;
-    platform::ScopedClock useClock{clock};
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
     PasswordTries::Scoped tries;
 
     SignIn() {

@@ -15,8 +15,8 @@
 #include "controls/UcVolume.h"
 #include "navigation/mdlMenuClick.h"
 #include "platform/DialogSeams.h"
-#include "platform/MixerFake.h"
 #include "platform/Twips.h"
+#include "support/MixerFake.h"
 
 #include "FrameScreen.h"
 
@@ -53,8 +53,8 @@ bool ADialogIsLeft() {
 
 class SoundPropertiesLeaf : public ::testing::Test {
 protected:
-    platform::FakeMixer card;
-    platform::ScopedFakeMixer useCard{&card};
+    testsupport::FakeMixer card;
+    testsupport::ScopedFakeMixer useCard{&card};
     platform::ScopedDialogSeams seams;
     navtest::FrameScreen screen;
     const bool cardBefore = mdlAudio::gSoundCardPresent;
@@ -132,7 +132,7 @@ TEST_F(SoundPropertiesLeaf, WithoutASoundDeviceTheMenuTellsOnceAndOpensNothing) 
 }
 
 TEST_F(SoundPropertiesLeaf, ACardWhoseMixerIsGoneOpensTheDialogWithOneWarning) {
-    platform::ScopedFakeMixer gone(nullptr);
+    testsupport::ScopedFakeMixer gone(nullptr);
     bool shown = false;
     WhenShown(&screen, [&](frmSoundProperties& dialog) {
         shown = true;

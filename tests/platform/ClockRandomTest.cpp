@@ -1,11 +1,14 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace platform;
+using testsupport::FakeClock;
+using testsupport::ScopedClock;
 
 TEST(Clock, FakeClockStandsInForTheSystemClockWhileInstalled) {
     Clock& system = CurrentClock();

@@ -68,6 +68,7 @@ TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
         {platform::Err::PathFileAccess, EACCES, DataFault::NotWritable},
         {platform::Err::PathFileAccess, 0, DataFault::NotWritable},
         {platform::Err::NotRecognisedDatabase, 0, DataFault::Damaged},
+        {platform::Err::NewerLearnersFile, 0, DataFault::Newer},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::FaultOf(AppError(c.number, "DataStore", "x", c.systemError)), c.expected)
@@ -81,11 +82,9 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         DataFault fault;
         const char* says;
     } cases[] = {
-        {DataFault::InUse, "in use by another program"},
-        {DataFault::DiskFull, "is full"},
-        {DataFault::NotWritable, "cannot be written"},
-        {DataFault::Damaged, "is damaged"},
-        {DataFault::Other, "could not be used"},
+        {DataFault::InUse, "in use by another program"}, {DataFault::DiskFull, "is full"},
+        {DataFault::NotWritable, "cannot be written"},   {DataFault::Damaged, "is damaged"},
+        {DataFault::Newer, "newer version of Tolvane"},  {DataFault::Other, "could not be used"},
     };
     for (const auto& c : cases) {
         const QString message = platform::LearnersFileMessage(c.fault, path);

@@ -202,8 +202,10 @@ TEST(DataStore, AFileOfAnEarlierVersionNoLongerClearsTheResultsOfANewAccount) {
     Store s;
     OpenDataStore(s.content, s.learners);
     {
+        // That version did not number its layout.
         auto old = Database::Open(s.learners, Database::Mode::ReadWrite);
         old->ExecuteScript(R"sql(
+PRAGMA user_version = 0;
 CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
 BEGIN
   DELETE FROM ExamResults WHERE Account = new.Username;
@@ -221,6 +223,147 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1,
                                   {"NewAccountsStartWithoutResults"})
                   .RecordCount(),
               0);
+}
+
+// The learners' file in each layout an earlier version wrote, from that version's own statements: 1 kept
+// results under full names; 2 gave them an account, and for a while cleared a name's results when a new
+// account took it. A file is brought up to today's layout step by step, whether its layout is numbered or
+// told by its tables, and keeps its rows; a later start changes nothing.
+const char* kLayout1 = R"sql(
+CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
+                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
+CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
+                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
+                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0);
+INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser', 'none', NULL, NULL),
+  ('eve', 'none', 'Eve', 'Lind');
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (1, 'Eve Lind', 1, 12);
+)sql";
+const char* kLayout2 = R"sql(
+CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
+                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
+CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
+                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
+                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0,
+                          Account TEXT COLLATE NOCASE);
+INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser', 'none', NULL, NULL),
+  ('eve', 'none', 'Eve', 'Lind');
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Eve Lind', 1, 12, 'eve');
+)sql";
+const char* kClearingRule = R"sql(
+CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = old.Username;
+END;
+CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = new.Username;
+END;
+)sql";
+
+int Layout(Database& db) { return db.OpenRecordset("PRAGMA user_version").Fields(0).ToInt(); }
+
+// The names of the file's schema objects of one type ('trigger', 'index').
+QStringList Named(Database& db, const QString& type) {
+    QStringList names;
+    for (auto rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name", {type});
+         !rs.IsEOF(); rs.MoveNext()) {
+        names << rs.Fields(0).ToString();
+    }
+    return names;
+}
+
+// Layout 3: the results of a deleted account go with it.
+const char* const kLayout3Rule = R"sql(
+CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = old.Username;
+END;
+)sql";
+
+TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
+    const struct {
+        const char* name;
+        QString sql;
+        int numbered; // 0: written before layouts were numbered
+    } cases[] = {
+        {"layout 1, unnumbered", kLayout1, 0},
+        {"layout 1, numbered", kLayout1, 1},
+        {"layout 2, unnumbered", kLayout2, 0},
+        {"layout 2 with the rule that cleared new accounts' results", QString(kLayout2) + kClearingRule, 0},
+        {"layout 2, numbered", kLayout2, 2},
+        {"layout 3, numbered", QString(kLayout2) + kLayout3Rule, 3},
+    };
+    Store fresh;
+    OpenDataStore(fresh.content, fresh.learners);
+    auto today = Database::Open(fresh.learners, Database::Mode::ReadOnly);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        QDir().mkpath(QFileInfo(s.learners).absolutePath());
+        Database::Open(s.learners, Database::Mode::ReadWriteCreate)
+            ->ExecuteScript(c.sql + "\n;PRAGMA user_version = " + QString::number(c.numbered) + ";");
+        for (int start = 1; start <= 2; ++start) {
+            auto db = OpenDataStore(s.content, s.learners);
+            EXPECT_EQ(db->OpenRecordset("SELECT Account || '|' || Paper1Result FROM ExamResults").Fields(0).ToString(),
+                      "eve|12");
+        }
+        auto file = Database::Open(s.learners, Database::Mode::ReadWrite);
+        EXPECT_EQ(Layout(*file), Layout(*today));
+        EXPECT_EQ(Named(*file, "trigger"), Named(*today, "trigger"));
+        EXPECT_EQ(Named(*file, "index"), Named(*today, "index"));
+        // The account's results go with it.
+        file->Execute("DELETE FROM Users WHERE Username = 'eve'");
+        EXPECT_EQ(file->OpenRecordset("SELECT * FROM ExamResults").RecordCount(), 0);
+    }
+}
+
+// Each step is a transaction of its own: a step the file refuses leaves it as the step before left it,
+// numbered as that layout. (Here the accounts are a view of another program's, on which no rule can be
+// made.)
+TEST(DataStore, AStepTheFileRefusesLeavesItInTheLayoutBefore) {
+    Store s;
+    QDir().mkpath(QFileInfo(s.learners).absolutePath());
+    Database::Open(s.learners, Database::Mode::ReadWriteCreate)->ExecuteScript(R"sql(
+CREATE TABLE People (Username TEXT, Password TEXT, FirstName TEXT, LastName TEXT, DicoPref TEXT);
+CREATE VIEW Users AS SELECT * FROM People;
+CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
+                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
+                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0);
+)sql");
+    try {
+        OpenDataStore(s.content, s.learners);
+        ADD_FAILURE() << "a file that refuses a step must be reported";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::Damaged, s.learners));
+    }
+    auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
+    EXPECT_EQ(Layout(*file), 2);
+    EXPECT_EQ(
+        file->OpenRecordset("SELECT 1 FROM pragma_table_info('ExamResults') WHERE name = 'Account'").RecordCount(), 1);
+    EXPECT_TRUE(Named(*file, "trigger").isEmpty());
+}
+
+// A file of a later version may hold what this version would not keep: it is refused, named, and left as
+// it was.
+TEST(DataStore, AFileOfANewerVersionIsRefusedAndLeftAsItWas) {
+    Store s;
+    OpenDataStore(s.content, s.learners);
+    int today = 0;
+    {
+        auto db = Database::Open(s.learners, Database::Mode::ReadWrite);
+        today = Layout(*db);
+        db->ExecuteScript("PRAGMA user_version = " + QString::number(today + 1) + ";");
+    }
+    const QByteArray before = Bytes(s.learners);
+    try {
+        OpenDataStore(s.content, s.learners);
+        ADD_FAILURE() << "a newer file must be refused";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.Number(), platform::Err::NewerLearnersFile);
+        EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::Newer, s.learners));
+    }
+    EXPECT_EQ(Bytes(s.learners), before);
 }
 
 TEST(DataStore, MissingContentFileIsAnErrorAndNothingIsCreated) {

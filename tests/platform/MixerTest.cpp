@@ -1,10 +1,12 @@
 #include "platform/AudioDevices.h"
 #include "platform/MixerAlsa.h"
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testsupport::FakeMixer;
+using testsupport::ScopedFakeMixer;
 
 TEST(AlsaMixer, EveryRangeIsShownAsZeroTo65535) {
     const struct {

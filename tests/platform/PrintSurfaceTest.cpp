@@ -1,5 +1,5 @@
 #include "platform/PrintSurfacePainter.h"
-#include "platform/PrintSurfaceRecorder.h"
+#include "support/PrintSurfaceRecorder.h"
 
 #include <QFile>
 #include <QPdfWriter>

@@ -1,6 +1,7 @@
 #include "startup/FontWarmUp.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "GalleryPages.h"
 
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ public:
     void ApplyLooks();
 
 private:
-    platform::FakeMixer card_;
-    platform::ScopedFakeMixer useCard_{&card_};
+    testsupport::FakeMixer card_;
+    testsupport::ScopedFakeMixer useCard_{&card_};
     std::vector<std::function<void()>> looks_;
 };

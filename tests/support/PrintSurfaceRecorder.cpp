@@ -1,4 +1,4 @@
-#include "platform/PrintSurfaceRecorder.h"
+#include "support/PrintSurfaceRecorder.h"
 
 namespace platform {
 

@@ -1,6 +1,11 @@
-#include "platform/MixerFake.h"
+#include "support/MixerFake.h"
 
-namespace platform {
+namespace testsupport {
+
+using platform::Mixer;
+using platform::MixerControl;
+using platform::MixerLine;
+using platform::SetMixerOpener;
 
 struct FakeMixer::State {
     struct Control {
@@ -82,4 +87,4 @@ ScopedFakeMixer::ScopedFakeMixer(FakeMixer* mixer)
 
 ScopedFakeMixer::~ScopedFakeMixer() { SetMixerOpener(std::move(previous_)); }
 
-} // namespace platform
+} // namespace testsupport

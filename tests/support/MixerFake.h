@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace testsupport {
 
 // A sound card's mixer for tests: lines with or without a volume control, their levels, and every write
 // made. Control identifiers are given out from 0 in the order the lines are added, as a system mixer may
@@ -20,18 +20,18 @@ public:
 
     FakeMixer();
 
-    void AddLine(MixerLine line, qint32 minimum, qint32 maximum, qint32 level);
-    void AddLineWithoutVolume(MixerLine line);
+    void AddLine(platform::MixerLine line, qint32 minimum, qint32 maximum, qint32 level);
+    void AddLineWithoutVolume(platform::MixerLine line);
     // While set, every read and write of a level is refused.
     void SetRefusing(bool refusing);
 
-    qint32 Level(MixerLine line) const;
+    qint32 Level(platform::MixerLine line) const;
     const std::vector<Write>& Writes() const;
     // The handles open now.
     int OpenHandles() const;
 
     // A handle of its own onto this mixer; it stays usable after the FakeMixer is gone.
-    std::unique_ptr<Mixer> Open();
+    std::unique_ptr<platform::Mixer> Open();
 
     struct State;
 
@@ -49,7 +49,7 @@ public:
     ScopedFakeMixer& operator=(const ScopedFakeMixer&) = delete;
 
 private:
-    MixerOpener previous_;
+    platform::MixerOpener previous_;
 };
 
-} // namespace platform
+} // namespace testsupport
