@@ -26,9 +26,9 @@ BENCHMARK(BM_OpenDataStore)->Unit(benchmark::kMillisecond);
 // A learners' file written before results had an account, with state.range(0) accounts and state.range(1)
 // results, opened as at start: the results are given to their accounts then. The older file is the
 // program's own file without the account column (and the index and trigger that read it), its layout not
-// numbered, as such files were written. Every tenth full name
-// belongs to two accounts, a twentieth of the results name no account, and the names differ from the
-// accounts' in letter case and blanks, so every way the upgrade decides is taken.
+// numbered, as such files were written. Every tenth full name belongs to two accounts, a twentieth of the
+// results name no account, and the names differ from the accounts' in letter case and blanks, so every way
+// the upgrade decides is taken.
 void BM_OpenOlderLearnersFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString older = dir.filePath("older.sqlite");
