@@ -1,10 +1,15 @@
-# cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DJOBS=<n> -P CheckIncludes.cmake
+# cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DJOBS=<n> [-DRECENT_COMMITS=<n>] -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file of the tree does not compile on its own. The build compiles each target's files
 # in batches, where a file may lean on a header that a file before it in its batch included; here every file
 # is parsed alone (no code made) with its target's own flags, read from the build's compile_commands.json.
 # Each file is checked again only when it or a header it reads changes (a small ninja file of its own), and
 # a failure names the file and its first error.
+#
+# Parsing a file alone costs a few CPU-seconds (its Qt and test headers, which a batch parses once for eight
+# files), more than the whole build for the whole tree. With RECENT_COMMITS set, only the files that the
+# last RECENT_COMMITS commits (merges left out) added or changed are checked: the files a change writes are
+# where a missing include comes from. 0, or a tree without git history, checks every file.
 
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the compilers run at once, as it does for a build.
 if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
@@ -21,6 +26,23 @@ string(CONCAT ninja "rule alone\n"
           "  depfile = $out.d\n"
           "  deps = gcc\n"
           "  description = Compiling alone $in\n")
+set(recent "")
+set(window "")
+if(RECENT_COMMITS)
+  execute_process(COMMAND git -C ${SOURCE} log -n ${RECENT_COMMITS} --no-merges --name-only --format=
+                  OUTPUT_VARIABLE changed RESULT_VARIABLE no_history ERROR_QUIET)
+  if(NOT no_history)
+    string(REGEX REPLACE "\n+" ";" recent "${changed}")
+    list(FILTER recent INCLUDE REGEX "\\.cpp$")
+    list(REMOVE_DUPLICATES recent)
+    set(window " changed by the last ${RECENT_COMMITS} commits")
+    if(NOT recent)
+      message(STATUS "No source file changed by the last ${RECENT_COMMITS} commits.")
+      return()
+    endif()
+  endif()
+endif()
+
 set(checked "")
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
@@ -50,6 +72,9 @@ foreach(i RANGE ${last})
       continue()
     endif()
     file(RELATIVE_PATH rel ${SOURCE} ${source})
+    if(window AND NOT rel IN_LIST recent)
+      continue()
+    endif()
     # One file may be compiled into more than one target; each target's flags are checked.
     set(stamp ${work}/${target}/${rel}.ok)
     list(APPEND checked "${rel}|${stamp}")
@@ -63,7 +88,7 @@ execute_process(COMMAND ${NINJA} -f ${work}/build.ninja -k 0 -j ${JOBS}
                 WORKING_DIRECTORY ${work} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
 if(NOT failed)
   list(LENGTH checked n)
-  message(STATUS "Every one of ${n} source files compiles alone.")
+  message(STATUS "Every one of ${n} source files${window} compiles alone.")
   return()
 endif()
 set(report "")

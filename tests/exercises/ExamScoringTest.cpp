@@ -20,6 +20,7 @@
 #include "exercises/frmMultiCloze.h"
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmReadingMulti2.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ protected:
         mdlExams::gExamResult = ExamResult{};
     }
 
-    platform::FakeClock clock;
-    platform::ScopedClock useClock{clock};
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
     navtest::ScopedScreens screens;
 };
 

@@ -21,8 +21,8 @@
 namespace {
 
 const char* kCatalogue = R"sql(
-CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, Description_1 TEXT, Layout TEXT,
-                        ExamMode TEXT DEFAULT 'Nein');
+CREATE TABLE Exercises (ID INTEGER PRIMARY KEY, Theme TEXT, UnitID INTEGER, ExerciseID INTEGER,
+                        Description_1 TEXT, Description_2 TEXT, Layout TEXT, ExamMode TEXT DEFAULT 'Nein');
 INSERT INTO Exercises (Theme, UnitID, Description_1, Layout) VALUES
   ('Grammar', 1, 'Tenses Quiz', 'Multiple Choice'),
   ('Grammar', 1, 'Articles Quiz', 'multiCloze');
@@ -68,7 +68,7 @@ TEST_F(SecondClick, OnALeafWhileTheFirstLeafRunsOpensItsExerciseAlone) {
     mdlMenu::MenuClick(caller, 2, 0, "Tenses Quiz", false, 0, 0);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
 
-    EXPECT_EQ(presented, QStringList{"frmMultiCloze: Articles Quiz | Grammar"});
+    EXPECT_EQ(presented, QStringList{"frmMultiCloze: Articles Quiz | Grammar | row Grammar 1.0 multiCloze"});
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
     EXPECT_TRUE(seams.MessageBoxes().empty());
     EXPECT_EQ(Forms::All().size(), 1);
