@@ -25,4 +25,4 @@ void EnsureOffscreenApplication(const char* Name) {
     mdlMenuHide::InitScreenMetrics(1024, 768);
 }
 
-}  // namespace bench
+} // namespace bench

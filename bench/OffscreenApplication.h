@@ -8,4 +8,4 @@ namespace bench {
 // nothing.
 void EnsureOffscreenApplication(const char* Name);
 
-}  // namespace bench
+} // namespace bench

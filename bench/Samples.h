@@ -29,4 +29,4 @@ private:
     std::vector<double> ms_;
 };
 
-}  // namespace bench
+} // namespace bench

@@ -57,8 +57,7 @@ int ExamResultsModel::ReadOlder() {
 auto ExamResultsModel::Read(std::optional<qint32> Before) const -> Page {
     // The account's rows are found by the index on Account, which holds them in ID order, so each page
     // starts at its key wherever it stands.
-    QString sql = QStringLiteral(
-        "SELECT * FROM ExamResults WHERE Account = ?");
+    QString sql = QStringLiteral("SELECT * FROM ExamResults WHERE Account = ?");
     QVariantList params{account_};
     if (Before) {
         sql += QStringLiteral(" AND ID < ?");

@@ -266,8 +266,8 @@ int Layout(Database& db) { return db.OpenRecordset("PRAGMA user_version").Fields
 // The names of the file's schema objects of one type ('trigger', 'index').
 QStringList Named(Database& db, const QString& type) {
     QStringList names;
-    for (auto rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name", {type});
-         !rs.IsEOF(); rs.MoveNext()) {
+    for (auto rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = ? ORDER BY name", {type}); !rs.IsEOF();
+         rs.MoveNext()) {
         names << rs.Fields(0).ToString();
     }
     return names;
