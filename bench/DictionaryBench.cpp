@@ -25,7 +25,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

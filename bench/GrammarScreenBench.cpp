@@ -21,7 +21,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

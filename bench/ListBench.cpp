@@ -21,7 +21,7 @@
 #include "exercises/frmExamResults.h"
 #include "exercises/mdlExams.h"
 #include "platform/Database.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

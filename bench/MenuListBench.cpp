@@ -19,7 +19,7 @@
 #include "navigation/mdlMenu.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

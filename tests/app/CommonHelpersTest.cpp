@@ -19,6 +19,7 @@
 #include "common/mdlError.h"
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"

@@ -11,7 +11,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcRadioButton.h"
 #include "controls/UcTextField.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 
 namespace {

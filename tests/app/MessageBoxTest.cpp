@@ -14,6 +14,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 
 using platform::MsgButton;

@@ -17,7 +17,7 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcVolume.h"
 #include "platform/Colour.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/MixerFake.h"
 #include "support/TableRows.h"
 

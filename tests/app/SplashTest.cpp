@@ -12,7 +12,7 @@
 #include "common/cLoadResPicture.h"
 #include "controls/ProgressBar.h"
 #include "platform/Colour.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 
 namespace {

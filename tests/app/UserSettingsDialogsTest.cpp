@@ -14,7 +14,7 @@
 #include "controls/UcRadioButton.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TableRows.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
 
 namespace {

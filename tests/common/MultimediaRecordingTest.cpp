@@ -1,6 +1,6 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/FakeMciAudio.h"
 #include "platform/MciErrors.h"
 #include "platform/MciSession.h"

@@ -1,6 +1,6 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/PeImageBuilder.h"
 #include "support/MixerFake.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 // The multimedia class over our own MCI layer and SDL's audio, with the silent dummy driver the test
 // main selects.
 #include "common/cMCI_Adv.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/MciErrors.h"
 #include "support/MixerFake.h"
 #include "support/ScopedAudioDriver.h"

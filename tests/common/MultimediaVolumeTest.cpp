@@ -1,6 +1,6 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/MixerFake.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "controls/Palette.h"
 #include "controls/UcMultiLine.h"
 #include "controls/UcMultiLineSmall.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "ControlTestSupport.h"
 

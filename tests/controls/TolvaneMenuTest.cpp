@@ -2,7 +2,7 @@
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
 
 #include "ControlTestSupport.h"

@@ -1,7 +1,7 @@
 #include "controls/UcVolume.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Twips.h"
 #include "support/MixerFake.h"
 

@@ -9,7 +9,7 @@
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 

@@ -8,7 +8,7 @@
 #include "dictionary/PrintJob.h"
 #include "dictionary/PrintSettings.h"
 #include "dictionary/PrinterList.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/PrintSurfaceRecorder.h"
 #include "support/ProgramFixture.h"

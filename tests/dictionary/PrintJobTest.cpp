@@ -12,7 +12,7 @@
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Settings.h"
 #include "support/FakeClock.h"

@@ -12,7 +12,7 @@
 #include "dictionary/PrintJob.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "controls/UcTextField.h"
 #include "dictionary/PrintSettings.h"
 #include "dictionary/PrinterList.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"

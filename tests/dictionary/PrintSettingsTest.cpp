@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "dictionary/PrinterList.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/PrintSurfaceRecorder.h"
 #include "support/TableRows.h"
 

@@ -16,7 +16,7 @@
 #include "controls/UcSearchHeader.h"
 #include "dictionary/PrinterList.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"

@@ -15,7 +15,7 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcText.h"
 #include "dictionary/PrinterList.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 

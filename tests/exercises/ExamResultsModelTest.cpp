@@ -16,7 +16,7 @@
 #include "app/mdlGlobalConst.h"
 #include "exercises/frmExamResults.h"
 #include "platform/DataFault.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/HeldFile.h"
 #include "support/ProgramFixture.h"
 #include "support/TableRows.h"

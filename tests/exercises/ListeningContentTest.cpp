@@ -20,7 +20,7 @@
 #include "navigation/ScopedNavigation.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/MixerFake.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"

@@ -27,7 +27,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/MciBackend.h"
 #include "support/MixerFake.h"
 #include "support/ProgramFixture.h"

@@ -37,7 +37,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Fonts.h"
 #include "support/FixtureDatabase.h"
 #include "support/ProgramFixture.h"

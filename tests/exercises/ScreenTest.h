@@ -12,6 +12,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 
 namespace exertest {

@@ -14,7 +14,7 @@
 #include "controls/UcRadioButton.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Fonts.h"
 #include "support/FixtureDatabase.h"
 #include "support/ProgramFixture.h"

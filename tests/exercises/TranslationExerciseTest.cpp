@@ -30,6 +30,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuClick.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 

@@ -6,7 +6,7 @@
 #include "controls/UcScrollbar.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
 

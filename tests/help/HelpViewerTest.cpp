@@ -6,7 +6,7 @@
 #include "help/cLibrary.h"
 #include "help/mResource.h"
 #include "platform/AppError.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 #include "support/TableRows.h"
 #include "support/TestEnvironment.h"

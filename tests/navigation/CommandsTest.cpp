@@ -24,6 +24,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/DataFault.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/HeldFile.h"
 #include "support/ProgramFixture.h"

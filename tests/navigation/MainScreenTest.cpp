@@ -18,7 +18,7 @@
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 

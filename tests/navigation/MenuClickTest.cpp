@@ -21,6 +21,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 
 #include "FrameScreen.h"

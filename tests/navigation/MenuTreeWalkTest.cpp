@@ -25,7 +25,7 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/RtfReader.h"
 #include "support/HelpDocuments.h"
 #include "support/ProgramFixture.h"

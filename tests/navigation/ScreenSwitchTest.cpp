@@ -16,7 +16,7 @@
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "ScopedNavigation.h"
 

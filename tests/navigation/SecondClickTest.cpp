@@ -12,7 +12,7 @@
 #include "navigation/ExerciseScreen.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
 
 #include "FrameScreen.h"

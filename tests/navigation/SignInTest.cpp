@@ -16,7 +16,7 @@
 #include "controls/UcTextField.h"
 #include "navigation/PasswordTries.h"
 #include "navigation/frmPassword.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
 #include "support/ProgramFixture.h"
 

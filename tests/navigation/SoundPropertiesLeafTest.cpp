@@ -14,7 +14,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcVolume.h"
 #include "navigation/mdlMenuClick.h"
-#include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 #include "platform/Twips.h"
 #include "support/MixerFake.h"
 

@@ -1,4 +1,5 @@
 #include "platform/DialogSeams.h"
+#include "support/ScopedDialogSeams.h"
 
 #include <QApplication>
 #include <QMessageBox>
