@@ -29,9 +29,4 @@ PrinterListSource SetPrinterListSource(PrinterListSource Source) {
     return std::exchange(InstalledSource(), std::move(Source));
 }
 
-ScopedPrinterList::ScopedPrinterList(InstalledPrinters Fixed)
-    : previous_(SetPrinterListSource([Fixed = std::move(Fixed)] { return Fixed; })) {}
-
-ScopedPrinterList::~ScopedPrinterList() { SetPrinterListSource(std::move(previous_)); }
-
 } // namespace mdlPrint

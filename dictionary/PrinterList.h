@@ -22,16 +22,4 @@ InstalledPrinters Printers();
 using PrinterListSource = std::function<InstalledPrinters()>;
 PrinterListSource SetPrinterListSource(PrinterListSource Source);
 
-// For tests: answers with a fixed list for its lifetime, then restores the source in place before.
-class ScopedPrinterList {
-public:
-    explicit ScopedPrinterList(InstalledPrinters Fixed);
-    ~ScopedPrinterList();
-    ScopedPrinterList(const ScopedPrinterList&) = delete;
-    ScopedPrinterList& operator=(const ScopedPrinterList&) = delete;
-
-private:
-    PrinterListSource previous_;
-};
-
 } // namespace mdlPrint

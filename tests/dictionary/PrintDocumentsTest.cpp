@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "support/PrintSurfaceRecorder.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/Settings.h"
 #include "support/FakeClock.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "platform/Settings.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 

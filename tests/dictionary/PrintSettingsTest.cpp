@@ -11,6 +11,7 @@
 #include "dictionary/PrinterList.h"
 #include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 

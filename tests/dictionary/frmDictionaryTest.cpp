@@ -20,6 +20,7 @@
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 

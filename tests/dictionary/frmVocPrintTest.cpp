@@ -18,6 +18,7 @@
 #include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 
