@@ -17,7 +17,6 @@
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
-#include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/TopButtons.h"
@@ -26,6 +25,7 @@
 #include "navigation/AccountLeaves.h"
 #include "navigation/ExerciseRow.h"
 #include "navigation/ExerciseScreen.h"
+#include "navigation/ScreenEvents.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
@@ -169,11 +169,7 @@ void MenuClick(ExerciseScreen* Screen, int Index, int LocalIndex, const QString&
         const short leafButton = TopButtonOfPath(path.value(0)).value_or(TopButtons::ProductName);
         bar->setLocked(leafButton);
         const QPointer<QWidget> window = Screen->Window();
-        const bool open = Forms::All().contains(window.data());
-        DoEvents();
-        // A second click that ran meanwhile may have left this screen (unloaded it) for an exercise of its own:
-        // the learner chose again, and this leaf has no screen left to act from.
-        if (!window || (open && !Forms::All().contains(window.data()))) return;
+        if (!DoEventsKeepsScreen(window)) return;
         RunLeaf(*Screen, ChooseLeafAction(path, Button, LocalIndex));
         // The leaf's button shows as selected while the leaf acts. A leaf that leaves this screen in front (a
         // dialog, a message) gives the bar back what it showed, so that no button stays lit for a screen
