@@ -9,6 +9,7 @@
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "controls/MenuEntryList.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
@@ -171,10 +172,9 @@ void ExerciseScreenShell::ToggleHelpList() {
         return;
     }
     listedQuestions_ = HelpQuestions();
-    QList<mdlMenu::FixedEntry> entries;
-    for (const HelpQuestion& question : listedQuestions_) entries.append({question.Caption, 0});
-    const MenuEntryList list = mdlMenu::ToEntryList(entries);
-    mnHelp_->SetEntries(list.Entries, list.Count);
+    MenuEntryList list;
+    for (const HelpQuestion& question : listedQuestions_) list.Append({question.Caption, false});
+    mnHelp_->SetEntries(list);
     mnHelp_->setMenuLayer(0);
     mnHelp_->setTop(header2_->Top() + header2_->Height());
     mnHelp_->setLeft(mdlMenuHide::gAreaLeftTwips + kHelpListLeftPx * mdlMenuHide::gTwipsPerPixelX);

@@ -22,12 +22,6 @@ namespace mdlMenu {
 
 using mdlGlobalConst::gCurrentUser;
 
-MenuEntryList ToEntryList(const QList<FixedEntry>& entries) {
-    MenuEntryList list;
-    for (const FixedEntry& entry : entries) list.Append(entry);
-    return list;
-}
-
 MenuEntryList BuildSubmenuEntries(const SubmenuSource& source, const QString& CurrentUser) {
     switch (source.kind) {
     case SubmenuSource::FixedList: {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include "controls/MenuEntryList.h"
@@ -14,9 +13,6 @@ namespace mdlMenu {
 
 // The entry list of a source (reads the database). NoList and NotActive raise AppError.
 MenuEntryList BuildSubmenuEntries(const SubmenuSource& source, const QString& CurrentUser);
-
-// A fixed list as the panels take it.
-MenuEntryList ToEntryList(const QList<FixedEntry>& entries);
 
 // Opens the child of layer Index of Screen's menu frame for the row LocalIndex captioned Button, posTop
 // twips from the top of its layer. A caption no rule names tells that its function is not active yet.

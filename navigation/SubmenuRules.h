@@ -13,9 +13,6 @@
 // Which list a menu row with children opens: a pure rule over the menu frame as the clicked row sees it.
 namespace mdlMenu {
 
-// An entry of a list written in the program rather than read from the database.
-using FixedEntry = MenuEntry;
-
 // The menu frame as the clicked row sees it (after the clicked layer's child was hidden).
 struct SubmenuContext {
     QString Caption;                // the clicked row's caption as shown
