@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #include "app/mdlCommon.h"
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
@@ -20,18 +22,24 @@ QString Told(platform::DataFault fault);
 QString Trouble(const platform::AppError& e);
 
 // Runs step, which works on the learners' file. A failure of the file itself is told to the learner over
-// owner and the step counts as not done (false); any other failure goes on to the caller.
+// owner, after `failed` (what did not happen, as "Could not delete user Ann") when that is given, and the
+// step counts as not done (false); any other failure goes on to the caller.
 template <class Step>
-bool Telling(QWidget* owner, Step&& step) {
+bool Telling(QWidget* owner, const QString& failed, Step&& step) {
     try {
         step();
         return true;
     } catch (const platform::AppError& e) {
         const QString trouble = Trouble(e);
         if (trouble.isEmpty()) throw;
-        mdlCommon::ShowMessage(owner, trouble);
+        mdlCommon::ShowMessage(owner, failed.isEmpty() ? trouble : failed + QStringLiteral("\r\n\r\n") + trouble);
         return false;
     }
+}
+
+template <class Step>
+bool Telling(QWidget* owner, Step&& step) {
+    return Telling(owner, QString(), std::forward<Step>(step));
 }
 
 } // namespace LearnersFile

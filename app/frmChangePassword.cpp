@@ -1,5 +1,6 @@
 #include "app/frmChangePassword.h"
 
+#include "app/LearnersFile.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
@@ -44,7 +45,12 @@ void frmChangePassword::Save() {
         return;
     }
 
-    const QString result = mdlUser::ChangePassword(newPassword->Text(), txtUserProperties(OldPassword)->Text());
+    QString result;
+    if (!LearnersFile::Telling(this, QStringLiteral("Your password was not changed."), [&] {
+            result = mdlUser::ChangePassword(newPassword->Text(), txtUserProperties(OldPassword)->Text());
+        })) {
+        return;
+    }
     if (result == QLatin1String("1")) {
         Tell(QStringLiteral("Password changed for user ") + gCurrentUser);
         accept();

@@ -1,5 +1,6 @@
 #include "app/frmModifyUser.h"
 
+#include "app/LearnersFile.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -25,13 +26,22 @@ void frmModifyUser::Form_Load() {
     PlaceButtons(frameBottom + 12);
     // The language stored for the user, not the run's: the run reads the English-only mode as German, and
     // saving that back would lose the stored choice.
-    SelectLanguage(mdlDictionary::LanguageChoiceOf(mdlDictionary::ReadDicoLanguage(kStoredPreference)));
+    QString stored;
+    storedLanguageRead_ = LearnersFile::Telling(
+        parentWidget(), [&stored] { stored = mdlDictionary::ReadDicoLanguage(kStoredPreference); });
+    if (storedLanguageRead_) SelectLanguage(mdlDictionary::LanguageChoiceOf(stored));
 }
 
 void frmModifyUser::Save() {
-    if (!mdlUser::SetUserLanguage(gCurrentUser, SelectedLanguage())) {
-        Tell(QStringLiteral("Your settings could not be saved. The language you chose is used until Tolvane "
-                            "is closed."));
+    const QString notSaved =
+        QStringLiteral("Your settings could not be saved. The language you chose is used until Tolvane is closed.");
+    bool saved = false;
+    if (!LearnersFile::Telling(
+            this, notSaved, [this, &saved] { saved = mdlUser::SetUserLanguage(gCurrentUser, SelectedLanguage()); })) {
+        return;
+    }
+    if (!saved) {
+        Tell(notSaved);
         return;
     }
     Tell(QStringLiteral("Your settings have been saved"));

@@ -10,9 +10,16 @@ class frmModifyUser : public UserDialog {
 public:
     explicit frmModifyUser(QWidget* parent = nullptr);
 
+    // Whether the language stored for the user was read and selected. A dialog without it is not to be
+    // shown: a save would store a language the learner never chose. A learners' file that could not be read
+    // was told over the parent.
+    bool StoredLanguageRead() const { return storedLanguageRead_; }
+
 protected:
     void Save() override;
 
 private:
     void Form_Load();
+
+    bool storedLanguageRead_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/frmNewUser.h"
 
+#include "app/LearnersFile.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "controls/UcButton.h"
@@ -50,9 +51,13 @@ void frmNewUser::Save() {
 
     const QString typed = txtUserProperties(UserName)->Text();
     mdlUser::Refusal refusal = mdlUser::Refusal::None;
-    const QString result =
-        mdlUser::AddUser(typed, txtUserProperties(FirstName)->Text(), txtUserProperties(LastName)->Text(),
-                         txtUserProperties(Password)->Text(), SelectedLanguage(), &refusal);
+    QString result;
+    if (!LearnersFile::Telling(this, mdlUser::kNewUserNotSaved, [&] {
+            result = mdlUser::AddUser(typed, txtUserProperties(FirstName)->Text(), txtUserProperties(LastName)->Text(),
+                                      txtUserProperties(Password)->Text(), SelectedLanguage(), &refusal);
+        })) {
+        return;
+    }
     if (result == QLatin1String("1")) {
         Tell(QStringLiteral("Saved user : ") + mdlUser::NewUserName(typed));
         accept();

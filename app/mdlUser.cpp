@@ -1,11 +1,13 @@
 #include "app/mdlUser.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "app/mdlCRC.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/Sodium.h"
 
 namespace mdlUser {
@@ -36,6 +38,13 @@ platform::Database& Db() {
 
 platform::Recordset CurrentUserRow(const QString& columns) {
     return Db().OpenRecordset("SELECT " + columns + " FROM Users WHERE Username = ?", {gCurrentUser});
+}
+
+// A failure of the learners' file itself (in use by another program, disk full, not writable, damaged) goes
+// on to the caller, which tells the learner why; the operations answer any other failure (no connection) as
+// they document. Called only from a handler of e.
+void RaiseIfTheFileFailed(const platform::AppError& e) {
+    if (platform::FaultOf(e) != platform::DataFault::Other) throw;
 }
 
 bool IsReservedName(const QString& name) { return name.compare(kDefaultUser, Qt::CaseInsensitive) == 0; }
@@ -126,7 +135,8 @@ QString ChangePassword(const QString& NewPassword, const QString& OldPassword) {
         if (row.RecordCount() == 0 || !PasswordMatches(row.Fields("Password").ToString(), OldPassword)) {
             return kIncorrectPassword;
         }
-    } catch (const platform::AppError&) {
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
         return kIncorrectPassword;
     }
     try {
@@ -134,7 +144,9 @@ QString ChangePassword(const QString& NewPassword, const QString& OldPassword) {
                          {StoredPasswordForm(NewPassword), gCurrentUser}) == 1) {
             return QStringLiteral("1");
         }
-    } catch (const platform::AppError&) {}
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
+    }
     return QStringLiteral("The new password could not be saved.");
 }
 
@@ -142,7 +154,8 @@ bool DeleteUser(const QString& /*UserName*/) {
     if (IsReservedName(gCurrentUser)) return false;
     try {
         if (Db().Execute("DELETE FROM Users WHERE Username = ?", {gCurrentUser}) == 0) return false;
-    } catch (const platform::AppError&) {
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
         return false;
     }
     gCurrentUser = kDefaultUser;
@@ -154,7 +167,8 @@ bool IsInternationalMode() {
         platform::Recordset row = CurrentUserRow("*");
         if (row.RecordCount() == 0) return true;
         return row.Fields("DicoPref").ToString() == mdlDictionary::kInternational;
-    } catch (const platform::AppError&) {
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
         return true;
     }
 }
@@ -167,7 +181,8 @@ QString GetUserFullName() {
         const platform::FieldValue last = row.Fields("LastName");
         if (!last.IsNull()) name += ' ' + last.ToString().trimmed();
         return name;
-    } catch (const platform::AppError&) {
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
         return QStringLiteral("No username found");
     }
 }
@@ -200,8 +215,10 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
                           mdlDictionary::LanguageCode(Language)}) == 1) {
             return answer(Refusal::None, QStringLiteral("1"));
         }
-    } catch (const platform::AppError&) {}
-    return answer(Refusal::Store, QStringLiteral("The new user could not be saved."));
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
+    }
+    return answer(Refusal::Store, kNewUserNotSaved);
 }
 
 bool SetUserLanguage(const QString& /*UserName*/, const QString& Caption) {
@@ -209,14 +226,21 @@ bool SetUserLanguage(const QString& /*UserName*/, const QString& Caption) {
     mdlGlobalConst::gDicoLanguage = code;
     try {
         return Db().Execute("UPDATE Users SET DicoPref = ? WHERE Username = ?", {code, gCurrentUser}) == 1;
-    } catch (const platform::AppError&) {
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
         return false;
     }
 }
 
 void SetCurrentUser(const QString& UserName) {
-    gCurrentUser = UserName;
-    mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage({});
+    const QString before = std::exchange(gCurrentUser, UserName);
+    try {
+        mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage({});
+    } catch (...) {
+        // The user and the language change together or not at all.
+        gCurrentUser = before;
+        throw;
+    }
 }
 
 } // namespace mdlUser

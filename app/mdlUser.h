@@ -4,6 +4,9 @@
 
 // The learners' accounts (the Users rows) and the program's entry procedure. Operations on an existing
 // account work on the current user, mdlGlobalConst::gCurrentUser, through the one connection gDatabase.
+// A failure of the learners' file itself (in use by another program, disk full, not writable, damaged)
+// raises AppError from every operation, for the caller to tell through LearnersFile::Telling; the answers
+// given below for a failure are those to any other failure (no connection).
 //
 // Passwords: a new or changed password is stored as an Argon2id string with the costs of an interactive
 // sign-in; an empty one as "none". A value made with other costs is made again at the next successful
@@ -49,7 +52,7 @@ inline const QString kIncorrectPassword = QStringLiteral("Incorrect user passwor
 
 // "1" when the current user's password was changed to NewPassword; kIncorrectPassword when
 // OldPassword does not match or the current user has no row; a failure text when the new value could not
-// be stored.
+// be stored for another reason than the file's.
 QString ChangePassword(const QString& NewPassword, const QString& OldPassword);
 
 // Deletes the current user's row (UserName is not read) and then makes "DefaultUser" the current user. True
@@ -70,6 +73,9 @@ QString NewUserName(const QString& typed);
 // The longest user name, in characters: the menus that list the accounts show a name of this length.
 inline constexpr int kMaxUserNameLength = 40;
 
+// What AddUser answers when the row could not be written.
+inline const QString kNewUserNotSaved = QStringLiteral("The new user could not be saved.");
+
 // What a refusal of AddUser is about: the name, or the store (the row could not be written).
 enum class Refusal { None, Name, Store };
 
@@ -85,7 +91,7 @@ QString AddUser(const QString& UserName, const QString& FirstName, const QString
 bool SetUserLanguage(const QString& UserName, const QString& Caption);
 
 // Makes UserName the current user and the language stored for it the dictionary language of the run, read
-// as at start. A failure to read the language reaches the caller, with the user already changed.
+// as at start. A failure to read the language reaches the caller, with the user and the language unchanged.
 void SetCurrentUser(const QString& UserName);
 
 } // namespace mdlUser

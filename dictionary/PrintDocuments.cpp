@@ -1,6 +1,7 @@
 #include "dictionary/PrintDocuments.h"
 
 #include "app/Forms.h"
+#include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlUser.h"
@@ -44,7 +45,10 @@ bool printVocabLists(const PrintWordList& List, int MaxPages) {
         VocabularyListLayout::Document doc;
         doc.Words = &List;
         doc.MaxPages = MaxPages;
-        doc.UserFullName = mdlUser::GetUserFullName();
+        if (!LearnersFile::Telling(MessageOwner(), QStringLiteral("Your vocabulary list was not printed."),
+                                   [&doc] { doc.UserFullName = mdlUser::GetUserFullName(); })) {
+            return false;
+        }
         doc.Language = mdlDictionary::GetDicoLanguage();
         doc.Today = platform::Now().date();
         step = 110;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "app/Forms.h"
+#include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
 #include "app/frmSoundProperties.h"
 #include "app/mdlAudio.h"
@@ -65,7 +67,11 @@ void frmDictionary::LoadLayout() {
         UcDico_->setInfotitel(i, QLatin1String(titles[i]));
         UcDico_->setInfo(i, {});
     }
-    UcDico_->setIntVersion(mdlUser::IsInternationalMode());
+    // A learners' file that cannot be read is told, and the screen shows no translations, as for an account
+    // without a row.
+    bool international = true;
+    LearnersFile::Telling(Forms::Front(), [&international] { international = mdlUser::IsInternationalMode(); });
+    UcDico_->setIntVersion(international);
 
     const QString detail = mdlError::FormDetail(objectName());
     connect(header2_, &UcSearchHeader::Search, this, [this, detail](const QString& text) {
@@ -269,7 +275,10 @@ DictionaryPageLayout::Entry frmDictionary::PrintedEntry() {
 
 void frmDictionary::header2_Click(int Button) {
     if (Button != kPrintButton) return;
-    const bool printed = mdlPrint::printDicoEntrie(PrintedEntry());
+    DictionaryPageLayout::Entry entry;
+    const bool read = LearnersFile::Telling(this, QStringLiteral("The dictionary page was not printed."),
+                                            [this, &entry] { entry = PrintedEntry(); });
+    const bool printed = read && mdlPrint::printDicoEntrie(entry);
     header2_->Clean();
     if (printed) mdlCommon::ShowMessage(this, QStringLiteral("Printing dictionary page for ") + shownWord_);
 }

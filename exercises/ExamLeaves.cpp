@@ -66,10 +66,12 @@ void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) 
                            ? ExamResultsModel::Reach::Latest
                            : ExamResultsModel::Reach::All;
     std::unique_ptr<ExamResultsModel> results;
+    QString learner;
     if (!LearnersFile::Telling(screen.Window(), [&] {
             mdlGlobalConst::EnsureDBOpen();
             results =
                 std::make_unique<ExamResultsModel>(*mdlGlobalConst::gDatabase, mdlGlobalConst::gCurrentUser, reach);
+            learner = mdlUser::GetUserFullName();
         })) {
         return;
     }
@@ -77,7 +79,7 @@ void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) 
         mdlCommon::ShowMessage(screen.Window(), "You have no exam results yet.");
         return;
     }
-    OwnedDialog<frmExamResults> dialog(screen.Window(), mdlUser::GetUserFullName(), std::move(results));
+    OwnedDialog<frmExamResults> dialog(screen.Window(), learner, std::move(results));
     dialog.exec();
 }
 

@@ -46,8 +46,11 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
                                {.yes = true, .no = true, .focusNo = true}) != platform::MsgYes) {
         return;
     }
-    if (!mdlUser::DeleteUser(name)) {
-        mdlCommon::ShowMessage(owner, "Could not delete user " + name);
+    const QString notDeleted = "Could not delete user " + name;
+    bool deleted = false;
+    if (!LearnersFile::Telling(owner, notDeleted, [&deleted, &name] { deleted = mdlUser::DeleteUser(name); })) return;
+    if (!deleted) {
+        mdlCommon::ShowMessage(owner, notDeleted);
         return;
     }
     mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
@@ -58,7 +61,7 @@ void ModifySettings(ExerciseScreen& screen) {
     QWidget* owner = screen.Window();
     if (owner->objectName() != QLatin1String("frmMain")) owner = ReturnToMainScreen(owner);
     frmModifyUser dialog(owner);
-    dialog.exec();
+    if (dialog.StoredLanguageRead()) dialog.exec();
 }
 
 } // namespace mdlMenu

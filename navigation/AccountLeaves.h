@@ -13,10 +13,12 @@ namespace mdlMenu {
 void SwitchUser(ExerciseScreen& Screen, const QString& Name);
 
 // Deletes the current user's account after asking (No is focused); the default account is refused. The
-// current user becomes the default user only when the account was deleted.
+// current user becomes the default user only when the account was deleted; a deletion the learners' file
+// refused says why.
 void DeleteCurrentUser(ExerciseScreen& Screen);
 
-// The language dialog over the main screen, returning to it first from any other screen.
+// The language dialog over the main screen, returning to it first from any other screen. It opens only
+// with the language stored for the user: a learners' file that cannot be read is told instead.
 void ModifySettings(ExerciseScreen& Screen);
 
 } // namespace mdlMenu

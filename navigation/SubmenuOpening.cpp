@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "app/LearnersFile.h"
 #include "app/mdlGlobalConst.h"
 #include "common/DoEvents.h"
 #include "controls/TolvaneMenu.h"
@@ -87,7 +88,14 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
         platform::PlatformMsgBox("The function (" + Button + ") is not active yet1", platform::vbOKOnly);
         return;
     }
-    const MenuEntryList list = BuildSubmenuEntries(source, gCurrentUser);
+    // A list of the learners' file tells what keeps it from being read, and no layer opens.
+    MenuEntryList list;
+    const auto build = [&list, &source] { list = BuildSubmenuEntries(source, gCurrentUser); };
+    if (source.kind == SubmenuSource::Entries && ReadsLearnersFile(source.Param, source.EntryKind)) {
+        if (!LearnersFile::Telling(screen.Window(), build)) return;
+    } else {
+        build();
+    }
 
     SubmenuFrame frame;
     frame.ParentLeft = float(parent->Left());

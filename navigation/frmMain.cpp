@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -11,6 +12,7 @@
 #include "controls/Palette.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
+#include "platform/AppError.h"
 #include "platform/Colour.h"
 #include "platform/Settings.h"
 
@@ -21,6 +23,16 @@ namespace {
 constexpr int kTimerIntervalMs = 1000;
 
 bool firstTickDone = false;
+
+// Without the account's password the run goes on as the reserved user, in that user's language when the
+// learners' file lets it be read (what failed was told already); the stored name stays for next time.
+void GoOnAsDefaultUser() {
+    try {
+        mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+    } catch (const platform::AppError&) {
+        gCurrentUser = mdlGlobalConst::kDefaultUser;
+    }
+}
 
 QLabel* pictureBox(QWidget* parent, const char* name, int logoNumber) {
     auto* box = new DeferredPicture(cLoadResPicture("Tolvane-Zedu"), QString::number(logoNumber), "LOGOS", parent);
@@ -101,22 +113,29 @@ void frmMain::Tick() {
 }
 
 void frmMain::SignIn() {
-    mdlGlobalConst::EnsureDBOpen();
-    platform::Recordset row =
-        mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {gCurrentUser});
-    if (row.RecordCount() == 0) {
-        mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+    bool asks = false;
+    if (!LearnersFile::Telling(this, [&asks] {
+            mdlGlobalConst::EnsureDBOpen();
+            platform::Recordset row = mdlGlobalConst::gDatabase->OpenRecordset(
+                "SELECT Password FROM Users WHERE Username = ?", {gCurrentUser});
+            if (row.RecordCount() == 0) {
+                mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+                return;
+            }
+            row.MoveLast();
+            row.MoveFirst();
+            asks = !mdlUser::IsNoPassword(row.Fields("Password").ToString());
+        })) {
+        // An account that could not be checked is not opened.
+        GoOnAsDefaultUser();
         return;
     }
-    row.MoveLast();
-    row.MoveFirst();
-    if (mdlUser::IsNoPassword(row.Fields("Password").ToString())) return;
+    if (!asks) return;
 
     if (frmPassword::Ask(this, gCurrentUser)) {
         platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
     } else {
-        // Without the password the run goes on as the reserved user; the stored name stays for next time.
-        mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+        GoOnAsDefaultUser();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "navigation/frmPassword.h"
 
+#include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
 #include "app/frmChangePassword.h"
 #include "app/mdlCommon.h"
@@ -82,15 +83,20 @@ void frmPassword::cmdOK_Click() {
                 QStringLiteral("Too many wrong passwords. Please wait %1 before you try again.")
                     .arg(seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds)));
         }
-        const mdlUser::SignIn outcome = mdlUser::SignInPassword(currUser_, password_->Text());
+        // A learners' file that cannot be read is told and the prompt stays: the learner may try again
+        // once the file is free, and the try counts neither as wrong nor as right.
+        mdlUser::SignIn outcome = mdlUser::SignIn::Refused;
+        if (!LearnersFile::Telling(this, [&] { outcome = mdlUser::SignInPassword(currUser_, password_->Text()); })) {
+            return;
+        }
         if (outcome == mdlUser::SignIn::Refused) {
             PasswordTries::Wrong();
             return TryAgain(mdlUser::kIncorrectPassword);
         }
         PasswordTries::Right();
+        if (!LearnersFile::Telling(this, [this] { mdlUser::SetCurrentUser(currUser_); })) return;
         olderForm_ = outcome == mdlUser::SignIn::OpenedByOlderForm;
         accept();
-        mdlUser::SetCurrentUser(currUser_);
     });
 }
 

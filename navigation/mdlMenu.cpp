@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "app/ExamState.h"
+#include "app/Forms.h"
+#include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
@@ -45,6 +47,8 @@ struct ListKind {
     // A list that may be long: Sql reads its first page, this statement the page after a caption (bound
     // first, then the page's size), both in the caption column's order.
     const char* NextPageSql = nullptr;
+    // The list is read from the learners' file, whose failures the learner is told in plain words.
+    bool Learners = false;
 };
 
 constexpr Form V = Form::WithValue;
@@ -134,7 +138,7 @@ const ListKind kListKinds[] = {
      "Submenu"},
     // Every account, however many: read a page at a time, by the key the list is ordered by.
     {{"switch user"}, N, When::Always, "SELECT Username FROM Users ORDER BY Username LIMIT ?;", Bind::PageRows,
-     "Username", 0, nullptr, false, "SELECT Username FROM Users WHERE Username > ? ORDER BY Username LIMIT ?;"},
+     "Username", 0, nullptr, false, "SELECT Username FROM Users WHERE Username > ? ORDER BY Username LIMIT ?;", true},
     {{"exercisesDico"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '4:1' ORDER BY Key;", Bind::Nothing,
      "Caption", 0, "Submenu"},
     {{"exercisesPrint"}, N, When::Always, "Select * FROM Menu WHERE MenuID = '4:2' ORDER BY Key;", Bind::Nothing,
@@ -228,16 +232,24 @@ MenuEntry shownEntry(const ListKind& kind, const platform::Recordset& rs) {
 }
 
 // The entries of a long list after a given one, read as its panel scrolls. The panel calls it from its
-// own events, so a failure is reported here and ends the list where it is.
+// own events, so a failure is told (a failure of the learners' file, over the screen in front) or reported
+// here, and ends the list where it is.
 MenuEntryReader nextPages(const ListKind& kind) {
     return [&kind](const MenuEntry& after, int count) {
         std::vector<MenuEntry> entries;
-        mdlError::Guarded(
-            QStringLiteral("GetMenuEntries"), QStringLiteral("Reading the next page of a menu list"), [&] {
-                mdlGlobalConst::EnsureDBOpen();
-                platform::Recordset rs = OpenCountedRecordset(QLatin1String(kind.NextPageSql), {after.caption, count});
-                for (; !rs.IsEOF(); rs.MoveNext()) entries.push_back(shownEntry(kind, rs));
-            });
+        const auto read = [&] {
+            mdlGlobalConst::EnsureDBOpen();
+            platform::Recordset rs = OpenCountedRecordset(QLatin1String(kind.NextPageSql), {after.caption, count});
+            for (; !rs.IsEOF(); rs.MoveNext()) entries.push_back(shownEntry(kind, rs));
+        };
+        mdlError::Guarded(QStringLiteral("GetMenuEntries"), QStringLiteral("Reading the next page of a menu list"),
+                          [&] {
+                              if (kind.Learners) {
+                                  LearnersFile::Telling(Forms::Front(), read);
+                              } else {
+                                  read();
+                              }
+                          });
         return entries;
     };
 }
@@ -303,6 +315,12 @@ MenuEntryList GetMenuEntries(const QVariant& Param, const QString& Kind) {
     if (list.Count == 0) return NoEntryFound();
     if (kind->NextPageSql && list.Count == MenuPanelModel::PageRows) list.More = nextPages(*kind);
     return list;
+}
+
+bool ReadsLearnersFile(const QVariant& Param, const QString& Kind) {
+    const bool named = Kind.isEmpty();
+    const ListKind* kind = findKind(named ? Param.toString() : Kind, named ? Form::Named : Form::WithValue, Param);
+    return kind && kind->Learners;
 }
 
 MenuEntryList GetTopMenuEntries(int Index) {

@@ -23,6 +23,9 @@ QString NoEntryCaption();
 // that names no list gives an empty MenuEntryList.
 MenuEntryList GetMenuEntries(const QVariant& Param, const QString& Kind);
 
+// Whether the list GetMenuEntries(Param, Kind) gives is read from the learners' file.
+bool ReadsLearnersFile(const QVariant& Param, const QString& Kind);
+
 // The entries of top-bar button Index (0 to 5): each row's caption and has-submenu value as stored (a
 // Null caption reads as an empty one, a Null has-submenu value as a leaf).
 // Opens the connection when needed; a menu without rows, or a failing read, raises AppError.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/Forms.h"
+#include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
 #include "app/frmChangePassword.h"
 #include "app/frmNewUser.h"
@@ -106,7 +107,11 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
         return RunCommand("exit");
     case LeafKind::Translation: {
         const QString settings = QStringLiteral("frmDicoSettingsTransl");
-        if (mdlUser::IsInternationalMode()) {
+        bool international = false;
+        if (!LearnersFile::Telling(owner, [&international] { international = mdlUser::IsInternationalMode(); })) {
+            return;
+        }
+        if (international) {
             mdlCommon::ShowMessage(owner, "You cannot run translation exercises in the international mode.");
             return;
         }

@@ -2,16 +2,20 @@
 
 #include <QFile>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrintJob.h"
 #include "dictionary/PrintSettings.h"
 #include "dictionary/PrinterList.h"
-#include "support/ScopedDialogSeams.h"
+#include "platform/DataFault.h"
 #include "platform/Settings.h"
+#include "support/HeldFile.h"
 #include "support/PrintSurfaceRecorder.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ScopedPrinterList.h"
 
 namespace {
@@ -159,3 +163,18 @@ TEST_F(PrintDocuments, MarginsThatLeaveTooLittleWidthShrinkToAUsableColumnWithAT
 }
 
 } // namespace
+
+TEST_F(PrintDocuments, AListWhoseLearnersNameCannotBeReadIsNotPrintedAndTheCauseIsTold) {
+    fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
+    auto hold = std::make_unique<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
+    EXPECT_FALSE(mdlPrint::printVocabLists(PrintDocumentsWords(10), 1));
+    EXPECT_TRUE(documents.Files().isEmpty());
+    EXPECT_EQ(Messages(), QStringList{"Your vocabulary list was not printed.\r\n\r\n" +
+                                      platform::LearnersFileMessage(platform::DataFault::InUse,
+                                                                    mdlGlobalConst::LearnersDatabasePath())});
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+
+    hold.reset();
+    EXPECT_TRUE(mdlPrint::printVocabLists(PrintDocumentsWords(10), 1));
+    EXPECT_FALSE(Pdf("Vocabulary Learning List").isEmpty());
+}

@@ -1,0 +1,388 @@
+// Every road of the program that reads or writes the learners' file, walked as a learner walks it while
+// the file fails them in each way it can: another program holding it (for everything, or for writing
+// only), a file that may only be read, a full disk. The learner is told the cause in plain words with the
+// file's path, the file stays as it was, nothing claims success, the program runs on, and the same road
+// works once the file is free again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercises/ExamFixture.h"
+
+#include "app/frmChangePassword.h"
+#include "app/frmModifyUser.h"
+#include "app/frmNewUser.h"
+#include "app/mdlUser.h"
+#include "controls/UcButton.h"
+#include "controls/UcRadioButton.h"
+#include "controls/UcTextField.h"
+#include "navigation/MenuClicks.h"
+#include "navigation/PasswordTries.h"
+#include "navigation/frmMain.h"
+#include "navigation/frmPassword.h"
+#include "platform/DataFault.h"
+#include "support/HeldFile.h"
+#include "support/ScopedFullDisk.h"
+
+namespace {
+
+using mdlGlobalConst::gCurrentUser;
+
+void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(40, 12)); }
+
+// Words of the statement or the engine, never of what the learner is told.
+bool SpeaksSql(const QString& text) {
+    for (const char* inner : {"SELECT", "INSERT", "UPDATE", "DELETE", "FROM", "Users", "ExamResults", "= ?",
+                              "database is locked", "disk is full", "readonly", "read-only", "SQL"}) {
+        if (text.contains(QLatin1String(inner))) return true;
+    }
+    return false;
+}
+
+class Roads;
+
+enum class Reach { Reads, Writes };
+
+struct Road {
+    const char* name;
+    Reach reach;
+    // Walks the road as the learner does.
+    std::function<void(Roads&)> walk;
+    // Whether what the learner asked for was done.
+    std::function<bool(Roads&)> done;
+    // What the road says when it is done: never said while the file fails it.
+    QString doneSays = {};
+};
+
+struct Fault {
+    const char* name;
+    platform::DataFault kind;
+    // Whether reads fail as well as writes.
+    bool failsReads;
+    // Makes the fault; what it gives back ends it.
+    std::function<std::function<void()>(Roads&)> make;
+};
+
+const std::vector<Road>& AllRoads();
+const std::vector<Fault>& AllFaults();
+
+class Roads : public examtest::ExamTest, public ::testing::WithParamInterface<std::pair<std::size_t, std::size_t>> {
+protected:
+    Roads() : usualStoreWait_(mdlExams::SetStoreWait(0)) {
+        // The program would wait for the other program a moment; the test does not.
+        fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
+        fx.Db().Execute("UPDATE Users SET DicoPref = 'FRENCH' WHERE Username = 'anna'");
+        fx.Db().Execute("INSERT INTO Users (Username, Password, DicoPref) VALUES ('bob', 'none', 'GREEK'), "
+                        "('cy', ?, NULL), ('ivy', 'none', 'INTVER')",
+                        {mdlUser::StoredPasswordForm("abc")});
+        fx.Db().Execute("INSERT INTO ExamResults (Account, Username, ExamNr, Paper3Result) "
+                        "VALUES ('anna', 'Anna Berg', 1, 5)");
+    }
+    ~Roads() override { mdlExams::SetStoreWait(usualStoreWait_); }
+
+public:
+    static ExerciseScreen& Main() { return *MainScreen(); }
+    // A click on leaf Button of layer Layer of the main screen, under ParentPath.
+    static void Leaf(int Layer, const QString& ParentPath, const QString& Button) {
+        ExerciseScreen& main = Main();
+        main.mnTV(Layer)->setParentMenu(ParentPath);
+        mdlMenu::MenuClick(&main, Layer, 0, Button, false, 0, 0);
+    }
+    long Rows(const QString& sql) { return fx.Db().OpenRecordset(sql).RecordCount(); }
+    QString StoredOf(const QString& column, const QString& user) {
+        return fx.Db()
+            .OpenRecordset("SELECT " + column + " FROM Users WHERE Username = ?", {user})
+            .Fields(column)
+            .ToString();
+    }
+    static QByteArray FileBytes() {
+        QFile file(mdlGlobalConst::LearnersDatabasePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList MessagesSince(std::size_t first) const { return Messages().mid(qsizetype(first)); }
+
+    // What a dialog the road opened showed, when it was shown.
+    QString shown;
+    bool wasShown = false;
+    testsupport::ProgramFixture& Fixture() { return fx; }
+    platform::ScopedDialogSeams& Seams() { return seams; }
+    qint64 Now() const { return clock.MonotonicMs(); }
+    using ExamTest::Messages;
+
+private:
+    int usualStoreWait_;
+    PasswordTries::Scoped tries_;
+};
+
+// Runs act on the dialog of class Dialog once it is shown modally, and closes it.
+template <class Dialog>
+void WhenShown(QObject* context, std::function<void(Dialog&)> act, int attempts = 100) {
+    QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
+        QPointer<Dialog> dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (attempts > 0) WhenShown<Dialog>(context, std::move(act), attempts - 1);
+            return;
+        }
+        act(*dialog);
+        if (dialog && dialog->isVisible()) dialog->reject();
+    });
+}
+
+// The exam results the leaf of that caption shows.
+Road ResultsRoad(const char* name, const char* leaf) {
+    return {name, Reach::Reads,
+            [leaf](Roads& t) {
+                gCurrentUser = "anna";
+                t.wasShown = false;
+                QObject watch;
+                WhenShown<frmExamResults>(&watch, [&t](frmExamResults&) { t.wasShown = true; });
+                Roads::Leaf(1, "0:exam results", leaf);
+            },
+            [](Roads& t) { return t.wasShown; }};
+}
+
+const std::vector<Road>& AllRoads() {
+    static const std::vector<Road> roads{
+        {"SignIn", Reach::Reads,
+         [](Roads&) {
+             gCurrentUser = "anna";
+             frmMain::setFirstTickDone(false);
+             dynamic_cast<frmMain*>(Roads::Main().Window())->tmrClear_Timer();
+         },
+         [](Roads&) { return gCurrentUser == "anna"; }},
+        {"PasswordPrompt", Reach::Reads,
+         [](Roads&) {
+             gCurrentUser = "anna";
+             frmPassword prompt;
+             prompt.setCurrUser("cy");
+             prompt.show();
+             prompt.txtPassword()->setText("abc");
+             Click(prompt.cmdOK());
+         },
+         [](Roads&) { return gCurrentUser == "cy"; }},
+        {"NewUser", Reach::Writes,
+         [](Roads&) {
+             frmNewUser dialog(Roads::Main().Window());
+             dialog.show();
+             dialog.txtUserProperties(0)->setText("zoe");
+             dialog.txtUserProperties(2)->setText("Zoe");
+             dialog.txtUserProperties(3)->setText("Hart");
+             Click(dialog.cmdSave());
+         },
+         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'zoe'") == 1; }, "Saved user : zoe"},
+        {"UserSettingsOpen", Reach::Reads,
+         [](Roads& t) {
+             gCurrentUser = "anna";
+             t.wasShown = false;
+             QObject watch;
+             WhenShown<frmModifyUser>(&watch, [&t](frmModifyUser& dialog) {
+                 t.wasShown = true;
+                 t.shown = dialog.SelectedLanguage();
+             });
+             Roads::Leaf(1, "0:user:current user: anna", "modify settings");
+         },
+         [](Roads& t) { return t.wasShown && t.shown == "French"; }},
+        {"UserSettingsSave", Reach::Writes,
+         [](Roads&) {
+             gCurrentUser = "anna";
+             frmModifyUser dialog(Roads::Main().Window());
+             if (!dialog.StoredLanguageRead()) return;
+             dialog.show();
+             Click(dialog.UcLang(5)); // Spanish
+             Click(dialog.cmdSave());
+         },
+         [](Roads& t) { return t.StoredOf("DicoPref", "anna") == "SPANISH"; }, "Your settings have been saved"},
+        {"ChangePassword", Reach::Writes,
+         [](Roads&) {
+             gCurrentUser = "anna";
+             frmChangePassword dialog(Roads::Main().Window());
+             dialog.show();
+             dialog.txtUserProperties(1)->setText("pw");
+             dialog.txtUserProperties(2)->setText("pw");
+             Click(dialog.cmdSave());
+         },
+         [](Roads& t) { return mdlUser::PasswordMatches(t.StoredOf("Password", "anna"), "pw"); },
+         "Password changed for user anna"},
+        {"DeleteUser", Reach::Writes,
+         [](Roads& t) {
+             gCurrentUser = "bob";
+             t.Seams().AnswerMessageBox(platform::MsgYes);
+             Roads::Leaf(1, "0:user:current user: bob", "delete user");
+         },
+         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'bob'") == 0; }, "User : bob was deleted"},
+        {"AccountList", Reach::Reads,
+         [](Roads&) {
+             ExerciseScreen& main = Roads::Main();
+             main.clearMenu();
+             main.mnTV(0)->setParentMenu("0:user");
+             mdlMenu::MenuClick(&main, 0, 1, "switch user", true, 0, 0);
+         },
+         [](Roads&) {
+             ExerciseScreen& main = Roads::Main();
+             return !main.mnTV(1)->isHidden() && navtest::Captions(main, 1).contains("bob");
+         }},
+        {"SwitchUser", Reach::Reads,
+         [](Roads&) {
+             gCurrentUser = "anna";
+             Roads::Leaf(1, "0:user:switch user", "bob");
+         },
+         [](Roads&) { return gCurrentUser == "bob" && mdlGlobalConst::gDicoLanguage == "GREEK"; }},
+        ResultsRoad("LatestExamResult", "latest exam result"),
+        ResultsRoad("AllExamResults", "all exam results"),
+        {"PaperStart", Reach::Reads,
+         [](Roads& t) {
+             t.Seams().AnswerMessageBox(platform::MsgYes);
+             Roads::Leaf(2, "3:practice exam 1:Use of English", "part 1");
+         },
+         [](Roads&) { return mdlExams::GetExamState().IsActive; }},
+        {"PaperStore", Reach::Writes,
+         [](Roads& t) {
+             // Paper 3 of exam 2, running with no screen, its first part answered for one point; the
+             // learner gives up trying to store it.
+             mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
+             mdlExams::gCurrentPaper->setExamNr(2);
+             mdlExams::gCurrentPaper->setPaperNr(3);
+             mdlExams::gExamResult = ExamResult{};
+             mdlExams::gExamResult.ExamNr = 2;
+             mdlExams::gExamState = ExamState{true, t.Now(), 60, 2, 3};
+             clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
+             question.InitQuestion(0, "1");
+             question.setUserAnswer("1");
+             t.Seams().AnswerMessageBox(platform::MsgOK);
+             t.Seams().AnswerMessageBox(platform::MsgNo);
+             t.Seams().AnswerMessageBox(platform::MsgOK);
+             testing::internal::CaptureStderr();
+             mdlExams::EndPaper(false);
+             testing::internal::GetCapturedStderr();
+         },
+         [](Roads& t) { return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = 2") == 1; }},
+        {"TranslationExercises", Reach::Reads,
+         [](Roads&) {
+             gCurrentUser = "ivy";
+             Roads::Leaf(1, "4:exercises", "translation");
+         },
+         [](Roads& t) {
+             return t.Messages().endsWith("You cannot run translation exercises in the international mode.");
+         }},
+    };
+    return roads;
+}
+
+const std::vector<Fault>& AllFaults() {
+    static const std::vector<Fault> faults{
+        {"HeldByAnotherProgram", platform::DataFault::InUse, true,
+         [](Roads&) {
+             auto hold = std::make_shared<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
+             return [hold] { hold->Release(); };
+         }},
+        {"HeldForWritingByAnotherProgram", platform::DataFault::InUse, false,
+         [](Roads&) {
+             auto hold = std::make_shared<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath(),
+                                                                 testsupport::HeldFile::Hold::ForWriting);
+             return [hold] { hold->Release(); };
+         }},
+        {"MayOnlyBeRead", platform::DataFault::NotWritable, false,
+         [](Roads& t) {
+             t.Fixture().Db().OpenRecordset("PRAGMA query_only = 1");
+             return [&t] { t.Fixture().Db().OpenRecordset("PRAGMA query_only = 0"); };
+         }},
+        {"DiskFull", platform::DataFault::DiskFull, false,
+         [](Roads&) {
+             auto full = std::make_shared<std::optional<testsupport::ScopedFullDisk>>();
+             full->emplace();
+             return [full] { full->reset(); };
+         }},
+    };
+    return faults;
+}
+
+// The pairs of a road and a fault that stops it: a fault of writes stops only the roads that write.
+std::vector<std::pair<std::size_t, std::size_t>> StoppedRoads() {
+    std::vector<std::pair<std::size_t, std::size_t>> cases;
+    for (std::size_t r = 0; r < AllRoads().size(); ++r) {
+        for (std::size_t f = 0; f < AllFaults().size(); ++f) {
+            if (AllFaults()[f].failsReads || AllRoads()[r].reach == Reach::Writes) cases.emplace_back(r, f);
+        }
+    }
+    return cases;
+}
+
+TEST_P(Roads, TheCauseIsToldTheFileKeptNothingClaimedAndTheRoadWorksOnceTheFileIsFree) {
+    const Road& road = AllRoads()[GetParam().first];
+    const Fault& fault = AllFaults()[GetParam().second];
+    const QString told = platform::LearnersFileMessage(fault.kind, mdlGlobalConst::LearnersDatabasePath());
+    Main();
+    const QByteArray before = FileBytes();
+
+    const std::function<void()> end = fault.make(*this);
+    road.walk(*this);
+    const QStringList said = Messages();
+    const QByteArray during = FileBytes();
+    end();
+    // What was done shows in the file and the program, whether it is still held or not.
+    const bool doneWhileFailing = road.done(*this);
+
+    EXPECT_FALSE(doneWhileFailing);
+    EXPECT_EQ(during, before) << "the file is left as it was";
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&told](const QString& m) { return m.contains(told); }))
+        << said.join("\n").toStdString();
+    for (const QString& message : said) {
+        EXPECT_FALSE(SpeaksSql(message)) << message.toStdString();
+        if (!road.doneSays.isEmpty()) {
+            EXPECT_NE(message, road.doneSays);
+        }
+    }
+
+    // The program ran on: the same road, walked again, does what it is for.
+    const std::size_t first = std::size_t(Messages().size());
+    road.walk(*this);
+    EXPECT_TRUE(road.done(*this)) << MessagesSince(first).join("\n").toStdString();
+    for (const QString& message : MessagesSince(first)) EXPECT_FALSE(message.contains(told)) << message.toStdString();
+    if (!road.doneSays.isEmpty()) {
+        EXPECT_TRUE(MessagesSince(first).contains(road.doneSays));
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+// Another program writing to the file keeps no road that only reads it from its work.
+class ReadingRoads : public Roads {};
+
+TEST_F(ReadingRoads, RoadsThatOnlyReadWorkWhileAnotherProgramHoldsTheFileForWriting) {
+    const QString told =
+        platform::LearnersFileMessage(platform::DataFault::InUse, mdlGlobalConst::LearnersDatabasePath());
+    for (const Road& road : AllRoads()) {
+        if (road.reach != Reach::Reads) continue;
+        SCOPED_TRACE(road.name);
+        const std::size_t first = std::size_t(Messages().size());
+        testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath(), testsupport::HeldFile::Hold::ForWriting);
+        road.walk(*this);
+        EXPECT_TRUE(road.done(*this)) << MessagesSince(first).join("\n").toStdString();
+        for (const QString& message : MessagesSince(first)) EXPECT_FALSE(message.contains(told));
+        hold.Release();
+        mdlExams::gExamState = ExamState{};
+        mdlExams::gCurrentPaper.reset();
+    }
+    EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::pair<std::size_t, std::size_t>>& info) {
+    return std::string(AllRoads()[info.param.first].name) + "_" + AllFaults()[info.param.second].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(LearnersFile, Roads, ::testing::ValuesIn(StoppedRoads()), CaseName);
+
+} // namespace
