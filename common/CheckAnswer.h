@@ -82,7 +82,8 @@ QString StripEndPunctuation(const QString& Text);
 // - an answer word with an apostrophe that is the solution word and the short form of the next one:
 //   "I'd" for "I would" or "I had", "didn't" for "did not", "we'll" for "we shall";
 // - an answer word that begins with the apostrophe and is the short form of the solution word, its subject
-//   standing before the gap: "'d" for "had" or "would", "'s" for "has" or "is";
+//   standing before the gap: "'d" for "had" or "would", "'s" for "has" or "is"; never when a subject
+//   pronoun follows it, since the verb of a question or a tag is not shortened ("'s she", "'ll we");
 // - an answer word with an apostrophe whose stem is the solution word and whose ending is the long form of
 //   the next one: "I'm" for "I am", "isn't" for "is not";
 // - the same with answer and solution exchanged: "did not" for "didn't", "I am" for "I'm".

@@ -262,6 +262,44 @@ TEST(AnswerComparison, CannotIsNoQuestionTag) {
     });
 }
 
+// A short form that opens an answer leans on a subject standing before the gap. Before a subject pronoun it
+// would open a question or a tag, whose verb written English never shortens.
+TEST(AnswerComparison, AShortFormNeverOpensAQuestionOrATag) {
+    ExpectComparisons({
+        {"'s she", "is she", Lenient, false, "a tag"},
+        {"'s she?", "is she", Lenient, false, "a tag with its mark"},
+        {"'ll we", "shall we", Lenient, false, "a tag"},
+        {"'d she", "had she", Lenient, false, "a tag"},
+        {"'s it not", "isn't it; is it not", Lenient, false, "the long tag"},
+        {"'m I not", "aren't I; am I not", Lenient, false, "the long tag"},
+        {"'ve they not", "haven't they; have they not", Lenient, false, "the long tag"},
+        {"'re you smiling", "are you smiling", Lenient, false, "a question"},
+        {"'ve you ever been", "<u>have you ever been", Lenient, false, "a question"},
+        {"'ll you be doing", "are you doing; will you be doing", Lenient, false, "a question"},
+        {"'d you like", "would you like", Lenient, false, "a question"},
+        {"'S SHE", "is she", Lenient, false, "in any letter case"},
+        {QString::fromUtf8("\u2019re you smiling"), "are you smiling", Lenient, false, "a typographic apostrophe"},
+        {"'s they", "has they; is she", Lenient, false, "every subject pronoun"},
+        {"'s he", "is he", Lenient, false, "every subject pronoun"},
+        {"'s I", "is I", Lenient, false, "every subject pronoun"},
+        {"'s we", "is we", Lenient, false, "every subject pronoun"},
+        {"'d it", "would it", Lenient, false, "every subject pronoun"},
+        {"'m I", "am I", Strict, false, "in strict mode too"},
+        {"is she", "is she", Lenient, true, "the verb spelled out"},
+        {"shall we?", "shall we", Lenient, true, "the verb spelled out"},
+        {"are you smiling", "are you smiling", Lenient, true, "the verb spelled out"},
+        // The subject before the gap; what follows the short form is no subject.
+        {"'d call", "would call", Lenient, true, "'d for would"},
+        {"'d rather have tea", "would rather have tea", Lenient, true, "'d for would"},
+        {"'s going to rain", "is going to rain", Lenient, true, "'s for is"},
+        {"'ve never seen", "have never seen", Lenient, true, "'ve for have"},
+        {"'ll get you", "will get you", Lenient, true, "a pronoun that is no subject further on"},
+        {"'s there", "is there", Lenient, true, "there is no subject pronoun"},
+        {"'s theirs", "is theirs", Lenient, true, "a word that begins as a pronoun"},
+        {"'m thinking", "am thinking", Strict, true, "in strict mode too"},
+    });
+}
+
 // The texts a keyboard may give for the same letters and spaces compare alike.
 TEST(AnswerComparison, UnicodeFormsAndNoBreakSpaces) {
     const QString cafeComposed = QString::fromUtf8("caf\u00e9");
