@@ -23,6 +23,8 @@ const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`
 const QLatin1String kCannot{"cannot"};
 const QLatin1String kNot{"not"};
 const QLatin1String kCannotShort{"can't"};
+const QLatin1String kWont{"won't"};
+const QLatin1String kWill{"will"};
 // The subject pronouns, which stand after the verb in a question or a question tag, and the marks that may
 // end a tag.
 constexpr QLatin1String kSubjectPronouns[] = {QLatin1String("I"),   QLatin1String("you"), QLatin1String("he"),
@@ -79,7 +81,7 @@ bool IsSubjectPronoun(QStringView Word) {
 }
 
 // The subject pronoun that follows the verb ending at At after one blank and ends Text or a part of it, so
-// that the verb and the pronoun make a question tag ("cannot he"); empty when there is none.
+// that the verb and the pronoun make a question tag ("cannot he", "won't you?"); empty when there is none.
 QStringView TagSubjectAfter(const QString& Text, qsizetype At) {
     if (At >= Text.size() || Text.at(At) != u' ') return {};
     const QStringView rest = QStringView(Text).sliced(At + 1);
@@ -264,7 +266,14 @@ QString NormalizeNegations(const QString& Text) {
             p += kCannotShort.size();
         }
     }
-    return text.replace(QLatin1String("won't"), QLatin1String("will not"), Qt::CaseInsensitive);
+    for (qsizetype p = text.indexOf(kWont, 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(kWont, p, Qt::CaseInsensitive)) {
+        const QString subject = TagSubjectAfter(text, p + kWont.size()).toString();
+        const QString longForm = subject.isEmpty() ? kWill + u' ' + kNot : kWill + u' ' + subject + u' ' + kNot;
+        text.replace(p, kWont.size() + (subject.isEmpty() ? 0 : 1 + subject.size()), longForm);
+        p += longForm.size();
+    }
+    return text;
 }
 
 QString ResolveCapitalTags(const QString& Text) {

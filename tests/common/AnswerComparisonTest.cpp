@@ -300,6 +300,31 @@ TEST(AnswerComparison, AShortFormNeverOpensAQuestionOrATag) {
     });
 }
 
+// "won't" spells out as "will not"; in a tag the "not" stands behind the subject, so that the tag spelled
+// out in place is wrong and the long tag and the short one are the same answer.
+TEST(AnswerComparison, WontInATagSpellsOutBehindItsSubject) {
+    ExpectComparisons({
+        {"will not you", "won't you", Lenient, false, "the tag spelled out in place"},
+        {"will not you?", "won't you?", Lenient, false, "the tag spelled out in place, with its mark"},
+        {"Will not he", "won't he", Lenient, false, "in any letter case"},
+        {"You'll come, will not you?", "You'll come, won't you?; x", Lenient, false, "a tag after a sentence"},
+        {"will not you", "will you not", Lenient, false, "the tag spelled out in place"},
+        {"do not they", "don't they", Lenient, false, "every negative tag"},
+        {"have not we", "haven't we", Lenient, false, "every negative tag"},
+        {"are not they", "aren't they", Lenient, false, "every negative tag"},
+        {"won't you", "won't you", Lenient, true, "the short tag"},
+        {"won't you", "will you not", Lenient, true, "the short tag for the long one"},
+        {"Won't you?", "will you not", Lenient, true, "with its mark"},
+        {"will you not", "won't you", Lenient, true, "the long tag for the short one"},
+        {"You'll come, won't you?", "You'll come, will you not?; x", Lenient, true, "a tag after a sentence"},
+        {"won't you", "won't you", Strict, true, "in strict mode too"},
+        {"won't you", "will not you", Lenient, false, "a stored tag spelled out in place reads as no tag"},
+        {"I won't go", "I will not go", Lenient, true, "no tag: spelled out in place"},
+        {"won't help", "will not help", Lenient, true, "no tag: spelled out in place"},
+        {"won't, I think", "will not, I think; x", Lenient, true, "a pronoun after a mark is no tag"},
+    });
+}
+
 // The texts a keyboard may give for the same letters and spaces compare alike.
 TEST(AnswerComparison, UnicodeFormsAndNoBreakSpaces) {
     const QString cafeComposed = QString::fromUtf8("caf\u00e9");
@@ -376,6 +401,12 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"WON'T", "will not"},
         {"it won't.", "it will not."},
         {"I cannot, won't", "I can't, will not"},
+        {"won't you", "will you not"},
+        {"Won't SHE?", "will SHE not?"},
+        {"You'll come, won't you.", "You'll come, will you not."},
+        {"won't you come", "will not you come"},
+        {"won't theirs", "will not theirs"},
+        {"won't he, won't it", "will he not, will it not"},
         {"won't; wouldn't", "will not; wouldn't"},
         {"cannot, must not", "can't, must not"},
         {"  no change  ", "  no change  "},
