@@ -23,10 +23,13 @@ const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`
 const QLatin1String kCannot{"cannot"};
 const QLatin1String kNot{"not"};
 const QLatin1String kCannotShort{"can't"};
-// The subjects of a question tag, and the marks that may end one.
-constexpr QLatin1String kTagSubjects[] = {QLatin1String("I"),   QLatin1String("you"), QLatin1String("he"),
-                                          QLatin1String("she"), QLatin1String("it"),  QLatin1String("we"),
-                                          QLatin1String("they")};
+const QLatin1String kWont{"won't"};
+const QLatin1String kWill{"will"};
+// The subject pronouns, which stand after the verb in a question or a question tag, and the marks that may
+// end a tag.
+constexpr QLatin1String kSubjectPronouns[] = {QLatin1String("I"),   QLatin1String("you"), QLatin1String("he"),
+                                              QLatin1String("she"), QLatin1String("it"),  QLatin1String("we"),
+                                              QLatin1String("they")};
 const QString kTagEnds = QStringLiteral(",.;:!?");
 
 const QChar kApostrophe = u'\'';
@@ -72,15 +75,23 @@ bool MatchAlternative(const QString& Answer, const QStringList& List, CompareMod
     });
 }
 
-// Whether "cannot" ending at At is followed by a subject pronoun that ends Text or a part of it: a question
-// tag, whose long form is "can he not", so that "cannot he" is not read as "can't he".
-bool IsTagSubjectAfter(const QString& Text, qsizetype At) {
-    if (At >= Text.size() || Text.at(At) != u' ') return false;
+bool IsSubjectPronoun(QStringView Word) {
+    return std::any_of(std::cbegin(kSubjectPronouns), std::cend(kSubjectPronouns),
+                       [&](QLatin1String subject) { return Word.compare(subject, Qt::CaseInsensitive) == 0; });
+}
+
+// The subject pronoun that follows the verb ending at At after one blank and ends Text or a part of it, so
+// that the verb and the pronoun make a question tag ("cannot he", "won't you?"); empty when there is none.
+QStringView TagSubjectAfter(const QString& Text, qsizetype At) {
+    if (At >= Text.size() || Text.at(At) != u' ') return {};
     const QStringView rest = QStringView(Text).sliced(At + 1);
-    return std::any_of(std::cbegin(kTagSubjects), std::cend(kTagSubjects), [&](QLatin1String subject) {
-        return rest.startsWith(subject, Qt::CaseInsensitive) &&
-               (rest.size() == subject.size() || kTagEnds.contains(rest.at(subject.size())));
-    });
+    for (QLatin1String subject : kSubjectPronouns) {
+        if (rest.startsWith(subject, Qt::CaseInsensitive) &&
+            (rest.size() == subject.size() || kTagEnds.contains(rest.at(subject.size())))) {
+            return rest.first(subject.size());
+        }
+    }
+    return {};
 }
 
 // A word split into its text and the one final mark it may end with ("" when none).
@@ -139,9 +150,16 @@ std::optional<qsizetype> ShortFormOf(const QString& Contracted, const QStringLis
 // aside, after a verb that opens them or follows a comma ("isn't it?", "He's tall, isn't he?").
 bool IsTagSubject(const QStringList& Words, qsizetype At) {
     if (At != Words.size() - 1 || (At >= 2 && !Words.at(At - 2).endsWith(u','))) return false;
-    const QString subject = SplitFinalMark(Words.at(At)).Text;
-    return std::any_of(std::cbegin(kTagSubjects), std::cend(kTagSubjects),
-                       [&](QLatin1String tagSubject) { return subject.compare(tagSubject, Qt::CaseInsensitive) == 0; });
+    return IsSubjectPronoun(SplitFinalMark(Words.at(At)).Text);
+}
+
+// Whether word At of Words is a short form that opens a question or a tag: it begins with the apostrophe
+// and a subject pronoun follows it ("'s she", "'re you smiling"). A short form that opens an answer leans on
+// a subject standing before the gap ("She" + "'s lost"); written English never shortens the verb that
+// stands before its subject.
+bool OpensInversion(const QStringList& Words, qsizetype At) {
+    return Words.at(At).startsWith(kApostrophe) && At + 1 < Words.size() &&
+           IsSubjectPronoun(SplitFinalMark(Words.at(At + 1)).Text);
 }
 
 // Whether Contracted spells out as word At of Other and the words after it: its stem is word At and its
@@ -174,6 +192,7 @@ bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, Comp
     qsizetype s = 0;
     for (; a < Answer.size() && s < Solution.size(); ++a, ++s) {
         if (Equal(Answer.at(a), Solution.at(s), Mode)) continue;
+        if (OpensInversion(Answer, a)) return false;
         if (const std::optional<qsizetype> more = ShortFormOf(Answer.at(a), Solution, s, Mode)) {
             s += *more;
         } else if (const std::optional<qsizetype> more =
@@ -240,14 +259,21 @@ QString NormalizeNegations(const QString& Text) {
     // Neither replacement holds the word it replaces, and "can't" makes no "won't".
     for (qsizetype p = text.indexOf(kCannot, 0, Qt::CaseInsensitive); p >= 0;
          p = text.indexOf(kCannot, p, Qt::CaseInsensitive)) {
-        if (IsTagSubjectAfter(text, p + kCannot.size())) {
+        if (!TagSubjectAfter(text, p + kCannot.size()).isEmpty()) {
             p += kCannot.size();
         } else {
             text.replace(p, kCannot.size(), kCannotShort);
             p += kCannotShort.size();
         }
     }
-    return text.replace(QLatin1String("won't"), QLatin1String("will not"), Qt::CaseInsensitive);
+    for (qsizetype p = text.indexOf(kWont, 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(kWont, p, Qt::CaseInsensitive)) {
+        const QString subject = TagSubjectAfter(text, p + kWont.size()).toString();
+        const QString longForm = subject.isEmpty() ? kWill + u' ' + kNot : kWill + u' ' + subject + u' ' + kNot;
+        text.replace(p, kWont.size() + (subject.isEmpty() ? 0 : 1 + subject.size()), longForm);
+        p += longForm.size();
+    }
+    return text;
 }
 
 QString ResolveCapitalTags(const QString& Text) {

@@ -6,10 +6,10 @@
 
 // Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
 // form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation, reads
-// "cannot" as "can't" (but not in a question tag) and "won't" as "will not", ignores letter case and one
-// final mark, accepts any one of the alternatives stored in the solution, and accepts an answer that
-// differs from one of them only by contractions ("didn't" for "did not"). An answer typed as one
-// alternative reads is right. Pure functions; every argument is left unchanged.
+// "cannot" as "can't" (but not in a question tag) and "won't" as "will not" ("will you not" in a tag),
+// ignores letter case and one final mark, accepts any one of the alternatives stored in the solution, and
+// accepts an answer that differs from one of them only by contractions ("didn't" for "did not"). An answer
+// typed as one alternative reads is right. Pure functions; every argument is left unchanged.
 //
 // A stored solution holds its alternatives separated by ";"; one without ";" separates them by ",", so in
 // "went, gone; has gone" the first alternative is "went, gone". "<u>" or "<U>" in front of a character
@@ -60,8 +60,9 @@ QString NormalizeSpacing(const QString& Text);
 
 // "cannot" becomes "can't" and "won't" becomes "will not" (found in any letter case, replaced in lower
 // case); what stands around them stays, so a separator or mark right after the word keeps its place.
-// "cannot" followed by a blank and a subject pronoun that ends the text or stands before one of , . ; : ! ?
-// stays: in a question tag the long form is "can he not", and "cannot he" is no tag.
+// In a question tag, a subject pronoun after a blank that ends the text or stands before one of
+// , . ; : ! ?, the long form puts "not" behind the subject: "won't you" becomes "will you not", so that
+// the tag spelled out in place ("will not you") stays wrong, and "cannot he" stays, being no tag.
 QString NormalizeNegations(const QString& Text);
 
 // Each "<u>" or "<U>" removed and the character after it made a capital. A tag at the very end is simply
@@ -82,7 +83,8 @@ QString StripEndPunctuation(const QString& Text);
 // - an answer word with an apostrophe that is the solution word and the short form of the next one:
 //   "I'd" for "I would" or "I had", "didn't" for "did not", "we'll" for "we shall";
 // - an answer word that begins with the apostrophe and is the short form of the solution word, its subject
-//   standing before the gap: "'d" for "had" or "would", "'s" for "has" or "is";
+//   standing before the gap: "'d" for "had" or "would", "'s" for "has" or "is"; never when a subject
+//   pronoun follows it, since the verb of a question or a tag is not shortened ("'s she", "'ll we");
 // - an answer word with an apostrophe whose stem is the solution word and whose ending is the long form of
 //   the next one: "I'm" for "I am", "isn't" for "is not";
 // - the same with answer and solution exchanged: "did not" for "didn't", "I am" for "I'm".

@@ -262,6 +262,69 @@ TEST(AnswerComparison, CannotIsNoQuestionTag) {
     });
 }
 
+// A short form that opens an answer leans on a subject standing before the gap. Before a subject pronoun it
+// would open a question or a tag, whose verb written English never shortens.
+TEST(AnswerComparison, AShortFormNeverOpensAQuestionOrATag) {
+    ExpectComparisons({
+        {"'s she", "is she", Lenient, false, "a tag"},
+        {"'s she?", "is she", Lenient, false, "a tag with its mark"},
+        {"'ll we", "shall we", Lenient, false, "a tag"},
+        {"'d she", "had she", Lenient, false, "a tag"},
+        {"'s it not", "isn't it; is it not", Lenient, false, "the long tag"},
+        {"'m I not", "aren't I; am I not", Lenient, false, "the long tag"},
+        {"'ve they not", "haven't they; have they not", Lenient, false, "the long tag"},
+        {"'re you smiling", "are you smiling", Lenient, false, "a question"},
+        {"'ve you ever been", "<u>have you ever been", Lenient, false, "a question"},
+        {"'ll you be doing", "are you doing; will you be doing", Lenient, false, "a question"},
+        {"'d you like", "would you like", Lenient, false, "a question"},
+        {"'S SHE", "is she", Lenient, false, "in any letter case"},
+        {QString::fromUtf8("\u2019re you smiling"), "are you smiling", Lenient, false, "a typographic apostrophe"},
+        {"'s they", "has they; is she", Lenient, false, "every subject pronoun"},
+        {"'s he", "is he", Lenient, false, "every subject pronoun"},
+        {"'s I", "is I", Lenient, false, "every subject pronoun"},
+        {"'s we", "is we", Lenient, false, "every subject pronoun"},
+        {"'d it", "would it", Lenient, false, "every subject pronoun"},
+        {"'m I", "am I", Strict, false, "in strict mode too"},
+        {"is she", "is she", Lenient, true, "the verb spelled out"},
+        {"shall we?", "shall we", Lenient, true, "the verb spelled out"},
+        {"are you smiling", "are you smiling", Lenient, true, "the verb spelled out"},
+        // The subject before the gap; what follows the short form is no subject.
+        {"'d call", "would call", Lenient, true, "'d for would"},
+        {"'d rather have tea", "would rather have tea", Lenient, true, "'d for would"},
+        {"'s going to rain", "is going to rain", Lenient, true, "'s for is"},
+        {"'ve never seen", "have never seen", Lenient, true, "'ve for have"},
+        {"'ll get you", "will get you", Lenient, true, "a pronoun that is no subject further on"},
+        {"'s there", "is there", Lenient, true, "there is no subject pronoun"},
+        {"'s theirs", "is theirs", Lenient, true, "a word that begins as a pronoun"},
+        {"'m thinking", "am thinking", Strict, true, "in strict mode too"},
+    });
+}
+
+// "won't" spells out as "will not"; in a tag the "not" stands behind the subject, so that the tag spelled
+// out in place is wrong and the long tag and the short one are the same answer.
+TEST(AnswerComparison, WontInATagSpellsOutBehindItsSubject) {
+    ExpectComparisons({
+        {"will not you", "won't you", Lenient, false, "the tag spelled out in place"},
+        {"will not you?", "won't you?", Lenient, false, "the tag spelled out in place, with its mark"},
+        {"Will not he", "won't he", Lenient, false, "in any letter case"},
+        {"You'll come, will not you?", "You'll come, won't you?; x", Lenient, false, "a tag after a sentence"},
+        {"will not you", "will you not", Lenient, false, "the tag spelled out in place"},
+        {"do not they", "don't they", Lenient, false, "every negative tag"},
+        {"have not we", "haven't we", Lenient, false, "every negative tag"},
+        {"are not they", "aren't they", Lenient, false, "every negative tag"},
+        {"won't you", "won't you", Lenient, true, "the short tag"},
+        {"won't you", "will you not", Lenient, true, "the short tag for the long one"},
+        {"Won't you?", "will you not", Lenient, true, "with its mark"},
+        {"will you not", "won't you", Lenient, true, "the long tag for the short one"},
+        {"You'll come, won't you?", "You'll come, will you not?; x", Lenient, true, "a tag after a sentence"},
+        {"won't you", "won't you", Strict, true, "in strict mode too"},
+        {"won't you", "will not you", Lenient, false, "a stored tag spelled out in place reads as no tag"},
+        {"I won't go", "I will not go", Lenient, true, "no tag: spelled out in place"},
+        {"won't help", "will not help", Lenient, true, "no tag: spelled out in place"},
+        {"won't, I think", "will not, I think; x", Lenient, true, "a pronoun after a mark is no tag"},
+    });
+}
+
 // The texts a keyboard may give for the same letters and spaces compare alike.
 TEST(AnswerComparison, UnicodeFormsAndNoBreakSpaces) {
     const QString cafeComposed = QString::fromUtf8("caf\u00e9");
@@ -338,6 +401,12 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"WON'T", "will not"},
         {"it won't.", "it will not."},
         {"I cannot, won't", "I can't, will not"},
+        {"won't you", "will you not"},
+        {"Won't SHE?", "will SHE not?"},
+        {"You'll come, won't you.", "You'll come, will you not."},
+        {"won't you come", "will not you come"},
+        {"won't theirs", "will not theirs"},
+        {"won't he, won't it", "will he not, will it not"},
         {"won't; wouldn't", "will not; wouldn't"},
         {"cannot, must not", "can't, must not"},
         {"  no change  ", "  no change  "},

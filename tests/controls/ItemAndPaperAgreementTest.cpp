@@ -66,6 +66,10 @@ TEST(ItemAndPaperAgreement, AnUntouchedBoxEarnsNothingOnThePaper) {
 TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
     const QStringList wordKeys = {"go", "0", "go; 0", "0; went", "went, 0"};
     const QStringList wordsTyped = {"-", "", "0", "none!", "go!", "  go ", "GO", "went", "went,-", " - ", "go."};
+    // Short forms opening the answer, and question tags spelled out.
+    const QStringList shortFormKeys = {"had better not eat", "is she", "will you not", "won't you"};
+    const QStringList shortFormsTyped = {"'d better not eat", "'s she",       "is she",     "won't you",
+                                         "will not you",      "will you not", "'ll you not"};
     const QStringList letterKeys = {"B", "C; B"};
     const QStringList lettersTyped = {"-", "", "B", "b", "B!", " B ", "C", "0"};
     const ExamItem items[] = {
@@ -73,6 +77,8 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
         {"error line", 3, 4, &ItemTakes<UcErrorCorrection>, wordKeys, wordsTyped},
         {"error line", 3, 5, &ItemTakes<UcErrorCorrection>, wordKeys, wordsTyped},
         {"sentence", 3, 3, &ItemTakes<UcPastLong>, wordKeys, wordsTyped},
+        {"sentence", 3, 3, &ItemTakes<UcPastLong>, shortFormKeys, shortFormsTyped},
+        {"error line", 3, 2, &ItemTakes<UcErrorCorrection>, shortFormKeys, shortFormsTyped},
         {"letter line", 1, 1, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
         {"letter line", 1, 3, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
     };

@@ -12,6 +12,7 @@
 
 #include "app/ExamState.h"
 #include "app/Forms.h"
+#include "common/CheckAnswer.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/MenuPanelModel.h"
 #include "controls/Palette.h"
@@ -383,8 +384,10 @@ TEST_F(ShippedErrorCorrection, EachTextOpensFromItsPracticeMenuAndTakesEveryRigh
             UcErrorCorrection* line = screen->errCorr(i);
             if (line->HideRightSide()) continue;
             ++tasks;
-            const QString solution = line->Solution();
-            Answer(line, solution == "0" ? QString() : solution);
+            // A line with several right words takes any one of them, typed alone.
+            const QString solution =
+                mdlCommonObjects::SplitList(line->Solution(), mdlCommonObjects::kAlternativeSeparator).front();
+            Answer(line, solution == mdlCommonObjects::kNoWordSolution ? QString() : solution);
             EXPECT_EQ(line->State(), ItemState::Right) << i;
         }
         EXPECT_GE(tasks, 8);

@@ -147,7 +147,7 @@ INSERT INTO Vocabulary (ID, UnitID, ExerciseID, Key, Question, Solution) VALUES
   (9606, 4, 1, 6, 'My colleagues they are friendly and always help me when', 'they'),
   (9607, 4, 1, 7, 'I make mistakes at the till. My day it begins early: I', 'it'),
   (9608, 4, 1, 8, 'start at six and finish at two, but I have got the', '0'),
-  (9609, 4, 1, 9, 'afternoons free. Next year I would like to be become a', 'be'),
+  (9609, 4, 1, 9, 'afternoons free. Next year I would like to be become a', 'be;become'),
   (9610, 4, 1, 10, 'baker myself, so I have applied for a training course', '0'),
   (9611, 4, 1, 11, 'at the college. If I will pass, I may open my own shop.', 'will');
 
