@@ -270,6 +270,8 @@ TEST(SharedTranslations, ATranslationHoldsAnotherWhenItHoldsEachOfItsAlternative
         {"el piso;el apartamento", "el apartamento; el piso", true},
         {"fast", "fast; beinahe", true},
         {"fast; beinahe", "fast", false},
+        {"o pai", "o pai ou a mãe; os pais", false},
+        {"o pai ou a mãe", "o pai ou a mãe; os pais", true},
         {"die Uhr", "die Uhrzeit", false},
         {"die Wohnung", "Die Wohnung", false},
         {"die Wohnung", "die  Wohnung", false},
@@ -412,6 +414,13 @@ TEST(SharedTranslations, TheShippedDictionaryAcceptsEverySharedHeadwordInEveryLa
         {"GERMAN", "leihen; verleihen    (verb)", {"lend"}, {"borrow"}},
         {"FRENCH", "loin    (adverb)", {"far"}, {"away"}},
         {"ITALIAN", "presto    (adverb)", {"early", "soon"}, {"late"}},
+        // "Parent" is either of them, not each: neither names a parent, and "muito" is not "hard".
+        {"PORTUGUES", "o pai    (noun)", {"father", "a father", "dad"}, {"parent", "a parent"}},
+        {"PORTUGUES", "a mãe    (noun)", {"mother", "mum"}, {"parent"}},
+        {"PORTUGUES", "o pai ou a mãe; os pais    (noun)", {"parent", "the parent"}, {"father", "mother"}},
+        {"SPANISH", "el padre    (noun)", {"father"}, {"parent"}},
+        {"SPANISH", "la madre    (noun)", {"mother"}, {"parent"}},
+        {"PORTUGUES", "muito    (adverb)", {"very"}, {"hard"}},
     };
     for (const char* language : {"GERMAN (HUMAN)", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"}) {
         SCOPED_TRACE(language);
