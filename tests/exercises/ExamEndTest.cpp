@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "ExamFixture.h"
 #include "FileFaults.h"
@@ -285,17 +284,7 @@ TEST_F(PaperEnd, AResultThatCannotBeStoredAsTheProgramEndsIsSaidInPlainWordsOnTh
 TEST_F(PaperEnd, ExitFromTheErrorReportEndsTheRunningPaperAsTheClockWouldFirst) {
     AnswerSevenPoints();
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
-            seams.AnswerErrorReport(platform::ErrorReportChoice::Exit);
-            try {
-                throw std::runtime_error("broken");
-            } catch (...) {
-                mdlError::ReportError("tmrClear_Timer", "");
-            }
-        },
-        testing::ExitedWithCode(mdlError::kExitFromReportCode), "");
+    EXPECT_EXIT(examtest::ExitFromAnErrorReport(seams), testing::ExitedWithCode(mdlError::kExitFromReportCode), "");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
 }
 
