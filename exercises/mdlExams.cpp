@@ -14,6 +14,7 @@
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
+#include "exercises/UnstoredResults.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 
@@ -100,8 +101,6 @@ std::optional<qint32> Points(const platform::FieldValue& field) {
     return qint32(field.ToInt());
 }
 
-QString PointsText(qint32 points) { return QString::number(points) + (points == 1 ? " point" : " points"); }
-
 // The points of a scored paper, then each part's.
 QString ScoreText(clsPaper& paper) {
     const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
@@ -161,13 +160,16 @@ QString TryToStore(FailureReport report) {
     return LearnersFile::Told(platform::DataFault::Other);
 }
 
-// The result of the running paper is given up: the program's exit code will say so, and so does the
-// standard error stream at once, which is all that is left to tell when the program is being ended.
+// The result of the running paper is given up, with the points gExamResult holds of it: the program's exit
+// code will say so, the standard error stream at once, and the next start from a note kept for it, since
+// a program being ended may have no window left to tell it in and a desktop session throws away the rest.
 void GiveUp(const QString& why) {
     gResultLost = true;
-    const QString said =
-        "Tolvane: the result of the " + mdlExamsCommon::PaperName(gCurrentPaper->PaperNr()) + " paper was not stored. ";
+    const qint32 paperNr = gCurrentPaper->PaperNr();
+    const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";
     std::fprintf(stderr, "%s\n", qPrintable(said + why));
+    UnstoredResults::Keep({mdlGlobalConst::gCurrentUser, gCurrentPaper->ExamNr(), paperNr, platform::Now(),
+                           PaperPoints(gExamResult, paperNr)});
 }
 
 // Takes the answers in front, scores the paper, ends exam mode and stores the result, trying again as long
@@ -190,8 +192,8 @@ QString FinishPaper(FailureReport report, TryAgain tryAgain) {
         const QString trouble = TryToStore(report);
         if (trouble.isEmpty()) return "Your result has been stored.\r\n\r\n" + *points;
         if (!tryAgain(trouble, *points)) {
-            gExamResult = stored;
             GiveUp(trouble);
+            gExamResult = stored;
             return "Your result for this paper was not stored and is lost.\r\n\r\n" + *points;
         }
     }
@@ -245,6 +247,8 @@ void EndPaperAtExit() {
 }
 
 bool ResultLost() { return gResultLost; }
+
+QString PointsText(qint32 points) { return QString::number(points) + (points == 1 ? " point" : " points"); }
 
 int SetStoreWait(int ms) { return std::exchange(gStoreWaitMs, ms); }
 

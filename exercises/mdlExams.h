@@ -43,7 +43,8 @@ extern ExamResult gExamResult;
 // (papers 1, 3, 4), the exam's date is set when it is complete, and the row is saved. The learner is told
 // the points part by part. When the row cannot be written, the learner is told what failed and what to do
 // and may try again as often as they like; a result given up (the learner says No or closes the question)
-// is told as not stored, and gExamResult keeps what was stored before. Failures that are not the file's
+// is told as not stored, kept for the next start to tell (ResultLost), and gExamResult keeps what was stored
+// before. Failures that are not the file's
 // and answers of the screen that shows a part that cannot be taken go to the error report; the paper is then scored
 // with what it holds. The main screen comes to the front. Does nothing when no paper runs or the paper is
 // already being ended.
@@ -51,13 +52,15 @@ void EndPaper(bool askFirst);
 
 // Ends the running paper as the clock would, without a word to the learner, because the program is being
 // ended: answers of the screen that shows a part taken, the paper scored and stored, exam mode over, with a single
-// try to store it. Failures go to the standard error stream, since no window can be answered any more.
-// Called while the paper's own end is under way (from a window that end opened), the result is given up.
+// try to store it. Failures go to the standard error stream, since no window can be answered any more, and a
+// result that cannot be stored is kept for the next start to tell (ResultLost). Called while the paper's own
+// end is under way (from a window that end opened), the result is given up.
 // Does nothing when no paper runs.
 void EndPaperAtExit();
 
 // Whether the result of a paper of this run could not be stored: then the program's end says so in its
-// exit code, kResultNotStoredExitCode, and the standard error stream has said which paper and why.
+// exit code, kResultNotStoredExitCode, the standard error stream has said which paper and why, and a note
+// kept for the next start tells the learner which paper of which day and its points (UnstoredResults).
 bool ResultLost();
 inline constexpr int kResultNotStoredExitCode = 3;
 
@@ -68,6 +71,9 @@ int SetStoreWait(int ms);
 // Writes result to its row of the learners' file for the current account (with the learner's full name),
 // adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
 void SaveExamResult(ExamResult& result);
+
+// A number of points as the learner is told it: "1 point", "7 points".
+QString PointsText(qint32 points);
 
 // The paper's length in seconds; 0 for a number outside 1 to 5.
 qint32 PaperLength(qint32 PaperNr);

@@ -19,6 +19,7 @@
 #include "dictionary/frmPrintSettings.h"
 #include "dictionary/frmVocPrint.h"
 #include "exercises/ExamLeaves.h"
+#include "exercises/UnstoredResults.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
@@ -104,6 +105,11 @@ Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
                           platform::LearnersFileMessage(platform::FaultOf(e), mdlGlobalConst::LearnersDatabasePath());
     }
     return outcome;
+}
+
+void TellUnstoredResults() {
+    UnstoredResults::TellKept(
+        [](const QString& message) { platform::PlatformMsgBox(message, platform::vbExclamation, "Tolvane"); });
 }
 
 bool HasDisplay() {
@@ -197,6 +203,7 @@ int Main(int argc, char** argv) {
         return 1;
     }
     if (!outcome.Notice.isEmpty()) platform::PlatformMsgBox(outcome.Notice, platform::vbExclamation, "Tolvane");
+    StartUp::TellUnstoredResults();
 
     auto* main = new frmMain();
     main->setAttribute(Qt::WA_DeleteOnClose);

@@ -33,6 +33,9 @@ FirstSteps RunFirstSteps();
 // program) gives.
 Outcome PrepareRun(std::future<FirstSteps>& firstSteps);
 
+// Tells the learner, once, the results of papers that an earlier run could not store (UnstoredResults).
+void TellUnstoredResults();
+
 // Whether a graphical display is there to show windows on.
 bool HasDisplay();
 

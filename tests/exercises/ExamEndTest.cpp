@@ -10,9 +10,9 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "ExamFixture.h"
+#include "FileFaults.h"
 
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
@@ -95,34 +95,6 @@ protected:
 
 private:
     int usualStoreWait_;
-};
-
-// The ways the learners' file can fail a write, each made as it happens to a learner: another program in
-// the middle of a write, no room left, a file that may only be read. Each lasts as long as it lives.
-struct FileFault {
-    const char* name;
-    platform::DataFault fault;
-    std::function<std::function<void()>(testsupport::ProgramFixture&)> make;
-};
-
-const FileFault kFileFaults[] = {
-    {"held by another program", platform::DataFault::InUse,
-     [](testsupport::ProgramFixture&) {
-         auto hold = std::make_shared<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
-         return [hold] { hold->Release(); };
-     }},
-    {"disk full", platform::DataFault::DiskFull,
-     [](testsupport::ProgramFixture& fx) {
-         // The file may not grow, and the learner's long name needs pages of its own.
-         fx.Db().Execute("UPDATE Users SET FirstName = ? WHERE Username = 'anna'", {QString(10000, u'A')});
-         fx.Db().OpenRecordset("PRAGMA learners.max_page_count = 1");
-         return [&fx] { fx.Db().OpenRecordset("PRAGMA learners.max_page_count = 1073741823"); };
-     }},
-    {"may only be read", platform::DataFault::NotWritable,
-     [](testsupport::ProgramFixture& fx) {
-         fx.Db().OpenRecordset("PRAGMA query_only = 1");
-         return [&fx] { fx.Db().OpenRecordset("PRAGMA query_only = 0"); };
-     }},
 };
 
 TEST_F(PaperEnd, TheClockEndsThePaperWhichIsScoredStoredAndLeftOnce) {
@@ -236,7 +208,7 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
 }
 
 TEST_F(PaperEnd, AFileThatFailsTheWriteIsToldAsItsCauseAndAResultGivenUpIsToldAsNotStored) {
-    for (const FileFault& c : kFileFaults) {
+    for (const examtest::FileFault& c : examtest::kFileFaults) {
         for (const platform::MsgButton giveUp : {platform::MsgNo, platform::MsgCancel}) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(giveUp == platform::MsgNo ? "No" : "Escape");
@@ -312,17 +284,7 @@ TEST_F(PaperEnd, AResultThatCannotBeStoredAsTheProgramEndsIsSaidInPlainWordsOnTh
 TEST_F(PaperEnd, ExitFromTheErrorReportEndsTheRunningPaperAsTheClockWouldFirst) {
     AnswerSevenPoints();
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
-            seams.AnswerErrorReport(platform::ErrorReportChoice::Exit);
-            try {
-                throw std::runtime_error("broken");
-            } catch (...) {
-                mdlError::ReportError("tmrClear_Timer", "");
-            }
-        },
-        testing::ExitedWithCode(mdlError::kExitFromReportCode), "");
+    EXPECT_EXIT(examtest::ExitFromAnErrorReport(seams), testing::ExitedWithCode(mdlError::kExitFromReportCode), "");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
 }
 

@@ -7,20 +7,24 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
 
 #include <functional>
+#include <stdexcept>
 
 #include "ScreenTest.h"
 
 #include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
+#include "common/mdlError.h"
 #include "exercises/ExamLeaves.h"
 #include "exercises/ExerciseScreenBase.h"
+#include "exercises/UnstoredResults.h"
 #include "exercises/frmExamResults.h"
 #include "exercises/mdlExams.h"
 #include "navigation/ScopedNavigation.h"
@@ -141,6 +145,18 @@ inline QStringList LinesOf(const frmExamResults& list) {
     return lines;
 }
 
+// A fault of the program reported while a paper runs, answered with the report's Exit, which ends the
+// process after the end the program sets up for it (the running paper stored): for a death test's child.
+inline void ExitFromAnErrorReport(platform::ScopedDialogSeams& seams) {
+    mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
+    seams.AnswerErrorReport(platform::ErrorReportChoice::Exit);
+    try {
+        throw std::runtime_error("broken");
+    } catch (...) {
+        mdlError::ReportError("tmrClear_Timer", "");
+    }
+}
+
 class ExamTest : public exertest::ScreenTest {
 protected:
     explicit ExamTest(const QString& contentSql = ExamContentSql()) : ScreenTest(contentSql) {
@@ -160,6 +176,8 @@ protected:
         mdlExams::gExamState = ExamState{};
         mdlExams::gCurrentPaper.reset();
         mdlExams::gExamResult = ExamResult{};
+        // A result a test gave up leaves no note behind for a later test's start to show.
+        QDir(UnstoredResults::Folder()).removeRecursively();
     }
 
     // The screen in front, as the answer sheet it is (nullptr for any other).

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+// The results of papers that could not be stored in the learners' file, kept for the next start to tell.
+// When a paper's result is given up as the program ends, the learner may no longer see any window, and the
+// standard error stream and the exit code are thrown away by a desktop session. So each such result is kept
+// as a small note of its own, a private file in a private folder beside the learners' file (the file that
+// failed is not needed to keep it), and the next start tells the learner which paper of which day was not
+// stored and its points, once.
+namespace UnstoredResults {
+
+// A paper whose result was not stored.
+struct Unstored {
+    QString Account; // the user name it was answered under
+    qint32 ExamNr = 0;
+    qint32 PaperNr = 0;
+    QDateTime Ended; // when its result was given up
+    // Its points; empty for a paper that is not scored or could not be scored.
+    std::optional<qint32> Points;
+
+    bool operator==(const Unstored&) const = default;
+};
+
+// The folder the notes are kept in.
+QString Folder();
+
+// Keeps a note of result for the next start, at best: a note that cannot be written (no room, no folder
+// that only this user can open) is left out without a word, and nothing here waits or raises.
+void Keep(const Unstored& result);
+
+// A note's text and what it says back; a text that is no note of this program's says nothing.
+QByteArray NoteText(const Unstored& result);
+std::optional<Unstored> FromNote(const QByteArray& text);
+
+// What the learner is told of results, in the order given; empty for none.
+QString Told(const QList<Unstored>& results);
+
+// Tells the kept notes through tell, oldest first and all at once, then forgets them, so that each is told
+// once; a note that cannot be read is forgotten without a word. A note is forgotten only once tell has
+// returned: a program ended while the learner reads the message tells it again at the next start.
+void TellKept(const std::function<void(const QString& message)>& tell);
+
+} // namespace UnstoredResults

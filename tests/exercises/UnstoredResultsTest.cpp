@@ -1,0 +1,193 @@
+// The notes of results that could not be stored: what a note holds, what the learner is told of them, and
+// that each is told once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+#include "exercises/UnstoredResults.h"
+
+namespace {
+
+using UnstoredResults::Unstored;
+
+const QDateTime kMorning(QDate(2024, 3, 1), QTime(9, 5, 30, 250));
+const QDateTime kEvening(QDate(2024, 3, 2), QTime(18, 40));
+
+// The kept notes, told as the start tells them: each message shown.
+QStringList TellKept() {
+    QStringList told;
+    UnstoredResults::TellKept([&](const QString& message) { told << message; });
+    return told;
+}
+
+QStringList FilesKept() {
+    return QDir(UnstoredResults::Folder())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+class UnstoredNotes : public ::testing::Test {
+protected:
+    UnstoredNotes() { QDir(UnstoredResults::Folder()).removeRecursively(); }
+    ~UnstoredNotes() override { QDir(UnstoredResults::Folder()).removeRecursively(); }
+};
+
+TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
+    const Unstored cases[] = {
+        {"anna", 1, 3, kMorning, 7},
+        {"anna", 12, 1, kEvening, 0},
+        {"anna", 2, 2, kEvening, std::nullopt},
+        {"Zoë O'Neil = 100%\nsecond line", 1, 4, kMorning, std::nullopt},
+    };
+    for (const Unstored& c : cases) {
+        SCOPED_TRACE(c.Account.toStdString());
+        EXPECT_EQ(UnstoredResults::FromNote(UnstoredResults::NoteText(c)), c);
+    }
+}
+
+TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
+    const QByteArray heading = "Tolvane result not stored, form 1\n";
+    const QByteArray good = heading + "User=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30.250\nPoints=7\n";
+    ASSERT_TRUE(UnstoredResults::FromNote(good).has_value()) << "the cases below differ from a good note";
+    const struct {
+        const char* name;
+        QByteArray text;
+    } cases[] = {
+        {"empty", ""},
+        {"words", "the cat sat on the mat\n"},
+        {"bytes", QByteArray("\x00\xff\xfe\x01Paper=3\n", 12)},
+        {"another heading",
+         "Tolvane result not stored, form 2\nUser=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
+        {"cut short", good.left(good.size() - 3)},
+        {"no user", heading + "Exam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
+        {"no exam", heading + "User=anna\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
+        {"exam 0", heading + "User=anna\nExam=0\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
+        {"paper 0", heading + "User=anna\nExam=1\nPaper=0\nEnded=2024-03-01T09:05:30\n"},
+        {"paper 6", heading + "User=anna\nExam=1\nPaper=6\nEnded=2024-03-01T09:05:30\n"},
+        {"paper in words", heading + "User=anna\nExam=1\nPaper=three\nEnded=2024-03-01T09:05:30\n"},
+        {"no day", heading + "User=anna\nExam=1\nPaper=3\n"},
+        {"not a day", heading + "User=anna\nExam=1\nPaper=3\nEnded=yesterday\n"},
+        {"points below 0", heading + "User=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\nPoints=-1\n"},
+        {"points in words", heading + "User=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\nPoints=seven\n"},
+        {"points twice", good + "Points=8\n"},
+        {"a line of its own", good + "Remark=hello\n"},
+        {"a line without a value", good + "Points\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(UnstoredResults::FromNote(c.text).has_value()) << c.name;
+    }
+}
+
+TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
+    const QString one = "Tolvane could not store the result of this paper, so it is not among your exam results:";
+    const QString more =
+        "Tolvane could not store the results of these papers, so they are not among your exam results:";
+    const QString once = "This message is shown only once.";
+    const struct {
+        const char* name;
+        QList<Unstored> results;
+        QString told;
+    } cases[] = {
+        {"none", {}, ""},
+        {"scored",
+         {{"anna", 1, 3, kMorning, 7}},
+         one + "\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:05, user anna: 7 points\r\n\r\n" + once},
+        {"one point",
+         {{"anna", 2, 1, kEvening, 1}},
+         one + "\r\n\r\nReading paper of exam 2, 2 March 2024 at 18:40, user anna: 1 point\r\n\r\n" + once},
+        {"not scored",
+         {{"anna", 1, 5, kMorning, std::nullopt}},
+         one + "\r\n\r\nSpeaking paper of exam 1, 1 March 2024 at 09:05, user anna: this paper is not scored\r\n\r\n" +
+             once},
+        {"could not be scored",
+         {{"anna", 1, 4, kMorning, std::nullopt}},
+         one +
+             "\r\n\r\nListening paper of exam 1, 1 March 2024 at 09:05, user anna: its points could not be "
+             "counted\r\n\r\n" +
+             once},
+        {"two",
+         {{"anna", 1, 3, kMorning, 0}, {"ola", 1, 4, kEvening, 12}},
+         more +
+             "\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:05, user anna: 0 points\r\nListening "
+             "paper of exam 1, 2 March 2024 at 18:40, user ola: 12 points\r\n\r\n" +
+             once},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnstoredResults::Told(c.results), c.told) << c.name;
+    }
+}
+
+TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoNoteGoesWithoutAWord) {
+    UnstoredResults::Keep({"ola", 1, 4, kEvening, 12});
+    UnstoredResults::Keep({"anna", 1, 3, kMorning, 7});
+    const QString folder = UnstoredResults::Folder();
+    ASSERT_EQ(FilesKept().size(), 2);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    for (const QString& name : FilesKept()) EXPECT_EQ(ModeOf(folder + "/" + name), 0600u) << name.toStdString();
+
+    // What else lies there: a note cut short, a file of nonsense, a link to a note elsewhere (never
+    // followed: the file it names stays), a note far too long to be one.
+    QFile cut(folder + "/cut.tmp");
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).left(40));
+    cut.close();
+    QFile nonsense(folder + "/nonsense");
+    ASSERT_TRUE(nonsense.open(QIODevice::WriteOnly));
+    nonsense.write("\x01\x02\x03");
+    nonsense.close();
+    const QString elsewhere = QDir(folder).absoluteFilePath("../elsewhere.note");
+    QFile outside(elsewhere);
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}));
+    outside.close();
+    ASSERT_TRUE(QFile::link(elsewhere, folder + "/link"));
+    QFile huge(folder + "/huge");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}) + QByteArray(100000, '\n'));
+    huge.close();
+
+    const QStringList told = TellKept();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}}));
+    EXPECT_TRUE(FilesKept().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    QFile::remove(elsewhere);
+
+    EXPECT_TRUE(TellKept().isEmpty()) << "told once";
+}
+
+TEST_F(UnstoredNotes, NothingKeptIsNothingToldAndTheFolderIsNotMade) {
+    EXPECT_TRUE(TellKept().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(UnstoredResults::Folder()));
+}
+
+TEST_F(UnstoredNotes, ANoteThatCannotBeKeptIsLeftOutWithoutAWord) {
+    const QString folder = UnstoredResults::Folder();
+    const Unstored result{"anna", 1, 3, kMorning, 7};
+    // A folder others may look into is no place for a learner's points.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    UnstoredResults::Keep(result);
+    EXPECT_TRUE(FilesKept().isEmpty());
+    // No folder can be made where a file stands.
+    QDir(folder).removeRecursively();
+    QFile standing(folder);
+    ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
+    standing.close();
+    UnstoredResults::Keep(result);
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+    QFile::remove(folder);
+    EXPECT_TRUE(TellKept().isEmpty());
+}
+
+} // namespace
