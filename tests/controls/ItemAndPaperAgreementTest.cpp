@@ -67,7 +67,7 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
     const QStringList wordKeys = {"go", "0", "go; 0", "0; went", "went, 0"};
     const QStringList wordsTyped = {"-", "", "0", "none!", "go!", "  go ", "GO", "went", "went,-", " - ", "go."};
     const QStringList letterKeys = {"B", "C; B"};
-    const QStringList lettersTyped = {"-", "", "B", "b", "B!", " B ", "C", "0"};
+    const QStringList lettersTyped = {"-", "", "B", "b", "B!", " B ", "C", "0", "B,C", "C,B", "BC"};
     const ExamItem items[] = {
         {"error line", 3, 2, &ItemTakes<UcErrorCorrection>, wordKeys, wordsTyped},
         {"error line", 3, 4, &ItemTakes<UcErrorCorrection>, wordKeys, wordsTyped},
@@ -75,6 +75,7 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
         {"sentence", 3, 3, &ItemTakes<UcPastLong>, wordKeys, wordsTyped},
         {"letter line", 1, 1, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
         {"letter line", 1, 3, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
+        {"letter line", 1, 4, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
     };
     for (const ExamItem& e : items) {
         for (const QString& key : e.keys) {
