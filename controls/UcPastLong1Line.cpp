@@ -63,8 +63,6 @@ void UcPastLong1Line::setIsInExamMode(bool IsInExamMode) {
 
 QString UcPastLong1Line::Answer() const { return txtSolution_->text(); }
 
-void UcPastLong1Line::setAnswer(const QString& Answer) { txtSolution_->setText(Answer); }
-
 void UcPastLong1Line::Clean() {
     TypedAnswerItem::Clean();
     ShowPrompt(QString());
@@ -91,10 +89,10 @@ bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {
         check(ItemCheckCycle::Mode::Check);
         return true;
     case LetterBoxAction::Replace:
-        txtSolution_->setText(result.letter);
+        if (AnswerOpen()) txtSolution_->setText(result.letter);
         return true;
     case LetterBoxAction::Empty:
-        txtSolution_->clear();
+        if (AnswerOpen()) txtSolution_->clear();
         return true;
     case LetterBoxAction::Ignore:
         return true;

@@ -39,7 +39,7 @@ public:
 
     // The answer box's text as it stands; writing it runs no check.
     QString Answer() const;
-    void setAnswer(const QString& Answer);
+    void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     void Clean();
     // The worked example: its solution in the box and the Right picture on white, the state unchanged.

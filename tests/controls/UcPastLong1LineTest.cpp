@@ -176,7 +176,7 @@ TEST_F(UcPastLong1LineTest, AWrongLetterStaysUnselectedAndARightOneLocks) {
     ClickStatus();
     EXPECT_EQ(Raised(solved), (Solved{{false, false}, {true, true}}));
     Type(QStringLiteral("d"));
-    EXPECT_EQ(Box(), QStringLiteral("D")) << "typing still replaces the letter";
+    EXPECT_EQ(Box(), QStringLiteral("C")) << "the judged letter takes no more typing";
 }
 
 TEST_F(UcPastLong1LineTest, ARevealShowsTheSolutionAndEveryEnterAfterItRaisesAgain) {
@@ -188,8 +188,10 @@ TEST_F(UcPastLong1LineTest, ARevealShowsTheSolutionAndEveryEnterAfterItRaisesAga
     const Case cases[] = {
         {QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("0")},
         {QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("C")},
-        // The line holds one letter: a list shows its first alternative.
+        // The line holds one letter: a list shows its first alternative, and a solution longer than a
+        // letter shows nothing.
         {QStringLiteral("C;0"), QStringLiteral("C"), QStringLiteral("C")},
+        {QStringLiteral("10"), QString(), QString()},
         {QStringLiteral("<u>b;d"), QStringLiteral("B"), QStringLiteral("B")},
     };
     for (const Case& c : cases) {
@@ -224,7 +226,7 @@ TEST_F(UcPastLong1LineTest, TheWorkedExampleShowsItsSolutionUnderTheRightPicture
     ClickStatus();
     EXPECT_EQ(solved.count(), 0);
     Type(QStringLiteral("a"));
-    EXPECT_EQ(Box(), QStringLiteral("A"));
+    EXPECT_EQ(Box(), QStringLiteral("0")) << "nor typing";
 }
 
 TEST_F(UcPastLong1LineTest, OnAnExamPaperTheAnswerBoxCoversTheStatusCellAndTheItemStillChecks) {
