@@ -1,13 +1,12 @@
 #include "common/clsQuestion.h"
 
 #include "common/CheckAnswer.h"
+#include "common/LetterLine.h"
 #include "common/NoWordAnswer.h"
 #include "common/TrimBlanks.h"
 #include "platform/AppError.h"
 #include "platform/Codepage.h"
 #include "platform/ErrorNumbers.h"
-
-#include <QStringList>
 
 #include <charconv>
 #include <string>
@@ -17,19 +16,20 @@ using namespace mdlCommonObjects;
 
 namespace {
 
-enum class Rule { None, Letter, Number, TwoAnswers, Text, TwoLevelText, ErrorLine, ByAnswerKind };
+enum class Rule { None, Letter, Number, Text, TwoLevelText, ErrorLine, ByAnswerKind };
 
 struct KeyRule {
     const char* key;
     Rule rule;
 };
 
+// The reading parts answered on one-letter lines (parts 1, 3 and 4) share the letter rule.
 constexpr KeyRule kRules[] = {
     {"1-1", Rule::Letter},
     {"1-3", Rule::Letter},
+    {"1-4", Rule::Letter},
     {"1-2", Rule::Number},
     {"3-1", Rule::Number},
-    {"1-4", Rule::TwoAnswers},
     {"3-2", Rule::Text},
     {"3-5", Rule::Text},
     {"3-3", Rule::TwoLevelText},
@@ -44,9 +44,6 @@ constexpr KeyRule kRules[] = {
 // The list separator each text rule states; it takes part in no result.
 const QString kTextListSeparator = QStringLiteral(",");
 const QString kTwoLevelListSeparator = QStringLiteral("$");
-
-// An answer piece that repeats an earlier one of the two-answer rule, so that it counts for nothing.
-const QString kRepeatedAnswer = QStringLiteral("#");
 
 // The key of a paper part: the paper number, "-" and the part number, as in "1-4".
 QString PaperPartKey(qint32 PaperNr, qint32 PartNr) { return QStringLiteral("%1-%2").arg(PaperNr).arg(PartNr); }
@@ -108,9 +105,11 @@ double NumericValue(const QString& Text) {
 
 // The letter answer: A chooses option 0, B option 1 and so on, by the Windows-1252 code of the answer's
 // first character. A solution stored as the letter itself (as the reading screens' answer lines hold it) is
-// compared with the answer as the answer line compares them.
+// compared with the answer as the answer line compares them. An answer of more than one character is no
+// answer of a one-letter line and earns nothing, whichever of its letters is right.
 qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
-    if (TrimBlanks(UserAnswer).isEmpty()) return 0;
+    const QString answer = TrimBlanks(UserAnswer);
+    if (answer.isEmpty() || !FitsLetterLine(answer)) return 0;
     const QString stored = TrimBlanks(Solution);
     if (!stored.isEmpty() && stored.front().isLetter()) return TextPoints(UserAnswer, Solution);
     const int code = static_cast<unsigned char>(platform::ToCp1252(UserAnswer).front());
@@ -122,28 +121,6 @@ qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
 qint32 NumberPoints(const QString& UserAnswer, const QString& Solution) {
     if (TrimBlanks(Solution).isEmpty() || TrimBlanks(UserAnswer).isEmpty()) return 0;
     return NumericValue(UserAnswer) == NumericValue(Solution) ? 1 : 0;
-}
-
-// Two answers separated by "," against solution pieces separated by ";": the first two answers, each
-// repetition of an earlier one left out, earn a point for every solution piece they equal. An empty answer
-// piece earns nothing, also where a stray separator left an empty solution piece.
-qint32 TwoAnswerPoints(const QString& UserAnswer, const QString& Solution) {
-    QStringList answers = UserAnswer.toUpper().split(kCommaSeparator);
-    const QStringList solutions = Solution.toUpper().split(kAlternativeSeparator);
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        for (qsizetype j = 0; j < answers.size(); ++j) {
-            if (j != i && TrimBlanks(answers[j]) == TrimBlanks(answers[i])) answers[j] = kRepeatedAnswer;
-        }
-    }
-    qint32 points = 0;
-    for (qsizetype i = 0; i < qMin<qsizetype>(2, answers.size()); ++i) {
-        const QString answer = TrimBlanks(answers[i]);
-        if (answer.isEmpty()) continue;
-        for (const QString& solution : solutions) {
-            if (TrimBlanks(solution) == answer) ++points;
-        }
-    }
-    return points;
 }
 
 } // namespace
@@ -160,8 +137,6 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
         return LetterPoints(userAnswer_, solution_);
     case Rule::Number:
         return NumberPoints(userAnswer_, solution_);
-    case Rule::TwoAnswers:
-        return TwoAnswerPoints(userAnswer_, solution_);
     case Rule::Text:
         return TextPoints(userAnswer_, solution_);
     case Rule::ByAnswerKind:

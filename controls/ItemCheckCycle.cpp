@@ -2,6 +2,10 @@
 
 namespace ItemCheckCycle {
 
+bool TakesChanges(ItemState mark, bool markInView) {
+    return !markInView || (mark != ItemState::Right && mark != ItemState::Corrected);
+}
+
 Step Next(const Rules& rules, ItemState state, bool rightPictureShows, Mode mode,
           const std::function<bool()>& answerIsRight) {
     Step step;

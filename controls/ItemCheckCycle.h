@@ -48,6 +48,12 @@ struct Step {
     bool SelectsAnswer = false;
 };
 
+// Whether the learner may still change the answer: not while the mark in view says that the item is right
+// (Right, or Corrected: right after a wrong try, or the solution shown). An item judged right is done until
+// Clean, so its mark, and the count its screen made of it, always describe what the answer holds. Where no
+// mark is in view (an exam paper) the answer stays open.
+bool TakesChanges(ItemState mark, bool markInView);
+
 // rightPictureShows: the Right picture is in view (a locked item). answerIsRight is asked only when the
 // answer must be compared, that is for a check outside state Corrected (or in it, where the rules say so).
 Step Next(const Rules& rules, ItemState state, bool rightPictureShows, Mode mode,

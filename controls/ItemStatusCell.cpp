@@ -6,6 +6,7 @@
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
+#include <QEvent>
 #include <QPainter>
 
 using platform::BgrColor;
@@ -34,6 +35,13 @@ ItemStatusCell::ItemStatusCell(QSize size, int pictureLeft, QWidget* parent)
 void ItemStatusCell::ShowPicture(ItemState Picture) {
     picture_ = Picture;
     update();
+    emit MarkChanged();
+}
+
+bool ItemStatusCell::event(QEvent* event) {
+    const bool handled = ControlBase::event(event);
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) emit MarkChanged();
+    return handled;
 }
 
 void ItemStatusCell::setWhiteBack(bool White) {

@@ -32,8 +32,11 @@ public:
 
 signals:
     void PictureClicked(ItemState Picture);
+    // The mark in view changed: another picture, or the cell shown or hidden.
+    void MarkChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void ShowLayout() override;
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void paintEvent(QPaintEvent* event) override;

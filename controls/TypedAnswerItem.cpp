@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 using platform::BgrColor;
@@ -35,6 +36,7 @@ TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPicture
             check(ItemCheckCycle::Mode::Reveal);
         }
     });
+    connect(cell_, &ItemStatusCell::MarkChanged, this, [this] { setBoxOpen(AnswerOpen()); });
 }
 
 QLineEdit* TypedAnswerItem::NewAnswerLine(QWidget* parent) {
@@ -168,6 +170,20 @@ void TypedAnswerItem::SelectBoxText() {
     line->setSelection(0, int(line->text().size()));
 }
 
+bool TypedAnswerItem::AnswerOpen() const { return ItemCheckCycle::TakesChanges(cell_->Picture(), !cell_->isHidden()); }
+
+void TypedAnswerItem::WriteAnswer(const QString& Text) {
+    if (AnswerOpen()) setBoxText(Text);
+}
+
+void TypedAnswerItem::setBoxOpen(bool Open) {
+    if (auto* line = qobject_cast<QLineEdit*>(answerBox_)) {
+        line->setReadOnly(!Open);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(answerBox_)) {
+        lines->setReadOnly(!Open);
+    }
+}
+
 bool TypedAnswerItem::RightPictureShows() const { return !cell_->isHidden() && cell_->Picture() == ItemState::Right; }
 
 QString TypedAnswerItem::RevealedText() const {
@@ -226,6 +242,11 @@ bool TypedAnswerItem::BoxKey(const QKeyEvent& key) {
 }
 
 bool TypedAnswerItem::eventFilter(QObject* watched, QEvent* event) {
+    // A closed box lets the keys through, which are refused as typing, but an input method's text would
+    // still reach it.
+    if (event->type() == QEvent::InputMethod && !AnswerOpen()) {
+        return true;
+    }
     if (watched == answerBox_) {
         if (event->type() == QEvent::KeyPress) {
             return BoxKey(*static_cast<QKeyEvent*>(event));

@@ -114,6 +114,16 @@ protected:
     // The check cycle: reveals the solution or checks the typed answer.
     void check(ItemCheckCycle::Mode mode);
 
+    // Whether the answer still takes changes: not while the mark in view says that the item is right (see
+    // ItemCheckCycle::TakesChanges). The item's own writes (a solution shown or put back) are no changes of
+    // the learner's.
+    bool AnswerOpen() const;
+    // A host's write of the answer (a stored answer given back); refused while the answer is closed.
+    void WriteAnswer(const QString& Text);
+    // Opens or closes the answer box to the learner's changes; a closed box still takes the focus and the
+    // check keys. Follows the mark in view.
+    virtual void setBoxOpen(bool Open);
+
     // The answer box's text; these read and write a one-line box.
     virtual QString BoxText() const;
     virtual void setBoxText(const QString& Text);

@@ -65,7 +65,7 @@ public:
 
     // The box's text, raw.
     QString Answer() const { return BoxText(); }
-    void setAnswer(const QString& Answer) { setBoxText(Answer); }
+    void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     QLineEdit* TextBox() const { return txtSolution_; }
     QLabel* Line() const { return lblPresent_; }

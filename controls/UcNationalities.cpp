@@ -120,6 +120,11 @@ void UcNationalities::SelectBoxText() {
     box->setSelection(0, int(box->text().size()));
 }
 
+void UcNationalities::setBoxOpen(bool Open) {
+    txtSolution2_->setReadOnly(!Open);
+    txtSolution_->setReadOnly(!Open);
+}
+
 bool UcNationalities::BoxKey(const QKeyEvent& key) {
     if (!IsCheckKey(key)) {
         return false;

@@ -66,6 +66,8 @@ protected:
     void BoxFocused() override { emit SetReference(Reference()); }
     bool BoxKey(const QKeyEvent& key) override;
     void ClearBox() override;
+    // Both columns open and close together.
+    void setBoxOpen(bool Open) override;
     void PaintOver(QPainter& painter) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -83,8 +83,8 @@ QString UcPastLong::BoxText() const { return txtSolution_->toPlainText(); }
 void UcPastLong::setBoxText(const QString& Text) { txtSolution_->setPlainText(Text); }
 
 bool UcPastLong::BoxKey(const QKeyEvent& key) {
-    // Once right, the box is an ordinary multi-line box: Enter breaks the line. The example's box is read
-    // only, so Enter does nothing there and Tab moves on.
+    // Once right, and on the example, the keys reach the closed box: Enter does nothing there and Tab
+    // moves on.
     if (IsCheckKey(key) && (RightPictureShows() || isExample_)) {
         return false;
     }

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 //
 // The stored solution "0" means that the gap needs no word: the learner types "-" or leaves the box empty,
 // and "0" is shown as "-". A right answer at the first try shows the solution, as a reveal shows it, in
-// place of what was typed and locks the item; Enter, line feed and Tab then reach the box. A wrong answer
+// place of what was typed and locks the item; Enter, line feed and Tab then reach the closed box. A wrong answer
 // stays as typed. Every check after the solution was shown raises Solved(False, True) again. A solution of
 // more alternatives than the box's two lines hold shows the first ones that fit, each whole.
 //
@@ -40,7 +40,7 @@ public:
 
     // The answer box's text as it stands; writing it runs no check.
     QString Answer() const { return BoxText(); }
-    void setAnswer(const QString& Answer) { setBoxText(Answer); }
+    void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     // Makes the item the worked example until it is cleaned.
     void SetSol();
@@ -64,6 +64,8 @@ protected:
     void BoxFocused() override { emit Activated(); }
     bool BoxKey(const QKeyEvent& key) override;
     bool RevealsFrom(ItemState) const override { return !isExample_; }
+    // The example's box stays closed.
+    void setBoxOpen(bool Open) override { TypedAnswerItem::setBoxOpen(Open && !isExample_); }
 
 private:
     // Whether Text, wrapped at the box's width, stands within the box's lines.

@@ -2,6 +2,7 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/LetterLine.h"
 #include "common/NoWordAnswer.h"
 #include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
@@ -27,10 +28,22 @@ constexpr int ExamAnswerBackWidth = 133;
 UcPastLong1Line::UcPastLong1Line(QWidget* parent)
     : TypedAnswerItem(QSize(634, 24), QRect(606, 1, 27, 22), 0, PastLongRules, parent),
       txtSolution_(AdoptAnswerLine(this)) {
-    // Text reaches the box only as typed keys, one character at a time.
+    // Text reaches the box as typed keys, one character at a time; any other road is held to the same rule.
     txtSolution_->setContextMenuPolicy(Qt::NoContextMenu);
     txtSolution_->setAcceptDrops(false);
     txtSolution_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(txtSolution_, &QLineEdit::textChanged, this, &UcPastLong1Line::KeepOneLetter);
+}
+
+void UcPastLong1Line::KeepOneLetter() {
+    const QString text = txtSolution_->text();
+    const QString kept = LetterLineAfterChange(text, held_);
+    // Writing the kept text comes back here with it.
+    if (kept != text) {
+        txtSolution_->setText(kept);
+        return;
+    }
+    held_ = text;
 }
 
 void UcPastLong1Line::setIsHeader(bool IsHeader) {
@@ -50,8 +63,6 @@ void UcPastLong1Line::setIsInExamMode(bool IsInExamMode) {
 
 QString UcPastLong1Line::Answer() const { return txtSolution_->text(); }
 
-void UcPastLong1Line::setAnswer(const QString& Answer) { txtSolution_->setText(Answer); }
-
 void UcPastLong1Line::Clean() {
     TypedAnswerItem::Clean();
     ShowPrompt(QString());
@@ -60,7 +71,7 @@ void UcPastLong1Line::Clean() {
 void UcPastLong1Line::SetSol() {
     Cell()->setWhiteBack(true);
     Cell()->ShowPicture(ItemState::Right);
-    txtSolution_->setText(FormatSolution(Solution(), kCommaSeparator));
+    txtSolution_->setText(FittedSolution());
 }
 
 void UcPastLong1Line::ShowLayout() {
@@ -78,10 +89,10 @@ bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {
         check(ItemCheckCycle::Mode::Check);
         return true;
     case LetterBoxAction::Replace:
-        txtSolution_->setText(result.letter);
+        if (AnswerOpen()) txtSolution_->setText(result.letter);
         return true;
     case LetterBoxAction::Empty:
-        txtSolution_->clear();
+        if (AnswerOpen()) txtSolution_->clear();
         return true;
     case LetterBoxAction::Ignore:
         return true;
@@ -100,9 +111,15 @@ bool UcPastLong1Line::AnswerIsRight() {
     return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
 }
 
-QString UcPastLong1Line::RevealedText() const { return FormatNoWordSolution(Solution(), kCommaSeparator); }
+QString UcPastLong1Line::RevealedText() const {
+    return FormatNoWordSolutionToFit(Solution(), kCommaSeparator, FitsLetterLine);
+}
 
-QString UcPastLong1Line::PutBackText() const { return FormatSolution(Solution(), kCommaSeparator); }
+QString UcPastLong1Line::PutBackText() const { return FittedSolution(); }
+
+QString UcPastLong1Line::FittedSolution() const {
+    return FormatSolutionToFit(Solution(), kCommaSeparator, FitsLetterLine);
+}
 
 void UcPastLong1Line::AnsweredWrong() {
     if (txtSolution_->text() == kNoWordTyped && !isInExamMode_) {

@@ -6,7 +6,9 @@ class QLineEdit;
 
 // One row of the multiple-matching table, 634 x 24 px: the item number, a statement, a small box for one
 // letter and the status cell. The box holds the one character typed last, in capitals; Backspace and
-// Delete empty it. A row that needs no letter has the solution "0", answered with "-" or an empty box.
+// Delete empty it. Whatever else would leave more than one character in it (a paste, a drop, an input
+// method, a write) is refused, and a solution it shows is its first alternative. A row that needs no
+// letter has the solution "0", answered with "-" or an empty box.
 // A check after the solution was shown raises Solved(False, True) again; a wrong answer stays unselected.
 //
 // On an exam paper (IsInExamMode, written before the item is shown) the status cell stays away and the
@@ -37,7 +39,7 @@ public:
 
     // The answer box's text as it stands; writing it runs no check.
     QString Answer() const;
-    void setAnswer(const QString& Answer);
+    void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     void Clean();
     // The worked example: its solution in the box and the Right picture on white, the state unchanged.
@@ -61,6 +63,12 @@ protected:
     bool BoxKey(const QKeyEvent& key) override;
 
 private:
+    // Holds the box to one character, whatever changed its text.
+    void KeepOneLetter();
+    // The solution's display text cut to its first alternative, which the box can hold.
+    QString FittedSolution() const;
+
+    QString held_;
     QLineEdit* txtSolution_;
     bool isHeader_ = false;
     bool examMode_ = false;

@@ -11,6 +11,29 @@ struct Part {
     qint32 paper, part;
 };
 
+TEST(QuestionScoring, AReadingLineEarnsItsPointOnlyWithOneLetter) {
+    // The parts answered on one-letter lines: a right letter earns the point; an answer of more than one
+    // character earns nothing, whichever of its letters is right, so no hedge pays.
+    const struct {
+        QString solution, answer;
+        int points;
+    } cases[] = {
+        {"D", "D", 1},     {"D", "d", 1},  {"D", "A,D", 0}, {"D", "D,A", 0},  {"D", "AD", 0},  {"D", "A D", 0},
+        {"D", "", 0},      {"D", "D.", 0}, {"D", "A", 0},   {"B;E", "E", 1},  {"B;E", "B", 1}, {"B;E", "E,B", 0},
+        {"B;E", "B;E", 0}, {"3", "D", 1},  {"3", "DA", 0},  {"3", "ABCD", 0},
+    };
+    for (const Part key : {Part{1, 1}, Part{1, 3}, Part{1, 4}}) {
+        for (const auto& c : cases) {
+            clsQuestion question;
+            question.InitQuestion(1, c.solution);
+            question.setUserAnswer(c.answer);
+            question.Check(key.paper, key.part);
+            EXPECT_EQ(question.Points(), c.points) << key.paper << "-" << key.part << ": '" << c.answer.toStdString()
+                                                   << "' against '" << c.solution.toStdString() << "'";
+        }
+    }
+}
+
 TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
     const struct {
         Part key;
@@ -18,24 +41,11 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         int points;
         QString half = {};
     } cases[] = {
-        // Two answers against ";"-separated solution pieces.
-        {{1, 4}, "B;E", "E,B", 2},
-        {{1, 4}, "B;E", "B,B", 1},
-        {{1, 4}, "B;E", "B", 1},
-        {{1, 4}, "B;E", "A,C,B", 0},
-        {{1, 4}, "B;E", "B,E,B", 2},
-        {{1, 4}, "B;E", " e , b ", 2},
-        {{1, 4}, "B;E", "", 0},
-        // An empty answer piece earns nothing, also against an empty piece a stray separator leaves.
-        {{1, 4}, "B;", "", 0},
-        {{1, 4}, "B;", "B,", 1},
-        {{1, 4}, ";E", ",E", 1},
         // Letter answers: A is option 0.
         {{1, 1}, "0", "A", 1},
         {{1, 1}, "0", "a", 0},
         {{1, 1}, "1", "B", 1},
         {{1, 1}, "1", " B", 0},
-        {{1, 1}, "0", "ABC", 1},
         {{1, 1}, "0", "", 0},
         {{1, 1}, "0", "   ", 0},
         {{1, 3}, "3", "D", 1},

@@ -71,7 +71,7 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
     const QStringList shortFormsTyped = {"'d better not eat", "'s she",       "is she",     "won't you",
                                          "will not you",      "will you not", "'ll you not"};
     const QStringList letterKeys = {"B", "C; B"};
-    const QStringList lettersTyped = {"-", "", "B", "b", "B!", " B ", "C", "0"};
+    const QStringList lettersTyped = {"-", "", "B", "b", "B!", " B ", "C", "0", "B,C", "C,B", "BC"};
     const ExamItem items[] = {
         {"error line", 3, 2, &ItemTakes<UcErrorCorrection>, wordKeys, wordsTyped},
         {"error line", 3, 4, &ItemTakes<UcErrorCorrection>, wordKeys, wordsTyped},
@@ -81,6 +81,7 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
         {"error line", 3, 2, &ItemTakes<UcErrorCorrection>, shortFormKeys, shortFormsTyped},
         {"letter line", 1, 1, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
         {"letter line", 1, 3, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
+        {"letter line", 1, 4, &ItemTakes<UcPastLong1Line>, letterKeys, lettersTyped},
     };
     for (const ExamItem& e : items) {
         for (const QString& key : e.keys) {

@@ -80,7 +80,7 @@ TEST_F(UCpastTest, ARightAnswerAtTheFirstTryLocksTheItemWithOneSolved) {
     EXPECT_EQ(item->State(), ItemState::Right);
     EXPECT_EQ(item->TextBox()->text(), QStringLiteral("Went ")) << "and put no solution into the box";
     Type(QStringLiteral("x"));
-    EXPECT_EQ(item->TextBox()->text(), QStringLiteral("Went x")) << "the text can still be edited";
+    EXPECT_EQ(item->TextBox()->text(), QStringLiteral("Went ")) << "the judged text takes no more typing";
 }
 
 TEST_F(UCpastTest, AWrongAnswerIsSelectedAfterTheHostsHandlerAndTheRightOneThenCorrects) {

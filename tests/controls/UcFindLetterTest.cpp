@@ -109,7 +109,7 @@ TEST_F(UcFindLetterTest, ARightAnswerAtTheFirstTryShowsTheWholeWordGreysTheAnswe
     Enter();
     EXPECT_EQ(solved.count(), 1) << "a right row takes nothing more";
     EXPECT_EQ(item->State(), ItemState::Right);
-    EXPECT_EQ(item->TextBox()->text(), QStringLiteral(" T x")) << "the box stays editable";
+    EXPECT_EQ(item->TextBox()->text(), QStringLiteral(" T ")) << "nor typing";
 }
 
 TEST_F(UcFindLetterTest, AWrongAnswerIsSelectedAfterTheHandlerAndARightOneThenEndsCorrected) {

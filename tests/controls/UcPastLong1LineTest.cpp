@@ -7,11 +7,14 @@
 #include "support/TableRows.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace controltest;
@@ -86,6 +89,61 @@ TEST_F(UcPastLong1LineTest, ThePrintableKeyTypedLastStandsAloneInCapitals) {
     EXPECT_EQ(solved.count(), 0);
 }
 
+TEST_F(UcPastLong1LineTest, NoRoadPutsMoreThanOneLetterIntoTheLine) {
+    // Every road by which a text reaches the box, each given the hedge "A,D" over the letter "B" typed
+    // before, or over an empty box.
+    const QString hedge = QStringLiteral("A,D");
+    struct Road {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Road roads[] = {
+        {"typed keys", [&] { Type(QStringLiteral("a,d")); }},
+        {"Ctrl+V", [&] { Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); }},
+        {"Shift+Insert", [&] { Key(Qt::Key_Insert, QString(), Qt::ShiftModifier); }},
+        {"middle click on the selection",
+         [&] {
+             // Where the platform keeps no selection (offscreen), the insertion a middle click makes.
+             if (QApplication::clipboard()->supportsSelection()) {
+                 QTest::mouseClick(item->TextBox(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+             } else {
+                 item->TextBox()->insert(hedge);
+             }
+         }},
+        {"a drop, delivered whether the box accepts drops or not",
+         [&] {
+             QMimeData dropped;
+             dropped.setText(hedge);
+             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+             static_cast<QObject*>(item->TextBox())->event(&drop);
+         }},
+        {"an input method",
+         [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(hedge);
+             QApplication::sendEvent(item->TextBox(), &commit);
+         }},
+        {"a write into the box", [&] { item->TextBox()->setText(hedge); }},
+        {"the answer written", [&] { item->setAnswer(hedge); }},
+    };
+    QApplication::clipboard()->setText(hedge);
+    QApplication::clipboard()->setText(hedge, QClipboard::Selection);
+    for (const Road& road : roads) {
+        for (const QString& before : {QStringLiteral("B"), QString()}) {
+            item->Clean();
+            Type(before);
+            road.take();
+            const QString box = Box();
+            EXPECT_LE(box.size(), 1) << road.what << " over '" << before.toStdString() << "' left '"
+                                     << box.toStdString() << "'";
+            EXPECT_TRUE(box == before || box == QStringLiteral("D")) << road.what << ": " << box.toStdString();
+        }
+    }
+    Type(QStringLiteral("d"));
+    item->setAnswer(QStringLiteral("c"));
+    EXPECT_EQ(Box(), QStringLiteral("C")) << "one letter written stands, in capitals";
+}
+
 TEST_F(UcPastLong1LineTest, AnEmptyEnterShowsTheDashRightForNoLetterAndTakesItAwayWhenWrong) {
     QSignalSpy solved(item, &UcPastLong1Line::Solved);
     QString textInHandler;
@@ -118,7 +176,7 @@ TEST_F(UcPastLong1LineTest, AWrongLetterStaysUnselectedAndARightOneLocks) {
     ClickStatus();
     EXPECT_EQ(Raised(solved), (Solved{{false, false}, {true, true}}));
     Type(QStringLiteral("d"));
-    EXPECT_EQ(Box(), QStringLiteral("D")) << "typing still replaces the letter";
+    EXPECT_EQ(Box(), QStringLiteral("C")) << "the judged letter takes no more typing";
 }
 
 TEST_F(UcPastLong1LineTest, ARevealShowsTheSolutionAndEveryEnterAfterItRaisesAgain) {
@@ -130,9 +188,11 @@ TEST_F(UcPastLong1LineTest, ARevealShowsTheSolutionAndEveryEnterAfterItRaisesAga
     const Case cases[] = {
         {QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("0")},
         {QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("C")},
-        {QStringLiteral("C;0"), QStringLiteral("C,-"), QStringLiteral("C, 0")},
-        {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")},
-        {QStringLiteral("<u>b;d"), QStringLiteral("B, d"), QStringLiteral("B, d")},
+        // The line holds one letter: a list shows its first alternative, and a solution longer than a
+        // letter shows nothing.
+        {QStringLiteral("C;0"), QStringLiteral("C"), QStringLiteral("C")},
+        {QStringLiteral("10"), QString(), QString()},
+        {QStringLiteral("<u>b;d"), QStringLiteral("B"), QStringLiteral("B")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
@@ -166,7 +226,7 @@ TEST_F(UcPastLong1LineTest, TheWorkedExampleShowsItsSolutionUnderTheRightPicture
     ClickStatus();
     EXPECT_EQ(solved.count(), 0);
     Type(QStringLiteral("a"));
-    EXPECT_EQ(Box(), QStringLiteral("A"));
+    EXPECT_EQ(Box(), QStringLiteral("0")) << "nor typing";
 }
 
 TEST_F(UcPastLong1LineTest, OnAnExamPaperTheAnswerBoxCoversTheStatusCellAndTheItemStillChecks) {

@@ -206,7 +206,7 @@ TEST_F(UcPastLongTest, ARevealShowsOnlyANoWordAlternativeAsADashAndEveryCheckAft
     }
 }
 
-TEST_F(UcPastLongTest, OnceRightEnterBreaksTheLineAndNothingChecksOrReveals) {
+TEST_F(UcPastLongTest, OnceRightTheBoxTakesNoMoreAndNothingChecksOrReveals) {
     item->setSolution(QStringLiteral("0"));
     QSignalSpy solved(item, &UcPastLong::Solved);
     Enter();
@@ -214,7 +214,7 @@ TEST_F(UcPastLongTest, OnceRightEnterBreaksTheLineAndNothingChecksOrReveals) {
     item->TextBox()->moveCursor(QTextCursor::End);
     Enter();
     Type(QStringLiteral("x"));
-    EXPECT_EQ(Box(), QStringLiteral("-\nx"));
+    EXPECT_EQ(Box(), QStringLiteral("-")) << "neither a line break nor typing";
     ClickStatus();
     QTest::mouseClick(Cell(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 30));
     EXPECT_EQ(solved.count(), 1);
