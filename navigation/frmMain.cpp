@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "app/CurrentUserSetting.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -12,7 +13,6 @@
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
-#include "platform/Settings.h"
 
 using mdlGlobalConst::gCurrentUser;
 
@@ -113,7 +113,7 @@ void frmMain::SignIn() {
     if (mdlUser::IsNoPassword(row.Fields("Password").ToString())) return;
 
     if (frmPassword::Ask(this, gCurrentUser)) {
-        platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+        mdlUser::SaveCurrentUser(this);
     } else {
         // Without the password the run goes on as the reserved user; the stored name stays for next time.
         mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
