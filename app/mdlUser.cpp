@@ -1,5 +1,7 @@
 #include "app/mdlUser.h"
 
+#include <QRegularExpression>
+
 #include <cstddef>
 #include <utility>
 
@@ -67,6 +69,19 @@ private:
 
 bool IsArgon2id(const QString& value) { return value.startsWith(kArgon2idPrefix); }
 
+// A stored value names the costs its check takes: one that asks for more than eight times today's memory,
+// passes or lanes (or whose figures cannot be read) is taken as damaged and opens nothing, so that no
+// value can make a sign-in take minutes and gigabytes.
+constexpr int kCostCap = 8;
+
+bool WithinCostCap(const QString& value) {
+    static const QRegularExpression costs(
+        QStringLiteral(R"(^\$argon2id\$(?:v=\d{1,10}\$)?m=(\d{1,10}),t=(\d{1,10}),p=(\d{1,10})\$)"));
+    const QRegularExpressionMatch match = costs.match(value);
+    return match.hasMatch() && match.captured(1).toULongLong() <= kCostCap * kMemLimit / 1024 &&
+           match.captured(2).toULongLong() <= kCostCap * kOpsLimit && match.captured(3).toULongLong() <= kCostCap;
+}
+
 // Whether an Argon2id value was made with other costs than today's.
 bool NeedsRehash(const QString& value) {
     const QByteArray hashed = value.toLatin1();
@@ -101,6 +116,7 @@ bool PasswordMatches(const QString& stored, const QString& typed) {
     const QString value = stored.trimmed();
     if (IsNoPassword(value)) return typed.isEmpty();
     if (IsArgon2id(value)) {
+        if (!WithinCostCap(value)) return false;
         const platform::SodiumApi& sodium = platform::Sodium();
         const QByteArray hashed = value.toLatin1();
         const PasswordBytes bytes(sodium, typed);

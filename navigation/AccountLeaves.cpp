@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/CurrentUserSetting.h"
 #include "app/LearnersFile.h"
 #include "app/frmModifyUser.h"
 #include "app/mdlCommon.h"
@@ -11,7 +12,6 @@
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmPassword.h"
 #include "platform/DialogSeams.h"
-#include "platform/Settings.h"
 
 namespace mdlMenu {
 
@@ -31,7 +31,7 @@ void SwitchUser(ExerciseScreen& screen, const QString& name) {
         } else {
             frmPassword::Ask(screen.Window(), name);
         }
-        platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+        mdlUser::SaveCurrentUser(screen.Window());
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "app/CurrentUserSetting.h"
 #include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
@@ -14,7 +15,6 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
 #include "platform/Colour.h"
-#include "platform/Settings.h"
 
 using mdlGlobalConst::gCurrentUser;
 
@@ -133,7 +133,7 @@ void frmMain::SignIn() {
     if (!asks) return;
 
     if (frmPassword::Ask(this, gCurrentUser)) {
-        platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "CurrentUser", gCurrentUser);
+        mdlUser::SaveCurrentUser(this);
     } else {
         GoOnAsDefaultUser();
     }

@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include "platform/PrivateFiles.h"
@@ -102,9 +107,8 @@ bool Readable(const QSettings& settings) {
     return readable;
 }
 
-// QSettings opens the file itself for writing before a save and puts a new file in its place, so a save
-// needs both the file (when there is one) and its folder writable; a folder that is not there yet is made
-// in the nearest one that is.
+// A save replaces the file and never writes into it; a file its owner made read-only is still not replaced.
+// A folder that is not there yet is made in the nearest one that is, so that one needs to be writable.
 bool Writable(const QString& path) {
     const QFileInfo file(path);
     if (file.exists() && !file.isWritable()) {
@@ -117,63 +121,158 @@ bool Writable(const QString& path) {
     return folder.isDir() && folder.isWritable();
 }
 
-// QSettings writes the new file under a name of its own beside the old one ("App.ini." and six letters)
-// and renames it into place, holding the lock file "App.ini.lock" meanwhile. Whoever holds that
-// lock knows that no save is under way, so such a file is what a save killed on the way left behind. The
-// lock is taken only when there is such a file: taking it syncs its file to disk.
-void RemoveLeftovers(const QString& path) {
+// A save writes the new file in a folder of its own beside the settings file, checks it and renames it into
+// place. QSettings' own lock and the file it writes first lie there too, so whatever a save killed on the way
+// left behind is in that folder, and nothing a learner keeps beside the settings is ever taken for it.
+QString SavingFolder(const QString& path) {
     const QFileInfo file(path);
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z]{6}"));
-    QDir folder = file.absoluteDir();
-    const auto leftovers = [&] {
-        QStringList names = folder.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden);
-        names.removeIf([&](const QString& name) { return !leftover.match(name).hasMatch(); });
-        return names;
-    };
-    if (leftovers().isEmpty()) return;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(0)) {
-        return; // a save is under way, or no lock can be made there: the next save looks again
-    }
-    for (const QString& name : leftovers()) folder.remove(name);
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".saving");
 }
 
-bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
-    const QString path = FilePath(app);
-    if (!Readable(QSettings(path, QSettings::IniFormat))) {
-        const QString aside = path + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(path, aside);
-        Verdicts().remove(path);
+// The system's lock on the saving folder, held for a whole save: it ends with the process, so a save
+// that holds it knows that anything in the folder was left by a save that was killed.
+class SavingLock {
+public:
+    explicit SavingLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) Release();
+        }
     }
-    // The file names the learner: only its owner may read it. QSettings keeps the mode of the file it replaces.
-    if (MakePrivatePath(QFileInfo(path).absolutePath()) && CreatePrivateFile(path)) {
-        RestrictToOwner(path);
+    ~SavingLock() { Release(); }
+    SavingLock(const SavingLock&) = delete;
+    SavingLock& operator=(const SavingLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    void Release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
     }
-    RemoveLeftovers(path);
-    QSettings settings(path, QSettings::IniFormat);
-    QHash<QString, QVariant> held;
-    for (const QString& key : settings.allKeys()) {
-        held.insert(key, settings.value(key));
+    int fd_;
+};
+
+// Makes a rename into the folder durable.
+bool SyncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool EmptyFolder(const QString& folder) {
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        dir.remove(name);
     }
-    change(settings);
-    settings.sync();
-    if (settings.status() == QSettings::NoError) {
-        return true;
-    }
-    // The changes of a failed save stay pending in the parse QSettings shares between its objects, and the
-    // next object to write would store them after all: they are set back to what the file holds.
+    return dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+using Values = QHash<QString, QVariant>;
+
+Values ValuesOf(QSettings& settings) {
     while (!settings.group().isEmpty()) {
         settings.endGroup();
     }
+    Values values;
     for (const QString& key : settings.allKeys()) {
-        if (!held.contains(key)) settings.remove(key);
+        values.insert(key, settings.value(key));
     }
-    for (auto value = held.cbegin(); value != held.cend(); ++value) {
-        settings.setValue(value.key(), value.value());
+    return values;
+}
+
+// Writes what the settings file holds (nothing when it is unreadable) with the change into `staged`, an
+// empty file: the values it is meant to hold, or nothing when QSettings reports a failure. QSettings
+// objects share one parse of a file; a parse of a file that was empty is not kept, so a failure here
+// leaves no change pending for a later save.
+std::optional<Values> Stage(const QString& path, bool keepHeld, const QString& staged,
+                            const std::function<void(QSettings&)>& change) {
+    QSettings settings(staged, QSettings::IniFormat);
+    if (keepHeld) {
+        QSettings held(path, QSettings::IniFormat);
+        const Values values = ValuesOf(held);
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            settings.setValue(value.key(), value.value());
+        }
     }
-    return false;
+    change(settings);
+    const Values meant = ValuesOf(settings);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) return std::nullopt;
+    return meant;
+}
+
+qint64 ModifiedMs(const struct stat& st) { return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000; }
+
+// QSettings writes its file through a buffer and puts it in place even when emptying that buffer fails (a
+// full disk), so the staged file is read back and compared with what it was meant to hold; a file cut short
+// after its last value lacks the line end QSettings ends every line with. A parse is
+// shared while the file's size and time (in milliseconds) stay the same, so the file is first given a time
+// later than the one its write left and than the old file's: the check, and after the save every reader,
+// parse what is on the disk. Then it is synced.
+bool Check(const QString& path, const QString& staged, const Values& meant) {
+    const int fd = ::open(QFile::encodeName(staged).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat written {};
+    struct stat old {};
+    bool ok = ::fstat(fd, &written) == 0;
+    if (ok) {
+        qint64 ms = ModifiedMs(written);
+        if (::stat(QFile::encodeName(path).constData(), &old) == 0) ms = std::max(ms, ModifiedMs(old));
+        ++ms;
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+        ok = ::futimens(fd, times) == 0;
+    }
+    if (ok) {
+        QSettings readBack(staged, QSettings::IniFormat);
+        ok = readBack.status() == QSettings::NoError && ValuesOf(readBack) == meant;
+    }
+    if (ok && written.st_size > 0) {
+        char last = 0;
+        ok = ::pread(fd, &last, 1, written.st_size - 1) == 1 && last == '\n';
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// An unreadable file goes under the first free name "App.ini.unreadable", "App.ini.unreadable.2", ...: one set
+// aside before is kept.
+bool SetAside(const QString& path) {
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1;; ++n) {
+        QString aside = path + QStringLiteral(".unreadable");
+        if (n > 1) aside += '.' + QString::number(n);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE) ==
+            0) {
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+}
+
+// Every save writes the whole file anew under the saving folder, checks and syncs it and renames it over the
+// old one; any failure on the way leaves the old file as it was.
+bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
+    const QString path = FilePath(app);
+    const QString saving = SavingFolder(path);
+    if (!Writable(path) || !MakePrivatePath(saving)) return false;
+    const SavingLock lock(saving);
+    if (!lock.Held() || !EmptyFolder(saving)) return false;
+    const QString staged = saving + '/' + QFileInfo(path).fileName();
+    // The file names the learner: only its owner may read it. QSettings keeps the mode of the file it replaces.
+    if (!CreatePrivateFile(staged)) return false;
+    const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
+    const std::optional<Values> meant = Stage(path, !unreadable, staged, change);
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool saved = meant && Check(path, staged, *meant) && (!unreadable || SetAside(path)) &&
+                       ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!saved) {
+        QFile::remove(staged);
+        return false;
+    }
+    return SyncFolder(folder);
 }
 
 } // namespace

@@ -10,9 +10,11 @@ namespace platform {
 // A section written with backslashes ("TolvaneDemo\printing") is a nested group. Sections and keys are
 // matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
 // Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
-// Every save writes a new file beside the old and puts it in the old one's place; what a save killed on the
-// way leaves beside the file is removed by the next save. A save that fails leaves no change of its own
-// pending for a later one, and is never taken for an unreadable file.
+// Every save writes the whole new file in a folder of its own beside the old one (".App.ini.saving"), reads
+// it back, syncs it and puts it in the old one's place; a write, check or sync that fails (a full disk) leaves
+// the old file as it was and fails the save. What a save killed on the way left in that folder is removed by
+// the next save; nothing else beside the file is. A save that fails leaves no change of its own pending for a
+// later one, and is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,
@@ -23,8 +25,9 @@ enum class SettingsState {
 // The stored value, or defaultValue when the key, the section or a readable file is missing.
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue = {});
 
-// False when the store cannot be written. An unreadable file is first set aside as "App.ini.unreadable"
-// and a fresh one started, so the program can keep its settings again.
+// False when the store cannot be written. An unreadable file is set aside as "App.ini.unreadable" (or, when
+// one set aside before is there, "App.ini.unreadable.2" and on) and a fresh one started, so the program can
+// keep its settings again.
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 
 struct SettingValue {

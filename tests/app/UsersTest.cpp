@@ -110,6 +110,43 @@ TEST(PasswordMatches, NewPasswordsAreStoredWithTheCostsOfAnInteractiveSignIn) {
     EXPECT_TRUE(mdlUser::PasswordMatches(stored, "n3w pass"));
 }
 
+// Forms of kCheapPassword whose costs are up to eight times today's (7 MiB, five passes, one lane), and
+// beyond: a form beyond opens nothing, whatever the password, so that no stored value can make a sign-in
+// take minutes and gigabytes.
+const struct {
+    const char* what;
+    QString stored;
+    bool opens;
+} kStoredCosts[] = {
+    {"today's costs", "", true},
+    {"passes at the cap",
+     "$argon2id$v=19$m=8,t=40,p=1$hIJR3eGwtda0OfgXvseqlA$QQrCq388o0VwE0OHi8Y3NMGYrPxdDKmvLdK+dFQXKpQ", true},
+    {"memory at the cap",
+     "$argon2id$v=19$m=57344,t=1,p=1$tf63iR8wqXZtuBjVrLaYzg$JFxLmE1i1NNeSoNIhD5PvQ1UeoiHnMp8Rj3ArL012Y0", true},
+    {"passes beyond the cap",
+     "$argon2id$v=19$m=8,t=41,p=1$gUp38F8AG4dJnMaqhEeaIw$BBTwM8GVW3M+krKeLaKNiB1R/Zdw0THb41nbOzPIiok", false},
+    {"memory beyond the cap",
+     "$argon2id$v=19$m=57345,t=1,p=1$48qbVI/muCDkyr/fOGqw9g$M3HFdFnemKs2t7LOSfa1g/se8CrDUZuiMjcXQDj3TDk", false},
+    {"a gibibyte of memory",
+     "$argon2id$v=19$m=1048576,t=5,p=1$48qbVI/muCDkyr/fOGqw9g$M3HFdFnemKs2t7LOSfa1g/se8CrDUZuiMjcXQDj3TDk", false},
+    {"lanes beyond the cap",
+     "$argon2id$v=19$m=128,t=1,p=9$48qbVI/muCDkyr/fOGqw9g$M3HFdFnemKs2t7LOSfa1g/se8CrDUZuiMjcXQDj3TDk", false},
+    {"figures too long to read",
+     "$argon2id$v=19$m=00000000008,t=1,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg", false},
+    {"figures that are not numbers",
+     "$argon2id$v=19$m=8,t=x,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg", false},
+    {"figures out of order",
+     "$argon2id$v=19$t=1,m=8,p=1$KikRwaoulV3EZSHTPjx8yQ$MKZsH91TL7zoJQ6n7uqPMFM3v7fwv8hkb2Or3WGTWUg", false},
+};
+
+TEST(PasswordMatches, AStoredFormAskingForMoreThanEightTimesTodaysCostsOpensNothing) {
+    for (const auto& c : kStoredCosts) {
+        SCOPED_TRACE(c.what);
+        const QString stored = c.stored.isEmpty() ? mdlUser::StoredPasswordForm(kCheapPassword) : c.stored;
+        EXPECT_EQ(mdlUser::PasswordMatches(stored, kCheapPassword), c.opens);
+    }
+}
+
 TEST(IsNoPassword, EmptyFormsWithOrWithoutBlanks) {
     const struct {
         QString stored;
@@ -329,6 +366,19 @@ TEST_F(Users, AValueMadeWithOtherCostsIsMadeAgainAtTheNextSignIn) {
 
         EXPECT_EQ(mdlUser::SignInPassword(c.user, kCheapPassword), mdlUser::SignIn::Opened);
         EXPECT_EQ(StoredPassword(c.user).ToString(), remade) << "a value with today's costs is kept";
+    }
+}
+
+TEST_F(Users, ASignInWithAStoredFormBeyondTheCostCapIsRefusedAndTheFormKept) {
+    for (const auto& c : kStoredCosts) {
+        if (c.opens) continue;
+        SCOPED_TRACE(c.what);
+        fx.Db().Execute("DELETE FROM Users WHERE Username = 'Dana'");
+        AddRow("Dana", c.stored);
+        EXPECT_EQ(mdlUser::SignInPassword("Dana", kCheapPassword), mdlUser::SignIn::Refused);
+        EXPECT_EQ(
+            fx.Db().OpenRecordset("SELECT Password FROM Users WHERE Username = 'Dana'").Fields("Password").ToString(),
+            c.stored);
     }
 }
 

@@ -1,13 +1,17 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,13 +41,65 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// The names of the files in the application's folder.
+// The files in the application's folder and in any folder under it, by their path from it.
 QStringList FilesBeside(const QString& app) {
-    return QDir(ConfigHome() + '/' + app).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QDir folder(ConfigHome() + '/' + app);
+    QStringList names;
+    QDirIterator files(folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) names << folder.relativeFilePath(files.next());
+    names.sort();
+    return names;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QList<SettingValue> kMargins{
     {"TopMargin", "11"}, {"RightMargin", "12"}, {"BottomMargin", "13"}, {"LeftMargin", "14"}};
+
+// Enough settings to fill a few blocks of a file.
+QList<SettingValue> ManySettings(const QString& value) {
+    QList<SettingValue> settings;
+    for (int i = 0; i < 40; ++i) settings.append({"Key" + QString::number(i), value + QString::number(i)});
+    return settings;
+}
+
+// Every kind of save, each changing what the file holds.
+struct Save {
+    const char* name;
+    std::function<bool(const QString& app)> run;
+};
+const Save kSaves[] = {
+    {"one value", [](const QString& app) { return SaveSetting(app, "TolvaneDemo\\printing", "PaperSize", "1"); }},
+    {"several values",
+     [](const QString& app) {
+         return SaveSettings(app, "TolvaneDemo\\printing", {{"TopMargin", "21"}, {"RightMargin", "22"}});
+     }},
+    {"a long value",
+     [](const QString& app) {
+         return SaveSettings(app, "TolvaneDemo", ManySettings("a longer value of some length "));
+     }},
+    {"a key deleted", [](const QString& app) { return DeleteSetting(app, "TolvaneDemo\\printing", "TopMargin"); }},
+    {"a section deleted", [](const QString& app) { return DeleteSetting(app, "TolvaneDemo\\printing"); }},
+};
+
+// The margins and many more settings of the application, in a file of more than a kilobyte.
+void FillSettings(const QString& app) {
+    ASSERT_TRUE(SaveSettings(app, "TolvaneDemo\\printing", kMargins));
+    ASSERT_TRUE(SaveSettings(app, "TolvaneDemo", ManySettings("a value of some length ")));
+}
+
+// The size of the file the save writes over the settings FillSettings made.
+qint64 SizeAfter(const Save& save) {
+    const QString app = QStringLiteral("Measured");
+    FillSettings(app);
+    EXPECT_TRUE(save.run(app));
+    const qint64 size = QFileInfo(IniPath(app)).size();
+    QDir(ConfigHome() + '/' + app).removeRecursively();
+    return size;
+}
 
 } // namespace
 
@@ -137,6 +193,23 @@ TEST(Settings, UnparsableFileGivesDefaultsUntilASaveSetsItAside) {
     EXPECT_EQ(aside.readAll(), garbage);
 }
 
+TEST(Settings, AFileSetAsideEarlierIsKeptWhenAnotherIsSetAside) {
+    const QByteArray first = "first [unreadable\n\x01";
+    const QByteArray second = "second [unreadable\n\x02";
+    const QByteArray third = "third [unreadable\n\x03";
+    QDir(ConfigHome() + "/AsideTwice").removeRecursively();
+    for (const QByteArray& garbage : {first, second, third}) {
+        WriteFile(IniPath("AsideTwice"), garbage);
+        ASSERT_TRUE(SaveSetting("AsideTwice", "TolvaneDemo", "Version", "2"));
+    }
+    EXPECT_EQ(FilesBeside("AsideTwice"), (QStringList{"AsideTwice.ini", "AsideTwice.ini.unreadable",
+                                                      "AsideTwice.ini.unreadable.2", "AsideTwice.ini.unreadable.3"}));
+    EXPECT_EQ(Bytes(IniPath("AsideTwice") + ".unreadable"), first);
+    EXPECT_EQ(Bytes(IniPath("AsideTwice") + ".unreadable.2"), second);
+    EXPECT_EQ(Bytes(IniPath("AsideTwice") + ".unreadable.3"), third);
+    EXPECT_EQ(GetSetting("AsideTwice", "TolvaneDemo", "Version"), "2");
+}
+
 TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
     // A plain file where the application's folder belongs: no one, root included, can create the store.
     WriteFile(ConfigHome() + "/Blocked", "not a folder");
@@ -168,24 +241,29 @@ TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
 }
 
 TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBeside) {
-    ASSERT_TRUE(SaveSettings("Full", "TolvaneDemo\\printing", kMargins));
-    const QByteArray before = [] {
-        QFile file(IniPath("Full"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    {
-        // The disk fills during the save: the new file may not grow past a few bytes.
-        const testsupport::ScopedFileSizeLimit limit(16);
-        EXPECT_FALSE(SaveSettings("Full", "TolvaneDemo\\printing",
-                                  {{"TopMargin", "21"}, {"RightMargin", "22"}, {"BottomMargin", "23"}}));
-        EXPECT_FALSE(SaveSetting("Full", "TolvaneDemo\\printing", "PaperSize", "1")) << "the disk is still full";
-        EXPECT_EQ(SettingsStatus("Full"), SettingsState::Ok) << "the file is not taken for unreadable";
-        EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "TopMargin"), "11");
+    FillSettings("Full");
+    const QByteArray before = Bytes(IniPath("Full"));
+    ASSERT_GT(before.size(), 1024);
+    for (const Save& save : kSaves) {
+        // The disk fills during the save, at any point of it, up to its last byte: the files written may not
+        // grow past the limit.
+        const qint64 after = SizeAfter(save);
+        QList<rlim_t> limits;
+        for (qint64 limit = 0; limit < after; limit += after / 16) limits.append(rlim_t(limit));
+        limits.append(rlim_t(after - 1));
+        for (const rlim_t limit : limits) {
+            SCOPED_TRACE(std::string(save.name) + ", room for " + std::to_string(limit) + " bytes");
+            {
+                const testsupport::ScopedFileSizeLimit full(limit);
+                EXPECT_FALSE(save.run("Full"));
+                EXPECT_FALSE(save.run("Full")) << "the disk is still full";
+                EXPECT_EQ(SettingsStatus("Full"), SettingsState::Ok) << "the file is not taken for unreadable";
+                EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "TopMargin"), "11");
+            }
+            EXPECT_EQ(Bytes(IniPath("Full")), before);
+            EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
+        }
     }
-    QFile file(IniPath("Full"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
 
     // With room again the next save stores its own value and none of those that failed.
     ASSERT_TRUE(SaveSetting("Full", "TolvaneDemo", "CurrentUser", "Ann"));
@@ -193,6 +271,7 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
         EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", margin.key), margin.value);
     }
     EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "PaperSize", "9"), "9");
+    EXPECT_EQ(GetSetting("Full", "TolvaneDemo", "Key3"), "a value of some length 3");
     EXPECT_EQ(GetSetting("Full", "TolvaneDemo", "CurrentUser"), "Ann");
     EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
     EXPECT_EQ(SettingsNotSavedMessage("Full"),
@@ -201,31 +280,58 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
                   "then try again.");
 }
 
-TEST(Settings, WhatASaveKilledOnTheWayLeftBesideTheFileGoesWithTheNextSave) {
-    ASSERT_TRUE(SaveSetting("Killed", "TolvaneDemo", "CurrentUser", "Ann"));
-    // A save killed after writing its new file and before putting it in place, while it held the lock.
-    WriteFile(IniPath("Killed") + ".AbcdZq", "[TolvaneDemo]\nCurrentUser=Bea\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        QLockFile lock(IniPath("Killed") + ".lock");
-        _exit(lock.tryLock(0) ? 0 : 1); // leaves the lock file, as a killed save does
+TEST(Settings, EverySaveIsReadByTheNextRead) {
+    // Saves of equal length one after the other, quicker than the file's time changes.
+    for (int i = 0; i < 40; ++i) {
+        const QString value = QString::number(i % 10);
+        ASSERT_TRUE(SaveSetting("Quick", "TolvaneDemo", "Version", value));
+        ASSERT_EQ(GetSetting("Quick", "TolvaneDemo", "Version"), value);
+        QSettings file(IniPath("Quick"), QSettings::IniFormat);
+        ASSERT_EQ(file.value("TolvaneDemo/Version").toString(), value);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    // Files that are not a save's: other lengths, other letters.
-    for (const char* kept : {".unreadable", ".backup1", ".Ab3dZ9", ".AbcdZ", ".AbcdZqx", ".Ab-dZq"}) {
-        WriteFile(IniPath("Killed") + kept, "kept");
-    }
-    ASSERT_EQ(FilesBeside("Killed").size(), 9);
+}
 
-    ASSERT_TRUE(SaveSetting("Killed", "TolvaneDemo", "Version", "2"));
-    EXPECT_EQ(FilesBeside("Killed"),
-              (QStringList{"Killed.ini", "Killed.ini.Ab-dZq", "Killed.ini.Ab3dZ9", "Killed.ini.AbcdZ",
-                           "Killed.ini.AbcdZqx", "Killed.ini.backup1", "Killed.ini.unreadable"}));
-    EXPECT_EQ(GetSetting("Killed", "TolvaneDemo", "CurrentUser"), "Ann");
-    EXPECT_EQ(GetSetting("Killed", "TolvaneDemo", "Version"), "2");
+TEST(Settings, ASaveKilledOnTheWayLeavesTheFileWholeAndOnlyItsOwnLeftoversGoWithTheNextSave) {
+    FillSettings("Killed");
+    const QByteArray before = Bytes(IniPath("Killed"));
+    // Files a learner keeps beside the settings, some named like what a save might leave.
+    const QStringList learners = {".backup", ".AbcdZq", ".unreadable", ".lock", ".saving", ".new-Ab3dZ9"};
+    for (const QString& name : learners) WriteFile(IniPath("Killed") + name, "the learner's");
+    QStringList expected{"Killed.ini"};
+    for (const QString& name : learners) expected << "Killed.ini" + name;
+    expected.sort();
+    ASSERT_EQ(FilesBeside("Killed"), expected);
+
+    for (const Save& save : kSaves) {
+        for (const rlim_t limit : {0, 40, 200, 600, 1000}) {
+            SCOPED_TRACE(std::string(save.name) + ", killed at byte " + std::to_string(limit));
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // The process is ended by the write that reaches the limit, wherever in the save that is.
+                const rlimit noCore{0, 0};
+                setrlimit(RLIMIT_CORE, &noCore);
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit size{};
+                getrlimit(RLIMIT_FSIZE, &size);
+                size.rlim_cur = limit;
+                setrlimit(RLIMIT_FSIZE, &size);
+                save.run("Killed");
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+            EXPECT_EQ(Bytes(IniPath("Killed")), before);
+
+            ASSERT_TRUE(SaveSetting("Killed", "Other", "Version", "2"));
+            EXPECT_EQ(FilesBeside("Killed"), expected);
+            for (const QString& name : learners) EXPECT_EQ(Bytes(IniPath("Killed") + name), "the learner's");
+            EXPECT_EQ(GetSetting("Killed", "TolvaneDemo", "Key7"), "a value of some length 7");
+            ASSERT_TRUE(DeleteSetting("Killed", "Other"));
+            ASSERT_EQ(Bytes(IniPath("Killed")), before);
+        }
+    }
 }
 
 TEST(Settings, TheFileAndTheFolderMadeForItAreOpenToTheOwnerOnly) {

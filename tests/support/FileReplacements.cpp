@@ -14,9 +14,10 @@ namespace testsupport {
 FileReplacements::FileReplacements(const QString& path)
     : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(QFileInfo(path).fileName()) {
     // The kernel merges an event into the one before it when both are alike and the first is still unread,
-    // so the other changes of the folder are watched too: they stand between two replacements.
+    // so the other changes of the folder, and what is opened in it, are watched too: they stand between two
+    // replacements.
     inotify_add_watch(inotify_, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                      IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_CLOSE_WRITE);
+                      IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_CLOSE_WRITE | IN_OPEN);
 }
 
 FileReplacements::~FileReplacements() { close(inotify_); }

@@ -1,0 +1,16 @@
+#include "app/CurrentUserSetting.h"
+
+#include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
+#include "platform/Settings.h"
+
+namespace mdlUser {
+
+bool SaveCurrentUser(QWidget* owner) {
+    using namespace mdlGlobalConst;
+    if (platform::SaveSetting(kAppName, kSection, QStringLiteral("CurrentUser"), gCurrentUser)) return true;
+    mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));
+    return false;
+}
+
+} // namespace mdlUser

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace mdlUser {
+
+// Stores the current user (mdlGlobalConst::gCurrentUser) as the one the next start signs in, after a sign-in
+// or a switch of user; when the settings cannot be saved the learner is told why, over owner, and the run
+// goes on as that user. Returns whether it was stored.
+bool SaveCurrentUser(QWidget* owner);
+
+} // namespace mdlUser

@@ -1,0 +1,49 @@
+#include "app/CurrentUserSetting.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "app/mdlGlobalConst.h"
+#include "platform/Settings.h"
+#include "support/ScopedDialogSeams.h"
+#include "support/ScopedFileSizeLimit.h"
+
+using mdlGlobalConst::kAppName;
+using mdlGlobalConst::kSection;
+
+namespace {
+
+QByteArray SettingsBytes() {
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + kAppName + '/' +
+               kAppName + ".ini");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The sign-in and the switch of user both store the current user through this one step.
+TEST(SaveCurrentUser, StoresTheCurrentUserOrTellsTheLearnerWhyNotAndKeepsTheFile) {
+    platform::ScopedDialogSeams seams;
+    ASSERT_TRUE(platform::SaveSetting(kAppName, kSection, "CurrentUser", "Ann"));
+    ASSERT_TRUE(platform::SaveSetting(kAppName, kSection, "InstallPath", "/opt/tolvane"));
+    const QByteArray before = SettingsBytes();
+
+    mdlGlobalConst::gCurrentUser = "Bea";
+    {
+        // The disk fills during the save.
+        const testsupport::ScopedFileSizeLimit full(before.size() / 2);
+        EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
+    }
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams.MessageBoxes()[0].message, platform::SettingsNotSavedMessage(kAppName));
+    EXPECT_EQ(SettingsBytes(), before);
+    EXPECT_EQ(mdlGlobalConst::gCurrentUser, "Bea") << "the run goes on as the user signed in";
+
+    EXPECT_TRUE(mdlUser::SaveCurrentUser(nullptr));
+    EXPECT_EQ(seams.MessageBoxes().size(), 1u) << "a save that worked says nothing";
+    EXPECT_EQ(platform::GetSetting(kAppName, kSection, "CurrentUser"), "Bea");
+    EXPECT_EQ(platform::GetSetting(kAppName, kSection, "InstallPath"), "/opt/tolvane");
+    platform::DeleteSetting(kAppName, kSection);
+    mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
+}
