@@ -74,7 +74,8 @@ FirstSteps RunFirstSteps() {
     }
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
         steps.Notice = "Your Tolvane settings cannot be saved. The program goes on, but changes to the settings "
-                       "will not be kept.";
+                       "will not be kept.\r\n\r\n" +
+                       platform::SettingsNotSavedMessage(kAppName);
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }

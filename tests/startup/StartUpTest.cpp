@@ -159,6 +159,8 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
     QFile::remove(folder);
     EXPECT_EQ(outcome.Failure, "");
     EXPECT_TRUE(outcome.Notice.contains("cannot be saved")) << outcome.Notice.toStdString();
+    // Why, and where: the learner or the person who looks after the computer can act on it.
+    EXPECT_TRUE(outcome.Notice.contains(folder + "/Kelmor.ini")) << outcome.Notice.toStdString();
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
     EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
 }
