@@ -23,8 +23,7 @@ namespace platform {
 namespace {
 
 QString ContentFileUnusable(const QString& contentPath, const QString& why) {
-    return "The content database '" + contentPath + "' is damaged or is not a Tolvane content database" + why +
-           ". Installing Tolvane again restores it.";
+    return ContentFileMessage(DataFault::Damaged, contentPath) + why;
 }
 
 // The layout of the learners' file, kept in the file as its user_version. 1: accounts, and exam results
@@ -288,7 +287,7 @@ void CheckContentTables(Database& db) {
     for (const QString& table : ContentTables()) {
         if (!present.contains(table.toLower())) {
             throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                           ContentFileUnusable(db.Name(), ": it has no table \"" + table + "\""));
+                           ContentFileUnusable(db.Name(), " It has no table \"" + table + "\"."));
         }
     }
 }

@@ -55,25 +55,13 @@ QByteArray Bytes(const QString& path) {
 QByteArray LearnersFileWithADamagedIndexPage() {
     Store s;
     OpenDataStore(s.content, s.learners);
-    int page = 0;
-    int pageSize = 0;
-    {
-        auto db = Database::Open(s.learners, Database::Mode::ReadWrite);
-        db->ExecuteScript("DELETE FROM Users;"
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                          "INSERT INTO Users (Username, Password, FirstName, LastName) "
-                          "SELECT printf('learner%04d', i), 'none', 'Learner', printf('Number %d', i) FROM n;");
-        // The last page of the index: the reserved account's name sorts into its first page.
-        page = db->OpenRecordset("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_Users_1' "
-                                 "AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1")
-                   .Fields(0)
-                   .ToInt();
-        pageSize = db->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
-    }
-    QFile file(s.learners);
-    if (page < 2 || !file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize)) return {};
-    file.write(QByteArray(8, '\xff'));
-    file.close();
+    Database::Open(s.learners, Database::Mode::ReadWrite)
+        ->ExecuteScript("DELETE FROM Users;"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                        "INSERT INTO Users (Username, Password, FirstName, LastName) "
+                        "SELECT printf('learner%04d', i), 'none', 'Learner', printf('Number %d', i) FROM n;");
+    // The last page of the index: the reserved account's name sorts into its first page.
+    if (!testsupport::DamageLastPageOf(s.learners, "sqlite_autoindex_Users_1")) return {};
     return Bytes(s.learners);
 }
 
