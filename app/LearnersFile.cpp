@@ -9,8 +9,7 @@ QString Told(platform::DataFault fault) {
 }
 
 QString Trouble(const platform::AppError& e) {
-    const platform::DataFault fault = platform::FaultOf(e);
-    return fault == platform::DataFault::Other ? QString() : Told(fault);
+    return platform::DataFileMessage(e, mdlGlobalConst::LearnersDatabasePath());
 }
 
 } // namespace LearnersFile

@@ -17,8 +17,9 @@ namespace LearnersFile {
 // The learner's words for a failure of the kind fault.
 QString Told(platform::DataFault fault);
 
-// The learner's words for e when it is a failure of the file itself, one the learner can act on (in use by
-// another program, disk full, not writable, damaged); empty for any other failure.
+// The learner's words for e when it is a failure of a data file itself, one the learner can act on (in use by
+// another program, disk full, not writable, damaged), told by the file that failed: a step on the learners'
+// file may read the program's content file too; empty for any other failure.
 QString Trouble(const platform::AppError& e);
 
 // Runs step, which works on the learners' file. A failure of the file itself is told to the learner over

@@ -10,11 +10,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/DialogSeams.h"
 #include "platform/PrivateFiles.h"
 
 namespace {
 
-enum class Taking { Held, HeldByAnother, Failed };
+enum class Taking { Held, HeldByAnother, Unusable, Failed };
+
+// A lock file that could not be opened or locked: one that is there but refuses the learner (a folder, a
+// link, a file of another account's) is unusable; one that could not be made, or not written on a full
+// disk or a read-only file system, has failed, and the start tells what is wrong when it opens the
+// learners' file beside it.
+Taking NotTaken(const QByteArray& path, int error) {
+    struct stat there {};
+    const bool failed = error == ENOSPC || error == EDQUOT || error == EROFS;
+    return !failed && ::lstat(path.constData(), &there) == 0 ? Taking::Unusable : Taking::Failed;
+}
 
 // Whether the open lock file fd is still the one at path: its holder removes it as it ends, and a copy
 // that opened it just before may take the system lock on the removed file.
@@ -35,12 +46,12 @@ Taking Take(const QByteArray& path, int& fd) {
     // A few tries: each lost try means that a holder removed the file as it ended.
     for (int attempt = 0; attempt < 8; ++attempt) {
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return Taking::Failed;
+        if (fd < 0) return NotTaken(path, errno);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
             fd = -1;
-            return error == EWOULDBLOCK ? Taking::HeldByAnother : Taking::Failed;
+            return error == EWOULDBLOCK ? Taking::HeldByAnother : NotTaken(path, error);
         }
         if (IsAtPath(fd, path)) return Taking::Held;
         ::close(fd);
@@ -49,21 +60,33 @@ Taking Take(const QByteArray& path, int& fd) {
     return Taking::Failed;
 }
 
+// The file at dataPath by its real path, links resolved, so that every path to one file names one lock; a
+// file not made yet by its folder's real path. "" when the folder cannot be resolved.
+QString RealPath(const QFileInfo& data) {
+    const QString file = data.canonicalFilePath();
+    if (!file.isEmpty()) return file;
+    const QString folder = QFileInfo(data.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + "/" + data.fileName();
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataPath) {
     const QFileInfo data(dataPath);
-    // Made as the data store makes it; resolved, so that one folder however it is reached has one lock.
-    const QString folder =
-        platform::MakePrivatePath(data.absolutePath()) ? QFileInfo(data.absolutePath()).canonicalFilePath() : QString();
     held_ = true;
-    if (folder.isEmpty() || !platform::IsPrivateFolder(folder)) return;
-    path_ = folder + "/" + data.fileName() + ".lock";
+    // The folder is made as the data store makes it.
+    if (!platform::MakePrivatePath(data.absolutePath())) return;
+    const QString real = RealPath(data);
+    if (real.isEmpty() || !platform::IsPrivateFolder(QFileInfo(real).absolutePath())) return;
+    path_ = real + ".lock";
     const QByteArray path = QFile::encodeName(path_);
     switch (Take(path, fd_)) {
     case Taking::HeldByAnother:
         // Only a lock that another copy holds ends this one.
         held_ = false;
+        break;
+    case Taking::Unusable:
+        unusable_ = true;
         break;
     case Taking::Failed:
         // A lock that cannot be made (a full disk) is no reason to end without a word: the run goes on
@@ -77,6 +100,18 @@ SingleInstance::SingleInstance(const QString& dataPath) {
         }
         break;
     }
+}
+
+bool SingleInstance::AskToRunOn() const {
+    const QString question =
+        "Tolvane cannot use its lock file '" + path_ +
+        "': it is a folder or a link, or your account may not open it. With that file Tolvane tells whether it is "
+        "already running on your learner data, so it may be running now; two copies running at once can lose "
+        "results.\n\nStart Tolvane anyway? Choose Yes only when no other Tolvane is running; No ends this start."
+        "\n\nTo stop this question, remove or rename that file or folder, or ask the person who looks after this "
+        "computer to.";
+    return platform::PlatformMsgBox(question, platform::vbYesNo | platform::vbExclamation, "Tolvane") ==
+           platform::vbYes;
 }
 
 SingleInstance::~SingleInstance() {

@@ -3,14 +3,17 @@
 #include <QString>
 
 // Keeps a second copy of the program from running on the same learners' file: the first copy holds a lock
-// beside that file, in its folder, for as long as it runs. The lock depends on that file alone, so copies
-// exclude each other whichever installed copy of the program they are and whatever session or environment
-// they were started in. The lock is the system's lock on an open lock file (flock), which ends with the
-// process that holds it, so a lock left by a copy that died is taken over. The file holds the holder's
-// process number for a person to read; it protects nothing that must survive a crash, so it is not synced.
-// The folder is one that only this user may open (made so when it is missing), so that no other account
-// can take the lock first; when it is open to others or cannot be made, or the lock cannot be written
-// there, the program runs without a lock.
+// beside that file, in its folder, for as long as it runs. The lock is named by that file's real path
+// (links resolved; a file not made yet by its folder's), so copies exclude each other whichever path,
+// installed copy of the program, session or environment they reach the file by. The lock is the system's
+// lock on an open lock file (flock), which ends with the process that holds it, so a lock left by a copy
+// that died is taken over. The file holds the holder's process number for a person to read; it protects
+// nothing that must survive a crash, so it is not synced. The folder is one that only this user may open
+// (made so when it is missing), so that no other account can take the lock first; when it is open to
+// others or cannot be made, or the lock cannot be made there (a full disk, which the start tells of when
+// it opens the learners' file), the program runs without a lock. A lock file that is there but cannot be
+// used (a folder, a link, a file the account may not open) tells nothing of another copy: the learner is
+// asked whether to run on without it.
 class SingleInstance {
 public:
     // dataPath: the file the program's copies must not share; it and its folder need not exist yet.
@@ -25,8 +28,16 @@ public:
     // "" when running without a lock.
     QString LockPath() const { return fd_ >= 0 ? path_ : QString(); }
 
+    // True when the lock file is there but could not be used, so that another copy may be running.
+    bool LockUnusable() const { return unusable_; }
+    // Tells the learner in plain words, with the lock file's path, that it cannot be used and that Tolvane may
+    // already be running, and asks whether to run on (Yes) or to end this start (No); true for Yes. Asked
+    // through the platform's message box, so only once the application is made.
+    bool AskToRunOn() const;
+
 private:
     QString path_;
     int fd_ = -1;
     bool held_ = false;
+    bool unusable_ = false;
 };

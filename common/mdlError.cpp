@@ -6,6 +6,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Clock.h"
+#include "platform/DataFault.h"
 #include "platform/DialogSeams.h"
 
 namespace mdlError {
@@ -24,6 +25,7 @@ struct FailureValues {
     long lastSystemError = 0;
     QString source;
     QString description;
+    QString told; // the learner's words for a failure of a data file
 };
 
 FailureValues ValuesOf(const std::exception_ptr& failure) {
@@ -33,11 +35,12 @@ FailureValues ValuesOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const platform::AppError& error) {
-        return {error.Number(), error.LastSystemError(), error.Source(), error.Description()};
+        return {error.Number(), error.LastSystemError(), error.Source(), error.Description(),
+                platform::DataFileMessage(error)};
     } catch (const std::exception& error) {
-        return {platform::Err::UnspecifiedFailure, 0, QStringLiteral("Tolvane"), QString::fromUtf8(error.what())};
+        return {platform::Err::UnspecifiedFailure, 0, QStringLiteral("Tolvane"), QString::fromUtf8(error.what()), {}};
     } catch (...) {
-        return {platform::Err::UnspecifiedFailure, 0, QStringLiteral("Tolvane"), QStringLiteral("Unknown failure")};
+        return {platform::Err::UnspecifiedFailure, 0, QStringLiteral("Tolvane"), QStringLiteral("Unknown failure"), {}};
     }
 }
 
@@ -55,7 +58,10 @@ bool HasText(const QString& detail) {
 
 QString BuildErrorReport(const QString& procedure, const QString& detail, std::exception_ptr failure) {
     const FailureValues values = ValuesOf(failure);
-    QString report =
+    // A failure of a data file is told first in the learner's words, by the file that failed; the statement
+    // and the engine's message stay in the details below.
+    QString report = values.told.isEmpty() ? QString() : values.told + kCrLf + kCrLf;
+    report +=
         QStringList{
             QStringLiteral("Tolvane application error"),
             QString(27, QLatin1Char('-')),

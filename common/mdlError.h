@@ -24,7 +24,9 @@ void SetBeforeExit(void (*finish)());
 void ReportError(const QString& procedure, const QString& detail);
 
 // The report text for a failure (exposed so the layout can be checked without showing a window).
-// Lines are joined by CR LF; the date comes from platform::Now().
+// Lines are joined by CR LF; the date comes from platform::Now(). A failure of a data file (the content
+// file or the learner data file, in use, disk full, not writable, damaged) is told first in the learner's
+// words (platform::DataFileMessage), above the report, which keeps the statement among its details.
 QString BuildErrorReport(const QString& procedure, const QString& detail, std::exception_ptr failure);
 
 // The second form of detail: a line break, "Line: " and a step number, for a procedure that numbers its

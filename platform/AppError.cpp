@@ -2,12 +2,14 @@
 
 namespace platform {
 
-AppError::AppError(long number, QString source, QString description, long lastSystemError, int engineCode)
+AppError::AppError(long number, QString source, QString description, long lastSystemError, int engineCode,
+                   DataFile file)
     : std::runtime_error(description.toStdString()),
       number_(number),
       source_(std::move(source)),
       description_(std::move(description)),
       lastSystemError_(lastSystemError),
-      engineCode_(engineCode) {}
+      engineCode_(engineCode),
+      file_(std::move(file)) {}
 
 } // namespace platform

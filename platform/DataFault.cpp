@@ -83,4 +83,20 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
     return file + " could not be used.";
 }
 
+QString ContentFileMessage(DataFault fault, const QString& path) {
+    if (fault == DataFault::InUse) {
+        return "The content database '" + path + "' of Tolvane is in use by another program. Close that program first.";
+    }
+    return "The content database '" + path +
+           "' is damaged or is not a Tolvane content database. Installing Tolvane again restores it.";
+}
+
+QString DataFileMessage(const AppError& e, const QString& learnersPath) {
+    const DataFault fault = FaultOf(e);
+    const DataFile& file = e.File();
+    if (fault == DataFault::Other || (file.path.isEmpty() && learnersPath.isEmpty())) return {};
+    if (file.readOnly) return ContentFileMessage(fault, file.path);
+    return LearnersFileMessage(fault, learnersPath.isEmpty() ? file.path : learnersPath);
+}
+
 } // namespace platform

@@ -24,4 +24,15 @@ DataFault FaultOf(const AppError& e);
 // and what to do about it. Never a statement or an engine message: those go into the error report alone.
 QString LearnersFileMessage(DataFault fault, const QString& path);
 
+// The learner's words for a failure of the program's content file at path: it is the program's own, which
+// the program only reads, so the learner mends it by installing the program again, or, when another
+// program holds it, by closing that program.
+QString ContentFileMessage(DataFault fault, const QString& path);
+
+// The learner's words for e when it is a failure of a data file, told by the file that failed: the content
+// file's words for a file the connection only reads, the learner data file's for one it writes, named
+// learnersPath when given; "" for a failure of no kind (DataFault::Other), and for one that names no file
+// when no learnersPath is given. The statement and the engine's message stay in e alone.
+QString DataFileMessage(const AppError& e, const QString& learnersPath = {});
+
 } // namespace platform

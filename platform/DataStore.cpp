@@ -23,8 +23,7 @@ namespace platform {
 namespace {
 
 QString ContentFileUnusable(const QString& contentPath, const QString& why) {
-    return "The content database '" + contentPath + "' is damaged or is not a Tolvane content database" + why +
-           ". Installing Tolvane again restores it.";
+    return ContentFileMessage(DataFault::Damaged, contentPath) + why;
 }
 
 // The layout of the learners' file, kept in the file as its user_version. 1: accounts, and exam results
@@ -67,21 +66,50 @@ END;
 const char* const kResultsByAccountIndex = "CREATE INDEX IF NOT EXISTS ExamResultsByAccount ON ExamResults (Account);";
 
 // The steps that bring a file up to kLearnersLayout, in order: the step at index i brings layout i + 1 to
-// i + 2.
+// i + 2. A file takes every step it needs in one transaction (prepareLearnersSchema).
 const char* const kLayoutUpgrades[] = {kResultAccountsUpgrade, kResultsGoWithTheirAccountUpgrade,
                                        kResultsByAccountIndex};
 static_assert(std::size(kLayoutUpgrades) == kLearnersLayout - 1);
 
-// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a step that
+// Today's schema: it makes a new file whole; in a file of today's layout it only puts back the reserved
+// account.
+QString todaysSchema() { return QString::fromUtf8(kLearnersSchemaSql) + kResultsByAccountIndex; }
+
+// Statements that name every column of today's tables and read no row: they fail on a file whose tables lack
+// a column the program reads or writes. Made once from today's schema, built in memory. The names go
+// unquoted: the engine reads a quoted name that no column has as text.
+const QString& todaysColumnsNamed() {
+    static const QString statements = [] {
+        QString named;
+        sqlite3* today = nullptr;
+        const QByteArray schema = todaysSchema().toUtf8();
+        sqlite3_stmt* columns = nullptr;
+        if (sqlite3_open(":memory:", &today) == SQLITE_OK &&
+            sqlite3_exec(today, schema.constData(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(today,
+                               "SELECT 'SELECT ' || group_concat(c.name, ', ') || ' FROM ' || t.name || ' LIMIT 0;' "
+                               "FROM sqlite_master AS t, pragma_table_info(t.name) AS c "
+                               "WHERE t.type = 'table' GROUP BY t.name",
+                               -1, &columns, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(columns) == SQLITE_ROW) {
+                named += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns, 0))) + '\n';
+            }
+        }
+        sqlite3_finalize(columns);
+        sqlite3_close(today);
+        return named;
+    }();
+    return statements;
+}
+
+// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a statement that
 // fails leaves the file as it was.
 void applyLayout(Database& db, const QString& sql, int layout) {
     db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";");
 }
 
 // A new file: the whole schema of today's layout.
-void createLearnersSchema(Database& db) {
-    applyLayout(db, QString::fromUtf8(kLearnersSchemaSql) + kResultsByAccountIndex, kLearnersLayout);
-}
+void createLearnersSchema(Database& db) { applyLayout(db, todaysSchema(), kLearnersLayout); }
 
 // A first start builds the learners' file under a temporary name beside it, without a journal, syncs it once
 // and then gives it its name in one step that never replaces a file. A start killed part way leaves no
@@ -147,34 +175,70 @@ bool hasColumn(Database& db, const QString& table, const QString& column) {
                .RecordCount() > 0;
 }
 
-// Raises AppError when the file open on db is damaged. Reads every page once and writes nothing, so that a
-// damaged file is refused as it was found; stops at the first fault.
-void checkIntact(Database& db) {
+// An identifier quoted for a statement.
+QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
+
+// The file open on db is damaged where the program cannot mend it.
+[[noreturn]] void refuseDamaged(Database& db, const QString& verdict) {
+    throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
+                   SQLITE_CORRUPT);
+}
+
+// Checks the file open on db before anything is written to it, and writes nothing. Damage to its pages or
+// tables raises AppError: such a file is refused as it was found. An index is derived from its table, and
+// a search through an index that lacks rows of its table misses them (an account is no longer found by its
+// name, and a second one of that name may be made): the statements that build such indexes again are
+// returned, for the transaction that brings the file up to date to run first. quick_check reads every page
+// once but does not compare an index with its table; integrity_check does, at ten times the cost on a
+// large file, so each full index is counted against its table instead: both counts read the file's own
+// tallies of its pages' entries.
+QString checkIntact(Database& db) {
     const QString verdict = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
-    if (verdict != QLatin1String("ok")) {
-        throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
-                       SQLITE_CORRUPT);
+    if (verdict != QLatin1String("ok")) refuseDamaged(db, verdict);
+    QString rebuild;
+    Recordset indexes =
+        db.OpenRecordset("SELECT t.name, i.name FROM sqlite_master AS t, pragma_index_list(t.name) AS i "
+                         "WHERE t.type = 'table' AND i.partial = 0");
+    for (; !indexes.IsEOF(); indexes.MoveNext()) {
+        const QString table = quoted(indexes.Fields(0).ToString());
+        const QString index = quoted(indexes.Fields(1).ToString());
+        const bool whole =
+            db.OpenRecordset("SELECT (SELECT count(*) FROM " + table + " NOT INDEXED) = (SELECT count(*) FROM " +
+                             table + " INDEXED BY " + index + ")")
+                .Fields(0)
+                .ToBool();
+        if (!whole) rebuild += "REINDEX " + index + ";\n";
     }
+    return rebuild;
 }
 
 // The layout of a file made before layouts were numbered, told by its tables: 0 for a file without any
-// (an empty file the caller made), 1 without results' accounts, 2 with them.
+// (an empty file the caller made), 1 without results' accounts, 2 with them. A file that holds tables but
+// neither of the learners' is another program's, and is refused.
 int unversionedLayout(Database& db) {
     const bool hasUsers =
         db.OpenRecordset("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Users'").RecordCount() > 0;
-    if (!hasUsers && !hasColumn(db, "ExamResults", "ID")) return 0;
+    if (!hasUsers && !hasColumn(db, "ExamResults", "ID")) {
+        if (db.OpenRecordset("SELECT 1 FROM sqlite_master").RecordCount() == 0) return 0;
+        throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                       "The file '" + db.Name() + "' holds neither accounts nor exam results.");
+    }
     return hasColumn(db, "ExamResults", "Account") ? 2 : 1;
 }
 
-// Creates the learners' tables (or brings an older file up to date, one layout a step, each step in a
-// transaction of its own) on a connection of its own, so the schema's unqualified table names land in that
-// file. The file is checked before anything is written to it; the one write that may come first is the
-// engine's own: the rollback of a write that a killed run left half done, which puts back the file as it
-// was last committed (a connection opened read-only could not check such a file at all). A file of a
-// later layout than this program's is refused untouched: this program would not keep what it holds.
+// Creates the learners' tables, or brings an older file up to date, on a connection of its own, so the
+// schema's unqualified table names land in that file. The file is checked before anything is written to it
+// (checkIntact); the one write that may come first is the engine's own: the rollback of a write that a
+// killed run left half done, which puts back the file as it was last committed (a connection opened
+// read-only could not check such a file at all). What the file needs is then done in one transaction: its
+// indexes built again where they lack rows, every layout step from its layout on, today's schema, a reading
+// of every column of today's tables, and its new layout number. A file that refuses any of it (tables of
+// another program's, a column missing, a rule of its own that fails the change) is refused as it was: a
+// refused file is never left half brought up. A file of a later layout than this program's is refused
+// untouched: this program would not keep what it holds.
 void prepareLearnersSchema(const QString& learnersPath) {
     auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
-    checkIntact(*learners);
+    QString script = checkIntact(*learners);
     try {
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
@@ -184,15 +248,14 @@ void prepareLearnersSchema(const QString& learnersPath) {
                                ".");
         }
         if (layout == 0) layout = unversionedLayout(*learners);
-        for (; layout > 0 && layout < kLearnersLayout; ++layout) {
-            applyLayout(*learners, kLayoutUpgrades[layout - 1], layout + 1);
-        }
-        // Today's schema makes a new file whole; in one of today's layout it only puts back the reserved
-        // account, and it writes, so that a file another program holds is found at the start.
-        createLearnersSchema(*learners);
+        for (; layout > 0 && layout < kLearnersLayout; ++layout) script += kLayoutUpgrades[layout - 1] + QString("\n;");
+        // Today's schema writes even to a file of today's layout, so that a file another program holds is
+        // found at the start.
+        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout);
     } catch (const AppError& e) {
-        // The schema's statements are fixed: one that the file refuses finds tables of another program's.
-        if (e.Number() != Err::DatabaseEngine || (e.EngineCode() & 0xff) != SQLITE_ERROR) throw;
+        // Every statement is the program's own: one that the file refuses for anything but the file's state
+        // (in use, disk full, not writable) finds tables or rules that are not the program's.
+        if (e.Number() != Err::DatabaseEngine || FaultOf(e) != DataFault::Other) throw;
         throw AppError(Err::NotRecognisedDatabase, "DataStore",
                        "The file '" + learnersPath + "' is not a Tolvane learner data file: " + e.Description());
     }
@@ -224,7 +287,7 @@ void CheckContentTables(Database& db) {
     for (const QString& table : ContentTables()) {
         if (!present.contains(table.toLower())) {
             throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                           ContentFileUnusable(db.Name(), ": it has no table \"" + table + "\""));
+                           ContentFileUnusable(db.Name(), " It has no table \"" + table + "\"."));
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "platform/Database.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <utility>
 
 #include "platform/AppError.h"
@@ -29,15 +31,45 @@ QString sqliteMessage(sqlite3* db, int rc) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
 }
 
+// The one database file the statement sql uses, found by preparing it again under an authorizer that notes
+// every database a table of it is read from or written to (the temporary one aside): a statement reads or
+// writes the content file or the learners' file, not both. Empty when it uses none or several, or cannot be
+// prepared again.
+DataFile fileOf(sqlite3* db, const QString& sql) {
+    QSet<QString> schemas;
+    const auto note = [](void* used, int action, const char*, const char*, const char* schema, const char*) {
+        const bool table = action == SQLITE_READ || action == SQLITE_INSERT || action == SQLITE_UPDATE ||
+                           action == SQLITE_DELETE || action == SQLITE_PRAGMA;
+        if (table && schema && std::strcmp(schema, "temp") != 0) {
+            static_cast<QSet<QString>*>(used)->insert(QString::fromUtf8(schema));
+        }
+        return SQLITE_OK;
+    };
+    sqlite3_set_authorizer(db, note, &schemas);
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* again = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &again, nullptr);
+    sqlite3_finalize(again);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    if (rc != SQLITE_OK || schemas.size() != 1) return {};
+    const QByteArray schema = schemas.cbegin()->toUtf8();
+    const char* path = sqlite3_db_filename(db, schema.constData());
+    if (!path || !*path) return {};
+    return {QString::fromUtf8(path), sqlite3_db_readonly(db, schema.constData()) == 1};
+}
+
 // A failure of the engine keeps its result code and the system error under it, so that the learner can be
-// told what kind of failure it was (in use, disk full, not writable, damaged) in plain words.
-[[noreturn]] void throwEngine(sqlite3* db, int rc, const QString& description) {
-    throw AppError(Err::DatabaseEngine, kSource, description, db ? sqlite3_system_errno(db) : 0, rc);
+// told what kind of failure it was (in use, disk full, not writable, damaged) in plain words, and the data
+// file of the statement sql, so that it is told of the file that failed.
+[[noreturn]] void throwEngine(sqlite3* db, int rc, const QString& description, const QString& sql = {}) {
+    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    throw AppError(Err::DatabaseEngine, kSource, description, systemError, rc,
+                   db && !sql.isEmpty() ? fileOf(db, sql) : DataFile{});
 }
 
 // The same failure told with more words in front.
 [[noreturn]] void rethrowEngine(const AppError& e, const QString& description) {
-    throw AppError(Err::DatabaseEngine, kSource, description, e.LastSystemError(), e.EngineCode());
+    throw AppError(Err::DatabaseEngine, kSource, description, e.LastSystemError(), e.EngineCode(), e.File());
 }
 
 // Binds every parameter to its "?" placeholder; too few or too many parameters is a caller error.
@@ -111,7 +143,7 @@ public:
         const QByteArray utf8 = sql.toUtf8();
         const char* rest = nullptr;
         const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &rest);
-        if (rc != SQLITE_OK) throwEngine(db, rc, sqliteMessage(db, rc) + " in: " + sql);
+        if (rc != SQLITE_OK) throwEngine(db, rc, sqliteMessage(db, rc) + " in: " + sql, sql);
         if (tail) *tail = rest;
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -124,7 +156,7 @@ public:
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throwEngine(db_, rc, sqliteMessage(db_, rc) + " in: " + sql);
+        throwEngine(db_, rc, sqliteMessage(db_, rc) + " in: " + sql, sql);
     }
 
 private:
@@ -239,8 +271,8 @@ void Database::Close() {
     }
 }
 
-void Database::fail(const QString& action, int rc) const {
-    throwEngine(db_, rc, action + ": " + sqliteMessage(db_, rc));
+void Database::fail(const QString& action, int rc, const QString& sql) const {
+    throwEngine(db_, rc, action + ": " + sqliteMessage(db_, rc), sql);
 }
 
 int Database::SetBusyWaitMs(int ms) { return std::exchange(gBusyWaitMs, ms); }
@@ -297,14 +329,14 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
 long Database::Execute(const QString& sql, const QVariantList& params) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail("Could not start a transaction", rc);
+    if (rc != SQLITE_OK) fail("Could not start a transaction", rc, sql);
     try {
         Statement stmt(db_, sql);
         bindAll(db_, stmt.get(), params);
         while (stmt.step(sql)) {}
         const long changed = sqlite3_changes(db_);
         rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) fail("Could not commit", rc);
+        if (rc != SQLITE_OK) fail("Could not commit", rc, sql);
         return changed;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

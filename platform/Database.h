@@ -99,7 +99,8 @@ public:
 
 private:
     Database(sqlite3* db, QString path);
-    [[noreturn]] void fail(const QString& action, int rc) const;
+    // The failure of action for the writing statement sql, told of the file sql writes.
+    [[noreturn]] void fail(const QString& action, int rc, const QString& sql) const;
 
     sqlite3* db_ = nullptr;
     QString path_;

@@ -147,13 +147,18 @@ int Main(int argc, char** argv) {
     if (!instance.IsFirst()) return 0;
     earlyEnd->Arm(instance.LockPath());
     // The data is opened and the settings read, and the fonts are read, while the application connects to
-    // the display.
-    auto firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
+    // the display; with a lock that cannot be used, the data is opened only once the learner chose to run on.
+    std::future<StartUp::FirstSteps> firstSteps;
+    if (!instance.LockUnusable()) firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
     FontWarmUp fonts;
     QApplication app(argc, argv);
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");
+    if (instance.LockUnusable()) {
+        if (!instance.AskToRunOn()) return 0;
+        firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
+    }
 
     // From here on a signal to end is an orderly end, run by the event loop.
     const EndSignals endSignals(StartUp::EndRun);

@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/DialogSeams.h"
 #include "platform/PrivateFiles.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -100,6 +107,107 @@ TEST(SingleInstance, OneFileReachedByAnyPathIsOneLock) {
 
     EXPECT_TRUE(SingleInstance(data + "/real/other.sqlite").IsFirst());
     EXPECT_TRUE(SingleInstance(data + "/elsewhere/learners.sqlite").IsFirst());
+}
+
+// One learners' file reached through links from several data folders, as a learner may keep it on another
+// disk: every copy of the program on it takes one lock, named by the file itself and kept beside it.
+TEST(SingleInstance, DataFoldersLinkingToOneFileShareOneLock) {
+    const QString root = testsupport::MakeTempDir("linked-data");
+    const QString real = root + "/kept/learners.sqlite";
+    ASSERT_TRUE(platform::MakePrivatePath(root + "/kept"));
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        const char* name;
+        QString first, second;
+    } cases[] = {
+        {"two folders with a link each", root + "/a/learners.sqlite", root + "/b/learners.sqlite"},
+        {"the file's own folder and a folder with a link", real, root + "/a/learners.sqlite"},
+        {"a link to a link", root + "/b/learners.sqlite", root + "/c/learners.sqlite"},
+    };
+    for (const char* folder : {"a", "b", "c"}) ASSERT_TRUE(platform::MakePrivatePath(root + "/" + folder));
+    ASSERT_TRUE(QFile::link(real, root + "/a/learners.sqlite"));
+    ASSERT_TRUE(QFile::link(real, root + "/b/learners.sqlite"));
+    ASSERT_TRUE(QFile::link(root + "/b/learners.sqlite", root + "/c/learners.sqlite"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SingleInstance first(c.first);
+        ASSERT_TRUE(first.IsFirst());
+        EXPECT_EQ(first.LockPath(), real + ".lock");
+        EXPECT_FALSE(SingleInstance(c.second).IsFirst());
+    }
+}
+
+// A lock file that is there but cannot be used tells nothing of another copy: the learner is told so in plain
+// words, with its path, and chooses to run on or to end this start. The lock file is left as it is, and
+// the copy that runs on holds no lock.
+TEST(SingleInstance, ALockThatCannotBeUsedAsksTheLearner) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& lock)> make;
+    } cases[] = {
+        {"a folder", [](const QString& lock) { ASSERT_TRUE(QDir().mkpath(lock)); }},
+        {"a link to a file",
+         [](const QString& lock) {
+             QFile target(lock + "-target");
+             ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(QFile::link(target.fileName(), lock));
+         }},
+        {"a link to nothing", [](const QString& lock) { ASSERT_TRUE(QFile::link(lock + "-gone", lock)); }},
+        {"a file no one may open (a socket)",
+         [](const QString& lock) {
+             // Named through the open folder: the whole path is longer than a socket's name may be.
+             const int folder = ::open(QFile::encodeName(QFileInfo(lock).absolutePath()).constData(), O_PATH);
+             ASSERT_GE(folder, 0);
+             const QByteArray path =
+                 "/proc/self/fd/" + QByteArray::number(folder) + "/" + QFile::encodeName(QFileInfo(lock).fileName());
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(std::size_t(path.size()), sizeof address.sun_path);
+             std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+             ::close(folder);
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const int answer : {platform::vbYes, platform::vbNo}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == platform::vbYes ? ", run on" : ", end"));
+            const QString folder = testsupport::MakeTempDir("lock") + "/Kelmor";
+            ASSERT_TRUE(platform::MakePrivatePath(folder));
+            const QString data = folder + "/learners.sqlite";
+            const QString lock = data + ".lock";
+            c.make(lock);
+            QFileInfo before(lock);
+            platform::ScopedDialogSeams dialogs;
+            dialogs.AnswerPlatformMsgBox(answer);
+            {
+                const SingleInstance copy(data);
+                EXPECT_TRUE(copy.LockUnusable());
+                EXPECT_TRUE(copy.IsFirst());
+                EXPECT_EQ(copy.LockPath(), "");
+                EXPECT_EQ(copy.AskToRunOn(), answer == platform::vbYes);
+            }
+            ASSERT_EQ(dialogs.PlatformMsgBoxes().size(), 1u);
+            const platform::PlatformMsgBoxRequest& asked = dialogs.PlatformMsgBoxes().front();
+            EXPECT_TRUE(asked.prompt.contains("'" + lock + "'")) << qPrintable(asked.prompt);
+            EXPECT_TRUE(asked.prompt.contains("may be running")) << qPrintable(asked.prompt);
+            EXPECT_EQ(asked.buttons & 7, platform::vbYesNo);
+            before.refresh();
+            EXPECT_TRUE(before.exists() || before.isSymLink());
+        }
+    }
+}
+
+// A lock that could be used, or none at all, asks nothing.
+TEST(SingleInstance, AUsableLockAsksNothing) {
+    const QString data = testsupport::MakeTempDir("data") + "/Kelmor/learners.sqlite";
+    const SingleInstance first(data);
+    EXPECT_NE(first.LockPath(), "");
+    EXPECT_FALSE(first.LockUnusable());
+    EXPECT_FALSE(SingleInstance(data).LockUnusable());
 }
 
 // A disk without room for the lock: the copy runs on without one (its start then tells what is wrong with

@@ -5,9 +5,12 @@
 #include <stdexcept>
 
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
+#include "platform/Database.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
+#include "support/FixtureDatabase.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 
@@ -142,6 +145,33 @@ TEST_F(ErrorReporter, GuardedReportsAFailureOnceAndSwallowsIt) {
     EXPECT_FALSE(mdlError::Guarded("cmdOk_Click", "", [] { throw std::logic_error("bad state"); }));
     ASSERT_EQ(seams.ErrorReports().size(), 1);
     EXPECT_TRUE(seams.ErrorReports()[0].endsWith("Error description : bad state"));
+}
+
+// A data file damaged while the program runs, read by a handler whose failure goes to the report: the report
+// tells the learner first, in plain words, which file failed and what to do (the program's content file is
+// installed again; the learner data file is moved aside), and keeps the engine's message and the statement
+// among the details below, never in those words.
+TEST_F(ErrorReporter, ADamagedDataFileIsToldFirstInPlainWords) {
+    for (const bool contentFile : {true, false}) {
+        SCOPED_TRACE(contentFile ? "the content file" : "the learner data file");
+        const testsupport::DataFiles files = testsupport::OpenDataFiles();
+        const QString& content = files.content;
+        const QString& learners = files.learners;
+        platform::Database* db = files.db.get();
+        const QString table = contentFile ? "Words" : "Notes";
+        ASSERT_TRUE(testsupport::DamageLastPageOf(contentFile ? content : learners, table));
+        platform::ScopedDialogSeams seams;
+        EXPECT_FALSE(mdlError::Guarded("Form_Load", mdlError::FormDetail("frmDictionary"),
+                                       [&] { db->OpenRecordset("SELECT * FROM " + table); }));
+        ASSERT_EQ(seams.ErrorReports().size(), 1);
+        const QString told = contentFile ? platform::ContentFileMessage(platform::DataFault::Damaged, content)
+                                         : platform::LearnersFileMessage(platform::DataFault::Damaged, learners);
+        const QString report = seams.ErrorReports()[0];
+        EXPECT_TRUE(report.startsWith(told + "\r\n\r\nTolvane application error\r\n")) << qPrintable(report);
+        EXPECT_TRUE(report.contains("Error description : ")) << qPrintable(report);
+        EXPECT_TRUE(report.contains("SELECT * FROM " + table)) << qPrintable(report);
+        EXPECT_FALSE(told.contains("SELECT") || told.contains("malformed")) << qPrintable(told);
+    }
 }
 
 } // namespace

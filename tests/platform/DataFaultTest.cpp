@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QScopeGuard>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -7,6 +8,8 @@
 #include "platform/DataFault.h"
 #include "platform/Database.h"
 #include "platform/ErrorNumbers.h"
+#include "support/FixtureDatabase.h"
+#include "support/HeldFile.h"
 #include "support/TestEnvironment.h"
 
 using platform::AppError;
@@ -116,6 +119,68 @@ TEST(DataFault, TheDataLayerKeepsTheEnginesCodeOfAFailure) {
         FAIL() << "a file of no database opened";
     } catch (const AppError& e) {
         EXPECT_EQ(platform::FaultOf(e), DataFault::Damaged) << qPrintable(e.Description());
+    }
+}
+
+// A failure of a statement is told of the data file that failed, whichever file the connection opened first:
+// the program's content file, which it only reads, is to be installed again; the learner data file attached
+// beside it keeps its own words. Each file is damaged on disk after it was opened, as a failing disk may,
+// or held by another program. A failure of no file's (an unknown table) has no words of its own.
+TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
+    const int usualWait = Database::SetBusyWaitMs(0);
+    const auto restore = qScopeGuard([usualWait] { Database::SetBusyWaitMs(usualWait); });
+    enum class Hurt { ContentPage, LearnersPage, LearnersHeld, Nothing };
+    const struct {
+        const char* name;
+        Hurt hurt;
+        const char* sql;
+        bool write;
+        DataFault fault;
+        bool content;
+    } cases[] = {
+        {"a damaged page of the content file read", Hurt::ContentPage, "SELECT * FROM Words", false, DataFault::Damaged,
+         true},
+        {"a damaged page of the learners' file read", Hurt::LearnersPage, "SELECT * FROM Notes", false,
+         DataFault::Damaged, false},
+        {"the learners' file written while another program holds it", Hurt::LearnersHeld,
+         "INSERT INTO Notes (Text) VALUES ('new')", true, DataFault::InUse, false},
+        {"a table no file has", Hurt::Nothing, "SELECT * FROM Missing", false, DataFault::Other, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::DataFiles files = testsupport::OpenDataFiles();
+        const QString& content = files.content;
+        const QString& learners = files.learners;
+        Database* db = files.db.get();
+        std::unique_ptr<testsupport::HeldFile> held;
+        if (c.hurt == Hurt::ContentPage) {
+            ASSERT_TRUE(testsupport::DamageLastPageOf(content, "Words"));
+        }
+        if (c.hurt == Hurt::LearnersPage) {
+            ASSERT_TRUE(testsupport::DamageLastPageOf(learners, "Notes"));
+        }
+        if (c.hurt == Hurt::LearnersHeld) held = std::make_unique<testsupport::HeldFile>(learners);
+        try {
+            if (c.write) {
+                db->Execute(c.sql);
+            } else {
+                db->OpenRecordset(c.sql);
+            }
+            ADD_FAILURE() << "the statement must fail";
+        } catch (const AppError& e) {
+            EXPECT_EQ(platform::FaultOf(e), c.fault);
+            const QString file = c.content ? content : learners;
+            const QString told = c.fault == DataFault::Other ? QString()
+                                 : c.content                 ? platform::ContentFileMessage(c.fault, file)
+                                                             : platform::LearnersFileMessage(c.fault, file);
+            EXPECT_EQ(platform::DataFileMessage(e), told);
+            // The program names its learner data file by the path it keeps; the content file keeps its own.
+            const QString kept = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";
+            EXPECT_EQ(platform::DataFileMessage(e, kept), c.fault == DataFault::Other ? QString()
+                                                          : c.content                 ? told
+                                                                      : platform::LearnersFileMessage(c.fault, kept));
+            EXPECT_FALSE(told.contains("SELECT") || told.contains("INSERT") || told.contains("malformed"));
+        }
     }
 }
 

@@ -57,25 +57,13 @@ QByteArray Bytes(const QString& path) {
 QByteArray LearnersFileWithADamagedIndexPage() {
     Store s;
     OpenDataStore(s.content, s.learners);
-    int page = 0;
-    int pageSize = 0;
-    {
-        auto db = Database::Open(s.learners, Database::Mode::ReadWrite);
-        db->ExecuteScript("DELETE FROM Users;"
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                          "INSERT INTO Users (Username, Password, FirstName, LastName) "
-                          "SELECT printf('learner%04d', i), 'none', 'Learner', printf('Number %d', i) FROM n;");
-        // The last page of the index: the reserved account's name sorts into its first page.
-        page = db->OpenRecordset("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_Users_1' "
-                                 "AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1")
-                   .Fields(0)
-                   .ToInt();
-        pageSize = db->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
-    }
-    QFile file(s.learners);
-    if (page < 2 || !file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize)) return {};
-    file.write(QByteArray(8, '\xff'));
-    file.close();
+    Database::Open(s.learners, Database::Mode::ReadWrite)
+        ->ExecuteScript("DELETE FROM Users;"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                        "INSERT INTO Users (Username, Password, FirstName, LastName) "
+                        "SELECT printf('learner%04d', i), 'none', 'Learner', printf('Number %d', i) FROM n;");
+    // The last page of the index: the reserved account's name sorts into its first page.
+    if (!testsupport::DamageLastPageOf(s.learners, "sqlite_autoindex_Users_1")) return {};
     return Bytes(s.learners);
 }
 
@@ -236,6 +224,14 @@ BEGIN
 END;
 )sql";
 
+// Writes the learners' file at path (its folder made) from sql, numbered as layout `numbered` (0: as files
+// were written before layouts were numbered).
+void WriteLearnersFile(const QString& path, const QString& sql, int numbered) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Database::Open(path, Database::Mode::ReadWriteCreate)
+        ->ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(numbered) + ";");
+}
+
 int Layout(Database& db) { return db.OpenRecordset("PRAGMA user_version").Fields(0).ToInt(); }
 
 // The names of the file's schema objects of one type ('trigger', 'index').
@@ -275,9 +271,7 @@ TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store s;
-        QDir().mkpath(QFileInfo(s.learners).absolutePath());
-        Database::Open(s.learners, Database::Mode::ReadWriteCreate)
-            ->ExecuteScript(c.sql + "\n;PRAGMA user_version = " + QString::number(c.numbered) + ";");
+        WriteLearnersFile(s.learners, c.sql, c.numbered);
         for (int start = 1; start <= 2; ++start) {
             auto db = OpenDataStore(s.content, s.learners);
             EXPECT_EQ(db->OpenRecordset("SELECT Account || '|' || Paper1Result FROM ExamResults").Fields(0).ToString(),
@@ -293,30 +287,183 @@ TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
     }
 }
 
-// Each step is a transaction of its own: a step the file refuses leaves it as the step before left it,
-// numbered as that layout. (Here the accounts are a view of another program's, on which no rule can be
-// made.)
-TEST(DataStore, AStepTheFileRefusesLeavesItInTheLayoutBefore) {
-    Store s;
-    QDir().mkpath(QFileInfo(s.learners).absolutePath());
-    Database::Open(s.learners, Database::Mode::ReadWriteCreate)->ExecuteScript(R"sql(
+// The learners' folder holds the learners' file alone: no journal or other file left beside it.
+QStringList FilesBeside(const Store& s) {
+    return QDir(QFileInfo(s.learners).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Opening the data with the learners' file of s is refused as damaged, and the file is left byte for byte as
+// it was, with nothing beside it.
+void ExpectRefusedAsItWas(const Store& s) {
+    const QByteArray before = Bytes(s.learners);
+    try {
+        OpenDataStore(s.content, s.learners);
+        ADD_FAILURE() << "the learners' file must be refused";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::Damaged, s.learners));
+    }
+    EXPECT_EQ(Bytes(s.learners), before);
+    EXPECT_EQ(FilesBeside(s), QStringList{"learners.sqlite"});
+}
+
+// Makes the index `index` of the file at path lack the entries of the rows `where` picks from its table, as
+// damage may leave it: the table keeps the rows and the file's pages are sound (quick_check finds nothing),
+// but a search through the index misses them. An index of the same definition is built over a copy of the
+// table without those rows, the two indexes trade their pages, and the copy goes.
+void LoseIndexEntries(const QString& path, const QString& index, const QString& where) {
+    {
+        auto db = Database::Open(path, Database::Mode::ReadWrite);
+        auto named = db->OpenRecordset("SELECT tbl_name, sql FROM sqlite_master WHERE name = ?", {index});
+        const QString table = named.Fields(0).ToString();
+        const QString indexSql = named.Fields(1).ToString(); // "" for the index of a table's key
+        const QString tableSql = db->OpenRecordset("SELECT sql FROM sqlite_master WHERE name = ?", {table})
+                                     .Fields(0)
+                                     .ToString()
+                                     .replace("CREATE TABLE " + table, "CREATE TABLE Copy");
+        const QString columns = db->OpenRecordset("SELECT group_concat(name, ', ') FROM pragma_table_info(?)", {table})
+                                    .Fields(0)
+                                    .ToString();
+        const QString copyIndex = indexSql.isEmpty() ? "sqlite_autoindex_Copy_1" : index + "Copy";
+        db->ExecuteScript(tableSql + ";" +
+                          QString(indexSql).replace(index, copyIndex).replace(" ON " + table, " ON Copy") +
+                          ";INSERT INTO Copy (rowid, " + columns + ") SELECT rowid, " + columns + " FROM " + table +
+                          " WHERE NOT (" + where + ");");
+        const int root =
+            db->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = ?", {index}).Fields(0).ToInt();
+        const int copyRoot =
+            db->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = ?", {copyIndex}).Fields(0).ToInt();
+        db->ExecuteScript("PRAGMA writable_schema = ON;"
+                          "UPDATE sqlite_master SET rootpage = CASE name WHEN '" +
+                          index + "' THEN " + QString::number(copyRoot) + " ELSE " + QString::number(root) +
+                          " END WHERE name IN ('" + index + "', '" + copyIndex + "');");
+    }
+    // A connection of its own reads the traded pages.
+    Database::Open(path, Database::Mode::ReadWrite)->Execute("DROP TABLE Copy");
+    auto db = Database::Open(path, Database::Mode::ReadOnly);
+    ASSERT_EQ(db->OpenRecordset("PRAGMA quick_check").Fields(0).ToString(), "ok");
+    ASSERT_NE(db->OpenRecordset("PRAGMA integrity_check").Fields(0).ToString(), "ok");
+}
+
+// A learners' file of today's layout with accounts and results: DefaultUser, ann, bob and eve; two results of
+// ann's, one of bob's.
+const char* const kAccountsAndResults = R"sql(
+INSERT INTO Users (Username, Password, FirstName) VALUES ('ann', 'none', 'Ann'), ('bob', 'none', 'Bob'),
+  ('eve', 'none', 'Eve');
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Ann', 1, 11, 'ann'),
+  (2, 'Bob', 1, 12, 'bob'), (3, 'Ann', 2, 13, 'ann');
+)sql";
+
+// Every row of the learners' tables, read from the tables themselves, not through an index.
+QStringList TableRows(Database& db) {
+    QStringList rows;
+    for (const char* sql :
+         {"SELECT * FROM Users NOT INDEXED ORDER BY rowid", "SELECT * FROM ExamResults NOT INDEXED ORDER BY ID"}) {
+        for (auto rs = db.OpenRecordset(sql); !rs.IsEOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int f = 0; f < rs.FieldCount(); ++f) fields << rs.Fields(f).ToString();
+            rows << fields.join('|');
+        }
+    }
+    return rows;
+}
+
+// A file the program cannot bring up to today's layout is refused as a whole, byte for byte as it was, and
+// nothing is left beside it: no step of the way is kept, whichever step the file refuses (the first, a later
+// one, today's schema, or the reading of today's columns), nor the mending of an index before them.
+TEST(DataStore, AFileThatRefusesAnyStepIsRefusedAsItWas) {
+    const char* const kFailingRule = R"sql(
+CREATE TRIGGER Kept BEFORE %1 BEGIN SELECT RAISE(ABORT, 'not changed here'); END;
+)sql";
+    const struct {
+        const char* name;
+        QString sql;
+        int numbered;
+        const char* loseFromIndex = nullptr; // the index of the key of Users loses the accounts this picks
+    } cases[] = {
+        {"accounts and results with only some of their columns, made by hand",
+         "CREATE TABLE Users (Username, FirstName, LastName); CREATE TABLE ExamResults (ID, Username);"
+         "INSERT INTO Users VALUES ('ann', 'Ann', 'Lind'); INSERT INTO ExamResults VALUES (1, 'Ann Lind');",
+         0},
+        {"accounts without passwords, layout 2",
+         "CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, FirstName TEXT, LastName TEXT, DicoPref TEXT);"
+         "CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT, ExamNr INTEGER, ExamDate TEXT,"
+         " Paper1Result INTEGER, IsPaper2Done INTEGER, Paper3Result INTEGER, Paper4Result INTEGER,"
+         " IsPaper5Done INTEGER, Account TEXT);",
+         2},
+        {"results without their dates, layout 3", QString(kLayout2).replace("ExamDate TEXT,", "") + kLayout3Rule, 3},
+        {"results without their accounts, numbered layout 2", kLayout1, 2},
+        {"accounts that are a view of another program's", R"sql(
 CREATE TABLE People (Username TEXT, Password TEXT, FirstName TEXT, LastName TEXT, DicoPref TEXT);
 CREATE VIEW Users AS SELECT * FROM People;
 CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
                           Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
                           Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0);
-)sql");
-    try {
-        OpenDataStore(s.content, s.learners);
-        ADD_FAILURE() << "a file that refuses a step must be reported";
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::Damaged, s.learners));
+)sql",
+         0},
+        {"tables of another program alone", "CREATE TABLE Items (Nr INTEGER); INSERT INTO Items VALUES (7);", 0},
+        {"a rule that refuses the first step's change to results, layout 1",
+         kLayout1 + QString(kFailingRule).arg("UPDATE ON ExamResults"), 1},
+        {"a rule that refuses the reserved account, layout 2",
+         kLayout2 + QString(kFailingRule).arg("INSERT ON Users") + "DELETE FROM Users WHERE Username = 'DefaultUser';",
+         2},
+        {"a rule that refuses the reserved account, today's layout",
+         kLayout2 + QString(kLayout3Rule) + "CREATE INDEX ExamResultsByAccount ON ExamResults (Account);" +
+             QString(kFailingRule).arg("INSERT ON Users") + "DELETE FROM Users WHERE Username = 'DefaultUser';",
+         4},
+        {"an index that lacks an account, and results without their dates",
+         QString(kLayout2).replace("ExamDate TEXT,", "") + kLayout3Rule, 3, "Username = 'eve'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        WriteLearnersFile(s.learners, c.sql, c.numbered);
+        if (c.loseFromIndex) LoseIndexEntries(s.learners, "sqlite_autoindex_Users_1", c.loseFromIndex);
+        ExpectRefusedAsItWas(s);
     }
-    auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
-    EXPECT_EQ(Layout(*file), 2);
-    EXPECT_EQ(
-        file->OpenRecordset("SELECT 1 FROM pragma_table_info('ExamResults') WHERE name = 'Account'").RecordCount(), 1);
-    EXPECT_TRUE(Named(*file, "trigger").isEmpty());
+}
+
+// An index that lacks rows of its table is built again before anything is written: the accounts it lacked
+// are found by their names, their results by their accounts, no account is made a second time, and the
+// tables keep every row as they were. A file whose table holds what its index no longer lets be (an account
+// made twice while the index lacked the first) cannot be mended so, and is refused as it was.
+TEST(DataStore, AnIndexThatLacksRowsIsBuiltAgainBeforeAnythingIsWritten) {
+    const struct {
+        const char* name;
+        const char* index;
+        const char* lost;
+        const char* afterwards; // written through the damaged index before the file is opened again
+        bool refused;
+    } cases[] = {
+        {"an account lacking from the index of names", "sqlite_autoindex_Users_1", "Username = 'bob'", "", false},
+        {"the reserved account lacking from the index of names", "sqlite_autoindex_Users_1", "Username = 'DefaultUser'",
+         "", false},
+        {"results lacking from the index of accounts", "ExamResultsByAccount", "Account = 'ann'", "", false},
+        {"an account made twice while the index lacked it", "sqlite_autoindex_Users_1", "Username = 'bob'",
+         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+        QStringList rows;
+        {
+            auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
+            rows = TableRows(*file);
+        }
+        LoseIndexEntries(s.learners, c.index, c.lost);
+        if (*c.afterwards) Database::Open(s.learners, Database::Mode::ReadWrite)->Execute(c.afterwards);
+        if (c.refused) {
+            ExpectRefusedAsItWas(s);
+            continue;
+        }
+        auto db = OpenDataStore(s.content, s.learners);
+        for (const char* name : {"DefaultUser", "ann", "BOB", "eve"}) {
+            EXPECT_EQ(db->OpenRecordset("SELECT * FROM Users WHERE Username = ?", {name}).RecordCount(), 1) << name;
+        }
+        EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults WHERE Account = ?", {"ann"}).RecordCount(), 2);
+        EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
+        EXPECT_EQ(TableRows(*Database::Open(s.learners, Database::Mode::ReadOnly)), rows);
+    }
 }
 
 // A file of a later version may hold what this version would not keep: it is refused, named, and left as

@@ -33,6 +33,37 @@ CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, 
 )sql" + Rows);
 }
 
+bool DamageLastPageOf(const QString& path, const QString& tree) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        auto db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+        page = db->OpenRecordset("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path DESC "
+                                 "LIMIT 1",
+                                 {tree})
+                   .Fields(0)
+                   .ToInt();
+        pageSize = db->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
+    }
+    QFile file(path);
+    if (page < 2 || !file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize)) return false;
+    return file.write(QByteArray(8, '\xff')) == 8;
+}
+
+DataFiles OpenDataFiles() {
+    const QString rows = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                         "INSERT INTO %1 (Text) SELECT printf('%.60c', 'x') || i FROM n;";
+    const auto make = [&rows](const QString& table, const QString& name) {
+        return QFileInfo(MakeFixtureFile(
+                             "CREATE TABLE " + table + " (ID INTEGER PRIMARY KEY, Text TEXT);" + rows.arg(table), name))
+            .canonicalFilePath();
+    };
+    DataFiles files{make("Words", "content"), make("Notes", "learners"), nullptr};
+    files.db = platform::Database::Open(files.content, platform::Database::Mode::ReadOnly);
+    files.db->Attach(files.learners, "learners", false);
+    return files;
+}
+
 namespace {
 
 QString ContentFolder() { return SourceDir() + "/data/db/"; }
