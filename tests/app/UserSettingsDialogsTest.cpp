@@ -26,7 +26,7 @@ namespace {
 const char* kUserSettingsDialogsContent = "CREATE TABLE Menu (ID INTEGER PRIMARY KEY);";
 const QString kUserSettingsDialogsAbcHash = "-26824";
 
-enum Field { OldPassword, NewPassword, Retyped };
+enum PasswordField { OldPassword, NewPassword, Retyped };
 
 bool UserSettingsDialogsCaptionIsOrange(UcTextField* field) {
     const QImage shot = field->grab(QRect(0, 0, field->width(), 20)).toImage();
