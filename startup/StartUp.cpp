@@ -73,9 +73,8 @@ FirstSteps RunFirstSteps() {
         saved = platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
     }
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
-        steps.Notice = "Your Tolvane settings cannot be saved. The program goes on, but changes to the settings "
-                       "will not be kept.\r\n\r\n" +
-                       platform::SettingsNotSavedMessage(kAppName);
+        steps.Notice = platform::SettingsNotSavedMessage(kAppName) +
+                       "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }

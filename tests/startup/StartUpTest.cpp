@@ -158,7 +158,7 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
     const StartUp::Outcome outcome = PrepareRunOpening(false);
     QFile::remove(folder);
     EXPECT_EQ(outcome.Failure, "");
-    EXPECT_TRUE(outcome.Notice.contains("cannot be saved")) << outcome.Notice.toStdString();
+    EXPECT_TRUE(outcome.Notice.contains("could not be saved")) << outcome.Notice.toStdString();
     // Why, and where: the learner or the person who looks after the computer can act on it.
     EXPECT_TRUE(outcome.Notice.contains(folder + "/Kelmor.ini")) << outcome.Notice.toStdString();
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
