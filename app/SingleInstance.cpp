@@ -60,6 +60,14 @@ Taking Take(const QByteArray& path, int& fd) {
     return Taking::Failed;
 }
 
+// Whether folder is a folder (not a link to one) of this user's that no other account may write in: none
+// can then put a lock file there first. Others may read it (a documents folder).
+bool OnlyTheOwnerWrites(const QString& folder) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The file at dataPath by its real path, links resolved, so that every path to one file names one lock; a
 // file not made yet by its folder's real path. "" when the folder cannot be resolved.
 QString RealPath(const QFileInfo& data) {
@@ -77,7 +85,7 @@ SingleInstance::SingleInstance(const QString& dataPath) {
     // The folder is made as the data store makes it.
     if (!platform::MakePrivatePath(data.absolutePath())) return;
     const QString real = RealPath(data);
-    if (real.isEmpty() || !platform::IsPrivateFolder(QFileInfo(real).absolutePath())) return;
+    if (real.isEmpty() || !OnlyTheOwnerWrites(QFileInfo(real).absolutePath())) return;
     path_ = real + ".lock";
     const QByteArray path = QFile::encodeName(path_);
     switch (Take(path, fd_)) {

@@ -8,9 +8,9 @@
 // installed copy of the program, session or environment they reach the file by. The lock is the system's
 // lock on an open lock file (flock), which ends with the process that holds it, so a lock left by a copy
 // that died is taken over. The file holds the holder's process number for a person to read; it protects
-// nothing that must survive a crash, so it is not synced. The folder is one that only this user may open
-// (made so when it is missing), so that no other account can take the lock first; when it is open to
-// others or cannot be made, or the lock cannot be made there (a full disk, which the start tells of when
+// nothing that must survive a crash, so it is not synced. The folder is one that only this user may write in
+// (made private when it is missing), so that no other account can take the lock first; when others may
+// write there or it cannot be made, or the lock cannot be made there (a full disk, which the start tells of when
 // it opens the learners' file), the program runs without a lock. A lock file that is there but cannot be
 // used (a folder, a link, a file the account may not open) tells nothing of another copy: the learner is
 // asked whether to run on without it.

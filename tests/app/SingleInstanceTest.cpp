@@ -130,12 +130,16 @@ TEST(SingleInstance, DataFoldersLinkingToOneFileShareOneLock) {
     ASSERT_TRUE(QFile::link(real, root + "/a/learners.sqlite"));
     ASSERT_TRUE(QFile::link(real, root + "/b/learners.sqlite"));
     ASSERT_TRUE(QFile::link(root + "/b/learners.sqlite", root + "/c/learners.sqlite"));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SingleInstance first(c.first);
-        ASSERT_TRUE(first.IsFirst());
-        EXPECT_EQ(first.LockPath(), real + ".lock");
-        EXPECT_FALSE(SingleInstance(c.second).IsFirst());
+    // The file's folder may be one others can read (a documents folder), as long as only its owner writes there.
+    for (const mode_t mode : {0700, 0755}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(root + "/kept").constData(), mode), 0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", the file's folder " + std::to_string(mode));
+            const SingleInstance first(c.first);
+            ASSERT_TRUE(first.IsFirst());
+            EXPECT_EQ(first.LockPath(), real + ".lock");
+            EXPECT_FALSE(SingleInstance(c.second).IsFirst());
+        }
     }
 }
 
