@@ -6,8 +6,11 @@
 // still (drawn). That is the first visit; another screen is then opened (untimed) and the same click
 // timed again (the second visit). The bare Qt window's start, measured in the same rounds, stands beside
 // it as the yardstick of the machine's speed at the time. Where to click comes from the program's own
-// menus (tvmenupoints), never from guessed coordinates.
+// menus (tvmenupoints), never from guessed coordinates. A round that misses (a click the program did not
+// react to within the time, a program that ended) is reported and left out; the rounds that completed are
+// still counted, and the exit status is 1.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +79,7 @@ double msSince(Clock::time_point from, Clock::time_point to) {
 }
 
 double median(std::vector<double> values) {
+    if (values.empty()) return std::nan("");
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
@@ -240,6 +244,9 @@ struct Series {
     std::vector<double> firstChange, firstDrawn, secondChange, secondDrawn, changes;
 };
 
+// The first line of a failure, for the summary; the whole of it is shown when it happens.
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -269,10 +276,26 @@ int main(int argc, char** argv) {
         std::vector<double> bare;
         std::printf("%-5s %-46s %12s %10s %12s %10s   %s\n", "round", "screen", "1st change", "1st drawn", "2nd change",
                     "2nd drawn", "changes at ms, 1st visit / 2nd");
+        std::vector<std::string> misses;
+        // Runs one measurement of the round; a miss is told at once and kept for the summary.
+        const auto measured = [&](int round, const auto& measure) {
+            try {
+                measure();
+                return true;
+            } catch (const std::runtime_error& e) {
+                std::printf("%-5d missed: %s\n", round, e.what());
+                misses.push_back("round " + std::to_string(round) + ": " + firstLine(e.what()));
+                return false;
+            }
+        };
         for (int round = 0; round <= rounds; ++round) {
-            const double bareStart = measureBareStart(watcher);
+            double bareStart = 0;
+            const bool bareStarted = measured(round, [&] { bareStart = measureBareStart(watcher); });
             for (std::size_t kind = 0; kind < kScreens.size(); ++kind) {
-                const Figures figures = measureScreen(watcher, program, kScreens[kind], ways[kind]);
+                Figures figures{};
+                if (!measured(round, [&] { figures = measureScreen(watcher, program, kScreens[kind], ways[kind]); })) {
+                    continue;
+                }
                 if (round == 0) continue; // the warm-up fills the file caches
                 Series& s = series[kind];
                 s.firstChange.push_back(figures.first.firstChangeMs);
@@ -285,26 +308,32 @@ int main(int argc, char** argv) {
                             figures.second.drawnMs, moments(figures.first.changes).c_str(),
                             moments(figures.second.changes).c_str());
             }
-            if (round == 0) continue;
+            if (round == 0 || !bareStarted) continue;
             bare.push_back(bareStart);
             std::printf("%-5d %-46s %12.1f\n", round, "bare window start", bareStart);
         }
-        std::printf("\n%s: medians of %d rounds after one warm-up, %dx%d screen, load %s before, %s after:\n",
+        std::printf("\n%s: medians of the rounds completed of %d after one warm-up, %dx%d screen, load %s before, %s "
+                    "after:\n",
                     program.c_str(), rounds, width, height, loadBefore.c_str(), loadAverage().c_str());
-        std::printf("%-46s %12s %10s %12s %10s %8s\n", "screen", "1st change", "1st drawn", "2nd change", "2nd drawn",
-                    "changes");
+        std::printf("%-46s %12s %10s %12s %10s %8s %7s\n", "screen", "1st change", "1st drawn", "2nd change",
+                    "2nd drawn", "changes", "rounds");
         for (std::size_t kind = 0; kind < kScreens.size(); ++kind) {
             const Series& s = series[kind];
-            std::printf("%-46s %12.1f %10.1f %12.1f %10.1f %8.0f\n", kScreens[kind].name, median(s.firstChange),
-                        median(s.firstDrawn), median(s.secondChange), median(s.secondDrawn), median(s.changes));
+            std::printf("%-46s %12.1f %10.1f %12.1f %10.1f %8.0f %7zu\n", kScreens[kind].name, median(s.firstChange),
+                        median(s.firstDrawn), median(s.secondChange), median(s.secondDrawn), median(s.changes),
+                        s.firstDrawn.size());
         }
-        std::printf("%-46s %12.1f\n", "bare window start", median(bare));
+        std::printf("%-46s %12.1f %10s %12s %10s %8s %7zu\n", "bare window start", median(bare), "", "", "", "",
+                    bare.size());
         std::printf("\nms from the click to the first change of the design area and to its last change (drawn: "
                     "grabs until\n%lld ms without change), at the first visit of the screen in a fresh program and "
                     "at the second;\n\"changes\": how many times the area changed on the first visit (the menu "
                     "closing over the screen\nleft is one, unless the new screen replaces it in the same grab).\n",
                     static_cast<long long>(kStillFor.count()));
-        return 0;
+        if (misses.empty()) return 0;
+        std::printf("\n%zu measurements missed and are left out (a warm-up miss included):\n", misses.size());
+        for (const std::string& miss : misses) std::printf("  %s\n", miss.c_str());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tvclickbench: %s\n", e.what());
         return 1;

@@ -1,4 +1,5 @@
-# cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DJOBS=<n> [-DRECENT_COMMITS=<n>] -P CheckIncludes.cmake
+# cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DJOBS=<n> [-DRECENT_COMMITS=<n>] [-DRECORD=<file>]
+#       [-DTOOLCHAIN=<text>] -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file of the tree does not compile on its own. The build compiles each target's files
 # in batches, where a file may lean on a header that a file before it in its batch included; here every file
@@ -10,11 +11,122 @@ cmake_minimum_required(VERSION 3.25)
 # files), more than the whole build for the whole tree. With RECENT_COMMITS set, only the files that the
 # last RECENT_COMMITS commits (merges left out) added or changed are checked: the files a change writes are
 # where a missing include comes from. 0, or a tree without git history, checks every file.
+#
+# RECORD is a file kept in the repository that names every file found to compile alone, by a key of all it
+# was compiled from: its flags (without the tree's own paths), the TOOLCHAIN, its own text and the text of
+# every file of ours it includes, directly or not. A file whose key is recorded compiles alone as it did
+# when it was recorded, so it is not parsed again, in this tree or in any clean clone of it; the check adds
+# the key of every file it finds compiling alone. Keep the record with the change that wrote it: a clone
+# whose record lacks a file parses that file, and so costs only time.
 
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the compilers run at once, as it does for a build.
 if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
   set(JOBS $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
 endif()
+
+# The SHA-1 of a file's text, read once.
+function(text_hash path out)
+  get_property(known GLOBAL PROPERTY "hash:${path}" SET)
+  if(NOT known)
+    file(SHA1 ${path} hash)
+    set_property(GLOBAL PROPERTY "hash:${path}" ${hash})
+  endif()
+  get_property(hash GLOBAL PROPERTY "hash:${path}")
+  set(${out} ${hash} PARENT_SCOPE)
+endfunction()
+
+# The files a file includes in quotes, found beside it or in the include folders `dirs` (whose list
+# `dirs_id` names), read once a file and folder list.
+function(quoted_includes path dirs dirs_id out)
+  get_property(known GLOBAL PROPERTY "includes:${dirs_id}:${path}" SET)
+  if(NOT known)
+    file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(here ${path} DIRECTORY)
+    set(found "")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+      foreach(dir ${here} ${dirs})
+        if(EXISTS ${dir}/${name} AND NOT IS_DIRECTORY ${dir}/${name})
+          get_filename_component(resolved ${dir}/${name} REALPATH)
+          list(APPEND found ${resolved})
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set_property(GLOBAL PROPERTY "includes:${dirs_id}:${path}" "${found}")
+  endif()
+  get_property(found GLOBAL PROPERTY "includes:${dirs_id}:${path}")
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# A path as the key names it: the same in every checkout and build folder. Includes are found by their real
+# paths, the flags name the trees as they were given.
+get_filename_component(REAL_SOURCE ${SOURCE} REALPATH)
+get_filename_component(REAL_BUILD ${BUILD} REALPATH)
+function(key_path path out)
+  cmake_path(IS_PREFIX REAL_BUILD ${path} NORMALIZE in_build)
+  cmake_path(IS_PREFIX REAL_SOURCE ${path} NORMALIZE in_source)
+  if(in_build)
+    file(RELATIVE_PATH path ${REAL_BUILD} ${path})
+    set(path "<build>/${path}")
+  elseif(in_source)
+    file(RELATIVE_PATH path ${REAL_SOURCE} ${path})
+  endif()
+  set(${out} ${path} PARENT_SCOPE)
+endfunction()
+
+# The key of compiling `source` alone with `flags`: what it reads of ours, by text, and how it is compiled.
+# Warnings are the build's business, so whether they stop it (-Werror, as CI builds) is left out.
+function(compile_key source flags out)
+  string(REGEX MATCHALL "(^| )-I[^ ]+" dirs "${flags}")
+  list(TRANSFORM dirs REPLACE "^ ?-I" "")
+  string(MD5 dirs_id "${dirs}")
+  # Files the flags put in front of the source are read as its includes are.
+  string(REGEX MATCHALL "(^| )-include [^ ]+" forced "${flags}")
+  list(TRANSFORM forced REPLACE "^ ?-include " "")
+  set(seen ${source})
+  foreach(file ${forced})
+    get_filename_component(file ${file} REALPATH)
+    list(APPEND seen ${file})
+  endforeach()
+  set(queue ${seen})
+  while(queue)
+    list(POP_FRONT queue file)
+    quoted_includes(${file} "${dirs}" ${dirs_id} included)
+    foreach(next ${included})
+      if(NOT next IN_LIST seen)
+        list(APPEND seen ${next})
+        list(APPEND queue ${next})
+      endif()
+    endforeach()
+  endwhile()
+  set(read "")
+  foreach(file ${seen})
+    key_path(${file} name)
+    text_hash(${file} hash)
+    list(APPEND read "${name}=${hash}")
+  endforeach()
+  list(SORT read)
+  string(REPLACE "${BUILD}" "<build>" how "${flags}")
+  string(REPLACE "${REAL_BUILD}" "<build>" how "${how}")
+  string(REPLACE "${SOURCE}" "<source>" how "${how}")
+  string(REPLACE "${REAL_SOURCE}" "<source>" how "${how}")
+  string(REPLACE " -Werror" "" how "${how}")
+  string(SHA1 key "${how}\n${TOOLCHAIN}\n${read}")
+  set(${out} ${key} PARENT_SCOPE)
+endfunction()
+
+# The record: "<key> <target>/<file>" a line.
+set(recorded_lines "")
+if(RECORD AND EXISTS ${RECORD})
+  file(STRINGS ${RECORD} recorded_lines REGEX "^[0-9a-f]+ ")
+endif()
+set(recorded_keys "")
+foreach(line ${recorded_lines})
+  string(REGEX REPLACE " .*" "" key "${line}")
+  list(APPEND recorded_keys ${key})
+endforeach()
+
 set(work ${BUILD}/include-check)
 file(MAKE_DIRECTORY ${work})
 file(READ ${BUILD}/compile_commands.json commands)
@@ -44,6 +156,8 @@ if(RECENT_COMMITS)
 endif()
 
 set(checked "")
+set(keyed "")
+set(known "")
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
   string(JSON dir GET "${commands}" ${i} directory)
@@ -77,6 +191,14 @@ foreach(i RANGE ${last})
     endif()
     # One file may be compiled into more than one target; each target's flags are checked.
     set(stamp ${work}/${target}/${rel}.ok)
+    if(RECORD)
+      compile_key(${source} "${flags}" key)
+      list(APPEND keyed "${target}/${rel}|${key}|${stamp}")
+      if(key IN_LIST recorded_keys)
+        list(APPEND known "${target}/${rel}")
+        continue()
+      endif()
+    endif()
     list(APPEND checked "${rel}|${stamp}")
     string(APPEND ninja "build ${stamp}: alone ${source}\n  dir = ${dir}\n  flags = ${flags}\n")
   endforeach()
@@ -84,11 +206,58 @@ endforeach()
 file(WRITE ${work}/build.ninja "${ninja}")
 
 find_program(NINJA ninja REQUIRED)
-execute_process(COMMAND ${NINJA} -f ${work}/build.ninja -k 0 -j ${JOBS}
-                WORKING_DIRECTORY ${work} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
+set(failed 0)
+if(checked)
+  execute_process(COMMAND ${NINJA} -f ${work}/build.ninja -k 0 -j ${JOBS}
+                  WORKING_DIRECTORY ${work} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE failed)
+endif()
+
+# The record keeps, for each file met here, the key it compiled alone with now (a file that failed has
+# none), and the lines of every other file of the tree as they were.
+if(RECORD)
+  set(lines "")
+  set(met "")
+  foreach(entry ${keyed})
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 name)
+    list(GET entry 1 key)
+    list(GET entry 2 stamp)
+    list(APPEND met ${name})
+    if(name IN_LIST known OR EXISTS ${stamp})
+      list(APPEND lines "${key} ${name}")
+    endif()
+  endforeach()
+  foreach(line ${recorded_lines})
+    string(REGEX REPLACE "^[^ ]+ " "" name "${line}")
+    # The file's path, after the target's name (a replacement would repeat at every folder).
+    string(FIND "${name}" "/" slash)
+    math(EXPR slash "${slash} + 1")
+    string(SUBSTRING "${name}" ${slash} -1 rel)
+    if(NOT name IN_LIST met AND EXISTS ${SOURCE}/${rel})
+      list(APPEND lines "${line}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES lines)
+  # In the order of the files, so that a change shows as the lines of the files it touched.
+  list(TRANSFORM lines REPLACE "^([^ ]+) (.*)$" "\\2 \\1")
+  list(SORT lines)
+  list(TRANSFORM lines REPLACE "^([^ ]+) ([^ ]+)$" "\\2 \\1")
+  list(JOIN lines "\n" text)
+  set(text "${text}\n")
+  set(old "")
+  if(EXISTS ${RECORD})
+    file(READ ${RECORD} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${RECORD} "${text}")
+  endif()
+endif()
+
+list(LENGTH checked n)
+list(LENGTH known recorded)
 if(NOT failed)
-  list(LENGTH checked n)
-  message(STATUS "Every one of ${n} source files${window} compiles alone.")
+  message(STATUS "Every one of ${n} source files${window} compiles alone; ${recorded} more were recorded as "
+                 "compiling alone with what they read now.")
   return()
 endif()
 set(report "")
