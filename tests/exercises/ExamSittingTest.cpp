@@ -19,7 +19,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcMultiCloze.h"
 #include "controls/UcPageControl.h"
-#include "exercises/ExamStart.h"
+#include "exams/ExamStart.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmMultiCloze.h"

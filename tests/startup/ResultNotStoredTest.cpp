@@ -19,8 +19,8 @@
 #include "exercises/FileFaults.h"
 
 #include "common/mdlError.h"
-#include "exercises/ExamStart.h"
-#include "exercises/UnstoredResults.h"
+#include "exams/ExamStart.h"
+#include "exams/UnstoredResults.h"
 #include "startup/EndSignals.h"
 #include "startup/SessionEnd.h"
 #include "startup/StartUp.h"

@@ -1,4 +1,4 @@
-#include "exercises/ExamStart.h"
+#include "exams/ExamStart.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "exercises/mdlExams.h"
+#include "exams/mdlExams.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
-#include "exercises/UnstoredResults.h"
+#include "exams/UnstoredResults.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 

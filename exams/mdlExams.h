@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/ExamState.h"
-#include "exercises/clsPaper.h"
+#include "exams/clsPaper.h"
 
 // The stored result of one exam: one row of the learners' ExamResults. Papers 1, 3 and 4 are scored; a
 // paper's points are empty until it has been scored (0 points is a result). Papers 2 and 5 have only
