@@ -17,6 +17,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "exams/frmExamResults.h"
 #include "exams/mdlExams.h"
 #include "navigation/ExerciseScreen.h"

@@ -29,44 +29,30 @@ struct ExamResult {
     bool IsPaper5Done = false;
 };
 
-// The running exam paper and the end of it. gExamState (the exam-mode record) is declared with the core.
+// The running exam paper, its results and their rules; its end is PaperEnd.h. The name mdlExams stays for its
+// callers; gExamState (the exam-mode record) is declared with the core.
 namespace mdlExams {
 
-// The paper being answered; empty before the first paper. It stays after its end until the next start.
-extern std::unique_ptr<clsPaper> gCurrentPaper;
-// The result of the exam the running or last paper belongs to.
-extern ExamResult gExamResult;
-
-// Ends the running paper, once: with askFirst the learner is asked "Do you want to close this paper?" and
-// anything but Yes changes nothing; without, the learner is told the time is up. Then the answers of the
-// screen that shows a part go to it, the paper is scored, exam mode ends, its points go into gExamResult
-// (papers 1, 3, 4), the exam's date is set when it is complete, and the row is saved. The learner is told
-// the points part by part. When the row cannot be written, the learner is told what failed and what to do
-// and may try again as often as they like; a result given up (the learner says No or closes the question)
-// is told as not stored, kept for the next start to tell (ResultLost), and gExamResult keeps what was stored
-// before. Failures that are not the file's
-// and answers of the screen that shows a part that cannot be taken go to the error report; the paper is then scored
-// with what it holds. The main screen comes to the front. Does nothing when no paper runs or the paper is
-// already being ended.
-void EndPaper(bool askFirst);
-
-// Ends the running paper as the clock would, without a word to the learner, because the program is being
-// ended: answers of the screen that shows a part taken, the paper scored and stored, exam mode over, with a single
-// try to store it. Failures go to the standard error stream, since no window can be answered any more, and a
-// result that cannot be stored is kept for the next start to tell (ResultLost). Called while the paper's own
-// end is under way (from a window that end opened), the result is given up.
-// Does nothing when no paper runs.
-void EndPaperAtExit();
-
-// Whether the result of a paper of this run could not be stored: then the program's end says so in its
-// exit code, kResultNotStoredExitCode, the standard error stream has said which paper and why, and a note
-// kept for the next start tells the learner which paper of which day and its points (UnstoredResults).
-bool ResultLost();
-inline constexpr int kResultNotStoredExitCode = 3;
-
-// How long, in milliseconds, one try to store a result waits for another program to let go of the
-// learners' file (tests shorten it); returns the wait it replaces.
-int SetStoreWait(int ms);
+// The running paper and what its end keeps: one object, which the steps of its end share (PaperEnd.h).
+struct PaperRun {
+    // The paper being answered; empty before the first paper. It stays after its end until the next start.
+    std::unique_ptr<clsPaper> paper;
+    // The result of the exam the running or last paper belongs to.
+    ExamResult result;
+    // The paper is being ended: the learner is asked or told, or it is being scored.
+    bool ending = false;
+    // The paper is being scored and stored.
+    bool scoring = false;
+    // The result of a paper of this run could not be stored.
+    bool resultLost = false;
+    // How long one try to store a result waits for another program to let go of the learners' file: short
+    // enough that the window never looks dead, long enough to outlast another program's brief write.
+    int storeWaitMs = 500;
+};
+extern PaperRun gPaperRun;
+// The run's paper and result under the names their callers use.
+extern std::unique_ptr<clsPaper>& gCurrentPaper;
+extern ExamResult& gExamResult;
 
 // Writes result to its row of the learners' file for the current account (with the learner's full name),
 // adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
@@ -83,6 +69,8 @@ bool IsPaperScored(qint32 paperNr);
 QList<qint32> ScoredPapers();
 // The points of a scored paper once it has been scored; empty before and for a paper that is not scored.
 std::optional<qint32> PaperPoints(const ExamResult& result, qint32 paperNr);
+// Gives a scored paper its points; a paper that is not scored keeps none.
+void SetPaperPoints(ExamResult& result, qint32 paperNr, qint32 points);
 // A scored paper is done once it has points; papers 2 and 5 always are; any other number never is.
 bool IsPaperDone(const ExamResult& result, qint32 paperNr);
 // Every paper of the exam is done (so papers 1, 3 and 4 have points).

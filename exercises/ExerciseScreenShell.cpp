@@ -14,7 +14,7 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
-#include "exams/mdlExams.h"
+#include "exams/PaperEnd.h"
 #include "help/mdlHelp.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/mdlMenuClick.h"

@@ -17,6 +17,7 @@
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "platform/DataFault.h"
 #include "support/HeldFile.h"
 

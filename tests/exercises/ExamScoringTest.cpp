@@ -14,6 +14,7 @@
 #include "controls/UcPastLong.h"
 #include "controls/UcPastLong1Line.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"

@@ -20,6 +20,7 @@
 #include "controls/UcMultiCloze.h"
 #include "controls/UcPageControl.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmMultiCloze.h"

@@ -14,6 +14,7 @@
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "exams/clsPaper.h"
 #include "exams/mdlExams.h"
 #include "exercises/frmErrorCorrection.h"

@@ -18,6 +18,7 @@
 #include "app/frmMsg.h"
 #include "app/frmSplash.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "platform/DataFault.h"
 #include "startup/EndSignals.h"
 #include "startup/StartUp.h"

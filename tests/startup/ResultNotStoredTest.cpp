@@ -20,6 +20,7 @@
 
 #include "common/mdlError.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
 #include "startup/EndSignals.h"
 #include "startup/SessionEnd.h"
