@@ -17,9 +17,9 @@
 #include "OffscreenApplication.h"
 #include "Samples.h"
 #include "app/mdlGlobalConst.h"
-#include "exercises/ExamResultsModel.h"
-#include "exercises/frmExamResults.h"
-#include "exercises/mdlExams.h"
+#include "exams/ExamResultsModel.h"
+#include "exams/frmExamResults.h"
+#include "exams/mdlExams.h"
 #include "platform/Database.h"
 #include "support/ScopedDialogSeams.h"
 

@@ -25,7 +25,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/UcButton.h"
 #include "controls/UcMenuTolvane.h"
-#include "exercises/ExamLeaves.h"
+#include "exams/ExamLeaves.h"
 #include "exercises/frmDicoSettingsTransl.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"

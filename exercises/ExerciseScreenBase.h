@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "exercises/ExamAnswerSource.h"
+#include "exams/ExamAnswerSource.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/ExerciseScreenShell.h"
 

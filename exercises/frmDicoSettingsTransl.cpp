@@ -195,3 +195,15 @@ void frmDicoSettingsTransl::paintEvent(QPaintEvent*) {
     painter.drawRect(letterFrame_.adjusted(0, 0, -1, -1));
     painter.drawRect(typeFrame_.adjusted(0, 0, -1, -1));
 }
+
+namespace TranslationExercise {
+
+void ShowTranslationExercise(QWidget* Owner, const QString& Kind, frmDicoTransEx& Screen) {
+    if (Kind != QLatin1String("DicoTrans")) return;
+    Screen.Start();
+    if (Owner) Forms::Unload(Owner);
+}
+
+void OpenSettings() { frmDicoSettingsTransl::Open(); }
+
+} // namespace TranslationExercise

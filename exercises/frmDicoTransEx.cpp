@@ -11,7 +11,7 @@
 #include "controls/UCDico.h"
 #include "controls/UcPageControl.h"
 #include "exercises/ItemFrame.h"
-#include "exercises/frmDicoSettingsTransl.h"
+#include "exercises/TranslationExercise.h"
 #include "navigation/ScreenSwitch.h"
 
 namespace {
@@ -117,7 +117,7 @@ bool frmDicoTransEx::GetRecords() {
 
 void frmDicoTransEx::Leave(bool ToSettings) {
     if (ToSettings) {
-        frmDicoSettingsTransl::Open();
+        TranslationExercise::OpenSettings();
     } else {
         mdlMenu::ReturnToMainScreen(nullptr);
     }

@@ -5,7 +5,7 @@
 
 #include "app/ExamState.h"
 #include "app/Forms.h"
-#include "exercises/mdlExams.h"
+#include "exams/PaperEnd.h"
 #include "navigation/ScreenSwitch.h"
 
 SessionEnd::SessionEnd() {

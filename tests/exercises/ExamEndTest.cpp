@@ -16,7 +16,8 @@
 
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
-#include "exercises/ExamStart.h"
+#include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "platform/DataFault.h"
 #include "support/HeldFile.h"
 

@@ -11,9 +11,9 @@
 
 #include "app/mdlUser.h"
 #include "controls/UcMenuTolvane.h"
-#include "exercises/ExamResultsModel.h"
-#include "exercises/ExamStart.h"
-#include "exercises/frmExamResults.h"
+#include "exams/ExamResultsModel.h"
+#include "exams/ExamStart.h"
+#include "exams/frmExamResults.h"
 #include "platform/DataFault.h"
 #include "support/FixtureDatabase.h"
 #include "support/HeldFile.h"

@@ -18,12 +18,12 @@
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
 #include "controls/UcPastLong1Line.h"
+#include "exams/mdlExams.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmMultiCloze.h"
 #include "exercises/frmMultipleChoice.h"
 #include "exercises/frmReadingMulti2.h"
-#include "exercises/mdlExams.h"
 
 namespace {
 

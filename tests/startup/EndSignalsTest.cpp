@@ -17,7 +17,8 @@
 
 #include "app/frmMsg.h"
 #include "app/frmSplash.h"
-#include "exercises/ExamStart.h"
+#include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 #include "platform/DataFault.h"
 #include "startup/EndSignals.h"
 #include "startup/StartUp.h"

@@ -19,8 +19,9 @@
 #include "exercises/FileFaults.h"
 
 #include "common/mdlError.h"
-#include "exercises/ExamStart.h"
-#include "exercises/UnstoredResults.h"
+#include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
+#include "exams/UnstoredResults.h"
 #include "startup/EndSignals.h"
 #include "startup/SessionEnd.h"
 #include "startup/StartUp.h"
@@ -73,7 +74,7 @@ private:
 
 // The roads out of a running paper on which its result is given up when the learners' file fails the
 // write; each ends the paper as the learner or the desktop would, and what the paper's points are then.
-struct EndRoad {
+struct LosingRoad {
     const char* name;
     std::function<void(platform::ScopedDialogSeams&)> end;
     const char* points;
@@ -87,7 +88,7 @@ void EndBySignal(int signal) {
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
-const EndRoad kEndRoads[] = {
+const LosingRoad kRoads[] = {
     {"SIGTERM, as at logout", [](auto&) { EndBySignal(SIGTERM); }, "2 points"},
     {"SIGHUP, as the session goes", [](auto&) { EndBySignal(SIGHUP); }, "2 points"},
     {"SIGINT, as Ctrl+C", [](auto&) { EndBySignal(SIGINT); }, "2 points"},
@@ -129,7 +130,7 @@ const EndRoad kEndRoads[] = {
 };
 
 TEST_F(ResultNotStoredDeathTest, OnEveryRoadTheNextStartTellsThePaperItsDayAndItsPointsOnce) {
-    for (const EndRoad& road : kEndRoads) {
+    for (const LosingRoad& road : kRoads) {
         for (const examtest::FileFault& fault : examtest::kFileFaults) {
             SCOPED_TRACE(road.name);
             SCOPED_TRACE(fault.name);

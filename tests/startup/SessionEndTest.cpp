@@ -6,7 +6,7 @@
 
 #include "exercises/ExamFixture.h"
 
-#include "exercises/ExamStart.h"
+#include "exams/ExamStart.h"
 #include "startup/SessionEnd.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "exercises/frmExamResults.h"
+#include "exams/frmExamResults.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
-#include "exercises/ExamResultsModel.h"
+#include "exams/ExamResultsModel.h"
 #include "platform/Colour.h"
 
 namespace {

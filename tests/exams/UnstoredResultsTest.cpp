@@ -9,7 +9,7 @@
 
 #include <sys/stat.h>
 
-#include "exercises/UnstoredResults.h"
+#include "exams/UnstoredResults.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "exercises/mdlExams.h"
+#include "exams/mdlExams.h"
 
 class ExerciseScreen;
 

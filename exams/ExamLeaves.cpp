@@ -1,4 +1,4 @@
-#include "exercises/ExamLeaves.h"
+#include "exams/ExamLeaves.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -15,10 +15,11 @@
 #include "app/mdlUser.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/UcMenuTolvane.h"
-#include "exercises/ExamResultsModel.h"
-#include "exercises/ExamStart.h"
-#include "exercises/frmExamResults.h"
-#include "exercises/mdlExams.h"
+#include "exams/ExamResultsModel.h"
+#include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
+#include "exams/frmExamResults.h"
+#include "exams/mdlExams.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/mdlMenuClick.h"
 

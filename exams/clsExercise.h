@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/clsQuestion.h"
-#include "exercises/ExamAnswerSource.h"
+#include "exams/ExamAnswerSource.h"
 
 class ExerciseScreen;
 

@@ -1,4 +1,4 @@
-#include "exercises/UnstoredResults.h"
+#include "exams/UnstoredResults.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
-#include "exercises/mdlExams.h"
+#include "exams/mdlExams.h"
 #include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
 

@@ -1,4 +1,4 @@
-#include "exercises/clsExercise.h"
+#include "exams/clsExercise.h"
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"

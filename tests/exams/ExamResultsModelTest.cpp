@@ -1,6 +1,6 @@
 // The results list's lines: read a page at a time by key from the newest back, each result once and in
 // order whatever the page size, and what a line says; the list read further as the learner scrolls up.
-#include "exercises/ExamResultsModel.h"
+#include "exams/ExamResultsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/mdlGlobalConst.h"
-#include "exercises/frmExamResults.h"
+#include "exams/frmExamResults.h"
 #include "platform/DataFault.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/HeldFile.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 
 namespace {

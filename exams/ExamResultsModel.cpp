@@ -1,4 +1,4 @@
-#include "exercises/ExamResultsModel.h"
+#include "exams/ExamResultsModel.h"
 
 #include <QDateTime>
 #include <QVariant>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "exercises/mdlExams.h"
+#include "exams/mdlExams.h"
 
 namespace platform {
 class Database;

@@ -1,4 +1,4 @@
-#include "exercises/clsPaper.h"
+#include "exams/clsPaper.h"
 
 #include <QVariant>
 

@@ -1,4 +1,5 @@
-#include "exercises/ExamStart.h"
+#include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "exercises/clsExercise.h"
+#include "exams/clsExercise.h"
 
 class ExerciseScreen;
 

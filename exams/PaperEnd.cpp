@@ -1,0 +1,212 @@
+#include "exams/PaperEnd.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "app/Forms.h"
+#include "app/LearnersFile.h"
+#include "app/mdlCommon.h"
+#include "app/mdlGlobalConst.h"
+#include "common/mdlError.h"
+#include "common/mdlExamsCommon.h"
+#include "exams/UnstoredResults.h"
+#include "navigation/ScreenSwitch.h"
+#include "platform/Clock.h"
+
+namespace mdlExams {
+
+namespace {
+
+const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
+
+// While it lives, the connection waits at most the given time for another program's hold on a file,
+// instead of its usual wait.
+class BriefWait {
+public:
+    BriefWait(platform::Database& db, int ms) : db_(db), usual_(WaitOf(db)) { SetWait(db, ms); }
+    ~BriefWait() {
+        mdlError::IgnoringFailure([this] { SetWait(db_, usual_); });
+    }
+    BriefWait(const BriefWait&) = delete;
+    BriefWait& operator=(const BriefWait&) = delete;
+
+private:
+    static int WaitOf(platform::Database& db) { return db.OpenRecordset("PRAGMA busy_timeout").Fields(0).ToInt(); }
+    static void SetWait(platform::Database& db, int ms) {
+        db.OpenRecordset("PRAGMA busy_timeout = " + QString::number(ms));
+    }
+
+    platform::Database& db_;
+    int usual_;
+};
+
+// The points of a scored paper, then each part's.
+QString ScoreText(clsPaper& paper) {
+    const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
+    if (!IsPaperScored(paper.PaperNr())) return "The " + name + " paper is not scored.";
+    QStringList lines{name + ": " + PointsText(paper.CountPoints())};
+    for (qint32 part = 1; part <= paper.PartCount(); ++part) {
+        lines << "Part " + QString::number(part) + ": " + PointsText(paper.Parts(part).CountPoints());
+    }
+    return lines.join("\r\n");
+}
+
+// The answers of the screen that shows a part go to that part of the paper. When they cannot be taken, the
+// answers given on that screen since it was opened are missing from the paper: that is reported, and the
+// paper is scored with what it holds.
+void FetchShownAnswers(clsPaper& paper, const FailureReport& report) {
+    try {
+        paper.FetchAnswers();
+    } catch (...) {
+        report(kEndPaperProcedure, mdlError::LineDetail());
+    }
+}
+
+// One try to write run.result to the learners' file: empty when it is stored, otherwise what to tell the
+// learner. A failure that is not one of the file itself (a fault of the program) goes to report as well.
+QString TryToStore(PaperRun& run, const FailureReport& report) {
+    try {
+        mdlGlobalConst::EnsureDBOpen();
+        const BriefWait wait(*mdlGlobalConst::gDatabase, run.storeWaitMs);
+        SaveExamResult(run.result);
+        return {};
+    } catch (const platform::AppError& e) {
+        if (QString trouble = LearnersFile::Trouble(e); !trouble.isEmpty()) return trouble;
+        report(kEndPaperProcedure, mdlError::LineDetail());
+    } catch (...) {
+        report(kEndPaperProcedure, mdlError::LineDetail());
+    }
+    return LearnersFile::Told(platform::DataFault::Other);
+}
+
+// Scores the running paper, ends exam mode and stores the result, trying again as long as tryAgain says so;
+// what to tell the learner. A result given up leaves run.result as it was stored.
+QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& tryAgain) {
+    run.scoring = true;
+    struct Done {
+        PaperRun& run;
+        ~Done() { run.scoring = false; }
+    } done{run};
+    const ExamResult stored = run.result;
+    const std::optional<QString> points = ScorePaper(run, report);
+    gExamState.IsActive = false;
+    if (!points) {
+        GiveUp(run, "It could not be scored.");
+        return ToldOfEnd(PaperEnding::NotScored, {});
+    }
+    return ToldOfEnd(StoreResult(run, stored, *points, report, tryAgain), *points);
+}
+
+// The learner lets the paper end: asked first, only on Yes; else told the time is up.
+bool LearnerLetsItEnd(bool askFirst) {
+    if (!askFirst) {
+        mdlCommon::ShowMessage(Forms::Front(), "You have reached the time limit for this paper.");
+        return true;
+    }
+    return mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {},
+                                  {.yes = true, .no = true, .focusNo = true}) == platform::MsgYes;
+}
+
+} // namespace
+
+void EndPaper(bool askFirst) {
+    PaperRun& run = gPaperRun;
+    if (run.ending || !gExamState.IsActive || !run.paper) return;
+    run.ending = true;
+    struct Done {
+        PaperRun& run;
+        ~Done() { run.ending = false; }
+    } done{run};
+
+    if (!LearnerLetsItEnd(askFirst)) return;
+    // The program may have been ended while the message was up; the paper was ended with it.
+    if (!gExamState.IsActive) return;
+
+    mdlCommon::ShowMessage(Forms::Front(), FinishPaper(run, mdlError::ReportError, AskToTryAgain));
+    LeavePaper();
+}
+
+void EndPaperAtExit() {
+    PaperRun& run = gPaperRun;
+    if (!run.paper) return;
+    // Ended from a window the paper's own end opened (the error report's Exit): that end cannot go on.
+    if (run.scoring) return GiveUp(run, "The program was ended before the result could be stored.");
+    if (!gExamState.IsActive) return;
+    FinishPaper(run, ReportOnStandardError, [](const QString&, const QString&) { return false; });
+}
+
+bool ResultLost() { return gPaperRun.resultLost; }
+
+int SetStoreWait(int ms) { return std::exchange(gPaperRun.storeWaitMs, ms); }
+
+void ReportOnStandardError(const QString& procedure, const QString& detail) {
+    const QString report = mdlError::BuildErrorReport(procedure, detail, std::current_exception());
+    std::fprintf(stderr, "%s\n", qPrintable(report));
+}
+
+std::optional<QString> ScorePaper(PaperRun& run, const FailureReport& report) {
+    FetchShownAnswers(*run.paper, report);
+    const ExamResult before = run.result;
+    try {
+        run.paper->Check();
+        const QString points = ScoreText(*run.paper);
+        SetPaperPoints(run.result, run.paper->PaperNr(), run.paper->CountPoints());
+        if (IsExamComplete(run.result)) run.result.ExamDate = platform::Now();
+        return points;
+    } catch (...) {
+        run.result = before;
+        report(kEndPaperProcedure, mdlError::LineDetail());
+        return std::nullopt;
+    }
+}
+
+bool AskToTryAgain(const QString& trouble, const QString& points) {
+    return mdlCommon::ShowMessage(Forms::Front(),
+                                  trouble +
+                                      "\r\n\r\nYour result for this paper is not stored yet. Do you want to try "
+                                      "again to store it? If you answer No, it is lost.\r\n\r\n" +
+                                      points,
+                                  {}, {.yes = true, .no = true}) == platform::MsgYes;
+}
+
+PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& points, const FailureReport& report,
+                        const TryAgain& tryAgain) {
+    for (;;) {
+        const QString trouble = TryToStore(run, report);
+        if (trouble.isEmpty()) return PaperEnding::Stored;
+        if (!tryAgain(trouble, points)) {
+            GiveUp(run, trouble);
+            run.result = stored;
+            return PaperEnding::Lost;
+        }
+    }
+}
+
+void GiveUp(PaperRun& run, const QString& why) {
+    run.resultLost = true;
+    const qint32 paperNr = run.paper->PaperNr();
+    const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";
+    std::fprintf(stderr, "%s\n", qPrintable(said + why));
+    UnstoredResults::Keep({mdlGlobalConst::gCurrentUser, run.paper->ExamNr(), paperNr, platform::Now(),
+                           PaperPoints(run.result, paperNr)});
+}
+
+QString ToldOfEnd(PaperEnding ending, const QString& points) {
+    switch (ending) {
+    case PaperEnding::Stored:
+        return "Your result has been stored.\r\n\r\n" + points;
+    case PaperEnding::NotScored:
+        return "Tolvane could not score this paper, so no result was stored. The error report shown before this "
+               "message has the details.";
+    case PaperEnding::Lost:
+        break;
+    }
+    return "Your result for this paper was not stored and is lost.\r\n\r\n" + points;
+}
+
+void LeavePaper() { mdlMenu::ReturnToMainScreen(Forms::Front()); }
+
+} // namespace mdlExams

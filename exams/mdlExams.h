@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+#include "app/ExamState.h"
+#include "exams/clsPaper.h"
+
+// The stored result of one exam: one row of the learners' ExamResults. Papers 1, 3 and 4 are scored; a
+// paper's points are empty until it has been scored (0 points is a result). Papers 2 and 5 have only
+// their done flags, which nothing sets.
+namespace platform {
+class Recordset;
+}
+
+struct ExamResult {
+    qint32 ID = 0; // 0 until the row exists
+    qint32 ExamNr = 0;
+    QDateTime ExamDate; // null until the exam is complete
+    std::optional<qint32> Paper1Result;
+    bool IsPaper2Done = false;
+    std::optional<qint32> Paper3Result;
+    std::optional<qint32> Paper4Result;
+    bool IsPaper5Done = false;
+};
+
+// The running exam paper, its results and their rules; its end is PaperEnd.h. The name mdlExams stays for its
+// callers; gExamState (the exam-mode record) is declared with the core.
+namespace mdlExams {
+
+// The running paper and what its end keeps: one object, which the steps of its end share (PaperEnd.h).
+struct PaperRun {
+    // The paper being answered; empty before the first paper. It stays after its end until the next start.
+    std::unique_ptr<clsPaper> paper;
+    // The result of the exam the running or last paper belongs to.
+    ExamResult result;
+    // The paper is being ended: the learner is asked or told, or it is being scored.
+    bool ending = false;
+    // The paper is being scored and stored.
+    bool scoring = false;
+    // The result of a paper of this run could not be stored.
+    bool resultLost = false;
+    // How long one try to store a result waits for another program to let go of the learners' file: short
+    // enough that the window never looks dead, long enough to outlast another program's brief write.
+    int storeWaitMs = 500;
+};
+extern PaperRun gPaperRun;
+// The run's paper and result under the names their callers use.
+extern std::unique_ptr<clsPaper>& gCurrentPaper;
+extern ExamResult& gExamResult;
+
+// Writes result to its row of the learners' file for the current account (with the learner's full name),
+// adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
+void SaveExamResult(ExamResult& result);
+
+// A number of points as the learner is told it: "1 point", "7 points".
+QString PointsText(qint32 points);
+
+// The paper's length in seconds; 0 for a number outside 1 to 5.
+qint32 PaperLength(qint32 PaperNr);
+// Papers 1, 3 and 4 are scored; 2, 5 and any other number are not.
+bool IsPaperScored(qint32 paperNr);
+// The numbers of the scored papers, in order.
+QList<qint32> ScoredPapers();
+// The points of a scored paper once it has been scored; empty before and for a paper that is not scored.
+std::optional<qint32> PaperPoints(const ExamResult& result, qint32 paperNr);
+// Gives a scored paper its points; a paper that is not scored keeps none.
+void SetPaperPoints(ExamResult& result, qint32 paperNr, qint32 points);
+// A scored paper is done once it has points; papers 2 and 5 always are; any other number never is.
+bool IsPaperDone(const ExamResult& result, qint32 paperNr);
+// Every paper of the exam is done (so papers 1, 3 and 4 have points).
+bool IsExamComplete(const ExamResult& result);
+
+// The result in the current row of a read of ExamResults (every column of the table selected).
+ExamResult ExamResultOfRow(const platform::Recordset& Row);
+// The rows of the account Account (a user name), oldest first.
+QList<ExamResult> ReadExamResults(const QString& Account);
+
+} // namespace mdlExams
