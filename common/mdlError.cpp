@@ -44,6 +44,24 @@ FailureValues ValuesOf(const std::exception_ptr& failure) {
     }
 }
 
+// The words for a failure of a data file open the report, whose window does not wrap its lines: they are
+// broken at blanks to the columns its fixed-pitch box shows (a path longer than that keeps its line).
+constexpr int kToldColumns = 54;
+
+QString Wrapped(const QString& words) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kToldColumns) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join(kCrLf);
+}
+
 // Only blanks count as empty: a detail of the second form starts with a line break and keeps its line.
 bool HasText(const QString& detail) {
     for (const QChar c : detail) {
@@ -60,7 +78,7 @@ QString BuildErrorReport(const QString& procedure, const QString& detail, std::e
     const FailureValues values = ValuesOf(failure);
     // A failure of a data file is told first in the learner's words, by the file that failed; the statement
     // and the engine's message stay in the details below.
-    QString report = values.told.isEmpty() ? QString() : values.told + kCrLf + kCrLf;
+    QString report = values.told.isEmpty() ? QString() : Wrapped(values.told) + kCrLf + kCrLf;
     report +=
         QStringList{
             QStringLiteral("Tolvane application error"),

@@ -167,7 +167,14 @@ TEST_F(ErrorReporter, ADamagedDataFileIsToldFirstInPlainWords) {
         const QString told = contentFile ? platform::ContentFileMessage(platform::DataFault::Damaged, content)
                                          : platform::LearnersFileMessage(platform::DataFault::Damaged, learners);
         const QString report = seams.ErrorReports()[0];
-        EXPECT_TRUE(report.startsWith(told + "\r\n\r\nTolvane application error\r\n")) << qPrintable(report);
+        const qsizetype heading = report.indexOf("\r\n\r\nTolvane application error\r\n");
+        ASSERT_GT(heading, 0) << qPrintable(report);
+        // The words open the report, broken at blanks to what its box shows without scrolling sideways.
+        const QStringList lines = report.left(heading).split("\r\n");
+        EXPECT_EQ(lines.join(' '), told) << qPrintable(report);
+        for (const QString& line : lines) {
+            EXPECT_TRUE(line.size() <= 54 || !line.contains(' ')) << qPrintable(line);
+        }
         EXPECT_TRUE(report.contains("Error description : ")) << qPrintable(report);
         EXPECT_TRUE(report.contains("SELECT * FROM " + table)) << qPrintable(report);
         EXPECT_FALSE(told.contains("SELECT") || told.contains("malformed")) << qPrintable(told);
