@@ -321,22 +321,25 @@ bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, C
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
-                 const QString& AlternativeSeparator, CompareMode Mode) {
-    QString answer = NormalizeNegations(NormalizeSpacing(ComparableText(Answer)));
+                 const QString& AlternativeSeparator, CompareMode Mode, Wording Words) {
+    const bool ownWords = Words == Wording::Own;
+    const auto read = [ownWords](const QString& Text) {
+        const QString spaced = NormalizeSpacing(Text);
+        return ownWords ? NormalizeNegations(spaced) : spaced;
+    };
+    QString answer = read(ComparableText(Answer));
     // Each alternative is read as its own text, just as the answer is, so that one typed as stored is equal
     // to it whatever marks stand at its ends or next to its separators.
     const QString solution = ComparableText(Solution);
     QStringList alternatives =
         SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
-    for (QString& alternative : alternatives) {
-        alternative = NormalizeNegations(NormalizeSpacing(ResolveCapitalTags(alternative)));
-    }
+    for (QString& alternative : alternatives) alternative = read(ResolveCapitalTags(alternative));
     if (IsLenient(Mode)) {
         answer = StripEndPunctuation(answer);
         for (QString& alternative : alternatives) alternative = StripEndPunctuation(alternative);
     }
     if (Mode == CompareMode::List) return false;
-    return MatchAlternative(answer, alternatives, Mode) || CompareWordByWord(answer, alternatives, Mode);
+    return MatchAlternative(answer, alternatives, Mode) || (ownWords && CompareWordByWord(answer, alternatives, Mode));
 }
 
 } // namespace mdlCommonObjects

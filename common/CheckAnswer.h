@@ -8,8 +8,9 @@
 // form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation, reads
 // "cannot" as "can't" (but not in a question tag) and "won't" as "will not" ("will you not" in a tag),
 // ignores letter case and one final mark, accepts any one of the alternatives stored in the solution, and
-// accepts an answer that differs from one of them only by contractions ("didn't" for "did not"). An answer
-// typed as one alternative reads is right. Pure functions; every argument is left unchanged.
+// accepts an answer that differs from one of them only by contractions ("didn't" for "did not"); an answer
+// that names words as a shown text has them is compared without these short forms. An answer typed as one
+// alternative reads is right. Pure functions; every argument is left unchanged.
 //
 // A stored solution holds its alternatives separated by ";"; one without ";" separates them by ",", so in
 // "went, gone; has gone" the first alternative is "went, gone". "<u>" or "<U>" in front of a character
@@ -26,6 +27,15 @@ enum class CompareMode : int {
     Strict = 4,
 };
 
+// What the words of an answer are. The learner's own words may be written short or long: a short form and
+// its long form are one ("I'd" and "I would", "can't" and "cannot", "won't" and "will not"). Words named as
+// they stand in a text the learner sees (the extra word of a line) are only that spelling: "'ll" does not
+// stand where the text shows "will", nor "will" where it shows "'ll".
+enum class Wording {
+    Own,
+    AsShown,
+};
+
 inline constexpr QLatin1String kAlternativeSeparator{";"};
 // Separates the alternatives of a solution that holds no kAlternativeSeparator.
 inline constexpr QLatin1String kCommaSeparator{","};
@@ -35,16 +45,17 @@ inline constexpr QLatin1String kCommaSeparator{","};
 inline constexpr QLatin1String kNoWordSolution{"0"};
 inline constexpr QLatin1String kNoWordTyped{"-"};
 
-// True when Answer matches one alternative of Solution, whole or word by word (CompareWordByWord).
-// Alternatives are separated by AlternativeSeparator when Solution holds it, else by ","; each is then read
-// as the answer is (ComparableText, its capital tags resolved, NormalizeSpacing, NormalizeNegations), so a
-// mark at its start or next to a separator counts as it would typed. ListSeparator takes part in no
-// result: callers state the list their item uses. List mode never matches.
+// True when Answer matches one alternative of Solution, whole or, for the learner's own words, word by word
+// (CompareWordByWord). Alternatives are separated by AlternativeSeparator when Solution holds it, else by
+// ","; each is then read as the answer is (ComparableText, its capital tags resolved, NormalizeSpacing, and
+// for the learner's own words NormalizeNegations), so a mark at its start or next to a separator counts as
+// it would typed. ListSeparator takes part in no result: callers state the list their item uses. List mode
+// never matches.
 //
 // An empty answer matches only a solution with no word in any alternative: an empty alternative left by
 // a trailing separator does not make it right.
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& ListSeparator,
-                 const QString& AlternativeSeparator, CompareMode Mode);
+                 const QString& AlternativeSeparator, CompareMode Mode, Wording Words = Wording::Own);
 
 // The steps of the comparison, each usable on its own.
 

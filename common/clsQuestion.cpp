@@ -58,14 +58,15 @@ Rule RuleOf(const QString& key) {
 // The typed answer is read as the answer items read it, so that the paper scores what the item showed as
 // right. A box left empty was never answered: on a paper the items write "-" into an empty box when the
 // learner checks it, so an answer of no word is never empty here, and blank papers earn nothing.
-bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator) {
+bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator,
+             Wording Words = Wording::Own) {
     if (TrimBlanks(Answer).isEmpty()) return false;
     return CheckAnswer(NoWordAnswer(Answer, false), Solution, ListSeparator, kAlternativeSeparator,
-                       CompareMode::Lenient);
+                       CompareMode::Lenient, Words);
 }
 
-qint32 TextPoints(const QString& UserAnswer, const QString& Solution) {
-    return Accepts(UserAnswer, Solution, kTextListSeparator) ? 1 : 0;
+qint32 TextPoints(const QString& UserAnswer, const QString& Solution, Wording Words = Wording::Own) {
+    return Accepts(UserAnswer, Solution, kTextListSeparator, Words) ? 1 : 0;
 }
 
 // The value of the number Text begins with: blanks are skipped, an optional sign, digits with an optional
@@ -147,8 +148,9 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
         return !TrimBlanks(halfSolution_).isEmpty() && Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator) ? 1
                                                                                                                    : 0;
     case Rule::ErrorLine:
+        // The extra word is named as it stands in its line.
         if (TrimBlanks(solution_).isEmpty()) return 0;
-        return TextPoints(userAnswer_, solution_);
+        return TextPoints(userAnswer_, solution_, Wording::AsShown);
     case Rule::None:
         break;
     }

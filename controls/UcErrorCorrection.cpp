@@ -136,8 +136,10 @@ QString UcErrorCorrection::ShownSolution() const {
 }
 
 bool UcErrorCorrection::AnswerIsRight() {
+    // The word of an extra-word line is named as it stands there; a gap takes the learner's own word.
+    const Wording words = WordInLine::ShowsGap(question_) ? Wording::Own : Wording::AsShown;
     return CheckAnswer(NoWordAnswer(BoxText(), false).toLower(), Solution().toLower(), kCommaSeparator,
-                       kAlternativeSeparator, CompareMode::Lenient);
+                       kAlternativeSeparator, CompareMode::Lenient, words);
 }
 
 void UcErrorCorrection::setAnswerColour(long Colour) {

@@ -11,7 +11,9 @@ class QLineEdit;
 // not belong in it ("-" or nothing when the line is right), and the status cell. Enter, line feed and Tab
 // check the typed word; a click on the status picture shows the solution. Once the answer is right or
 // shown, the box shows the solution in grey and the word is struck through in red where it stands in the
-// line (a line that does not hold it, as a gap to fill, gets no mark).
+// line (a line that does not hold it, as a gap to fill, gets no mark). The word is named as it stands in
+// the line, so a short form is not its long form ("'ll" is not "will"); a line with a gap ("(3) .....")
+// takes a word of the learner's own, compared as the other typed items compare.
 //
 // The answer side can be covered (HideRightSide) for a line without a task. In exam mode nothing tells
 // right from wrong: no status picture, no mark, the answer stays navy, and a blank box becomes "-"; the

@@ -27,4 +27,6 @@ std::optional<qsizetype> PrefixLength(const QString& Line, const QString& Word) 
     return std::nullopt;
 }
 
+bool ShowsGap(const QString& Line) { return Line.contains(QLatin1String(GapMark)); }
+
 } // namespace WordInLine

@@ -386,6 +386,44 @@ TEST(AnswerComparison, SpacingAroundMarks) {
     }
 }
 
+// Words named as a shown text has them: the spacing, the letter case, the apostrophe's look, one final mark
+// and the alternatives are read as for the learner's own words, but no short form stands for its long form.
+TEST(AnswerComparison, WordsAsShownTakeNoOtherForm) {
+    const struct {
+        QString answer, solution;
+        bool own, asShown;
+    } cases[] = {
+        {"will", "will", true, true},
+        {"Will.", "will", true, true},
+        {"'ll", "will", true, false},
+        {"'ll", "'ll", true, true},
+        {QStringLiteral("\u2019ll"), "'ll", true, true},
+        {"' ll", "'ll", true, true},
+        {"will", "'ll", true, false},
+        {"'s", "is", true, false},
+        {"is", "'s", false, false},
+        {"'d", "had", true, false},
+        {"'re", "are", true, false},
+        {"are", "'re", true, false},
+        {"won't", "won't", true, true},
+        {"will not", "won't", true, false},
+        {"won't", "will not", true, false},
+        {"can't", "cannot", true, false},
+        {"cannot", "cannot", true, true},
+        {"CANNOT", "cannot", true, true},
+        {"it's", "it is", true, false},
+        {"it 's", "it's", true, true},
+        {"become", "be;become", true, true},
+        {"become", "be; become", true, true},
+        {"came", "be;become", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("'" + c.answer.toStdString() + "' against '" + c.solution.toStdString() + "'");
+        EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, Wording::Own), c.own);
+        EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, Wording::AsShown), c.asShown);
+    }
+}
+
 TEST(AnswerComparison, NegationsSpelledOut) {
     const struct {
         QString text, normal;

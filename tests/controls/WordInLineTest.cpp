@@ -36,4 +36,23 @@ TEST(WordInLine, FindsTheWordOnlyWhereItStandsAsAWordOfItsOwn) {
     }
 }
 
+TEST(WordInLine, ALineWithAGapAsksForAWordToFillIt) {
+    const struct {
+        const char* Line;
+        bool Gap;
+    } cases[] = {
+        {"More than half (1) ..... the people ", true},
+        {"Her work was slow and often (3) ......   DANGER ", true}, // the gap before a full stop
+        {"The clock tower was built (0) ..... 1872.   Example: in ", true},
+        {".....", true},
+        {"the summer if you will have time. Could I bring my ", false},
+        {"Wait... I will go went home ", false}, // an ellipsis is no gap
+        {"Wait .... here ", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WordInLine::ShowsGap(c.Line), c.Gap) << "'" << c.Line << "'";
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "common/CheckAnswer.h"
 #include "common/clsQuestion.h"
 #include "controls/UcErrorCorrection.h"
+#include "controls/WordInLine.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "support/ProgramFixture.h"
 
@@ -19,6 +20,8 @@ namespace {
 using namespace mdlCommonObjects;
 
 constexpr int kUseOfEnglishPaper = 3;
+// The part of that paper whose lines each hold an extra word (or none).
+constexpr int kExtraWordPart = 4;
 
 QStringList Alternatives(const QString& solution) {
     return solution.contains(kAlternativeSeparator) ? SplitList(solution, kAlternativeSeparator)
@@ -93,7 +96,7 @@ TEST_F(ErrorCorrectionContent, EveryShippedLineTakesEachAlternativeOfItsOwnSolut
             }
             // A line with an extra word strikes the word through where it stands, not at the line's start.
             if (!solution.contains(kAlternativeSeparator) && solution != kNoWordSolution &&
-                !question.contains("....")) {
+                !WordInLine::ShowsGap(question)) {
                 EXPECT_FALSE(line->Mark()->isHidden()) << where << ": the word is not in the line";
                 EXPECT_GT(line->Mark()->x(), 2) << where << ": the word is not where it stands wrong";
             }
@@ -119,6 +122,10 @@ TEST_F(ErrorCorrectionContent, EveryScoredQuestionOfTheExamPartsEarnsItsFullPoin
             // Line 1 may be a heading; lines 2 and 3 are the worked examples, the rest are scored questions.
             if (lineNr == 1) continue;
             EXPECT_NE(solution, "-1") << where << ": every line after the heading has a task";
+            // The line and the paper's rule read the answer alike only when the extra-word part holds no
+            // gap and the other parts a gap on every line.
+            EXPECT_EQ(WordInLine::ShowsGap(rows.Fields("Question").ToString()), exercise.Part != kExtraWordPart)
+                << where;
             const int question = lineNr - 2;
             for (const QString& alternative : Alternatives(solution)) {
                 Answer(rows.Fields("Question").ToString(), solution,
