@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 // The help topics of the "demo helps" menu and the help document each opens, in one table: the topics
 // list and the sub-topics of its "Adverbs / Adjectives" entry.

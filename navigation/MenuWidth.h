@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 class ExerciseScreen;
 class frmMenuWidth;

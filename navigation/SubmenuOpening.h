@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 #include "navigation/SubmenuRules.h"
 
 class ExerciseScreen;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 // Which list a menu row with children opens: a pure rule over the menu frame as the clicked row sees it.
 namespace mdlMenu {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/RecordLookup.h"
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 // The menu lists of table Menu and of the catalogue tables, read through the record lookups.
 namespace mdlMenu {
