@@ -9,6 +9,7 @@ class ExerciseScreen;
 
 // Opening the next menu layer beside a clicked row with children: the list its rule names, filled into
 // the layer and placed inside the design area.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // The entry list of a source (reads the database). NoList and NotActive raise AppError.
