@@ -2,6 +2,8 @@
 
 class QWidget;
 
+// mdlUser keeps the name its callers know; it spans app/mdlUser.h, app/CurrentUserSetting.h and its entry
+// procedure Main in startup/StartUp.h.
 namespace mdlUser {
 
 // Stores the current user (mdlGlobalConst::gCurrentUser) as the one the next start signs in, after a sign-in

@@ -18,6 +18,8 @@ struct ExamState {
     qint32 PaperMenuKey = 0;
 };
 
+// mdlExams keeps the name its callers know; the rest of it, the exam model, is in exams/. The record is here
+// because the navigation, below exams/, reads it.
 namespace mdlExams {
 
 // The one exam-mode record of the process; all fields zero at start. Ending a paper clears only IsActive.

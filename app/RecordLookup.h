@@ -10,6 +10,8 @@
 // one open connection (mdlGlobalConst::gDatabase). Every value that comes from a person or from content is
 // passed in `Params` and bound to the statement's "?" placeholders in order; statements are never built by
 // pasting values in.
+// mdlMenu keeps the name its callers know (mdlMenu::GetField); the rest of it, the menus, is in navigation/.
+// The lookups are here because help/, below the menus, reads records as well.
 namespace mdlMenu {
 
 // One column of the rows of a statement:

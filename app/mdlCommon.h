@@ -13,6 +13,8 @@ class QUrl;
 class QWidget;
 
 // Small procedures that screens and dialogs of every subsystem share.
+// mdlCommon keeps the name its callers know; the rest of it is in common/ (IsBetween, ShowMessage,
+// TrimBlanks), which the control library uses as well, and help/ShortHelp.h, which stands above this folder.
 namespace mdlCommon {
 
 // --- Database password and SQL text --------------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The learners' accounts (the Users rows) and the program's entry procedure. Operations on an existing
-// account work on the current user, mdlGlobalConst::gCurrentUser, through the one connection gDatabase.
+// The learners' accounts (the Users rows). Operations on an existing account work on the current user,
+// mdlGlobalConst::gCurrentUser, through the one connection gDatabase.
 // A failure of the learners' file itself (in use by another program, disk full, not writable, damaged)
 // raises AppError from every operation, for the caller to tell through LearnersFile::Telling; the answers
 // given below for a failure are those to any other failure (no connection).
@@ -13,10 +13,9 @@
 // sign-in. Older rows may hold the CRC form of PasswordHash, which is still accepted; since other passwords
 // share its value, a sign-in with it never rewrites the row: the learner is asked to choose a new password.
 // A typed password never appears in a message, a log or an error text.
+// mdlUser keeps the name its callers know; it spans app/mdlUser.h, app/CurrentUserSetting.h and its entry
+// procedure Main in startup/StartUp.h.
 namespace mdlUser {
-
-// The entry procedure of the program.
-int Main(int argc, char** argv);
 
 // The older stored form of a password: "none" for an empty text, else the signed decimal CRC16 of the text.
 QString PasswordHash(const QString& Text);

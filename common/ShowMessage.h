@@ -6,6 +6,8 @@
 
 class QWidget;
 
+// mdlCommon keeps the name its callers know; this part is in common/ for the control library and the common
+// modules, the rest is in app/mdlCommon.h and help/ShortHelp.h.
 namespace mdlCommon {
 
 // Shows Message in the message box, modal over Owner (none: over no window), and returns the button

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+// mdlCommon keeps the name its callers know; this part is in common/ for the control library and the common
+// modules, the rest is in app/mdlCommon.h and help/ShortHelp.h.
 namespace mdlCommon {
 
 // Text without the blanks (spaces) at both ends. Tabs, line breaks and other white space stay.

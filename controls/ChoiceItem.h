@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/AnswerItemControl.h"
-#include "controls/ChoiceItemModel.h"
 #include "controls/ItemState.h"
+#include "controls/models/ChoiceItemModel.h"
 
 #include <QRect>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "controls/InfoBox.h"
 
-#include "controls/EntryPanelLayout.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "controls/models/EntryPanelLayout.h"
 #include "platform/Colour.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/CharacterSet.h"
 #include "controls/ControlBase.h"
+#include "controls/models/CharacterSet.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/LineListModel.h"
+#include "controls/models/LineListModel.h"
 
 #include <QString>
 #include <QVariant>

@@ -11,9 +11,9 @@ using platform::BgrColor;
 namespace {
 
 constexpr int CaptionHeight = 16;
-// Ring and dot share their centre, 8.5 px from the left and 11.5 px from the top.
-const QRectF Ring(1, 4, 15, 15);
-const QRectF Dot(3, 6, 11, 11);
+// The ring and the dot share their centre, 8.5 px from the left and 11.5 px from the top.
+const QRectF OptionRing(1, 4, 15, 15);
+const QRectF OptionDot(3, 6, 11, 11);
 
 } // namespace
 
@@ -78,10 +78,10 @@ void RadioOption::paintEvent(QPaintEvent*) {
     const QColor navy = BgrColor(Palette::Navy);
     painter.setPen(navy);
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(Ring.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawEllipse(OptionRing.adjusted(0.5, 0.5, -0.5, -0.5));
     if (dotShown_) {
         painter.setBrush(navy);
-        painter.drawEllipse(Dot.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawEllipse(OptionDot.adjusted(0.5, 0.5, -0.5, -0.5));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawLabel(painter, CaptionLabel(), caption_, navy);

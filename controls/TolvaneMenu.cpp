@@ -5,11 +5,11 @@
 #include "common/mdlExamsCommon.h"
 #include "controls/ControlFactory.h"
 #include "controls/DesignArea.h"
-#include "controls/ExamClock.h"
 #include "controls/LabelText.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
 #include "controls/WindowPictures.h"
+#include "controls/models/ExamClock.h"
 #include "platform/AppError.h"
 #include "platform/Colour.h"
 

@@ -2,11 +2,11 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
-#include "controls/AnswerKeys.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/SafeFocus.h"
+#include "controls/models/AnswerKeys.h"
 #include "platform/Colour.h"
 
 #include <QKeyEvent>

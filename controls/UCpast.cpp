@@ -1,7 +1,7 @@
 #include "controls/UCpast.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/TypedAnswer.h"
+#include "controls/models/TypedAnswer.h"
 
 #include <QLineEdit>
 

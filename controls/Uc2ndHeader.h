@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/HeaderButtonsModel.h"
+#include "controls/models/HeaderButtonsModel.h"
 
 #include <QString>
 

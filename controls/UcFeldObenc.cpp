@@ -3,10 +3,10 @@
 #include "common/mdlError.h"
 #include "controls/ArrowHead.h"
 #include "controls/ControlFactory.h"
-#include "controls/EntryPanelLayout.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/WordListPictures.h"
+#include "controls/models/EntryPanelLayout.h"
 #include "platform/Colour.h"
 
 #include <QMouseEvent>

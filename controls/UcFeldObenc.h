@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/FastScrollModel.h"
-#include "controls/WordListModel.h"
+#include "controls/models/FastScrollModel.h"
+#include "controls/models/WordListModel.h"
 
 #include <QString>
 

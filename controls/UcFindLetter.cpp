@@ -1,8 +1,8 @@
 #include "controls/UcFindLetter.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/FindLetterWord.h"
 #include "controls/Palette.h"
+#include "controls/models/FindLetterWord.h"
 #include "platform/Colour.h"
 
 #include <QLineEdit>

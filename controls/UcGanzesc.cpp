@@ -1,11 +1,11 @@
 #include "controls/UcGanzesc.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/EntryPanelLayout.h"
 #include "controls/Palette.h"
 #include "controls/UcFeldObenc.h"
 #include "controls/UcInfoc.h"
 #include "controls/UcInfod.h"
+#include "controls/models/EntryPanelLayout.h"
 #include "platform/AppError.h"
 #include "platform/Colour.h"
 #include "platform/ErrorNumbers.h"

@@ -1,8 +1,8 @@
 #include "controls/UcInfoc.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/EntryPanelLayout.h"
 #include "controls/LabelText.h"
+#include "controls/models/EntryPanelLayout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "controls/UcInfod.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/EntryPanelLayout.h"
+#include "controls/models/EntryPanelLayout.h"
 
 namespace {
 

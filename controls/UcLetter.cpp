@@ -2,8 +2,8 @@
 
 #include "controls/ControlFactory.h"
 #include "controls/LabelText.h"
-#include "controls/LetterKey.h"
 #include "controls/Palette.h"
+#include "controls/models/LetterKey.h"
 #include "platform/Colour.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/MenuPanelModel.h"
+#include "controls/models/MenuPanelModel.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "controls/UcNationalities.h"
 
 #include "common/CheckAnswer.h"
-#include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
+#include "controls/models/AnswerKeys.h"
 #include "platform/Colour.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/PageWindowModel.h"
+#include "controls/models/PageWindowModel.h"
 
 #include <QPixmap>
 

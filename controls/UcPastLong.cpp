@@ -4,12 +4,12 @@
 #include "common/FormatSolution.h"
 #include "common/NoWordAnswer.h"
 #include "common/TrimBlanks.h"
-#include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
-#include "controls/TypedAnswer.h"
+#include "controls/models/AnswerKeys.h"
+#include "controls/models/TypedAnswer.h"
 #include "platform/Colour.h"
 
 #include <QPlainTextEdit>

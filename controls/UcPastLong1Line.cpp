@@ -4,9 +4,9 @@
 #include "common/FormatSolution.h"
 #include "common/LetterLine.h"
 #include "common/NoWordAnswer.h"
-#include "controls/AnswerKeys.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
+#include "controls/models/AnswerKeys.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/ScrollbarModel.h"
+#include "controls/models/ScrollbarModel.h"
 
 class QTimer;
 

@@ -4,7 +4,7 @@
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LibraryPictures.h"
-#include "controls/TypedAnswer.h"
+#include "controls/models/TypedAnswer.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/VolumeSliderModel.h"
+#include "controls/models/VolumeSliderModel.h"
 
 #include <QString>
 #include <QVariant>

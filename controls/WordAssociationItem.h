@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/AnswerItemControl.h"
-#include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
-#include "controls/LetterBoxWord.h"
+#include "controls/models/ItemCheckCycle.h"
+#include "controls/models/LetterBoxWord.h"
 
 #include <QList>
 #include <QString>

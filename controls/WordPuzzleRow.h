@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/ControlBase.h"
-#include "controls/ItemCheckCycle.h"
 #include "controls/ItemState.h"
+#include "controls/models/ItemCheckCycle.h"
 
 #include <QPixmap>
 #include <QString>

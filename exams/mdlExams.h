@@ -29,8 +29,8 @@ struct ExamResult {
     bool IsPaper5Done = false;
 };
 
-// The running exam paper, its results and their rules; its end is PaperEnd.h. The name mdlExams stays for its
-// callers; gExamState (the exam-mode record) is declared with the core.
+// The running exam paper, its results and their rules; its end is PaperEnd.h.
+// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
 namespace mdlExams {
 
 // The running paper and what its end keeps: one object, which the steps of its end share (PaperEnd.h).

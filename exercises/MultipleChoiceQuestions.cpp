@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/mdlCommon.h"
-#include "controls/ChoiceItemModel.h"
+#include "controls/models/ChoiceItemModel.h"
 
 namespace MultipleChoiceQuestions {
 

@@ -5,8 +5,8 @@
 
 #include "app/mdlCommon.h"
 #include "controls/DesignArea.h"
-#include "controls/LetterBoxWord.h"
 #include "controls/UcSndWordAssociation.h"
+#include "controls/models/LetterBoxWord.h"
 #include "exercises/ListeningScreen.h"
 #include "exercises/mdlExercises.h"
 

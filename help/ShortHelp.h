@@ -8,6 +8,8 @@
 
 class QWidget;
 
+// mdlCommon keeps the name its callers know; the rest of it is in app/mdlCommon.h and common/ (IsBetween,
+// ShowMessage, TrimBlanks).
 namespace mdlCommon {
 
 // Shows Message in the short-help dialog modally over Owner and returns the button pressed: a lone "OK"

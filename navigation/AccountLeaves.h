@@ -5,6 +5,7 @@
 class ExerciseScreen;
 
 // The account leaves of the program's own menu, run over the screen the menu was used from.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // Makes Name the current user, through the password prompt when the account has a password, and stores

@@ -5,10 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 // The help topics of the "demo helps" menu and the help document each opens, in one table: the topics
 // list and the sub-topics of its "Adverbs / Adjectives" entry.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 enum class DemoHelpList { Topics, AdverbTopics };

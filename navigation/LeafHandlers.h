@@ -8,6 +8,7 @@ class ExerciseScreen;
 
 // The leaves whose window belongs to a subsystem above the menus (printing, exam papers and results),
 // registered at start-up.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // What such a leaf does: the screen the menu was used from and the leaf's action.

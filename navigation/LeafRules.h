@@ -4,6 +4,7 @@
 #include <QStringList>
 
 // What a click on a menu leaf does: a pure rule over the leaf's menu path.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 enum class LeafKind {

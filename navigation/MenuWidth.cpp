@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/mdlError.h"
-#include "controls/MenuPanelModel.h"
+#include "controls/models/MenuPanelModel.h"
 #include "navigation/frmMenuWidth.h"
 #include "platform/Twips.h"
 

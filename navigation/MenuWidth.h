@@ -4,12 +4,13 @@
 
 #include <vector>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 class ExerciseScreen;
 class frmMenuWidth;
 
 // The width of a menu list as the placement of a submenu needs it, measured on the hidden measuring window.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // The width in twips of the panel that shows Items: its widest caption measured in Verdana 10, plus 25

@@ -2,6 +2,7 @@
 
 class QWidget;
 
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // Lets pending events run while a click on the screen whose window is Window is being answered. False when

@@ -15,6 +15,7 @@ class QWidget;
 // gives the name of the screen that shows it, and a screen is created by name from the factory registered
 // for it. A screen's window owns the screen: deleting Window() destroys it (a screen is normally a QWidget
 // that implements ExerciseScreen and answers Window() with itself).
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // Which flag chooses between the two screens of a layout.

@@ -2,13 +2,14 @@
 
 #include <QString>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 #include "navigation/SubmenuRules.h"
 
 class ExerciseScreen;
 
 // Opening the next menu layer beside a clicked row with children: the list its rule names, filled into
 // the layer and placed inside the design area.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // The entry list of a source (reads the database). NoList and NotActive raise AppError.

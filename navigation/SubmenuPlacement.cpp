@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/DesignArea.h"
-#include "controls/MenuPanelModel.h"
+#include "controls/models/MenuPanelModel.h"
 #include "platform/Twips.h"
 
 namespace mdlMenu {

@@ -2,6 +2,7 @@
 
 // Where a menu layer opens and how wide it may grow: layer 0 under its top button, the child layer of a
 // clicked row beside that row; both inside the design area.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // Positions of a child are in twips in the coordinates of the screen that holds the layers.

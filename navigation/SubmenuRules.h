@@ -7,9 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 // Which list a menu row with children opens: a pure rule over the menu frame as the clicked row sees it.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // The menu frame as the clicked row sees it (after the clicked layer's child was hidden).

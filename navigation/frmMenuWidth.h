@@ -8,6 +8,7 @@
 // The window that is never shown: the surface on which menu captions are measured, and the host of the
 // one player through which the screens play their spoken prompts. It is loaded on first use and stays
 // loaded, hidden, until the program ends or unloads every window.
+// It keeps the name its callers know, though it measures menus and hosts the player besides.
 class frmMenuWidth : public QWidget {
     Q_OBJECT
 

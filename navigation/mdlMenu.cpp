@@ -13,7 +13,7 @@
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
-#include "controls/MenuPanelModel.h"
+#include "controls/models/MenuPanelModel.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 

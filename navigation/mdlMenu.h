@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/RecordLookup.h"
-#include "controls/MenuEntryList.h"
+#include "controls/models/MenuEntryList.h"
 
 // The menu lists of table Menu and of the catalogue tables, read through the record lookups.
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // The entries of one menu of table Menu in key order. Menu "3" (the exams) hides its entry with key 0

@@ -15,6 +15,7 @@ class QWidget;
 // A click on a row of a menu layer: opening the next layer for a row with children (SubmenuOpening, by
 // the rules of SubmenuRules), and the action of a leaf (chosen by LeafRules, run here, the account leaves
 // in AccountLeaves and the leaves of the subsystems above the menus through LeafHandlers).
+// mdlMenu keeps the name its callers know; it spans navigation/ and the record lookups of app/RecordLookup.h.
 namespace mdlMenu {
 
 // The one handler of a click on row LocalIndex of layer Index (0 to 2) of Screen's menu frame. posTop is

@@ -48,3 +48,12 @@ void EndRun();
 int ExitCode(int loopCode);
 
 } // namespace StartUp
+
+// mdlUser keeps the name its callers know; the rest of it, the learners' accounts, is in app/mdlUser.h and
+// app/CurrentUserSetting.h.
+namespace mdlUser {
+
+// The entry procedure of the program.
+int Main(int argc, char** argv);
+
+} // namespace mdlUser

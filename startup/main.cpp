@@ -1,6 +1,6 @@
 #include <malloc.h>
 
-#include "app/mdlUser.h"
+#include "startup/StartUp.h"
 
 int main(int argc, char** argv) {
     // At most two allocation arenas. The start's two readers (the fonts, the data) allocate much while the

@@ -1,8 +1,8 @@
-#include "controls/CharacterSet.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
 #include "controls/UcInfoc.h"
 #include "controls/UcInfod.h"
+#include "controls/models/CharacterSet.h"
 
 #include "ControlTestSupport.h"
 #include "platform/Codepage.h"

@@ -1,4 +1,4 @@
-#include "controls/ItemCheckCycle.h"
+#include "controls/models/ItemCheckCycle.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/WordAssociationItem.h"
 #include "controls/WordPuzzleRow.h"

@@ -1,10 +1,10 @@
 #include "controls/UcGanzesc.h"
-#include "controls/CharacterSet.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
 #include "controls/UcFeldObenc.h"
 #include "controls/UcInfoc.h"
 #include "controls/UcInfod.h"
+#include "controls/models/CharacterSet.h"
 
 #include "ControlTestSupport.h"
 #include "VirtualTimer.h"

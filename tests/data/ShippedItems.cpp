@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "controls/LetterBoxWord.h"
 #include "controls/UCpast.h"
 #include "controls/Uc4Choice.h"
 #include "controls/UcErrorCorrection.h"
@@ -17,6 +16,7 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcSndNormal.h"
 #include "controls/UcWordPuzzleLarge.h"
+#include "controls/models/LetterBoxWord.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/GrammarItems.h"

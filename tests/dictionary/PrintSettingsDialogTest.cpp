@@ -11,18 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/LineListModel.h"
 #include "controls/UcButton.h"
 #include "controls/UcMultiLineSmall.h"
 #include "controls/UcRadioSmall.h"
 #include "controls/UcScrollbar.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
+#include "controls/models/LineListModel.h"
 #include "dictionary/PrintSettings.h"
 #include "dictionary/PrinterList.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/FileReplacements.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedPrinterList.h"
 

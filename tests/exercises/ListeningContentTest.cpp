@@ -10,19 +10,19 @@
 
 #include "app/Forms.h"
 #include "common/CheckAnswer.h"
-#include "controls/LetterBoxWord.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcLetter.h"
 #include "controls/UcSndNormal.h"
 #include "controls/UcSndWordAssociation.h"
+#include "controls/models/LetterBoxWord.h"
 #include "exercises/frmHalfSound.h"
 #include "exercises/frmSndWordAssociation.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/MixerFake.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 namespace {

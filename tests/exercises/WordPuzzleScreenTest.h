@@ -13,11 +13,11 @@
 #include "app/Forms.h"
 #include "controls/ControlDrag.h"
 #include "controls/ItemStatusCell.h"
-#include "controls/MenuPanelModel.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/WordPuzzleRow.h"
 #include "controls/WordPuzzleSolution.h"
+#include "controls/models/MenuPanelModel.h"
 #include "exercises/ScreenTest.h"
 
 namespace puzzletest {

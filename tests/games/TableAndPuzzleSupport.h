@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Forms.h"
-#include "controls/MenuPanelModel.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/models/MenuPanelModel.h"
 #include "navigation/FrameScreen.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"

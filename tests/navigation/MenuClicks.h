@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "controls/MenuPanelModel.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/models/MenuPanelModel.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"

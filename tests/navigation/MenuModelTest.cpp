@@ -8,7 +8,7 @@
 
 #include "app/ExamState.h"
 #include "app/mdlDB.h"
-#include "controls/MenuPanelModel.h"
+#include "controls/models/MenuPanelModel.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "support/ProgramFixture.h"

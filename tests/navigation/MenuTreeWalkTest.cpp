@@ -18,17 +18,17 @@
 #include <algorithm>
 
 #include "app/mdlGlobalConst.h"
-#include "controls/MenuPanelModel.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/models/MenuPanelModel.h"
 #include "help/frmExtendedHelp.h"
 #include "navigation/ScreenSwitch.h"
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/RtfReader.h"
 #include "support/HelpDocuments.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 #include "FrameScreen.h"

@@ -2,11 +2,11 @@
 
 #include "GalleryHelpers.h"
 
-#include "controls/EntryPanelLayout.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcFeldObenc.h"
 #include "controls/UcGanzesc.h"
+#include "controls/models/EntryPanelLayout.h"
 #include "platform/Codepage.h"
 #include "platform/Colour.h"
 

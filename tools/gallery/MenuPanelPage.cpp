@@ -3,9 +3,9 @@
 #include "GalleryHelpers.h"
 
 #include "controls/LabelText.h"
-#include "controls/MenuEntryList.h"
 #include "controls/Palette.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/models/MenuEntryList.h"
 #include "platform/Colour.h"
 #include "platform/Twips.h"
 

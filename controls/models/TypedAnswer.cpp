@@ -1,0 +1,26 @@
+#include "controls/models/TypedAnswer.h"
+
+#include "common/CheckAnswer.h"
+#include "common/TrimBlanks.h"
+
+using mdlCommon::TrimBlanks;
+
+namespace TypedAnswer {
+
+QString TrimmedLower(const QString& Text) { return TrimBlanks(Text).toLower(); }
+
+bool MatchesTrimmedLower(const QString& Typed, const QString& Solution) {
+    using namespace mdlCommonObjects;
+    return CheckAnswer(TrimmedLower(Typed), TrimmedLower(Solution), kCommaSeparator, kAlternativeSeparator,
+                       CompareMode::Lenient);
+}
+
+QString WithoutFinalMark(const QString& Text) {
+    const QString trimmed = TrimBlanks(Text);
+    if (trimmed.endsWith(u'.') || trimmed.endsWith(u',') || trimmed.endsWith(u'?')) {
+        return trimmed.chopped(1);
+    }
+    return Text;
+}
+
+} // namespace TypedAnswer

@@ -1,0 +1,98 @@
+#include "controls/models/WordListModel.h"
+
+#include "platform/AppError.h"
+#include "platform/ErrorNumbers.h"
+
+int WordListModel::Checked(int row) {
+    if (row < 0 || row >= RowCount) {
+        throw platform::AppError(platform::Err::SubscriptOutOfRange, QStringLiteral("UcFeldObenc"),
+                                 QStringLiteral("Subscript out of range"));
+    }
+    return row;
+}
+
+void WordListModel::setWort(int row, const QString& Wort) {
+    words_[Checked(row)] = Wort;
+    if (row == 0) {
+        SelectFirstRow();
+    }
+}
+
+bool WordListModel::HasWord(int row) const {
+    for (const QChar c : words_[Checked(row)]) {
+        if (c != QLatin1Char(' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WordListModel::SetUp() {
+    highlighted_.fill(false);
+    selectedRow_ = 0;
+    hoverRow_ = 0;
+    activeWord_ = 0;
+    highlighted_[0] = true;
+    Clean();
+}
+
+void WordListModel::PointerOnRow(int row) {
+    if (!HasWord(row)) {
+        return;
+    }
+    clearField(true);
+    highlighted_[row] = true;
+    isSet_ = true;
+    hoverRow_ = short(row);
+}
+
+void WordListModel::clearField(bool SetVal) {
+    if (selectedRow_ == hoverRow_) {
+        return;
+    }
+    if (isSet_) {
+        isSet_ = false;
+        highlighted_[hoverRow_] = false;
+    }
+    if (SetVal) {
+        isSet_ = true;
+    }
+}
+
+void WordListModel::SelectRow(int row) {
+    activeWord_ = short(Checked(row));
+    highlighted_[selectedRow_] = false;
+    selectedRow_ = short(row);
+    highlighted_[row] = true;
+}
+
+// The rows show other entries now: a pointer highlight left on one of them goes as well.
+void WordListModel::SelectFirstRow() {
+    clearField(false);
+    highlighted_[selectedRow_] = false;
+    selectedRow_ = 0;
+    hoverRow_ = 0;
+    activeWord_ = 0;
+    highlighted_[0] = true;
+}
+
+void WordListModel::setActive(bool up, bool Active) { arrow(up) = {Active, Active ? Look::Normal : Look::Disabled}; }
+
+void WordListModel::PointerOnArrow(bool up) {
+    if (!ArrowDisabled(up)) {
+        arrow(up).look = Look::Hover;
+    }
+    ApplyActive(!up);
+}
+
+void WordListModel::PointerOnSound(bool play) {
+    play_ = play ? Look::Hover : Look::Normal;
+    speaker_ = play ? Look::Normal : Look::Hover;
+}
+
+void WordListModel::Clean() {
+    ApplyActive(true);
+    ApplyActive(false);
+    play_ = Look::Normal;
+    speaker_ = Look::Normal;
+}
