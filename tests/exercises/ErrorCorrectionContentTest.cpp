@@ -11,7 +11,7 @@
 #include "common/CheckAnswer.h"
 #include "common/clsQuestion.h"
 #include "controls/UcErrorCorrection.h"
-#include "controls/WordInLine.h"
+#include "controls/models/WordInLine.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "support/ProgramFixture.h"
 
