@@ -160,6 +160,8 @@ public:
             if (Clock::now() > clicked + milliseconds(kTimeoutMs)) {
                 throw fail(firstChange ? "kept changing its screen" : "did not react to the click");
             }
+            // A program that ended changes the area too; that is no screen drawn.
+            if (run_.WaitForEnd(milliseconds(0))) throw fail(Ended(run_, "after the click"));
             const std::size_t now = grab();
             if (now == last) continue;
             last = now;
@@ -188,7 +190,7 @@ private:
         const Clock::time_point from = Clock::now();
         while (Clock::now() - changed < kStillFor) {
             if (Clock::now() > from + milliseconds(kTimeoutMs)) throw fail(std::string("kept changing ") + when);
-            if (run_.WaitForEnd(milliseconds(0))) throw fail(std::string("ended ") + when);
+            if (run_.WaitForEnd(milliseconds(0))) throw fail(Ended(run_, when));
             const std::size_t now = grab();
             if (now == seen) continue;
             seen = now;

@@ -119,8 +119,12 @@ std::vector<std::string> ownEnvironment() {
 
 std::string AwaitFailure(const ProgramRun& run, int timeoutMs) {
     return run.WaitForEnd(std::chrono::milliseconds(0))
-               ? "ended before it showed the window"
+               ? Ended(run, "before it showed the window")
                : "showed no window within " + std::to_string(timeoutMs) + " ms";
+}
+
+std::string Ended(const ProgramRun& run, const std::string& when) {
+    return "ended " + when + " (" + run.EndStatus() + ")";
 }
 
 void RunToEnd(const std::vector<std::string>& command) { runToEnd(command, ownEnvironment(), "/dev/null"); }
@@ -167,6 +171,16 @@ bool ProgramRun::WaitForEnd(std::chrono::milliseconds limit) const {
         if (ready == 0) return false;
         if (errno != EINTR) throw systemError("cannot wait for the program");
     }
+}
+
+std::string ProgramRun::EndStatus() const {
+    // Read without reaping, so that End() still collects the process.
+    siginfo_t info{};
+    if (waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0) return "";
+    if (info.si_code == CLD_EXITED) return "exit status " + std::to_string(info.si_status);
+    const char* name = sigabbrev_np(info.si_status);
+    return "signal " + std::to_string(info.si_status) + (name ? " SIG" + std::string(name) : std::string()) +
+           (info.si_code == CLD_DUMPED ? ", core dumped" : "");
 }
 
 long ProgramRun::PeakMemoryKiB() const {

@@ -15,6 +15,8 @@ class ProgramRun;
 
 // Why a window of `run` did not come: it ended, or it showed none within `timeoutMs`.
 std::string AwaitFailure(const ProgramRun& run, int timeoutMs);
+// "ended <when> (<how>)" for the ended `run`, how as EndStatus() tells it.
+std::string Ended(const ProgramRun& run, const std::string& when);
 
 // One start of a program the way a learner's first start happens: fresh, empty per-user folders
 // (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR), the X platform, no input, and its output kept in a
@@ -39,6 +41,9 @@ public:
 
     // Waits at most `limit` for the process to end; true when it has.
     bool WaitForEnd(std::chrono::milliseconds limit) const;
+    // How the ended process ended, for a person to read: its exit status, or the signal that ended it and
+    // whether it left a core file; "" while it runs.
+    std::string EndStatus() const;
     // The process's peak resident memory so far (VmHWM) in KiB; throws when it cannot be read.
     long PeakMemoryKiB() const;
     // The last lines the program wrote, to explain a failed run.

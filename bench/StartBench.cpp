@@ -102,7 +102,7 @@ void measure(MapWatcher& watcher, Subject& subject, const Options& options, bool
         RunToEnd({"xdotool", "type", "--delay", "10", kPassword});
         RunToEnd({"xdotool", "key", "Return"});
     }
-    if (run.WaitForEnd(milliseconds(options.settleMs))) throw fail("ended right after its first window");
+    if (run.WaitForEnd(milliseconds(options.settleMs))) throw fail(Ended(run, "right after its first window"));
     const long peakKiB = run.PeakMemoryKiB();
     run.End();
     if (!record) return;

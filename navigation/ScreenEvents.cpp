@@ -1,19 +1,18 @@
 #include "navigation/ScreenEvents.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include "app/Forms.h"
 #include "common/DoEvents.h"
 
 namespace mdlMenu {
 
+ScreenInUse::ScreenInUse(QWidget* Window) : window_(Window), listed_(Forms::All().contains(Window)) {}
+
+bool ScreenInUse::Kept() const { return window_ && !(listed_ && !Forms::All().contains(window_.data())); }
+
 bool DoEventsKeepsScreen(QWidget* Window) {
-    const QPointer<QWidget> window = Window;
-    // A window that was never listed (a screen made outside the form list) is left only when it is deleted.
-    const bool listed = Forms::All().contains(Window);
+    const ScreenInUse screen(Window);
     DoEvents();
-    return window && !(listed && !Forms::All().contains(window.data()));
+    return screen.Kept();
 }
 
 } // namespace mdlMenu

@@ -10,6 +10,7 @@
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "navigation/ExerciseScreen.h"
+#include "navigation/ScreenEvents.h"
 #include "navigation/frmMain.h"
 
 namespace mdlMenu {
@@ -133,7 +134,16 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
         }
 
         target->Window()->show();
+        // A click the learner made while the target loaded runs now. One that left either screen for a screen
+        // of its own chose again, and that choice stands: this switch builds and fills nothing more.
+        const ScreenInUse leaving(Caller->Window()), shown(target->Window());
         DoEvents();
+        if (!leaving.Kept()) {
+            // The screen of that choice may be this target, reused; any other takes the target's place.
+            if (shown.Kept() && shown.Window() != Forms::Front()) Forms::Unload(shown.Window());
+            return;
+        }
+        if (!shown.Kept()) return unload(Caller);
 
         // The switch goes on with SetData; a screen whose controls failed is reported, not shown half-built
         // without a word.

@@ -51,7 +51,9 @@ bool IsScreenAvailable(const QString& Name);
 // Switches from Caller to the screen named Target: loads Target unless a screen of that name is already
 // open (it is then reused, and when it is Caller itself nothing is loaded or unloaded), lists it among
 // the open windows, puts its menu bar into or out of exam mode from the exam state, shows it, lets
-// pending events run once, lets it build its items (failures ignored) and hands it the exercise:
+// pending events run once (a click that ran then and left Caller or Target for a screen of its own ends the
+// switch there, with Caller unloaded, and Target too unless that click showed it),
+// lets it build its items (failures ignored) and hands it the exercise:
 // SetData(ExName, Section), or SetData(ExName, Section, SpecialString) when SpecialString is not empty,
 // with the exercise's catalogue row when the caller hands one (Row).
 // Then Caller is unloaded: taken off the open windows, closed and deleted once control returns to the
