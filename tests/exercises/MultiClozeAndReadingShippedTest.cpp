@@ -292,8 +292,8 @@ TEST_F(MultiClozeAndReadingShipped, EveryLineOptionAndPromptCanBeReadWhole) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
-// The matching part of the reading paper is scored by up to two answers a question. Whatever a learner types
-// into one of its lines, the best score goes only to the answer that names the right person: naming several
+// The matching part of the reading paper is answered with one letter a line. Whatever a learner types into
+// one of its lines, the best score goes only to the answer that names the right person: naming several
 // people to be safe earns no more than the right one does, and never as much.
 TEST_F(MultiClozeAndReadingShipped, NoAnswerTypedIntoTheReadingMatchingPartScoresLikeTheRightOne) {
     const QStringList answers = MatchingAnswers();
