@@ -86,6 +86,7 @@ QString TryToStore(PaperRun& run, const FailureReport& report) {
 // what to tell the learner. A result given up leaves run.result as it was stored.
 QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& tryAgain) {
     run.scoring = true;
+    run.givenUp = false;
     struct Done {
         PaperRun& run;
         ~Done() { run.scoring = false; }
@@ -175,6 +176,10 @@ bool AskToTryAgain(const QString& trouble, const QString& points) {
 PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& points, const FailureReport& report,
                         const TryAgain& tryAgain) {
     for (;;) {
+        if (run.givenUp) {
+            run.result = stored;
+            return PaperEnding::Lost;
+        }
         const QString trouble = TryToStore(run, report);
         if (trouble.isEmpty()) return PaperEnding::Stored;
         if (!tryAgain(trouble, points)) {
@@ -186,6 +191,7 @@ PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& 
 }
 
 void GiveUp(PaperRun& run, const QString& why) {
+    if (std::exchange(run.givenUp, true)) return;
     run.resultLost = true;
     const qint32 paperNr = run.paper->PaperNr();
     const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";

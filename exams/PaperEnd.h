@@ -67,15 +67,16 @@ enum class PaperEnding { Stored, NotScored, Lost };
 
 // Store: writes run.result to the learners' file, each try waiting run.storeWaitMs for another program's
 // hold, and tries again as long as tryAgain says so. A failure that is not one of the file itself (a fault
-// of the program) goes to report as well. A result given up (GiveUp) puts run.result back to stored, the
-// result as it was stored before this paper was scored. Gives Stored or Lost.
+// of the program) goes to report as well. A result given up (GiveUp), here or already by the program's
+// end, is not tried again and puts run.result back to stored, the result as it was stored before this paper
+// was scored. Gives Stored or Lost.
 PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& points, const FailureReport& report,
                         const TryAgain& tryAgain);
 
 // The result of the running paper is given up, with the points run.result holds of it: run.resultLost is
 // set for the program's exit code, the standard error stream says which paper and why at once, and a note
 // is kept for the next start (UnstoredResults), since a program being ended may have no window left to
-// tell it in and a desktop session throws away the rest.
+// tell it in and a desktop session throws away the rest. A result already given up is not given up again.
 void GiveUp(PaperRun& run, const QString& why);
 
 // Tell: what the learner is told of a paper's end, with the text of its points (empty when not scored).

@@ -43,6 +43,9 @@ struct PaperRun {
     bool ending = false;
     // The paper is being scored and stored.
     bool scoring = false;
+    // The result of the paper being ended was given up, by the program's end from a window that end opened:
+    // the end stops at its next step, and the result is not given up twice.
+    bool givenUp = false;
     // The result of a paper of this run could not be stored.
     bool resultLost = false;
     // How long one try to store a result waits for another program to let go of the learners' file: short

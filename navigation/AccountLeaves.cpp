@@ -28,8 +28,9 @@ void SwitchUser(ExerciseScreen& screen, const QString& name) {
             mdlGlobalConst::gDatabase->OpenRecordset("SELECT Password FROM Users WHERE Username = ?;", {name});
         if (mdlUser::IsNoPassword(rs.Fields("Password").ToString())) {
             mdlUser::SetCurrentUser(name);
-        } else {
-            frmPassword::Ask(screen.Window(), name);
+        } else if (!frmPassword::Ask(screen.Window(), name)) {
+            // No switch: the stored name, which a refused sign-in at the start keeps, stays as it is.
+            return;
         }
         mdlUser::SaveCurrentUser(screen.Window());
     });

@@ -9,7 +9,8 @@ class ExerciseScreen;
 namespace mdlMenu {
 
 // Makes Name the current user, through the password prompt when the account has a password, and stores
-// the current user in the settings. Name already current is told and changes nothing. A learners' file
+// it in the settings; a prompt refused or closed stores nothing. Name already current is told and changes
+// nothing. A learners' file
 // that cannot be read is told as such, and the user stays.
 void SwitchUser(ExerciseScreen& Screen, const QString& Name);
 

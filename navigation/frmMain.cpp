@@ -25,7 +25,7 @@ constexpr int kTimerIntervalMs = 1000;
 bool firstTickDone = false;
 
 // Without the account's password the run goes on as the reserved user, in that user's language when the
-// learners' file lets it be read (what failed was told already); the stored name stays for next time.
+// learners' file lets it be read, else in the language it had; the stored name stays for next time.
 void GoOnAsDefaultUser() {
     try {
         mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "controls/TolvaneMenu.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
+#include "exams/UnstoredResults.h"
 #include "platform/DataFault.h"
 #include "support/HeldFile.h"
 
@@ -93,6 +95,9 @@ protected:
         question.setUserAnswer("1");
     }
     int BusyWait() { return fx.Db().OpenRecordset("PRAGMA busy_timeout").Fields(0).ToInt(); }
+
+    // Another program's hold on the learners' file, while a test keeps it.
+    std::unique_ptr<testsupport::HeldFile> hold;
 
 private:
     int usualStoreWait_;
@@ -347,6 +352,58 @@ TEST_F(PaperEnd, AProgramEndedWhileTheLearnerReadsAMessageStoresThePaperOnce) {
         platform::SetMessageBoxHandler(seam);
         EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
         EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+        mdlMenu::ReturnToMainScreen(Forms::Front());
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+}
+
+// A signal ends the program while a window the paper's end opened is up: the result is given up then, and
+// the end under way, which goes on once that window is closed, neither gives it up again nor stores it.
+TEST_F(PaperEnd, AProgramEndedFromAWindowThePapersEndOpenedGivesTheResultUpOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } cases[] = {
+        {"the try-again question over a held file",
+         [this] {
+             hold = std::make_unique<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
+             RunOnePointPaper();
+         }},
+        {"the error report of answers that cannot be taken",
+         [this] {
+             AnswerSevenPoints();
+             Front()->refuseAnswers = true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx.Db().Execute("DELETE FROM ExamResults");
+        QDir(UnstoredResults::Folder()).removeRecursively();
+        c.start();
+        const auto message = platform::SetMessageBoxHandler([](const platform::MessageBoxRequest& request) {
+            if (!request.message.contains(kTryAgain)) return platform::MsgOK;
+            mdlExams::EndPaperAtExit();
+            return platform::MsgCancel;
+        });
+        const auto report = platform::SetErrorReportHandler([](const QString&) {
+            mdlExams::EndPaperAtExit();
+            return platform::ErrorReportChoice::Continue;
+        });
+        testing::internal::CaptureStderr();
+        mdlExams::EndPaper(false);
+        const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+        platform::SetMessageBoxHandler(message);
+        platform::SetErrorReportHandler(report);
+        hold.reset();
+
+        EXPECT_EQ(said.count("was not stored"), 1) << said.toStdString();
+        EXPECT_TRUE(StoredRows().isEmpty()) << "the result told as not stored is not stored";
+        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+        EXPECT_TRUE(mdlExams::ResultLost());
+        QStringList told;
+        UnstoredResults::TellKept([&](const QString& message) { told << message; });
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].count("Use of English paper"), 1) << told[0].toStdString();
         mdlMenu::ReturnToMainScreen(Forms::Front());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }

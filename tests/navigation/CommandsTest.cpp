@@ -171,6 +171,17 @@ TEST_F(AccountLeaves, SwitchingToAnAccountWithPasswordAsksForIt) {
     EXPECT_EQ(StoredUser(), "Ann");
 }
 
+TEST_F(AccountLeaves, ARefusedPromptLeavesTheStoredNameAsItWas) {
+    // The name a start kept when its sign-in was refused, while the run goes on as another user.
+    platform::SaveSetting("Kelmor", "TolvaneDemo", "CurrentUser", "Dee");
+    ModalSeen seen;
+    CloseNextModal(seen);
+    Leaf("0:user:switch user", "Cy");
+    EXPECT_EQ(seen.className, "frmPassword");
+    EXPECT_EQ(gCurrentUser, "Ann");
+    EXPECT_EQ(StoredUser(), "Dee");
+}
+
 TEST_F(AccountLeaves, DefaultUserCannotBeDeleted) {
     gCurrentUser = "DefaultUser";
     Leaf("0:user:current user: defaultuser", "delete user");
