@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/PrintJobTestSupport.h"
 #include "exercises/ExamFixture.h"
 
 #include "app/frmChangePassword.h"
@@ -27,8 +28,13 @@
 #include "app/frmNewUser.h"
 #include "app/mdlUser.h"
 #include "controls/UcButton.h"
+#include "controls/UcGanzesc.h"
 #include "controls/UcRadioButton.h"
+#include "controls/UcSearchHeader.h"
 #include "controls/UcTextField.h"
+#include "dictionary/PrintDocuments.h"
+#include "dictionary/PrinterList.h"
+#include "dictionary/frmDictionary.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/PasswordTries.h"
 #include "navigation/frmMain.h"
@@ -36,6 +42,7 @@
 #include "platform/DataFault.h"
 #include "support/HeldFile.h"
 #include "support/ScopedFullDisk.h"
+#include "support/ScopedPrinterList.h"
 
 namespace {
 
@@ -81,7 +88,11 @@ const std::vector<Fault>& AllFaults();
 
 class Roads : public examtest::ExamTest, public ::testing::WithParamInterface<std::pair<std::size_t, std::size_t>> {
 protected:
-    Roads() : usualStoreWait_(mdlExams::SetStoreWait(0)) {
+    Roads()
+        : ExamTest(examtest::ExamContentSql() +
+                   "INSERT INTO Dictionary (ID, ENGLISH, TYPE, WDESC, Example, FRENCH) "
+                   "VALUES (1, 'bake', 'verb', 'To cook in an oven.', 'We bake bread.', 'cuire');"),
+          usualStoreWait_(mdlExams::SetStoreWait(0)) {
         // The program would wait for the other program a moment; the test does not.
         fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
         fx.Db().Execute("UPDATE Users SET DicoPref = 'FRENCH' WHERE Username = 'anna'");
@@ -113,6 +124,20 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QStringList MessagesSince(std::size_t first) const { return Messages().mid(qsizetype(first)); }
+    // The dictionary screen, opened anew as the learner opens it, in the language the run reads.
+    frmDictionary& OpenDictionary() {
+        dictionary_ = std::make_unique<frmDictionary>();
+        dictionary_->setPlayer([](const QString&) {});
+        dictionary_->Load();
+        dictionary_->tmrClear()->stop();
+        return *dictionary_;
+    }
+    frmDictionary& Dictionary() { return *dictionary_; }
+    // Whether a document whose name starts with name was printed into the learner's documents.
+    bool Printed(const QString& name) const {
+        const QStringList files = documents_.Files();
+        return std::any_of(files.begin(), files.end(), [&name](const QString& file) { return file.startsWith(name); });
+    }
 
     // What a dialog the road opened showed, when it was shown.
     QString shown;
@@ -125,6 +150,10 @@ public:
 private:
     int usualStoreWait_;
     PasswordTries::Scoped tries_;
+    // Pages are printed into documents, never to a printer.
+    printtest::ScopedDocumentsFolder documents_;
+    mdlPrint::ScopedPrinterList noPrinter_{{{}, {}}};
+    std::unique_ptr<frmDictionary> dictionary_;
 };
 
 // Runs act on the dialog of class Dialog once it is shown modally, and closes it.
@@ -269,6 +298,28 @@ const std::vector<Road>& AllRoads() {
              testing::internal::GetCapturedStderr();
          },
          [](Roads& t) { return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = 2") == 1; }},
+        {"DictionaryOpen", Reach::Reads,
+         [](Roads& t) {
+             gCurrentUser = "anna";
+             mdlGlobalConst::gDicoLanguage = "FRENCH";
+             t.OpenDictionary();
+         },
+         [](Roads& t) { return !t.Dictionary().UcDico()->IntVersion(); }},
+        {"DictionaryPagePrint", Reach::Reads,
+         [](Roads& t) {
+             gCurrentUser = "anna";
+             mdlGlobalConst::gDicoLanguage = "FRENCH";
+             frmDictionary& dictionary = t.OpenDictionary();
+             dictionary.ClickRow("bake", 0);
+             emit dictionary.header2()->Click(2);
+         },
+         [](Roads& t) { return t.Printed("Dictionary entry bake"); }, "Printing dictionary page for bake"},
+        {"VocabularyListPrint", Reach::Reads,
+         [](Roads&) {
+             gCurrentUser = "anna";
+             mdlPrint::printVocabLists({{"bake", "cuire"}}, 1);
+         },
+         [](Roads& t) { return t.Printed("Vocabulary Learning List"); }},
         {"TranslationExercises", Reach::Reads,
          [](Roads&) {
              gCurrentUser = "ivy";
