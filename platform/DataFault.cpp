@@ -87,6 +87,11 @@ QString ContentFileMessage(DataFault fault, const QString& path) {
     if (fault == DataFault::InUse) {
         return "The content database '" + path + "' of Tolvane is in use by another program. Close that program first.";
     }
+    if (fault == DataFault::DiskFull) {
+        // The file is only read: what did not fit is the engine's temporary work for a large read.
+        return "Tolvane could not finish reading its content database '" + path +
+               "': the disk is full. Make room on it (delete files you no longer need), then try again.";
+    }
     return "The content database '" + path +
            "' is damaged or is not a Tolvane content database. Installing Tolvane again restores it.";
 }

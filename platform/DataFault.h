@@ -26,7 +26,8 @@ QString LearnersFileMessage(DataFault fault, const QString& path);
 
 // The learner's words for a failure of the program's content file at path: it is the program's own, which
 // the program only reads, so the learner mends it by installing the program again, or, when another
-// program holds it, by closing that program.
+// program holds it, by closing that program, or, when the disk is full (the engine's temporary work for a
+// large read), by making room.
 QString ContentFileMessage(DataFault fault, const QString& path);
 
 // The learner's words for e when it is a failure of a data file, told by the file that failed: the content

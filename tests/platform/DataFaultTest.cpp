@@ -184,4 +184,26 @@ TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
     }
 }
 
+// The content file's words follow the cause: only a damaged file is to be installed again; a full disk (the
+// engine's temporary work for a large read) wants room, a file held by another program wants that program closed.
+TEST(DataFault, TheContentFilesWordsFollowTheCause) {
+    const QString file = "/opt/tolvane/db/tvdb.sqlite";
+    const struct {
+        DataFault fault;
+        const char* said;
+        bool installAgain;
+    } cases[] = {
+        {DataFault::Damaged, "is damaged", true},
+        {DataFault::InUse, "in use by another program", false},
+        {DataFault::DiskFull, "the disk is full", false},
+    };
+    for (const auto& c : cases) {
+        const QString told = platform::ContentFileMessage(c.fault, file);
+        SCOPED_TRACE(told.toStdString());
+        EXPECT_TRUE(told.contains(file));
+        EXPECT_TRUE(told.contains(c.said));
+        EXPECT_EQ(told.contains("Installing Tolvane again"), c.installAgain);
+    }
+}
+
 } // namespace
