@@ -54,7 +54,9 @@ void DeleteCurrentUser(ExerciseScreen& screen) {
         mdlCommon::ShowMessage(owner, notDeleted);
         return;
     }
-    mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser);
+    // The account is gone whatever follows: a language that cannot be read now is told, and the run goes on
+    // as the default user with the language it had.
+    LearnersFile::Telling(owner, [] { mdlUser::SetCurrentUser(mdlGlobalConst::kDefaultUser); });
     mdlCommon::ShowMessage(owner, "User : " + name + " was deleted");
 }
 
