@@ -48,14 +48,14 @@ QStringList LeadingWords(const QString& Type) {
 Statement BuildStatement(const Choice& choice) {
     Statement statement{"SELECT * FROM Dictionary", {}};
     QStringList conditions;
-    if (!choice.SelectAll) {
-        QStringList types;
-        for (std::size_t i = 0; i < WordTypes.size(); ++i) {
-            if (!choice.Types[i]) continue;
-            types.append("TYPE = ?");
-            statement.Params.append(QString::fromLatin1(WordTypes[i].Type));
+    const QStringList types = DictionaryWordTypes::ChosenTypes(choice.SelectAll, choice.Types);
+    if (!types.isEmpty()) {
+        QStringList tests;
+        for (const QString& type : types) {
+            tests.append("TYPE = ?");
+            statement.Params.append(type);
         }
-        if (!types.isEmpty()) conditions.append("( " + types.join(" OR ") + " )");
+        conditions.append("( " + tests.join(" OR ") + " )");
     }
     if (choice.ByLetter) {
         const QChar letter = choice.Letter.toLower();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DictionaryWordTypes.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -16,22 +18,10 @@ class Recordset;
 // of its result and the texts of one word. Plain rules, no widgets.
 namespace TranslationQuery {
 
-// One word-type box of the settings: its caption (plural) and the TYPE value it stands for.
-struct WordType {
-    const char* Caption;
-    const char* Type;
-};
-inline constexpr std::array<WordType, 8> WordTypes = {{
-    {"abbreviations", "abbreviation"},
-    {"adjectives", "adjective"},
-    {"adverbs", "adverb"},
-    {"nouns", "noun"},
-    {"phrasal verbs", "phrasal verb"},
-    {"prepositions", "preposition"},
-    {"pronouns", "pronoun"},
-    {"verbs", "verb"},
-}};
-inline constexpr const char* SelectAllCaption = "select all";
+// The word-type boxes of the settings.
+using DictionaryWordTypes::SelectAllCaption;
+using DictionaryWordTypes::WordType;
+using DictionaryWordTypes::WordTypes;
 
 // The learner's choice: "select all" ticked, or the ticked single types (none ticked means no type
 // filter); all words, or only words beginning with Letter (a to z).
