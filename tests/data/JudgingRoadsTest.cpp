@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "ShippedItems.h"
 #include "common/CheckAnswer.h"
 #include "common/clsQuestion.h"
 #include "controls/ControlFactory.h"
@@ -252,6 +253,30 @@ TEST_F(JudgingRoads, EveryRoadThatJudgesAKindOfAnswerGivesEachRowItsVerdict) {
         }
         EXPECT_GT(judging, 1) << Name(kind) << ": judged on one road or none";
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join("\n").toStdString();
+}
+
+// The shipped lines that need no word, each on its screen as its exercise sets it up (the extra-word lines
+// of the units and papers, the grammar lines of no word): told by taking "-" and refusing a word, each
+// gives every row of no word its verdict.
+TEST_F(JudgingRoads, EveryShippedLineOfNoWordGivesEachRowItsVerdict) {
+    const testsupport::variants::ShippedItems shipped(*db_);
+    QStringList faults;
+    int lines = 0;
+    for (const testsupport::variants::ShippedItem& item : shipped.Items()) {
+        if (!item.Takes(QStringLiteral("-")).value_or(false) || item.Takes(QStringLiteral("went")).value_or(true)) {
+            continue;
+        }
+        ++lines;
+        for (const Row& row : Rows()) {
+            if (row.kind != Kind::NoWord) continue;
+            const std::optional<bool> verdict = item.Takes(row.typed);
+            if (verdict && *verdict != row.right) {
+                faults << item.Name() + (*verdict ? " takes" : " refuses") + " \"" + row.typed + "\"";
+            }
+        }
+    }
+    EXPECT_GT(lines, 10) << "the shipped lines of no word";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join("\n").toStdString();
 }
 
