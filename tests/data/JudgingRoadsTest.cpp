@@ -280,8 +280,9 @@ TEST_F(JudgingRoads, EveryShippedLineOfNoWordGivesEachRowItsVerdict) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join("\n").toStdString();
 }
 
-// The roads the table runs for each kind, so that a road that stops judging a kind is seen leaving it.
-TEST_F(JudgingRoads, TheRoadsOfEachKindAreTheKnownOnes) {
+// The roads known to judge each kind are among those the table runs for it, so that a road that stops
+// judging a kind is seen leaving it; a new road joins without being named here.
+TEST_F(JudgingRoads, TheKnownRoadsOfEachKindAreRun) {
     const std::vector<Road> roads = AllRoads();
     const std::pair<Kind, QStringList> expected[] = {
         {Kind::OwnWords,
@@ -301,7 +302,8 @@ TEST_F(JudgingRoads, TheRoadsOfEachKindAreTheKnownOnes) {
         for (const Road& road : roads) {
             if (Judges(road, kind)) judging << road.name;
         }
-        EXPECT_EQ(judging, names) << Name(kind);
+        for (const QString& name : names)
+            EXPECT_TRUE(judging.contains(name)) << Name(kind) << ": " << name.toStdString();
     }
 }
 
