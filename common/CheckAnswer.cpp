@@ -21,6 +21,8 @@ const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
 const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`");
 
 const QLatin1String kCannot{"cannot"};
+// "can not" is "cannot" written as two words.
+const QLatin1String kCanNot{"can not"};
 const QLatin1String kNot{"not"};
 const QLatin1String kCannotShort{"can't"};
 const QLatin1String kWont{"won't"};
@@ -36,6 +38,14 @@ const QChar kApostrophe = u'\'';
 // Marks that may end a word and stay when the word is contracted or spelled out.
 const QString kWordEndMarks = QStringLiteral(",.?!");
 
+bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
+
+bool IsStrict(CompareMode Mode) { return int(Mode) >= int(CompareMode::Strict); }
+
+bool Equal(const QString& a, const QString& b, CompareMode Mode) {
+    return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
 struct Contraction {
     QLatin1String Long;
     // What the long word becomes after another word.
@@ -43,21 +53,30 @@ struct Contraction {
     // The short form stands for more than this word ("'d" for "would" and "had"), or reads as another
     // ("'ll" as "will"): it is never spelled out as this word.
     bool Ambiguous;
+    // The one word the short form stands after, when it stands after no other: "'s" is "us" in "let's" only.
+    QLatin1String Stem{};
+    // A form of "have" is shortened only as an auxiliary, with a word of its own after it ("I'd gone"); the
+    // main verb keeps its long form: "I'd" is not "I had" in "If I had more money".
+    bool AuxiliaryOnly = false;
 };
 constexpr Contraction kContractions[] = {
-    {QLatin1String("would"), QLatin1String("'d"), true},  {QLatin1String("had"), QLatin1String("'d"), true},
-    {QLatin1String("will"), QLatin1String("'ll"), false}, {QLatin1String("shall"), QLatin1String("'ll"), true},
-    {QLatin1String("is"), QLatin1String("'s"), true},     {QLatin1String("has"), QLatin1String("'s"), true},
-    {QLatin1String("am"), QLatin1String("'m"), false},    {QLatin1String("have"), QLatin1String("'ve"), false},
-    {QLatin1String("are"), QLatin1String("'re"), false},  {QLatin1String("not"), QLatin1String("n't"), false},
+    {QLatin1String("would"), QLatin1String("'d"), true},
+    {QLatin1String("had"), QLatin1String("'d"), true, {}, true},
+    {QLatin1String("will"), QLatin1String("'ll"), false},
+    {QLatin1String("shall"), QLatin1String("'ll"), true},
+    {QLatin1String("is"), QLatin1String("'s"), true},
+    {QLatin1String("has"), QLatin1String("'s"), true, {}, true},
+    {QLatin1String("us"), QLatin1String("'s"), false, QLatin1String("let")},
+    {QLatin1String("am"), QLatin1String("'m"), false},
+    {QLatin1String("have"), QLatin1String("'ve"), false, {}, true},
+    {QLatin1String("are"), QLatin1String("'re"), false},
+    {QLatin1String("not"), QLatin1String("n't"), false},
 };
 
-bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
-
-bool IsStrict(CompareMode Mode) { return int(Mode) >= int(CompareMode::Strict); }
-
-bool Equal(const QString& a, const QString& b, CompareMode Mode) {
-    return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+// Whether Stem, the word the short form is glued to ("" for one typed alone), may carry the short form of
+// form.
+bool StandsAfter(const Contraction& form, const QString& Stem, CompareMode Mode) {
+    return form.Stem.isEmpty() || (!Stem.isEmpty() && Equal(Stem, form.Stem, Mode));
 }
 
 // Whether Answer equals one of the alternatives; in lenient mode an alternative also matches without one
@@ -105,21 +124,12 @@ MarkedWord SplitFinalMark(const QString& Word) {
     return {Word, {}};
 }
 
-// The short form of Word ("'d" for "would", "n't." for "not."); none for any other word.
-std::optional<QString> ShortForm(const QString& Word, CompareMode Mode) {
-    const MarkedWord word = SplitFinalMark(Word);
-    for (const Contraction& form : kContractions) {
-        if (Equal(word.Text, form.Long, Mode)) return form.Short + word.Mark;
-    }
-    return std::nullopt;
-}
-
-// The contraction that Ending, the text after an apostrophe without a final mark, spells out as ("t" as
-// "not"); none for any other ending and for the ambiguous ones.
-const Contraction* SpelledOutForm(const QString& Ending, CompareMode Mode) {
+// The contraction that Ending, the text after an apostrophe without a final mark, spells out as after
+// Stem ("t" as "not", "s" after "let" as "us"); none for any other ending and for the ambiguous ones.
+const Contraction* SpelledOutForm(const QString& Ending, const QString& Stem, CompareMode Mode) {
     for (const Contraction& form : kContractions) {
         const QLatin1String formEnding = form.Short.sliced(form.Short.indexOf(kApostrophe) + 1);
-        if (!form.Ambiguous && Equal(Ending, formEnding, Mode)) return &form;
+        if (!form.Ambiguous && Equal(Ending, formEnding, Mode) && StandsAfter(form, Stem, Mode)) return &form;
     }
     return nullptr;
 }
@@ -141,10 +151,28 @@ std::optional<qsizetype> ShortFormOf(const QString& Contracted, const QStringLis
     if (apostrophe < 0) return std::nullopt;
     const qsizetype more = apostrophe == 0 ? 0 : 1;
     if (At + more >= Other.size()) return std::nullopt;
-    const std::optional<QString> shortForm = ShortForm(Other.at(At + more), Mode);
     const QString stem = more == 0 ? QString() : Other.at(At);
-    return shortForm && Equal(Contracted, stem + *shortForm, Mode) ? std::optional<qsizetype>(more) : std::nullopt;
+    const MarkedWord word = SplitFinalMark(Other.at(At + more));
+    // A mark after the long word ends its clause: no word of its own follows it.
+    const bool wordFollows = word.Mark.isEmpty() && At + more + 1 < Other.size();
+    for (const Contraction& form : kContractions) {
+        if (!Equal(word.Text, form.Long, Mode) || !StandsAfter(form, stem, Mode)) continue;
+        if (form.AuxiliaryOnly && !wordFollows) continue;
+        if (Equal(Contracted, stem + form.Short + word.Mark, Mode)) return more;
+    }
+    return std::nullopt;
 }
+
+// The negatives whose stem is not their verb with "n't" after it: "can't" is "can not", not "ca not".
+struct IrregularStem {
+    QLatin1String Short;
+    QLatin1String Long;
+};
+constexpr IrregularStem kIrregularStems[] = {
+    {QLatin1String("ca"), QLatin1String("can")},
+    {QLatin1String("sha"), QLatin1String("shall")},
+    {QLatin1String("wo"), QLatin1String("will")},
+};
 
 // Whether word At of Words is the subject of a question tag: a subject pronoun that ends them, a final mark
 // aside, after a verb that opens them or follows a comma ("isn't it?", "He's tall, isn't he?").
@@ -166,19 +194,28 @@ bool OpensInversion(const QStringList& Words, qsizetype At) {
 // ending the long form of the next word ("isn't" for "is not": one word more), or, when it begins with
 // the apostrophe, its ending is the long form of word At ("'m" for "am": no word more). How many words
 // more Other moves on; nothing when it does not spell out so. In a tag "n't" spells out behind the subject
-// ("isn't it" is "is it not"), so there it does not spell out in place.
+// ("isn't it" is "is it not"), so there it does not spell out in place. Typed: Contracted is the learner's,
+// so a form of "have" in it stands for an auxiliary only.
 std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At,
-                                      CompareMode Mode, bool InTag) {
+                                      CompareMode Mode, bool InTag, bool Typed) {
     const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
     if (apostrophe < 0) return std::nullopt;
     const MarkedWord ending = SplitFinalMark(Contracted.mid(apostrophe + 1));
-    const Contraction* form = SpelledOutForm(ending.Text, Mode);
+    const Contraction* form = SpelledOutForm(ending.Text, TrimBlanks(Contracted.left(apostrophe)), Mode);
     if (!form || (InTag && form->Long == kNot)) return std::nullopt;
+    // The learner's short form stands for the auxiliary only; the long form of a short form shown is right.
+    const qsizetype more = apostrophe == 0 ? 0 : 1;
+    if (Typed && form->AuxiliaryOnly && !(ending.Mark.isEmpty() && At + more + 1 < Other.size())) {
+        return std::nullopt;
+    }
     const QString longForm = form->Long + ending.Mark;
     if (apostrophe == 0) return Equal(longForm, Other.at(At), Mode) ? std::optional<qsizetype>(0) : std::nullopt;
     // The letters of the short form before its apostrophe ("n" of "n't") belong to the long word.
     QString stem = TrimBlanks(Contracted.left(apostrophe));
     stem.chop(form->Short.indexOf(kApostrophe));
+    for (const IrregularStem& irregular : kIrregularStems) {
+        if (Equal(stem, irregular.Short, Mode)) stem = irregular.Long;
+    }
     const bool spelledOut =
         At + 1 < Other.size() && Equal(stem, Other.at(At), Mode) && Equal(longForm, Other.at(At + 1), Mode);
     return spelledOut ? std::optional<qsizetype>(1) : std::nullopt;
@@ -196,10 +233,10 @@ bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, Comp
         if (const std::optional<qsizetype> more = ShortFormOf(Answer.at(a), Solution, s, Mode)) {
             s += *more;
         } else if (const std::optional<qsizetype> more =
-                       SpelledOutAs(Answer.at(a), Solution, s, Mode, IsTagSubject(Answer, a + 1))) {
+                       SpelledOutAs(Answer.at(a), Solution, s, Mode, IsTagSubject(Answer, a + 1), true)) {
             s += *more;
         } else if (const std::optional<qsizetype> more =
-                       SpelledOutAs(Solution.at(s), Answer, a, Mode, IsTagSubject(Solution, s + 1))) {
+                       SpelledOutAs(Solution.at(s), Answer, a, Mode, IsTagSubject(Solution, s + 1), false)) {
             a += *more;
         } else {
             return false;
@@ -221,6 +258,8 @@ QString ComparableText(const QString& Text) {
     }
     return text;
 }
+
+QString PreparedAnswer(const QString& Typed) { return NormalizeSpacing(ComparableText(Typed)); }
 
 QString NormalizeSpacing(const QString& Text) {
     const QString text = TrimBlanks(Text);
@@ -257,13 +296,18 @@ QString NormalizeSpacing(const QString& Text) {
 QString NormalizeNegations(const QString& Text) {
     QString text = Text;
     // Neither replacement holds the word it replaces, and "can't" makes no "won't".
-    for (qsizetype p = text.indexOf(kCannot, 0, Qt::CaseInsensitive); p >= 0;
-         p = text.indexOf(kCannot, p, Qt::CaseInsensitive)) {
-        if (!TagSubjectAfter(text, p + kCannot.size()).isEmpty()) {
-            p += kCannot.size();
-        } else {
-            text.replace(p, kCannot.size(), kCannotShort);
-            p += kCannotShort.size();
+    for (const QLatin1String cannot : {kCannot, kCanNot}) {
+        for (qsizetype p = text.indexOf(cannot, 0, Qt::CaseInsensitive); p >= 0;
+             p = text.indexOf(cannot, p, Qt::CaseInsensitive)) {
+            const qsizetype end = p + cannot.size();
+            const bool word =
+                (p == 0 || !text.at(p - 1).isLetter()) && (end == text.size() || !text.at(end).isLetter());
+            if (!word || !TagSubjectAfter(text, end).isEmpty()) {
+                p = end;
+            } else {
+                text.replace(p, cannot.size(), kCannotShort);
+                p += kCannotShort.size();
+            }
         }
     }
     for (qsizetype p = text.indexOf(kWont, 0, Qt::CaseInsensitive); p >= 0;

@@ -6,7 +6,7 @@
 
 // Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
 // form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation, reads
-// "cannot" as "can't" (but not in a question tag) and "won't" as "will not" ("will you not" in a tag),
+// "cannot" and "can not" as "can't" (but not in a question tag) and "won't" as "will not" ("will you not" in a tag),
 // ignores letter case and one final mark, accepts any one of the alternatives stored in the solution, and
 // accepts an answer that differs from one of them only by contractions ("didn't" for "did not"); an answer
 // that names words as a shown text has them is compared without these short forms. An answer typed as one
@@ -59,6 +59,12 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
 
 // The steps of the comparison, each usable on its own.
 
+// Text as the comparison reads a learner's answer before it looks at the words: ComparableText, then
+// NormalizeSpacing. Every step that looks at a typed answer before the comparison (the no-word mark, a
+// letter line, the translation exercise's leading words, the blank box of a paper) reads it so, so that
+// blanks, no-break spaces and typographic apostrophes count there as they count in the comparison.
+QString PreparedAnswer(const QString& Typed);
+
 // Text in Unicode normal form C, so that a letter typed with a combining accent equals the same letter
 // typed as one character, with each no-break space made a blank and each typographic apostrophe or quote
 // (U+2019, U+2018), modifier letter apostrophe (U+02BC), acute (U+00B4) or grave (`) accent made "'".
@@ -69,11 +75,11 @@ QString ComparableText(const QString& Text);
 // ("don' t" gives "don't", "it 's" gives "it's"). A mark at the start becomes a single apostrophe.
 QString NormalizeSpacing(const QString& Text);
 
-// "cannot" becomes "can't" and "won't" becomes "will not" (found in any letter case, replaced in lower
-// case); what stands around them stays, so a separator or mark right after the word keeps its place.
-// In a question tag, a subject pronoun after a blank that ends the text or stands before one of
-// , . ; : ! ?, the long form puts "not" behind the subject: "won't you" becomes "will you not", so that
-// the tag spelled out in place ("will not you") stays wrong, and "cannot he" stays, being no tag.
+// "cannot" and "can not" become "can't" and "won't" becomes "will not" (found as whole words in any letter
+// case, replaced in lower case); what stands around them stays, so a separator or mark right after the word keeps its
+// place. In a question tag, a subject pronoun after a blank that ends the text or stands before one of , . ; : ! ?, the
+// long form puts "not" behind the subject: "won't you" becomes "will you not", so that the tag spelled out in place
+// ("will not you") stays wrong, and "cannot he" stays, being no tag.
 QString NormalizeNegations(const QString& Text);
 
 // Each "<u>" or "<U>" removed and the character after it made a capital. A tag at the very end is simply
@@ -99,10 +105,13 @@ QString StripEndPunctuation(const QString& Text);
 // - an answer word with an apostrophe whose stem is the solution word and whose ending is the long form of
 //   the next one: "I'm" for "I am", "isn't" for "is not";
 // - the same with answer and solution exchanged: "did not" for "didn't", "I am" for "I'm".
-// Short forms: would, had 'd; will, shall 'll; is, has 's; am 'm; have 've; are 're; not n't. Long forms
-// (the ending after the apostrophe): re are; m am; ve have; ll will; t not. 'd and 's have no long form,
-// since each stands for two words: "I would" does not match "I'd". A final ",", ".", "?" or "!" of the long
-// word stays after the short form and the other way round.
+// Short forms: would, had 'd; will, shall 'll; is, has 's; us 's (after "let" only); am 'm; have 've;
+// are 're; not n't. "have", "has" and "had" are shortened only as an auxiliary, with a word after them in
+// the same clause: the main verb keeps its long form ("'d" is not the "had" of "If I had more money").
+// Long forms (the ending after the apostrophe): re are; m am; ve have; ll will; t not; s us after "let".
+// 'd and 's have no other long form, since each stands for two words: "I would" does not match "I'd", and
+// a solution that means one of them says which (the translation exercise gives a short form's full forms). A final ",",
+// ".", "?" or "!" of the long word stays after the short form and the other way round.
 bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode);
 
 } // namespace mdlCommonObjects

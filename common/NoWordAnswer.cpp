@@ -1,24 +1,20 @@
 #include "common/NoWordAnswer.h"
 
 #include "common/CheckAnswer.h"
+#include "common/TrimBlanks.h"
+
+#include <QStringList>
 
 namespace mdlCommonObjects {
 
-QString NoWordAnswer(const QString& Typed, bool lowerOtherwise) {
-    if (Typed.isEmpty() || Typed == kNoWordTyped) {
-        return kNoWordSolution;
+QString NoWordAnswer(const QString& Typed) {
+    const QString answer = PreparedAnswer(Typed);
+    if (answer.isEmpty()) return kNoWordSolution;
+    QStringList pieces = answer.split(kCommaSeparator);
+    for (QString& piece : pieces) {
+        if (mdlCommon::TrimBlanks(piece) == kNoWordTyped) piece.replace(kNoWordTyped, kNoWordSolution);
     }
-    if (!Typed.contains(kNoWordTyped)) {
-        return lowerOtherwise ? Typed.toLower() : Typed;
-    }
-    QString answer = Typed;
-    for (qsizetype i = 0; i < answer.size(); ++i) {
-        const bool last = i + 1 == answer.size();
-        if (answer.at(i) == kNoWordTyped.front() && (last || Typed.at(i + 1) == u',')) {
-            answer[i] = kNoWordSolution.front();
-        }
-    }
-    return answer;
+    return pieces.join(kCommaSeparator);
 }
 
 } // namespace mdlCommonObjects

@@ -7,9 +7,11 @@
 // screen earns its point on the paper and the other way round. Pure function.
 namespace mdlCommonObjects {
 
-// An empty text or "-" gives "0"; in a text holding "-", each "-" that stands last or directly before ","
-// becomes "0" ("had,-" gives "had,0", while "well-known" and "- ,went" keep theirs), letter case unchanged.
-// Any other text is taken as it is, or in lower case when lowerOtherwise.
-QString NoWordAnswer(const QString& Typed, bool lowerOtherwise);
+// The typed text read as the comparison reads it (PreparedAnswer: blanks at the ends gone, blanks around
+// commas evened out, no-break spaces and typographic apostrophes as the comparison takes them); then a text
+// with nothing left gives "0", and each piece between commas that is "-" alone becomes "0" ("- " and
+// "had , -" give "0" and "had, 0", while "well-known" and "--" keep theirs). Letter case is left to the
+// comparison.
+QString NoWordAnswer(const QString& Typed);
 
 } // namespace mdlCommonObjects

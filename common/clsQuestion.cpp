@@ -60,9 +60,9 @@ Rule RuleOf(const QString& key) {
 // learner checks it, so an answer of no word is never empty here, and blank papers earn nothing.
 bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator,
              Wording Words = Wording::Own) {
-    if (TrimBlanks(Answer).isEmpty()) return false;
-    return CheckAnswer(NoWordAnswer(Answer, false), Solution, ListSeparator, kAlternativeSeparator,
-                       CompareMode::Lenient, Words);
+    if (PreparedAnswer(Answer).isEmpty()) return false;
+    return CheckAnswer(NoWordAnswer(Answer), Solution, ListSeparator, kAlternativeSeparator, CompareMode::Lenient,
+                       Words);
 }
 
 qint32 TextPoints(const QString& UserAnswer, const QString& Solution, Wording Words = Wording::Own) {
@@ -107,20 +107,21 @@ double NumericValue(const QString& Text) {
 // The letter answer: A chooses option 0, B option 1 and so on, by the Windows-1252 code of the answer's
 // first character. A solution stored as the letter itself (as the reading screens' answer lines hold it) is
 // compared with the answer as the answer line compares them. An answer of more than one character is no
-// answer of a one-letter line and earns nothing, whichever of its letters is right.
+// answer of a one-letter line and earns nothing, whichever of its letters is right. The answer is read as
+// the comparison reads it: blanks around it and letter case do not count.
 qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
-    const QString answer = TrimBlanks(UserAnswer);
+    const QString answer = PreparedAnswer(UserAnswer);
     if (answer.isEmpty() || !FitsLetterLine(answer)) return 0;
     const QString stored = TrimBlanks(Solution);
     if (!stored.isEmpty() && stored.front().isLetter()) return TextPoints(UserAnswer, Solution);
-    const int code = static_cast<unsigned char>(platform::ToCp1252(UserAnswer).front());
+    const int code = static_cast<unsigned char>(platform::ToCp1252(answer.toUpper()).front());
     return NumericValue(Solution) == code - 'A' ? 1 : 0;
 }
 
 // The number of the chosen option against the number of the right one. An empty answer chose nothing,
 // so it is not option 0.
 qint32 NumberPoints(const QString& UserAnswer, const QString& Solution) {
-    if (TrimBlanks(Solution).isEmpty() || TrimBlanks(UserAnswer).isEmpty()) return 0;
+    if (TrimBlanks(Solution).isEmpty() || PreparedAnswer(UserAnswer).isEmpty()) return 0;
     return NumericValue(UserAnswer) == NumericValue(Solution) ? 1 : 0;
 }
 

@@ -25,6 +25,12 @@ void Register(const QString& className, Creator create) {
 
 bool Knows(const QString& progId) { return Registry().contains(Key(progId)); }
 
+QStringList Names() {
+    QStringList names = Registry().keys();
+    names.sort();
+    return names;
+}
+
 QWidget* Create(const QString& progId, QWidget* parent) {
     const Creator create = Registry().value(Key(progId));
     if (!create) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,9 @@ inline constexpr auto LibraryName = "tvObjDemo";
 void Register(const QString& className, Creator create);
 
 bool Knows(const QString& progId);
+
+// The progId of every registered control, in lower case and in alphabetical order.
+QStringList Names();
 
 // A new control of the class named by progId, owned by parent. An unknown name raises AppError 711
 // "Invalid class string".

@@ -3,7 +3,6 @@
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
 #include "common/NoWordAnswer.h"
-#include "common/TrimBlanks.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
@@ -138,8 +137,8 @@ QString UcErrorCorrection::ShownSolution() const {
 bool UcErrorCorrection::AnswerIsRight() {
     // The word of an extra-word line is named as it stands there; a gap takes the learner's own word.
     const Wording words = WordInLine::ShowsGap(question_) ? Wording::Own : Wording::AsShown;
-    return CheckAnswer(NoWordAnswer(BoxText(), false).toLower(), Solution().toLower(), kCommaSeparator,
-                       kAlternativeSeparator, CompareMode::Lenient, words);
+    return CheckAnswer(NoWordAnswer(BoxText()), Solution(), kCommaSeparator, kAlternativeSeparator,
+                       CompareMode::Lenient, words);
 }
 
 void UcErrorCorrection::setAnswerColour(long Colour) {
@@ -149,7 +148,7 @@ void UcErrorCorrection::setAnswerColour(long Colour) {
 }
 
 void UcErrorCorrection::check(Button button) {
-    if (examMode_ && mdlCommon::TrimBlanks(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
+    if (examMode_ && PreparedAnswer(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
     // The host's handler runs inside the check and may delete the line.
     const QPointer<UcErrorCorrection> alive(this);
     // A line right at the first try (or shown right) only shows its solution again, whatever is asked.

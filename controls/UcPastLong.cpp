@@ -3,7 +3,6 @@
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
 #include "common/NoWordAnswer.h"
-#include "common/TrimBlanks.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
@@ -93,8 +92,8 @@ bool UcPastLong::BoxKey(const QKeyEvent& key) {
 
 bool UcPastLong::AnswerIsRight() {
     // On a paper the box keeps what it is judged by: a box checked empty holds the answer of no word.
-    if (isInExamMode_ && mdlCommon::TrimBlanks(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
-    QString answer = NoWordAnswer(BoxText(), true);
+    if (isInExamMode_ && PreparedAnswer(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
+    QString answer = NoWordAnswer(BoxText());
     if (removePunctuationAtEnd_) {
         answer = TypedAnswer::WithoutFinalMark(answer);
     }

@@ -104,10 +104,11 @@ bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {
 
 bool UcPastLong1Line::AnswerIsRight() {
     const QString typed = txtSolution_->text();
-    if (typed.isEmpty()) {
+    // A line left blank holds the answer of no word, which the paper scores as the line judged it.
+    if (PreparedAnswer(typed).isEmpty()) {
         txtSolution_->setText(kNoWordTyped);
     }
-    const QString answer = NoWordAnswer(typed, false);
+    const QString answer = NoWordAnswer(typed);
     return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
 }
 

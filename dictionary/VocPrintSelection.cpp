@@ -19,9 +19,16 @@ QString TranslationColumn(const QString& DicoLanguage) {
     return DictionarySearch::TranslationColumn(DicoLanguage);
 }
 
-QString Statement(const QString& Column, bool ByLetter) {
+QString Statement(const QString& Column, bool ByLetter, qsizetype TypeCount) {
+    QStringList conditions;
+    if (ByLetter) conditions.append(QStringLiteral("ENGLISH LIKE ? ESCAPE '\\'"));
+    if (TypeCount > 0) {
+        QStringList marks;
+        for (qsizetype i = 0; i < TypeCount; ++i) marks.append(QStringLiteral("?"));
+        conditions.append("TYPE IN (" + marks.join(u',') + u')');
+    }
     return QStringLiteral("SELECT ID,ENGLISH,TYPE,") + Column + QStringLiteral(" AS Translation FROM Dictionary ") +
-           (ByLetter ? QStringLiteral("WHERE ENGLISH LIKE ? ESCAPE '\\'") : QString()) +
+           (conditions.isEmpty() ? QString() : "WHERE " + conditions.join(QStringLiteral(" AND "))) +
            QStringLiteral(" ORDER BY ENGLISH, ID;");
 }
 

@@ -23,8 +23,9 @@ bool IsCardsTitle(const QString& Title);
 QString TranslationColumn(const QString& DicoLanguage);
 
 // The words in alphabetical order with their ID, type and translation; ByLetter binds one LIKE pattern
-// (`DictionarySearch::PrefixPattern` of the letter).
-QString Statement(const QString& Column, bool ByLetter);
+// (`DictionarySearch::PrefixPattern` of the letter), then TypeCount binds as many TYPE values
+// (`DictionaryWordTypes::ChosenTypes`): the words are narrowed to those types, none narrowing nothing.
+QString Statement(const QString& Column, bool ByLetter, qsizetype TypeCount = 0);
 
 // The pages field as a whole number from -32768 to 32767, rounded half to even; anything else raises.
 short PagesValue(const QString& Text);

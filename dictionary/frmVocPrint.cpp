@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/DictionaryWordTypes.h"
 #include "app/mdlCommon.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
@@ -28,10 +29,11 @@ constexpr double kHeight = 350.4;
 constexpr int kFrameLeft = 29;
 constexpr int kGap = 6;
 constexpr int kRowHeight = 24;
-constexpr int kSelectAll = 8;
+// The word-type boxes, then "select all".
+constexpr int kSelectAll = int(DictionaryWordTypes::WordTypes.size());
 constexpr int kButtonLeft = 58;
-const char* const kTypeCaptions[] = {"abbreviations", "adjectives", "adverbs", "nouns",     "phrasal verbs",
-                                     "prepositions",  "pronouns",   "verbs",   "select all"};
+// No part of the program keeps a rating of words: the box is shown, and says that it selects nothing.
+const char* const kRatingCaption = "Select by your personal rating: not available, no ratings are kept";
 
 // The steps of Print, as its failure report numbers them: the number tells how far printing got.
 constexpr int kStepOpen = 124;
@@ -87,7 +89,9 @@ frmVocPrint::frmVocPrint(QWidget* parent)
         for (int box = 0; box <= kSelectAll; ++box) {
             auto* check = new UcCheckBox(this);
             check->setObjectName(QStringLiteral("chkType%1").arg(box));
-            check->setCaption(kTypeCaptions[box]);
+            check->setCaption(QString::fromLatin1(box == kSelectAll
+                                                      ? DictionaryWordTypes::SelectAllCaption
+                                                      : DictionaryWordTypes::WordTypes[std::size_t(box)].Caption));
             check->Move(TwipsX(leftEdge + (box % 3) * letters_->width() / 3.0),
                         TwipsY(typeTop + kGap + (box / 3) * kRowHeight));
             connect(check, &UcCheckBox::Click, this, [this, box] { chkType_Click(box); });
@@ -97,7 +101,8 @@ frmVocPrint::frmVocPrint(QWidget* parent)
         typeFrame_ = QRect(kFrameLeft, typeTop, frameWidth, typeBottom - typeTop);
 
         rating_->setObjectName("chkRating");
-        rating_->setCaption("Select the words based on your personal rating");
+        rating_->setCaption(kRatingCaption);
+        rating_->setEnabled(false);
         rating_->Move(TwipsX(leftEdge), TwipsY(typeFrame_.bottom() + 1 + 12));
 
         pages_->setObjectName("txtPages");
@@ -158,9 +163,14 @@ void frmVocPrint::cmdSave_ClickButton() {
             throw platform::AppError(platform::Err::ItemNotFound, "DAO.Database",
                                      QStringLiteral("Item not found in this collection."));
         }
+        DictionaryWordTypes::Ticked ticked{};
+        for (std::size_t box = 0; box < ticked.size(); ++box) ticked[box] = types_[box]->Value() == 1;
+        const QStringList types = DictionaryWordTypes::ChosenTypes(types_[kSelectAll]->Value() == 1, ticked);
+        QVariantList params;
+        if (byLetter) params.append(DictionarySearch::PrefixPattern(startLetter_));
+        for (const QString& type : types) params.append(type);
         platform::Recordset rows = mdlGlobalConst::gDatabase->OpenRecordset(
-            VocPrintSelection::Statement(column, byLetter),
-            byLetter ? QVariantList{DictionarySearch::PrefixPattern(startLetter_)} : QVariantList{});
+            VocPrintSelection::Statement(column, byLetter, types.size()), params);
         if (rows.RecordCount() == 0) {
             mdlCommon::ShowMessage(this, QStringLiteral("Your selection does not contain any entries"));
             return;

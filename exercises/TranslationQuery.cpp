@@ -16,6 +16,9 @@ const QStringList& TranslationColumns() {
     return columns;
 }
 
+// The word type of a short form ("I'd"), whose definition lists its full forms.
+const QString kShortFormType = QStringLiteral("short form");
+
 // A translation holds its alternatives parted by this mark, as the dictionary writes them.
 const QString kTranslationSeparator = QStringLiteral(";");
 
@@ -45,14 +48,14 @@ QStringList LeadingWords(const QString& Type) {
 Statement BuildStatement(const Choice& choice) {
     Statement statement{"SELECT * FROM Dictionary", {}};
     QStringList conditions;
-    if (!choice.SelectAll) {
-        QStringList types;
-        for (std::size_t i = 0; i < WordTypes.size(); ++i) {
-            if (!choice.Types[i]) continue;
-            types.append("TYPE = ?");
-            statement.Params.append(QString::fromLatin1(WordTypes[i].Type));
+    const QStringList types = DictionaryWordTypes::ChosenTypes(choice.SelectAll, choice.Types);
+    if (!types.isEmpty()) {
+        QStringList tests;
+        for (const QString& type : types) {
+            tests.append("TYPE = ?");
+            statement.Params.append(type);
         }
-        if (!types.isEmpty()) conditions.append("( " + types.join(" OR ") + " )");
+        conditions.append("( " + tests.join(" OR ") + " )");
     }
     if (choice.ByLetter) {
         const QChar letter = choice.Letter.toLower();
@@ -102,26 +105,37 @@ bool HoldsTranslation(const QString& Shown, const QString& Other) {
 }
 
 QString TypedHeadword(const QString& Typed, const QString& Type) {
-    const QString typed = Typed.trimmed();
+    const QString typed = PreparedAnswer(Typed);
     for (const QString& word : LeadingWords(Type)) {
-        if (typed.startsWith(word + u' ', Qt::CaseInsensitive)) return typed.mid(word.size() + 1).trimmed();
+        if (typed.startsWith(word + u' ', Qt::CaseInsensitive)) return typed.mid(word.size() + 1);
     }
     return typed;
 }
 
+QString FullForms(platform::Database& Db, const QString& Headword) {
+    platform::Recordset rows =
+        Db.OpenRecordset("SELECT WDESC FROM Dictionary WHERE ENGLISH = ? AND TYPE = ?", {Headword, kShortFormType});
+    return rows.IsEOF() ? QString() : rows.Fields("WDESC").ToString();
+}
+
 bool AcceptsAnswer(platform::Database& Db, const QString& Column, const Word& word, const QString& Typed) {
-    QStringList forms{Typed.trimmed(), TypedHeadword(Typed, word.Type)};
+    QStringList forms{PreparedAnswer(Typed), TypedHeadword(Typed, word.Type)};
     forms.removeDuplicates();
+    const QString fullForms =
+        word.Type.compare(kShortFormType, Qt::CaseInsensitive) == 0 ? FullForms(Db, word.Solution) : QString();
     for (const QString& form : forms) {
-        if (CheckAnswer(form, word.Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient)) {
-            return true;
+        for (const QString& solution : {word.Solution, fullForms}) {
+            if (!solution.isEmpty() &&
+                CheckAnswer(form, solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient)) {
+                return true;
+            }
         }
     }
     if (!word.Translation || !TranslationColumns().contains(Column)) return false;
     for (const QString& form : forms) {
         // ENGLISH and TYPE compare without letter case (their collation), so the lookup keeps to the index
         // on ENGLISH and reads only the few entries of the typed headword.
-        const QString headword = StripEndPunctuation(NormalizeSpacing(ComparableText(form)));
+        const QString headword = StripEndPunctuation(form);
         for (platform::Recordset rows = Db.OpenRecordset("SELECT \"" + Column +
                                                              "\" AS Translation FROM Dictionary "
                                                              "WHERE ENGLISH = ? AND TYPE = ?",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DictionaryWordTypes.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -16,22 +18,10 @@ class Recordset;
 // of its result and the texts of one word. Plain rules, no widgets.
 namespace TranslationQuery {
 
-// One word-type box of the settings: its caption (plural) and the TYPE value it stands for.
-struct WordType {
-    const char* Caption;
-    const char* Type;
-};
-inline constexpr std::array<WordType, 8> WordTypes = {{
-    {"abbreviations", "abbreviation"},
-    {"adjectives", "adjective"},
-    {"adverbs", "adverb"},
-    {"nouns", "noun"},
-    {"phrasal verbs", "phrasal verb"},
-    {"prepositions", "preposition"},
-    {"pronouns", "pronoun"},
-    {"verbs", "verb"},
-}};
-inline constexpr const char* SelectAllCaption = "select all";
+// The word-type boxes of the settings.
+using DictionaryWordTypes::SelectAllCaption;
+using DictionaryWordTypes::WordType;
+using DictionaryWordTypes::WordTypes;
 
 // The learner's choice: "select all" ticked, or the ticked single types (none ticked means no type
 // filter); all words, or only words beginning with Letter (a to z).
@@ -80,16 +70,23 @@ Word WordOf(const platform::Recordset& Words, const QString& Column);
 // counting). A translation without alternatives is held by none.
 bool HoldsTranslation(const QString& Shown, const QString& Other);
 
-// The typed answer without blanks at its ends and, for a verb, without one "to " in front; for a noun,
-// without one article ("a", "an", "the") in front. Letter case is ignored in them.
+// The typed answer read as the comparison reads it (mdlCommonObjects::PreparedAnswer) and, for a verb,
+// without one "to " in front; for a noun, without one article ("a", "an", "the") in front. Letter case is
+// ignored in them.
 QString TypedHeadword(const QString& Typed, const QString& Type);
 
-// Whether the item of word takes Typed as right: the word's own headword, or another headword of its word
+// Whether the item of word takes Typed as right: the word's own headword; for a short form ("I'd"), one of
+// its full forms as its definition lists them ("I would; I had"), which the dictionary's translations of a
+// short form each show (FullForms); or another headword of its word
 // type whose translation in Column holds every alternative of the word's ("little" for "klein": "klein;
 // wenig"), the learner cannot tell them apart from what the item shows; either as typed or as
 // TypedHeadword has it. The other headword is read by the typed text, through the index on ENGLISH, the
 // value bound. Column is one of the translation columns (TranslationColumn); with any other only the own
 // headword is right.
+// The full forms of the short form headword as its definition lists them; empty when the dictionary holds no
+// short form of that headword. Read through the index on ENGLISH, the value bound.
+QString FullForms(platform::Database& Db, const QString& Headword);
+
 bool AcceptsAnswer(platform::Database& Db, const QString& Column, const Word& word, const QString& Typed);
 
 } // namespace TranslationQuery

@@ -7,7 +7,7 @@ using mdlCommon::TrimBlanks;
 
 namespace TypedAnswer {
 
-QString TrimmedLower(const QString& Text) { return TrimBlanks(Text).toLower(); }
+QString TrimmedLower(const QString& Text) { return mdlCommonObjects::PreparedAnswer(Text).toLower(); }
 
 bool MatchesTrimmedLower(const QString& Typed, const QString& Solution) {
     using namespace mdlCommonObjects;

@@ -6,7 +6,8 @@
 // Pure functions.
 namespace TypedAnswer {
 
-// Without blanks at both ends, in lower case.
+// Read as the comparison reads an answer (mdlCommonObjects::PreparedAnswer: without blanks at both ends,
+// no-break spaces and typographic apostrophes as it takes them), in lower case.
 QString TrimmedLower(const QString& Text);
 
 // The past-form items' comparison: the typed text and the solution, both trimmed and in lower case, by

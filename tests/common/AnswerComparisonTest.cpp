@@ -191,7 +191,7 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"'m thinking", "am thinking", Lenient, true, "'m for am"},
         {"'ve lost", "have lost", Lenient, true, "'ve for have"},
         {"'D RATHER have tea", "would rather have tea", Lenient, true, "letter case ignored"},
-        {"'s.", "has.", Strict, true, "the mark of the long word stays after the short form"},
+        {"'s.", "is.", Strict, true, "the mark of the long word stays after the short form"},
         {"'d better not eat", "would rather have tea", Lenient, false, "other words after it"},
         {"'s lost", "have lost", Lenient, false, "'s is not have"},
         {"'d lost", "has lost", Lenient, false, "'d is not has"},
@@ -210,6 +210,39 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
 }
 
 // The marks keyboards give in place of an apostrophe read as one.
+// A short form stands for an auxiliary: "have", "has" and "had" with no word of their own after them are
+// the main verb and keep their long form. "can not" is "cannot"; "let's" has the one reading "let us".
+TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
+    ExpectComparisons({
+        {"'d", "had", Lenient, false, "If I ___ (have) more money: the main verb"},
+        {"'s", "has", Lenient, false, "She ___ (have) a cat: the main verb"},
+        {"'ve", "have", Lenient, false, "They ___ (have) a car: the main verb"},
+        {"I'd", "I had", Lenient, false, "the main verb after its subject"},
+        {"I'd.", "I had.", Lenient, false, "a mark after it ends the clause"},
+        {"'d", "had.", Lenient, false, "a mark after it ends the clause"},
+        {"'d gone", "had gone", Lenient, true, "an auxiliary before its verb"},
+        {"I'd gone", "I had gone", Lenient, true, "an auxiliary before its verb"},
+        {"'s got", "has got", Lenient, true, "an auxiliary before its verb"},
+        {"'ve been", "have been", Lenient, true, "an auxiliary before its verb"},
+        {"'d", "would", Lenient, true, "would is shortened alone"},
+        {"'s", "is", Lenient, true, "is is shortened alone"},
+        {"had", "'d", Lenient, false, "'d stands for would or had: not spelled out"},
+        {"can not", "can't", Lenient, true, "can not is cannot"},
+        {"I can not come", "I cannot come", Lenient, true, "can not is cannot"},
+        {"can not", "cannot", Lenient, true, "can not is cannot"},
+        {"can't", "can not", Lenient, true, "can not is cannot"},
+        {"ca not", "can't", Lenient, false, "the stem of can't is can"},
+        {"let us", "let's", Lenient, true, "let's is let us"},
+        {"Let us go", "let's go", Lenient, true, "let's is let us"},
+        {"let's go", "let us go", Lenient, true, "let's is let us"},
+        {"'s", "us", Lenient, false, "'s is us after let only"},
+        {"told's", "told us", Lenient, false, "'s is us after let only"},
+        {"it us", "it's", Lenient, false, "'s is us after let only"},
+        {"that is", "that's", Lenient, false, "'s stands for is or has: not spelled out"},
+        {"that's", "that is", Lenient, true, "the short form of the full form"},
+    });
+}
+
 TEST(AnswerComparison, TypographicApostrophesReadAsApostrophes) {
     ExpectComparisons({
         {QString::fromUtf8("don\u2019t understand"), "don't understand", Lenient, true, "right single quote"},
@@ -402,7 +435,7 @@ TEST(AnswerComparison, WordsAsShownTakeNoOtherForm) {
         {"will", "'ll", true, false},
         {"'s", "is", true, false},
         {"is", "'s", false, false},
-        {"'d", "had", true, false},
+        {"'d", "had", false, false},
         {"'re", "are", true, false},
         {"are", "'re", true, false},
         {"won't", "won't", true, true},
@@ -433,7 +466,13 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"cannot", "can't"},
         {"I cannot.", "I can't."},
         {"cannot cannot", "can't can't"},
-        {"cannotcannot", "can'tcan't"},
+        {"cannotcannot", "cannotcannot"},
+        {"I can not come", "I can't come"},
+        {"I CAN NOT come", "I can't come"},
+        {"can not", "can't"},
+        {"pecan nothing", "pecan nothing"},
+        {"can note", "can note"},
+        {"can not he", "can not he"},
         {"it won't work", "it will not work"},
         {"Won't work", "will not work"},
         {"WON'T", "will not"},

@@ -5,29 +5,35 @@
 using mdlCommonObjects::NoWordAnswer;
 
 TEST(NoWordAnswer, TurnsTheTypedDashIntoTheStoredNoWordMark) {
+    // Blanks, no-break spaces and apostrophes count as the comparison counts them: "- " is "-".
     struct Case {
         QString typed;
-        bool lower;
         QString answer;
     };
     const Case cases[] = {
-        {QString(), false, QStringLiteral("0")},
-        {QStringLiteral(""), true, QStringLiteral("0")},
-        {QStringLiteral("-"), true, QStringLiteral("0")},
-        {QStringLiteral("had,-"), false, QStringLiteral("had,0")},
-        {QStringLiteral("-,went"), false, QStringLiteral("0,went")},
-        {QStringLiteral("-,-"), false, QStringLiteral("0,0")},
-        {QStringLiteral("Had,-"), true, QStringLiteral("Had,0")}, // letter case kept once a dash is in
-        {QStringLiteral("well-known"), true, QStringLiteral("well-known")},
-        {QStringLiteral("- ,went"), false, QStringLiteral("- ,went")},
-        {QStringLiteral("had, -"), false, QStringLiteral("had, 0")},
-        {QStringLiteral("--"), false, QStringLiteral("-0")},
-        {QStringLiteral(" "), true, QStringLiteral(" ")},
-        {QStringLiteral("Went"), true, QStringLiteral("went")},
-        {QStringLiteral("Went"), false, QStringLiteral("Went")},
-        {QStringLiteral("10"), true, QStringLiteral("10")},
+        {QString(), QStringLiteral("0")},
+        {QStringLiteral(""), QStringLiteral("0")},
+        {QStringLiteral(" "), QStringLiteral("0")},
+        {QStringLiteral("\u00a0"), QStringLiteral("0")},
+        {QStringLiteral("-"), QStringLiteral("0")},
+        {QStringLiteral("- "), QStringLiteral("0")},
+        {QStringLiteral(" -"), QStringLiteral("0")},
+        {QStringLiteral(" - "), QStringLiteral("0")},
+        {QStringLiteral("-\u00a0"), QStringLiteral("0")},
+        {QStringLiteral("had,-"), QStringLiteral("had, 0")},
+        {QStringLiteral("-,went"), QStringLiteral("0, went")},
+        {QStringLiteral("- ,went"), QStringLiteral("0, went")},
+        {QStringLiteral("-,-"), QStringLiteral("0, 0")},
+        {QStringLiteral("Had,-"), QStringLiteral("Had, 0")},
+        {QStringLiteral("had , - "), QStringLiteral("had, 0")},
+        {QStringLiteral("well-known"), QStringLiteral("well-known")},
+        {QStringLiteral("--"), QStringLiteral("--")},
+        {QStringLiteral("- -"), QStringLiteral("- -")},
+        {QStringLiteral(" Went "), QStringLiteral("Went")},
+        {QStringLiteral("don\u2019t"), QStringLiteral("don't")},
+        {QStringLiteral("10"), QStringLiteral("10")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NoWordAnswer(c.typed, c.lower), c.answer) << '"' << c.typed.toStdString() << '"';
+        EXPECT_EQ(NoWordAnswer(c.typed), c.answer) << '"' << c.typed.toStdString() << '"';
     }
 }

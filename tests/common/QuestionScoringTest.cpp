@@ -41,11 +41,13 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         int points;
         QString half = {};
     } cases[] = {
-        // Letter answers: A is option 0.
+        // Letter answers: A is option 0; blanks and letter case count as in the comparison.
         {{1, 1}, "0", "A", 1},
-        {{1, 1}, "0", "a", 0},
+        {{1, 1}, "0", "a", 1},
         {{1, 1}, "1", "B", 1},
-        {{1, 1}, "1", " B", 0},
+        {{1, 1}, "1", " B", 1},
+        {{1, 1}, "1", "\u00a0B ", 1},
+        {{1, 1}, "1", " C", 0},
         {{1, 1}, "0", "", 0},
         {{1, 1}, "0", "   ", 0},
         {{1, 3}, "3", "D", 1},
@@ -89,6 +91,10 @@ TEST(QuestionScoring, PointsByTheRuleOfThePaperPart) {
         {{3, 4}, "0", "-", 1},
         {{3, 4}, "0", "0", 1},
         {{3, 4}, "0", " -", 1},
+        {{3, 4}, "0", "- ", 1},
+        {{3, 4}, "0", " - ", 1},
+        {{3, 4}, "0", "-\u00a0", 1},
+        {{3, 4}, "0", "\u00a0", 0},
         {{3, 4}, "0", "", 0},
         {{3, 4}, "the", "the", 1},
         {{3, 4}, "the", "-", 0},

@@ -59,7 +59,8 @@ TEST_F(ErrorCorrectionItemTest, EnterJudgesTheTypedWordAgainstTheSolution) {
     };
     const Case cases[] = {
         {"0", "", ItemState::Right, "-"},           {"0", "-", ItemState::Right, "-"},
-        {"0", "  ", ItemState::Wrong, "  "},        {"0", "went", ItemState::Wrong, "went"},
+        {"0", "  ", ItemState::Right, "-"},         {"0", "went", ItemState::Wrong, "went"},
+        {"0", "- ", ItemState::Right, "-"},         {"0", " - ", ItemState::Right, "-"},
         {"went", "Went", ItemState::Right, "went"}, {"went", "gone", ItemState::Wrong, "gone"},
         {"went", "", ItemState::Wrong, ""},         {"the;a", "a", ItemState::Right, "the, a"},
     };

@@ -113,7 +113,9 @@ TEST_F(UcPastLongTest, AnEmptyBoxOrADashIsTheNoWordAnswer) {
         {QStringLiteral("has lived"), QStringLiteral("-"), false, QStringLiteral("-")},
         {QStringLiteral("had,0;x"), QStringLiteral("had,-"), true, QStringLiteral("had,0, x")},
         {QStringLiteral("had,0;x"), QStringLiteral("had, -"), true, QStringLiteral("had,0, x")},
-        {QStringLiteral("0,went;x"), QStringLiteral("- ,went"), false, QStringLiteral("- ,went")},
+        {QStringLiteral("0,went;x"), QStringLiteral("- ,went"), true, QStringLiteral("0,went, x")},
+        {QStringLiteral("0"), QStringLiteral("- "), true, QStringLiteral("-")},
+        {QStringLiteral("0"), QStringLiteral(" - "), true, QStringLiteral("-")},
         {QStringLiteral("well-known"), QStringLiteral("Well-Known"), true, QStringLiteral("well-known")},
         {QStringLiteral("10"), QStringLiteral("10"), true, QStringLiteral("10")},
     };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DictionaryCsv.h"
+#include "common/CheckAnswer.h"
 #include "platform/Database.h"
 #include "support/TestEnvironment.h"
 
@@ -141,6 +142,23 @@ TEST_F(DictionaryContent, TranslationsListTheirAlternativesSeparatedBySemicolons
             if (column == "GREEK") {
                 EXPECT_TRUE(greekLetter.match(text).hasMatch()) << where << ": " << text.toStdString();
             }
+        }
+    }
+}
+
+// The translation exercise takes the full forms a short form's definition lists, which its translations
+// show: so the definition holds nothing but full forms of the headword, each one the comparison reads the
+// headword as where a word follows it ("I had" of "I'd" is the auxiliary of "I had gone").
+TEST_F(DictionaryContent, AShortFormIsDefinedByItsFullForms) {
+    using namespace mdlCommonObjects;
+    Recordset rows = db_->OpenRecordset("SELECT ENGLISH, WDESC FROM Dictionary WHERE TYPE = 'short form'");
+    ASSERT_FALSE(rows.IsEOF());
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const QString headword = rows.Fields("ENGLISH").ToString();
+        for (const QString& fullForm : SplitList(rows.Fields("WDESC").ToString(), kAlternativeSeparator)) {
+            EXPECT_TRUE(CheckAnswer(headword + " go", fullForm + " go", kCommaSeparator, kAlternativeSeparator,
+                                    CompareMode::Lenient))
+                << headword.toStdString() << ": " << fullForm.toStdString();
         }
     }
 }

@@ -87,4 +87,38 @@ TEST(VocPrintSelection, TheStatementSelectsInAlphabeticalOrderByABoundLetter) {
     EXPECT_EQ(sel::BuildList(all, 2, "GERMAN").size(), 2u);
 }
 
+// The types chosen bind after the letter and narrow the words to those types.
+TEST(VocPrintSelection, TheStatementNarrowsToTheBoundTypes) {
+    auto db = platform::Database::Open(":memory:", platform::Database::Mode::ReadWriteCreate);
+    db->ExecuteScript(
+        "CREATE TABLE Dictionary (ID INTEGER PRIMARY KEY, ENGLISH TEXT COLLATE NOCASE, TYPE TEXT, GERMAN TEXT);"
+        "INSERT INTO Dictionary VALUES (1, 'wide', 'adjective', 'breit'), (2, 'walk', 'verb', 'gehen'),"
+        "(3, 'warm', 'adjective', 'warm'), (4, 'bold', 'adjective', 'mutig'), (5, 'wall', 'noun', 'die Mauer');");
+    struct Case {
+        QString letter;
+        QStringList types;
+        QStringList words;
+    } cases[] = {
+        {{}, {}, {"bold", "walk", "wall", "warm", "wide"}},
+        {"w", {}, {"walk", "wall", "warm", "wide"}},
+        {"w", {"adjective"}, {"warm", "wide"}},
+        {{}, {"adjective"}, {"bold", "warm", "wide"}},
+        {{}, {"adjective", "noun"}, {"bold", "wall", "warm", "wide"}},
+        {"w", {"pronoun"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter.toStdString() + " " + c.types.join(',').toStdString());
+        QVariantList params;
+        if (!c.letter.isEmpty()) params.append(DictionarySearch::PrefixPattern(c.letter));
+        for (const QString& type : c.types) params.append(type);
+        QStringList words;
+        for (platform::Recordset rows =
+                 db->OpenRecordset(sel::Statement("\"GERMAN\"", !c.letter.isEmpty(), c.types.size()), params);
+             !rows.IsEOF(); rows.MoveNext()) {
+            words.append(rows.Fields("ENGLISH").ToString());
+        }
+        EXPECT_EQ(words, c.words);
+    }
+}
+
 } // namespace

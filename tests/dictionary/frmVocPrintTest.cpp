@@ -26,16 +26,18 @@ constexpr const char* kCards = "Tolvane - Learning Cards - Print settings";
 constexpr const char* kList = "Tolvane - Vocabulary List - Print settings";
 const QString kPrinting = QStringLiteral("Tolvane - Printing ...\r\n");
 
-// 36 words beginning with b or B, 34 others; one without a French translation.
+// 36 words beginning with b or B, 34 others; one without a French translation. Every fifth word is an
+// adjective (14 of them, 7 beginning with b or B), the others are nouns.
 QString VocPrintContentSql() {
     QString sql = testsupport::ContentSchema();
     for (int i = 1; i <= 70; ++i) {
         const QString word =
             i <= 36 ? QStringLiteral("%1ird%2").arg(i % 2 ? 'b' : 'B').arg(i) : QStringLiteral("word%1").arg(i);
         sql += QStringLiteral("INSERT INTO Dictionary (ID, ENGLISH, TYPE, GERMAN, FRENCH, GREEK) "
-                              "VALUES (%1, '%2', 'noun', 'Wort', %3, 'λέξη');\n")
+                              "VALUES (%1, '%2', '%3', 'Wort', %4, 'λέξη');\n")
                    .arg(i)
                    .arg(word)
+                   .arg(i % 5 == 0 ? QStringLiteral("adjective") : QStringLiteral("noun"))
                    .arg(i == 5 ? QStringLiteral("NULL") : QStringLiteral("'mot'"));
     }
     return sql;
@@ -96,7 +98,9 @@ TEST_F(VocPrintDialog, OpensWithAllWordsSelectAllAndOnePage) {
     EXPECT_TRUE(d.UcBuchstabe()->Disabled());
     EXPECT_EQ(d.txtPages()->Text(), "1");
     EXPECT_EQ(d.txtPages()->Caption(), "How many pages should be printed at the most?");
-    EXPECT_EQ(d.chkRating()->Caption(), "Select the words based on your personal rating");
+    // No part of the program keeps a rating of words: the box says so and takes no clicks.
+    EXPECT_EQ(d.chkRating()->Caption(), "Select by your personal rating: not available, no ratings are kept");
+    EXPECT_FALSE(d.chkRating()->isEnabled());
     const char* captions[] = {"abbreviations", "adjectives", "adverbs", "nouns",     "phrasal verbs",
                               "prepositions",  "pronouns",   "verbs",   "select all"};
     for (int box = 0; box < 9; ++box) {
@@ -167,16 +171,43 @@ TEST_F(VocPrintDialog, TheLetterNarrowsTheWordsOnlyInLetterMode) {
     EXPECT_TRUE(seams.MessageBoxes().back().title.isEmpty());
 }
 
-TEST_F(VocPrintDialog, WordTypeBoxesUntickSelectAllAndChangeNothingPrinted) {
-    frmVocPrint& d = Open(kList);
-    d.chkType(3)->setValue(1);
-    d.chkType_Click(3);
-    EXPECT_EQ(d.chkType(8)->Value(), 0);
-    d.chkType_Click(8);
-    EXPECT_EQ(d.chkType(3)->Value(), 1);
-    d.txtPages()->setText("9");
-    d.cmdSave_ClickButton();
-    EXPECT_EQ(TakePrinted(), std::vector<int>{3});
+// The word types ticked narrow the words printed, as the translation exercise's settings select by type;
+// "select all", or no single type, prints every type.
+TEST_F(VocPrintDialog, TheWordTypesTickedNarrowTheWordsPrinted) {
+    struct Case {
+        std::vector<int> ticked; // boxes ticked after the opening, in order
+        bool byLetterB;
+        std::vector<int> printed; // cards: pages of the front and of the reverse
+    } cases[] = {
+        {{}, false, {4, 4}},     // select all: 70 words
+        {{1}, false, {1, 1}},    // adjectives: 14 words
+        {{1}, true, {1, 1}},     // adjectives with b: 7 words
+        {{3}, false, {3, 3}},    // nouns: 56 words
+        {{1, 3}, false, {4, 4}}, // adjectives and nouns
+        {{1, 8}, false, {4, 4}}, // select all ticked again
+        {{1, 1}, false, {4, 4}}, // adjectives ticked and unticked: no single type
+        {{7}, false, {}},        // verbs: none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ticked) + (c.byLetterB ? " with b" : ""));
+        frmVocPrint& d = Open(kCards);
+        d.txtPages()->setText("9");
+        for (const int box : c.ticked) {
+            d.chkType(box)->setValue(d.chkType(box)->Value() == 1 ? 0 : 1);
+            d.chkType_Click(box);
+        }
+        if (c.byLetterB) {
+            d.UcRadioLetter_Click(1);
+            emit d.UcBuchstabe()->Selection("b");
+        }
+        d.cmdSave_ClickButton();
+        EXPECT_EQ(TakePrinted(), c.printed);
+        ASSERT_FALSE(Messages().isEmpty());
+        EXPECT_EQ(Messages().back(),
+                  c.printed.empty() ? QStringLiteral("Your selection does not contain any entries") : kPrinting);
+        delete dialog;
+        dialog = nullptr;
+    }
 }
 
 TEST_F(VocPrintDialog, FailuresAreReportedByTheirStepAndNothingIsPrinted) {

@@ -114,7 +114,8 @@ TEST_F(ListeningContent, EveryWordIsRightWhenItsOpenBoxesAreTypedAndEverySpokenW
                                     Qt::NoModifier);
             }
         }
-        EXPECT_GE(rows, 4) << name.toStdString();
+        // Rows without a word stay shown on the screen of ten: each row holds a word of its own.
+        EXPECT_EQ(rows, 10) << name.toStdString();
         EXPECT_EQ(screen->Menu()->Ok(), rows) << name.toStdString();
         EXPECT_EQ(screen->Menu()->Mistakes(), 0) << name.toStdString();
     }

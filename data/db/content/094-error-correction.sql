@@ -104,7 +104,7 @@ INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution) V
   (9588, 12, 12, 8, 'After (5) ..... few weeks I could float on my back.', 'a'),
   (9589, 12, 12, 9, 'Then I learned to put my face (6) ..... the water.', 'in;into;under'),
   (9590, 12, 12, 10, 'By the end of the course I (7) ..... swim fifty metres.', 'could'),
-  (9591, 12, 12, 11, 'I wish I (8) ..... started years ago.', 'had'),
+  (9591, 12, 12, 11, 'I wish I (8) ..... started years ago.', 'had; ''d'),
   (9592, 12, 12, 12, 'Now I go to the pool (9) ..... Saturday morning.', 'every;each;on'),
   (9593, 12, 12, 13, 'It is never too late (10) ..... learn something new.', 'to'),
 

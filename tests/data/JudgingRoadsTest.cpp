@@ -1,0 +1,341 @@
+// One table of right and wrong answers, written from the questions, run through every road that judges
+// that kind of answer: every typed answer item the control library registers (as a learner types into it
+// and presses Enter), the rule of every part of every paper, and the translation exercise. A rule changed
+// on one road fails on the others. The roads come from the program's own lists (the control factory, the
+// papers' parts), so a new item or a new part joins the table by being written; what a road judges is told
+// by how it judges a few plain answers.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ShippedItems.h"
+#include "common/CheckAnswer.h"
+#include "common/clsQuestion.h"
+#include "controls/ControlFactory.h"
+#include "controls/ItemState.h"
+#include "controls/TypedAnswerItem.h"
+#include "controls/UcErrorCorrection.h"
+#include "exercises/TranslationQuery.h"
+#include "platform/Database.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// What an answer is: the learner's own words, the mark of no word ("0" stored, "-" typed), a word named as
+// it stands in a line the learner sees, one letter.
+enum class Kind { OwnWords, NoWord, AsShown, Letter };
+
+struct Row {
+    Kind kind;
+    const char* question;
+    const char* key;
+    QString typed;
+    bool right;
+};
+
+// Written from the questions, as an examiner would.
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        // "had" is the main verb: no short form.
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", "had", true},
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", " had ", true},
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", "HAD", true},
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", "had\u00a0", true},
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", "'d", false},
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", "\u2019d", false},
+        {Kind::OwnWords, "If I ___ (have) more money, I would buy a new bike.", "had", "have", false},
+        // The auxiliary "had" before a verb outside the gap, its short form named in the key.
+        {Kind::OwnWords, "I wish I (8) ..... started years ago.", "had; 'd", "'d", true},
+        {Kind::OwnWords, "I wish I (8) ..... started years ago.", "had; 'd", "\u2019d ", true},
+        {Kind::OwnWords, "I wish I (8) ..... started years ago.", "had; 'd", "had", true},
+        {Kind::OwnWords, "I wish I (8) ..... started years ago.", "had; 'd", "'ve", false},
+        {Kind::OwnWords, "I ___ (had) gone home when she called.", "had gone", "'d gone", true},
+        {Kind::OwnWords, "I ___ (would) like some tea, please.", "would like", "'d like", true},
+        // Short forms of one reading, and their full forms.
+        {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "cannot", true},
+        {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "can not", true},
+        {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "can\u2019t", true},
+        {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", " can't ", true},
+        {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "ca not", false},
+        {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "can", false},
+        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "let us", true},
+        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "Let's", true},
+        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "lets", false},
+        {Kind::OwnWords, "They ___ (not know) the way.", "don't know", "do not know", true},
+        {Kind::OwnWords, "They ___ (not know) the way.", "don't know", "don\u2019t  know", true},
+        {Kind::OwnWords, "They ___ (not know) the way.", "don't know", "dont know", false},
+        {Kind::OwnWords, "It ___ (be) raining again.", "is", "'s", true},
+        {Kind::OwnWords, "It ___ (be) raining again.", "is", "'re", false},
+        // A line that needs no word.
+        {Kind::NoWord, "I have went gone home.", "0", "-", true},
+        {Kind::NoWord, "I have went gone home.", "0", "- ", true},
+        {Kind::NoWord, "I have went gone home.", "0", " -", true},
+        {Kind::NoWord, "I have went gone home.", "0", " - ", true},
+        {Kind::NoWord, "I have went gone home.", "0", "-\u00a0", true},
+        {Kind::NoWord, "I have went gone home.", "0", "0", true},
+        {Kind::NoWord, "I have went gone home.", "0", "went", false},
+        {Kind::NoWord, "I have went gone home.", "0", "--", false},
+        {Kind::NoWord, "I have went gone home.", "0", "- -", false},
+        // The extra word of a line, named as it stands there.
+        {Kind::AsShown, "If I will pass, I'll go and tell him. ", "will", "will", true},
+        {Kind::AsShown, "If I will pass, I'll go and tell him. ", "will", " will ", true},
+        {Kind::AsShown, "If I will pass, I'll go and tell him. ", "will", "WILL", true},
+        {Kind::AsShown, "If I will pass, I'll go and tell him. ", "will", "'ll", false},
+        {Kind::AsShown, "If I will pass, I'll go and tell him. ", "will", "\u2019ll", false},
+        // One letter: the answer of a reading line, and of any road that may be given it.
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", "B", true},
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", "b", true},
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", " B", true},
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", "B\u00a0", true},
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", "C", false},
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", "-", false},
+        {Kind::Letter, "Which paragraph tells of the journey?", "B", "B,C", false},
+    };
+    return rows;
+}
+
+// A road: its name, and its verdict on what is typed against a key in a question; nothing when the road
+// cannot be given that text (a one-letter line takes one character).
+struct Road {
+    QString name;
+    std::function<std::optional<bool>(const Row&)> judge;
+};
+
+// A typed answer item as a learner meets it: made by the factory, shown, given its key and the question
+// where it shows one, the text typed into its box and Enter pressed.
+std::optional<bool> ItemJudges(const QString& progId, const QString& Line, const Row& row) {
+    QWidget window;
+    window.resize(800, 80);
+    auto* item = qobject_cast<TypedAnswerItem*>(ControlFactory::Create(progId, &window));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (auto* line = qobject_cast<UcErrorCorrection*>(item)) line->setQuestion(Line);
+    item->setSolution(QString::fromUtf8(row.key));
+    QWidget* box = item->focusProxy();
+    QString holds;
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->setText(row.typed);
+        holds = edit->text();
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) {
+        edit->setPlainText(row.typed);
+        holds = edit->toPlainText();
+    }
+    // A letter line shows the letter as a capital.
+    if (holds.compare(row.typed, Qt::CaseInsensitive) != 0) return std::nullopt;
+    QTest::keyClick(box, Qt::Key_Return);
+    return item->State() == ItemState::Right;
+}
+
+// Every typed answer item the factory makes; an error-correction line once with a gap in its line and once
+// with the extra word its learner names.
+std::vector<Road> ItemRoads() {
+    std::vector<Road> roads;
+    QWidget scratch;
+    for (const QString& progId : ControlFactory::Names()) {
+        QWidget* made = ControlFactory::Create(progId, &scratch);
+        const bool typed = qobject_cast<TypedAnswerItem*>(made) != nullptr;
+        const bool errorLine = qobject_cast<UcErrorCorrection*>(made) != nullptr;
+        if (!typed) continue;
+        if (!errorLine) {
+            roads.push_back({progId, [progId](const Row& row) { return ItemJudges(progId, QString(), row); }});
+            continue;
+        }
+        roads.push_back({progId + " (a gap in its line)", [progId](const Row& row) {
+                             return ItemJudges(progId, QStringLiteral("They said it would cost far (2) ..... money. "),
+                                               row);
+                         }});
+        roads.push_back({progId + " (the extra word of its line)", [progId](const Row& row) {
+                             return ItemJudges(progId, QString::fromUtf8(row.question), row);
+                         }});
+    }
+    return roads;
+}
+
+// The rule of every part of every paper, scoring the answer as it was typed.
+std::vector<Road> PaperRoads() {
+    std::vector<Road> roads;
+    for (qint32 paper = 1; paper <= 5; ++paper) {
+        for (qint32 part = 1; part <= 8; ++part) {
+            roads.push_back({QStringLiteral("paper %1 part %2").arg(paper).arg(part), [paper, part](const Row& row) {
+                                 clsQuestion question;
+                                 question.InitQuestion(1, QString::fromUtf8(row.key));
+                                 question.setUserAnswer(row.typed);
+                                 question.Check(paper, part);
+                                 return std::optional<bool>(question.Points() > 0);
+                             }});
+        }
+    }
+    return roads;
+}
+
+// The translation exercise's judgement of a word whose headword is the key.
+Road TranslationRoad(platform::Database& db) {
+    return {QStringLiteral("the translation exercise"), [&db](const Row& row) {
+                const TranslationQuery::Word word{{}, QString::fromUtf8(row.key), {}, std::nullopt};
+                return std::optional<bool>(TranslationQuery::AcceptsAnswer(db, "GERMAN", word, row.typed));
+            }};
+}
+
+// Whether a road judges a kind of answer, told by a few plain answers.
+bool Judges(const Road& road, Kind kind) {
+    const auto takes = [&](const char* key, const char* typed) {
+        return road.judge({kind, "", key, QString::fromUtf8(typed), true}).value_or(false);
+    };
+    switch (kind) {
+    case Kind::OwnWords:
+        return takes("went", "went") && !takes("went", "gone") && takes("I am", "I'm");
+    case Kind::AsShown:
+        return takes("will", "will") && !takes("will", "gone") && !takes("I am", "I'm");
+    case Kind::NoWord:
+        // A road of option numbers reads "-" as the number 0, and "went" too.
+        return takes("0", "-") && !takes("0", "went");
+    case Kind::Letter:
+        return takes("B", "B") && !takes("B", "C");
+    }
+    return false;
+}
+
+class JudgingRoads : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        db_ =
+            platform::Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", platform::Database::Mode::ReadOnly);
+    }
+    static void TearDownTestSuite() { db_.reset(); }
+
+    static std::vector<Road> AllRoads() {
+        std::vector<Road> roads = ItemRoads();
+        for (Road& road : PaperRoads()) roads.push_back(std::move(road));
+        roads.push_back(TranslationRoad(*db_));
+        return roads;
+    }
+
+    static inline std::unique_ptr<platform::Database> db_;
+};
+
+const char* Name(Kind kind) {
+    switch (kind) {
+    case Kind::OwnWords:
+        return "own words";
+    case Kind::NoWord:
+        return "no word";
+    case Kind::AsShown:
+        return "a word as shown";
+    case Kind::Letter:
+        return "a letter";
+    }
+    return "";
+}
+
+TEST_F(JudgingRoads, EveryRoadThatJudgesAKindOfAnswerGivesEachRowItsVerdict) {
+    const std::vector<Road> roads = AllRoads();
+    QStringList faults;
+    for (const Kind kind : {Kind::OwnWords, Kind::NoWord, Kind::AsShown, Kind::Letter}) {
+        int judging = 0;
+        for (const Road& road : roads) {
+            if (!Judges(road, kind)) continue;
+            ++judging;
+            for (const Row& row : Rows()) {
+                if (row.kind != kind) continue;
+                const std::optional<bool> verdict = road.judge(row);
+                if (verdict && *verdict != row.right) {
+                    faults << road.name + " " + (*verdict ? "takes" : "refuses") + " \"" + row.typed + "\" for \"" +
+                                  row.key + "\" (" + Name(kind) + "): " + row.question;
+                }
+            }
+        }
+        EXPECT_GT(judging, 1) << Name(kind) << ": judged on one road or none";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join("\n").toStdString();
+}
+
+// The shipped lines that need no word, each on its screen as its exercise sets it up (the extra-word lines
+// of the units and papers, the grammar lines of no word): told by taking "-" and refusing a word, each
+// gives every row of no word its verdict.
+TEST_F(JudgingRoads, EveryShippedLineOfNoWordGivesEachRowItsVerdict) {
+    const testsupport::variants::ShippedItems shipped(*db_);
+    QStringList faults;
+    int lines = 0;
+    for (const testsupport::variants::ShippedItem& item : shipped.Items()) {
+        if (!item.Takes(QStringLiteral("-")).value_or(false) || item.Takes(QStringLiteral("went")).value_or(true)) {
+            continue;
+        }
+        ++lines;
+        for (const Row& row : Rows()) {
+            if (row.kind != Kind::NoWord) continue;
+            const std::optional<bool> verdict = item.Takes(row.typed);
+            if (verdict && *verdict != row.right) {
+                faults << item.Name() + (*verdict ? " takes" : " refuses") + " \"" + row.typed + "\"";
+            }
+        }
+    }
+    EXPECT_GT(lines, 10) << "the shipped lines of no word";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join("\n").toStdString();
+}
+
+// The roads known to judge each kind are among those the table runs for it, so that a road that stops
+// judging a kind is seen leaving it; a new road joins without being named here.
+TEST_F(JudgingRoads, TheKnownRoadsOfEachKindAreRun) {
+    const std::vector<Road> roads = AllRoads();
+    const std::pair<Kind, QStringList> expected[] = {
+        {Kind::OwnWords,
+         {"tvobjdemo.ucdico", "tvobjdemo.ucerrorcorrection (a gap in its line)", "tvobjdemo.ucpast",
+          "tvobjdemo.ucpastlong", "tvobjdemo.ucsingleline", "tvobjdemo.ucsndnormal", "paper 3 part 2", "paper 3 part 3",
+          "paper 3 part 5", "paper 4 part 1", "paper 4 part 2", "paper 4 part 3", "paper 4 part 4",
+          "the translation exercise"}},
+        {Kind::AsShown,
+         {"tvobjdemo.ucerrorcorrection (the extra word of its line)", "tvobjdemo.ucfindletter", "paper 3 part 4"}},
+        {Kind::NoWord,
+         {"tvobjdemo.ucerrorcorrection (a gap in its line)", "tvobjdemo.ucerrorcorrection (the extra word of its line)",
+          "tvobjdemo.ucpastlong", "tvobjdemo.ucpastlong1line", "paper 3 part 2", "paper 3 part 3", "paper 3 part 4",
+          "paper 3 part 5", "paper 4 part 1", "paper 4 part 2", "paper 4 part 3", "paper 4 part 4"}},
+    };
+    for (const auto& [kind, names] : expected) {
+        QStringList judging;
+        for (const Road& road : roads) {
+            if (Judges(road, kind)) judging << road.name;
+        }
+        for (const QString& name : names)
+            EXPECT_TRUE(judging.contains(name)) << Name(kind) << ": " << name.toStdString();
+    }
+}
+
+// A short form's full forms are right in the translation exercise in every language, as far as the shown
+// translation allows them: the dictionary shows each reading that the word's definition lists.
+TEST_F(JudgingRoads, TheTranslationExerciseTakesTheFullFormsItsTranslationShows) {
+    const struct {
+        const char* headword;
+        const char* typed;
+        bool right;
+    } rows[] = {
+        {"that's", "that is", true},    {"that's", "that's", true},      {"that's", "that has", false},
+        {"it's", "it is", true},        {"it's", "it has", true},        {"it's", "its", false},
+        {"there's", "there is", true},  {"there's", "there are", false}, {"let's", "let us", true},
+        {"let's", "let's go", false},   {"I'd", "I would", true},        {"I'd", "I had", true},
+        {"I'd", "I would like", false}, {"I'd", "I should", false},      {"can't", "can not", true},
+        {"can't", "cannot", true},      {"can't", "can\u2019t", true},   {"can't", "ca not", false},
+        {"isn't", "is not", true},      {"you're", "you are", true},     {"what's", "what is", true},
+        {"he's", "he has", true},       {"he's", " he is ", true},       {"won't", "will not", true},
+    };
+    for (const QString code : {"GERMAN", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"}) {
+        const std::optional<QString> column = TranslationQuery::TranslationColumn(code);
+        ASSERT_TRUE(column) << code.toStdString();
+        for (const auto& r : rows) {
+            platform::Recordset words =
+                db_->OpenRecordset("SELECT * FROM Dictionary WHERE ENGLISH = ? AND TYPE = 'short form'", {r.headword});
+            ASSERT_FALSE(words.IsEOF()) << r.headword;
+            const TranslationQuery::Word word = TranslationQuery::WordOf(words, *column);
+            EXPECT_EQ(TranslationQuery::AcceptsAnswer(*db_, *column, word, QString::fromUtf8(r.typed)), r.right)
+                << code.toStdString() << " " << word.Present.toStdString() << ": \"" << r.typed << "\"";
+        }
+    }
+}
+
+} // namespace
