@@ -20,7 +20,6 @@
 
 #include "app/ExamState.h"
 #include "app/Forms.h"
-#include "common/clsQuestion.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
@@ -31,6 +30,7 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcSingleLine.h"
 #include "controls/models/MenuPanelModel.h"
+#include "exams/clsQuestion.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/ScreenSwitch.h"
