@@ -9,7 +9,7 @@
 
 // The end of a running paper: EndPaper and EndPaperAtExit, and the steps they take over the one PaperRun,
 // score, store, tell and leave, each of which can be run and tested on its own.
-// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
+// mdlExams keeps the name its callers know.
 namespace mdlExams {
 
 // Ends the running paper, once: with askFirst the learner is asked "Do you want to close this paper?" and

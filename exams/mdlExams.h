@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/ExamState.h"
+#include "exams/ExamState.h"
 #include "exams/clsPaper.h"
 
 // The stored result of one exam: one row of the learners' ExamResults. Papers 1, 3 and 4 are scored; a
@@ -30,7 +30,7 @@ struct ExamResult {
 };
 
 // The running exam paper, its results and their rules; its end is PaperEnd.h.
-// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
+// mdlExams keeps the name its callers know.
 namespace mdlExams {
 
 // The running paper and what its end keeps: one object, which the steps of its end share (PaperEnd.h).

@@ -1,7 +1,6 @@
 #include "exercises/frmGrammar.h"
 #include "exercises/ItemFrame.h"
 
-#include "app/ExamState.h"
 #include "app/mdlGlobalConst.h"
 #include "common/ShowMessage.h"
 #include "controls/DesignArea.h"
@@ -9,6 +8,7 @@
 #include "controls/UCpast.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
+#include "exams/ExamState.h"
 
 using GrammarItems::ItemsPerPage;
 using GrammarItems::MaxItems;

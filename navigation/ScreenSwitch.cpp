@@ -3,13 +3,13 @@
 #include <QHash>
 #include <QWidget>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "navigation/ExerciseScreen.h"
+#include "navigation/MenuExamMode.h"
 #include "navigation/ScreenEvents.h"
 #include "navigation/frmMain.h"
 
@@ -129,7 +129,7 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
         ExerciseScreen* target = loadScreen(Target);
 
         if (TolvaneMenu* bar = target->Menu()) {
-            const ExamState exam = mdlExams::GetExamState();
+            const ExamMode exam = CurrentExamMode();
             bar->SetExamMode(exam.IsActive, exam.StartTime, exam.TimeLimit);
         }
 

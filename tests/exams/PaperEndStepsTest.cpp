@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/ExamState.h"
 #include "app/mdlGlobalConst.h"
+#include "exams/ExamState.h"
 #include "exams/UnstoredResults.h"
 #include "platform/DataFault.h"
 #include "support/FakeClock.h"

@@ -18,11 +18,11 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "common/mdlError.h"
 #include "exams/ExamLeaves.h"
+#include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
 #include "exams/frmExamResults.h"

@@ -1,4 +1,4 @@
-#include "app/ExamState.h"
+#include "exams/ExamState.h"
 
 #include <gtest/gtest.h>
 

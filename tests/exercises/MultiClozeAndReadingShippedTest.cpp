@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/RadioOption.h"
@@ -30,6 +29,7 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcSingleLine.h"
 #include "controls/models/MenuPanelModel.h"
+#include "exams/ExamState.h"
 #include "exams/clsQuestion.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"

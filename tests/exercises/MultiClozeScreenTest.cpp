@@ -10,7 +10,6 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "controls/ChoiceItemTestSupport.h"
 #include "controls/ItemState.h"
@@ -23,6 +22,7 @@
 #include "controls/UcMultiLine.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcScrollbar.h"
+#include "exams/ExamState.h"
 #include "exams/clsQuestion.h"
 #include "navigation/ScopedNavigation.h"
 #include "platform/Colour.h"

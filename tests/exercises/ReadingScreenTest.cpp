@@ -11,7 +11,6 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
@@ -21,6 +20,7 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcScrollbar.h"
 #include "controls/UcSingleLine.h"
+#include "exams/ExamState.h"
 #include "exams/clsQuestion.h"
 #include "platform/Colour.h"
 #include "support/TestEnvironment.h"

@@ -9,7 +9,6 @@
 
 #include <stdexcept>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "controls/TolvaneMenu.h"
 #include "navigation/ExerciseScreen.h"
@@ -18,6 +17,7 @@
 #include "platform/Clock.h"
 #include "support/ScopedDialogSeams.h"
 
+#include "ScopedExamMode.h"
 #include "ScopedNavigation.h"
 
 namespace {
@@ -129,7 +129,7 @@ protected:
     navtest::ScopedOpenWindows openWindows_;
     navtest::ScopedScreens screens_;
     platform::ScopedDialogSeams seams_;
-    ExamState savedExam_ = mdlExams::gExamState;
+    navtest::ScopedExamMode exam_;
     int created_ = 0;
 
     ScreenSwitch() {
@@ -143,7 +143,6 @@ protected:
         }
         screens_.Register("frmPlain", [] { return new PlainScreen; });
     }
-    ~ScreenSwitch() override { mdlExams::gExamState = savedExam_; }
 
     // The first screen, loaded the way the program loads its start screen.
     TestScreen* Start() {
@@ -210,9 +209,9 @@ TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
 }
 
 TEST_F(ScreenSwitch, TheExamStateReachesTheNewMenuBar) {
-    mdlExams::gExamState.IsActive = true;
-    mdlExams::gExamState.StartTime = platform::CurrentClock().MonotonicMs();
-    mdlExams::gExamState.TimeLimit = 3600;
+    exam_.Mode().IsActive = true;
+    exam_.Mode().StartTime = platform::CurrentClock().MonotonicMs();
+    exam_.Mode().TimeLimit = 3600;
     TestScreen* first = Start();
     mdlMenu::displayForm(first, "frmSecond", "Paper part", "Reading");
     const auto heading = Open("frmSecond")->Menu()->Element("lblRemainingTime");
