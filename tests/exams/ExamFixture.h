@@ -16,7 +16,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ScreenTest.h"
+#include "exercises/ScreenTest.h"
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"

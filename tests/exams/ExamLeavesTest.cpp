@@ -327,8 +327,9 @@ TEST_F(ExamMenu, APaperOverAFileHeldByAnotherProgramDoesNotStartAndSaysWhyWithou
     testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
     seams.AnswerMessageBox(platform::MsgYes);
     ClickPart(*MainScreen(), "Use of English", "part 1");
-    EXPECT_EQ(Messages(), QStringList({kStartUoE, platform::LearnersFileMessage(platform::DataFault::InUse,
-                                                                                mdlGlobalConst::LearnersDatabasePath())}));
+    EXPECT_EQ(Messages(),
+              QStringList({kStartUoE, platform::LearnersFileMessage(platform::DataFault::InUse,
+                                                                    mdlGlobalConst::LearnersDatabasePath())}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
