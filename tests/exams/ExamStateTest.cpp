@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "navigation/MenuExamMode.h"
+
 namespace {
 
 TEST(ExamState, IsIdleAndZeroBeforeAnyPaperHasRun) {
@@ -13,22 +15,23 @@ TEST(ExamState, IsIdleAndZeroBeforeAnyPaperHasRun) {
     EXPECT_EQ(state.PaperMenuKey, 0);
 }
 
-TEST(ExamState, GetExamStateHandsOutACopyOfTheRecord) {
+// The menus and the screen switch lie below the exam model: they see a running paper, its clock and its menu
+// keys only through the record's reader, which the model names before any paper can start.
+TEST(ExamState, TheNavigationReadsTheRunningPaperAndItsEnd) {
     const ExamState before = mdlExams::gExamState;
     const qint64 start = 86'400'000;
     mdlExams::gExamState = ExamState{true, start, 5400, 7, 12};
 
-    ExamState copy = mdlExams::GetExamState();
-    EXPECT_TRUE(copy.IsActive);
-    EXPECT_EQ(copy.StartTime, start);
-    EXPECT_EQ(copy.TimeLimit, 5400);
-    EXPECT_EQ(copy.ExamMenuKey, 7);
-    EXPECT_EQ(copy.PaperMenuKey, 12);
+    const mdlMenu::ExamMode running = mdlMenu::CurrentExamMode();
+    EXPECT_TRUE(running.IsActive);
+    EXPECT_EQ(running.StartTime, start);
+    EXPECT_EQ(running.TimeLimit, 5400);
+    EXPECT_EQ(running.ExamMenuKey, 7);
+    EXPECT_EQ(running.PaperMenuKey, 12);
 
-    copy.IsActive = false;
-    copy.TimeLimit = 1;
-    EXPECT_TRUE(mdlExams::gExamState.IsActive) << "writing the copy leaves the record alone";
-    EXPECT_EQ(mdlExams::gExamState.TimeLimit, 5400);
+    // A paper's end clears only IsActive.
+    mdlExams::gExamState.IsActive = false;
+    EXPECT_FALSE(mdlMenu::CurrentExamMode().IsActive);
     mdlExams::gExamState = before;
 }
 
