@@ -471,21 +471,21 @@ TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
     ExamResult result;
     result.ExamNr = 1;
     result.Paper3Result = 7;
-    mdlExams::SaveExamResult(result);
+    SaveResult(result);
     const qint32 id = result.ID;
     EXPECT_GT(id, 0);
     result.Paper1Result = 0;
     result.Paper4Result = 5;
     result.IsPaper5Done = true;
     result.ExamDate = clock.Now();
-    mdlExams::SaveExamResult(result);
+    SaveResult(result);
     EXPECT_EQ(result.ID, id);
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7|5|dated"}));
 
     // A row that is gone is added again under a new number.
     fx.Db().Execute("DELETE FROM ExamResults");
     fx.Db().Execute("INSERT INTO ExamResults (ID, Username, ExamNr) VALUES (?, ?, ?)", {id + 5, "Ola Lund", 1});
-    mdlExams::SaveExamResult(result);
+    SaveResult(result);
     EXPECT_NE(result.ID, id);
     EXPECT_EQ(StoredRows().size(), 2);
     const QList<ExamResult> annas = mdlExams::ReadExamResults("anna");

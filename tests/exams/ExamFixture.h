@@ -186,6 +186,11 @@ protected:
     // The main screen in front, as the learner sees it before a paper.
     static ExerciseScreen* MainScreen() { return dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)); }
 
+    // Stores result for the signed-in account, as a paper's end does.
+    void SaveResult(ExamResult& result) const {
+        mdlExams::SaveExamResult(fx.Db(), mdlGlobalConst::gCurrentUser, result);
+    }
+
     // The rows of the learners' results, as "ExamNr|Paper1|Paper3|Paper4|dated" per row.
     QStringList StoredRows() const {
         platform::Recordset rows = fx.Db().OpenRecordset("SELECT * FROM ExamResults ORDER BY ID");
