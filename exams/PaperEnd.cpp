@@ -20,6 +20,10 @@ namespace {
 
 const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 
+// What becomes of a result given up: it is kept as a note that the next start tells (UnstoredResults).
+const QString kGivenUpResult = QStringLiteral(
+    "is not among your exam results. Tolvane tells you of it and its points once more at the next start.");
+
 // While it lives, the connection waits at most the given time for another program's hold on a file,
 // instead of its usual wait.
 class BriefWait {
@@ -169,8 +173,8 @@ bool AskToTryAgain(QWidget* front, const QString& trouble, const QString& points
     return mdlCommon::ShowMessage(front,
                                   trouble +
                                       "\r\n\r\nYour result for this paper is not stored yet. Do you want to try "
-                                      "again to store it? If you answer No, it is lost.\r\n\r\n" +
-                                      points,
+                                      "again to store it? If you answer No, it is not stored and " +
+                                      kGivenUpResult + "\r\n\r\n" + points,
                                   {}, {.yes = true, .no = true}) == platform::MsgYes;
 }
 
@@ -211,7 +215,7 @@ QString ToldOfEnd(PaperEnding ending, const QString& points) {
     case PaperEnding::Lost:
         break;
     }
-    return "Your result for this paper was not stored and is lost.\r\n\r\n" + points;
+    return "Your result for this paper was not stored and " + kGivenUpResult + "\r\n\r\n" + points;
 }
 
 void LeavePaper(const PaperRun& run) { mdlMenu::ReturnToMainScreen(run.front()); }

@@ -30,8 +30,10 @@ using examtest::AnswerSheet;
 const QString kTimeUp = "You have reached the time limit for this paper.";
 const QString kClose = "Do you want to close this paper?";
 const QString kTryAgain =
-    "Your result for this paper is not stored yet. Do you want to try again to store it? If you answer No, it is lost.";
-const QString kNotStored = "Your result for this paper was not stored and is lost.";
+    "Your result for this paper is not stored yet. Do you want to try again to store it? If you answer No, it is not "
+    "stored and is not among your exam results. Tolvane tells you of it and its points once more at the next start.";
+const QString kNotStored = "Your result for this paper was not stored and is not among your exam results. Tolvane "
+                           "tells you of it and its points once more at the next start.";
 // Paper 3 with one right answer in part 1.
 const QString kOnePoint =
     "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points\r\nPart 3: 0 points\r\nPart 4: 0 points\r\n"
