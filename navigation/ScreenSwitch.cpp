@@ -121,8 +121,10 @@ ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory) {
     return before;
 }
 
-void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
-                 const QString& SpecialString, const std::optional<ExerciseRow>& Row) {
+ExerciseScreen* displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName,
+                            const QString& Section, const QString& SpecialString,
+                            const std::optional<ExerciseRow>& Row) {
+    ExerciseScreen* handed = nullptr;
     mdlError::Guarded("displayForm", switchDetail(Target, ExName), [&] {
         mdlCommon::Assert(Caller && !(ExName.isEmpty() && Section.isEmpty()),
                           "Sorry could not load exercise, insufficient parameters");
@@ -154,9 +156,11 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
         }
 
         target->SetData(ExName, Section, SpecialString, Row);
+        handed = target;
 
         if (target != Caller) unload(Caller);
     });
+    return handed;
 }
 
 QWidget* ReturnToMainScreen(QWidget* Leaving) {

@@ -158,10 +158,11 @@ protected:
 
 TEST_F(ScreenSwitch, LoadsShowsBuildsFillsTheTargetThenUnloadsTheCaller) {
     QPointer<TestScreen> first = Start();
-    mdlMenu::displayForm(first, "frmSecond", "Present Simple", "Grammar");
+    ExerciseScreen* handed = mdlMenu::displayForm(first, "frmSecond", "Present Simple", "Grammar");
 
     auto* second = Open("frmSecond");
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(handed, second) << "the switch hands back the screen it filled";
     EXPECT_TRUE(second->Window()->isVisible());
     EXPECT_EQ(Forms::All(), QList<QWidget*>({second->Window()}));
     EXPECT_TRUE(second->Menu()->showframe()); // exam mode was set on the new bar, exam or not
@@ -199,9 +200,10 @@ TEST_F(ScreenSwitch, HandsOnTheThirdValueAndTheCatalogueRowOnlyWhenGiven) {
 
 TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
     QPointer<TestScreen> first = Start();
-    mdlMenu::displayForm(first, "frmFirst", "Second Exercise", "Grammar");
+    ExerciseScreen* handed = mdlMenu::displayForm(first, "frmFirst", "Second Exercise", "Grammar");
     RunDeferredDeletes();
     ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(handed, first.data());
     EXPECT_EQ(created_, 0);
     EXPECT_EQ(Forms::All(), QList<QWidget*>({first.data()}));
     EXPECT_EQ(TestScreen::Log,
@@ -255,7 +257,7 @@ TEST_F(ScreenSwitch, FailuresAreReportedAndLeaveTheCallerOpen) {
         QPointer<TestScreen> first = Start();
         TestScreen::FailSetData = c.failSetData;
         const qsizetype reportsBefore = seams_.ErrorReports().size();
-        mdlMenu::displayForm(first, c.target, c.exName, c.section);
+        EXPECT_EQ(mdlMenu::displayForm(first, c.target, c.exName, c.section), nullptr) << c.why;
         RunDeferredDeletes();
 
         ASSERT_EQ(seams_.ErrorReports().size(), reportsBefore + 1) << c.why;
