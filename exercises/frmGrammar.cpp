@@ -35,7 +35,8 @@ QString TooManyRowsMessage(const QString& title) {
 
 } // namespace
 
-frmGrammar::frmGrammar() : ExerciseScreenBase({.Name = "frmGrammar", .IdPrefix = "ID: gr.", .PageFollowsFocus = true}) {}
+frmGrammar::frmGrammar()
+    : ExerciseScreenBase({.Name = "frmGrammar", .IdPrefix = "ID: gr.", .PageFollowsFocus = true}) {}
 
 UcPastLong* frmGrammar::PastLong(int Number) const {
     return Number >= 1 && Number <= MaxItems ? pastLong_[std::size_t(Number - 1)] : nullptr;
