@@ -1,23 +1,23 @@
-# cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DJOBS=<n> [-DRECENT_COMMITS=<n>] [-DRECORD=<file>]
+# cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DJOBS=<n> [-DRECORD=<file>] [-DOUT_RECORD=<file>]
 #       [-DTOOLCHAIN=<text>] -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source file of the tree does not compile on its own. The build compiles each target's files
-# in batches, where a file may lean on a header that a file before it in its batch included; here every file
-# is parsed alone (no code made) with its target's own flags, read from the build's compile_commands.json.
-# Each file is checked again only when it or a header it reads changes (a small ninja file of its own), and
-# a failure names the file and its first error.
+# Fails when a source file or a header of the tree does not compile on its own. The build compiles each
+# target's files in batches, where a file may lean on a header that a file before it in its batch included;
+# here every file is parsed alone (no code made) with its target's own flags, read from the build's
+# compile_commands.json, and every header of a folder with such files alone with that folder's flags (a
+# header that drops an include fails itself, and so does each file of ours that leaned on it). Each file is
+# checked again only when it or a header it reads changes (a small ninja file of its own), and a failure
+# names the file and its first error.
 #
 # Parsing a file alone costs a few CPU-seconds (its Qt and test headers, which a batch parses once for eight
-# files), more than the whole build for the whole tree. With RECENT_COMMITS set, only the files that the
-# last RECENT_COMMITS commits (merges left out) added or changed are checked: the files a change writes are
-# where a missing include comes from. 0, or a tree without git history, checks every file.
-#
-# RECORD is a file kept in the repository that names every file found to compile alone, by a key of all it
-# was compiled from: its flags (without the tree's own paths), the TOOLCHAIN, its own text and the text of
-# every file of ours it includes, directly or not. A file whose key is recorded compiles alone as it did
-# when it was recorded, so it is not parsed again, in this tree or in any clean clone of it; the check adds
-# the key of every file it finds compiling alone. Keep the record with the change that wrote it: a clone
-# whose record lacks a file parses that file, and so costs only time.
+# files), more than the whole build for the whole tree; the records keep that to the files that changed.
+# A record names every file found to compile alone, by a key of all it was compiled from: its flags (without
+# the tree's own paths), the TOOLCHAIN, its own text and the text of every file of ours it includes,
+# directly or not. A file whose key is recorded compiles alone as it did when it was recorded, so it is not
+# parsed again. RECORD is kept in the repository and only read, so that a clean clone parses only what
+# changed since it was kept; OUT_RECORD, in the build tree, is read and written: it keeps what RECORD held
+# and the key of every file found compiling alone since. Copying OUT_RECORD over RECORD keeps it with a
+# commit.
 
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the compilers run at once, as it does for a build.
 if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
@@ -33,6 +33,17 @@ function(text_hash path out)
   endif()
   get_property(hash GLOBAL PROPERTY "hash:${path}")
   set(${out} ${hash} PARENT_SCOPE)
+endfunction()
+
+# Writes text to path unless path holds it already, so that what reads the file sees it unchanged.
+function(write_if_changed path text)
+  set(old "")
+  if(EXISTS ${path})
+    file(READ ${path} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${path} "${text}")
+  endif()
 endfunction()
 
 # The files a file includes in quotes, found beside it or in the include folders `dirs` (whose list
@@ -116,11 +127,15 @@ function(compile_key source flags out)
   set(${out} ${key} PARENT_SCOPE)
 endfunction()
 
-# The record: "<key> <target>/<file>" a line.
+# The records: "<key> <target>/<file>" a line.
 set(recorded_lines "")
-if(RECORD AND EXISTS ${RECORD})
-  file(STRINGS ${RECORD} recorded_lines REGEX "^[0-9a-f]+ ")
-endif()
+foreach(record ${RECORD} ${OUT_RECORD})
+  if(EXISTS ${record})
+    file(STRINGS ${record} lines REGEX "^[0-9a-f]+ ")
+    list(APPEND recorded_lines ${lines})
+  endif()
+endforeach()
+set(RECORD ${OUT_RECORD})
 set(recorded_keys "")
 foreach(line ${recorded_lines})
   string(REGEX REPLACE " .*" "" key "${line}")
@@ -138,26 +153,31 @@ string(CONCAT ninja "rule alone\n"
           "  depfile = $out.d\n"
           "  deps = gcc\n"
           "  description = Compiling alone $in\n")
-set(recent "")
-set(window "")
-if(RECENT_COMMITS)
-  execute_process(COMMAND git -C ${SOURCE} log -n ${RECENT_COMMITS} --no-merges --name-only --format=
-                  OUTPUT_VARIABLE changed RESULT_VARIABLE no_history ERROR_QUIET)
-  if(NOT no_history)
-    string(REGEX REPLACE "\n+" ";" recent "${changed}")
-    list(FILTER recent INCLUDE REGEX "\\.cpp$")
-    list(REMOVE_DUPLICATES recent)
-    set(window " changed by the last ${RECENT_COMMITS} commits")
-    if(NOT recent)
-      message(STATUS "No source file changed by the last ${RECENT_COMMITS} commits.")
-      return()
-    endif()
-  endif()
-endif()
-
 set(checked "")
 set(keyed "")
 set(known "")
+set(folders "")
+
+# Checks source alone with flags, run in dir for target, unless its key is recorded; compiled is what the
+# compiler reads (the source itself, or a file that includes a header).
+macro(check_alone source compiled)
+  file(RELATIVE_PATH rel ${SOURCE} ${source})
+  # One file may be compiled into more than one target; each target's flags are checked.
+  set(stamp ${work}/${target}/${rel}.ok)
+  set(recorded FALSE)
+  if(RECORD)
+    compile_key(${source} "${flags}" key)
+    list(APPEND keyed "${target}/${rel}|${key}|${stamp}")
+    if(key IN_LIST recorded_keys)
+      list(APPEND known "${target}/${rel}")
+      set(recorded TRUE)
+    endif()
+  endif()
+  if(NOT recorded)
+    list(APPEND checked "${rel}|${stamp}")
+    string(APPEND ninja "build ${stamp}: alone ${compiled}\n  dir = ${dir}\n  flags = ${flags}\n")
+  endif()
+endmacro()
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
   string(JSON dir GET "${commands}" ${i} directory)
@@ -175,9 +195,10 @@ foreach(i RANGE ${last})
       list(APPEND sources ${source})
     endforeach()
     # The first file of a batch has no neighbour before it: the build compiles it alone already.
-    list(POP_FRONT sources)
+    list(GET sources 0 alone_already)
   else()
     set(sources ${file})
+    set(alone_already "")
   endif()
   foreach(source ${sources})
     # Files the build makes (moc, rcc) are not ours to fix.
@@ -185,22 +206,32 @@ foreach(i RANGE ${last})
     if(generated OR NOT source MATCHES "\\.cpp$")
       continue()
     endif()
-    file(RELATIVE_PATH rel ${SOURCE} ${source})
-    if(window AND NOT rel IN_LIST recent)
-      continue()
+    # The headers of a folder are checked with the flags of the first target met that compiles its files.
+    get_filename_component(folder ${source} DIRECTORY)
+    if(NOT folder IN_LIST folders)
+      list(APPEND folders ${folder})
+      set_property(GLOBAL PROPERTY "folder:${folder}" "${target}" "${dir}" "${flags}")
     endif()
-    # One file may be compiled into more than one target; each target's flags are checked.
-    set(stamp ${work}/${target}/${rel}.ok)
-    if(RECORD)
-      compile_key(${source} "${flags}" key)
-      list(APPEND keyed "${target}/${rel}|${key}|${stamp}")
-      if(key IN_LIST recorded_keys)
-        list(APPEND known "${target}/${rel}")
-        continue()
-      endif()
+    if(NOT source STREQUAL alone_already)
+      check_alone(${source} ${source})
     endif()
-    list(APPEND checked "${rel}|${stamp}")
-    string(APPEND ninja "build ${stamp}: alone ${source}\n  dir = ${dir}\n  flags = ${flags}\n")
+  endforeach()
+endforeach()
+
+# Every header is compiled as the only include of a file of its own, so that the compiler meets it as an
+# includer would. Warnings are the build's business here too.
+foreach(folder ${folders})
+  get_property(how GLOBAL PROPERTY "folder:${folder}")
+  list(GET how 0 target)
+  list(GET how 1 dir)
+  list(GET how 2 flags)
+  string(REPLACE " -Werror" "" flags "${flags}")
+  file(GLOB headers ${folder}/*.h)
+  foreach(header ${headers})
+    file(RELATIVE_PATH rel ${SOURCE} ${header})
+    set(includer ${work}/headers/${rel}.cpp)
+    write_if_changed(${includer} "#include \"${header}\"\n")
+    check_alone(${header} ${includer})
   endforeach()
 endforeach()
 file(WRITE ${work}/build.ninja "${ninja}")
@@ -243,21 +274,14 @@ if(RECORD)
   list(SORT lines)
   list(TRANSFORM lines REPLACE "^([^ ]+) ([^ ]+)$" "\\2 \\1")
   list(JOIN lines "\n" text)
-  set(text "${text}\n")
-  set(old "")
-  if(EXISTS ${RECORD})
-    file(READ ${RECORD} old)
-  endif()
-  if(NOT old STREQUAL text)
-    file(WRITE ${RECORD} "${text}")
-  endif()
+  write_if_changed(${RECORD} "${text}\n")
 endif()
 
 list(LENGTH checked n)
 list(LENGTH known recorded)
 if(NOT failed)
-  message(STATUS "Every one of ${n} source files${window} compiles alone; ${recorded} more were recorded as "
-                 "compiling alone with what they read now.")
+  message(STATUS "Every one of ${n} source files and headers checked compiles alone; ${recorded} more were "
+                 "recorded as compiling alone with what they read now.")
   return()
 endif()
 set(report "")

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "common/clsQuestion.h"
+#include "exams/clsQuestion.h"
 
 // What an exam exercise asks of the screen that shows it, and all it knows of that screen: the exercise's
 // questions as its content rows give them, the learner's answers, and the answers given before shown again.

@@ -6,7 +6,7 @@
 // begins with part 1) and, while it runs, opens that part with the answers given so far; "close this
 // paper" ends the running paper after asking. "exam results": the learner's stored results, all of them
 // or the latest, in a read-only list.
-// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
+// mdlExams keeps the name its callers know.
 namespace mdlExams {
 
 // Makes the menus run these leaves (start-up calls it once).

@@ -7,7 +7,7 @@
 class ExerciseScreen;
 
 // Starting a paper of an exam.
-// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
+// mdlExams keeps the name its callers know.
 namespace mdlExams {
 
 // The result a paper of exam ExamNr adds to for the current account: its latest row of that exam while

@@ -6,10 +6,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/Forms.h"
 #include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
-#include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/UnstoredResults.h"
@@ -21,6 +19,10 @@ namespace mdlExams {
 namespace {
 
 const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
+
+// What becomes of a result given up: it is kept as a note that the next start tells (UnstoredResults).
+const QString kGivenUpResult = QStringLiteral(
+    "is not among your exam results. Tolvane tells you of it and its points once more at the next start.");
 
 // While it lives, the connection waits at most the given time for another program's hold on a file,
 // instead of its usual wait.
@@ -69,9 +71,9 @@ void FetchShownAnswers(clsPaper& paper, const FailureReport& report) {
 // learner. A failure that is not one of the file itself (a fault of the program) goes to report as well.
 QString TryToStore(PaperRun& run, const FailureReport& report) {
     try {
-        mdlGlobalConst::EnsureDBOpen();
-        const BriefWait wait(*mdlGlobalConst::gDatabase, run.storeWaitMs);
-        SaveExamResult(run.result);
+        platform::Database& db = run.connection();
+        const BriefWait wait(db, run.storeWaitMs);
+        SaveExamResult(db, run.account(), run.result);
         return {};
     } catch (const platform::AppError& e) {
         if (QString trouble = LearnersFile::Trouble(e); !trouble.isEmpty()) return trouble;
@@ -93,7 +95,7 @@ QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& 
     } done{run};
     const ExamResult stored = run.result;
     const std::optional<QString> points = ScorePaper(run, report);
-    gExamState.IsActive = false;
+    run.examMode->IsActive = false;
     if (!points) {
         GiveUp(run, "It could not be scored.");
         return ToldOfEnd(PaperEnding::NotScored, {});
@@ -102,12 +104,12 @@ QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& 
 }
 
 // The learner lets the paper end: asked first, only on Yes; else told the time is up.
-bool LearnerLetsItEnd(bool askFirst) {
+bool LearnerLetsItEnd(const PaperRun& run, bool askFirst) {
     if (!askFirst) {
-        mdlCommon::ShowMessage(Forms::Front(), "You have reached the time limit for this paper.");
+        mdlCommon::ShowMessage(run.front(), "You have reached the time limit for this paper.");
         return true;
     }
-    return mdlCommon::ShowMessage(Forms::Front(), "Do you want to close this paper?", {},
+    return mdlCommon::ShowMessage(run.front(), "Do you want to close this paper?", {},
                                   {.yes = true, .no = true, .focusNo = true}) == platform::MsgYes;
 }
 
@@ -115,19 +117,22 @@ bool LearnerLetsItEnd(bool askFirst) {
 
 void EndPaper(bool askFirst) {
     PaperRun& run = gPaperRun;
-    if (run.ending || !gExamState.IsActive || !run.paper) return;
+    if (run.ending || !run.examMode->IsActive || !run.paper) return;
     run.ending = true;
     struct Done {
         PaperRun& run;
         ~Done() { run.ending = false; }
     } done{run};
 
-    if (!LearnerLetsItEnd(askFirst)) return;
+    if (!LearnerLetsItEnd(run, askFirst)) return;
     // The program may have been ended while the message was up; the paper was ended with it.
-    if (!gExamState.IsActive) return;
+    if (!run.examMode->IsActive) return;
 
-    mdlCommon::ShowMessage(Forms::Front(), FinishPaper(run, mdlError::ReportError, AskToTryAgain));
-    LeavePaper();
+    const QString told = FinishPaper(run, mdlError::ReportError, [&run](const QString& trouble, const QString& points) {
+        return AskToTryAgain(run.front(), trouble, points);
+    });
+    mdlCommon::ShowMessage(run.front(), told);
+    LeavePaper(run);
 }
 
 void EndPaperAtExit() {
@@ -135,7 +140,7 @@ void EndPaperAtExit() {
     if (!run.paper) return;
     // Ended from a window the paper's own end opened (the error report's Exit): that end cannot go on.
     if (run.scoring) return GiveUp(run, "The program was ended before the result could be stored.");
-    if (!gExamState.IsActive) return;
+    if (!run.examMode->IsActive) return;
     FinishPaper(run, ReportOnStandardError, [](const QString&, const QString&) { return false; });
 }
 
@@ -164,12 +169,12 @@ std::optional<QString> ScorePaper(PaperRun& run, const FailureReport& report) {
     }
 }
 
-bool AskToTryAgain(const QString& trouble, const QString& points) {
-    return mdlCommon::ShowMessage(Forms::Front(),
+bool AskToTryAgain(QWidget* front, const QString& trouble, const QString& points) {
+    return mdlCommon::ShowMessage(front,
                                   trouble +
                                       "\r\n\r\nYour result for this paper is not stored yet. Do you want to try "
-                                      "again to store it? If you answer No, it is lost.\r\n\r\n" +
-                                      points,
+                                      "again to store it? If you answer No, it is not stored and " +
+                                      kGivenUpResult + "\r\n\r\n" + points,
                                   {}, {.yes = true, .no = true}) == platform::MsgYes;
 }
 
@@ -196,8 +201,8 @@ void GiveUp(PaperRun& run, const QString& why) {
     const qint32 paperNr = run.paper->PaperNr();
     const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";
     std::fprintf(stderr, "%s\n", qPrintable(said + why));
-    UnstoredResults::Keep({mdlGlobalConst::gCurrentUser, run.paper->ExamNr(), paperNr, platform::Now(),
-                           PaperPoints(run.result, paperNr)});
+    UnstoredResults::Keep(
+        {run.account(), run.paper->ExamNr(), paperNr, platform::Now(), PaperPoints(run.result, paperNr)});
 }
 
 QString ToldOfEnd(PaperEnding ending, const QString& points) {
@@ -210,9 +215,9 @@ QString ToldOfEnd(PaperEnding ending, const QString& points) {
     case PaperEnding::Lost:
         break;
     }
-    return "Your result for this paper was not stored and is lost.\r\n\r\n" + points;
+    return "Your result for this paper was not stored and " + kGivenUpResult + "\r\n\r\n" + points;
 }
 
-void LeavePaper() { mdlMenu::ReturnToMainScreen(Forms::Front()); }
+void LeavePaper(const PaperRun& run) { mdlMenu::ReturnToMainScreen(run.front()); }
 
 } // namespace mdlExams

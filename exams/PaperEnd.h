@@ -7,9 +7,11 @@
 
 #include "exams/mdlExams.h"
 
+class QWidget;
+
 // The end of a running paper: EndPaper and EndPaperAtExit, and the steps they take over the one PaperRun,
 // score, store, tell and leave, each of which can be run and tested on its own.
-// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
+// mdlExams keeps the name its callers know.
 namespace mdlExams {
 
 // Ends the running paper, once: with askFirst the learner is asked "Do you want to close this paper?" and
@@ -59,21 +61,22 @@ std::optional<QString> ScorePaper(PaperRun& run, const FailureReport& report);
 
 // Whether to try again to store a result that could not be stored, given what failed and the points.
 using TryAgain = std::function<bool(const QString& trouble, const QString& points)>;
-// The learner decides: Yes tries again; No, Escape and the close mark give the result up.
-bool AskToTryAgain(const QString& trouble, const QString& points);
+// The learner decides, asked over the window front: Yes tries again; No, Escape and the close mark give the
+// result up.
+bool AskToTryAgain(QWidget* front, const QString& trouble, const QString& points);
 
 // How a paper's end went, as the learner is told it.
 enum class PaperEnding { Stored, NotScored, Lost };
 
-// Store: writes run.result to the learners' file, each try waiting run.storeWaitMs for another program's
-// hold, and tries again as long as tryAgain says so. A failure that is not one of the file itself (a fault
-// of the program) goes to report as well. A result given up (GiveUp), here or already by the program's
-// end, is not tried again and puts run.result back to stored, the result as it was stored before this paper
+// Store: writes run.result to the learners' file through run.connection for run.account, each try waiting
+// run.storeWaitMs for another program's hold, and tries again as long as tryAgain says so. A failure that is not one of
+// the file itself (a fault of the program) goes to report as well. A result given up (GiveUp), here or already by the
+// program's end, is not tried again and puts run.result back to stored, the result as it was stored before this paper
 // was scored. Gives Stored or Lost.
 PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& points, const FailureReport& report,
                         const TryAgain& tryAgain);
 
-// The result of the running paper is given up, with the points run.result holds of it: run.resultLost is
+// The result of run's paper is given up, with the points run.result holds of it: run.resultLost is
 // set for the program's exit code, the standard error stream says which paper and why at once, and a note
 // is kept for the next start (UnstoredResults), since a program being ended may have no window left to
 // tell it in and a desktop session throws away the rest. A result already given up is not given up again.
@@ -82,8 +85,8 @@ void GiveUp(PaperRun& run, const QString& why);
 // Tell: what the learner is told of a paper's end, with the text of its points (empty when not scored).
 QString ToldOfEnd(PaperEnding ending, const QString& points);
 
-// Leave: the main screen comes to the front. The screen's bar would go on raising EndExam; the main
-// screen has no exam clock.
-void LeavePaper();
+// Leave: the main screen comes in place of run's front window. The screen's bar would go on raising
+// EndExam; the main screen has no exam clock.
+void LeavePaper(const PaperRun& run);
 
 } // namespace mdlExams

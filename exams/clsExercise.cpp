@@ -1,6 +1,5 @@
 #include "exams/clsExercise.h"
 
-#include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
@@ -32,9 +31,8 @@ void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aE
 
     // No pump here: the switch has let events run once after showing the new screen, and another pump
     // would delete the screen left behind while the menu click that brought us here is still running.
-    mdlMenu::displayForm(&aFrom, target, name, theme_, {});
-
-    if (auto* screen = dynamic_cast<ExamAnswerSource*>(Forms::Find(target))) ShowOn(*screen);
+    ExerciseScreen* shown = mdlMenu::displayForm(&aFrom, target, name, theme_, {});
+    if (auto* screen = dynamic_cast<ExamAnswerSource*>(shown)) ShowOn(*screen);
 }
 
 void clsExercise::ShowOn(ExamAnswerSource& aScreen) {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/clsQuestion.h"
 #include "exams/ExamAnswerSource.h"
+#include "exams/clsQuestion.h"
 
 class ExerciseScreen;
 

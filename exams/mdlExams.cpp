@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -36,11 +37,6 @@ std::optional<qint32> ExamResult::*PointsField(qint32 paperNr) {
 
 QVariant Stored(const std::optional<qint32>& points) { return points ? QVariant(*points) : QVariant(); }
 
-platform::Database& LearnersConnection() {
-    mdlGlobalConst::EnsureDBOpen();
-    return *mdlGlobalConst::gDatabase;
-}
-
 std::optional<qint32> Points(const platform::FieldValue& field) {
     if (field.IsNull()) return std::nullopt;
     return qint32(field.ToInt());
@@ -50,9 +46,17 @@ std::optional<qint32> Points(const platform::FieldValue& field) {
 
 QString PointsText(qint32 points) { return QString::number(points) + (points == 1 ? " point" : " points"); }
 
-void SaveExamResult(ExamResult& result) {
-    platform::Database& db = LearnersConnection();
-    const QVariantList values{mdlGlobalConst::gCurrentUser,
+platform::Database& LearnersConnection() {
+    mdlGlobalConst::EnsureDBOpen();
+    return *mdlGlobalConst::gDatabase;
+}
+
+QString PaperRun::CurrentAccount() { return mdlGlobalConst::gCurrentUser; }
+
+QWidget* PaperRun::FrontWindow() { return Forms::Front(); }
+
+void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result) {
+    const QVariantList values{account,
                               mdlUser::GetUserFullName(),
                               result.ExamNr,
                               result.ExamDate.isNull() ? QVariant() : QVariant(result.ExamDate.toString(Qt::ISODate)),

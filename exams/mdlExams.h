@@ -5,19 +5,22 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "app/ExamState.h"
+#include "exams/ExamState.h"
 #include "exams/clsPaper.h"
+
+class QWidget;
+namespace platform {
+class Database;
+class Recordset;
+} // namespace platform
 
 // The stored result of one exam: one row of the learners' ExamResults. Papers 1, 3 and 4 are scored; a
 // paper's points are empty until it has been scored (0 points is a result). Papers 2 and 5 have only
 // their done flags, which nothing sets.
-namespace platform {
-class Recordset;
-}
-
 struct ExamResult {
     qint32 ID = 0; // 0 until the row exists
     qint32 ExamNr = 0;
@@ -30,8 +33,11 @@ struct ExamResult {
 };
 
 // The running exam paper, its results and their rules; its end is PaperEnd.h.
-// mdlExams keeps the name its callers know; it spans exams/ and the exam-mode record in app/ExamState.h.
+// mdlExams keeps the name its callers know.
 namespace mdlExams {
+
+// The program's connection to the learners' file, opened when it is not open. A failure raises AppError.
+platform::Database& LearnersConnection();
 
 // The running paper and what its end keeps: one object, which the steps of its end share (PaperEnd.h).
 struct PaperRun {
@@ -51,15 +57,27 @@ struct PaperRun {
     // How long one try to store a result waits for another program to let go of the learners' file: short
     // enough that the window never looks dead, long enough to outlast another program's brief write.
     int storeWaitMs = 500;
+    // What the steps of the end work with besides the paper, the program's own unless a run names its own:
+    // the open connection to the learners' file, the user name of the account the result belongs to, the
+    // exam mode the end turns off, and the window the learner is told and asked over.
+    std::function<platform::Database&()> connection = LearnersConnection;
+    std::function<QString()> account = CurrentAccount;
+    ExamState* examMode = &gExamState;
+    std::function<QWidget*()> front = FrontWindow;
+
+private:
+    static QString CurrentAccount();
+    static QWidget* FrontWindow();
 };
 extern PaperRun gPaperRun;
 // The run's paper and result under the names their callers use.
 extern std::unique_ptr<clsPaper>& gCurrentPaper;
 extern ExamResult& gExamResult;
 
-// Writes result to its row of the learners' file for the current account (with the learner's full name),
-// adding the row (and setting result.ID) when ID names none. A failed write raises AppError.
-void SaveExamResult(ExamResult& result);
+// Writes result to its row of the learners' file through db for the account named (with the signed-in
+// learner's full name), adding the row (and setting result.ID) when ID names none. A failed write raises
+// AppError.
+void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result);
 
 // A number of points as the learner is told it: "1 point", "7 points".
 QString PointsText(qint32 points);

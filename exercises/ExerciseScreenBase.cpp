@@ -1,11 +1,11 @@
 #include "exercises/ExerciseScreenBase.h"
 
-#include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
+#include "exams/ExamState.h"
 
 namespace {
 

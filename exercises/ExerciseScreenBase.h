@@ -50,10 +50,10 @@ public:
 
 protected:
     struct Kind {
-        const char* Name;          // the screen's name, e.g. "frmGrammar"
-        const char* IdPrefix = ""; // of header2's LeftText, e.g. "ID: gr.", unless the screen's IdPrefix() says
-        bool HelpList = false;     // the help button opens a list of the page's questions
-        bool HelpButton = true;    // false: the first tick switches the help button off too, and it opens nothing
+        const char* Name;              // the screen's name, e.g. "frmGrammar"
+        const char* IdPrefix = "";     // of header2's LeftText, e.g. "ID: gr.", unless the screen's IdPrefix() says
+        bool HelpList = false;         // the help button opens a list of the page's questions
+        bool HelpButton = true;        // false: the first tick switches the help button off too, and it opens nothing
         bool PageFollowsFocus = false; // see ExerciseScreenShell::Looks
         // The theme of every exercise the screen shows, whatever the caller names; none: the caller's.
         const QString* Theme = nullptr;

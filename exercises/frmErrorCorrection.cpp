@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QStringList>
 
-#include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "common/TrimBlanks.h"
 #include "common/mdlError.h"
@@ -12,6 +11,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcErrorCorrection.h"
+#include "exams/ExamState.h"
 #include "platform/Colour.h"
 #include "platform/Themes.h"
 

@@ -1,7 +1,6 @@
 #include "exercises/frmGrammar.h"
 #include "exercises/ItemFrame.h"
 
-#include "app/ExamState.h"
 #include "app/mdlGlobalConst.h"
 #include "common/ShowMessage.h"
 #include "controls/DesignArea.h"
@@ -9,6 +8,7 @@
 #include "controls/UCpast.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
+#include "exams/ExamState.h"
 
 using GrammarItems::ItemsPerPage;
 using GrammarItems::MaxItems;
@@ -35,7 +35,8 @@ QString TooManyRowsMessage(const QString& title) {
 
 } // namespace
 
-frmGrammar::frmGrammar() : ExerciseScreenBase({.Name = "frmGrammar", .IdPrefix = "ID: gr.", .PageFollowsFocus = true}) {}
+frmGrammar::frmGrammar()
+    : ExerciseScreenBase({.Name = "frmGrammar", .IdPrefix = "ID: gr.", .PageFollowsFocus = true}) {}
 
 UcPastLong* frmGrammar::PastLong(int Number) const {
     return Number >= 1 && Number <= MaxItems ? pastLong_[std::size_t(Number - 1)] : nullptr;

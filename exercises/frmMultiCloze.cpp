@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/ExamState.h"
 #include "app/mdlCommon.h"
 #include "controls/DesignArea.h"
 #include "controls/UcMultiCloze.h"
 #include "controls/UcMultiLine.h"
 #include "controls/UcPageControl.h"
+#include "exams/ExamState.h"
 #include "exercises/ItemFrame.h"
 #include "exercises/PassageScroll.h"
 

@@ -97,9 +97,7 @@ void frmMultipleChoice::FillInDetails(platform::Recordset& Rows) {
     }
 }
 
-void frmMultipleChoice::ShowFirstPage() {
-    ShowFirstOf(mcq::PageCount(questionCount_));
-}
+void frmMultipleChoice::ShowFirstPage() { ShowFirstOf(mcq::PageCount(questionCount_)); }
 
 QList<ExerciseScreenBase::HelpQuestion> frmMultipleChoice::HelpQuestions() {
     QList<HelpQuestion> questions;

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 
-#include "app/ExamState.h"
 #include "controls/DesignArea.h"
 #include "controls/Palette.h"
 #include "controls/UcMultiLine.h"
@@ -10,6 +9,7 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcScrollbar.h"
 #include "controls/UcSingleLine.h"
+#include "exams/ExamState.h"
 #include "exercises/ColourStrip.h"
 #include "exercises/ItemFrame.h"
 #include "exercises/PassageScroll.h"

@@ -1,8 +1,8 @@
 #include "exercises/mdlExercises.h"
 
-#include "app/ExamState.h"
 #include "controls/AnswerItemContract.h"
 #include "controls/TolvaneMenu.h"
+#include "exams/ExamState.h"
 
 #include <limits>
 

@@ -3,13 +3,13 @@
 #include <QHash>
 #include <QWidget>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "common/DoEvents.h"
 #include "common/mdlError.h"
 #include "controls/TolvaneMenu.h"
 #include "navigation/ExerciseScreen.h"
+#include "navigation/MenuExamMode.h"
 #include "navigation/ScreenEvents.h"
 #include "navigation/frmMain.h"
 
@@ -121,15 +121,17 @@ ScreenFactory RegisterScreen(const QString& Name, ScreenFactory Factory) {
     return before;
 }
 
-void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
-                 const QString& SpecialString, const std::optional<ExerciseRow>& Row) {
+ExerciseScreen* displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName,
+                            const QString& Section, const QString& SpecialString,
+                            const std::optional<ExerciseRow>& Row) {
+    ExerciseScreen* handed = nullptr;
     mdlError::Guarded("displayForm", switchDetail(Target, ExName), [&] {
         mdlCommon::Assert(Caller && !(ExName.isEmpty() && Section.isEmpty()),
                           "Sorry could not load exercise, insufficient parameters");
         ExerciseScreen* target = loadScreen(Target);
 
         if (TolvaneMenu* bar = target->Menu()) {
-            const ExamState exam = mdlExams::GetExamState();
+            const ExamMode exam = CurrentExamMode();
             bar->SetExamMode(exam.IsActive, exam.StartTime, exam.TimeLimit);
         }
 
@@ -154,9 +156,11 @@ void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& E
         }
 
         target->SetData(ExName, Section, SpecialString, Row);
+        handed = target;
 
         if (target != Caller) unload(Caller);
     });
+    return handed;
 }
 
 QWidget* ReturnToMainScreen(QWidget* Leaving) {

@@ -61,8 +61,11 @@ bool IsScreenAvailable(const QString& Name);
 // Any other failure, a Target with no registered screen included, stops the switch, is reported as
 // "displayForm" with the target's name and the exercise's, and leaves Caller open. A switch without Caller, or without
 // both an exercise name and a section, is refused that way too.
-void displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName, const QString& Section,
-                 const QString& SpecialString = {}, const std::optional<ExerciseRow>& Row = {});
+// Returns the screen that was handed the exercise; nothing when the switch stopped or a click made while the
+// target loaded chose another screen.
+ExerciseScreen* displayForm(ExerciseScreen* Caller, const QString& Target, const QString& ExName,
+                            const QString& Section, const QString& SpecialString = {},
+                            const std::optional<ExerciseRow>& Row = {});
 
 // Shows the main screen full-screen, loading it when it is not open, and unloads Leaving unless it is the
 // main screen itself; returns the main screen.

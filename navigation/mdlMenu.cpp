@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/LearnersFile.h"
 #include "app/mdlCommon.h"
@@ -14,6 +13,7 @@
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/models/MenuPanelModel.h"
+#include "navigation/MenuExamMode.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/AppError.h"
 
@@ -172,9 +172,9 @@ bool applies(const ListKind& kind, const QVariant& param) {
     case When::ParamIsSingle:
         return !isList(param);
     case When::ExamRunning:
-        return mdlExams::GetExamState().IsActive;
+        return CurrentExamMode().IsActive;
     case When::NoExamRunning:
-        return !mdlExams::GetExamState().IsActive;
+        return !CurrentExamMode().IsActive;
     }
     return false;
 }
@@ -213,7 +213,7 @@ QVariantList boundValues(Bind bind, const QVariant& param) {
         return {int(mdlExamsCommon::PaperPartCount(mdlExamsCommon::PaperNumber(paper)))};
     }
     case Bind::PaperMenuKey:
-        return {mdlExams::GetExamState().PaperMenuKey};
+        return {CurrentExamMode().PaperMenuKey};
     case Bind::PageRows:
         return {MenuPanelModel::PageRows};
     }
@@ -280,7 +280,7 @@ platform::Recordset GetMenuRecordset(const QString& MenuID) {
     if (MenuID.trimmed().toInt() != 3) {
         rs = OpenCountedRecordset("SELECT * FROM Menu WHERE MenuID = ? ORDER BY KEY;", {MenuID});
     } else {
-        const ExamState exam = mdlExams::GetExamState();
+        const ExamMode exam = CurrentExamMode();
         if (exam.IsActive) {
             rs = OpenCountedRecordset("SELECT * FROM Menu WHERE MenuID = ? and Key IN (?,0) ORDER BY KEY desc;",
                                       {MenuID, exam.ExamMenuKey});

@@ -117,13 +117,15 @@ void RunLeaf(ExerciseScreen& screen, const LeafAction& action) {
         }
         if (!IsScreenAvailable(settings)) return ShowFunctionNotAvailable(action.Text);
         // The settings show like a screen, not modal, and the screen the menu was used from goes.
-        return displayForm(&screen, settings, action.Text, QStringLiteral("Dictionary"));
+        displayForm(&screen, settings, action.Text, QStringLiteral("Dictionary"));
+        return;
     }
     case LeafKind::Dictionary:
         if (owner->objectName() == QLatin1String("frmDictionary")) return;
         if (!IsScreenAvailable("frmDictionary")) return ShowFunctionNotAvailable(action.Text);
         // The browser takes no exercise; the switch's exercise name and theme only tell a failure apart.
-        return displayForm(&screen, "frmDictionary", action.Text, "Dictionary");
+        displayForm(&screen, "frmDictionary", action.Text, "Dictionary");
+        return;
     case LeafKind::HelpTopic:
         return mdlHelp::ShowHelpByID(action.Text, static_cast<short>(action.HelpID));
     case LeafKind::HelpDocument:

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
+#include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
 #include "navigation/ScreenSwitch.h"
 

@@ -19,9 +19,9 @@
 #include "common/mdlError.h"
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 using namespace mdlCommon;

@@ -11,8 +11,8 @@
 #include "controls/UcButton.h"
 #include "controls/UcRadioButton.h"
 #include "controls/UcTextField.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcVolume.h"
 #include "platform/Colour.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/MixerFake.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 
 using platform::BgrColor;

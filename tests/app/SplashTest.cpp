@@ -12,8 +12,8 @@
 #include "common/cLoadResPicture.h"
 #include "controls/ProgressBar.h"
 #include "platform/Colour.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "controls/UcRadioButton.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcTextField.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 
 using mdlGlobalConst::gCurrentUser;

@@ -1,10 +1,10 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/FakeMciAudio.h"
 #include "platform/MciErrors.h"
 #include "platform/MciSession.h"
 #include "support/MixerFake.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

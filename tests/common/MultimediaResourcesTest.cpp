@@ -1,8 +1,8 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/PeImageBuilder.h"
 #include "support/MixerFake.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The multimedia class over our own MCI layer and SDL's audio, with the silent dummy driver the test
 // main selects.
 #include "common/cMCI_Adv.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/MciErrors.h"
 #include "support/MixerFake.h"
 #include "support/ScopedAudioDriver.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

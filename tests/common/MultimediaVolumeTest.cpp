@@ -1,7 +1,7 @@
 #include "common/RecordingMciBackend.h"
 #include "common/cMCI_Adv.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/MixerFake.h"
+#include "support/ScopedDialogSeams.h"
 
 #include <gtest/gtest.h>
 

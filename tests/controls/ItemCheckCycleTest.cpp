@@ -145,3 +145,19 @@ TEST(ItemCheckCycle, TheAnswerIsComparedOnlyForACheckOutsideCorrectedAndNeverWhi
         }
     }
 }
+
+TEST(ItemCheckCycle, TheAnswerTakesChangesUnlessTheMarkInViewSaysItIsRight) {
+    const struct {
+        ItemState mark;
+        bool inView;
+        bool takes;
+    } cases[] = {
+        {ItemState::Open, true, true},       {ItemState::Wrong, true, true},      {ItemState::Right, true, false},
+        {ItemState::Corrected, true, false}, {ItemState::Open, false, true},      {ItemState::Wrong, false, true},
+        {ItemState::Right, false, true},     {ItemState::Corrected, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ItemCheckCycle::TakesChanges(c.mark, c.inView), c.takes)
+            << "mark " << int(c.mark) << (c.inView ? " in view" : " out of view (an exam paper)");
+    }
+}

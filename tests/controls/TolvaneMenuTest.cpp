@@ -2,8 +2,8 @@
 #include "controls/ControlFactory.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "ControlTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "controls/UcVolume.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Twips.h"
 #include "support/MixerFake.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "ControlTestSupport.h"
 

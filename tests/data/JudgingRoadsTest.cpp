@@ -17,11 +17,11 @@
 
 #include "ShippedItems.h"
 #include "common/CheckAnswer.h"
-#include "common/clsQuestion.h"
 #include "controls/ControlFactory.h"
 #include "controls/ItemState.h"
 #include "controls/TypedAnswerItem.h"
 #include "controls/UcErrorCorrection.h"
+#include "exams/clsQuestion.h"
 #include "exercises/TranslationQuery.h"
 #include "platform/Database.h"
 #include "support/TestEnvironment.h"

@@ -9,8 +9,8 @@
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
 #include "navigation/mdlMenuHide.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 namespace {

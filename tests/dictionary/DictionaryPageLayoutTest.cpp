@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScopedDialogSeams.h"
 #include "support/PrintSurfaceRecorder.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Settings.h"
 #include "support/FakeClock.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedPrinterList.h"
 

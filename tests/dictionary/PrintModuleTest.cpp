@@ -12,8 +12,8 @@
 #include "dictionary/PrintJob.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "dictionary/PrinterList.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ScopedPrinterList.h"
 
 namespace {

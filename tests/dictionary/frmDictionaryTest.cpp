@@ -16,11 +16,11 @@
 #include "controls/UcSearchHeader.h"
 #include "dictionary/PrinterList.h"
 #include "navigation/mdlMenuHide.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
-#include "support/TestEnvironment.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ScopedPrinterList.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "controls/UcStdHeader.h"
 #include "controls/UcText.h"
 #include "dictionary/PrinterList.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/ScopedPrinterList.h"
 
 namespace {

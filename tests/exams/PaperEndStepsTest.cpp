@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/ExamState.h"
 #include "app/mdlGlobalConst.h"
 #include "exams/UnstoredResults.h"
 #include "platform/DataFault.h"
@@ -26,26 +25,26 @@ namespace {
 using mdlExams::PaperEnding;
 using mdlExams::PaperRun;
 
-// Paper paperNr of exam 2, with no screen, its first part answered for one point.
-PaperRun OnePointRun(qint32 paperNr) {
-    PaperRun run;
-    run.paper = std::make_unique<clsPaper>();
-    run.paper->setExamNr(2);
-    run.paper->setPaperNr(paperNr);
-    run.result.ExamNr = 2;
-    run.storeWaitMs = 0;
-    clsQuestion& question = run.paper->Parts(1).Questions(0);
-    question.InitQuestion(0, "1");
-    question.setUserAnswer(paperNr == 1 ? "B" : "1");
-    return run;
-}
-
 class PaperEndSteps : public ::testing::Test {
 protected:
-    PaperEndSteps() { mdlExams::gExamState = ExamState{true, 0, 60, 2, 3}; }
-    ~PaperEndSteps() override {
-        mdlExams::gExamState = ExamState{};
-        QDir(UnstoredResults::Folder()).removeRecursively();
+    ~PaperEndSteps() override { QDir(UnstoredResults::Folder()).removeRecursively(); }
+
+    // Paper paperNr of exam 2, with no screen, its first part answered for one point, running under this
+    // test's exam mode for the account "anna", told over no window.
+    PaperRun OnePointRun(qint32 paperNr) {
+        PaperRun run;
+        run.examMode = &examMode;
+        run.account = [] { return QStringLiteral("anna"); };
+        run.front = [] { return nullptr; };
+        run.paper = std::make_unique<clsPaper>();
+        run.paper->setExamNr(2);
+        run.paper->setPaperNr(paperNr);
+        run.result.ExamNr = 2;
+        run.storeWaitMs = 0;
+        clsQuestion& question = run.paper->Parts(1).Questions(0);
+        question.InitQuestion(0, "1");
+        question.setUserAnswer(paperNr == 1 ? "B" : "1");
+        return run;
     }
 
     // Every failure the step reports, as "procedure: detail" (the failure itself is the one being handled).
@@ -57,6 +56,7 @@ protected:
     testsupport::FakeClock clock;
     testsupport::ScopedClock useClock{clock};
     QStringList reported;
+    ExamState examMode{true, 0, 60, 2, 3};
 };
 
 TEST_F(PaperEndSteps, ScoringPutsThePointsIntoTheRunsResultAndLeavesEverythingElseAlone) {
@@ -85,7 +85,7 @@ TEST_F(PaperEndSteps, ScoringPutsThePointsIntoTheRunsResultAndLeavesEverythingEl
     }
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_TRUE(seams.MessageBoxes().empty()) << "the learner is told nothing";
-    EXPECT_TRUE(mdlExams::gExamState.IsActive) << "ending exam mode is not scoring's";
+    EXPECT_TRUE(examMode.IsActive) << "ending exam mode is not scoring's";
     EXPECT_EQ(mdlExams::gCurrentPaper, nullptr) << "the running paper of the program is not touched";
 }
 
@@ -103,7 +103,13 @@ protected:
     StoringAResult() {
         fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
                         {"anna", "none", "Anna", "Berg"});
-        mdlGlobalConst::gCurrentUser = "anna";
+    }
+
+    // A run of this test's that stores through the fixture's connection.
+    PaperRun StoringRun() {
+        PaperRun run = OnePointRun(3);
+        run.connection = [this]() -> platform::Database& { return fx.Db(); };
+        return run;
     }
 
     // The stored rows as "ExamNr|Paper3Result".
@@ -155,7 +161,7 @@ TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsI
         fx.Db().Execute("DELETE FROM ExamResults");
         QDir(UnstoredResults::Folder()).removeRecursively();
         reported.clear();
-        PaperRun run = OnePointRun(3);
+        PaperRun run = StoringRun();
         const ExamResult stored = run.result;
         run.result.Paper3Result = 7;
         const std::function<void()> end = c.trouble(fx);

@@ -1,6 +1,6 @@
-#include "app/ExamState.h"
 #include "controls/AnswerItemContract.h"
 #include "controls/TolvaneMenu.h"
+#include "exams/ExamState.h"
 #include "exercises/mdlExercises.h"
 
 #include <gtest/gtest.h>

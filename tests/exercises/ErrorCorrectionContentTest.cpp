@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "common/CheckAnswer.h"
-#include "common/clsQuestion.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/models/WordInLine.h"
+#include "exams/clsQuestion.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "support/ProgramFixture.h"
 

@@ -10,7 +10,6 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "common/CheckAnswer.h"
 #include "controls/ItemStatusCell.h"
@@ -20,6 +19,7 @@
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/models/MenuPanelModel.h"
+#include "exams/ExamState.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"

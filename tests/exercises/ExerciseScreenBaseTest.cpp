@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "controls/AnswerItemContract.h"
 #include "controls/Palette.h"
@@ -23,6 +22,7 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
+#include "exams/ExamState.h"
 #include "help/ShortHelp.h"
 #include "navigation/ExerciseRow.h"
 #include "navigation/ScopedNavigation.h"

@@ -27,10 +27,10 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/MciBackend.h"
 #include "support/MixerFake.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -18,9 +18,7 @@
 #include <functional>
 #include <map>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
-#include "common/clsQuestion.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
@@ -31,6 +29,8 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcSingleLine.h"
 #include "controls/models/MenuPanelModel.h"
+#include "exams/ExamState.h"
+#include "exams/clsQuestion.h"
 #include "navigation/MenuClicks.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/ScreenSwitch.h"

@@ -10,9 +10,7 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
-#include "common/clsQuestion.h"
 #include "controls/ChoiceItemTestSupport.h"
 #include "controls/ItemState.h"
 #include "controls/Palette.h"
@@ -24,6 +22,8 @@
 #include "controls/UcMultiLine.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcScrollbar.h"
+#include "exams/ExamState.h"
+#include "exams/clsQuestion.h"
 #include "navigation/ScopedNavigation.h"
 #include "platform/Colour.h"
 #include "support/TestEnvironment.h"

@@ -10,7 +10,6 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/RadioOption.h"
 #include "controls/UcErrorCorrection.h"
@@ -18,6 +17,7 @@
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
 #include "controls/UcPastLong1Line.h"
+#include "exams/ExamState.h"
 #include "exams/mdlExams.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"

@@ -11,8 +11,6 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
-#include "common/clsQuestion.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
@@ -22,6 +20,8 @@
 #include "controls/UcPastLong1Line.h"
 #include "controls/UcScrollbar.h"
 #include "controls/UcSingleLine.h"
+#include "exams/ExamState.h"
+#include "exams/clsQuestion.h"
 #include "platform/Colour.h"
 #include "support/TestEnvironment.h"
 

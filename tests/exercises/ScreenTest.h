@@ -12,8 +12,8 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 
 namespace exertest {
 

@@ -14,10 +14,10 @@
 #include "controls/UcRadioButton.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuHide.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Fonts.h"
 #include "support/FixtureDatabase.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcPastLong.h"
 #include "exams/ExamStart.h"
+#include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
 #include "exams/clsPaper.h"
 #include "exams/mdlExams.h"

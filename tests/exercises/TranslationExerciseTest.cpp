@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlGlobalConst.h"
 #include "controls/ItemStatusCell.h"
@@ -23,6 +22,7 @@
 #include "controls/UcRadioButton.h"
 #include "controls/UcSearchAZ.h"
 #include "controls/UcStdHeader.h"
+#include "exams/ExamState.h"
 #include "exercises/TranslationExercise.h"
 #include "exercises/frmDicoTransEx.h"
 #include "navigation/ScopedNavigation.h"
@@ -30,8 +30,8 @@
 #include "navigation/frmMain.h"
 #include "navigation/mdlMenuClick.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 namespace {

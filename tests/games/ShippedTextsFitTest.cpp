@@ -11,13 +11,13 @@
 
 #include "exercises/ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "common/CheckAnswer.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/TypedAnswerItem.h"
 #include "controls/UcNationalities.h"
 #include "controls/UcPageControl.h"
 #include "controls/WordPuzzleRow.h"
+#include "exams/ExamState.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmGrammar.h"
 #include "exercises/frmHalfSound.h"

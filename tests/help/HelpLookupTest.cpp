@@ -5,8 +5,8 @@
 #include "help/frmExtendedHelp.h"
 #include "platform/AppError.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 

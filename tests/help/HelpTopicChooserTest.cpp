@@ -6,8 +6,8 @@
 #include "controls/UcScrollbar.h"
 #include "controls/UcStdHeader.h"
 #include "help/frmExtendedHelp.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

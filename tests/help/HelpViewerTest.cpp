@@ -6,8 +6,8 @@
 #include "help/cLibrary.h"
 #include "help/mResource.h"
 #include "platform/AppError.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 

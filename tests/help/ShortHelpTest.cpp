@@ -8,8 +8,8 @@
 #include "help/frmShortHelp.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 

@@ -24,10 +24,10 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/DataFault.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/HeldFile.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "ScopedNavigation.h"
 

@@ -18,9 +18,9 @@
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Settings.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 
 using mdlGlobalConst::gCurrentUser;
 

@@ -21,8 +21,8 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "FrameScreen.h"
 #include "MenuClicks.h"

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ExamState.h"
 #include "app/mdlDB.h"
 #include "controls/models/MenuPanelModel.h"
 #include "navigation/mdlMenu.h"
 #include "platform/AppError.h"
 #include "support/ProgramFixture.h"
+
+#include "ScopedExamMode.h"
 
 namespace {
 
@@ -61,13 +62,12 @@ QStringList Captions(const MenuEntryList& list) {
 class MenuModel : public ::testing::Test {
 protected:
     testsupport::ProgramFixture fx{kMenuModelContent};
-    ExamState saved_ = mdlExams::gExamState;
-    ~MenuModel() override { mdlExams::gExamState = saved_; }
+    navtest::ScopedExamMode exam_;
 
     void RunExam(int examKey, int paperKey) {
-        mdlExams::gExamState.IsActive = true;
-        mdlExams::gExamState.ExamMenuKey = examKey;
-        mdlExams::gExamState.PaperMenuKey = paperKey;
+        exam_.Mode().IsActive = true;
+        exam_.Mode().ExamMenuKey = examKey;
+        exam_.Mode().PaperMenuKey = paperKey;
     }
 };
 

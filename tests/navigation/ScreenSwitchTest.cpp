@@ -9,7 +9,6 @@
 
 #include <stdexcept>
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "controls/TolvaneMenu.h"
 #include "navigation/ExerciseScreen.h"
@@ -18,6 +17,7 @@
 #include "platform/Clock.h"
 #include "support/ScopedDialogSeams.h"
 
+#include "ScopedExamMode.h"
 #include "ScopedNavigation.h"
 
 namespace {
@@ -129,7 +129,7 @@ protected:
     navtest::ScopedOpenWindows openWindows_;
     navtest::ScopedScreens screens_;
     platform::ScopedDialogSeams seams_;
-    ExamState savedExam_ = mdlExams::gExamState;
+    navtest::ScopedExamMode exam_;
     int created_ = 0;
 
     ScreenSwitch() {
@@ -143,7 +143,6 @@ protected:
         }
         screens_.Register("frmPlain", [] { return new PlainScreen; });
     }
-    ~ScreenSwitch() override { mdlExams::gExamState = savedExam_; }
 
     // The first screen, loaded the way the program loads its start screen.
     TestScreen* Start() {
@@ -159,10 +158,11 @@ protected:
 
 TEST_F(ScreenSwitch, LoadsShowsBuildsFillsTheTargetThenUnloadsTheCaller) {
     QPointer<TestScreen> first = Start();
-    mdlMenu::displayForm(first, "frmSecond", "Present Simple", "Grammar");
+    ExerciseScreen* handed = mdlMenu::displayForm(first, "frmSecond", "Present Simple", "Grammar");
 
     auto* second = Open("frmSecond");
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(handed, second) << "the switch hands back the screen it filled";
     EXPECT_TRUE(second->Window()->isVisible());
     EXPECT_EQ(Forms::All(), QList<QWidget*>({second->Window()}));
     EXPECT_TRUE(second->Menu()->showframe()); // exam mode was set on the new bar, exam or not
@@ -200,9 +200,10 @@ TEST_F(ScreenSwitch, HandsOnTheThirdValueAndTheCatalogueRowOnlyWhenGiven) {
 
 TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
     QPointer<TestScreen> first = Start();
-    mdlMenu::displayForm(first, "frmFirst", "Second Exercise", "Grammar");
+    ExerciseScreen* handed = mdlMenu::displayForm(first, "frmFirst", "Second Exercise", "Grammar");
     RunDeferredDeletes();
     ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(handed, first.data());
     EXPECT_EQ(created_, 0);
     EXPECT_EQ(Forms::All(), QList<QWidget*>({first.data()}));
     EXPECT_EQ(TestScreen::Log,
@@ -210,9 +211,9 @@ TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
 }
 
 TEST_F(ScreenSwitch, TheExamStateReachesTheNewMenuBar) {
-    mdlExams::gExamState.IsActive = true;
-    mdlExams::gExamState.StartTime = platform::CurrentClock().MonotonicMs();
-    mdlExams::gExamState.TimeLimit = 3600;
+    exam_.Mode().IsActive = true;
+    exam_.Mode().StartTime = platform::CurrentClock().MonotonicMs();
+    exam_.Mode().TimeLimit = 3600;
     TestScreen* first = Start();
     mdlMenu::displayForm(first, "frmSecond", "Paper part", "Reading");
     const auto heading = Open("frmSecond")->Menu()->Element("lblRemainingTime");
@@ -256,7 +257,7 @@ TEST_F(ScreenSwitch, FailuresAreReportedAndLeaveTheCallerOpen) {
         QPointer<TestScreen> first = Start();
         TestScreen::FailSetData = c.failSetData;
         const qsizetype reportsBefore = seams_.ErrorReports().size();
-        mdlMenu::displayForm(first, c.target, c.exName, c.section);
+        EXPECT_EQ(mdlMenu::displayForm(first, c.target, c.exName, c.section), nullptr) << c.why;
         RunDeferredDeletes();
 
         ASSERT_EQ(seams_.ErrorReports().size(), reportsBefore + 1) << c.why;

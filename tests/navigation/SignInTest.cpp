@@ -16,9 +16,9 @@
 #include "controls/UcTextField.h"
 #include "navigation/PasswordTries.h"
 #include "navigation/frmPassword.h"
-#include "support/ScopedDialogSeams.h"
 #include "support/FakeClock.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 
 using mdlGlobalConst::gCurrentUser;
 

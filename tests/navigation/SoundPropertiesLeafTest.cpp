@@ -14,9 +14,9 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcVolume.h"
 #include "navigation/mdlMenuClick.h"
-#include "support/ScopedDialogSeams.h"
 #include "platform/Twips.h"
 #include "support/MixerFake.h"
+#include "support/ScopedDialogSeams.h"
 
 #include "FrameScreen.h"
 

@@ -93,7 +93,8 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         const QString message = platform::LearnersFileMessage(c.fault, path);
         EXPECT_TRUE(message.contains(path)) << qPrintable(message);
         EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
-        EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged) << qPrintable(message);
+        EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged)
+            << qPrintable(message);
         EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL"));
     }
 }

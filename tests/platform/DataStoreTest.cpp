@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QScopeGuard>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <cerrno>

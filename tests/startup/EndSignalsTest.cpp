@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "exercises/ExamFixture.h"
+#include "exams/ExamFixture.h"
 
 #include "app/frmMsg.h"
 #include "app/frmSplash.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "dictionary/PrintJobTestSupport.h"
-#include "exercises/ExamFixture.h"
+#include "exams/ExamFixture.h"
 
 #include "app/frmChangePassword.h"
 #include "app/frmModifyUser.h"

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "exercises/ExamFixture.h"
-#include "exercises/FileFaults.h"
+#include "exams/ExamFixture.h"
+#include "exams/FileFaults.h"
 
 #include "common/mdlError.h"
 #include "exams/ExamStart.h"

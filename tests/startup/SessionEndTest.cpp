@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "exercises/ExamFixture.h"
+#include "exams/ExamFixture.h"
 
 #include "exams/ExamStart.h"
 #include "startup/SessionEnd.h"

@@ -16,13 +16,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ScreenTest.h"
+#include "exercises/ScreenTest.h"
 
-#include "app/ExamState.h"
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "common/mdlError.h"
 #include "exams/ExamLeaves.h"
+#include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
 #include "exams/frmExamResults.h"
@@ -185,6 +185,11 @@ protected:
 
     // The main screen in front, as the learner sees it before a paper.
     static ExerciseScreen* MainScreen() { return dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)); }
+
+    // Stores result for the signed-in account, as a paper's end does.
+    void SaveResult(ExamResult& result) const {
+        mdlExams::SaveExamResult(fx.Db(), mdlGlobalConst::gCurrentUser, result);
+    }
 
     // The rows of the learners' results, as "ExamNr|Paper1|Paper3|Paper4|dated" per row.
     QStringList StoredRows() const {

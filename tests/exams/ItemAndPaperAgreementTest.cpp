@@ -8,11 +8,11 @@
 
 #include <utility>
 
-#include "common/clsQuestion.h"
 #include "controls/ItemState.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcPastLong.h"
 #include "controls/UcPastLong1Line.h"
+#include "exams/clsQuestion.h"
 
 namespace {
 

@@ -131,20 +131,20 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
     ExamResult begun;
     begun.ExamNr = 1;
     begun.Paper1Result = 9;
-    mdlExams::SaveExamResult(begun);
+    SaveResult(begun);
     ExamResult otherExam;
     otherExam.ExamNr = 2;
-    mdlExams::SaveExamResult(otherExam);
+    SaveResult(otherExam);
     ExamResult earlier;
     earlier.ExamNr = 3;
-    mdlExams::SaveExamResult(earlier);
+    SaveResult(earlier);
     ExamResult complete;
     complete.ExamNr = 3;
     complete.Paper1Result = 1;
     complete.Paper3Result = 3;
     complete.Paper4Result = 4;
     complete.ExamDate = clock.Now();
-    mdlExams::SaveExamResult(complete);
+    SaveResult(complete);
 
     const struct {
         qint32 exam;
@@ -180,11 +180,11 @@ TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
     first.Paper3Result = 7;
     first.Paper4Result = 0;
     first.ExamDate = QDateTime(QDate(2024, 3, 1), QTime(11, 5));
-    mdlExams::SaveExamResult(first);
+    SaveResult(first);
     ExamResult second;
     second.ExamNr = 2;
     second.Paper3Result = 3;
-    mdlExams::SaveExamResult(second);
+    SaveResult(second);
 
     QObject scope;
     QStringList seen;
@@ -219,7 +219,7 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
         ExamResult result;
         result.ExamNr = 1;
         result.Paper1Result = 10 + i;
-        mdlExams::SaveExamResult(result);
+        SaveResult(result);
     }
     for (int i = 0; i < accounts.size(); ++i) {
         SCOPED_TRACE(accounts[i].toStdString());
@@ -257,7 +257,7 @@ TEST_F(ExamMenu, ADeletedAccountsResultsGoWithItAndANewAccountOfItsNameStartsWit
         ExamResult result;
         result.ExamNr = 1;
         result.Paper1Result = 12;
-        mdlExams::SaveExamResult(result);
+        SaveResult(result);
     }
 
     mdlGlobalConst::gCurrentUser = "anna";
@@ -306,7 +306,7 @@ TEST_F(ExamMenu, TheResultsOfAFileHeldByAnotherProgramAreToldAsSuchWithoutTheSta
     ExamResult stored;
     stored.ExamNr = 1;
     stored.Paper1Result = 14;
-    mdlExams::SaveExamResult(stored);
+    SaveResult(stored);
     testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
     QObject scope;
     examtest::WhenListShown(&scope, [](frmExamResults& list) {
@@ -327,8 +327,9 @@ TEST_F(ExamMenu, APaperOverAFileHeldByAnotherProgramDoesNotStartAndSaysWhyWithou
     testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
     seams.AnswerMessageBox(platform::MsgYes);
     ClickPart(*MainScreen(), "Use of English", "part 1");
-    EXPECT_EQ(Messages(), QStringList({kStartUoE, platform::LearnersFileMessage(platform::DataFault::InUse,
-                                                                                mdlGlobalConst::LearnersDatabasePath())}));
+    EXPECT_EQ(Messages(),
+              QStringList({kStartUoE, platform::LearnersFileMessage(platform::DataFault::InUse,
+                                                                    mdlGlobalConst::LearnersDatabasePath())}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);

@@ -1,4 +1,4 @@
-#include "common/clsQuestion.h"
+#include "exams/clsQuestion.h"
 
 #include "platform/AppError.h"
 #include "platform/ErrorNumbers.h"

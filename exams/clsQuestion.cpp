@@ -1,4 +1,4 @@
-#include "common/clsQuestion.h"
+#include "exams/clsQuestion.h"
 
 #include "common/CheckAnswer.h"
 #include "common/LetterLine.h"

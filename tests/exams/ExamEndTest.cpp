@@ -30,8 +30,10 @@ using examtest::AnswerSheet;
 const QString kTimeUp = "You have reached the time limit for this paper.";
 const QString kClose = "Do you want to close this paper?";
 const QString kTryAgain =
-    "Your result for this paper is not stored yet. Do you want to try again to store it? If you answer No, it is lost.";
-const QString kNotStored = "Your result for this paper was not stored and is lost.";
+    "Your result for this paper is not stored yet. Do you want to try again to store it? If you answer No, it is not "
+    "stored and is not among your exam results. Tolvane tells you of it and its points once more at the next start.";
+const QString kNotStored = "Your result for this paper was not stored and is not among your exam results. Tolvane "
+                           "tells you of it and its points once more at the next start.";
 // Paper 3 with one right answer in part 1.
 const QString kOnePoint =
     "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points\r\nPart 3: 0 points\r\nPart 4: 0 points\r\n"
@@ -467,71 +469,33 @@ TEST_F(PaperEndDeathTest, AProcessEndedThroughExitDuringAPaperStoresThePaperOnTh
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||6||open"}));
 }
 
-TEST_F(PaperEnd, EveryPaperIsStoredButOnlyPapersOneThreeAndFourCarryPoints) {
-    const struct {
-        qint32 paper;
-        const char* row;
-        const char* told;
-    } cases[] = {
-        {1, "Anna Berg|2|1|||open", "Reading: 1 point"},
-        {2, "Anna Berg|2||||open", "The Writing paper is not scored."},
-        {3, "Anna Berg|2||1||open", "Use of English: 1 point"},
-        {4, "Anna Berg|2|||1|open", "Listening: 1 point"},
-        {5, "Anna Berg|2||||open", "The Speaking paper is not scored."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
-        fx.Db().Execute("DELETE FROM ExamResults");
-        mdlExams::gExamResult = ExamResult{};
-        RunBarePaper(c.paper);
-        clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
-        question.InitQuestion(0, "1");
-        question.setUserAnswer(c.paper == 1 ? "B" : "1");
-        const auto before = Messages().size();
-        mdlExams::EndPaper(false);
-        EXPECT_EQ(StoredRows(), QStringList({c.row})) << c.paper;
-        EXPECT_TRUE(Messages().value(before + 1).contains(c.told))
-            << c.paper << Messages().value(before + 1).toStdString();
-        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
-    }
-}
-
-TEST_F(PaperEnd, TheExamIsDatedWhenItsLastScoredPaperEnds) {
-    RunBarePaper(3);
-    mdlExams::gExamResult.Paper1Result = 12;
-    mdlExams::EndPaper(false);
-    EXPECT_TRUE(mdlExams::gExamResult.ExamDate.isNull());
-
-    RunBarePaper(4);
-    mdlExams::EndPaper(false);
-    EXPECT_EQ(mdlExams::gExamResult.ExamDate, clock.Now());
-    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|2|12|0|0|dated"}));
-    EXPECT_EQ(mdlExams::ReadExamResults("anna").value(0).ExamDate, clock.Now());
-}
-
 TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
     ExamResult result;
     result.ExamNr = 1;
     result.Paper3Result = 7;
-    mdlExams::SaveExamResult(result);
+    SaveResult(result);
     const qint32 id = result.ID;
     EXPECT_GT(id, 0);
     result.Paper1Result = 0;
+    result.Paper4Result = 5;
     result.IsPaper5Done = true;
-    mdlExams::SaveExamResult(result);
+    result.ExamDate = clock.Now();
+    SaveResult(result);
     EXPECT_EQ(result.ID, id);
-    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7||open"}));
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7|5|dated"}));
 
     // A row that is gone is added again under a new number.
     fx.Db().Execute("DELETE FROM ExamResults");
     fx.Db().Execute("INSERT INTO ExamResults (ID, Username, ExamNr) VALUES (?, ?, ?)", {id + 5, "Ola Lund", 1});
-    mdlExams::SaveExamResult(result);
+    SaveResult(result);
     EXPECT_NE(result.ID, id);
     EXPECT_EQ(StoredRows().size(), 2);
     const QList<ExamResult> annas = mdlExams::ReadExamResults("anna");
     ASSERT_EQ(annas.size(), 1);
     EXPECT_EQ(annas[0].ID, result.ID);
     EXPECT_EQ(annas[0].Paper1Result, 0);
+    EXPECT_EQ(annas[0].Paper4Result, 5);
+    EXPECT_EQ(annas[0].ExamDate, clock.Now());
     EXPECT_TRUE(annas[0].IsPaper5Done);
     EXPECT_FALSE(annas[0].IsPaper2Done);
 }
