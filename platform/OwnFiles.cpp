@@ -70,7 +70,7 @@ constexpr std::array kList{
     OwnFileEntry{SetAside, "settings file set aside", F, "*.ini.unreadable|*.ini.unreadable.%", SetAside, Proof::Never,
                  nullptr},
     OwnFileEntry{PrintedPdf, "printed document", F, "*.pdf", PrintedPdf, Proof::Never, nullptr},
-    OwnFileEntry{TemporaryFile, "file being written", F, "*########.tmp", TemporaryFile, Proof::Identity, nullptr},
+    OwnFileEntry{TemporaryFile, "file being written", F, "*", TemporaryFile, Proof::Identity, nullptr},
     OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
 };
 

@@ -32,7 +32,7 @@ enum class OwnFile {
     SavingTemp,      // "Kelmor.ini.XXXXXX" in the saving folder: the settings library's file while it writes
     SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N": an unreadable settings file kept
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
-    TemporaryFile,   // "<up to 3 characters>XXXXXXXX.tmp": a file being written (TempFile), anywhere above
+    TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), anywhere above
     HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
 };
 

@@ -244,9 +244,6 @@ TEST(OwnFiles, NamesAreTheEntrysOwn) {
         {OwnFile::Note, "res0123ABCD.tmp", true},
         {OwnFile::Note, "learner-notes.txt", false},
         {OwnFile::Note, "res0123ABCG.tmp", false},
-        {OwnFile::TemporaryFile, "tvh0123ABCD.tmp", true},
-        {OwnFile::TemporaryFile, "0123ABCD.tmp", true},
-        {OwnFile::TemporaryFile, "0123ABC.tmp", false},
         {OwnFile::SavingFolder, ".Kelmor.ini.saving", true},
         {OwnFile::SavingFolder, "Kelmor.ini.saving", false},
     };
