@@ -179,23 +179,39 @@ TouchOutcome OpenFolder(const OwnFileEntry& entry, const PathParts& parts, int& 
     return Outcome(Touched::Done);
 }
 
-// Whether the file open on fd, found as `found`, holds what an entry of `entry` holds.
-bool HoldsOwnContent(const OwnFileEntry& entry, int fd, const struct stat& found) {
-    struct stat open {};
-    if (::fstat(fd, &open) != 0 || open.st_dev != found.st_dev || open.st_ino != found.st_ino ||
-        !S_ISREG(open.st_mode)) {
-        return false;
-    }
+// Whether the regular file open on fd, of size bytes, holds what an entry of `entry` holds. Read from its
+// start, leaving the file's offset where it was.
+bool HoldsOwnContent(const OwnFileEntry& entry, int fd, off_t size) {
     char head[kLongestNote];
     size_t length = 0;
     while (length < sizeof head) {
-        const ssize_t got = ::read(fd, head + length, sizeof head - length);
+        const ssize_t got = ::pread(fd, head + length, sizeof head - length, off_t(length));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) break;
         length += size_t(got);
     }
-    return entry.holds(head, length, open.st_size);
+    return entry.holds(head, length, size);
+}
+
+// Whether what is open on fd, found as `found`, is an entry of `entry` and the program's own, its name aside.
+bool OwnOpen(const OwnFileEntry& entry, int fd, const struct stat& found, const FileIdentity& made) {
+    struct stat open {};
+    if (::fstat(fd, &open) != 0 || open.st_dev != found.st_dev || open.st_ino != found.st_ino) return false;
+    const bool rightKind = entry.kind == OwnKind::File ? S_ISREG(open.st_mode) : S_ISDIR(open.st_mode);
+    if (!rightKind || !IsMine(open)) return false;
+    switch (entry.proof) {
+    case Proof::AnyFile:
+    case Proof::Folder:
+        return true;
+    case Proof::Identity:
+        return made.inode != 0 && open.st_dev == made.device && open.st_ino == made.inode;
+    case Proof::Content:
+        return HoldsOwnContent(entry, fd, open.st_size);
+    case Proof::Never:
+        break;
+    }
+    return false;
 }
 
 // Whether name in the folder open on folderFd is an entry of `entry` and the program's own; Done when it is.
@@ -220,7 +236,7 @@ TouchOutcome Own(const OwnFileEntry& entry, int folderFd, const char* name, cons
         // Never blocks on a pipe put there since, never makes a terminal its own.
         const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return Outcome(Touched::NotOurs);
-        const bool ours = HoldsOwnContent(entry, fd, found);
+        const bool ours = OwnOpen(entry, fd, found, made);
         ::close(fd);
         return Outcome(ours ? Touched::Done : Touched::NotOurs);
     }
@@ -254,6 +270,11 @@ public:
 std::span<const OwnFileEntry> OwnFiles() { return kList; }
 
 const OwnFileEntry& OwnFileOf(OwnFile id) { return kList[size_t(id)]; }
+
+bool IsOwnOpen(OwnFile what, int fd) {
+    struct stat found {};
+    return ::fstat(fd, &found) == 0 && OwnOpen(OwnFileOf(what), fd, found, {});
+}
 
 FileIdentity IdentityOf(int fd) {
     struct stat st {};

@@ -80,6 +80,10 @@ struct FileIdentity {
 // The identity of the file open on fd; {} when it cannot be told.
 FileIdentity IdentityOf(int fd);
 
+// Whether the file open on fd is of the kind, owner and content of the entry `what` (its name aside): for a
+// file opened to be used, before anything is written to it.
+bool IsOwnOpen(OwnFile what, int fd);
+
 enum class Touched {
     Done,     // removed or renamed
     Missing,  // nothing there (or its folder is missing): nothing to do
