@@ -323,9 +323,14 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
     const TouchOutcome own = Own(source, fromFolder.fd, fromParts.name, made, found);
     if (!own.Done()) return own;
     if (replacing == Replacing::Nothing) {
-        if (::renameat2(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, RENAME_NOREPLACE) == 0) {
-            return Outcome(Touched::Done);
+        int result = ::renameat2(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, RENAME_NOREPLACE);
+        // A file system that cannot rename without replacing (a network one) still links a file only under a
+        // free name: the file gets its new name, then loses its old one.
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS) && source.kind == OwnKind::File) {
+            result = ::linkat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, 0);
+            if (result == 0) ::unlinkat(fromFolder.fd, fromParts.name, 0);
         }
+        if (result == 0) return Outcome(Touched::Done);
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }

@@ -107,7 +107,8 @@ TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& ma
 TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made = {});
 
 enum class Replacing {
-    Nothing, // the destination must be free; never replaced, even for a moment
+    Nothing, // the destination must be free; never replaced, even for a moment (on a file system that cannot
+             // rename so, the file is linked under the new name, which only a free name takes, then unlinked)
     OwnOnly, // a destination that is an entry `as` and the program's own is replaced; anything else stays
 };
 
