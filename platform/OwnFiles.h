@@ -34,6 +34,7 @@ enum class OwnFile {
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
     TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), anywhere above
     HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
+    ResourceCopy,    // a file at the name its caller gives, that a document of the help library is copied to
 };
 
 enum class OwnKind { File, Folder };
