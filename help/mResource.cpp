@@ -2,7 +2,6 @@
 
 #include "app/mWinError.h"
 #include "help/cResources.h"
-#include "platform/OwnFiles.h"
 #include "platform/PeResources.h"
 #include "platform/TempFile.h"
 
@@ -89,25 +88,6 @@ platform::AppError FileError(int error) {
     return platform::AppError(number, {}, QString::fromLatin1(text), error);
 }
 
-// Written in full beside path, then renamed over it, so that no reader ever sees half a document and a
-// failure leaves no partial file behind. Only a file of the program's kind is replaced: a folder, a link
-// or a pipe at path stays, and the copy fails.
-void WriteReplacing(const QString& path, const QByteArray& bytes) {
-    std::optional<platform::TempFile> file;
-    try {
-        file.emplace(QStringLiteral("tvh"), QFileInfo(path).absolutePath());
-        file->Write(bytes);
-        file->Close();
-    } catch (const platform::AppError& e) {
-        throw FileError(int(e.LastSystemError()));
-    }
-    const platform::TouchOutcome renamed =
-        platform::RenameOwn(platform::OwnFile::TemporaryFile, file->Path(), platform::OwnFile::ResourceCopy, path,
-                            platform::Replacing::OwnOnly, file->Identity());
-    if (!renamed.Done()) throw FileError(renamed.touched == platform::Touched::Failed ? renamed.error : EEXIST);
-    file->Keep();
-}
-
 // The object the running enumeration fills; the callbacks reach it only through here.
 cResources* gEnumTarget = nullptr;
 
@@ -190,7 +170,11 @@ void ExtractResource(const platform::PeResources* hModule, const QString& Name, 
         if (bytes.isEmpty()) {
             return;
         }
-        WriteReplacing(Path, bytes);
+        try {
+            platform::ReplaceWhole(Path, bytes, platform::OwnFile::ResourceCopy);
+        } catch (const platform::AppError& e) {
+            throw FileError(int(e.LastSystemError()));
+        }
     } catch (const platform::AppError& e) {
         throw platform::AppError(e.Number(), ResourceSource(),
                                  e.Description() + QStringLiteral("\r\nHelpFile Nr: ") + name, e.LastSystemError());

@@ -51,4 +51,10 @@ private:
     bool keep_ = false;
 };
 
+// Writes bytes whole into a new file beside path, then gives it path's name in one step, so that no reader ever
+// sees half of it and a failure leaves no part of it behind. What is at path is replaced only when it is an
+// entry `as` of the program's (see OwnFiles): a link, a folder, a pipe or a file of another account's stays,
+// and the write fails with EEXIST. Failures throw AppError as the temporary file does.
+void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
+
 } // namespace platform
