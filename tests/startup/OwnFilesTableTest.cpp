@@ -235,10 +235,23 @@ void Unlock(const QString& path) {
     }
 }
 
+// A program folder with the content file the build made, shared by the rows: the learners' file is opened
+// beside it.
+const QString& ProgramFolder() {
+    static const QString folder = [] {
+        const QString made = testsupport::MakeTempDir("own-program");
+        QDir().mkpath(made + "/db");
+        QFile::copy(testsupport::ProgramDir() + "/db/tvdb.sqlite", made + "/db/tvdb.sqlite");
+        return made;
+    }();
+    return folder;
+}
+
 // The program's folders for one row, emptied before and after.
 class Environment {
 public:
     Environment() : previousTemp_(qgetenv("TMPDIR")), clock_(kPrinted), useClock_(clock_), noPrinter_({{}, {}}) {
+        mdlGlobalConst::SetAppPathForTesting(ProgramFolder());
         roots_.data = QFileInfo(mdlGlobalConst::LearnersDatabasePath()).absolutePath();
         roots_.config =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + mdlGlobalConst::kAppName;
@@ -260,6 +273,7 @@ public:
     ~Environment() {
         Clear();
         qputenv("TMPDIR", previousTemp_);
+        mdlGlobalConst::SetAppPathForTesting({});
     }
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
@@ -399,6 +413,11 @@ void PrepareRoad(OwnFile id) {
     }
 }
 
+// What the road needs just before it runs: a first start, for the file it builds the learners' file in.
+void ReadyRoad(OwnFile id) {
+    if (id == OwnFile::LearnersBuild) QFile::remove(mdlGlobalConst::LearnersDatabasePath());
+}
+
 // What the program writes in an entry it made, where a row needs the entry and the road left none.
 QByteArray OwnContent(OwnFile id) {
     switch (id) {
@@ -512,15 +531,21 @@ bool SpeaksSql(const QString& told) {
     return false;
 }
 
-// Rows that fail here until another branch lands, and the branch that mends them: today a save removes
+// Rows that fail here until another branch lands, and the branch that mends them. Today a save removes
 // whatever lies in its saving folder, replaces a link at the settings file's name, blames a full disk for a
 // saving folder that is a link or a file, waits for ever on a pipe at the settings file's name and on a
-// saving folder another program holds locked.
+// saving folder another program holds locked. The learners' file's open lets the engine remove a file of
+// another's at its journal's or log's name (and wait for ever on a pipe at the journal's), and a first start
+// removes whatever bears the name of the file it builds in.
 const char* MendedElsewhere(OwnFile id, State state) {
     const struct {
         OwnFile id;
         std::vector<State> states;
+        const char* branch = "settings";
     } rows[] = {
+        {OwnFile::LearnersJournal, {State::Pipe, State::ForeignContent}, "learners"},
+        {OwnFile::LearnersWal, {State::Pipe, State::ForeignContent}, "learners"},
+        {OwnFile::LearnersBuild, {State::LinkToFile, State::ForeignContent}, "learners"},
         {OwnFile::SettingsFile, {State::LinkToFile, State::Pipe}},
         {OwnFile::SavingFolder,
          {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe, State::ForeignContent, State::Held}},
@@ -530,7 +555,7 @@ const char* MendedElsewhere(OwnFile id, State state) {
     };
     for (const auto& row : rows) {
         if (row.id == id && std::find(row.states.begin(), row.states.end(), state) != row.states.end()) {
-            return "settings";
+            return row.branch;
         }
     }
     return nullptr;
@@ -582,6 +607,7 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
     const QString theirFile = Signature(env.TheirFile());
     const QString theirFolder = Signature(env.TheirFolder());
 
+    ReadyRoad(id);
     Outcome outcome;
     {
         std::optional<Holder> holder;
@@ -601,6 +627,10 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
         if (!now.isEmpty()) {
             EXPECT_EQ(Signature(now), stranger);
         }
+    }
+    // Where nothing is in the way the road does what it is for.
+    if (state == State::Missing) {
+        EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
     }
     // The cause told, in plain words, and a full disk only when the disk is full.
     if (outcome.stopped) {
