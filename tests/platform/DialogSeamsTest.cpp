@@ -62,9 +62,9 @@ TEST(DialogSeams, UnscriptedPlatformBoxAnswersWithTheDefaultButtonOfItsSet) {
     const struct {
         int buttons;
         int answer;
-    } cases[] = {{vbOKOnly | vbInformation, vbOK}, {vbOKCancel, vbOK},
-                 {vbAbortRetryIgnore, vbAbort},    {vbYesNoCancel | vbQuestion, vbYes},
-                 {vbYesNo | vbCritical, vbYes},    {vbRetryCancel, vbRetry},
+    } cases[] = {{vbOKOnly | vbInformation, vbOK},   {vbOKCancel, vbOK},
+                 {vbAbortRetryIgnore, vbAbort},      {vbYesNoCancel | vbQuestion, vbYes},
+                 {vbYesNo | vbCritical, vbYes},      {vbRetryCancel, vbRetry},
                  {vbYesNo | vbDefaultButton2, vbNo}, {vbYesNoCancel | vbDefaultButton3, vbCancel},
                  {vbOKOnly | vbDefaultButton2, vbOK}};
     for (const auto& c : cases) {
@@ -160,8 +160,8 @@ TEST(DialogSeams, RealPlatformBoxShowsTheAskedButtonsAndIconAndMapsTheAnswer) {
          QMessageBox::Retry, vbRetry},
         {vbYesNo | vbExclamation | vbDefaultButton2, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
          QMessageBox::No, QMessageBox::Yes, vbYes},
-        {vbYesNoCancel | vbDefaultButton3, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         QMessageBox::Cancel, QMessageBox::No, vbNo},
+        {vbYesNoCancel | vbDefaultButton3, QMessageBox::NoIcon,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::No, vbNo},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buttons);
