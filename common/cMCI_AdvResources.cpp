@@ -78,7 +78,7 @@ std::optional<QString> StringOfBlock(QByteArrayView block, int index) {
 // a pipe at the name stays as it is.
 void WriteFile(const QString& path, const QByteArray& bytes) {
     try {
-        platform::ReplaceWhole(path, bytes, platform::OwnFile::ResourceCopy);
+        platform::ReplaceWhole(path, bytes, platform::OwnFile::SavedFile);
     } catch (const platform::AppError&) {
         AccessError();
     }

@@ -171,7 +171,7 @@ void ExtractResource(const platform::PeResources* hModule, const QString& Name, 
             return;
         }
         try {
-            platform::ReplaceWhole(Path, bytes, platform::OwnFile::ResourceCopy);
+            platform::ReplaceWhole(Path, bytes, platform::OwnFile::SavedFile);
         } catch (const platform::AppError& e) {
             throw FileError(int(e.LastSystemError()));
         }

@@ -72,7 +72,7 @@ constexpr std::array kList{
     OwnFileEntry{PrintedPdf, "printed document", F, "*.pdf", PrintedPdf, Proof::Never, nullptr},
     OwnFileEntry{TemporaryFile, "file being written", F, "*", TemporaryFile, Proof::Identity, nullptr},
     OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
-    OwnFileEntry{ResourceCopy, "copy of a help document", F, "*", ResourceCopy, Proof::AnyFile, nullptr},
+    OwnFileEntry{SavedFile, "file saved at a given name", F, "*", SavedFile, Proof::AnyFile, nullptr},
 };
 
 constexpr bool InOrder() {

@@ -32,9 +32,9 @@ enum class OwnFile {
     SavingTemp,      // "Kelmor.ini.XXXXXX" in the saving folder: the settings library's file while it writes
     SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N": an unreadable settings file kept
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
-    TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), anywhere above
+    TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), in any folder above
     HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
-    ResourceCopy,    // a file at the name its caller gives, that a document of the help library is copied to
+    SavedFile,       // a file saved whole at a name its caller gives: a help document's copy, a resource, a recording
 };
 
 enum class OwnKind { File, Folder };

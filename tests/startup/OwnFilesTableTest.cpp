@@ -163,7 +163,7 @@ Place PlaceOf(OwnFile id, const Roots& r) {
         return {r.temp, "tvh0000000A.tmp"};
     case OwnFile::HelpDocument:
         return {r.temp, "tvh0000000B.tmp"};
-    case OwnFile::ResourceCopy:
+    case OwnFile::SavedFile:
         return {r.temp, "HLP0001.tmp"};
     }
     return {};
@@ -390,7 +390,7 @@ Outcome RunRoad(OwnFile id, Environment& env) {
     case OwnFile::HelpDocument:
         frmExtendedHelp::KillFiles({path});
         return {};
-    case OwnFile::ResourceCopy:
+    case OwnFile::SavedFile:
         return CopyHelpPage(env, path);
     }
     return {};
@@ -428,7 +428,7 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::Note:
         return UnstoredResults::NoteText({"ann", 1, 3, kPrinted, 7});
     case OwnFile::HelpDocument:
-    case OwnFile::ResourceCopy:
+    case OwnFile::SavedFile:
         return "{\\rtf1 a page}";
     default:
         return {};
