@@ -533,7 +533,8 @@ bool SpeaksSql(const QString& told) {
 
 // Rows that fail here until another branch lands, and the branch that mends them. Today a save removes
 // whatever lies in its saving folder, replaces a link at the settings file's name, blames a full disk for a
-// saving folder that is a link or a file, waits for ever on a pipe at the settings file's name and on a
+// saving folder that is a link or a file, or that it may not open or write (where the account is not root),
+// waits for ever on a pipe at the settings file's name and on a
 // saving folder another program holds locked. The learners' file's open lets the engine remove a file of
 // another's at its journal's or log's name (and wait for ever on a pipe at the journal's), and a first start
 // removes whatever bears the name of the file it builds in.
@@ -548,7 +549,8 @@ const char* MendedElsewhere(OwnFile id, State state) {
         {OwnFile::LearnersBuild, {State::LinkToFile, State::ForeignContent}, "learners"},
         {OwnFile::SettingsFile, {State::LinkToFile, State::Pipe}},
         {OwnFile::SavingFolder,
-         {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe, State::ForeignContent, State::Held}},
+         {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe, State::Mode000, State::ReadOnly,
+          State::ForeignContent, State::Held}},
         {OwnFile::SavingFile, {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe}},
         {OwnFile::SavingLock, {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe}},
         {OwnFile::SavingTemp, {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe}},
