@@ -3,11 +3,11 @@
 #include "platform/AppError.h"
 #include "platform/MciErrors.h"
 #include "platform/SdlAudio.h"
+#include "platform/TempFile.h"
 #include "platform/VorbisFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -238,9 +238,13 @@ bool MciPcmSound::SaveWave(const QString& path) const {
     std::memcpy(h + 36, "data", 4);
     qToLittleEndian(quint32(data.size()), h + 40);
 
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && file.write(data) == data.size() &&
-           file.commit();
+    // Replaces a file there only by a whole new one, and never a link, a folder or a pipe.
+    try {
+        ReplaceWhole(path, header + data, OwnFile::SavedFile);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ struct Wave {
     int bits = 0;
     QByteArray data;
 };
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 Wave ReadWave(const QString& path) {
     QFile file(path);
@@ -509,6 +515,13 @@ TEST_F(MciSessionTest, ANewWaveDeviceRecordsFromTheInputAndSavesAWaveFile) {
     ASSERT_EQ(Send("play rec from 0"), MciErr::None) << "a recording plays back";
     EXPECT_EQ(Ask("status rec mode"), "playing");
     EXPECT_EQ(Send("save rec " + Quote(dir_ + "/no such folder/x.wav")), MciErr::FileNotSaved);
+    // A link at the name is neither replaced nor followed: the file it names keeps what it holds.
+    const QString link = dir_ + "/linked.wav";
+    ASSERT_TRUE(QFile::link(saved, link));
+    const QByteArray before = ReadAll(saved);
+    EXPECT_EQ(Send("save rec " + Quote(link)), MciErr::FileNotSaved);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), saved);
+    EXPECT_EQ(ReadAll(saved), before);
 }
 
 TEST_F(MciSessionTest, AnEightBitRecordingIsSavedInEightBits) {
