@@ -386,3 +386,119 @@ TEST(Settings, TextWrittenByHandIsReadable) {
     EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "CurrentUser"), "Zoë");
     EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "Version"), "3");
 }
+
+namespace {
+
+// What QSettings reads from the file, a list the same list whether of strings or of variants.
+QHash<QString, QVariant> ValuesIn(const QString& path) {
+    QSettings file(path, QSettings::IniFormat);
+    QHash<QString, QVariant> values;
+    for (const QString& key : file.allKeys()) {
+        const QVariant value = file.value(key);
+        const bool list = value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+        values.insert(key, list ? QVariant(value.toList()) : value);
+    }
+    return values;
+}
+
+} // namespace
+
+// Files written by hand or by another program that QSettings reads: each saves, and keeps every value.
+TEST(Settings, AFileReadAsGoodSavesAgainWithEveryValueItHeld) {
+    const struct {
+        const char* app;
+        QByteArray text;
+    } cases[] = {
+        {"NulInAList", "[TolvaneDemo]\nCurrentUser=Ann\na=\\0,\n"},
+        {"NulsAndDigits", "[TolvaneDemo]\na=\\0001\\x41b, \\1012\nb=x\\0\n"},
+        {"ListOfStringForms", "[TolvaneDemo]\nlist=@String(a), b\nat=@@home\n"},
+        {"GeneralGroups", "[General]\ntop=1\n[%General]\nkey=2\n[general%20x]\nkey=3\n"},
+        {"Escapes", "[TolvaneDemo]\nInstallPath=\"C:\\\\Program Files\\\\Tolvane\\\\\"\n"
+                    "tabbed=\\ta\\tb\\t\nquoted=\" x; y = z \"\nunicode=Zo\xc3\xab \xf0\x9f\x98\x80\n"},
+        {"OtherForms", "[TolvaneDemo]\nbytes=@ByteArray(ab\\xff\\0)\nrect=@Rect(1 2 3 4)\nnone=@Invalid()\n"
+                       "one=@Variant(\\0\\0\\0\\xb\\0\\0\\0\\x1\\0\\0\\0\\x2\\0x)\n"},
+        {"NestedGroups", "[TolvaneDemo]\nprinting\\PaperSize=1\nprinting\\deeper\\x=y\n[a%2Fb]\nc%2Fd=e\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.app);
+        WriteFile(IniPath(c.app), c.text);
+        ASSERT_EQ(SettingsStatus(c.app), SettingsState::Ok);
+        QHash<QString, QVariant> expected = ValuesIn(IniPath(c.app));
+        expected.insert("TolvaneDemo/CurrentUser", "Bea");
+
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Bea"))
+            << SettingsNotSavedMessage(c.app).toStdString();
+        EXPECT_EQ(ValuesIn(IniPath(c.app)), expected);
+        EXPECT_EQ(SettingsSetAsideMessage(c.app), "");
+        EXPECT_EQ(FilesBeside(c.app), QStringList{QString(c.app) + ".ini"});
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Cy")) << "and saves again";
+    }
+}
+
+// A double that is not a number is not equal to itself: no save can show that it kept it.
+TEST(Settings, AFileWhoseOwnValuesCannotBeSavedAgainIsSetAsideAndTheLearnerToldWhere) {
+    const QByteArray text = "[TolvaneDemo]\nCurrentUser=Ann\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n";
+    WriteFile(IniPath("NeverSaved"), text);
+    ASSERT_EQ(SettingsStatus("NeverSaved"), SettingsState::Ok);
+    EXPECT_EQ(GetSetting("NeverSaved", "TolvaneDemo", "CurrentUser"), "Ann");
+
+    ASSERT_TRUE(SaveSetting("NeverSaved", "TolvaneDemo", "CurrentUser", "Bea"));
+    EXPECT_EQ(Bytes(IniPath("NeverSaved") + ".unreadable"), text);
+    EXPECT_EQ(ValuesIn(IniPath("NeverSaved")), (QHash<QString, QVariant>{{"TolvaneDemo/CurrentUser", "Bea"}}));
+    EXPECT_EQ(SettingsSetAsideMessage("NeverSaved"),
+              "The settings file '" + IniPath("NeverSaved") +
+                  "' held settings that could not be saved again. It was "
+                  "kept as '" +
+                  IniPath("NeverSaved") +
+                  ".unreadable', and new settings were started with this change; "
+                  "the other settings are back to their first values.");
+
+    ASSERT_TRUE(SaveSetting("NeverSaved", "TolvaneDemo", "Version", "2"));
+    EXPECT_EQ(SettingsSetAsideMessage("NeverSaved"), "") << "a save that kept the file says nothing";
+    EXPECT_EQ(FilesBeside("NeverSaved"), (QStringList{"NeverSaved.ini", "NeverSaved.ini.unreadable"}));
+}
+
+// Where the saving folder belongs, something the program did not make: it is named, never followed or removed.
+TEST(Settings, ASavingFolderThatIsNotTheProgramsIsNamedAndLeftAsItIs) {
+    const QString learners = ConfigHome() + "/learners-own";
+    WriteFile(learners + "/folder/notes.txt", "the learner's notes");
+    WriteFile(learners + "/file.txt", "the learner's file");
+    const struct {
+        const char* app;
+        std::function<void(const QString& saving)> make;
+    } cases[] = {
+        {"LinkToAFolder", [&](const QString& saving) { QFile::link(learners + "/folder", saving); }},
+        {"LinkToAFile", [&](const QString& saving) { QFile::link(learners + "/file.txt", saving); }},
+        {"DanglingLink", [&](const QString& saving) { QFile::link(learners + "/nothing", saving); }},
+        {"AFile", [&](const QString& saving) { WriteFile(saving, "the learner's file"); }},
+        {"APipe", [&](const QString& saving) { ::mkfifo(QFile::encodeName(saving).constData(), 0600); }},
+        {"AFolderOpenToOthers",
+         [&](const QString& saving) {
+             WriteFile(saving + "/notes.txt", "the learner's notes");
+             ::chmod(QFile::encodeName(saving).constData(), 0755);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.app);
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Ann"));
+        const QString saving = ConfigHome() + '/' + c.app + "/." + c.app + ".ini.saving";
+        QDir(saving).removeRecursively();
+        c.make(saving);
+        const QByteArray before = Bytes(IniPath(c.app));
+        const QStringList beside = FilesBeside(c.app);
+
+        EXPECT_FALSE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Bea"));
+        EXPECT_EQ(SettingsNotSavedMessage(c.app),
+                  "The settings could not be saved: '" + saving + "' is in the way of saving the settings file '" +
+                      IniPath(c.app) +
+                      "'. It was not made by this program, which leaves it as it is. Move it elsewhere or remove "
+                      "it, then try again.");
+        EXPECT_EQ(Bytes(IniPath(c.app)), before);
+        EXPECT_EQ(FilesBeside(c.app), beside);
+        EXPECT_TRUE(QFileInfo::exists(saving) || QFileInfo(saving).isSymLink());
+    }
+    EXPECT_EQ(Bytes(learners + "/folder/notes.txt"), "the learner's notes");
+    EXPECT_EQ(Bytes(learners + "/file.txt"), "the learner's file");
+    EXPECT_EQ(QDir(learners + "/folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"notes.txt"});
+}
