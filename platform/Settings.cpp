@@ -171,9 +171,11 @@ Values ValuesOf(QSettings& settings) {
     while (!settings.group().isEmpty()) {
         settings.endGroup();
     }
+    // A key QSettings lists but cannot reach, having an empty name (a line "=x" or "group\\=x"), is no
+    // setting: no one can read it, and a save leaves it out.
     Values values;
     for (const QString& key : settings.allKeys()) {
-        values.insert(key, settings.value(key));
+        if (!key.isEmpty() && settings.contains(key)) values.insert(key, settings.value(key));
     }
     return values;
 }
@@ -246,15 +248,16 @@ bool ClearStaged(int folder, const QByteArray& name) {
 qint64 ModifiedMs(const struct stat& st) { return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000; }
 
 // A parse of a file is shared while its size and time (in milliseconds) stay the same, so the staged file is
-// given a time later than the one its write left and than the old file's: the check, and after the save
-// every reader, parse what is on the disk.
+// given a time later than the one its write left, than the old file's and than any staged file's before it
+// in this process: the check, and after the save every reader, parse what is on the disk.
 bool MarkNewer(int fd, const QString& path) {
+    static std::atomic<qint64> lastStaged{0};
     struct stat written {};
     struct stat old {};
     if (::fstat(fd, &written) != 0) return false;
-    qint64 ms = ModifiedMs(written);
+    qint64 ms = std::max(ModifiedMs(written), lastStaged.load());
     if (::stat(QFile::encodeName(path).constData(), &old) == 0) ms = std::max(ms, ModifiedMs(old));
-    ++ms;
+    lastStaged = ++ms;
     const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
     return ::futimens(fd, times) == 0;
 }

@@ -17,10 +17,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "SettingsFiles.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
 
 using namespace platform;
+using settingsfiles::Bytes;
+using settingsfiles::ValuesIn;
+using settingsfiles::WriteFile;
 
 namespace {
 
@@ -34,13 +38,6 @@ QString ConfigHome() { return QStandardPaths::writableLocation(QStandardPaths::G
 
 QString IniPath(const QString& app) { return ConfigHome() + '/' + app + '/' + app + ".ini"; }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The files in the application's folder and in any folder under it, by their path from it.
 QStringList FilesBeside(const QString& app) {
     const QDir folder(ConfigHome() + '/' + app);
@@ -49,11 +46,6 @@ QStringList FilesBeside(const QString& app) {
     while (files.hasNext()) names << folder.relativeFilePath(files.next());
     names.sort();
     return names;
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QList<SettingValue> kMargins{
@@ -387,22 +379,6 @@ TEST(Settings, TextWrittenByHandIsReadable) {
     EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "Version"), "3");
 }
 
-namespace {
-
-// What QSettings reads from the file, a list the same list whether of strings or of variants.
-QHash<QString, QVariant> ValuesIn(const QString& path) {
-    QSettings file(path, QSettings::IniFormat);
-    QHash<QString, QVariant> values;
-    for (const QString& key : file.allKeys()) {
-        const QVariant value = file.value(key);
-        const bool list = value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
-        values.insert(key, list ? QVariant(value.toList()) : value);
-    }
-    return values;
-}
-
-} // namespace
-
 // Files written by hand or by another program that QSettings reads: each saves, and keeps every value.
 TEST(Settings, AFileReadAsGoodSavesAgainWithEveryValueItHeld) {
     const struct {
@@ -417,6 +393,7 @@ TEST(Settings, AFileReadAsGoodSavesAgainWithEveryValueItHeld) {
                     "tabbed=\\ta\\tb\\t\nquoted=\" x; y = z \"\nunicode=Zo\xc3\xab \xf0\x9f\x98\x80\n"},
         {"OtherForms", "[TolvaneDemo]\nbytes=@ByteArray(ab\\xff\\0)\nrect=@Rect(1 2 3 4)\nnone=@Invalid()\n"
                        "one=@Variant(\\0\\0\\0\\xb\\0\\0\\0\\x1\\0\\0\\0\\x2\\0x)\n"},
+        {"KeysWithoutAName", "=x\n[TolvaneDemo]\nCurrentUser=Ann\nprinting\\=y\n"},
         {"NestedGroups", "[TolvaneDemo]\nprinting\\PaperSize=1\nprinting\\deeper\\x=y\n[a%2Fb]\nc%2Fd=e\n"},
     };
     for (const auto& c : cases) {
