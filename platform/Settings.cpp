@@ -1,7 +1,6 @@
 #include "platform/Settings.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -16,12 +15,13 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
+#include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SettingsText.h"
 
@@ -81,6 +81,14 @@ bool IsText(const QString& path) {
     return !utf8.hasError() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
     });
+}
+
+// Whether the settings file is a file to read, or missing. QSettings would open a named pipe and wait for a
+// writer for ever; a folder or a device is no settings file either.
+bool FileOrMissing(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? S_ISREG(st.st_mode)
+                                                                 : errno == ENOENT || errno == ENOTDIR;
 }
 
 // Whether each version of each file could be read. QSettings objects share one parse of a file until it
@@ -237,12 +245,20 @@ QHash<QString, SaveRecord>& LastSaves() {
     return saves;
 }
 
-// A file a save killed on the way left under the staged name goes; anything else there was not made by a
-// save and is left where it is.
-bool ClearStaged(int folder, const QByteArray& name) {
-    struct stat st {};
-    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && ::unlinkat(folder, name.constData(), 0) == 0;
+// What a removal or rename of the program's own files means for a save: what the program cannot tell as
+// its own is in the way and stays where it is; what the system refused tells its cause. A save's renames
+// never meet a missing file: it made the file under its lock.
+Outcome OutcomeOf(const TouchOutcome& touch) {
+    switch (touch.touched) {
+    case Touched::Done:
+    case Touched::Missing:
+        return Outcome::Saved;
+    case Touched::NotOurs:
+    case Touched::Occupied:
+        return Outcome::InTheWay;
+    default:
+        return OutcomeOf(touch.error);
+    }
 }
 
 qint64 ModifiedMs(const struct stat& st) { return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000; }
@@ -287,17 +303,13 @@ Outcome Stage(int folder, const QByteArray& name, const QString& staged, const Q
 }
 
 // A file that is set aside goes under the first free name "App.ini.unreadable", "App.ini.unreadable.2", ...:
-// one set aside before is kept. The name it went under, or nothing when it could not be moved.
-QString SetAside(const QString& path) {
-    const QByteArray from = QFile::encodeName(path);
+// one set aside before is kept. How it went, and the name it went under.
+std::pair<Outcome, QString> SetAside(const QString& path) {
     for (int n = 1;; ++n) {
         QString aside = path + QStringLiteral(".unreadable");
         if (n > 1) aside += '.' + QString::number(n);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE) ==
-            0) {
-            return aside;
-        }
-        if (errno != EEXIST) return {};
+        const TouchOutcome moved = RenameOwn(OwnFile::SettingsFile, path, OwnFile::SetAside, aside, Replacing::Nothing);
+        if (moved.touched != Touched::Occupied) return {OutcomeOf(moved), aside};
     }
 }
 
@@ -311,6 +323,7 @@ QString SetAside(const QString& path) {
 SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& change) {
     const QString path = FilePath(app);
     const QString saving = SavingFolder(path);
+    if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
     if (!Writable(path)) return Failure(Outcome::NotWritable);
     MakePrivatePath(saving);
     if (!IsPrivateFolder(saving)) {
@@ -324,25 +337,23 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     const QString staged = saving + '/' + QFileInfo(path).fileName();
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     if (!lock.Held()) return Failure(Outcome::InTheWay, saving);
-    if (!ClearStaged(lock.Folder(), name)) return Failure(Outcome::InTheWay, staged);
+    if (const Outcome cleared = OutcomeOf(RemoveOwn(OwnFile::SavingFile, staged)); cleared != Outcome::Saved) {
+        return Failure(cleared, staged);
+    }
     const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
     Outcome outcome = Stage(lock.Folder(), name, staged, path, Meant(path, !unreadable, change));
     const bool neverSaved = outcome == Outcome::NotReadBack && !unreadable;
     if (neverSaved) {
-        ::unlinkat(lock.Folder(), name.constData(), 0);
+        RemoveOwn(OwnFile::SavingFile, staged);
         outcome = Stage(lock.Folder(), name, staged, path, Meant(path, false, change));
     }
     QString aside;
-    if (outcome == Outcome::Saved && (unreadable || neverSaved)) {
-        aside = SetAside(path);
-        if (aside.isEmpty()) outcome = OutcomeOf(errno);
-    }
-    if (outcome == Outcome::Saved &&
-        ::renameat(lock.Folder(), name.constData(), AT_FDCWD, QFile::encodeName(path).constData()) != 0) {
-        outcome = OutcomeOf(errno);
+    if (outcome == Outcome::Saved && (unreadable || neverSaved)) std::tie(outcome, aside) = SetAside(path);
+    if (outcome == Outcome::Saved) {
+        outcome = OutcomeOf(RenameOwn(OwnFile::SavingFile, staged, OwnFile::SettingsFile, path, Replacing::OwnOnly));
     }
     if (outcome != Outcome::Saved) {
-        ::unlinkat(lock.Folder(), name.constData(), 0);
+        RemoveOwn(OwnFile::SavingFile, staged);
         return Failure(outcome, path);
     }
     if (!SyncFolder(QFileInfo(path).absolutePath())) return Failure(Outcome::DiskFull);
@@ -358,6 +369,7 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
 } // namespace
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+    if (!FileOrMissing(FilePath(app))) return defaultValue;
     QSettings settings(FilePath(app), QSettings::IniFormat);
     if (!Readable(settings)) {
         return defaultValue;
@@ -393,9 +405,13 @@ QString SettingsNotSavedMessage(const QString& app) {
                "' or its folder. Ask the person who looks after this computer to give your account the right to "
                "write there, then try again.";
     case Outcome::InTheWay:
-        return notSaved + "'" + last->inTheWay + "' is in the way of saving the settings file '" + path +
-               "'. It was not made by this program, which leaves it as it is. Move it elsewhere or remove it, "
-               "then try again.";
+        return notSaved +
+               (last->inTheWay == path
+                    ? "the settings file '" + path +
+                          "' is not a plain file of your account's (a link, a folder, a pipe)."
+                    : "'" + last->inTheWay + "' is in the way of saving the settings file '" + path + "'.") +
+               " It was not made by this program, which leaves it as it is. Move it elsewhere or remove it, then try "
+               "again.";
     case Outcome::NotReadBack:
         return notSaved + "the settings file '" + path +
                "' was written but did not read back as written, so the old file was kept. Try again; if this "
@@ -436,7 +452,7 @@ bool DeleteSetting(const QString& app, const QString& section) {
 
 SettingsState SettingsStatus(const QString& app) {
     const QString path = FilePath(app);
-    if (!Readable(QSettings(path, QSettings::IniFormat))) {
+    if (!FileOrMissing(path) || !Readable(QSettings(path, QSettings::IniFormat))) {
         return SettingsState::Unreadable;
     }
     return Writable(path) ? SettingsState::Ok : SettingsState::NotWritable;

@@ -13,15 +13,17 @@ namespace platform {
 // Every save writes the whole new file in a folder of its own beside the old one (".App.ini.saving"), with
 // one write and one sync, reads it back and puts it in the old one's place, then syncs the folder; a write,
 // check or sync that fails (a full disk) leaves the old file as it was and fails the save. The file a save
-// killed on the way left in that folder is removed by the next save; nothing else beside the file is, and a
-// saving folder that is not the program's own (a link, a file) is left as it is and fails the save. A file
-// whose own values do not survive a save is set aside as an unreadable one is, and a new one started. A
-// save that fails leaves no change of its own pending for a later one, and is never taken for an unreadable
-// file.
+// killed on the way left in that folder is removed by the next save; nothing else beside the file is. What
+// a save cannot tell as the program's own where it works (a saving folder that is a link or a file, a link
+// or a pipe at the settings file) is left as it is and fails the save, named; every removal and rename goes
+// through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save is set aside
+// as an unreadable one is, and a new one started. A save that fails leaves no change of its own pending for
+// a later one, and is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,
-    Unreadable,  // the file exists but cannot be read or parsed, or is not text: every read gives its default
+    Unreadable,  // the file exists but cannot be read or parsed, is not text, or is no plain file (a pipe, a
+                 // folder): every read gives its default
     NotWritable, // the file or its folder cannot be written: saves fail
 };
 

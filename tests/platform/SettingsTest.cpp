@@ -435,44 +435,77 @@ TEST(Settings, AFileWhoseOwnValuesCannotBeSavedAgainIsSetAsideAndTheLearnerToldW
     EXPECT_EQ(FilesBeside("NeverSaved"), (QStringList{"NeverSaved.ini", "NeverSaved.ini.unreadable"}));
 }
 
-// Where the saving folder belongs, something the program did not make: it is named, never followed or removed.
-TEST(Settings, ASavingFolderThatIsNotTheProgramsIsNamedAndLeftAsItIs) {
+namespace {
+
+// What is at path itself, a link not followed: its kind and its file.
+std::pair<mode_t, ino_t> Identity(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? std::pair{st.st_mode & S_IFMT, st.st_ino}
+                                                                  : std::pair{mode_t(0), ino_t(0)};
+}
+
+} // namespace
+
+// Where a save works (the saving folder, the new file in it, the settings file), something the program did
+// not make: the save fails, names it, and never follows, replaces or removes it.
+TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
     const QString learners = ConfigHome() + "/learners-own";
     WriteFile(learners + "/folder/notes.txt", "the learner's notes");
     WriteFile(learners + "/file.txt", "the learner's file");
+    const auto saving = [](const QString& app) { return ConfigHome() + '/' + app + "/." + app + ".ini.saving"; };
     const struct {
-        const char* app;
-        std::function<void(const QString& saving)> make;
-    } cases[] = {
-        {"LinkToAFolder", [&](const QString& saving) { QFile::link(learners + "/folder", saving); }},
-        {"LinkToAFile", [&](const QString& saving) { QFile::link(learners + "/file.txt", saving); }},
-        {"DanglingLink", [&](const QString& saving) { QFile::link(learners + "/nothing", saving); }},
-        {"AFile", [&](const QString& saving) { WriteFile(saving, "the learner's file"); }},
-        {"APipe", [&](const QString& saving) { ::mkfifo(QFile::encodeName(saving).constData(), 0600); }},
-        {"AFolderOpenToOthers",
-         [&](const QString& saving) {
-             WriteFile(saving + "/notes.txt", "the learner's notes");
-             ::chmod(QFile::encodeName(saving).constData(), 0755);
+        const char* name;
+        std::function<QString(const QString& app)> at;
+        bool aPlainFileIsOurs; // a save's leftover, or a settings file written by hand
+    } places[] = {
+        {"the saving folder", saving, false},
+        {"the new file", [&](const QString& app) { return saving(app) + '/' + app + ".ini"; }, true},
+        {"the settings file", [](const QString& app) { return IniPath(app); }, true},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString& at)> make;
+    } strangers[] = {
+        {"a link to a folder", [&](const QString& at) { QFile::link(learners + "/folder", at); }},
+        {"a link to a file", [&](const QString& at) { QFile::link(learners + "/file.txt", at); }},
+        {"a dangling link", [&](const QString& at) { QFile::link(learners + "/nothing", at); }},
+        {"a plain file", [&](const QString& at) { WriteFile(at, "the learner's file"); }},
+        {"a named pipe", [&](const QString& at) { ::mkfifo(QFile::encodeName(at).constData(), 0600); }},
+        {"a folder open to others",
+         [&](const QString& at) {
+             WriteFile(at + "/notes.txt", "the learner's notes");
+             ::chmod(QFile::encodeName(at).constData(), 0755);
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.app);
-        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Ann"));
-        const QString saving = ConfigHome() + '/' + c.app + "/." + c.app + ".ini.saving";
-        QDir(saving).removeRecursively();
-        c.make(saving);
-        const QByteArray before = Bytes(IniPath(c.app));
-        const QStringList beside = FilesBeside(c.app);
+    int n = 0;
+    for (const auto& place : places) {
+        for (const auto& stranger : strangers) {
+            if (place.aPlainFileIsOurs && std::string(stranger.name) == "a plain file") continue;
+            SCOPED_TRACE(std::string(stranger.name) + " at " + place.name);
+            const QString app = "Stranger" + QString::number(++n);
+            ASSERT_TRUE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Ann"));
+            const QString at = place.at(app);
+            QFile::remove(at);
+            QDir(at).removeRecursively();
+            stranger.make(at);
+            const auto identity = Identity(at);
+            const QStringList beside = FilesBeside(app);
 
-        EXPECT_FALSE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Bea"));
-        EXPECT_EQ(SettingsNotSavedMessage(c.app),
-                  "The settings could not be saved: '" + saving + "' is in the way of saving the settings file '" +
-                      IniPath(c.app) +
-                      "'. It was not made by this program, which leaves it as it is. Move it elsewhere or remove "
-                      "it, then try again.");
-        EXPECT_EQ(Bytes(IniPath(c.app)), before);
-        EXPECT_EQ(FilesBeside(c.app), beside);
-        EXPECT_TRUE(QFileInfo::exists(saving) || QFileInfo(saving).isSymLink());
+            EXPECT_FALSE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Bea"));
+            EXPECT_EQ(SettingsNotSavedMessage(app),
+                      "The settings could not be saved: " +
+                          (at == IniPath(app)
+                               ? "the settings file '" + at +
+                                     "' is not a plain file of your account's (a link, a folder, a pipe)."
+                               : "'" + at + "' is in the way of saving the settings file '" + IniPath(app) + "'.") +
+                          " It was not made by this program, which leaves it as it is. Move it elsewhere or remove "
+                          "it, then try again.");
+            EXPECT_EQ(Identity(at), identity);
+            EXPECT_EQ(FilesBeside(app), beside);
+            // A settings file that is not one is read as none, and never waited on.
+            EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"),
+                      at == IniPath(app) ? "DefaultUser" : "Ann");
+        }
     }
     EXPECT_EQ(Bytes(learners + "/folder/notes.txt"), "the learner's notes");
     EXPECT_EQ(Bytes(learners + "/file.txt"), "the learner's file");
