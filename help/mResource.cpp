@@ -2,6 +2,7 @@
 
 #include "app/mWinError.h"
 #include "help/cResources.h"
+#include "platform/OwnFiles.h"
 #include "platform/PeResources.h"
 #include "platform/TempFile.h"
 
@@ -89,7 +90,8 @@ platform::AppError FileError(int error) {
 }
 
 // Written in full beside path, then renamed over it, so that no reader ever sees half a document and a
-// failure leaves no partial file behind.
+// failure leaves no partial file behind. Only a file of the program's kind is replaced: a folder, a link
+// or a pipe at path stays, and the copy fails.
 void WriteReplacing(const QString& path, const QByteArray& bytes) {
     std::optional<platform::TempFile> file;
     try {
@@ -99,9 +101,10 @@ void WriteReplacing(const QString& path, const QByteArray& bytes) {
     } catch (const platform::AppError& e) {
         throw FileError(int(e.LastSystemError()));
     }
-    if (std::rename(QFile::encodeName(file->Path()).constData(), QFile::encodeName(path).constData()) != 0) {
-        throw FileError(errno);
-    }
+    const platform::TouchOutcome renamed =
+        platform::RenameOwn(platform::OwnFile::TemporaryFile, file->Path(), platform::OwnFile::ResourceCopy, path,
+                            platform::Replacing::OwnOnly, file->Identity());
+    if (!renamed.Done()) throw FileError(renamed.touched == platform::Touched::Failed ? renamed.error : EEXIST);
     file->Keep();
 }
 

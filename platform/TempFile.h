@@ -33,6 +33,8 @@ public:
     ~TempFile();
 
     const QString& Path() const { return path_; }
+    // The handle it is written through; -1 once closed.
+    int Handle() const { return fd_; }
     // The file made, to be told from anything put at Path() since.
     const FileIdentity& Identity() const { return identity_; }
     void Write(const QByteArray& bytes);
