@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
@@ -141,19 +141,29 @@ QString SavingFolder(const QString& path) {
 
 // The system's lock on the saving folder, held for a whole save: it ends with the process, so a save
 // that holds it knows that a file in the folder was left by a save that was killed. The folder is opened
-// without following a link, and what the save does in it goes through this handle.
+// without following a link, and what the save does in it goes through this handle. Another copy's save
+// holds it for a few milliseconds; one that keeps it for a second is another program's, and the save does
+// not wait for it.
 class SavingLock {
 public:
     explicit SavingLock(const QString& folder)
         : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
-        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) Release();
+        constexpr int kTries = 100;
+        constexpr struct timespec kBetweenTries { 0, 10'000'000 };
+        for (int tries = 1; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
+            if (errno == EWOULDBLOCK && tries < kTries) {
+                ::nanosleep(&kBetweenTries, nullptr);
+            } else if (errno != EINTR) {
+                inUse_ = errno == EWOULDBLOCK;
+                Release();
+            }
         }
     }
     ~SavingLock() { Release(); }
     SavingLock(const SavingLock&) = delete;
     SavingLock& operator=(const SavingLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    bool InUse() const { return inUse_; }
     int Folder() const { return fd_; }
 
 private:
@@ -162,6 +172,7 @@ private:
         fd_ = -1;
     }
     int fd_;
+    bool inUse_ = false;
 };
 
 // Makes a rename into the folder durable.
@@ -211,6 +222,7 @@ enum class Outcome {
     Saved,
     NotWritable, // the file or its folder may not be written
     InTheWay,    // something not made by a save stands where the save works
+    InUse,       // another program holds the saving folder
     DiskFull,    // a write or a sync failed
     NotReadBack, // the file was written and synced whole, and read back other than written
 };
@@ -233,7 +245,7 @@ Outcome OutcomeOf(int error) {
 
 struct SaveRecord {
     Outcome outcome;
-    QString inTheWay; // what stood in the way of a save that failed so
+    QString inTheWay; // what stood in the way of a save that failed so, or was in use
     QString keptAs;   // where a file that could never be saved again was kept
 };
 
@@ -336,7 +348,7 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     const SavingLock lock(saving);
     const QString staged = saving + '/' + QFileInfo(path).fileName();
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    if (!lock.Held()) return Failure(Outcome::InTheWay, saving);
+    if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : Outcome::InTheWay, saving);
     if (const Outcome cleared = OutcomeOf(RemoveOwn(OwnFile::SavingFile, staged)); cleared != Outcome::Saved) {
         return Failure(cleared, staged);
     }
@@ -412,6 +424,9 @@ QString SettingsNotSavedMessage(const QString& app) {
                     : "'" + last->inTheWay + "' is in the way of saving the settings file '" + path + "'.") +
                " It was not made by this program, which leaves it as it is. Move it elsewhere or remove it, then try "
                "again.";
+    case Outcome::InUse:
+        return notSaved + "another program, or another copy of this program, is saving to '" + last->inTheWay +
+               "' and does not finish. Close it, then try again.";
     case Outcome::NotReadBack:
         return notSaved + "the settings file '" + path +
                "' was written but did not read back as written, so the old file was kept. Try again; if this "

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include <sys/stat.h>
@@ -511,4 +513,23 @@ TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
     EXPECT_EQ(Bytes(learners + "/file.txt"), "the learner's file");
     EXPECT_EQ(QDir(learners + "/folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{"notes.txt"});
+}
+
+// Another program keeps the saving folder locked: the save does not wait for it for ever, and says so.
+TEST(Settings, ASavingFolderAnotherProgramHoldsFailsTheSaveAndSaysSo) {
+    ASSERT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Ann"));
+    const QByteArray before = Bytes(IniPath("HeldSaving"));
+    const QString saving = ConfigHome() + "/HeldSaving/.HeldSaving.ini.saving";
+    const int held = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_FALSE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
+    EXPECT_EQ(SettingsNotSavedMessage("HeldSaving"),
+              "The settings could not be saved: another program, or another copy of this program, is saving to '" +
+                  saving + "' and does not finish. Close it, then try again.");
+    EXPECT_EQ(Bytes(IniPath("HeldSaving")), before);
+
+    ::close(held);
+    EXPECT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
 }
