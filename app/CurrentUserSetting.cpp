@@ -8,7 +8,11 @@ namespace mdlUser {
 
 bool SaveCurrentUser(QWidget* owner) {
     using namespace mdlGlobalConst;
-    if (platform::SaveSetting(kAppName, kSection, QStringLiteral("CurrentUser"), gCurrentUser)) return true;
+    if (platform::SaveSetting(kAppName, kSection, QStringLiteral("CurrentUser"), gCurrentUser)) {
+        const QString setAside = platform::SettingsSetAsideMessage(kAppName);
+        if (!setAside.isEmpty()) mdlCommon::ShowMessage(owner, setAside);
+        return true;
+    }
     mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));
     return false;
 }

@@ -1,7 +1,6 @@
 #include "platform/Settings.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,17 +10,20 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
+#include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/SettingsText.h"
 
 namespace platform {
 
@@ -81,6 +83,14 @@ bool IsText(const QString& path) {
     });
 }
 
+// Whether the settings file is a file to read, or missing. QSettings would open a named pipe and wait for a
+// writer for ever; a folder or a device is no settings file either.
+bool FileOrMissing(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? S_ISREG(st.st_mode)
+                                                                 : errno == ENOENT || errno == ENOTDIR;
+}
+
 // Whether each version of each file could be read. QSettings objects share one parse of a file until it
 // changes, and only the object that parsed it learns that it failed; so the verdict is kept.
 QHash<QString, std::pair<Version, bool>>& Verdicts() {
@@ -122,27 +132,39 @@ bool Writable(const QString& path) {
 }
 
 // A save writes the new file in a folder of its own beside the settings file, checks it and renames it into
-// place. QSettings' own lock and the file it writes first lie there too, so whatever a save killed on the way
-// left behind is in that folder, and nothing a learner keeps beside the settings is ever taken for it.
+// place, so whatever a save killed on the way left behind is in that folder, and nothing a learner keeps
+// beside the settings is ever taken for it.
 QString SavingFolder(const QString& path) {
     const QFileInfo file(path);
     return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".saving");
 }
 
 // The system's lock on the saving folder, held for a whole save: it ends with the process, so a save
-// that holds it knows that anything in the folder was left by a save that was killed.
+// that holds it knows that a file in the folder was left by a save that was killed. The folder is opened
+// without following a link, and what the save does in it goes through this handle. Another copy's save
+// holds it for a few milliseconds; one that keeps it for a second is another program's, and the save does
+// not wait for it.
 class SavingLock {
 public:
     explicit SavingLock(const QString& folder)
         : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
-        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) Release();
+        constexpr int kTries = 100;
+        constexpr struct timespec kBetweenTries { 0, 10'000'000 };
+        for (int tries = 1; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
+            if (errno == EWOULDBLOCK && tries < kTries) {
+                ::nanosleep(&kBetweenTries, nullptr);
+            } else if (errno != EINTR) {
+                inUse_ = errno == EWOULDBLOCK;
+                Release();
+            }
         }
     }
     ~SavingLock() { Release(); }
     SavingLock(const SavingLock&) = delete;
     SavingLock& operator=(const SavingLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    bool InUse() const { return inUse_; }
+    int Folder() const { return fd_; }
 
 private:
     void Release() {
@@ -150,6 +172,7 @@ private:
         fd_ = -1;
     }
     int fd_;
+    bool inUse_ = false;
 };
 
 // Makes a rename into the folder durable.
@@ -161,123 +184,204 @@ bool SyncFolder(const QString& folder) {
     return synced;
 }
 
-bool EmptyFolder(const QString& folder) {
-    QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        dir.remove(name);
-    }
-    return dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-using Values = QHash<QString, QVariant>;
+using Values = SettingsValues;
 
 Values ValuesOf(QSettings& settings) {
     while (!settings.group().isEmpty()) {
         settings.endGroup();
     }
+    // A key QSettings lists but cannot reach, having an empty name (a line "=x" or "group\\=x"), is no
+    // setting: no one can read it, and a save leaves it out.
     Values values;
     for (const QString& key : settings.allKeys()) {
-        values.insert(key, settings.value(key));
+        if (!key.isEmpty() && settings.contains(key)) values.insert(key, settings.value(key));
     }
     return values;
 }
 
-// Writes what the settings file holds (nothing when it is unreadable) with the change into `staged`, an
-// empty file: the values it is meant to hold, or nothing when QSettings reports a failure. QSettings
-// objects share one parse of a file; a parse of a file that was empty is not kept, so a failure here
-// leaves no change pending for a later save.
-std::optional<Values> Stage(const QString& path, bool keepHeld, const QString& staged,
-                            const std::function<void(QSettings&)>& change) {
-    QSettings settings(staged, QSettings::IniFormat);
+// What the settings file holds (nothing when it is not kept) with the change. The change is made on a
+// QSettings whose file would lie below /dev/null, a file and not a folder: no one can write there, so its
+// changes stay in memory and its end writes nothing. Each gets a name of its own, as QSettings objects of
+// one name share their values.
+Values Meant(const QString& path, bool keepHeld, const std::function<void(QSettings&)>& change) {
+    static std::atomic<quint64> made{0};
+    QSettings memory(QStringLiteral("/dev/null/settings-%1.ini").arg(++made), QSettings::IniFormat);
     if (keepHeld) {
         QSettings held(path, QSettings::IniFormat);
         const Values values = ValuesOf(held);
         for (auto value = values.cbegin(); value != values.cend(); ++value) {
-            settings.setValue(value.key(), value.value());
+            memory.setValue(value.key(), value.value());
         }
     }
-    change(settings);
-    const Values meant = ValuesOf(settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return std::nullopt;
-    return meant;
+    change(memory);
+    return ValuesOf(memory);
+}
+
+// How a save ended. One that failed is told by its cause.
+enum class Outcome {
+    Saved,
+    NotWritable, // the file or its folder may not be written
+    InTheWay,    // something not made by a save stands where the save works
+    InUse,       // another program holds the saving folder
+    DiskFull,    // a write or a sync failed
+    NotReadBack, // the file was written and synced whole, and read back other than written
+};
+
+Outcome OutcomeOf(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Outcome::NotWritable;
+    case EEXIST:
+    case ELOOP:
+    case ENOTDIR:
+    case EISDIR:
+        return Outcome::InTheWay;
+    default:
+        return Outcome::DiskFull;
+    }
+}
+
+struct SaveRecord {
+    Outcome outcome;
+    QString inTheWay; // what stood in the way of a save that failed so, or was in use
+    QString keptAs;   // where a file that could never be saved again was kept
+};
+
+SaveRecord Failure(Outcome outcome, const QString& inTheWay = {}) { return {outcome, inTheWay, {}}; }
+
+// The last save of each application's store, so that its caller can tell the learner what happened.
+QHash<QString, SaveRecord>& LastSaves() {
+    static QHash<QString, SaveRecord> saves;
+    return saves;
+}
+
+// What a removal or rename of the program's own files means for a save: what the program cannot tell as
+// its own is in the way and stays where it is; what the system refused tells its cause. A save's renames
+// never meet a missing file: it made the file under its lock.
+Outcome OutcomeOf(const TouchOutcome& touch) {
+    switch (touch.touched) {
+    case Touched::Done:
+    case Touched::Missing:
+        return Outcome::Saved;
+    case Touched::NotOurs:
+    case Touched::Occupied:
+        return Outcome::InTheWay;
+    default:
+        return OutcomeOf(touch.error);
+    }
 }
 
 qint64 ModifiedMs(const struct stat& st) { return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000; }
 
-// QSettings writes its file through a buffer and puts it in place even when emptying that buffer fails (a
-// full disk), so the staged file is read back and compared with what it was meant to hold; a file cut short
-// after its last value lacks the line end QSettings ends every line with. A parse is
-// shared while the file's size and time (in milliseconds) stay the same, so the file is first given a time
-// later than the one its write left and than the old file's: the check, and after the save every reader,
-// parse what is on the disk. Then it is synced.
-bool Check(const QString& path, const QString& staged, const Values& meant) {
-    const int fd = ::open(QFile::encodeName(staged).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
+// A parse of a file is shared while its size and time (in milliseconds) stay the same, so the staged file is
+// given a time later than the one its write left, than the old file's and than any staged file's before it
+// in this process: the check, and after the save every reader, parse what is on the disk.
+bool MarkNewer(int fd, const QString& path) {
+    static std::atomic<qint64> lastStaged{0};
     struct stat written {};
     struct stat old {};
-    bool ok = ::fstat(fd, &written) == 0;
-    if (ok) {
-        qint64 ms = ModifiedMs(written);
-        if (::stat(QFile::encodeName(path).constData(), &old) == 0) ms = std::max(ms, ModifiedMs(old));
-        ++ms;
-        const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
-        ok = ::futimens(fd, times) == 0;
-    }
-    if (ok) {
-        QSettings readBack(staged, QSettings::IniFormat);
-        ok = readBack.status() == QSettings::NoError && ValuesOf(readBack) == meant;
-    }
-    if (ok && written.st_size > 0) {
-        char last = 0;
-        ok = ::pread(fd, &last, 1, written.st_size - 1) == 1 && last == '\n';
-    }
-    ok = ok && ::fdatasync(fd) == 0;
-    ::close(fd);
-    return ok;
+    if (::fstat(fd, &written) != 0) return false;
+    qint64 ms = std::max(ModifiedMs(written), lastStaged.load());
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) ms = std::max(ms, ModifiedMs(old));
+    lastStaged = ++ms;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+    return ::futimens(fd, times) == 0;
 }
 
-// An unreadable file goes under the first free name "App.ini.unreadable", "App.ini.unreadable.2", ...: one set
-// aside before is kept.
-bool SetAside(const QString& path) {
-    const QByteArray from = QFile::encodeName(path);
+// Writes the values as a new private file `name` in the saving folder, in one write and one sync, and
+// reads it back. A write or sync that fails tells its cause; a file written whole that reads back other
+// than meant is NotReadBack.
+Outcome Stage(int folder, const QByteArray& name, const QString& staged, const QString& path, const Values& meant) {
+    const int fd =
+        ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return OutcomeOf(errno);
+    const QByteArray text = SettingsText(meant);
+    qsizetype written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += n;
+    }
+    const bool whole = written == text.size() && MarkNewer(fd, path) && ::fdatasync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!whole) return OutcomeOf(error);
+    QSettings readBack(staged, QSettings::IniFormat);
+    return readBack.status() == QSettings::NoError && SameSettings(ValuesOf(readBack), meant) ? Outcome::Saved
+                                                                                              : Outcome::NotReadBack;
+}
+
+// A file that is set aside goes under the first free name "App.ini.unreadable", "App.ini.unreadable.2", ...:
+// one set aside before is kept. How it went, and the name it went under.
+std::pair<Outcome, QString> SetAside(const QString& path) {
     for (int n = 1;; ++n) {
         QString aside = path + QStringLiteral(".unreadable");
         if (n > 1) aside += '.' + QString::number(n);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE) ==
-            0) {
-            return true;
-        }
-        if (errno != EEXIST) return false;
+        const TouchOutcome moved = RenameOwn(OwnFile::SettingsFile, path, OwnFile::SetAside, aside, Replacing::Nothing);
+        if (moved.touched != Touched::Occupied) return {OutcomeOf(moved), aside};
     }
 }
 
 // Every save writes the whole file anew under the saving folder, checks and syncs it and renames it over the
 // old one; any failure on the way leaves the old file as it was.
-bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
+//
+// A file that can never be saved again is one whose own values do not survive a save: the new file with
+// them was written whole and synced, yet reads back other than meant, while the change alone, plain text,
+// always does. Such a file is set aside as an unreadable one is, and the save starts a new file with the
+// change alone.
+SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& change) {
     const QString path = FilePath(app);
     const QString saving = SavingFolder(path);
-    if (!Writable(path) || !MakePrivatePath(saving)) return false;
-    const SavingLock lock(saving);
-    if (!lock.Held() || !EmptyFolder(saving)) return false;
-    const QString staged = saving + '/' + QFileInfo(path).fileName();
-    // The file names the learner: only its owner may read it. QSettings keeps the mode of the file it replaces.
-    if (!CreatePrivateFile(staged)) return false;
-    const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
-    const std::optional<Values> meant = Stage(path, !unreadable, staged, change);
-    const QString folder = QFileInfo(path).absolutePath();
-    const bool saved = meant && Check(path, staged, *meant) && (!unreadable || SetAside(path)) &&
-                       ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!saved) {
-        QFile::remove(staged);
-        return false;
+    if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
+    if (!Writable(path)) return Failure(Outcome::NotWritable);
+    MakePrivatePath(saving);
+    if (!IsPrivateFolder(saving)) {
+        // What is there (a link, a file, a folder open to others) was not made by a save and stays as it is; a
+        // folder that could not be made in a writable folder means a full disk.
+        struct stat st {};
+        const bool there = ::lstat(QFile::encodeName(saving).constData(), &st) == 0;
+        return Failure(there ? Outcome::InTheWay : Outcome::DiskFull, saving);
     }
-    return SyncFolder(folder);
+    const SavingLock lock(saving);
+    const QString staged = saving + '/' + QFileInfo(path).fileName();
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : Outcome::InTheWay, saving);
+    if (const Outcome cleared = OutcomeOf(RemoveOwn(OwnFile::SavingFile, staged)); cleared != Outcome::Saved) {
+        return Failure(cleared, staged);
+    }
+    const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
+    Outcome outcome = Stage(lock.Folder(), name, staged, path, Meant(path, !unreadable, change));
+    const bool neverSaved = outcome == Outcome::NotReadBack && !unreadable;
+    if (neverSaved) {
+        RemoveOwn(OwnFile::SavingFile, staged);
+        outcome = Stage(lock.Folder(), name, staged, path, Meant(path, false, change));
+    }
+    QString aside;
+    if (outcome == Outcome::Saved && (unreadable || neverSaved)) std::tie(outcome, aside) = SetAside(path);
+    if (outcome == Outcome::Saved) {
+        outcome = OutcomeOf(RenameOwn(OwnFile::SavingFile, staged, OwnFile::SettingsFile, path, Replacing::OwnOnly));
+    }
+    if (outcome != Outcome::Saved) {
+        RemoveOwn(OwnFile::SavingFile, staged);
+        return Failure(outcome, path);
+    }
+    if (!SyncFolder(QFileInfo(path).absolutePath())) return Failure(Outcome::DiskFull);
+    return {Outcome::Saved, {}, neverSaved ? aside : QString()};
+}
+
+bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
+    const SaveRecord record = Save(app, change);
+    LastSaves().insert(app, record);
+    return record.outcome == Outcome::Saved;
 }
 
 } // namespace
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+    if (!FileOrMissing(FilePath(app))) return defaultValue;
     QSettings settings(FilePath(app), QSettings::IniFormat);
     if (!Readable(settings)) {
         return defaultValue;
@@ -303,13 +407,42 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
 QString SettingsNotSavedMessage(const QString& app) {
     const QString notSaved = QStringLiteral("The settings could not be saved: ");
     const QString path = FilePath(app);
-    if (!Writable(path)) {
+    const auto last = LastSaves().constFind(app);
+    const Outcome cause = last != LastSaves().cend() && last->outcome != Outcome::Saved
+                              ? last->outcome
+                              : (Writable(path) ? Outcome::DiskFull : Outcome::NotWritable);
+    switch (cause) {
+    case Outcome::NotWritable:
         return notSaved + "your account is not allowed to change the settings file '" + path +
                "' or its folder. Ask the person who looks after this computer to give your account the right to "
                "write there, then try again.";
+    case Outcome::InTheWay:
+        return notSaved +
+               (last->inTheWay == path
+                    ? "the settings file '" + path +
+                          "' is not a plain file of your account's (a link, a folder, a pipe)."
+                    : "'" + last->inTheWay + "' is in the way of saving the settings file '" + path + "'.") +
+               " It was not made by this program, which leaves it as it is. Move it elsewhere or remove it, then try "
+               "again.";
+    case Outcome::InUse:
+        return notSaved + "another program, or another copy of this program, is saving to '" + last->inTheWay +
+               "' and does not finish. Close it, then try again.";
+    case Outcome::NotReadBack:
+        return notSaved + "the settings file '" + path +
+               "' was written but did not read back as written, so the old file was kept. Try again; if this "
+               "happens again, have the disk checked.";
+    default:
+        return notSaved + "the disk that holds the settings file '" + path +
+               "' may be full. Make room on it (delete files you no longer need), then try again.";
     }
-    return notSaved + "the disk that holds the settings file '" + path +
-           "' may be full. Make room on it (delete files you no longer need), then try again.";
+}
+
+QString SettingsSetAsideMessage(const QString& app) {
+    const auto last = LastSaves().constFind(app);
+    if (last == LastSaves().cend() || last->keptAs.isEmpty()) return {};
+    return "The settings file '" + FilePath(app) + "' held settings that could not be saved again. It was kept as '" +
+           last->keptAs +
+           "', and new settings were started with this change; the other settings are back to their first values.";
 }
 
 bool DeleteSetting(const QString& app, const QString& section, const QString& key) {
@@ -334,7 +467,7 @@ bool DeleteSetting(const QString& app, const QString& section) {
 
 SettingsState SettingsStatus(const QString& app) {
     const QString path = FilePath(app);
-    if (!Readable(QSettings(path, QSettings::IniFormat))) {
+    if (!FileOrMissing(path) || !Readable(QSettings(path, QSettings::IniFormat))) {
         return SettingsState::Unreadable;
     }
     return Writable(path) ? SettingsState::Ok : SettingsState::NotWritable;

@@ -10,15 +10,20 @@ namespace platform {
 // A section written with backslashes ("TolvaneDemo\printing") is a nested group. Sections and keys are
 // matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
 // Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
-// Every save writes the whole new file in a folder of its own beside the old one (".App.ini.saving"), reads
-// it back, syncs it and puts it in the old one's place; a write, check or sync that fails (a full disk) leaves
-// the old file as it was and fails the save. What a save killed on the way left in that folder is removed by
-// the next save; nothing else beside the file is. A save that fails leaves no change of its own pending for a
-// later one, and is never taken for an unreadable file.
+// Every save writes the whole new file in a folder of its own beside the old one (".App.ini.saving"), with
+// one write and one sync, reads it back and puts it in the old one's place, then syncs the folder; a write,
+// check or sync that fails (a full disk) leaves the old file as it was and fails the save. The file a save
+// killed on the way left in that folder is removed by the next save; nothing else beside the file is. What
+// a save cannot tell as the program's own where it works (a saving folder that is a link or a file, a link
+// or a pipe at the settings file) is left as it is and fails the save, named; every removal and rename goes
+// through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save is set aside
+// as an unreadable one is, and a new one started. A save that fails leaves no change of its own pending for
+// a later one, and is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,
-    Unreadable,  // the file exists but cannot be read or parsed, or is not text: every read gives its default
+    Unreadable,  // the file exists but cannot be read or parsed, is not text, or is no plain file (a pipe, a
+                 // folder): every read gives its default
     NotWritable, // the file or its folder cannot be written: saves fail
 };
 
@@ -39,9 +44,15 @@ struct SettingValue {
 // replaces the file whole, so that a failure or a kill on the way leaves all of them as they were.
 bool SaveSettings(const QString& app, const QString& section, const QList<SettingValue>& values);
 
-// The learner's words for a save of the application's store that failed: that the settings could not be
-// saved, why (the file or its folder may not be written, or else the disk is likely full), with the path.
+// The learner's words for the last save of the application's store, which failed: that the settings could
+// not be saved and why (the file or its folder may not be written; something not made by the program is in
+// the way, named; the file written did not read back as written; or else the disk is likely full), with the
+// path.
 QString SettingsNotSavedMessage(const QString& app);
+
+// The learner's words when the last save of the application's store, which succeeded, had to set the old
+// file aside because its own values could not be saved again (where it was kept); empty otherwise.
+QString SettingsSetAsideMessage(const QString& app);
 
 // Deleting what is not there succeeds; false only when the store cannot be written.
 bool DeleteSetting(const QString& app, const QString& section, const QString& key);

@@ -77,6 +77,8 @@ FirstSteps RunFirstSteps() {
                        "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
+    } else {
+        steps.Notice = platform::SettingsSetAsideMessage(kAppName);
     }
     return steps;
 }

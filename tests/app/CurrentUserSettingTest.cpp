@@ -47,3 +47,26 @@ TEST(SaveCurrentUser, StoresTheCurrentUserOrTellsTheLearnerWhyNotAndKeepsTheFile
     platform::DeleteSetting(kAppName, kSection);
     mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
 }
+
+// A settings file whose own values cannot be saved again is set aside at the switch of user, and the
+// learner told where it was kept; the user is stored in the new file.
+TEST(SaveCurrentUser, TellsWhereASettingsFileThatCouldNotBeSavedAgainWasKept) {
+    platform::ScopedDialogSeams seams;
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + kAppName +
+                         '/' + kAppName + ".ini";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TolvaneDemo]\nCurrentUser=Ann\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n");
+    file.close();
+
+    mdlGlobalConst::gCurrentUser = "Bea";
+    EXPECT_TRUE(mdlUser::SaveCurrentUser(nullptr));
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams.MessageBoxes()[0].message, platform::SettingsSetAsideMessage(kAppName));
+    EXPECT_TRUE(seams.MessageBoxes()[0].message.contains(path + ".unreadable"));
+    EXPECT_EQ(platform::GetSetting(kAppName, kSection, "CurrentUser"), "Bea");
+
+    QFile::remove(path + ".unreadable");
+    platform::DeleteSetting(kAppName, kSection);
+    mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
+}

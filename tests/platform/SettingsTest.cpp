@@ -10,17 +10,23 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "SettingsFiles.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
 
 using namespace platform;
+using settingsfiles::Bytes;
+using settingsfiles::ValuesIn;
+using settingsfiles::WriteFile;
 
 namespace {
 
@@ -34,13 +40,6 @@ QString ConfigHome() { return QStandardPaths::writableLocation(QStandardPaths::G
 
 QString IniPath(const QString& app) { return ConfigHome() + '/' + app + '/' + app + ".ini"; }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // The files in the application's folder and in any folder under it, by their path from it.
 QStringList FilesBeside(const QString& app) {
     const QDir folder(ConfigHome() + '/' + app);
@@ -49,11 +48,6 @@ QStringList FilesBeside(const QString& app) {
     while (files.hasNext()) names << folder.relativeFilePath(files.next());
     names.sort();
     return names;
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QList<SettingValue> kMargins{
@@ -385,4 +379,157 @@ TEST(Settings, TextWrittenByHandIsReadable) {
     EXPECT_EQ(SettingsStatus("ByHand"), SettingsState::Ok);
     EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "CurrentUser"), "Zoë");
     EXPECT_EQ(GetSetting("ByHand", "TolvaneDemo", "Version"), "3");
+}
+
+// Files written by hand or by another program that QSettings reads: each saves, and keeps every value.
+TEST(Settings, AFileReadAsGoodSavesAgainWithEveryValueItHeld) {
+    const struct {
+        const char* app;
+        QByteArray text;
+    } cases[] = {
+        {"NulInAList", "[TolvaneDemo]\nCurrentUser=Ann\na=\\0,\n"},
+        {"NulsAndDigits", "[TolvaneDemo]\na=\\0001\\x41b, \\1012\nb=x\\0\n"},
+        {"ListOfStringForms", "[TolvaneDemo]\nlist=@String(a), b\nat=@@home\n"},
+        {"GeneralGroups", "[General]\ntop=1\n[%General]\nkey=2\n[general%20x]\nkey=3\n"},
+        {"Escapes", "[TolvaneDemo]\nInstallPath=\"C:\\\\Program Files\\\\Tolvane\\\\\"\n"
+                    "tabbed=\\ta\\tb\\t\nquoted=\" x; y = z \"\nunicode=Zo\xc3\xab \xf0\x9f\x98\x80\n"},
+        {"OtherForms", "[TolvaneDemo]\nbytes=@ByteArray(ab\\xff\\0)\nrect=@Rect(1 2 3 4)\nnone=@Invalid()\n"
+                       "one=@Variant(\\0\\0\\0\\xb\\0\\0\\0\\x1\\0\\0\\0\\x2\\0x)\n"},
+        {"KeysWithoutAName", "=x\n[TolvaneDemo]\nCurrentUser=Ann\nprinting\\=y\n"},
+        {"NestedGroups", "[TolvaneDemo]\nprinting\\PaperSize=1\nprinting\\deeper\\x=y\n[a%2Fb]\nc%2Fd=e\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.app);
+        WriteFile(IniPath(c.app), c.text);
+        ASSERT_EQ(SettingsStatus(c.app), SettingsState::Ok);
+        QHash<QString, QVariant> expected = ValuesIn(IniPath(c.app));
+        expected.insert("TolvaneDemo/CurrentUser", "Bea");
+
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Bea"))
+            << SettingsNotSavedMessage(c.app).toStdString();
+        EXPECT_EQ(ValuesIn(IniPath(c.app)), expected);
+        EXPECT_EQ(SettingsSetAsideMessage(c.app), "");
+        EXPECT_EQ(FilesBeside(c.app), QStringList{QString(c.app) + ".ini"});
+        ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Cy")) << "and saves again";
+    }
+}
+
+// A double that is not a number is not equal to itself: no save can show that it kept it.
+TEST(Settings, AFileWhoseOwnValuesCannotBeSavedAgainIsSetAsideAndTheLearnerToldWhere) {
+    const QByteArray text = "[TolvaneDemo]\nCurrentUser=Ann\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n";
+    WriteFile(IniPath("NeverSaved"), text);
+    ASSERT_EQ(SettingsStatus("NeverSaved"), SettingsState::Ok);
+    EXPECT_EQ(GetSetting("NeverSaved", "TolvaneDemo", "CurrentUser"), "Ann");
+
+    ASSERT_TRUE(SaveSetting("NeverSaved", "TolvaneDemo", "CurrentUser", "Bea"));
+    EXPECT_EQ(Bytes(IniPath("NeverSaved") + ".unreadable"), text);
+    EXPECT_EQ(ValuesIn(IniPath("NeverSaved")), (QHash<QString, QVariant>{{"TolvaneDemo/CurrentUser", "Bea"}}));
+    EXPECT_EQ(SettingsSetAsideMessage("NeverSaved"),
+              "The settings file '" + IniPath("NeverSaved") +
+                  "' held settings that could not be saved again. It was "
+                  "kept as '" +
+                  IniPath("NeverSaved") +
+                  ".unreadable', and new settings were started with this change; "
+                  "the other settings are back to their first values.");
+
+    ASSERT_TRUE(SaveSetting("NeverSaved", "TolvaneDemo", "Version", "2"));
+    EXPECT_EQ(SettingsSetAsideMessage("NeverSaved"), "") << "a save that kept the file says nothing";
+    EXPECT_EQ(FilesBeside("NeverSaved"), (QStringList{"NeverSaved.ini", "NeverSaved.ini.unreadable"}));
+}
+
+namespace {
+
+// What is at path itself, a link not followed: its kind and its file.
+std::pair<mode_t, ino_t> Identity(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? std::pair{st.st_mode & S_IFMT, st.st_ino}
+                                                                  : std::pair{mode_t(0), ino_t(0)};
+}
+
+} // namespace
+
+// Where a save works (the saving folder, the new file in it, the settings file), something the program did
+// not make: the save fails, names it, and never follows, replaces or removes it.
+TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
+    const QString learners = ConfigHome() + "/learners-own";
+    WriteFile(learners + "/folder/notes.txt", "the learner's notes");
+    WriteFile(learners + "/file.txt", "the learner's file");
+    const auto saving = [](const QString& app) { return ConfigHome() + '/' + app + "/." + app + ".ini.saving"; };
+    const struct {
+        const char* name;
+        std::function<QString(const QString& app)> at;
+        bool aPlainFileIsOurs; // a save's leftover, or a settings file written by hand
+    } places[] = {
+        {"the saving folder", saving, false},
+        {"the new file", [&](const QString& app) { return saving(app) + '/' + app + ".ini"; }, true},
+        {"the settings file", [](const QString& app) { return IniPath(app); }, true},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString& at)> make;
+    } strangers[] = {
+        {"a link to a folder", [&](const QString& at) { QFile::link(learners + "/folder", at); }},
+        {"a link to a file", [&](const QString& at) { QFile::link(learners + "/file.txt", at); }},
+        {"a dangling link", [&](const QString& at) { QFile::link(learners + "/nothing", at); }},
+        {"a plain file", [&](const QString& at) { WriteFile(at, "the learner's file"); }},
+        {"a named pipe", [&](const QString& at) { ::mkfifo(QFile::encodeName(at).constData(), 0600); }},
+        {"a folder open to others",
+         [&](const QString& at) {
+             WriteFile(at + "/notes.txt", "the learner's notes");
+             ::chmod(QFile::encodeName(at).constData(), 0755);
+         }},
+    };
+    int n = 0;
+    for (const auto& place : places) {
+        for (const auto& stranger : strangers) {
+            if (place.aPlainFileIsOurs && std::string(stranger.name) == "a plain file") continue;
+            SCOPED_TRACE(std::string(stranger.name) + " at " + place.name);
+            const QString app = "Stranger" + QString::number(++n);
+            ASSERT_TRUE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Ann"));
+            const QString at = place.at(app);
+            QFile::remove(at);
+            QDir(at).removeRecursively();
+            stranger.make(at);
+            const auto identity = Identity(at);
+            const QStringList beside = FilesBeside(app);
+
+            EXPECT_FALSE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Bea"));
+            EXPECT_EQ(SettingsNotSavedMessage(app),
+                      "The settings could not be saved: " +
+                          (at == IniPath(app)
+                               ? "the settings file '" + at +
+                                     "' is not a plain file of your account's (a link, a folder, a pipe)."
+                               : "'" + at + "' is in the way of saving the settings file '" + IniPath(app) + "'.") +
+                          " It was not made by this program, which leaves it as it is. Move it elsewhere or remove "
+                          "it, then try again.");
+            EXPECT_EQ(Identity(at), identity);
+            EXPECT_EQ(FilesBeside(app), beside);
+            // A settings file that is not one is read as none, and never waited on.
+            EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"),
+                      at == IniPath(app) ? "DefaultUser" : "Ann");
+        }
+    }
+    EXPECT_EQ(Bytes(learners + "/folder/notes.txt"), "the learner's notes");
+    EXPECT_EQ(Bytes(learners + "/file.txt"), "the learner's file");
+    EXPECT_EQ(QDir(learners + "/folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"notes.txt"});
+}
+
+// Another program keeps the saving folder locked: the save does not wait for it for ever, and says so.
+TEST(Settings, ASavingFolderAnotherProgramHoldsFailsTheSaveAndSaysSo) {
+    ASSERT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Ann"));
+    const QByteArray before = Bytes(IniPath("HeldSaving"));
+    const QString saving = ConfigHome() + "/HeldSaving/.HeldSaving.ini.saving";
+    const int held = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_FALSE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
+    EXPECT_EQ(SettingsNotSavedMessage("HeldSaving"),
+              "The settings could not be saved: another program, or another copy of this program, is saving to '" +
+                  saving + "' and does not finish. Close it, then try again.");
+    EXPECT_EQ(Bytes(IniPath("HeldSaving")), before);
+
+    ::close(held);
+    EXPECT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
 }
