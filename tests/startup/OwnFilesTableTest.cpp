@@ -547,13 +547,6 @@ const char* MendedElsewhere(OwnFile id, State state) {
         {OwnFile::LearnersJournal, {State::Pipe, State::ForeignContent}, "learners"},
         {OwnFile::LearnersWal, {State::Pipe, State::ForeignContent}, "learners"},
         {OwnFile::LearnersBuild, {State::LinkToFile, State::ForeignContent}, "learners"},
-        {OwnFile::SettingsFile, {State::LinkToFile, State::Pipe}},
-        {OwnFile::SavingFolder,
-         {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe, State::Mode000, State::ReadOnly,
-          State::ForeignContent, State::Held}},
-        {OwnFile::SavingFile, {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe}},
-        {OwnFile::SavingLock, {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe}},
-        {OwnFile::SavingTemp, {State::LinkToFile, State::LinkToFolder, State::OtherKind, State::Pipe}},
     };
     for (const auto& row : rows) {
         if (row.id == id && std::find(row.states.begin(), row.states.end(), state) != row.states.end()) {
