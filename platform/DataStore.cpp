@@ -2,14 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <iterator>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/AppError.h"
@@ -102,10 +105,10 @@ const QString& todaysColumnsNamed() {
     return statements;
 }
 
-// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a statement that
-// fails leaves the file as it was.
-void applyLayout(Database& db, const QString& sql, int layout) {
-    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";");
+// Runs the statements of sql and numbers the file's layout as layout, in one transaction, then
+// beforeCommit when given: a statement that fails, or what beforeCommit raises, leaves the file as it was.
+void applyLayout(Database& db, const QString& sql, int layout, const std::function<void()>& beforeCommit = {}) {
+    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";", beforeCommit);
 }
 
 // A new file: the whole schema of today's layout.
@@ -184,32 +187,66 @@ QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).re
                    SQLITE_CORRUPT);
 }
 
-// Checks the file open on db before anything is written to it, and writes nothing. Damage to its pages or
-// tables raises AppError: such a file is refused as it was found. An index is derived from its table, and
-// a search through an index that lacks rows of its table misses them (an account is no longer found by its
-// name, and a second one of that name may be made): the statements that build such indexes again are
-// returned, for the transaction that brings the file up to date to run first. quick_check reads every page
-// once but does not compare an index with its table; integrity_check does, at ten times the cost on a
-// large file, so each full index is counted against its table instead: both counts read the file's own
-// tallies of its pages' entries.
-QString checkIntact(Database& db) {
-    const QString verdict = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
-    if (verdict != QLatin1String("ok")) refuseDamaged(db, verdict);
-    QString rebuild;
-    Recordset indexes =
-        db.OpenRecordset("SELECT t.name, i.name FROM sqlite_master AS t, pragma_index_list(t.name) AS i "
-                         "WHERE t.type = 'table' AND i.partial = 0");
-    for (; !indexes.IsEOF(); indexes.MoveNext()) {
-        const QString table = quoted(indexes.Fields(0).ToString());
-        const QString index = quoted(indexes.Fields(1).ToString());
-        const bool whole =
-            db.OpenRecordset("SELECT (SELECT count(*) FROM " + table + " NOT INDEXED) = (SELECT count(*) FROM " +
-                             table + " INDEXED BY " + index + ")")
-                .Fields(0)
-                .ToBool();
-        if (!whole) rebuild += "REINDEX " + index + ";\n";
+// The index a finding of the engine's full check is about, when the finding is one of an index alone: the
+// index lacks a row of its table, holds another number of entries than its table has rows, or holds two
+// entries its rule of unique keys forbids. "" for any other finding.
+QString indexAtFault(const QString& finding, const QStringList& indexes) {
+    static const QRegularExpression indexFinding(QStringLiteral(
+        "^(?:row -?\\d+ missing from index|wrong # of entries in index|non-unique entry in index) (.+)$"));
+    const QRegularExpressionMatch match = indexFinding.match(finding);
+    return match.hasMatch() && indexes.contains(match.captured(1)) ? match.captured(1) : QString();
+}
+
+// The engine's full check of the file open on db: its findings, {"ok"} for a whole file.
+QStringList fullCheckFindings(Database& db) {
+    QStringList findings;
+    for (Recordset check = db.OpenRecordset("PRAGMA integrity_check"); !check.IsEOF(); check.MoveNext()) {
+        findings << check.Fields(0).ToString();
     }
-    return rebuild;
+    return findings;
+}
+
+// Checks the file open on db before anything is written to it, and writes nothing. An index is derived
+// from its table: a search through an index whose entries differ from its rows misses them (an account is
+// no longer found by its name, and a second one of that name may be made), and a read through an entry that
+// cannot be read fails. Only the engine's full check compares every index with its table, entry by entry;
+// the quick one reads every page but no index against its table. What the full check finds in indexes
+// alone is mended by building them again: the statements that do it are returned, for the transaction that
+// brings the file up to date to run first and to check the file again before it commits (a wrong index may
+// hide damage to its table). An entry the check cannot read at all stops it: when every page is sound, it
+// is taken for an index's, and every index is built again on the same terms. Any other damage raises
+// AppError: such a file is refused as it was found.
+QString checkIntact(Database& db) {
+    QStringList findings;
+    try {
+        findings = fullCheckFindings(db);
+    } catch (const AppError& e) {
+        if (FaultOf(e) != DataFault::Damaged) throw;
+        const QString pages = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
+        if (pages != QLatin1String("ok")) refuseDamaged(db, pages);
+        return QStringLiteral("REINDEX;\n");
+    }
+    if (findings == QStringList{QStringLiteral("ok")}) return {};
+    QStringList indexes;
+    for (Recordset named = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'index'"); !named.IsEOF();
+         named.MoveNext()) {
+        indexes << named.Fields(0).ToString();
+    }
+    QStringList rebuild;
+    for (const QString& finding : findings) {
+        const QString index = indexAtFault(finding, indexes);
+        if (index.isEmpty()) refuseDamaged(db, finding);
+        const QString statement = "REINDEX " + quoted(index) + ";\n";
+        if (!rebuild.contains(statement)) rebuild << statement;
+    }
+    return rebuild.join(QString());
+}
+
+// Raises AppError for a file the engine's full check finds damaged; a check of a file within the
+// transaction that mended its indexes, before that transaction commits.
+void checkMended(Database& db) {
+    const QStringList findings = fullCheckFindings(db);
+    if (findings != QStringList{QStringLiteral("ok")}) refuseDamaged(db, findings.join(QStringLiteral("; ")));
 }
 
 // The layout of a file made before layouts were numbered, told by its tables: 0 for a file without any
@@ -226,20 +263,57 @@ int unversionedLayout(Database& db) {
     return hasColumn(db, "ExamResults", "Account") ? 2 : 1;
 }
 
+// Runs step, one of the program's own steps on the learners' file at learnersPath. A step that the file
+// refuses for anything but the file's state (in use, disk full, not writable, damaged) finds a file that is
+// not the program's: tables or rules of another program's, or text stored in another encoding than the
+// content file's, which no connection can hold beside it.
+template <class Step>
+void asLearnersFile(const QString& learnersPath, Step&& step) {
+    try {
+        step();
+    } catch (const AppError& e) {
+        if (e.Number() != Err::DatabaseEngine || FaultOf(e) != DataFault::Other) throw;
+        throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                       "The file '" + learnersPath + "' is not a Tolvane learner data file: " + e.Description());
+    }
+}
+
+// Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in
+// the engine's write-ahead mode or with a write-ahead log beside it, whose log the engine copies into the
+// file as it reads it. The program keeps its file in rollback mode and never leaves such a log, so neither
+// is a file as the program wrote it. The log is looked for without following a link.
+void refuseWhatOpeningWouldChange(const QString& learnersPath) {
+    struct stat log {};
+    bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &log) == 0;
+    QFile file(learnersPath);
+    if (!writeAhead && file.open(QIODevice::ReadOnly)) {
+        // The header's format versions for writing and reading (bytes 18 and 19) are 2 in write-ahead mode.
+        const QByteArray header = file.read(20);
+        writeAhead = header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3")) &&
+                     (header.at(18) == 2 || header.at(19) == 2);
+    }
+    if (writeAhead) {
+        throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                       "The file '" + learnersPath + "' is kept in write-ahead mode, as the program never keeps it.");
+    }
+}
+
 // Creates the learners' tables, or brings an older file up to date, on a connection of its own, so the
-// schema's unqualified table names land in that file. The file is checked before anything is written to it
-// (checkIntact); the one write that may come first is the engine's own: the rollback of a write that a
-// killed run left half done, which puts back the file as it was last committed (a connection opened
-// read-only could not check such a file at all). What the file needs is then done in one transaction: its
-// indexes built again where they lack rows, every layout step from its layout on, today's schema, a reading
-// of every column of today's tables, and its new layout number. A file that refuses any of it (tables of
-// another program's, a column missing, a rule of its own that fails the change) is refused as it was: a
-// refused file is never left half brought up. A file of a later layout than this program's is refused
-// untouched: this program would not keep what it holds.
+// schema's unqualified table names land in that file. Every check that may refuse the file comes before
+// anything is written to it (checkIntact, the layout, the tables); the one write that may come first is
+// the engine's own: the rollback of a write that a killed run left half done, which puts back the file as
+// it was last committed (a connection opened read-only could not check such a file at all). What the file
+// needs is then done in one transaction: its indexes built again where they are wrong, every layout step
+// from its layout on, today's schema, a reading of every column of today's tables, its new layout number,
+// and, when indexes were built again, the full check once more before it commits. A file that refuses any
+// of it (tables of another program's, a column missing, a rule of its own that fails the change, damage an
+// index hid) is refused as it was: a refused file is never left half brought up. A file of a later layout
+// than this program's is refused untouched: this program would not keep what it holds.
 void prepareLearnersSchema(const QString& learnersPath) {
     auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
     QString script = checkIntact(*learners);
-    try {
+    const bool mending = !script.isEmpty();
+    asLearnersFile(learnersPath, [&] {
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
             throw AppError(Err::NewerLearnersFile, "DataStore",
@@ -251,14 +325,9 @@ void prepareLearnersSchema(const QString& learnersPath) {
         for (; layout > 0 && layout < kLearnersLayout; ++layout) script += kLayoutUpgrades[layout - 1] + QString("\n;");
         // Today's schema writes even to a file of today's layout, so that a file another program holds is
         // found at the start.
-        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout);
-    } catch (const AppError& e) {
-        // Every statement is the program's own: one that the file refuses for anything but the file's state
-        // (in use, disk full, not writable) finds tables or rules that are not the program's.
-        if (e.Number() != Err::DatabaseEngine || FaultOf(e) != DataFault::Other) throw;
-        throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                       "The file '" + learnersPath + "' is not a Tolvane learner data file: " + e.Description());
-    }
+        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout,
+                    mending ? [&learners] { checkMended(*learners); } : std::function<void()>());
+    });
 }
 
 } // namespace
@@ -302,8 +371,18 @@ std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QStrin
         throw AppError(Err::NotRecognisedDatabase, "DataStore", ContentFileUnusable(contentPath, QString()));
     }
     try {
-        if (!prepareLearnersPlace(learnersPath)) prepareLearnersSchema(learnersPath);
-        db->Attach(learnersPath, "learners", false);
+        const bool built = prepareLearnersPlace(learnersPath);
+        if (!built) refuseWhatOpeningWouldChange(learnersPath);
+        // Attached before anything is written to it: a file the content file's connection cannot hold is
+        // refused as it was.
+        asLearnersFile(learnersPath, [&] { db->Attach(learnersPath, "learners", false); });
+        if (!built) {
+            prepareLearnersSchema(learnersPath);
+            // Attached again, so that the connection reads the tables as they were brought up: a statement
+            // would otherwise be made from the tables as they were first read.
+            db->OpenRecordset(QStringLiteral("DETACH DATABASE learners"));
+            db->Attach(learnersPath, "learners", false);
+        }
         // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
         db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");
         db->OpenRecordset("PRAGMA learners.synchronous = FULL");
