@@ -18,10 +18,16 @@
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
 #include "platform/DataStore.h"
+#include "platform/OlderLearnersFiles.h"
 #include "support/FixtureDatabase.h"
 #include "support/ScopedFullDisk.h"
 #include "support/TestEnvironment.h"
 
+using olderlearners::kClearingRule;
+using olderlearners::kLayout1;
+using olderlearners::kLayout2;
+using olderlearners::kLayout3Rule;
+using olderlearners::WriteLearnersFile;
 using platform::AppError;
 using platform::CheckContentTables;
 using platform::ContentTables;
@@ -189,50 +195,6 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1,
               0);
 }
 
-// The learners' file in each layout an earlier version wrote, from that version's own statements: 1 kept
-// results under full names; 2 gave them an account, and for a while cleared a name's results when a new
-// account took it. A file is brought up to today's layout step by step, whether its layout is numbered or
-// told by its tables, and keeps its rows; a later start changes nothing.
-const char* kLayout1 = R"sql(
-CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
-                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
-CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
-                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
-                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0);
-INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser', 'none', NULL, NULL),
-  ('eve', 'none', 'Eve', 'Lind');
-INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (1, 'Eve Lind', 1, 12);
-)sql";
-const char* kLayout2 = R"sql(
-CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
-                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
-CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
-                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
-                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0,
-                          Account TEXT COLLATE NOCASE);
-INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser', 'none', NULL, NULL),
-  ('eve', 'none', 'Eve', 'Lind');
-INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Eve Lind', 1, 12, 'eve');
-)sql";
-const char* kClearingRule = R"sql(
-CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = old.Username;
-END;
-CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = new.Username;
-END;
-)sql";
-
-// Writes the learners' file at path (its folder made) from sql, numbered as layout `numbered` (0: as files
-// were written before layouts were numbered).
-void WriteLearnersFile(const QString& path, const QString& sql, int numbered) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    Database::Open(path, Database::Mode::ReadWriteCreate)
-        ->ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(numbered) + ";");
-}
-
 int Layout(Database& db) { return db.OpenRecordset("PRAGMA user_version").Fields(0).ToInt(); }
 
 // The names of the file's schema objects of one type ('trigger', 'index').
@@ -245,14 +207,8 @@ QStringList Named(Database& db, const QString& type) {
     return names;
 }
 
-// Layout 3: the results of a deleted account go with it.
-const char* const kLayout3Rule = R"sql(
-CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = old.Username;
-END;
-)sql";
-
+// A file of each layout an earlier version wrote is brought up to today's layout step by step, whether its
+// layout is numbered or told by its tables, and keeps its rows; a later start changes nothing.
 TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
     const struct {
         const char* name;
