@@ -310,10 +310,10 @@ void refuseWhatOpeningWouldChange(const QString& learnersPath) {
 // index hid) is refused as it was: a refused file is never left half brought up. A file of a later layout
 // than this program's is refused untouched: this program would not keep what it holds.
 void prepareLearnersSchema(const QString& learnersPath) {
-    auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
-    QString script = checkIntact(*learners);
-    const bool mending = !script.isEmpty();
     asLearnersFile(learnersPath, [&] {
+        auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
+        QString script = checkIntact(*learners);
+        const bool mending = !script.isEmpty();
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
             throw AppError(Err::NewerLearnersFile, "DataStore",
