@@ -218,7 +218,8 @@ TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
         {"layout 1, unnumbered", kLayout1, 0},
         {"layout 1, numbered", kLayout1, 1},
         {"layout 2, unnumbered", kLayout2, 0},
-        {"layout 2 with the rule that cleared new accounts' results", QString(kLayout2) + kClearingRule, 0},
+        {"layout 2 with the rule that cleared new accounts' results", QString(kLayout2) + kLayout3Rule + kClearingRule,
+         0},
         {"layout 2, numbered", kLayout2, 2},
         {"layout 3, numbered", QString(kLayout2) + kLayout3Rule, 3},
     };

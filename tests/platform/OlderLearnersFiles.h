@@ -33,21 +33,19 @@ INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser
   ('eve', 'none', 'Eve', 'Lind');
 INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Eve Lind', 1, 12, 'eve');
 )sql";
-inline const char* const kClearingRule = R"sql(
-CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = old.Username;
-END;
-CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = new.Username;
-END;
-)sql";
 // Layout 3: the results of a deleted account go with it.
 inline const char* const kLayout3Rule = R"sql(
 CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
 BEGIN
   DELETE FROM ExamResults WHERE Account = old.Username;
+END;
+)sql";
+
+// Layout 2 as it was for a while: a new account's name cleared the results kept under it.
+inline const char* const kClearingRule = R"sql(
+CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
+BEGIN
+  DELETE FROM ExamResults WHERE Account = new.Username;
 END;
 )sql";
 
