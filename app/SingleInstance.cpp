@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/DialogSeams.h"
+#include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 
 namespace {
@@ -45,8 +46,16 @@ bool WriteHolder(int fd) {
 Taking Take(const QByteArray& path, int& fd) {
     // A few tries: each lost try means that a holder removed the file as it ended.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // Without waiting: a pipe put at the name would wait for a writer.
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) return NotTaken(path, errno);
+        // Anything but a lock file of the program's (a pipe, a device, a file holding something else) is not
+        // written to, locked or removed.
+        if (!platform::IsOwnOpen(platform::OwnFile::LearnersLock, fd)) {
+            ::close(fd);
+            fd = -1;
+            return Taking::Unusable;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
@@ -85,8 +94,13 @@ SingleInstance::SingleInstance(const QString& dataPath) {
     // The folder is made as the data store makes it.
     if (!platform::MakePrivatePath(data.absolutePath())) return;
     const QString real = RealPath(data);
-    if (real.isEmpty() || !OnlyTheOwnerWrites(QFileInfo(real).absolutePath())) return;
+    if (real.isEmpty()) return;
     path_ = real + ".lock";
+    if (!OnlyTheOwnerWrites(QFileInfo(real).absolutePath())) {
+        // Another account could hold a lock file there, or take this one away: the lock would tell nothing.
+        trouble_ = Trouble::FolderOpenToOthers;
+        return;
+    }
     const QByteArray path = QFile::encodeName(path_);
     switch (Take(path, fd_)) {
     case Taking::HeldByAnother:
@@ -94,7 +108,7 @@ SingleInstance::SingleInstance(const QString& dataPath) {
         held_ = false;
         break;
     case Taking::Unusable:
-        unusable_ = true;
+        trouble_ = Trouble::UnusableFile;
         break;
     case Taking::Failed:
         // A lock that cannot be made (a full disk) is no reason to end without a word: the run goes on
@@ -102,7 +116,7 @@ SingleInstance::SingleInstance(const QString& dataPath) {
         break;
     case Taking::Held:
         if (!WriteHolder(fd_)) {
-            ::unlink(path.constData());
+            platform::RemoveOwn(platform::OwnFile::LearnersLock, path.constData());
             ::close(fd_);
             fd_ = -1;
         }
@@ -111,20 +125,34 @@ SingleInstance::SingleInstance(const QString& dataPath) {
 }
 
 bool SingleInstance::AskToRunOn() const {
+    const QString folder = QFileInfo(path_).absolutePath();
+    const QString cause =
+        trouble_ == Trouble::FolderOpenToOthers
+            ? "Other accounts on this computer may change the folder of your learner data '" + folder +
+                  "', so Tolvane cannot keep its lock file there. With that file Tolvane tells whether it is "
+                  "already running on your learner data"
+            : "Tolvane cannot use its lock file '" + path_ +
+                  "': it is a folder, a link or a pipe, it holds something Tolvane did not write, or your account "
+                  "may not open it. With that file Tolvane tells whether it is already running on your learner "
+                  "data";
+    const QString remedy = trouble_ == Trouble::FolderOpenToOthers
+                               ? "make that folder writable by you alone (for example: chmod go-w '" + folder +
+                                     "'), or ask the person who looks after this computer to."
+                               : "remove or rename that file or folder, or ask the person who looks after this "
+                                 "computer to.";
     const QString question =
-        "Tolvane cannot use its lock file '" + path_ +
-        "': it is a folder or a link, or your account may not open it. With that file Tolvane tells whether it is "
-        "already running on your learner data, so it may be running now; two copies running at once can lose "
-        "results.\n\nStart Tolvane anyway? Choose Yes only when no other Tolvane is running; No ends this start."
-        "\n\nTo stop this question, remove or rename that file or folder, or ask the person who looks after this "
-        "computer to.";
-    return platform::PlatformMsgBox(question, platform::vbYesNo | platform::vbExclamation, "Tolvane") ==
-           platform::vbYes;
+        cause +
+        ", so it may be running now; two copies running at once can lose results.\n\nStart Tolvane anyway? "
+        "Choose Yes only when no other Tolvane is running; No ends this start.\n\nTo stop this question, " +
+        remedy;
+    // No, the answer that loses nothing, is what Enter and Escape give.
+    return platform::PlatformMsgBox(question, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2,
+                                    "Tolvane") == platform::vbYes;
 }
 
 SingleInstance::~SingleInstance() {
     if (fd_ < 0) return;
     // Removed while still held, so that no copy takes the lock on a file that is no longer there.
-    ::unlink(QFile::encodeName(path_).constData());
+    platform::RemoveOwn(platform::OwnFile::LearnersLock, path_);
     ::close(fd_);
 }

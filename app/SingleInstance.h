@@ -9,16 +9,16 @@
 // lock on an open lock file (flock), which ends with the process that holds it, so a lock left by a copy
 // that died is taken over. The file holds the holder's process number for a person to read; it protects
 // nothing that must survive a crash, so it is not synced. The folder is one that only this user may write in
-// (made private when it is missing), so that no other account can take the lock first; when others may
-// write there or it cannot be made, or the lock cannot be made there (a full disk, which the start tells of when
-// it opens the learners' file), the program runs without a lock. A lock file that is there but cannot be
-// used (a folder, a link, a file the account may not open) tells nothing of another copy: the learner is
-// asked whether to run on without it.
+// (made private when it is missing), so that no other account can take the lock first; when the folder
+// cannot be made, or the lock cannot be made there (a full disk, which the start tells of when it opens the
+// learners' file), the program runs without a lock. A folder others may write in, or a lock file that is
+// there but cannot be used (a folder, a link, a pipe, a file the program did not write or the account may
+// not open: left as it is), tells nothing of another copy: the learner is asked whether to run on without it.
 class SingleInstance {
 public:
     // dataPath: the file the program's copies must not share; it and its folder need not exist yet.
     explicit SingleInstance(const QString& dataPath);
-    // Gives the lock back and removes its file.
+    // Gives the lock back and removes its file (the program's own only, never what was put in its place).
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -28,16 +28,18 @@ public:
     // "" when running without a lock.
     QString LockPath() const { return fd_ >= 0 ? path_ : QString(); }
 
-    // True when the lock file is there but could not be used, so that another copy may be running.
-    bool LockUnusable() const { return unusable_; }
-    // Tells the learner in plain words, with the lock file's path, that it cannot be used and that Tolvane may
-    // already be running, and asks whether to run on (Yes) or to end this start (No); true for Yes. Asked
-    // through the platform's message box, so only once the application is made.
+    // True when the lock file is there but could not be used, or the folder is open to others, so that another
+    // copy may be running.
+    bool LockUnusable() const { return trouble_ != Trouble::None; }
+    // Tells the learner in plain words, with the lock file's or the folder's path, why the lock cannot be used
+    // and that Tolvane may already be running, and asks whether to run on (Yes) or to end this start (No, the
+    // default: Enter and Escape end it); true for Yes. Asked through the platform's message box, so only once
+    // the application is made.
     bool AskToRunOn() const;
 
 private:
     QString path_;
     int fd_ = -1;
     bool held_ = false;
-    bool unusable_ = false;
+    enum class Trouble { None, UnusableFile, FolderOpenToOthers } trouble_ = Trouble::None;
 };

@@ -1,6 +1,5 @@
 #include "exams/UnstoredResults.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -14,17 +13,13 @@
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
+#include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
 
 namespace UnstoredResults {
 
 namespace {
-
-// The first line of every note: what the file is, and the form of what follows.
-const QByteArray kNoteHeading = "Tolvane result not stored, form 1";
-// A note is a few lines; anything longer is no note of ours and is not read whole.
-constexpr qint64 kLongestNote = 4096;
 
 const QString kAccount = QStringLiteral("User");
 const QString kExam = QStringLiteral("Exam");
@@ -49,17 +44,16 @@ QString LineOf(const Unstored& result) {
            (mdlExams::IsPaperScored(result.PaperNr) ? "its points could not be counted" : "this paper is not scored");
 }
 
-// A note read, or what is to be forgotten of a file that is no note.
+// A note read: its result, or none for a note of the program's that cannot be read.
 struct Read {
     QString path;
     std::optional<Unstored> result;
 };
 
-Read ReadNote(const QFileInfo& file) {
-    Read read{file.absoluteFilePath(), std::nullopt};
-    if (file.isSymLink() || !file.isFile() || file.size() > kLongestNote) return read;
-    QFile note(read.path);
-    if (note.open(QIODevice::ReadOnly)) read.result = FromNote(note.read(kLongestNote));
+Read ReadNote(const QString& path) {
+    Read read{path, std::nullopt};
+    QFile note(path);
+    if (note.open(QIODevice::ReadOnly)) read.result = FromNote(note.read(platform::kLongestNote));
     return read;
 }
 
@@ -83,7 +77,7 @@ void Keep(const Unstored& result) {
 }
 
 QByteArray NoteText(const Unstored& result) {
-    QStringList lines{QString::fromUtf8(kNoteHeading),
+    QStringList lines{QString::fromUtf8(platform::kNoteHeading),
                       kAccount + "=" + QString::fromLatin1(QUrl::toPercentEncoding(result.Account)),
                       kExam + "=" + QString::number(result.ExamNr), kPaper + "=" + QString::number(result.PaperNr),
                       kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs)};
@@ -93,7 +87,7 @@ QByteArray NoteText(const Unstored& result) {
 
 std::optional<Unstored> FromNote(const QByteArray& text) {
     QStringList lines = QString::fromUtf8(text).split('\n');
-    if (lines.value(0) != QString::fromUtf8(kNoteHeading) || lines.constLast() != "") return std::nullopt;
+    if (lines.value(0) != QString::fromUtf8(platform::kNoteHeading) || lines.constLast() != "") return std::nullopt;
     lines.removeFirst();
     lines.removeLast();
     QMap<QString, QString> values;
@@ -133,10 +127,10 @@ QString Told(const QList<Unstored>& results) {
 }
 
 void TellKept(const std::function<void(const QString& message)>& tell) {
-    const QFileInfoList files =
-        QDir(Folder()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    // Only the notes the program wrote, in the folder it made: whatever else is there, or the folder being a
+    // link to a folder of the learner's, is left as it is.
     QList<Read> notes;
-    for (const QFileInfo& file : files) notes << ReadNote(file);
+    for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::Note, Folder())) notes << ReadNote(path);
     QList<Unstored> results;
     for (const Read& note : notes) {
         if (note.result) results << *note.result;
@@ -144,7 +138,7 @@ void TellKept(const std::function<void(const QString& message)>& tell) {
     std::stable_sort(results.begin(), results.end(),
                      [](const Unstored& a, const Unstored& b) { return a.Ended < b.Ended; });
     if (!results.isEmpty()) tell(Told(results));
-    for (const Read& note : notes) QFile::remove(note.path);
+    for (const Read& note : notes) platform::RemoveOwn(platform::OwnFile::Note, note.path);
 }
 
 } // namespace UnstoredResults

@@ -44,7 +44,9 @@ std::optional<Unstored> FromNote(const QByteArray& text);
 QString Told(const QList<Unstored>& results);
 
 // Tells the kept notes through tell, oldest first and all at once, then forgets them, so that each is told
-// once; a note that cannot be read is forgotten without a word. A note is forgotten only once tell has
+// once; a note of the program's that cannot be read is forgotten without a word. Anything else in the folder
+// (the learner's files, links, files with another name or content), or the folder being a link, is left as it
+// is and not looked into. A note is forgotten only once tell has
 // returned: a program ended while the learner reads the message tells it again at the next start.
 void TellKept(const std::function<void(const QString& message)>& tell);
 

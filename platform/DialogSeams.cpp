@@ -53,6 +53,12 @@ QList<Choice> ButtonSet(int buttons) {
     }
 }
 
+// The default button of the set; a default past the set's last button is its first.
+const Choice& DefaultChoice(const QList<Choice>& choices, int buttons) {
+    const qsizetype named = (buttons & 0x300) >> 8;
+    return named < choices.size() ? choices[named] : choices.front();
+}
+
 QMessageBox::Icon IconOf(int buttons) {
     switch (buttons & 0x70) {
     case vbCritical:
@@ -78,7 +84,7 @@ int ShowQMessageBox(const PlatformMsgBoxRequest& request) {
     for (const Choice& choice : choices) {
         box.addButton(choice.button);
     }
-    box.setDefaultButton(choices.front().button);
+    box.setDefaultButton(DefaultChoice(choices, request.buttons).button);
     box.exec();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const Choice& choice : choices) {
@@ -112,7 +118,7 @@ PlatformMsgBoxHandler SetPlatformMsgBoxHandler(PlatformMsgBoxHandler handler) {
     return std::exchange(PlatformMsgBoxSeam(), std::move(handler));
 }
 
-int FirstButtonAnswer(int buttons) { return ButtonSet(buttons).front().answer; }
+int DefaultButtonAnswer(int buttons) { return DefaultChoice(ButtonSet(buttons), buttons).answer; }
 
 ErrorReportChoice ShowErrorReport(const QString& reportText) {
     if (ErrorReportSeam()) {

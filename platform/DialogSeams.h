@@ -41,7 +41,8 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // --- The platform's standard message box ---------------------------------------------------------------
 
-// Button sets and icons, added together in `buttons`.
+// Button sets, icons and the default button (the one Enter presses; the first when none is named), added
+// together in `buttons`.
 inline constexpr int vbOKOnly = 0;
 inline constexpr int vbOKCancel = 1;
 inline constexpr int vbAbortRetryIgnore = 2;
@@ -52,6 +53,9 @@ inline constexpr int vbCritical = 16;
 inline constexpr int vbQuestion = 32;
 inline constexpr int vbExclamation = 48;
 inline constexpr int vbInformation = 64;
+inline constexpr int vbDefaultButton1 = 0;
+inline constexpr int vbDefaultButton2 = 256;
+inline constexpr int vbDefaultButton3 = 512;
 
 // Answers.
 inline constexpr int vbOK = 1;
@@ -75,8 +79,8 @@ using PlatformMsgBoxHandler = std::function<int(const PlatformMsgBoxRequest&)>;
 int PlatformMsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 PlatformMsgBoxHandler SetPlatformMsgBoxHandler(PlatformMsgBoxHandler handler);
 
-// The answer of the first button of the set in `buttons` (the one Enter presses).
-int FirstButtonAnswer(int buttons);
+// The answer of the default button of `buttons` (the one Enter presses).
+int DefaultButtonAnswer(int buttons);
 
 // --- The error-report window ---------------------------------------------------------------------------
 

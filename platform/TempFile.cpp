@@ -52,6 +52,7 @@ TempFile::TempFile(const QString& prefix, const QString& folder) {
         path_ = QDir(dir).filePath(name);
         fd_ = OpenExclusive(path_);
         if (fd_ >= 0) {
+            identity_ = IdentityOf(fd_);
             return;
         }
         if (errno != EEXIST) {
@@ -70,18 +71,23 @@ TempFile TempFile::CreateNew(const QString& path) {
         ThrowSystemError(errno);
     }
     file.path_ = path;
+    file.identity_ = IdentityOf(file.fd_);
     return file;
 }
 
 TempFile::TempFile(TempFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), fd_(std::exchange(other.fd_, -1)), keep_(other.keep_) {}
+    : path_(std::exchange(other.path_, {})),
+      fd_(std::exchange(other.fd_, -1)),
+      identity_(other.identity_),
+      keep_(other.keep_) {}
 
 TempFile::~TempFile() {
+    // Removed while still open, so that the system cannot have given its number to another file yet.
+    if (!keep_ && !path_.isEmpty()) {
+        RemoveOwn(OwnFile::TemporaryFile, path_, identity_);
+    }
     if (fd_ >= 0) {
         ::close(fd_);
-    }
-    if (!keep_ && !path_.isEmpty()) {
-        QFile::remove(path_);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/ErrorNumbers.h"
+#include "platform/OwnFiles.h"
 
 namespace platform {
 
@@ -14,7 +15,8 @@ inline constexpr long TempFileErrorBase = Err::TempFileBase;
 QString TempFolder();
 
 // A new file created exclusively (an existing path or link is never opened), mode 0600, written through
-// the handle it was created with. The file is removed when the object goes, unless Keep() was called.
+// the handle it was created with. The file is removed when the object goes, unless Keep() was called: only
+// while it is still the file made here (see OwnFiles), never what was put at its name since.
 // Every failure throws AppError: number TempFileErrorBase | errno, source the program file's name followed
 // by ".cAniCursor", the system's text for errno as description and errno as its last system error.
 class TempFile {
@@ -31,6 +33,8 @@ public:
     ~TempFile();
 
     const QString& Path() const { return path_; }
+    // The file made, to be told from anything put at Path() since.
+    const FileIdentity& Identity() const { return identity_; }
     void Write(const QByteArray& bytes);
     // Flushes and releases the handle, so that others can read the file at Path().
     void Close();
@@ -41,6 +45,7 @@ private:
 
     QString path_;
     int fd_ = -1;
+    FileIdentity identity_;
     bool keep_ = false;
 };
 

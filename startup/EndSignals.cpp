@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/OwnFiles.h"
+
 namespace {
 
 constexpr std::array<int, 3> kEndSignals{SIGTERM, SIGHUP, SIGINT};
@@ -125,9 +127,9 @@ namespace {
 std::array<char, 4096> gEarlyLockFile{};
 std::array<struct sigaction, kEndSignals.size()> gBeforeEarly{};
 
-// Only async-signal-safe calls here.
+// Only async-signal-safe calls here (the removal of the program's own files is one).
 void OnEarlySignal(int) {
-    if (gEarlyLockFile[0] != '\0') ::unlink(gEarlyLockFile.data());
+    if (gEarlyLockFile[0] != '\0') platform::RemoveOwn(platform::OwnFile::LearnersLock, gEarlyLockFile.data());
     ::_exit(0);
 }
 

@@ -24,6 +24,19 @@
 
 namespace {
 
+// What the file at path holds; "" for anything but a regular file (never opened: a pipe would wait).
+QByteArray ReadIfFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile()) return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ino_t InodeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 // Sets XDG_RUNTIME_DIR (or unsets it, for nullopt) for the lifetime of this object.
 class ScopedRuntimeDir {
 public:
@@ -159,6 +172,14 @@ TEST(SingleInstance, ALockThatCannotBeUsedAsksTheLearner) {
              ASSERT_TRUE(QFile::link(target.fileName(), lock));
          }},
         {"a link to nothing", [](const QString& lock) { ASSERT_TRUE(QFile::link(lock + "-gone", lock)); }},
+        {"a named pipe",
+         [](const QString& lock) { ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }},
+        {"a file the program did not write",
+         [](const QString& lock) {
+             QFile file(lock);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("The learner's own words.\n");
+         }},
         {"a file no one may open (a socket)",
          [](const QString& lock) {
              // Named through the open folder: the whole path is longer than a socket's name may be.
@@ -185,6 +206,8 @@ TEST(SingleInstance, ALockThatCannotBeUsedAsksTheLearner) {
             const QString lock = data + ".lock";
             c.make(lock);
             QFileInfo before(lock);
+            const QByteArray content = ReadIfFile(lock);
+            const ino_t inode = InodeOf(lock);
             platform::ScopedDialogSeams dialogs;
             dialogs.AnswerPlatformMsgBox(answer);
             {
@@ -201,8 +224,22 @@ TEST(SingleInstance, ALockThatCannotBeUsedAsksTheLearner) {
             EXPECT_EQ(asked.buttons & 7, platform::vbYesNo);
             before.refresh();
             EXPECT_TRUE(before.exists() || before.isSymLink());
+            EXPECT_EQ(InodeOf(lock), inode);
+            EXPECT_EQ(ReadIfFile(lock), content);
         }
     }
+}
+
+// Enter and Escape give the answer that loses nothing: this start ends.
+TEST(SingleInstance, TheLockQuestionEndsTheStartUnlessTheLearnerChoosesYes) {
+    const QString folder = testsupport::MakeTempDir("lock-default") + "/Kelmor";
+    ASSERT_TRUE(QDir().mkpath(folder + "/learners.sqlite.lock"));
+    platform::ScopedDialogSeams dialogs;
+    const SingleInstance copy(folder + "/learners.sqlite");
+    ASSERT_TRUE(copy.LockUnusable());
+    EXPECT_FALSE(copy.AskToRunOn()) << "the default answer";
+    ASSERT_EQ(dialogs.PlatformMsgBoxes().size(), 1u);
+    EXPECT_EQ(platform::DefaultButtonAnswer(dialogs.PlatformMsgBoxes().front().buttons), platform::vbNo);
 }
 
 // A lock that could be used, or none at all, asks nothing.
@@ -260,13 +297,26 @@ TEST(SingleInstance, ALockIsHeldOnlyWhileItsCopyRuns) {
     EXPECT_TRUE(SingleInstance(data).IsFirst());
 }
 
-TEST(SingleInstance, ALearnersFolderOpenToOthersIsNotUsedAndTheRunGoesOn) {
-    const QString folder = testsupport::MakeTempDir("open-data");
-    ::chmod(QFile::encodeName(folder).constData(), 0777);
-    const SingleInstance first(folder + "/learners.sqlite");
-    EXPECT_TRUE(first.IsFirst());
-    EXPECT_EQ(first.LockPath(), "");
-    EXPECT_TRUE(QDir(folder).isEmpty());
+// A folder others may write in holds no lock: one there would tell nothing, so the learner is asked as for a
+// lock that cannot be used, with the folder and what to do about it.
+TEST(SingleInstance, ALearnersFolderOpenToOthersIsNotUsedAndTheLearnerIsAsked) {
+    for (const mode_t mode : {0777, 0770, 0720}) {
+        SCOPED_TRACE(mode);
+        const QString folder = testsupport::MakeTempDir("open-data");
+        ::chmod(QFile::encodeName(folder).constData(), mode);
+        platform::ScopedDialogSeams dialogs;
+        dialogs.AnswerPlatformMsgBox(platform::vbYes);
+        const SingleInstance first(folder + "/learners.sqlite");
+        EXPECT_TRUE(first.IsFirst());
+        EXPECT_EQ(first.LockPath(), "");
+        EXPECT_TRUE(first.LockUnusable());
+        EXPECT_TRUE(first.AskToRunOn());
+        ASSERT_EQ(dialogs.PlatformMsgBoxes().size(), 1u);
+        const QString asked = dialogs.PlatformMsgBoxes().front().prompt;
+        EXPECT_TRUE(asked.contains("Other accounts on this computer may change the folder")) << qPrintable(asked);
+        EXPECT_TRUE(asked.contains("chmod go-w '" + folder + "'")) << qPrintable(asked);
+        EXPECT_TRUE(QDir(folder).isEmpty());
+    }
 }
 
 } // namespace

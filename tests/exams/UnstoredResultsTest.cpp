@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <sys/stat.h>
+#include <utility>
 
 #include "exams/UnstoredResults.h"
 
@@ -135,9 +136,10 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoNoteGo
     EXPECT_EQ(ModeOf(folder), 0700u);
     for (const QString& name : FilesKept()) EXPECT_EQ(ModeOf(folder + "/" + name), 0600u) << name.toStdString();
 
-    // What else lies there: a note cut short, a file of nonsense, a link to a note elsewhere (never
-    // followed: the file it names stays), a note far too long to be one.
-    QFile cut(folder + "/cut.tmp");
+    // What else lies there: a note of the program's cut short (forgotten without a word), and what the program
+    // did not write, all of which stays: a file of nonsense, a link to a note elsewhere (never followed: the
+    // file it names stays), a note far too long to be one, the learner's own notes.
+    QFile cut(folder + "/res0000CAFE.tmp");
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).left(40));
     cut.close();
@@ -155,15 +157,39 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoNoteGo
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}) + QByteArray(100000, '\n'));
     huge.close();
+    QFile learners(folder + "/learner-notes.txt");
+    ASSERT_TRUE(learners.open(QIODevice::WriteOnly));
+    learners.write("My own notes.\n");
+    learners.close();
+    const QStringList others{"huge", "learner-notes.txt", "link", "nonsense"};
 
     const QStringList told = TellKept();
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0], UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}}));
-    EXPECT_TRUE(FilesKept().isEmpty());
+    EXPECT_EQ(FilesKept(), others);
     EXPECT_TRUE(QFileInfo::exists(elsewhere));
     QFile::remove(elsewhere);
 
     EXPECT_TRUE(TellKept().isEmpty()) << "told once";
+}
+
+// The notes folder being a link to a folder of the learner's: nothing there is read, told or removed, not
+// even a file that looks like a note.
+TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
+    const QString folder = UnstoredResults::Folder();
+    const QString mywork = QFileInfo(folder).absolutePath() + "/mywork";
+    ASSERT_TRUE(QDir().mkpath(mywork));
+    for (const auto& [name, text] : {std::pair<QString, QByteArray>{"essay.txt", "My essay.\n"},
+                                     {"res00000001.tmp", UnstoredResults::NoteText({"anna", 1, 3, kMorning, 7})}}) {
+        QFile file(mywork + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    ASSERT_TRUE(QFile::link(mywork, folder));
+    EXPECT_TRUE(TellKept().isEmpty());
+    EXPECT_EQ(QDir(mywork).entryList(QDir::Files), QStringList({"essay.txt", "res00000001.tmp"}));
+    ASSERT_TRUE(QFile::remove(folder));
+    QDir(mywork).removeRecursively();
 }
 
 TEST_F(UnstoredNotes, NothingKeptIsNothingToldAndTheFolderIsNotMade) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -56,14 +57,16 @@ TEST(DialogSeams, ScopedSeamsRecordEveryRequestAndGiveScriptedAnswersInOrder) {
     EXPECT_EQ(seams.ErrorReports(), QStringList({"first", "second"}));
 }
 
-TEST(DialogSeams, UnscriptedPlatformBoxAnswersWithTheFirstButtonOfItsSet) {
+TEST(DialogSeams, UnscriptedPlatformBoxAnswersWithTheDefaultButtonOfItsSet) {
     ScopedDialogSeams seams;
     const struct {
         int buttons;
         int answer;
     } cases[] = {{vbOKOnly | vbInformation, vbOK}, {vbOKCancel, vbOK},
                  {vbAbortRetryIgnore, vbAbort},    {vbYesNoCancel | vbQuestion, vbYes},
-                 {vbYesNo | vbCritical, vbYes},    {vbRetryCancel, vbRetry}};
+                 {vbYesNo | vbCritical, vbYes},    {vbRetryCancel, vbRetry},
+                 {vbYesNo | vbDefaultButton2, vbNo}, {vbYesNoCancel | vbDefaultButton3, vbCancel},
+                 {vbOKOnly | vbDefaultButton2, vbOK}};
     for (const auto& c : cases) {
         EXPECT_EQ(PlatformMsgBox("?", c.buttons), c.answer) << c.buttons;
     }
@@ -140,7 +143,7 @@ TEST(DialogSeams, RealPlatformBoxShowsTheAskedButtonsAndIconAndMapsTheAnswer) {
         int buttons;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons shown;
-        QMessageBox::StandardButton first;
+        QMessageBox::StandardButton byDefault;
         QMessageBox::StandardButton press;
         int answer;
     } cases[] = {
@@ -155,6 +158,10 @@ TEST(DialogSeams, RealPlatformBoxShowsTheAskedButtonsAndIconAndMapsTheAnswer) {
          QMessageBox::Abort, QMessageBox::Ignore, vbIgnore},
         {vbRetryCancel, QMessageBox::NoIcon, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry,
          QMessageBox::Retry, vbRetry},
+        {vbYesNo | vbExclamation | vbDefaultButton2, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, QMessageBox::Yes, vbYes},
+        {vbYesNoCancel | vbDefaultButton3, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Cancel, QMessageBox::No, vbNo},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buttons);
@@ -164,7 +171,7 @@ TEST(DialogSeams, RealPlatformBoxShowsTheAskedButtonsAndIconAndMapsTheAnswer) {
         EXPECT_EQ(shown.text, "Sorry, no help");
         EXPECT_EQ(shown.icon, c.icon);
         EXPECT_EQ(shown.buttons, c.shown);
-        EXPECT_EQ(shown.defaultButton, c.first);
+        EXPECT_EQ(shown.defaultButton, c.byDefault);
     }
 }
 
@@ -173,4 +180,32 @@ TEST(DialogSeams, RealPlatformBoxWithoutTitleUsesTheApplicationsName) {
     ShownBox shown;
     AnswerRealBox("text", vbOKOnly, "", QMessageBox::Ok, shown);
     EXPECT_EQ(shown.title, "Tolvane");
+}
+
+// Enter presses the default button, Escape the one that answers no.
+TEST(DialogSeams, RealPlatformBoxTakesEnterAndEscape) {
+    const struct {
+        int buttons;
+        Qt::Key key;
+        int answer;
+    } cases[] = {
+        {vbYesNo, Qt::Key_Return, vbYes},
+        {vbYesNo, Qt::Key_Escape, vbNo},
+        {vbYesNo | vbDefaultButton2, Qt::Key_Return, vbNo},
+        {vbYesNo | vbDefaultButton2, Qt::Key_Escape, vbNo},
+        {vbOKCancel | vbDefaultButton2, Qt::Key_Return, vbCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                QTest::keyClick(box, c.key);
+            }
+        });
+        poll.start();
+        EXPECT_EQ(PlatformMsgBox("Start anyway?", c.buttons, "Tolvane"), c.answer);
+    }
 }

@@ -152,7 +152,7 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadTheNextStartTellsThePaperItsDayAndIt
     }
 }
 
-TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndANoteThatCannotBeReadGoesWithoutAWord) {
+TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNoteStays) {
     AnswerTwoPoints();
     auto hold = std::make_unique<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
     seams.AnswerMessageBox(platform::MsgOK);
@@ -182,7 +182,8 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndANoteThatCannotB
                      "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
                      kToldOnce}));
     EXPECT_TRUE(NextStart().isEmpty());
-    EXPECT_TRUE(QDir(UnstoredResults::Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+    EXPECT_EQ(QDir(UnstoredResults::Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"garbage"});
 }
 
 } // namespace

@@ -25,7 +25,7 @@ ScopedDialogSeams::ScopedDialogSeams()
       })),
       previousPlatformMsgBox_(SetPlatformMsgBoxHandler([this](const PlatformMsgBoxRequest& request) {
           platformMsgBoxes_.push_back(request);
-          return TakeOr(platformAnswers_, FirstButtonAnswer(request.buttons));
+          return TakeOr(platformAnswers_, DefaultButtonAnswer(request.buttons));
       })),
       previousErrorReport_(SetErrorReportHandler([this](const QString& reportText) {
           errorReports_.append(reportText);

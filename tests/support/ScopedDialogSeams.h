@@ -10,7 +10,7 @@
 namespace platform {
 
 // Replaces all three handlers for its lifetime: records every request and answers from the queues given
-// to Answer...(), in order. When a queue runs dry the answer is MsgOK, the first button of the platform
+// to Answer...(), in order. When a queue runs dry the answer is MsgOK, the default button of the platform
 // box's set, or Continue. The handlers in place before are restored on destruction.
 class ScopedDialogSeams {
 public:

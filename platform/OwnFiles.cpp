@@ -1,0 +1,368 @@
+#include "platform/OwnFiles.h"
+
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// What the program's own files begin with. Each looks at the bytes only: the lock's is called from a signal
+// handler.
+
+bool SqliteOrEmpty(const char* head, size_t length, off_t size) {
+    static constexpr char kHeader[] = "SQLite format 3"; // and its terminating zero, which the file holds too
+    return size == 0 || (length >= sizeof kHeader && std::memcmp(head, kHeader, sizeof kHeader) == 0);
+}
+
+// A process number and a line end, or nothing: a lock made but not written yet.
+bool ProcessNumberOrEmpty(const char* head, size_t length, off_t size) {
+    constexpr off_t kLongest = 21;
+    if (size == 0) return true;
+    if (size > kLongest || off_t(length) != size || length < 2 || head[length - 1] != '\n') return false;
+    for (size_t i = 0; i + 1 < length; ++i) {
+        if (head[i] < '0' || head[i] > '9') return false;
+    }
+    return true;
+}
+
+bool NoteHeading(const char* head, size_t length, off_t size) {
+    constexpr size_t kHeading = sizeof kNoteHeading - 1;
+    return size <= kLongestNote && length > kHeading && std::memcmp(head, kNoteHeading, kHeading) == 0 &&
+           head[kHeading] == '\n';
+}
+
+bool RtfOrEmpty(const char* head, size_t length, off_t size) {
+    static constexpr char kRtf[] = "{\\rtf";
+    return size == 0 || (length >= sizeof kRtf - 1 && std::memcmp(head, kRtf, sizeof kRtf - 1) == 0);
+}
+
+using enum OwnFile;
+constexpr OwnKind F = OwnKind::File;
+
+constexpr std::array kList{
+    OwnFileEntry{LearnersFile, "learners' file", F, "*.sqlite", LearnersFile, Proof::Never, nullptr},
+    OwnFileEntry{LearnersJournal, "learners' journal", F, "*.sqlite-journal", LearnersJournal, Proof::Never, nullptr},
+    OwnFileEntry{LearnersWal, "learners' write-ahead log", F, "*.sqlite-wal", LearnersWal, Proof::Never, nullptr},
+    OwnFileEntry{LearnersShm, "learners' log index", F, "*.sqlite-shm", LearnersShm, Proof::Never, nullptr},
+    OwnFileEntry{LearnersBuild, "learners' file being built", F, "*.sqlite.new-??????", LearnersBuild, Proof::Content,
+                 SqliteOrEmpty},
+    OwnFileEntry{LearnersLock, "single-copy lock", F, "*.sqlite.lock", LearnersLock, Proof::Content,
+                 ProcessNumberOrEmpty},
+    OwnFileEntry{NotesFolder, "notes folder", OwnKind::Folder, "results not stored", NotesFolder, Proof::Folder,
+                 nullptr},
+    OwnFileEntry{Note, "note of a result not stored", F, "res########.tmp", NotesFolder, Proof::Content, NoteHeading},
+    OwnFileEntry{SettingsFile, "settings file", F, "*.ini", SettingsFile, Proof::AnyFile, nullptr},
+    OwnFileEntry{SavingFolder, "settings' saving folder", OwnKind::Folder, ".*.ini.saving", SavingFolder, Proof::Folder,
+                 nullptr},
+    OwnFileEntry{SavingFile, "settings file being saved", F, "*.ini", SavingFolder, Proof::AnyFile, nullptr},
+    OwnFileEntry{SavingLock, "settings library's lock", F, "*.ini.lock", SavingFolder, Proof::AnyFile, nullptr},
+    OwnFileEntry{SavingTemp, "settings library's file", F, "*.ini.??????", SavingFolder, Proof::AnyFile, nullptr},
+    OwnFileEntry{SetAside, "settings file set aside", F, "*.ini.unreadable|*.ini.unreadable.%", SetAside, Proof::Never,
+                 nullptr},
+    OwnFileEntry{PrintedPdf, "printed document", F, "*.pdf", PrintedPdf, Proof::Never, nullptr},
+    OwnFileEntry{TemporaryFile, "file being written", F, "*", TemporaryFile, Proof::Identity, nullptr},
+    OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
+};
+
+constexpr bool InOrder() {
+    for (size_t i = 0; i < kList.size(); ++i) {
+        if (size_t(kList[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(InOrder(), "the list is indexed by OwnFile");
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlnum(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether name matches pattern[0..end) whole.
+bool MatchOne(const char* pattern, const char* end, const char* name) {
+    if (pattern == end) return *name == '\0';
+    switch (*pattern) {
+    case '*':
+        for (const char* rest = name;; ++rest) {
+            if (MatchOne(pattern + 1, end, rest)) return true;
+            if (*rest == '\0') return false;
+        }
+    case '%':
+        if (!IsDigit(*name)) return false;
+        while (IsDigit(*name)) ++name;
+        return MatchOne(pattern + 1, end, name);
+    case '#':
+        return IsHex(*name) && MatchOne(pattern + 1, end, name + 1);
+    case '?':
+        return IsAlnum(*name) && MatchOne(pattern + 1, end, name + 1);
+    default:
+        return *name == *pattern && MatchOne(pattern + 1, end, name + 1);
+    }
+}
+
+bool Matches(const char* pattern, const char* name) {
+    for (;;) {
+        const char* bar = std::strchr(pattern, '|');
+        const char* end = bar ? bar : pattern + std::strlen(pattern);
+        if (MatchOne(pattern, end, name)) return true;
+        if (!bar) return false;
+        pattern = bar + 1;
+    }
+}
+
+// A path cut into its folder and its last name, in a buffer of its own (no allocation: a signal handler
+// calls this).
+struct PathParts {
+    char folder[PATH_MAX];
+    const char* name = nullptr; // inside folder's buffer, after its end
+    const char* folderName = nullptr;
+};
+
+bool Split(const char* path, PathParts& parts) {
+    const size_t length = std::strlen(path);
+    if (length == 0 || length >= sizeof parts.folder) return false;
+    std::memcpy(parts.folder, path, length + 1);
+    char* slash = std::strrchr(parts.folder, '/');
+    if (!slash) {
+        // A name alone lies in the working folder: "." then the name, which needs room for both.
+        if (length + 3 > sizeof parts.folder) return false;
+        std::memmove(parts.folder + 2, parts.folder, length + 1);
+        parts.folder[0] = '.';
+        parts.folder[1] = '\0';
+        parts.name = parts.folder + 2;
+    } else {
+        parts.name = slash + 1;
+        if (slash == parts.folder) {
+            // "/name": the root folder. Its name is kept in the buffer's last bytes, free past the path.
+            if (length + 3 > sizeof parts.folder) return false;
+            std::memmove(parts.folder + 2, parts.folder + 1, length);
+            parts.folder[1] = '\0';
+            parts.name = parts.folder + 2;
+        } else {
+            *slash = '\0';
+        }
+    }
+    const char* last = std::strrchr(parts.folder, '/');
+    parts.folderName = last ? last + 1 : parts.folder;
+    return *parts.name != '\0';
+}
+
+TouchOutcome Outcome(Touched touched, int error = 0) { return {touched, error}; }
+
+bool IsMine(const struct stat& st) { return st.st_uid == ::geteuid(); }
+
+// Opens the folder an entry of `entry` lies in, without following a link to it; for an entry inside another
+// entry's folder, that folder must be that entry and the program's own.
+TouchOutcome OpenFolder(const OwnFileEntry& entry, const PathParts& parts, int& fd) {
+    fd = ::open(parts.folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) return Outcome(Touched::Missing);
+        if (error == ELOOP || error == ENOTDIR) return Outcome(Touched::NotOurs);
+        return Outcome(Touched::Failed, error);
+    }
+    if (entry.inside == entry.id) return Outcome(Touched::Done);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !IsMine(st) || !Matches(OwnFileOf(entry.inside).pattern, parts.folderName)) {
+        ::close(fd);
+        fd = -1;
+        return Outcome(Touched::NotOurs);
+    }
+    return Outcome(Touched::Done);
+}
+
+// Whether the regular file open on fd, of size bytes, holds what an entry of `entry` holds. Read from its
+// start, leaving the file's offset where it was.
+bool HoldsOwnContent(const OwnFileEntry& entry, int fd, off_t size) {
+    char head[kLongestNote];
+    size_t length = 0;
+    while (length < sizeof head) {
+        const ssize_t got = ::pread(fd, head + length, sizeof head - length, off_t(length));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        length += size_t(got);
+    }
+    return entry.holds(head, length, size);
+}
+
+// Whether what is open on fd, found as `found`, is an entry of `entry` and the program's own, its name aside.
+bool OwnOpen(const OwnFileEntry& entry, int fd, const struct stat& found, const FileIdentity& made) {
+    struct stat open {};
+    if (::fstat(fd, &open) != 0 || open.st_dev != found.st_dev || open.st_ino != found.st_ino) return false;
+    const bool rightKind = entry.kind == OwnKind::File ? S_ISREG(open.st_mode) : S_ISDIR(open.st_mode);
+    if (!rightKind || !IsMine(open)) return false;
+    switch (entry.proof) {
+    case Proof::AnyFile:
+    case Proof::Folder:
+        return true;
+    case Proof::Identity:
+        return made.inode != 0 && open.st_dev == made.device && open.st_ino == made.inode;
+    case Proof::Content:
+        return HoldsOwnContent(entry, fd, open.st_size);
+    case Proof::Never:
+        break;
+    }
+    return false;
+}
+
+// Whether name in the folder open on folderFd is an entry of `entry` and the program's own; Done when it is.
+// found is what is there.
+TouchOutcome Own(const OwnFileEntry& entry, int folderFd, const char* name, const FileIdentity& made,
+                 struct stat& found) {
+    if (!Matches(entry.pattern, name)) return Outcome(Touched::NotOurs);
+    if (::fstatat(folderFd, name, &found, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int error = errno;
+        return error == ENOENT ? Outcome(Touched::Missing) : Outcome(Touched::Failed, error);
+    }
+    const bool rightKind = entry.kind == OwnKind::File ? S_ISREG(found.st_mode) : S_ISDIR(found.st_mode);
+    if (entry.proof == Proof::Never || !rightKind || !IsMine(found)) return Outcome(Touched::NotOurs);
+    switch (entry.proof) {
+    case Proof::AnyFile:
+    case Proof::Folder:
+        return Outcome(Touched::Done);
+    case Proof::Identity:
+        return Outcome(made.inode != 0 && found.st_dev == made.device && found.st_ino == made.inode ? Touched::Done
+                                                                                                    : Touched::NotOurs);
+    case Proof::Content: {
+        // Never blocks on a pipe put there since, never makes a terminal its own.
+        const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return Outcome(Touched::NotOurs);
+        const bool ours = OwnOpen(entry, fd, found, made);
+        ::close(fd);
+        return Outcome(ours ? Touched::Done : Touched::NotOurs);
+    }
+    case Proof::Never:
+        break;
+    }
+    return Outcome(Touched::NotOurs);
+}
+
+// Whether name in folderFd is still what was found: narrows the moment in which something else could be
+// put in its place between the look and the step.
+bool StillThere(int folderFd, const char* name, const struct stat& found) {
+    struct stat now {};
+    return ::fstatat(folderFd, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == found.st_dev &&
+           now.st_ino == found.st_ino;
+}
+
+class FolderFd {
+public:
+    FolderFd() = default;
+    ~FolderFd() {
+        if (fd >= 0) ::close(fd);
+    }
+    FolderFd(const FolderFd&) = delete;
+    FolderFd& operator=(const FolderFd&) = delete;
+    int fd = -1;
+};
+
+} // namespace
+
+std::span<const OwnFileEntry> OwnFiles() { return kList; }
+
+const OwnFileEntry& OwnFileOf(OwnFile id) { return kList[size_t(id)]; }
+
+bool IsOwnOpen(OwnFile what, int fd) {
+    struct stat found {};
+    return ::fstat(fd, &found) == 0 && OwnOpen(OwnFileOf(what), fd, found, {});
+}
+
+FileIdentity IdentityOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made) {
+    const OwnFileEntry& entry = OwnFileOf(what);
+    PathParts parts;
+    if (!Split(pathBytes, parts)) return Outcome(Touched::NotOurs);
+    FolderFd folder;
+    const TouchOutcome opened = OpenFolder(entry, parts, folder.fd);
+    if (!opened.Done()) return opened;
+    struct stat found {};
+    const TouchOutcome own = Own(entry, folder.fd, parts.name, made, found);
+    if (!own.Done()) return own;
+    if (!StillThere(folder.fd, parts.name, found)) return Outcome(Touched::NotOurs);
+    if (::unlinkat(folder.fd, parts.name, entry.kind == OwnKind::Folder ? AT_REMOVEDIR : 0) != 0) {
+        return Outcome(Touched::Failed, errno);
+    }
+    return Outcome(Touched::Done);
+}
+
+TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& made) {
+    return RemoveOwn(what, QFile::encodeName(path).constData(), made);
+}
+
+TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
+                       const FileIdentity& made) {
+    const OwnFileEntry& source = OwnFileOf(what);
+    const OwnFileEntry& destination = OwnFileOf(as);
+    PathParts fromParts;
+    PathParts toParts;
+    if (!Split(QFile::encodeName(from).constData(), fromParts) || !Split(QFile::encodeName(to).constData(), toParts) ||
+        !Matches(destination.pattern, toParts.name)) {
+        return Outcome(Touched::NotOurs);
+    }
+    FolderFd fromFolder;
+    FolderFd toFolder;
+    TouchOutcome opened = OpenFolder(source, fromParts, fromFolder.fd);
+    if (!opened.Done()) return opened;
+    opened = OpenFolder(destination, toParts, toFolder.fd);
+    if (!opened.Done()) return opened.touched == Touched::Missing ? Outcome(Touched::Failed, ENOENT) : opened;
+    struct stat found {};
+    const TouchOutcome own = Own(source, fromFolder.fd, fromParts.name, made, found);
+    if (!own.Done()) return own;
+    if (replacing == Replacing::Nothing) {
+        if (::renameat2(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, RENAME_NOREPLACE) == 0) {
+            return Outcome(Touched::Done);
+        }
+        const int error = errno;
+        return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
+    }
+    struct stat there {};
+    const TouchOutcome replaced = Own(destination, toFolder.fd, toParts.name, {}, there);
+    if (replaced.touched == Touched::Failed) return replaced;
+    if (replaced.touched == Touched::NotOurs) return Outcome(Touched::Occupied);
+    if (!StillThere(fromFolder.fd, fromParts.name, found)) return Outcome(Touched::NotOurs);
+    if (::renameat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name) != 0) {
+        return Outcome(Touched::Failed, errno);
+    }
+    return Outcome(Touched::Done);
+}
+
+QStringList OwnEntriesIn(OwnFile what, const QString& folder) {
+    const OwnFileEntry& entry = OwnFileOf(what);
+    // The folder is found as the folder part of a path in it.
+    PathParts parts;
+    if (!Split(QFile::encodeName(folder + QStringLiteral("/x")).constData(), parts)) return {};
+    FolderFd opened;
+    if (!OpenFolder(entry, parts, opened.fd).Done()) return {};
+    const int listed = ::dup(opened.fd);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0) ::close(listed);
+        return {};
+    }
+    QStringList paths;
+    while (const dirent* each = ::readdir(dir)) {
+        struct stat found {};
+        if (Own(entry, opened.fd, each->d_name, {}, found).Done()) {
+            paths << folder + '/' + QFile::decodeName(each->d_name);
+        }
+    }
+    ::closedir(dir);
+    paths.sort();
+    return paths;
+}
+
+} // namespace platform

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <sys/types.h>
+
+namespace platform {
+
+// Every file and folder the program makes, reads, renames or removes beside the learners' file and the
+// settings, in the documents folder and in the temporary folder: the one list of them. Whatever else lies
+// in those folders is the learner's, or another program's, and the program never removes, renames or
+// writes through it. Every removal and rename the program does goes through RemoveOwn and RenameOwn below,
+// which touch only an entry of this list that they can tell is the program's own: by its name, its kind
+// (a file or a folder, never a link, a pipe or a device), its owner (this account) and what it holds (or,
+// for a file this process has open, by being that very file), looked at through its folder opened without
+// following a link, and the entry itself never followed.
+enum class OwnFile {
+    LearnersFile,    // "learners.sqlite": the learners' accounts and results (the database engine's file)
+    LearnersJournal, // "learners.sqlite-journal": the engine's rollback journal, made and removed by the engine
+    LearnersWal,     // "learners.sqlite-wal": a write-ahead log another program may leave; the engine's
+    LearnersShm,     // "learners.sqlite-shm": the write-ahead log's index; the engine's
+    LearnersBuild,   // "learners.sqlite.new-XXXXXX": a first start builds the learners' file here, then renames
+    LearnersLock,    // "learners.sqlite.lock": the single-copy lock, holding its holder's process number
+    NotesFolder,     // "results not stored": a private folder beside the learners' file
+    Note,            // "resXXXXXXXX.tmp" in the notes folder: one result that could not be stored
+    SettingsFile,    // "Kelmor.ini": the settings
+    SavingFolder,    // ".Kelmor.ini.saving": where a save writes the new settings file before it renames it
+    SavingFile,      // "Kelmor.ini" in the saving folder: a save's new settings file
+    SavingLock,      // "Kelmor.ini.lock" in the saving folder: the settings library's lock while it writes
+    SavingTemp,      // "Kelmor.ini.XXXXXX" in the saving folder: the settings library's file while it writes
+    SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N": an unreadable settings file kept
+    PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
+    TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), anywhere above
+    HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
+};
+
+enum class OwnKind { File, Folder };
+
+// How the program tells that what it finds at an entry's name is its own.
+enum class Proof {
+    Content,  // a regular file of this account's whose first bytes are the program's (see Holds)
+    AnyFile,  // a regular file of this account's, whatever it holds (a save's leftovers, an unreadable file)
+    Folder,   // a folder of this account's
+    Identity, // the very file this process made and still knows (FileIdentity)
+    Never,    // the database engine's, or kept: the program never removes or renames it itself
+};
+
+struct OwnFileEntry {
+    OwnFile id;
+    const char* name; // for messages and test names
+    OwnKind kind;
+    // The names it goes by, "|" between alternatives: "*" any run of characters (the file it is named
+    // after), "#" one hexadecimal digit, "?" one letter or digit, "%" a number.
+    const char* pattern;
+    // The entry whose folder it lies in, or itself when it lies beside the learners' file, the settings file,
+    // in the documents or the temporary folder.
+    OwnFile inside;
+    Proof proof;
+    // For Proof::Content: whether a file of size bytes whose first bytes are head[0..length) is the program's.
+    // Called from a signal handler for the lock: it may only look at the bytes.
+    bool (*holds)(const char* head, size_t length, off_t size);
+};
+
+// The list, in the order of OwnFile.
+std::span<const OwnFileEntry> OwnFiles();
+const OwnFileEntry& OwnFileOf(OwnFile id);
+
+// The first line of every note of a result not stored: what the file is, and the form of what follows.
+inline constexpr char kNoteHeading[] = "Tolvane result not stored, form 1";
+// A note is a few lines; anything longer is no note of the program's.
+inline constexpr off_t kLongestNote = 4096;
+
+// The file a process made, to be told from any other put at its name since.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+// The identity of the file open on fd; {} when it cannot be told.
+FileIdentity IdentityOf(int fd);
+
+// Whether the file open on fd is of the kind, owner and content of the entry `what` (its name aside): for a
+// file opened to be used, before anything is written to it.
+bool IsOwnOpen(OwnFile what, int fd);
+
+enum class Touched {
+    Done,     // removed or renamed
+    Missing,  // nothing there (or its folder is missing): nothing to do
+    NotOurs,  // something the program cannot tell is its own is there (a link, a folder, a pipe, a file of
+              // another account's or that it cannot read, other content, another name): left as it is
+    Occupied, // a rename's destination is taken by something that is not to be replaced: both left
+    Failed,   // the system refused (errno in error): left as it is
+};
+
+struct TouchOutcome {
+    Touched touched = Touched::Failed;
+    int error = 0; // errno for Failed
+
+    bool Done() const { return touched == Touched::Done; }
+};
+
+// Removes what is at path when it is an entry `what` and the program's own. A Proof::Identity entry is
+// removed only when it is the file `made`. Async-signal-safe with pathBytes (the encoded path), so that a
+// signal handler may remove the lock.
+TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& made = {});
+TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made = {});
+
+enum class Replacing {
+    Nothing, // the destination must be free; never replaced, even for a moment
+    OwnOnly, // a destination that is an entry `as` and the program's own is replaced; anything else stays
+};
+
+// Renames the entry `what` at from (the program's own, as for RemoveOwn) to the entry `as` at to.
+TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
+                       const FileIdentity& made = {});
+
+// The paths of the entries `what` in folder that are the program's own, by name; folder is opened without
+// following a link, so a folder that is a link gives none.
+QStringList OwnEntriesIn(OwnFile what, const QString& folder);
+
+} // namespace platform

@@ -1,0 +1,389 @@
+#include "platform/OwnFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/TestEnvironment.h"
+
+using namespace platform;
+
+namespace {
+
+// A name the entry goes by: its first pattern with each wildcard filled in.
+QString ExampleName(const OwnFileEntry& entry) {
+    QString name;
+    for (const char* c = entry.pattern; *c != '\0' && *c != '|'; ++c) {
+        switch (*c) {
+        case '*':
+            name += "learners";
+            break;
+        case '#':
+            name += 'A';
+            break;
+        case '?':
+            name += 'q';
+            break;
+        case '%':
+            name += '2';
+            break;
+        default:
+            name += QLatin1Char(*c);
+        }
+    }
+    return name;
+}
+
+// What a file of the entry holds when the program wrote it.
+QByteArray OwnContent(OwnFile id) {
+    switch (id) {
+    case OwnFile::LearnersFile:
+    case OwnFile::LearnersBuild:
+        return QByteArray("SQLite format 3\0 and pages", 26);
+    case OwnFile::LearnersLock:
+        return "4242\n";
+    case OwnFile::Note:
+        return QByteArray(kNoteHeading) + "\nUser=ann\n";
+    case OwnFile::HelpDocument:
+        return "{\\rtf1 help}";
+    case OwnFile::LearnersJournal:
+    case OwnFile::LearnersWal:
+    case OwnFile::LearnersShm:
+    case OwnFile::NotesFolder:
+    case OwnFile::SettingsFile:
+    case OwnFile::SavingFolder:
+    case OwnFile::SavingFile:
+    case OwnFile::SavingLock:
+    case OwnFile::SavingTemp:
+    case OwnFile::SetAside:
+    case OwnFile::PrintedPdf:
+    case OwnFile::TemporaryFile:
+        break;
+    }
+    return "[General]\nwritten=by the program\n";
+}
+
+const QByteArray kForeign = "The learner's own words, kept here by the learner.\n";
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+ino_t InodeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The path of an entry in a fresh place: inside its folder's entry where it has one.
+QString PlaceOf(const OwnFileEntry& entry, const QString& root) {
+    if (entry.inside == entry.id) return root + '/' + ExampleName(entry);
+    const QString folder = root + '/' + ExampleName(OwnFileOf(entry.inside));
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder + '/' + ExampleName(entry);
+}
+
+// Makes at path what the program makes for entry; the identity of what was made.
+FileIdentity MakeOwn(const OwnFileEntry& entry, const QString& path) {
+    if (entry.kind == OwnKind::Folder) {
+        EXPECT_TRUE(QDir().mkdir(path));
+        return {};
+    }
+    Write(path, OwnContent(entry.id));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return IdentityOf(file.handle());
+}
+
+// What may lie at an entry's name that the program did not make.
+enum class Stranger { LinkToFile, LinkToFolder, OtherKind, Pipe, ForeignContent, Unreadable };
+constexpr Stranger kStrangers[] = {Stranger::LinkToFile, Stranger::LinkToFolder,   Stranger::OtherKind,
+                                   Stranger::Pipe,       Stranger::ForeignContent, Stranger::Unreadable};
+
+// Puts a stranger at path; the learner's file and folder it may point at lie in root.
+void MakeStranger(Stranger stranger, const OwnFileEntry& entry, const QString& path, const QString& root) {
+    const QString theirFile = root + "/their-file.txt";
+    const QString theirFolder = root + "/their-folder";
+    Write(theirFile, kForeign);
+    ASSERT_TRUE(QDir().mkpath(theirFolder));
+    Write(theirFolder + "/notes.txt", kForeign);
+    const QByteArray at = QFile::encodeName(path);
+    switch (stranger) {
+    case Stranger::LinkToFile:
+        ASSERT_EQ(::symlink(QFile::encodeName(theirFile).constData(), at.constData()), 0);
+        break;
+    case Stranger::LinkToFolder:
+        ASSERT_EQ(::symlink(QFile::encodeName(theirFolder).constData(), at.constData()), 0);
+        break;
+    case Stranger::OtherKind:
+        if (entry.kind == OwnKind::Folder) {
+            Write(path, kForeign);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(path));
+            Write(path + "/notes.txt", kForeign);
+        }
+        break;
+    case Stranger::Pipe:
+        ASSERT_EQ(::mkfifo(at.constData(), 0600), 0);
+        break;
+    case Stranger::ForeignContent:
+    case Stranger::Unreadable:
+        if (entry.kind == OwnKind::Folder) {
+            // A folder of the learner's at the name is the program's own folder by kind; what it holds is
+            // the learner's and stays, as every removal step below proves of the entries inside it.
+            ASSERT_EQ(::symlink(QFile::encodeName(theirFolder).constData(), at.constData()), 0);
+        } else {
+            Write(path, kForeign);
+        }
+        if (stranger == Stranger::Unreadable) ::chmod(at.constData(), 0);
+        break;
+    }
+}
+
+// Everything under root, each path with its inode and content, to tell that nothing was touched.
+QStringList Snapshot(const QString& root) {
+    QStringList all;
+    const QFileInfoList found =
+        QDir(root).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& each : found) {
+        const QString path = each.filePath();
+        QString line = path + ' ' + QString::number(InodeOf(path));
+        if (each.isSymLink()) {
+            line += " -> " + each.symLinkTarget();
+        } else if (each.isDir()) {
+            all << Snapshot(path);
+        } else if (each.isFile()) {
+            line += ' ' + QString::fromUtf8(Read(path).toHex());
+        }
+        all << line;
+    }
+    return all;
+}
+
+} // namespace
+
+// Every entry of the list, against everything the program did not make at its name: the step leaves it
+// as it is, and the learner's file or folder a link points at too.
+TEST(OwnFiles, RemovalLeavesEverythingThatIsNotTheProgramsOwn) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        for (const Stranger stranger : kStrangers) {
+            // A regular file of this account's at the name of an entry told by kind alone is that entry,
+            // whatever it holds (the settings file an editor wrote, a save's leftover).
+            const bool byContent = stranger == Stranger::ForeignContent || stranger == Stranger::Unreadable;
+            if (entry.proof == Proof::AnyFile && byContent) continue;
+            SCOPED_TRACE(std::string(entry.name) + ", stranger " + std::to_string(int(stranger)));
+            const QString root = testsupport::MakeTempDir("own-strangers");
+            const QString path = PlaceOf(entry, root);
+            MakeStranger(stranger, entry, path, root);
+            const QStringList before = Snapshot(root);
+            const TouchOutcome outcome = RemoveOwn(entry.id, path);
+            EXPECT_EQ(outcome.touched, Touched::NotOurs);
+            EXPECT_EQ(Snapshot(root), before);
+        }
+    }
+}
+
+// What the program made is removed, when the entry is one it removes at all; the engine's files and the
+// files it keeps are never removed by it.
+TEST(OwnFiles, RemovalTakesWhatTheProgramMade) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        SCOPED_TRACE(entry.name);
+        const QString root = testsupport::MakeTempDir("own-made");
+        const QString path = PlaceOf(entry, root);
+        const FileIdentity made = MakeOwn(entry, path);
+        const bool removable = entry.proof != Proof::Never;
+        EXPECT_EQ(RemoveOwn(entry.id, path, made).touched, removable ? Touched::Done : Touched::NotOurs);
+        EXPECT_EQ(QFileInfo::exists(path), !removable);
+        EXPECT_EQ(RemoveOwn(entry.id, path, made).touched, removable ? Touched::Missing : Touched::NotOurs);
+    }
+}
+
+// An entry that lies in a folder of the program's is the program's only there: its folder being a link to
+// the learner's folder, or a folder of another name, leaves everything in it.
+TEST(OwnFiles, AnEntryInsideAFolderIsOwnOnlyInsideTheRealFolder) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        if (entry.inside == entry.id) continue;
+        SCOPED_TRACE(entry.name);
+        const QString root = testsupport::MakeTempDir("own-inside");
+        const QString theirs = root + "/mywork";
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        const QString looksOwn = theirs + '/' + ExampleName(entry);
+        const FileIdentity made = MakeOwn(entry, looksOwn);
+        const QString linked = root + '/' + ExampleName(OwnFileOf(entry.inside));
+        ASSERT_EQ(::symlink(QFile::encodeName(theirs).constData(), QFile::encodeName(linked).constData()), 0);
+        const QStringList before = Snapshot(root);
+        EXPECT_EQ(RemoveOwn(entry.id, linked + '/' + ExampleName(entry), made).touched, Touched::NotOurs);
+        EXPECT_EQ(RemoveOwn(entry.id, looksOwn, made).touched, Touched::NotOurs);
+        EXPECT_TRUE(OwnEntriesIn(entry.id, linked).isEmpty());
+        EXPECT_EQ(Snapshot(root), before);
+    }
+}
+
+TEST(OwnFiles, NamesAreTheEntrysOwn) {
+    struct Case {
+        OwnFile id;
+        const char* name;
+        bool ours;
+    };
+    const Case cases[] = {
+        {OwnFile::LearnersLock, "learners.sqlite.lock", true},
+        {OwnFile::LearnersLock, "learners.sqlite.lock~", false},
+        {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c3", true},
+        {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c", false},
+        {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c3.bak", false},
+        {OwnFile::Note, "res0123ABCD.tmp", true},
+        {OwnFile::Note, "learner-notes.txt", false},
+        {OwnFile::Note, "res0123ABCG.tmp", false},
+        {OwnFile::SavingFolder, ".Kelmor.ini.saving", true},
+        {OwnFile::SavingFolder, "Kelmor.ini.saving", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString root = testsupport::MakeTempDir("own-names");
+        const OwnFileEntry& entry = OwnFileOf(c.id);
+        const QString folder = entry.inside == entry.id ? root : root + '/' + ExampleName(OwnFileOf(entry.inside));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + '/' + c.name;
+        const FileIdentity made = MakeOwn(entry, path);
+        EXPECT_EQ(RemoveOwn(c.id, path, made).Done(), c.ours);
+        EXPECT_EQ(QFileInfo::exists(path), !c.ours);
+    }
+}
+
+// A rename gives only a name of the entry it makes.
+TEST(OwnFiles, RenameGivesOnlyTheEntrysNames) {
+    struct Case {
+        const char* name;
+        bool ours;
+    };
+    const Case cases[] = {
+        {"Kelmor.ini.unreadable", true},    {"Kelmor.ini.unreadable.12", true}, {"Kelmor.ini.unreadable.", false},
+        {"Kelmor.ini.unreadable.x", false}, {"Kelmor.ini.bak", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString root = testsupport::MakeTempDir("own-rename-names");
+        Write(root + "/Kelmor.ini", kForeign);
+        const QString to = root + '/' + c.name;
+        EXPECT_EQ(
+            RenameOwn(OwnFile::SettingsFile, root + "/Kelmor.ini", OwnFile::SetAside, to, Replacing::Nothing).Done(),
+            c.ours);
+        EXPECT_EQ(QFileInfo::exists(to), c.ours);
+        EXPECT_EQ(Read(c.ours ? to : root + "/Kelmor.ini"), kForeign);
+    }
+}
+
+TEST(OwnFiles, ContentTellsTheProgramsFilesFromOthers) {
+    struct Case {
+        OwnFile id;
+        QByteArray content;
+        bool ours;
+    };
+    const Case cases[] = {
+        {OwnFile::LearnersLock, "", true},
+        {OwnFile::LearnersLock, "12\n", true},
+        {OwnFile::LearnersLock, "12", false},
+        {OwnFile::LearnersLock, "12\n13\n", false},
+        {OwnFile::LearnersLock, "my lock\n", false},
+        {OwnFile::LearnersBuild, "", true},
+        {OwnFile::LearnersBuild, "SQLite format 3", false},
+        {OwnFile::Note, QByteArray(kNoteHeading) + "\nExam=1\n", true},
+        {OwnFile::Note, QByteArray(kNoteHeading), false},
+        {OwnFile::Note, QByteArray(kNoteHeading) + "\n" + QByteArray(int(kLongestNote), 'x'), false},
+        {OwnFile::Note, "", false},
+        {OwnFile::HelpDocument, "", true},
+        {OwnFile::HelpDocument, "{\\rtf1}", true},
+        {OwnFile::HelpDocument, "{\\rt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(OwnFileOf(c.id).name + std::string(": ") + c.content.left(40).toStdString());
+        const QString root = testsupport::MakeTempDir("own-content");
+        const QString path = PlaceOf(OwnFileOf(c.id), root);
+        Write(path, c.content);
+        EXPECT_EQ(RemoveOwn(c.id, path).Done(), c.ours);
+        EXPECT_EQ(QFileInfo::exists(path), !c.ours);
+    }
+}
+
+// A file this process made is its own only while it is that very file: one put in its place since is not.
+TEST(OwnFiles, AFileMadeIsOwnByIdentity) {
+    const QString root = testsupport::MakeTempDir("own-identity");
+    const QString path = root + "/tvh0123ABCD.tmp";
+    const FileIdentity made = MakeOwn(OwnFileOf(OwnFile::TemporaryFile), path);
+    // Held open, as the program holds what it writes, so that the system gives the new file another number.
+    QFile held(path);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QFile::remove(path));
+    Write(path, kForeign);
+    EXPECT_EQ(RemoveOwn(OwnFile::TemporaryFile, path, made).touched, Touched::NotOurs);
+    EXPECT_EQ(RemoveOwn(OwnFile::TemporaryFile, path).touched, Touched::NotOurs);
+    EXPECT_EQ(Read(path), kForeign);
+}
+
+TEST(OwnFiles, RenameNeverReplacesWhatIsNotToBeReplaced) {
+    const QString root = testsupport::MakeTempDir("own-rename");
+    const QString settings = root + "/Kelmor.ini";
+    const QString saving = root + "/.Kelmor.ini.saving";
+    ASSERT_TRUE(QDir().mkpath(saving));
+    const QString staged = saving + "/Kelmor.ini";
+
+    // Nothing in the way: renamed.
+    Write(staged, "[General]\na=1\n");
+    EXPECT_TRUE(RenameOwn(OwnFile::SavingFile, staged, OwnFile::SettingsFile, settings, Replacing::OwnOnly).Done());
+    EXPECT_EQ(Read(settings), "[General]\na=1\n");
+
+    // The program's own file in the way: replaced when asked to, never when the destination must be free.
+    Write(staged, "[General]\na=2\n");
+    EXPECT_EQ(RenameOwn(OwnFile::SavingFile, staged, OwnFile::SettingsFile, settings, Replacing::Nothing).touched,
+              Touched::Occupied);
+    EXPECT_EQ(Read(settings), "[General]\na=1\n");
+    EXPECT_TRUE(RenameOwn(OwnFile::SavingFile, staged, OwnFile::SettingsFile, settings, Replacing::OwnOnly).Done());
+    EXPECT_EQ(Read(settings), "[General]\na=2\n");
+
+    // A link, a folder or a pipe in the way stays, and so does the file being renamed.
+    for (const Stranger stranger :
+         {Stranger::LinkToFile, Stranger::LinkToFolder, Stranger::OtherKind, Stranger::Pipe}) {
+        SCOPED_TRACE(int(stranger));
+        const QString place = testsupport::MakeTempDir("own-rename-stranger");
+        const QString savingHere = place + "/.Kelmor.ini.saving";
+        ASSERT_TRUE(QDir().mkpath(savingHere));
+        Write(savingHere + "/Kelmor.ini", "[General]\na=3\n");
+        MakeStranger(stranger, OwnFileOf(OwnFile::SettingsFile), place + "/Kelmor.ini", place);
+        const QStringList before = Snapshot(place);
+        EXPECT_EQ(RenameOwn(OwnFile::SavingFile, savingHere + "/Kelmor.ini", OwnFile::SettingsFile,
+                            place + "/Kelmor.ini", Replacing::OwnOnly)
+                      .touched,
+                  Touched::Occupied);
+        EXPECT_EQ(Snapshot(place), before);
+    }
+
+    // A source that is a link is not renamed, whatever it points at.
+    const QString linkSource = saving + "/Kelmor.ini";
+    ASSERT_EQ(::symlink(QFile::encodeName(settings).constData(), QFile::encodeName(linkSource).constData()), 0);
+    EXPECT_EQ(RenameOwn(OwnFile::SavingFile, linkSource, OwnFile::SetAside, root + "/Kelmor.ini.unreadable",
+                        Replacing::Nothing)
+                  .touched,
+              Touched::NotOurs);
+    EXPECT_FALSE(QFileInfo::exists(root + "/Kelmor.ini.unreadable"));
+}
+
+TEST(OwnFiles, EntriesInAFolderAreTheProgramsOwnOnly) {
+    const QString root = testsupport::MakeTempDir("own-listed");
+    const QString notes = root + "/results not stored";
+    ASSERT_TRUE(QDir().mkpath(notes));
+    Write(notes + "/res00000001.tmp", QByteArray(kNoteHeading) + "\nExam=1\n");
+    Write(notes + "/res00000002.tmp", kForeign);
+    Write(notes + "/learner-notes.txt", QByteArray(kNoteHeading) + "\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes + "/res00000003.tmp").constData(), 0600), 0);
+    EXPECT_EQ(OwnEntriesIn(OwnFile::Note, notes), QStringList{notes + "/res00000001.tmp"});
+}
