@@ -1,14 +1,11 @@
 #include "platform/DataStore.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <functional>
 #include <iterator>
 #include <sqlite3.h>
@@ -18,6 +15,7 @@
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
 #include "platform/LearnersSchema.h"
+#include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Themes.h"
 
@@ -123,12 +121,11 @@ void createLearnersSchema(Database& db) { applyLayout(db, todaysSchema(), kLearn
 // AppError and leaves nothing behind, so that the next start builds the file whole.
 bool buildLearnersFile(const QString& learnersPath) {
     // What a first start killed part way left under a temporary name is of no use: nothing else reads it.
-    // The names are compared as text: a wildcard filter would build a regular expression at every start.
+    // Only what the program can tell is such a leftover of its own goes.
     const QFileInfo learners(learnersPath);
-    QDir folder = learners.absoluteDir();
     const QString leftoverPrefix = learners.fileName() + QStringLiteral(".new-");
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        if (name.startsWith(leftoverPrefix)) folder.remove(name);
+    for (const QString& leftover : OwnEntriesIn(OwnFile::LearnersBuild, learners.absolutePath())) {
+        if (QFileInfo(leftover).fileName().startsWith(leftoverPrefix)) RemoveOwn(OwnFile::LearnersBuild, leftover);
     }
     QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
     if (!built.open()) return false;
@@ -143,9 +140,10 @@ bool buildLearnersFile(const QString& learnersPath) {
         throw AppError(Err::DatabaseEngine, "DataStore", "Could not write '" + built.fileName() + "' to the disk.",
                        error, SQLITE_IOERR_FSYNC);
     }
-    const QByteArray from = QFile::encodeName(built.fileName());
-    const QByteArray to = QFile::encodeName(learnersPath);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) return false;
+    if (!RenameOwn(OwnFile::LearnersBuild, built.fileName(), OwnFile::LearnersFile, learnersPath, Replacing::Nothing)
+             .Done()) {
+        return false;
+    }
     built.setAutoRemove(false);
     return true;
 }

@@ -26,12 +26,12 @@ namespace {
 // Files of each seed layout with changed bytes.
 constexpr int kFilesPerSeed = 500;
 
-QByteArray Bytes(const QString& path) {
+QByteArray ReadWhole(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
+void WriteWhole(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
 }
@@ -73,14 +73,14 @@ std::vector<Seed> Seeds(const QString& content) {
     for (const auto& o : older) {
         const QString path = folder + "/" + QString::number(seeds.size()) + ".sqlite";
         WriteLearnersFile(path, o.sql, o.numbered);
-        seeds.push_back({o.name, Bytes(path)});
+        seeds.push_back({o.name, ReadWhole(path)});
     }
     const QString today = folder + "/today/learners.sqlite";
     platform::OpenDataStore(content, today)
         ->ExecuteScript(QString(kMoreAccounts) + QString(kMoreResults)
                                                      .replace("Paper1Result)", "Paper1Result, Account)")
                                                      .replace(", i FROM", ", i, printf('learner%02d', i % 60) FROM"));
-    seeds.push_back({"today's layout", Bytes(today)});
+    seeds.push_back({"today's layout", ReadWhole(today)});
     return seeds;
 }
 
@@ -126,7 +126,7 @@ TEST(LearnersFileMutation, ARefusedFileIsAsItWasAndAnAcceptedOneIsWhole) {
                              .arg(file)
                              .arg(changes.join(' '))
                              .toStdString());
-            Write(learners, bytes);
+            WriteWhole(learners, bytes);
             try {
                 auto db = platform::OpenDataStore(content, learners);
                 ++accepted;
@@ -137,7 +137,7 @@ TEST(LearnersFileMutation, ARefusedFileIsAsItWasAndAnAcceptedOneIsWhole) {
                 const DataFault fault = platform::FaultOf(e);
                 EXPECT_TRUE(fault == DataFault::Damaged || fault == DataFault::Newer) << e.Description().toStdString();
                 EXPECT_EQ(e.Description(), platform::LearnersFileMessage(fault, learners));
-                EXPECT_EQ(Bytes(learners), bytes);
+                EXPECT_EQ(ReadWhole(learners), bytes);
             }
             EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"learners.sqlite"});
             if (::testing::Test::HasFailure()) return;
