@@ -328,6 +328,18 @@ void prepareLearnersSchema(const QString& learnersPath) {
     });
 }
 
+// Runs step on the learners' file at learnersPath: a failure is told to the learner by its kind (in use,
+// disk full, not writable, damaged), and keeps the engine's codes for the caller.
+template <class Step>
+void tellingLearnersFile(const QString& learnersPath, Step&& step) {
+    try {
+        step();
+    } catch (const AppError& e) {
+        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
+                       e.EngineCode());
+    }
+}
+
 } // namespace
 
 QString QuotedThemeTable(const QString& theme) {
@@ -359,39 +371,44 @@ void CheckContentTables(Database& db) {
     }
 }
 
-std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath) {
-    std::unique_ptr<Database> db;
+std::unique_ptr<Database> OpenContentFile(const QString& contentPath) {
     try {
-        db = Database::Open(contentPath, Database::Mode::ReadOnly);
+        return Database::Open(contentPath, Database::Mode::ReadOnly);
     } catch (const AppError& e) {
         // A missing or unreadable file says so itself; a readable one that fails is not a database of ours.
         if (e.Number() != Err::DatabaseEngine || !QFileInfo(contentPath).isReadable()) throw;
         throw AppError(Err::NotRecognisedDatabase, "DataStore", ContentFileUnusable(contentPath, QString()));
     }
-    try {
-        const bool built = prepareLearnersPlace(learnersPath);
-        if (!built) refuseWhatOpeningWouldChange(learnersPath);
-        // Attached before anything is written to it: a file the content file's connection cannot hold is
-        // refused as it was.
-        asLearnersFile(learnersPath, [&] { db->Attach(learnersPath, "learners", false); });
-        if (!built) {
-            prepareLearnersSchema(learnersPath);
-            // Attached again, so that the connection reads the tables as they were brought up: a statement
-            // would otherwise be made from the tables as they were first read.
-            db->OpenRecordset(QStringLiteral("DETACH DATABASE learners"));
-            db->Attach(learnersPath, "learners", false);
-        }
+}
+
+void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath) {
+    const auto content = OpenContentFile(contentPath);
+    tellingLearnersFile(learnersPath, [&] {
+        if (prepareLearnersPlace(learnersPath)) return;
+        refuseWhatOpeningWouldChange(learnersPath);
+        // Held beside the content file before anything is written to it: a file that a connection of the
+        // content file cannot hold is refused as it was.
+        asLearnersFile(learnersPath, [&] { content->Attach(learnersPath, "learners", false); });
+        prepareLearnersSchema(learnersPath);
+    });
+}
+
+void AttachLearnersFile(Database& content, const QString& learnersPath) {
+    tellingLearnersFile(learnersPath, [&] {
+        content.Attach(learnersPath, "learners", false);
         // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
-        db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");
-        db->OpenRecordset("PRAGMA learners.synchronous = FULL");
-    } catch (const AppError& e) {
-        // The learner is told what to do by the kind of failure; the codes stay for the caller.
-        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
-                       e.EngineCode());
-    }
+        content.OpenRecordset("PRAGMA learners.journal_mode = DELETE");
+        content.OpenRecordset("PRAGMA learners.synchronous = FULL");
+    });
     // A file from before files were made private loses its wider permissions (SQLite gives the journal the
     // file's mode); a damaged one never gets here and is left untouched.
     RestrictToOwner(learnersPath);
+}
+
+std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath) {
+    auto db = OpenContentFile(contentPath);
+    PrepareLearnersFile(contentPath, learnersPath);
+    AttachLearnersFile(*db, learnersPath);
     return db;
 }
 
