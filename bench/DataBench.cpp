@@ -65,8 +65,8 @@ BENCHMARK(BM_OpenOlderLearnersFile)->Args({1000, 10000})->Args({10000, 100000})-
 
 // The checks a start could make of a learners' file of state.range(0) accounts and state.range(1) results
 // before it writes to it, each on a connection of its own to a file the system has cached: quick_check (every
-// page read once, indexes not compared with their tables), the count of each index against its table's, and
-// integrity_check (every index compared with its table row by row).
+// page read once, indexes not compared with their tables) and integrity_check (every index compared with
+// its table entry by entry), which the start makes.
 void BM_CheckLearnersFile(benchmark::State& state, const char* check) {
     QTemporaryDir dir;
     const QString learners = dir.filePath("learners.sqlite");
@@ -78,19 +78,16 @@ void BM_CheckLearnersFile(benchmark::State& state, const char* check) {
 }
 BENCHMARK_CAPTURE(BM_CheckLearnersFile, quick_check, "PRAGMA quick_check(1)")
     ->Args({10000, 100000})
+    ->Args({100000, 1000000})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CheckLearnersFile, index_counts,
-                  "SELECT (SELECT count(*) FROM Users NOT INDEXED) = (SELECT count(*) FROM Users INDEXED BY "
-                  "sqlite_autoindex_Users_1), (SELECT count(*) FROM ExamResults NOT INDEXED) = (SELECT count(*) "
-                  "FROM ExamResults INDEXED BY ExamResultsByAccount)")
+BENCHMARK_CAPTURE(BM_CheckLearnersFile, integrity_check, "PRAGMA integrity_check")
     ->Args({10000, 100000})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CheckLearnersFile, integrity_check, "PRAGMA integrity_check(1)")
-    ->Args({10000, 100000})
+    ->Args({100000, 1000000})
     ->Unit(benchmark::kMillisecond);
 
-// The same file opened as at start, all of it: the check, the one transaction that writes (the reserved
-// account put back, the layout numbered) and its commit.
+// The same file prepared as at start, all of it: the full check, the one transaction that writes (the
+// reserved account put back, the layout numbered), its commit, and the file attached to the content file's
+// connection.
 void BM_OpenLargeLearnersFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString learners = dir.filePath("learners.sqlite");
@@ -100,7 +97,11 @@ void BM_OpenLargeLearnersFile(benchmark::State& state) {
         benchmark::DoNotOptimize(db);
     }
 }
-BENCHMARK(BM_OpenLargeLearnersFile)->Args({1000, 10000})->Args({10000, 100000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargeLearnersFile)
+    ->Args({1000, 10000})
+    ->Args({10000, 100000})
+    ->Args({100000, 1000000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadOneMenu(benchmark::State& state) {
     auto db = platform::Database::Open(contentPath(), platform::Database::Mode::ReadOnly);

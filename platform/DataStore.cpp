@@ -179,6 +179,9 @@ bool hasColumn(Database& db, const QString& table, const QString& column) {
 // An identifier quoted for a statement.
 QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
 
+// The page cache of the full check of the learners' file, in KiB.
+constexpr int kCheckCacheKiB = 256;
+
 // The file open on db is damaged where the program cannot mend it.
 [[noreturn]] void refuseDamaged(Database& db, const QString& verdict) {
     throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
@@ -310,7 +313,13 @@ void refuseWhatOpeningWouldChange(const QString& learnersPath) {
 void prepareLearnersSchema(const QString& learnersPath) {
     asLearnersFile(learnersPath, [&] {
         auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
+        // The full check reads every page and keeps none of them for later: a small cache keeps it off the
+        // start's peak memory (the usual one grows to 2 MiB on a large file) and costs it no time. The
+        // transaction that follows writes with the usual cache.
+        const QString usualCache = learners->OpenRecordset("PRAGMA cache_size").Fields(0).ToString();
+        learners->OpenRecordset(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckCacheKiB));
         QString script = checkIntact(*learners);
+        learners->OpenRecordset("PRAGMA cache_size = " + usualCache);
         const bool mending = !script.isEmpty();
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
