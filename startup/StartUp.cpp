@@ -107,11 +107,12 @@ Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
 }
 
 void ShowWhilePreparing(QWidget& window, const std::future<void>& learners) {
-    // A window is painted as it is exposed; waiting a moment at a time keeps the loop from spinning. The
-    // window may be closed meanwhile (a window manager's close request).
+    // A window is painted as it is exposed; waiting a moment at a time keeps the loop from spinning. No timer
+    // runs meanwhile: the window's own would read the learners' file. The window may be closed meanwhile (a
+    // window manager's close request).
     const QPointer<QWidget> open(&window);
     while (learners.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
         if (!open || (open->windowHandle() && open->windowHandle()->isExposed())) return;
     }
 }
@@ -232,14 +233,16 @@ int Main(int argc, char** argv) {
                                  });
     mdlExams::RegisterExamLeaves();
 
-    const auto stops = [](const StartUp::Outcome& outcome) {
-        if (outcome.Failure.isEmpty()) return false;
-        std::fprintf(stderr, "%s\n", qPrintable(outcome.Failure));
-        platform::PlatformMsgBox(outcome.Failure, platform::vbCritical, "Tolvane");
-        return true;
+    // Why the run stops, told in the terminal and in a message.
+    const auto tellStop = [](const QString& failure) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        platform::PlatformMsgBox(failure, platform::vbCritical, "Tolvane");
     };
     const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
-    if (stops(outcome)) return 1;
+    if (!outcome.Failure.isEmpty()) {
+        tellStop(outcome.Failure);
+        return 1;
+    }
     if (!outcome.Notice.isEmpty()) platform::PlatformMsgBox(outcome.Notice, platform::vbExclamation, "Tolvane");
     StartUp::TellUnstoredResults();
 
@@ -252,7 +255,14 @@ int Main(int argc, char** argv) {
     // ends the process at once, as before the application: nothing of the learner's is open yet.
     const QPointer<frmMain> shown(main);
     StartUp::ShowWhilePreparing(*main, learners);
-    if (stops(StartUp::JoinLearners(learners))) return 1;
+    const StartUp::Outcome joined = StartUp::JoinLearners(learners);
+    if (!joined.Failure.isEmpty()) {
+        // The window goes before the message: its timer would read the learners' file while the message is
+        // shown.
+        delete shown.data();
+        tellStop(joined.Failure);
+        return 1;
+    }
     // Closed meanwhile (a window manager's close request): the learner asked to end before anything began.
     if (!shown) return 0;
 

@@ -43,7 +43,7 @@ void PrepareLearners();
 Outcome PrepareRun(std::future<FirstSteps>& firstSteps);
 
 // Runs the events of `window`, just shown, until it is exposed and so painted, closed, or `learners` is
-// ready; the learner's input waits meanwhile, for nothing may read the learners' file yet.
+// ready; the learner's input and the timers wait meanwhile, for nothing may read the learners' file yet.
 void ShowWhilePreparing(QWidget& window, const std::future<void>& learners);
 
 // Step 7, after PrepareRun: the learners' file that `learners` (PrepareLearners) prepared joins the run's
