@@ -3,6 +3,7 @@
 
 #include "common/TrimBlanks.h"
 #include "platform/MciBackend.h"
+#include "platform/OwnFiles.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -43,9 +44,11 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
         QFile placeholder(filePath);
         if (placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             placeholder.write("0");
+            const platform::FileIdentity made = platform::IdentityOf(placeholder.handle());
             placeholder.close();
             shortPath = GetShortPath(filePath);
-            placeholder.remove();
+            // Only the file made here: whatever took its name meanwhile stays.
+            platform::RemoveOwn(platform::OwnFile::TemporaryFile, filePath, made);
         }
     }
     if (shortPath.isEmpty()) return false;

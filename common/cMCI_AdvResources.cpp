@@ -8,13 +8,14 @@
 #include "platform/DialogSeams.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/PeResources.h"
+#include "platform/TempFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QtEndian>
 
 using mdlCommon::TrimBlanks;
@@ -69,10 +70,17 @@ std::optional<QString> StringOfBlock(QByteArrayView block, int index) {
     return std::nullopt;
 }
 
+[[noreturn]] void AccessError() {
+    throw platform::AppError(platform::Err::PathFileAccess, kSource, QStringLiteral("Path/File access error"));
+}
+
+// Written whole, then put in place: a file there is replaced only by a whole new one, and a link, a folder or
+// a pipe at the name stays as it is.
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw platform::AppError(platform::Err::PathFileAccess, kSource, QStringLiteral("Path/File access error"));
+    try {
+        platform::ReplaceWhole(path, bytes, platform::OwnFile::ResourceCopy);
+    } catch (const platform::AppError&) {
+        AccessError();
     }
 }
 
@@ -149,10 +157,7 @@ bool cMCI_Adv::RES_Save(const QString& FileToExtractTo, qint32 RES_ID, qint32 RE
         return false;
     }
     try {
-        if (FileExists(file)) {
-            if (!OverwriteIfExists) return true;
-            QFile::remove(file);
-        }
+        if (FileExists(file) && !OverwriteIfExists) return true;
         const QVariant resource = LoadResource(RES_ID, RES_Type, name);
         if (RES_Type == StringEntry) {
             const QString text = resource.toString();
@@ -162,9 +167,11 @@ bool cMCI_Adv::RES_Save(const QString& FileToExtractTo, qint32 RES_ID, qint32 RE
             if (bytes.size() >= 2) WriteFile(file, bytes);
         } else if (RES_Type >= Bitmap && RES_Type <= Cursor) {
             const QPixmap picture = resource.value<QPixmap>();
-            if (!picture.isNull() && !picture.save(file, "BMP")) {
-                throw platform::AppError(platform::Err::PathFileAccess, kSource,
-                                         QStringLiteral("Path/File access error"));
+            if (!picture.isNull()) {
+                QByteArray bitmap;
+                QBuffer buffer(&bitmap);
+                if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) AccessError();
+                WriteFile(file, bitmap);
             }
         }
         return true;

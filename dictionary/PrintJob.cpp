@@ -6,19 +6,21 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include <cerrno>
 #include <unistd.h>
 
 #include "dictionary/PrintModule.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
+#include "platform/OwnFiles.h"
+#include "platform/TempFile.h"
 
 namespace mdlPrint {
 
@@ -84,21 +86,21 @@ QString FileNameBase(const QString& documentName) {
     return base.isEmpty() ? QStringLiteral("Tolvane document") : base;
 }
 
-QString FreePdfPath(const QString& folder, const QString& documentName) {
-    const QString stem = FileNameBase(documentName) + u' ' + platform::Now().toString("yyyy-MM-dd HH-mm-ss");
-    QString path = folder + u'/' + stem + ".pdf";
-    for (int n = 2; QFileInfo::exists(path); ++n) {
-        path = folder + u'/' + stem + QStringLiteral(" (%1).pdf").arg(n);
-    }
-    return path;
+// The document's file in folder: its name and the time it was printed, and from the second document of that
+// name and time on, its number.
+QString PdfPath(const QString& folder, const QString& stem, int number) {
+    return folder + u'/' + stem + (number == 1 ? QStringLiteral(".pdf") : QStringLiteral(" (%1).pdf").arg(number));
 }
 
-// The PDF writer's way into its save file. The writer does not look at what a write returns, and a nearly
+// How many documents of one name and time may be saved, before the folder is taken as one that takes none.
+constexpr int kMostOfOneName = 1000;
+
+// The PDF writer's way into its file. The writer does not look at what a write returns, and a nearly
 // full disk takes the first part of a write without an error, so this device counts the bytes it is given
 // and the bytes the file took; after the first shortfall it takes nothing more.
 class CountedOutput final : public QIODevice {
 public:
-    explicit CountedOutput(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit CountedOutput(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
     qint64 Given() const { return given_; }
     bool TookAll() const { return taken_ == given_; }
@@ -109,13 +111,16 @@ protected:
         const bool whole = TookAll();
         given_ += length;
         if (!whole) return -1;
-        const qint64 written = file_.write(data, length);
+        ssize_t written;
+        do {
+            written = ::write(fd_, data, std::size_t(length));
+        } while (written < 0 && errno == EINTR);
         if (written > 0) taken_ += written;
         return written == length ? length : -1;
     }
 
 private:
-    QSaveFile& file_;
+    int fd_;
     qint64 given_ = 0;
     qint64 taken_ = 0;
 };
@@ -135,9 +140,12 @@ struct PrintJob::Impl {
     QStringList notes;
     std::optional<PrintOutcome> outcome; // set once the job failed to open or has ended
     QString printerName;                 // the printer, or "" when the document goes to PDF
+    QString pdfFolder;
+    QString pdfStem; // the document's name and time, the first part of its file's name
+    int pdfNumber = 1;
     QString pdfPath;
     std::unique_ptr<printing::PrinterDocument> printer;
-    std::unique_ptr<QSaveFile> pdfFile;
+    std::optional<platform::TempFile> pdfFile;
     std::unique_ptr<CountedOutput> pdfOutput;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QPagedPaintDevice* device = nullptr;
@@ -168,14 +176,19 @@ struct PrintJob::Impl {
                      .arg(QDir::toNativeSeparators(folder)));
             return;
         }
-        pdfPath = FreePdfPath(folder, documentName);
-        pdfFile = std::make_unique<QSaveFile>(pdfPath);
-        if (!pdfFile->open(QIODevice::WriteOnly)) {
+        pdfFolder = folder;
+        pdfStem = FileNameBase(documentName) + u' ' + platform::Now().toString("yyyy-MM-dd HH-mm-ss");
+        pdfPath = PdfPath(folder, pdfStem, pdfNumber);
+        // Written under a hidden name of its own and named when whole, under a name no file has: a document
+        // never replaces an earlier one, nor a file or a link of the learner's.
+        try {
+            pdfFile.emplace(QStringLiteral(".tv"), folder);
+        } catch (const platform::AppError& e) {
             Fail(QStringLiteral("no printer is installed and the file %1 cannot be written (%2).")
-                     .arg(QDir::toNativeSeparators(pdfPath), pdfFile->errorString()));
+                     .arg(QDir::toNativeSeparators(pdfPath), e.Description()));
             return;
         }
-        pdfOutput = std::make_unique<CountedOutput>(*pdfFile);
+        pdfOutput = std::make_unique<CountedOutput>(pdfFile->Handle());
         pdfWriter = std::make_unique<QPdfWriter>(pdfOutput.get());
         pdfWriter->setTitle(documentName);
         pdfWriter->setCreator(QStringLiteral("Tolvane"));
@@ -199,17 +212,31 @@ struct PrintJob::Impl {
     }
 
     // Whether the painted document is in the file under its name: every byte the PDF writer produced
-    // taken, flushed and synced to the disk before the save file is committed, and the committed file of
-    // that size. Otherwise no part of the file stays behind.
+    // taken and synced to the disk, the file of that size, and then named. Otherwise no part of the file
+    // stays behind.
     bool SavePdf(bool painted) {
-        const qint64 size = pdfOutput->Given();
-        const bool written = painted && pdfOutput->TookAll() && pdfFile->flush() && ::fsync(pdfFile->handle()) == 0 &&
-                             pdfFile->size() == size;
-        if (!written) pdfFile->cancelWriting();
-        if (!pdfFile->commit()) return false;
-        if (QFileInfo(pdfPath).size() == size) return true;
-        QFile::remove(pdfPath);
-        return false;
+        const bool saved = painted && pdfOutput->TookAll() && ::fsync(pdfFile->Handle()) == 0 &&
+                           QFileInfo(pdfFile->Path()).size() == pdfOutput->Given() && Name();
+        pdfFile.reset();
+        return saved;
+    }
+
+    // Gives the whole file the first free name of the document's.
+    bool Name() {
+        try {
+            pdfFile->Close();
+        } catch (const platform::AppError&) {
+            return false;
+        }
+        for (;; ++pdfNumber) {
+            pdfPath = PdfPath(pdfFolder, pdfStem, pdfNumber);
+            const platform::TouchOutcome named =
+                platform::RenameOwn(platform::OwnFile::TemporaryFile, pdfFile->Path(), platform::OwnFile::PrintedPdf,
+                                    pdfPath, platform::Replacing::Nothing, pdfFile->Identity());
+            if (named.touched == platform::Touched::Occupied && pdfNumber < kMostOfOneName) continue;
+            if (named.Done()) pdfFile->Keep();
+            return named.Done();
+        }
     }
 
     PrintOutcome Finish() {
@@ -260,7 +287,6 @@ PrintJob::~PrintJob() {
     // Dropped before End(): nothing reaches the printer, and the unfinished PDF is thrown away.
     if (impl_->printer) impl_->printer->Abort();
     impl_->painter->end();
-    if (impl_->pdfFile) impl_->pdfFile->cancelWriting();
 }
 
 bool PrintJob::IsOpen() const { return !impl_->outcome; }

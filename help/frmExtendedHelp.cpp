@@ -19,6 +19,7 @@
 #include "platform/AppError.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
+#include "platform/OwnFiles.h"
 #include "platform/RtfReader.h"
 
 using platform::BgrColor;
@@ -144,7 +145,7 @@ QString frmExtendedHelp::LoadHelp(const QString& Number) {
 void frmExtendedHelp::KillFiles(const QStringList& Files) {
     for (const QString& file : Files) {
         if (!file.isEmpty()) {
-            QFile::remove(file);
+            platform::RemoveOwn(platform::OwnFile::HelpDocument, file);
         }
     }
 }

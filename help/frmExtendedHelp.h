@@ -34,7 +34,8 @@ public:
     // temporary file taken for the failed document is deleted again.
     QString LoadHelp(const QString& Number);
 
-    // Deletes each named file; every failure is ignored.
+    // Deletes each named help page the program wrote; anything else at a name (a link, a file it did not
+    // write) stays. Every failure is ignored.
     static void KillFiles(const QStringList& Files);
 
     // cmdButton(Number) back to its standard look.

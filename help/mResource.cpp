@@ -88,23 +88,6 @@ platform::AppError FileError(int error) {
     return platform::AppError(number, {}, QString::fromLatin1(text), error);
 }
 
-// Written in full beside path, then renamed over it, so that no reader ever sees half a document and a
-// failure leaves no partial file behind.
-void WriteReplacing(const QString& path, const QByteArray& bytes) {
-    std::optional<platform::TempFile> file;
-    try {
-        file.emplace(QStringLiteral("tvh"), QFileInfo(path).absolutePath());
-        file->Write(bytes);
-        file->Close();
-    } catch (const platform::AppError& e) {
-        throw FileError(int(e.LastSystemError()));
-    }
-    if (std::rename(QFile::encodeName(file->Path()).constData(), QFile::encodeName(path).constData()) != 0) {
-        throw FileError(errno);
-    }
-    file->Keep();
-}
-
 // The object the running enumeration fills; the callbacks reach it only through here.
 cResources* gEnumTarget = nullptr;
 
@@ -187,7 +170,11 @@ void ExtractResource(const platform::PeResources* hModule, const QString& Name, 
         if (bytes.isEmpty()) {
             return;
         }
-        WriteReplacing(Path, bytes);
+        try {
+            platform::ReplaceWhole(Path, bytes, platform::OwnFile::ResourceCopy);
+        } catch (const platform::AppError& e) {
+            throw FileError(int(e.LastSystemError()));
+        }
     } catch (const platform::AppError& e) {
         throw platform::AppError(e.Number(), ResourceSource(),
                                  e.Description() + QStringLiteral("\r\nHelpFile Nr: ") + name, e.LastSystemError());

@@ -72,6 +72,7 @@ constexpr std::array kList{
     OwnFileEntry{PrintedPdf, "printed document", F, "*.pdf", PrintedPdf, Proof::Never, nullptr},
     OwnFileEntry{TemporaryFile, "file being written", F, "*", TemporaryFile, Proof::Identity, nullptr},
     OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
+    OwnFileEntry{ResourceCopy, "copy of a help document", F, "*", ResourceCopy, Proof::AnyFile, nullptr},
 };
 
 constexpr bool InOrder() {
@@ -323,9 +324,14 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
     const TouchOutcome own = Own(source, fromFolder.fd, fromParts.name, made, found);
     if (!own.Done()) return own;
     if (replacing == Replacing::Nothing) {
-        if (::renameat2(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, RENAME_NOREPLACE) == 0) {
-            return Outcome(Touched::Done);
+        int result = ::renameat2(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, RENAME_NOREPLACE);
+        // A file system that cannot rename without replacing (a network one) still links a file only under a
+        // free name: the file gets its new name, then loses its old one.
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS) && source.kind == OwnKind::File) {
+            result = ::linkat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, 0);
+            if (result == 0) ::unlinkat(fromFolder.fd, fromParts.name, 0);
         }
+        if (result == 0) return Outcome(Touched::Done);
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }

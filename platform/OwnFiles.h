@@ -34,6 +34,7 @@ enum class OwnFile {
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
     TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), anywhere above
     HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
+    ResourceCopy,    // a file at the name its caller gives, that a document of the help library is copied to
 };
 
 enum class OwnKind { File, Folder };
@@ -107,7 +108,8 @@ TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& ma
 TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made = {});
 
 enum class Replacing {
-    Nothing, // the destination must be free; never replaced, even for a moment
+    Nothing, // the destination must be free; never replaced, even for a moment (on a file system that cannot
+             // rename so, the file is linked under the new name, which only a free name takes, then unlinked)
     OwnOnly, // a destination that is an entry `as` and the program's own is replaced; anything else stays
 };
 

@@ -117,4 +117,14 @@ void TempFile::Close() {
     }
 }
 
+void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
+    TempFile file(QStringLiteral(".tv"), QFileInfo(path).absolutePath());
+    file.Write(bytes);
+    file.Close();
+    const TouchOutcome renamed =
+        RenameOwn(OwnFile::TemporaryFile, file.Path(), as, path, Replacing::OwnOnly, file.Identity());
+    if (!renamed.Done()) ThrowSystemError(renamed.touched == Touched::Failed ? renamed.error : EEXIST);
+    file.Keep();
+}
+
 } // namespace platform

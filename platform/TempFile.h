@@ -33,6 +33,8 @@ public:
     ~TempFile();
 
     const QString& Path() const { return path_; }
+    // The handle it is written through; -1 once closed.
+    int Handle() const { return fd_; }
     // The file made, to be told from anything put at Path() since.
     const FileIdentity& Identity() const { return identity_; }
     void Write(const QByteArray& bytes);
@@ -48,5 +50,11 @@ private:
     FileIdentity identity_;
     bool keep_ = false;
 };
+
+// Writes bytes whole into a new file beside path, then gives it path's name in one step, so that no reader ever
+// sees half of it and a failure leaves no part of it behind. What is at path is replaced only when it is an
+// entry `as` of the program's (see OwnFiles): a link, a folder, a pipe or a file of another account's stays,
+// and the write fails with EEXIST. Failures throw AppError as the temporary file does.
+void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -190,6 +191,31 @@ TEST_F(MultimediaResourcesTest, SaveWritesTheResourceAndLeavesAnExistingFileUnle
     EXPECT_TRUE(ReadAll(bitmap).startsWith("BM"));
     EXPECT_EQ(QImage(bitmap).size(), QSize(12, 8));
     EXPECT_TRUE(seams_.PlatformMsgBoxes().empty());
+}
+
+// Told to overwrite, a save replaces a file only by a whole new one: a resource too short to write leaves the
+// file there, and a link at the name, to a file or to nothing, stays with the file it names.
+TEST_F(MultimediaResourcesTest, SaveReplacesOnlyAFileAndOnlyByAWholeOne) {
+    cMCI_Adv made(Made());
+    QDir().mkpath(dir_ + "/out");
+    const QString kept = dir_ + "/out/kept.bin";
+    QFile existing(kept);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("mine");
+    existing.close();
+    EXPECT_TRUE(made.RES_Save(kept, 4, 4, "WAVE", true, false));
+    EXPECT_EQ(ReadAll(kept), "mine");
+
+    for (const QString& target : {kept, dir_ + "/out/gone"}) {
+        SCOPED_TRACE(target.toStdString());
+        const QString link = dir_ + "/out/link.wav";
+        ASSERT_TRUE(QFile::link(target, link));
+        EXPECT_FALSE(made.RES_Save(link, 3, 4, "WAVE", true, false));
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+        EXPECT_EQ(ReadAll(kept), "mine");
+        EXPECT_FALSE(QFileInfo::exists(dir_ + "/out/gone"));
+        ASSERT_TRUE(QFile::remove(link));
+    }
 }
 
 TEST_F(MultimediaResourcesTest, SaveFailuresShowTheirBoxOnlyWhenAskedTo) {

@@ -309,6 +309,45 @@ TEST_F(PrintJob, FileNamesStayInTheDocumentsFolderAndNeverReplaceAnEarlierDocume
     EXPECT_EQ(documents_.Files().size(), std::size(cases));
 }
 
+// What lies at a document's name, made before the job or while it prints (a link to nothing, a file of the
+// learner's), stays as it is: the document takes the next free name.
+TEST_F(PrintJob, ADocumentNeverReplacesWhatTookItsName) {
+    testsupport::FakeClock clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    testsupport::ScopedClock useClock(clock);
+    const QString first = documents_.Path() + "/List 2024-03-05 14-07-09.pdf";
+    const QString second = documents_.Path() + "/List 2024-03-05 14-07-09 (2).pdf";
+    ASSERT_TRUE(QDir().mkpath(documents_.Path()));
+    for (const bool whilePrinting : {false, true}) {
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(std::string(link ? "a link to nothing" : "a file") +
+                         (whilePrinting ? ", while printing" : ""));
+            const auto put = [&] {
+                if (link) {
+                    ASSERT_TRUE(QFile::link(documents_.Path() + "/gone", first));
+                    return;
+                }
+                QFile file(first);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("The learner's own file.");
+            };
+            if (!whilePrinting) put();
+            mdlPrint::PrintJob job("List");
+            Paint(job, 1);
+            if (whilePrinting) put();
+            const mdlPrint::PrintOutcome outcome = job.End();
+            ASSERT_TRUE(outcome.Printed) << outcome.Message.toStdString();
+            EXPECT_EQ(outcome.PdfPath, second);
+            EXPECT_EQ(QFileInfo(first).isSymLink(), link);
+            if (!link) {
+                EXPECT_EQ(ReadAll(first), "The learner's own file.");
+            }
+            EXPECT_TRUE(ReadAll(second).startsWith("%PDF"));
+            ASSERT_TRUE(QFile::remove(first));
+            ASSERT_TRUE(QFile::remove(second));
+        }
+    }
+}
+
 TEST_F(PrintJob, APrinterThePrintServiceDoesNotKnowIsAFailureNotASuccess) {
     // The list names a printer the system cannot reach (removed since the list was read).
     mdlPrint::ScopedPrinterList printers({{"Tolvane Test Printer That Is Not Installed"}, {}});

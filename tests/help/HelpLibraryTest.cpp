@@ -173,6 +173,25 @@ TEST_F(HelpLibrary, AFileThatCannotBeWrittenIsReportedAndNoPartOfItIsLeft) {
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
+// A link at the name, to a file of the learner's or to nothing, is neither followed nor replaced.
+TEST_F(HelpLibrary, ALinkAtTheNameStaysAndTheFileItNamesIsNotWritten) {
+    const QString theirs = testsupport::MakeTempDir("theirs") + "/essay.txt";
+    WriteFile(theirs, "My essay.");
+    for (const QString& target : {theirs, theirs + "-gone"}) {
+        SCOPED_TRACE(target.toStdString());
+        ASSERT_TRUE(QFile::link(target, Out()));
+        const platform::AppError error =
+            ErrorOf([&] { mResource::ExtractResource(library_.hModule(), "29", "HELPFILE", Out()); });
+        EXPECT_EQ(error.Number(), 75);
+        EXPECT_EQ(QFileInfo(Out()).symLinkTarget(), target);
+        EXPECT_EQ(ReadAll(theirs), "My essay.");
+        EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"HLP0001.tmp"}))
+            << "nothing left beside it";
+        ASSERT_TRUE(QFile::remove(Out()));
+    }
+}
+
 TEST_F(HelpLibrary, AnEmptyFilenameReleasesTheLibrary) {
     ASSERT_NE(library_.hModule(), nullptr);
     library_.setFilename("");

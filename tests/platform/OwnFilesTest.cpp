@@ -62,6 +62,7 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::SetAside:
     case OwnFile::PrintedPdf:
     case OwnFile::TemporaryFile:
+    case OwnFile::ResourceCopy:
         break;
     }
     return "[General]\nwritten=by the program\n";

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 
@@ -12,6 +14,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "exercises/ExamFixture.h"
 
@@ -23,6 +27,7 @@
 #include "startup/EndSignals.h"
 #include "startup/StartUp.h"
 #include "support/HeldFile.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -118,6 +123,44 @@ TEST(EarlyEnd, HandsOverToTheWatcherAndNeverComesBack) {
         struct sigaction handling {};
         ::sigaction(signal, nullptr, &handling);
         EXPECT_EQ(handling.sa_handler, SIG_DFL) << strsignal(signal);
+    }
+}
+
+// A signal to end before the watcher exists removes the lock the start holds, and only that: a file of
+// someone else's put at its name stays.
+TEST(EarlyEnd, RemovesItsOwnLockAndNothingPutInItsPlace) {
+    const struct {
+        const char* name;
+        QByteArray found; // what lies at the lock's name when the signal comes
+        bool removed;
+    } cases[] = {
+        {"the lock", QByteArray::number(qint64(::getpid())) + '\n', true},
+        {"a file of the learner's", "The learner's own words.\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString lock = testsupport::MakeTempDir("early-lock") + "/learners.sqlite.lock";
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.found);
+        file.close();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EarlyEnd early;
+            early.Arm(lock);
+            ::raise(SIGTERM);
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(QFileInfo::exists(lock), !c.removed);
+        if (!c.removed) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.found);
+        }
     }
 }
 
