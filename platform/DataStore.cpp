@@ -6,6 +6,8 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <iterator>
 #include <sqlite3.h>
@@ -284,14 +286,18 @@ void asLearnersFile(const QString& learnersPath, Step&& step) {
 // file as it reads it. The program keeps its file in rollback mode and never leaves such a log, so neither
 // is a file as the program wrote it. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
-    struct stat log {};
-    bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &log) == 0;
-    QFile file(learnersPath);
-    if (!writeAhead && file.open(QIODevice::ReadOnly)) {
+    struct stat found {};
+    bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &found) == 0;
+    // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
+    const int file = ::open(QFile::encodeName(learnersPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0) {
         // The header's format versions for writing and reading (bytes 18 and 19) are 2 in write-ahead mode.
-        const QByteArray header = file.read(20);
-        writeAhead = header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3")) &&
-                     (header.at(18) == 2 || header.at(19) == 2);
+        char header[20];
+        writeAhead =
+            writeAhead || (::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                           ::read(file, header, sizeof header) == sizeof header &&
+                           std::memcmp(header, "SQLite format 3", 15) == 0 && (header[18] == 2 || header[19] == 2));
+        ::close(file);
     }
     if (writeAhead) {
         throw AppError(Err::NotRecognisedDatabase, "DataStore",
