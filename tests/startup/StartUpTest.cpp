@@ -7,8 +7,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <future>
@@ -191,6 +194,34 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
     EXPECT_TRUE(outcome.Notice.contains(folder + "/Kelmor.ini")) << outcome.Notice.toStdString();
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
     EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
+}
+
+// While the start waits for the learners' file's check, the window just shown is exposed (and so painted),
+// but no timer runs: the main window's first tick would read the learners' file before it has joined.
+TEST(StartUp, WhileTheLearnersFileIsCheckedTheShownWindowIsPaintedAndNoTimerRuns) {
+    QWidget window;
+    window.show();
+    bool ticked = false;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, [&ticked] { ticked = true; });
+    tick.start(1);
+    // The check ends only once the window is shown, or after a while should it never be: the test never
+    // hangs.
+    std::promise<void> checked;
+    std::promise<void> returned;
+    std::future<void> learners = checked.get_future();
+    auto guard = std::async(std::launch::async, [&checked, done = returned.get_future()] {
+        done.wait_for(std::chrono::seconds(10));
+        checked.set_value();
+    });
+    StartUp::ShowWhilePreparing(window, learners);
+    returned.set_value();
+    guard.get();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->isExposed());
+    EXPECT_FALSE(ticked);
+    EXPECT_TRUE(QTest::qWaitFor([&ticked] { return ticked; }));
 }
 
 TEST(StartUp, CloseDBAndEndClosesTheDatabaseAndEndsTheLoopWithCodeZero) {
