@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "LearnersFiles.h"
 #include "exercises/TranslationQuery.h"
 #include "platform/DataStore.h"
 #include "platform/Database.h"
@@ -62,34 +63,14 @@ INSERT INTO ExamResults (Username, ExamNr, Paper1Result)
 }
 BENCHMARK(BM_OpenOlderLearnersFile)->Args({1000, 10000})->Args({10000, 100000})->Unit(benchmark::kMillisecond);
 
-// A learners' file of today's layout at path with `accounts` accounts and `results` results, each result
-// belonging to an account, as a class that has used the program for years leaves it.
-void makeLearnersFile(const QString& path, long accounts, long results) {
-    platform::OpenDataStore(contentPath(), path);
-    auto db = platform::Database::Open(path, platform::Database::Mode::ReadWrite);
-    db->ExecuteScript(QString(R"sql(
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)
-INSERT INTO Users (Username, Password, FirstName, LastName)
-  SELECT 'user' || i, '$argon2id$v=19$m=19456,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaA',
-         'First' || i, 'Last' || i FROM n;
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2 - 1)
-INSERT INTO ExamResults (Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, Paper3Result, Paper4Result,
-                         IsPaper5Done, Account)
-  SELECT 'First' || (i % %1) || ' Last' || (i % %1), 1 + i % 8, '2024-05-06T10:11:12', 20, 1, 30, 40, 1,
-         'user' || (i % %1) FROM n;
-)sql")
-                          .arg(accounts)
-                          .arg(results));
-}
-
 // The checks a start could make of a learners' file of state.range(0) accounts and state.range(1) results
 // before it writes to it, each on a connection of its own to a file the system has cached: quick_check (every
-// page read once, indexes not compared with their tables), the count of each index against its table's, and
-// integrity_check (every index compared with its table row by row).
+// page read once, indexes not compared with their tables) and integrity_check (every index compared with
+// its table entry by entry), which the start makes.
 void BM_CheckLearnersFile(benchmark::State& state, const char* check) {
     QTemporaryDir dir;
     const QString learners = dir.filePath("learners.sqlite");
-    makeLearnersFile(learners, state.range(0), state.range(1));
+    MakeLearnersFile(contentPath(), learners, state.range(0), state.range(1));
     for (auto _ : state) {
         auto db = platform::Database::Open(learners, platform::Database::Mode::ReadWrite);
         benchmark::DoNotOptimize(db->OpenRecordset(check).RecordCount());
@@ -97,29 +78,30 @@ void BM_CheckLearnersFile(benchmark::State& state, const char* check) {
 }
 BENCHMARK_CAPTURE(BM_CheckLearnersFile, quick_check, "PRAGMA quick_check(1)")
     ->Args({10000, 100000})
+    ->Args({100000, 1000000})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CheckLearnersFile, index_counts,
-                  "SELECT (SELECT count(*) FROM Users NOT INDEXED) = (SELECT count(*) FROM Users INDEXED BY "
-                  "sqlite_autoindex_Users_1), (SELECT count(*) FROM ExamResults NOT INDEXED) = (SELECT count(*) "
-                  "FROM ExamResults INDEXED BY ExamResultsByAccount)")
+BENCHMARK_CAPTURE(BM_CheckLearnersFile, integrity_check, "PRAGMA integrity_check")
     ->Args({10000, 100000})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CheckLearnersFile, integrity_check, "PRAGMA integrity_check(1)")
-    ->Args({10000, 100000})
+    ->Args({100000, 1000000})
     ->Unit(benchmark::kMillisecond);
 
-// The same file opened as at start, all of it: the check, the one transaction that writes (the reserved
-// account put back, the layout numbered) and its commit.
+// The same file prepared as at start, all of it: the full check, the one transaction that writes (the
+// reserved account put back, the layout numbered), its commit, and the file attached to the content file's
+// connection.
 void BM_OpenLargeLearnersFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString learners = dir.filePath("learners.sqlite");
-    makeLearnersFile(learners, state.range(0), state.range(1));
+    MakeLearnersFile(contentPath(), learners, state.range(0), state.range(1));
     for (auto _ : state) {
         auto db = platform::OpenDataStore(contentPath(), learners);
         benchmark::DoNotOptimize(db);
     }
 }
-BENCHMARK(BM_OpenLargeLearnersFile)->Args({1000, 10000})->Args({10000, 100000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargeLearnersFile)
+    ->Args({1000, 10000})
+    ->Args({10000, 100000})
+    ->Args({100000, 1000000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadOneMenu(benchmark::State& state) {
     auto db = platform::Database::Open(contentPath(), platform::Database::Mode::ReadOnly);

@@ -36,6 +36,8 @@ struct Options {
     std::string bare = TOLVANE_BARE_WINDOW;
     // Whether the program's starts sign a learner with a password in (keys typed into the prompt).
     bool signIn = false;
+    // A learners' file each start of the program finds in its fresh folders (a copy); "" for a first start.
+    std::string learners;
 };
 
 struct Subject {
@@ -51,9 +53,12 @@ struct Subject {
 };
 
 constexpr const char* kUsage =
-    "usage: tvstartbench [--runs N] [--settle-ms MS] [--timeout-ms MS] [--program PATH] [--bare PATH] [--sign-in]\n"
+    "usage: tvstartbench [--runs N] [--settle-ms MS] [--timeout-ms MS] [--program PATH] [--bare PATH]\n"
+    "                    [--sign-in | --learners FILE]\n"
     "Needs DISPLAY; ./bench/start.sh runs it on a private Xvfb server. With --sign-in each start of the program\n"
-    "has a learner with a password as its current user, and the password is typed into the prompt (xdotool).\n";
+    "has a learner with a password as its current user, and the password is typed into the prompt (xdotool).\n"
+    "With --learners each start of the program finds a copy of FILE as its learners' file (made by\n"
+    "tvlearnersfile), instead of making one.\n";
 
 // The options, or nothing when only the usage was asked for.
 std::optional<Options> parse(int argc, char** argv) {
@@ -72,22 +77,35 @@ std::optional<Options> parse(int argc, char** argv) {
         else if (flag == "--timeout-ms") options.timeoutMs = std::stoi(value);
         else if (flag == "--program") options.program = value;
         else if (flag == "--bare") options.bare = value;
+        else if (flag == "--learners") options.learners = value;
         else throw std::invalid_argument("unknown option " + flag);
     }
+    if (options.signIn && !options.learners.empty()) throw std::invalid_argument("--sign-in or --learners, not both");
     if (options.runs < 1 || options.settleMs < 0 || options.timeoutMs < 1) {
         throw std::invalid_argument("runs and the timeout must be positive, the settling time not negative");
     }
     return options;
 }
 
+// How a start of the program is prepared in its fresh folders: a learner with a password made, a learners'
+// file put where the program keeps it, or nothing.
+std::vector<std::string> preparation(const Options& options, bool signIn) {
+    if (signIn) return {TOLVANE_BENCH_LEARNER, kLearner, kPassword};
+    if (options.learners.empty()) return {};
+    return {"/bin/sh", "-c",
+            "mkdir -p \"$XDG_DATA_HOME/Kelmor/TolvaneDemo\" && cp \"$0\" "
+            "\"$XDG_DATA_HOME/Kelmor/TolvaneDemo/learners.sqlite\"",
+            options.learners};
+}
+
 // Starts the subject once, waits for its first window and for it to settle, reads its peak memory and
-// ends it. With `signIn` the password is typed into the prompt that follows the first window, and the
-// settling time counts from then. With `record` false the figures are dropped (the warm-up that fills the
-// file caches).
-void measure(MapWatcher& watcher, Subject& subject, const Options& options, bool signIn, bool record) {
+// ends it. For the program (`program`) with --sign-in the password is typed into the prompt that follows the
+// first window, and the settling time counts from then. With `record` false the figures are dropped (the
+// warm-up that fills the file caches).
+void measure(MapWatcher& watcher, Subject& subject, const Options& options, bool program, bool record) {
     watcher.Discard();
-    const std::vector<std::string> prepare =
-        signIn ? std::vector<std::string>{TOLVANE_BENCH_LEARNER, kLearner, kPassword} : std::vector<std::string>{};
+    const bool signIn = program && options.signIn;
+    const std::vector<std::string> prepare = program ? preparation(options, signIn) : std::vector<std::string>{};
     ProgramRun run(subject.path, prepare);
     auto fail = [&](const std::string& what) {
         return std::runtime_error(subject.name + " " + what + ". Its output:\n" + run.OutputTail());
@@ -163,8 +181,8 @@ int main(int argc, char** argv) {
             // Alternating who goes first spreads any drift of the machine over both.
             Subject& first = round % 2 ? bare : program;
             Subject& second = round % 2 ? program : bare;
-            measure(watcher, first, options, options.signIn && &first == &program, round > 0);
-            measure(watcher, second, options, options.signIn && &second == &program, round > 0);
+            measure(watcher, first, options, &first == &program, round > 0);
+            measure(watcher, second, options, &second == &program, round > 0);
         }
         report(bare, program, options, watcher);
         return 0;

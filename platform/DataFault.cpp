@@ -39,8 +39,11 @@ DataFault FaultOfEngine(int engineCode, long systemError) {
     case SQLITE_NOTADB:
         return DataFault::Damaged;
     default:
-        return DataFault::Other;
+        break;
     }
+    // A rule of the file's own that raises refuses the program's change: the program's own rules never
+    // raise, so the file is not one the program made as it is.
+    return engineCode == SQLITE_CONSTRAINT_TRIGGER ? DataFault::Damaged : DataFault::Other;
 }
 
 DataFault FaultOf(const AppError& e) {

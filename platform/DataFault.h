@@ -12,7 +12,8 @@ namespace platform {
 // program wants that version.
 enum class DataFault { Other, InUse, DiskFull, NotWritable, Damaged, Newer };
 
-// The kind of failure an SQLite result code (primary or extended) and the system error under it report.
+// The kind of failure an SQLite result code (primary or extended) and the system error under it report; a
+// rule (trigger) of the file's own that raised tells a file the program did not make, as damaged.
 DataFault FaultOfEngine(int engineCode, long systemError);
 // The kind of failure an AppError reports: an engine failure by its codes, a file or folder that could not
 // be made by its system error, a file that is not a database of ours as damaged, a file of a later version

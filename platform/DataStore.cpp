@@ -1,20 +1,23 @@
 #include "platform/DataStore.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <iterator>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
 #include "platform/LearnersSchema.h"
+#include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Themes.h"
 
@@ -102,10 +105,10 @@ const QString& todaysColumnsNamed() {
     return statements;
 }
 
-// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a statement that
-// fails leaves the file as it was.
-void applyLayout(Database& db, const QString& sql, int layout) {
-    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";");
+// Runs the statements of sql and numbers the file's layout as layout, in one transaction, then
+// beforeCommit when given: a statement that fails, or what beforeCommit raises, leaves the file as it was.
+void applyLayout(Database& db, const QString& sql, int layout, const std::function<void()>& beforeCommit = {}) {
+    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";", beforeCommit);
 }
 
 // A new file: the whole schema of today's layout.
@@ -120,12 +123,11 @@ void createLearnersSchema(Database& db) { applyLayout(db, todaysSchema(), kLearn
 // AppError and leaves nothing behind, so that the next start builds the file whole.
 bool buildLearnersFile(const QString& learnersPath) {
     // What a first start killed part way left under a temporary name is of no use: nothing else reads it.
-    // The names are compared as text: a wildcard filter would build a regular expression at every start.
+    // Only what the program can tell is such a leftover of its own goes.
     const QFileInfo learners(learnersPath);
-    QDir folder = learners.absoluteDir();
     const QString leftoverPrefix = learners.fileName() + QStringLiteral(".new-");
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        if (name.startsWith(leftoverPrefix)) folder.remove(name);
+    for (const QString& leftover : OwnEntriesIn(OwnFile::LearnersBuild, learners.absolutePath())) {
+        if (QFileInfo(leftover).fileName().startsWith(leftoverPrefix)) RemoveOwn(OwnFile::LearnersBuild, leftover);
     }
     QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
     if (!built.open()) return false;
@@ -140,9 +142,10 @@ bool buildLearnersFile(const QString& learnersPath) {
         throw AppError(Err::DatabaseEngine, "DataStore", "Could not write '" + built.fileName() + "' to the disk.",
                        error, SQLITE_IOERR_FSYNC);
     }
-    const QByteArray from = QFile::encodeName(built.fileName());
-    const QByteArray to = QFile::encodeName(learnersPath);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) return false;
+    if (!RenameOwn(OwnFile::LearnersBuild, built.fileName(), OwnFile::LearnersFile, learnersPath, Replacing::Nothing)
+             .Done()) {
+        return false;
+    }
     built.setAutoRemove(false);
     return true;
 }
@@ -178,38 +181,75 @@ bool hasColumn(Database& db, const QString& table, const QString& column) {
 // An identifier quoted for a statement.
 QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
 
+// The page cache of the full check of the learners' file, in KiB.
+constexpr int kCheckCacheKiB = 256;
+
 // The file open on db is damaged where the program cannot mend it.
 [[noreturn]] void refuseDamaged(Database& db, const QString& verdict) {
     throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
                    SQLITE_CORRUPT);
 }
 
-// Checks the file open on db before anything is written to it, and writes nothing. Damage to its pages or
-// tables raises AppError: such a file is refused as it was found. An index is derived from its table, and
-// a search through an index that lacks rows of its table misses them (an account is no longer found by its
-// name, and a second one of that name may be made): the statements that build such indexes again are
-// returned, for the transaction that brings the file up to date to run first. quick_check reads every page
-// once but does not compare an index with its table; integrity_check does, at ten times the cost on a
-// large file, so each full index is counted against its table instead: both counts read the file's own
-// tallies of its pages' entries.
-QString checkIntact(Database& db) {
-    const QString verdict = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
-    if (verdict != QLatin1String("ok")) refuseDamaged(db, verdict);
-    QString rebuild;
-    Recordset indexes =
-        db.OpenRecordset("SELECT t.name, i.name FROM sqlite_master AS t, pragma_index_list(t.name) AS i "
-                         "WHERE t.type = 'table' AND i.partial = 0");
-    for (; !indexes.IsEOF(); indexes.MoveNext()) {
-        const QString table = quoted(indexes.Fields(0).ToString());
-        const QString index = quoted(indexes.Fields(1).ToString());
-        const bool whole =
-            db.OpenRecordset("SELECT (SELECT count(*) FROM " + table + " NOT INDEXED) = (SELECT count(*) FROM " +
-                             table + " INDEXED BY " + index + ")")
-                .Fields(0)
-                .ToBool();
-        if (!whole) rebuild += "REINDEX " + index + ";\n";
+// The index a finding of the engine's full check is about, when the finding is one of an index alone: the
+// index lacks a row of its table, holds another number of entries than its table has rows, or holds two
+// entries its rule of unique keys forbids. "" for any other finding.
+QString indexAtFault(const QString& finding, const QStringList& indexes) {
+    static const QRegularExpression indexFinding(QStringLiteral(
+        "^(?:row -?\\d+ missing from index|wrong # of entries in index|non-unique entry in index) (.+)$"));
+    const QRegularExpressionMatch match = indexFinding.match(finding);
+    return match.hasMatch() && indexes.contains(match.captured(1)) ? match.captured(1) : QString();
+}
+
+// The engine's full check of the file open on db: its findings, {"ok"} for a whole file.
+QStringList fullCheckFindings(Database& db) {
+    QStringList findings;
+    for (Recordset check = db.OpenRecordset("PRAGMA integrity_check"); !check.IsEOF(); check.MoveNext()) {
+        findings << check.Fields(0).ToString();
     }
-    return rebuild;
+    return findings;
+}
+
+// Checks the file open on db before anything is written to it, and writes nothing. An index is derived
+// from its table: a search through an index whose entries differ from its rows misses them (an account is
+// no longer found by its name, and a second one of that name may be made), and a read through an entry that
+// cannot be read fails. Only the engine's full check compares every index with its table, entry by entry;
+// the quick one reads every page but no index against its table. What the full check finds in indexes
+// alone is mended by building them again: the statements that do it are returned, for the transaction that
+// brings the file up to date to run first and to check the file again before it commits (a wrong index may
+// hide damage to its table). An entry the check cannot read at all stops it: when every page is sound, it
+// is taken for an index's, and every index is built again on the same terms. Any other damage raises
+// AppError: such a file is refused as it was found.
+QString checkIntact(Database& db) {
+    QStringList findings;
+    try {
+        findings = fullCheckFindings(db);
+    } catch (const AppError& e) {
+        if (FaultOf(e) != DataFault::Damaged) throw;
+        const QString pages = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
+        if (pages != QLatin1String("ok")) refuseDamaged(db, pages);
+        return QStringLiteral("REINDEX;\n");
+    }
+    if (findings == QStringList{QStringLiteral("ok")}) return {};
+    QStringList indexes;
+    for (Recordset named = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'index'"); !named.IsEOF();
+         named.MoveNext()) {
+        indexes << named.Fields(0).ToString();
+    }
+    QStringList rebuild;
+    for (const QString& finding : findings) {
+        const QString index = indexAtFault(finding, indexes);
+        if (index.isEmpty()) refuseDamaged(db, finding);
+        const QString statement = "REINDEX " + quoted(index) + ";\n";
+        if (!rebuild.contains(statement)) rebuild << statement;
+    }
+    return rebuild.join(QString());
+}
+
+// Raises AppError for a file the engine's full check finds damaged; a check of a file within the
+// transaction that mended its indexes, before that transaction commits.
+void checkMended(Database& db) {
+    const QStringList findings = fullCheckFindings(db);
+    if (findings != QStringList{QStringLiteral("ok")}) refuseDamaged(db, findings.join(QStringLiteral("; ")));
 }
 
 // The layout of a file made before layouts were numbered, told by its tables: 0 for a file without any
@@ -226,20 +266,67 @@ int unversionedLayout(Database& db) {
     return hasColumn(db, "ExamResults", "Account") ? 2 : 1;
 }
 
-// Creates the learners' tables, or brings an older file up to date, on a connection of its own, so the
-// schema's unqualified table names land in that file. The file is checked before anything is written to it
-// (checkIntact); the one write that may come first is the engine's own: the rollback of a write that a
-// killed run left half done, which puts back the file as it was last committed (a connection opened
-// read-only could not check such a file at all). What the file needs is then done in one transaction: its
-// indexes built again where they lack rows, every layout step from its layout on, today's schema, a reading
-// of every column of today's tables, and its new layout number. A file that refuses any of it (tables of
-// another program's, a column missing, a rule of its own that fails the change) is refused as it was: a
-// refused file is never left half brought up. A file of a later layout than this program's is refused
-// untouched: this program would not keep what it holds.
-void prepareLearnersSchema(const QString& learnersPath) {
-    auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
-    QString script = checkIntact(*learners);
+// Runs step, one of the program's own steps on the learners' file at learnersPath. A step that the file
+// refuses for anything but the file's state (in use, disk full, not writable, damaged) finds a file that is
+// not the program's: tables or rules of another program's, or text stored in another encoding than the
+// content file's, which no connection can hold beside it.
+template <class Step>
+void asLearnersFile(const QString& learnersPath, Step&& step) {
     try {
+        step();
+    } catch (const AppError& e) {
+        if (e.Number() != Err::DatabaseEngine || FaultOf(e) != DataFault::Other) throw;
+        throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                       "The file '" + learnersPath + "' is not a Tolvane learner data file: " + e.Description());
+    }
+}
+
+// Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in
+// the engine's write-ahead mode or with a write-ahead log beside it, whose log the engine copies into the
+// file as it reads it. The program keeps its file in rollback mode and never leaves such a log, so neither
+// is a file as the program wrote it. The log is looked for without following a link.
+void refuseWhatOpeningWouldChange(const QString& learnersPath) {
+    struct stat found {};
+    bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &found) == 0;
+    // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
+    const int file = ::open(QFile::encodeName(learnersPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0) {
+        // The header's format versions for writing and reading (bytes 18 and 19) are 2 in write-ahead mode.
+        char header[20];
+        writeAhead =
+            writeAhead || (::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                           ::read(file, header, sizeof header) == sizeof header &&
+                           std::memcmp(header, "SQLite format 3", 15) == 0 && (header[18] == 2 || header[19] == 2));
+        ::close(file);
+    }
+    if (writeAhead) {
+        throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                       "The file '" + learnersPath + "' is kept in write-ahead mode, as the program never keeps it.");
+    }
+}
+
+// Creates the learners' tables, or brings an older file up to date, on a connection of its own, so the
+// schema's unqualified table names land in that file. Every check that may refuse the file comes before
+// anything is written to it (checkIntact, the layout, the tables); the one write that may come first is
+// the engine's own: the rollback of a write that a killed run left half done, which puts back the file as
+// it was last committed (a connection opened read-only could not check such a file at all). What the file
+// needs is then done in one transaction: its indexes built again where they are wrong, every layout step
+// from its layout on, today's schema, a reading of every column of today's tables, its new layout number,
+// and, when indexes were built again, the full check once more before it commits. A file that refuses any
+// of it (tables of another program's, a column missing, a rule of its own that fails the change, damage an
+// index hid) is refused as it was: a refused file is never left half brought up. A file of a later layout
+// than this program's is refused untouched: this program would not keep what it holds.
+void prepareLearnersSchema(const QString& learnersPath) {
+    asLearnersFile(learnersPath, [&] {
+        auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
+        // The full check reads every page and keeps none of them for later: a small cache keeps it off the
+        // start's peak memory (the usual one grows to 2 MiB on a large file) and costs it no time. The
+        // transaction that follows writes with the usual cache.
+        const QString usualCache = learners->OpenRecordset("PRAGMA cache_size").Fields(0).ToString();
+        learners->OpenRecordset(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckCacheKiB));
+        QString script = checkIntact(*learners);
+        learners->OpenRecordset("PRAGMA cache_size = " + usualCache);
+        const bool mending = !script.isEmpty();
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
             throw AppError(Err::NewerLearnersFile, "DataStore",
@@ -251,13 +338,20 @@ void prepareLearnersSchema(const QString& learnersPath) {
         for (; layout > 0 && layout < kLearnersLayout; ++layout) script += kLayoutUpgrades[layout - 1] + QString("\n;");
         // Today's schema writes even to a file of today's layout, so that a file another program holds is
         // found at the start.
-        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout);
+        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout,
+                    mending ? [&learners] { checkMended(*learners); } : std::function<void()>());
+    });
+}
+
+// Runs step on the learners' file at learnersPath: a failure is told to the learner by its kind (in use,
+// disk full, not writable, damaged), and keeps the engine's codes for the caller.
+template <class Step>
+void tellingLearnersFile(const QString& learnersPath, Step&& step) {
+    try {
+        step();
     } catch (const AppError& e) {
-        // Every statement is the program's own: one that the file refuses for anything but the file's state
-        // (in use, disk full, not writable) finds tables or rules that are not the program's.
-        if (e.Number() != Err::DatabaseEngine || FaultOf(e) != DataFault::Other) throw;
-        throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                       "The file '" + learnersPath + "' is not a Tolvane learner data file: " + e.Description());
+        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
+                       e.EngineCode());
     }
 }
 
@@ -292,29 +386,44 @@ void CheckContentTables(Database& db) {
     }
 }
 
-std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath) {
-    std::unique_ptr<Database> db;
+std::unique_ptr<Database> OpenContentFile(const QString& contentPath) {
     try {
-        db = Database::Open(contentPath, Database::Mode::ReadOnly);
+        return Database::Open(contentPath, Database::Mode::ReadOnly);
     } catch (const AppError& e) {
         // A missing or unreadable file says so itself; a readable one that fails is not a database of ours.
         if (e.Number() != Err::DatabaseEngine || !QFileInfo(contentPath).isReadable()) throw;
         throw AppError(Err::NotRecognisedDatabase, "DataStore", ContentFileUnusable(contentPath, QString()));
     }
-    try {
-        if (!prepareLearnersPlace(learnersPath)) prepareLearnersSchema(learnersPath);
-        db->Attach(learnersPath, "learners", false);
+}
+
+void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath) {
+    const auto content = OpenContentFile(contentPath);
+    tellingLearnersFile(learnersPath, [&] {
+        if (prepareLearnersPlace(learnersPath)) return;
+        refuseWhatOpeningWouldChange(learnersPath);
+        // Held beside the content file before anything is written to it: a file that a connection of the
+        // content file cannot hold is refused as it was.
+        asLearnersFile(learnersPath, [&] { content->Attach(learnersPath, "learners", false); });
+        prepareLearnersSchema(learnersPath);
+    });
+}
+
+void AttachLearnersFile(Database& content, const QString& learnersPath) {
+    tellingLearnersFile(learnersPath, [&] {
+        content.Attach(learnersPath, "learners", false);
         // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
-        db->OpenRecordset("PRAGMA learners.journal_mode = DELETE");
-        db->OpenRecordset("PRAGMA learners.synchronous = FULL");
-    } catch (const AppError& e) {
-        // The learner is told what to do by the kind of failure; the codes stay for the caller.
-        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
-                       e.EngineCode());
-    }
+        content.OpenRecordset("PRAGMA learners.journal_mode = DELETE");
+        content.OpenRecordset("PRAGMA learners.synchronous = FULL");
+    });
     // A file from before files were made private loses its wider permissions (SQLite gives the journal the
     // file's mode); a damaged one never gets here and is left untouched.
     RestrictToOwner(learnersPath);
+}
+
+std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath) {
+    auto db = OpenContentFile(contentPath);
+    PrepareLearnersFile(contentPath, learnersPath);
+    AttachLearnersFile(*db, learnersPath);
     return db;
 }
 

@@ -15,11 +15,23 @@ namespace platform {
 // A missing or damaged content file, or a learners' file that cannot be created, written or read, raises
 // AppError with a message that names the file; nothing is created in place of a missing content file. A
 // failure of the learners' file is told as LearnersFileMessage tells its kind (in use, disk full, not
-// writable, damaged) and keeps the engine's codes; a damaged learners' file is found before anything is
-// written to it and is left as it is, and a first start that fails leaves no learners' file behind. An
-// older file is brought up to today's layout in one transaction, so that a file refused on the way is left
-// as it was; an index that lacks rows of its table is built again first.
+// writable, damaged) and keeps the engine's codes. Every check that may refuse the learners' file (the
+// engine's full check, whether the connection can hold it, its layout and tables) comes before anything is
+// written to it, and a refused file is left as it is, with what lies beside it; a first start that fails
+// leaves no learners' file behind. An older file is brought up to today's layout in one transaction, so that
+// a file refused on the way is left as it was; an index whose entries differ from its table is built again
+// first, in that transaction, and the file checked again before it commits. It is OpenContentFile,
+// PrepareLearnersFile and AttachLearnersFile in turn.
 std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath);
+
+// The steps of OpenDataStore, for a start that shows its first window while the learners' file is checked:
+// the content file opened (read-only); the learners' file made, checked and brought up to today's layout
+// on connections of its own, or refused, raising AppError; and the prepared file attached to the content
+// file's connection. Nothing reads or writes the learners' file through the content file's connection
+// before it is attached.
+std::unique_ptr<Database> OpenContentFile(const QString& contentPath);
+void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath);
+void AttachLearnersFile(Database& content, const QString& learnersPath);
 
 // The tables of the content file that the program reads.
 const QStringList& ContentTables();

@@ -344,12 +344,12 @@ long Database::Execute(const QString& sql, const QVariantList& params) {
     }
 }
 
-void Database::ExecuteScript(const QString& sql) {
+void Database::ExecuteScript(const QString& sql, const std::function<void()>& beforeCommit) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
-    const QByteArray script = "BEGIN IMMEDIATE;\n" + sql.toUtf8() + "\n;COMMIT;";
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db_, script.constData(), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
+    const auto run = [this](const QByteArray& script) {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db_, script.constData(), nullptr, nullptr, &error);
+        if (rc == SQLITE_OK) return;
         const QString message = error ? QString::fromUtf8(error) : sqliteMessage(db_, rc);
         sqlite3_free(error);
         // Read before the rollback, which sets them anew.
@@ -358,7 +358,18 @@ void Database::ExecuteScript(const QString& sql) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw AppError(Err::DatabaseEngine, kSource, "Script failed: " + message, systemError,
                        (code & 0xff) == (rc & 0xff) ? code : rc);
+    };
+    // The line break ends a comment the script may end with.
+    run("BEGIN IMMEDIATE;\n" + sql.toUtf8() + "\n;");
+    if (beforeCommit) {
+        try {
+            beforeCommit();
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
+    run("COMMIT;");
 }
 
 void Database::Attach(const QString& path, const QString& alias, bool create) {

@@ -1,8 +1,11 @@
 #include "startup/StartUp.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
+#include <QWindow>
+#include <chrono>
 #include <cstdio>
 
 #include "app/OwnedDialog.h"
@@ -60,7 +63,7 @@ namespace StartUp {
 
 FirstSteps RunFirstSteps() {
     FirstSteps steps;
-    steps.Data = mdlGlobalConst::OpenDatabase();
+    steps.Data = platform::OpenContentFile(mdlGlobalConst::ContentDatabasePath());
     platform::CheckContentTables(*steps.Data);
 
     steps.CurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
@@ -83,6 +86,10 @@ FirstSteps RunFirstSteps() {
     return steps;
 }
 
+void PrepareLearners() {
+    platform::PrepareLearnersFile(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath());
+}
+
 Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
     Outcome outcome;
     FirstSteps steps;
@@ -98,6 +105,29 @@ Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
 
     mdlMenuHide::InitScreenMetrics();
     mdlAudio::gSoundCardPresent = mdlAudio::DetectSoundCard();
+    return outcome;
+}
+
+void ShowWhilePreparing(QWidget& window, const std::future<void>& learners) {
+    // A window is painted as it is exposed; waiting a moment at a time keeps the loop from spinning. No timer
+    // runs meanwhile: the window's own would read the learners' file. The window may be closed meanwhile (a
+    // window manager's close request).
+    const QPointer<QWidget> open(&window);
+    while (learners.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        if (!open || (open->windowHandle() && open->windowHandle()->isExposed())) return;
+    }
+}
+
+Outcome JoinLearners(std::future<void>& learners) {
+    Outcome outcome;
+    try {
+        learners.get();
+        platform::AttachLearnersFile(*mdlGlobalConst::gDatabase, mdlGlobalConst::LearnersDatabasePath());
+    } catch (const platform::AppError& e) {
+        outcome.Failure = "Tolvane cannot start: " + e.Description();
+        return outcome;
+    }
     try {
         mdlGlobalConst::gDicoLanguage = mdlDictionary::ReadDicoLanguage("");
     } catch (const platform::AppError& e) {
@@ -147,10 +177,16 @@ int Main(int argc, char** argv) {
     const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
     earlyEnd->Arm(instance.LockPath());
-    // The data is opened and the settings read, and the fonts are read, while the application connects to
-    // the display; with a lock that cannot be used, the data is opened only once the learner chose to run on.
+    // The data is opened and the settings read, the learners' file checked, and the fonts read, while the
+    // application connects to the display; with a lock that cannot be used, the data is opened only once the
+    // learner chose to run on.
     std::future<StartUp::FirstSteps> firstSteps;
-    if (!instance.LockUnusable()) firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
+    std::future<void> learners;
+    const auto openData = [&firstSteps, &learners] {
+        firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
+        learners = std::async(std::launch::async, StartUp::PrepareLearners);
+    };
+    if (!instance.LockUnusable()) openData();
     FontWarmUp fonts;
     QApplication app(argc, argv);
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
@@ -158,13 +194,9 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Tolvane");
     if (instance.LockUnusable()) {
         if (!instance.AskToRunOn()) return 0;
-        firstSteps = std::async(std::launch::async, StartUp::RunFirstSteps);
+        openData();
     }
 
-    // From here on a signal to end is an orderly end, run by the event loop.
-    const EndSignals endSignals(StartUp::EndRun);
-    const SessionEnd sessionEnd;
-    earlyEnd.reset();
     fonts.ApplicationReady(QApplication::font());
 
     platform::Randomize();
@@ -203,10 +235,14 @@ int Main(int argc, char** argv) {
                                  });
     mdlExams::RegisterExamLeaves();
 
+    // Why the run stops, told in the terminal and in a message.
+    const auto tellStop = [](const QString& failure) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        platform::PlatformMsgBox(failure, platform::vbCritical, "Tolvane");
+    };
     const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
     if (!outcome.Failure.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(outcome.Failure));
-        platform::PlatformMsgBox(outcome.Failure, platform::vbCritical, "Tolvane");
+        tellStop(outcome.Failure);
         return 1;
     }
     if (!outcome.Notice.isEmpty()) platform::PlatformMsgBox(outcome.Notice, platform::vbExclamation, "Tolvane");
@@ -216,6 +252,26 @@ int Main(int argc, char** argv) {
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->Load();
     main->showFullScreen();
+    // The main window shows the content alone: it is shown while the learners' file is still checked, and
+    // nothing reads or writes that file before it has joined the connection. Until then a signal to end
+    // ends the process at once, as before the application: nothing of the learner's is open yet.
+    const QPointer<frmMain> shown(main);
+    StartUp::ShowWhilePreparing(*main, learners);
+    const StartUp::Outcome joined = StartUp::JoinLearners(learners);
+    if (!joined.Failure.isEmpty()) {
+        // The window goes before the message: its timer would read the learners' file while the message is
+        // shown.
+        delete shown.data();
+        tellStop(joined.Failure);
+        return 1;
+    }
+    // Closed meanwhile (a window manager's close request): the learner asked to end before anything began.
+    if (!shown) return 0;
+
+    // From here on a signal to end is an orderly end, run by the event loop.
+    const EndSignals endSignals(StartUp::EndRun);
+    const SessionEnd sessionEnd;
+    earlyEnd.reset();
     {
         // The splash closes itself once its bar is full; start-up is over then.
         frmSplash splash(main);

@@ -7,8 +7,12 @@
 
 #include "platform/Database.h"
 
+class QWidget;
+
 // The steps of the program's start that need no window: connection, current user, install folder,
-// screen metrics, sound flag and dictionary language, in that order.
+// screen metrics, sound flag and dictionary language, in that order. The learners' file is checked on a
+// thread of its own meanwhile, and joins the connection once the first window is shown: it is read and
+// written only after its check.
 namespace StartUp {
 
 struct Outcome {
@@ -20,7 +24,7 @@ struct Outcome {
 
 // What steps 2 to 4 give, the steps that need neither the application nor a window.
 struct FirstSteps {
-    std::unique_ptr<platform::Database> Data; // step 2: the connection, its content file checked
+    std::unique_ptr<platform::Database> Data; // step 2: the content file's connection, its tables checked
     QString CurrentUser;                      // step 3
     QString Notice;                           // a settings store that cannot be read or written (step 4)
 };
@@ -29,9 +33,23 @@ struct FirstSteps {
 // application is made: it touches no process-wide value.
 FirstSteps RunFirstSteps();
 
-// Steps 2 to 7, steps 2 to 4 being what `firstSteps` (RunFirstSteps, on a thread of its own in the
+// The learners' file made, checked and brought up to today's layout, or refused (AppError), on
+// connections of its own: nothing is written to it before its check. Runs on a thread of its own while the
+// application is made and the first window shown: it touches no process-wide value.
+void PrepareLearners();
+
+// Steps 2 to 6, steps 2 to 4 being what `firstSteps` (RunFirstSteps, on a thread of its own in the
 // program) gives.
 Outcome PrepareRun(std::future<FirstSteps>& firstSteps);
+
+// Runs the events of `window`, just shown, until it is exposed and so painted, closed, or `learners` is
+// ready; the learner's input and the timers wait meanwhile, for nothing may read the learners' file yet.
+void ShowWhilePreparing(QWidget& window, const std::future<void>& learners);
+
+// Step 7, after PrepareRun: the learners' file that `learners` (PrepareLearners) prepared joins the run's
+// connection, and the current user's dictionary language is read from it. A failure of either is the run's
+// one message.
+Outcome JoinLearners(std::future<void>& learners);
 
 // Tells the learner, once, the results of papers that an earlier run could not store (UnstoredResults).
 void TellUnstoredResults();

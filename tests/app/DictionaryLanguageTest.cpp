@@ -131,7 +131,9 @@ TEST(DicoLanguage, SetUserLanguageAnswersFalseWhenNothingWasStored) {
     EXPECT_EQ(gDicoLanguage, "FRENCH") << "the run still uses the choice";
 
     gCurrentUser = "DefaultUser";
-    fx.Db().Execute("CREATE TRIGGER learners.RefuseUpdate BEFORE UPDATE ON Users BEGIN SELECT RAISE(ABORT, 'no'); END");
+    // The write fails for no cause of the file, as a fault of the program's own statement would.
+    fx.Db().ExecuteScript("CREATE TEMP TABLE Refused (Why TEXT NOT NULL); CREATE TEMP TRIGGER RefuseUpdate BEFORE "
+                          "UPDATE ON learners.Users BEGIN INSERT INTO Refused VALUES (NULL); END;");
     EXPECT_FALSE(mdlUser::SetUserLanguage("DefaultUser", "Spanish"));
     EXPECT_EQ(gDicoLanguage, "SPANISH");
     EXPECT_TRUE(StoredPref(fx, "DefaultUser").isNull());

@@ -213,7 +213,9 @@ TEST_F(NewUserDialog, ANameLongerThanTheMenusShowIsRefusedAndSelected) {
 }
 
 TEST_F(NewUserDialog, AFailedStoreHighlightsNothing) {
-    fx.Db().Execute("CREATE TRIGGER learners.RefuseInsert BEFORE INSERT ON Users BEGIN SELECT RAISE(ABORT, 'no'); END");
+    // The store fails for no cause of the file, as a fault of the program's own statement would.
+    fx.Db().ExecuteScript("CREATE TEMP TABLE Refused (Why TEXT NOT NULL); CREATE TEMP TRIGGER RefuseInsert BEFORE "
+                          "INSERT ON learners.Users BEGIN INSERT INTO Refused VALUES (NULL); END;");
     Fill("mara", "", "Mara", "Lindqvist");
     Field(FirstName)->setFocus();
     Save();

@@ -45,10 +45,12 @@ protected:
         auto rs = fx.Db().OpenRecordset("SELECT Password FROM Users WHERE Username = ?", {name});
         return rs.RecordCount() ? rs.Fields("Password") : platform::FieldValue();
     }
-    // Makes every write of `action` (UPDATE, INSERT, DELETE) on Users fail, as on a file that cannot be written.
+    // Makes every write of `action` (UPDATE, INSERT, DELETE) on Users fail for no cause of the file, as a
+    // fault of the program's own statements would.
     void RefuseWrites(const QString& action) {
-        fx.Db().Execute("CREATE TRIGGER learners.Refuse" + action + " BEFORE " + action +
-                        " ON Users BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        fx.Db().ExecuteScript(
+            "CREATE TEMP TABLE IF NOT EXISTS Refused (Why TEXT NOT NULL); CREATE TEMP TRIGGER Refuse" + action +
+            " BEFORE " + action + " ON learners.Users BEGIN INSERT INTO Refused VALUES (NULL); END;");
     }
 };
 

@@ -185,8 +185,9 @@ TEST_F(PaperEnd, TheClockRunningOutWhileTheLearnerIsAskedDoesNotEndThePaperTwice
 }
 
 TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailedAndTheirPoints) {
-    fx.Db().ExecuteScript("CREATE TEMP TRIGGER refuse BEFORE INSERT ON ExamResults "
-                          "BEGIN SELECT RAISE(ABORT, 'the learners file cannot be written'); END;");
+    // The store fails for no cause of the file, as a fault of the program's own statement would.
+    fx.Db().ExecuteScript("CREATE TEMP TABLE Refused (Why TEXT NOT NULL); CREATE TEMP TRIGGER refuse BEFORE INSERT "
+                          "ON ExamResults BEGIN INSERT INTO Refused VALUES (NULL); END;");
     AnswerSevenPoints();
     TimeRunsOut();
     ASSERT_EQ(Messages().size(), 3);
@@ -200,12 +201,12 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
     // The statement and the engine's words are for the report, not for the learner.
     for (const QString& message : Messages()) {
         EXPECT_FALSE(SpeaksSql(message)) << message.toStdString();
-        EXPECT_FALSE(message.contains("cannot be written")) << message.toStdString();
+        EXPECT_FALSE(message.contains("NOT NULL")) << message.toStdString();
     }
     ASSERT_EQ(seams.ErrorReports().size(), 1);
     EXPECT_TRUE(seams.ErrorReports()[0].contains("Tolvane.mdlExams.EndPaper"));
     EXPECT_TRUE(seams.ErrorReports()[0].contains("INSERT INTO ExamResults"));
-    EXPECT_TRUE(seams.ErrorReports()[0].contains("the learners file cannot be written"));
+    EXPECT_TRUE(seams.ErrorReports()[0].contains("NOT NULL constraint failed"));
 
     EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
     EXPECT_EQ(mdlExams::gExamResult.ID, 0);

@@ -150,9 +150,9 @@ TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsI
          0, PaperEnding::Lost, 1, false},
         {"a fault of the program, given up",
          [](testsupport::ProgramFixture& fx) {
-             fx.Db().ExecuteScript("CREATE TEMP TRIGGER refuse BEFORE INSERT ON ExamResults "
-                                   "BEGIN SELECT RAISE(ABORT, 'the row is refused'); END;");
-             return [&fx] { fx.Db().ExecuteScript("DROP TRIGGER temp.refuse"); };
+             fx.Db().ExecuteScript("CREATE TEMP TABLE Refused (Why TEXT NOT NULL); CREATE TEMP TRIGGER refuse "
+                                   "BEFORE INSERT ON ExamResults BEGIN INSERT INTO Refused VALUES (NULL); END;");
+             return [&fx] { fx.Db().ExecuteScript("DROP TRIGGER temp.refuse; DROP TABLE temp.Refused;"); };
          },
          0, PaperEnding::Lost, 1, true},
     };

@@ -210,8 +210,9 @@ TEST_F(AccountLeaves, DeletingWithYesRemovesTheAccountButNotTheStoredName) {
 
 TEST_F(AccountLeaves, ADeletionThatFailsKeepsTheAccountSignedIn) {
     mdlGlobalConst::gDicoLanguage = "FRENCH";
-    fx.Db().Execute("CREATE TRIGGER learners.RefuseDelete BEFORE DELETE ON Users "
-                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // The deletion fails for no cause of the file, as a fault of the program's own statement would.
+    fx.Db().ExecuteScript("CREATE TEMP TABLE Refused (Why TEXT NOT NULL); CREATE TEMP TRIGGER RefuseDelete BEFORE "
+                          "DELETE ON learners.Users BEGIN INSERT INTO Refused VALUES (NULL); END;");
     seams.AnswerMessageBox(platform::MsgYes);
     Leaf("0:user:current user: ann", "delete user");
     EXPECT_EQ(Messages(), (QStringList{"Would you really like to delete user Ann?", "Could not delete user Ann"}));

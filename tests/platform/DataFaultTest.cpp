@@ -38,6 +38,9 @@ TEST(DataFault, EachEngineFailureIsToldByWhatTheLearnerCanDo) {
         {SQLITE_CORRUPT, 0, DataFault::Damaged},
         {SQLITE_CORRUPT_INDEX, 0, DataFault::Damaged},
         {SQLITE_NOTADB, 0, DataFault::Damaged},
+        // A rule of the file's own raised: the program's own rules never do.
+        {SQLITE_CONSTRAINT_TRIGGER, 0, DataFault::Damaged},
+        {SQLITE_CONSTRAINT_UNIQUE, 0, DataFault::Other},
         // The connection keeps the last system error it met: a later failure of another kind is not told by it.
         {SQLITE_BUSY, ENOSPC, DataFault::InUse},
         {SQLITE_CORRUPT, EACCES, DataFault::Damaged},
@@ -93,8 +96,7 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         const QString message = platform::LearnersFileMessage(c.fault, path);
         EXPECT_TRUE(message.contains(path)) << qPrintable(message);
         EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
-        EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged)
-            << qPrintable(message);
+        EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged) << qPrintable(message);
         EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL"));
     }
 }

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -17,10 +18,16 @@
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
 #include "platform/DataStore.h"
+#include "platform/OlderLearnersFiles.h"
 #include "support/FixtureDatabase.h"
 #include "support/ScopedFullDisk.h"
 #include "support/TestEnvironment.h"
 
+using olderlearners::kClearingRule;
+using olderlearners::kLayout1;
+using olderlearners::kLayout2;
+using olderlearners::kLayout3Rule;
+using olderlearners::WriteLearnersFile;
 using platform::AppError;
 using platform::CheckContentTables;
 using platform::ContentTables;
@@ -188,50 +195,6 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1,
               0);
 }
 
-// The learners' file in each layout an earlier version wrote, from that version's own statements: 1 kept
-// results under full names; 2 gave them an account, and for a while cleared a name's results when a new
-// account took it. A file is brought up to today's layout step by step, whether its layout is numbered or
-// told by its tables, and keeps its rows; a later start changes nothing.
-const char* kLayout1 = R"sql(
-CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
-                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
-CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
-                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
-                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0);
-INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser', 'none', NULL, NULL),
-  ('eve', 'none', 'Eve', 'Lind');
-INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (1, 'Eve Lind', 1, 12);
-)sql";
-const char* kLayout2 = R"sql(
-CREATE TABLE Users (Username TEXT PRIMARY KEY COLLATE NOCASE, Password TEXT, FirstName TEXT COLLATE NOCASE,
-                    LastName TEXT COLLATE NOCASE, DicoPref TEXT COLLATE NOCASE);
-CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, ExamNr INTEGER, ExamDate TEXT,
-                          Paper1Result INTEGER, IsPaper2Done INTEGER NOT NULL DEFAULT 0, Paper3Result INTEGER,
-                          Paper4Result INTEGER, IsPaper5Done INTEGER NOT NULL DEFAULT 0,
-                          Account TEXT COLLATE NOCASE);
-INSERT INTO Users (Username, Password, FirstName, LastName) VALUES ('DefaultUser', 'none', NULL, NULL),
-  ('eve', 'none', 'Eve', 'Lind');
-INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1, 'Eve Lind', 1, 12, 'eve');
-)sql";
-const char* kClearingRule = R"sql(
-CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = old.Username;
-END;
-CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = new.Username;
-END;
-)sql";
-
-// Writes the learners' file at path (its folder made) from sql, numbered as layout `numbered` (0: as files
-// were written before layouts were numbered).
-void WriteLearnersFile(const QString& path, const QString& sql, int numbered) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    Database::Open(path, Database::Mode::ReadWriteCreate)
-        ->ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(numbered) + ";");
-}
-
 int Layout(Database& db) { return db.OpenRecordset("PRAGMA user_version").Fields(0).ToInt(); }
 
 // The names of the file's schema objects of one type ('trigger', 'index').
@@ -244,14 +207,8 @@ QStringList Named(Database& db, const QString& type) {
     return names;
 }
 
-// Layout 3: the results of a deleted account go with it.
-const char* const kLayout3Rule = R"sql(
-CREATE TRIGGER ResultsGoWithTheirAccount AFTER DELETE ON Users
-BEGIN
-  DELETE FROM ExamResults WHERE Account = old.Username;
-END;
-)sql";
-
+// A file of each layout an earlier version wrote is brought up to today's layout step by step, whether its
+// layout is numbered or told by its tables, and keeps its rows; a later start changes nothing.
 TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
     const struct {
         const char* name;
@@ -261,7 +218,8 @@ TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
         {"layout 1, unnumbered", kLayout1, 0},
         {"layout 1, numbered", kLayout1, 1},
         {"layout 2, unnumbered", kLayout2, 0},
-        {"layout 2 with the rule that cleared new accounts' results", QString(kLayout2) + kClearingRule, 0},
+        {"layout 2 with the rule that cleared new accounts' results", QString(kLayout2) + kLayout3Rule + kClearingRule,
+         0},
         {"layout 2, numbered", kLayout2, 2},
         {"layout 3, numbered", QString(kLayout2) + kLayout3Rule, 3},
     };
@@ -292,18 +250,25 @@ QStringList FilesBeside(const Store& s) {
     return QDir(QFileInfo(s.learners).absolutePath()).entryList(QDir::Files | QDir::Hidden);
 }
 
-// Opening the data with the learners' file of s is refused as damaged, and the file is left byte for byte as
-// it was, with nothing beside it.
+// Every file in the learners' folder, by name, with its bytes.
+QMap<QString, QByteArray> FolderBytes(const Store& s) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : FilesBeside(s))
+        files.insert(name, Bytes(QFileInfo(s.learners).absolutePath() + "/" + name));
+    return files;
+}
+
+// Opening the data with the learners' file of s is refused as damaged, and the file and whatever lies beside
+// it are left byte for byte as they were: nothing is made, changed or removed there, no journal left.
 void ExpectRefusedAsItWas(const Store& s) {
-    const QByteArray before = Bytes(s.learners);
+    const QMap<QString, QByteArray> before = FolderBytes(s);
     try {
         OpenDataStore(s.content, s.learners);
         ADD_FAILURE() << "the learners' file must be refused";
     } catch (const AppError& e) {
         EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::Damaged, s.learners));
     }
-    EXPECT_EQ(Bytes(s.learners), before);
-    EXPECT_EQ(FilesBeside(s), QStringList{"learners.sqlite"});
+    EXPECT_EQ(FolderBytes(s), before);
 }
 
 // Makes the index `index` of the file at path lack the entries of the rows `where` picks from its table, as
@@ -422,23 +387,72 @@ CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, 
     }
 }
 
-// An index that lacks rows of its table is built again before anything is written: the accounts it lacked
-// are found by their names, their results by their accounts, no account is made a second time, and the
-// tables keep every row as they were. A file whose table holds what its index no longer lets be (an account
-// made twice while the index lacked the first) cannot be mended so, and is refused as it was.
-TEST(DataStore, AnIndexThatLacksRowsIsBuiltAgainBeforeAnythingIsWritten) {
+// The offset in the file at path of the first leaf page of the tree (a table or an index) named tree.
+qint64 LeafPageAt(const QString& path, const QString& tree) {
+    auto db = Database::Open(path, Database::Mode::ReadOnly);
+    const int page =
+        db->OpenRecordset("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path LIMIT 1",
+                          {tree})
+            .Fields(0)
+            .ToInt();
+    return qint64(page - 1) * db->OpenRecordset("PRAGMA page_size").Fields(0).ToInt();
+}
+
+// Writes byte at offset into the file at path.
+void SetByte(const QString& path, qint64 offset, char byte) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(&byte, 1) == 1) << offset;
+}
+
+// The key of bob in the index of account names changed by one bit, as a bad disk block may leave it: the
+// index's pages are sound and hold as many entries as the table rows (quick_check finds nothing), but bob is
+// no longer found by his name.
+void FlipBobsKeyInTheIndex(const QString& path) {
+    const qint64 page = LeafPageAt(path, "sqlite_autoindex_Users_1");
+    const qint64 key = Bytes(path).indexOf("bob", page);
+    ASSERT_GT(key, page);
+    SetByte(path, key + 1, 'o' ^ 1);
+    ASSERT_EQ(Database::Open(path, Database::Mode::ReadOnly)->OpenRecordset("PRAGMA quick_check").Fields(0).ToString(),
+              "ok");
+}
+
+// The first entry of the index of results' accounts made unreadable (the length of its record's header
+// changed): the pages are sound, but every read through that entry fails as malformed.
+void MalformFirstResultInTheIndex(const QString& path) {
+    const qint64 page = LeafPageAt(path, "ExamResultsByAccount");
+    const QByteArray bytes = Bytes(path);
+    const qint64 cell = page + (quint8(bytes.at(page + 8)) << 8 | quint8(bytes.at(page + 9)));
+    SetByte(path, cell + 1, '\x7f');
+    ASSERT_EQ(Database::Open(path, Database::Mode::ReadOnly)->OpenRecordset("PRAGMA quick_check").Fields(0).ToString(),
+              "ok");
+}
+
+// An index whose entries differ from its table's rows (entries lacking, a key changed, an entry that cannot
+// be read) is built again, in the transaction that brings the file up, before anything else is written:
+// the accounts are found by their names, their results by their accounts, no account is made a second time,
+// and the tables keep every row as they were. A file whose table holds what its index no longer lets be (an
+// account made twice while the index lacked the first) cannot be mended so, and is refused as it was.
+TEST(DataStore, AnIndexThatDiffersFromItsTableIsBuiltAgainBeforeAnythingIsWritten) {
     const struct {
         const char* name;
-        const char* index;
-        const char* lost;
+        std::function<void(const QString&)> damage;
         const char* afterwards; // written through the damaged index before the file is opened again
         bool refused;
     } cases[] = {
-        {"an account lacking from the index of names", "sqlite_autoindex_Users_1", "Username = 'bob'", "", false},
-        {"the reserved account lacking from the index of names", "sqlite_autoindex_Users_1", "Username = 'DefaultUser'",
+        {"an account lacking from the index of names",
+         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); }, "",
+         false},
+        {"the reserved account lacking from the index of names",
+         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'DefaultUser'"); },
          "", false},
-        {"results lacking from the index of accounts", "ExamResultsByAccount", "Account = 'ann'", "", false},
-        {"an account made twice while the index lacked it", "sqlite_autoindex_Users_1", "Username = 'bob'",
+        {"results lacking from the index of accounts",
+         [](const QString& path) { LoseIndexEntries(path, "ExamResultsByAccount", "Account = 'ann'"); }, "", false},
+        {"an account's key changed in the index of names", FlipBobsKeyInTheIndex, "", false},
+        {"an entry of the index of results' accounts that cannot be read", MalformFirstResultInTheIndex, "", false},
+        {"an account made twice while the index lacked it",
+         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); },
+         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
+        {"an account made twice while its key was changed in the index", FlipBobsKeyInTheIndex,
          "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
     };
     for (const auto& c : cases) {
@@ -450,7 +464,7 @@ TEST(DataStore, AnIndexThatLacksRowsIsBuiltAgainBeforeAnythingIsWritten) {
             auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
             rows = TableRows(*file);
         }
-        LoseIndexEntries(s.learners, c.index, c.lost);
+        c.damage(s.learners);
         if (*c.afterwards) Database::Open(s.learners, Database::Mode::ReadWrite)->Execute(c.afterwards);
         if (c.refused) {
             ExpectRefusedAsItWas(s);
@@ -463,6 +477,50 @@ TEST(DataStore, AnIndexThatLacksRowsIsBuiltAgainBeforeAnythingIsWritten) {
         EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults WHERE Account = ?", {"ann"}).RecordCount(), 2);
         EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
         EXPECT_EQ(TableRows(*Database::Open(s.learners, Database::Mode::ReadOnly)), rows);
+    }
+}
+
+// A learners' file as another program may keep it, which the program cannot hold or which opening alone
+// would change: it is refused before anything is written to it, byte for byte as it was with whatever lies
+// beside it. A file whose text is stored in UTF-16 cannot be attached beside the content file's UTF-8; a
+// file in write-ahead mode, or with a write-ahead log beside it, would have its log copied in by the
+// engine's first read.
+TEST(DataStore, AFileTheProgramCannotHoldIsRefusedBeforeAnythingIsWritten) {
+    // The file at path, made through the engine's own calls with the statements of setup, and with what a
+    // program left beside it when it was killed while it held the file in write-ahead mode.
+    const auto made = [](const QString& path, const char* setup, bool killedInWriteAheadMode) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString madeAt = killedInWriteAheadMode ? testsupport::MakeTempDir("wal") + "/other.sqlite" : path;
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(madeAt).constData(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, setup, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        if (killedInWriteAheadMode) {
+            // Copied while the other program holds it: its last commits are in the log alone.
+            ASSERT_TRUE(QFile::copy(madeAt, path));
+            ASSERT_TRUE(QFile::copy(madeAt + "-wal", path + "-wal"));
+        }
+        sqlite3_close(other);
+    };
+    const QByteArray layout2 = QByteArray(kLayout2) + "PRAGMA user_version = 2;";
+    const struct {
+        const char* name;
+        QByteArray setup;
+        bool killedInWriteAheadMode;
+    } cases[] = {
+        {"a learners' file of layout 2 in UTF-16le", "PRAGMA encoding = 'UTF-16le';" + layout2, false},
+        {"a learners' file of layout 2 in UTF-16be", "PRAGMA encoding = 'UTF-16be';" + layout2, false},
+        {"another program's file with commits in its write-ahead log",
+         "PRAGMA journal_mode = WAL; CREATE TABLE Items (Nr INTEGER); INSERT INTO Items VALUES (7);", true},
+        {"a learners' file of layout 2 with commits in its write-ahead log",
+         "PRAGMA journal_mode = WAL;" + layout2 + "INSERT INTO Users (Username) VALUES ('ann');", true},
+        {"a learners' file of layout 2 in write-ahead mode", "PRAGMA journal_mode = WAL;" + layout2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        made(s.learners, c.setup.constData(), c.killedInWriteAheadMode);
+        ExpectRefusedAsItWas(s);
+        EXPECT_EQ(FilesBeside(s).size(), c.killedInWriteAheadMode ? 2 : 1) << FilesBeside(s).join(' ').toStdString();
     }
 }
 

@@ -356,6 +356,21 @@ const std::vector<Fault>& AllFaults() {
              full->emplace();
              return [full] { full->reset(); };
          }},
+        // A file another program gave rules of its own that refuse every change of the learners' tables.
+        {"RulesOfItsOwnRefuseChanges", platform::DataFault::Damaged, false,
+         [](Roads& t) {
+             QString rules, drops;
+             for (const char* table : {"Users", "ExamResults"}) {
+                 for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
+                     const QString rule = QString("Refuse%1%2").arg(change, table);
+                     rules += "CREATE TRIGGER learners." + rule + " BEFORE " + change + " ON " + table +
+                              " BEGIN SELECT RAISE(ABORT, 'no'); END;";
+                     drops += "DROP TRIGGER learners." + rule + ";";
+                 }
+             }
+             t.Fixture().Db().ExecuteScript(rules);
+             return [&t, drops] { t.Fixture().Db().ExecuteScript(drops); };
+         }},
     };
     return faults;
 }
@@ -376,9 +391,8 @@ TEST_P(Roads, TheCauseIsToldTheFileKeptNothingClaimedAndTheRoadWorksOnceTheFileI
     const Fault& fault = AllFaults()[GetParam().second];
     const QString told = platform::LearnersFileMessage(fault.kind, mdlGlobalConst::LearnersDatabasePath());
     Main();
-    const QByteArray before = FileBytes();
-
     const std::function<void()> end = fault.make(*this);
+    const QByteArray before = FileBytes();
     road.walk(*this);
     const QStringList said = Messages();
     const QByteArray during = FileBytes();

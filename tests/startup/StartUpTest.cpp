@@ -7,8 +7,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <future>
@@ -31,11 +34,15 @@ using mdlGlobalConst::kSection;
 
 namespace {
 
-// The first steps run here, or on a thread of their own while the application is made (as the program
-// runs them): a failure there is the run's one message all the same.
+// The first steps and the learners' file's preparation run here, or on threads of their own while the
+// application is made (as the program runs them): a failure there is the run's one message all the same.
 StartUp::Outcome PrepareRunOpening(bool onThread) {
-    auto firstSteps = std::async(onThread ? std::launch::async : std::launch::deferred, StartUp::RunFirstSteps);
-    return StartUp::PrepareRun(firstSteps);
+    const std::launch where = onThread ? std::launch::async : std::launch::deferred;
+    auto firstSteps = std::async(where, StartUp::RunFirstSteps);
+    auto learners = std::async(where, StartUp::PrepareLearners);
+    StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
+    if (outcome.Failure.isEmpty()) outcome.Failure = StartUp::JoinLearners(learners).Failure;
+    return outcome;
 }
 
 TEST(StartUp, FirstRunRecordsTheInstallFolderAndReadsTheDefaults) {
@@ -118,19 +125,43 @@ void DamageTheUsersTable(const QString& learners) {
     file.write(QByteArray("\x7f\x7f\x7f\x7f", 4));
 }
 
-// A learners' file damaged after it was opened: the start's read of the user's row names the file, says it
+// A learners' file damaged after it was checked: the start's read of the user's row names the file, says it
 // is damaged and what to do, and shows no statement.
 TEST(StartUp, ALearnersFileFoundDamagedWhenTheUserIsReadStopsTheRunWithOneMessageNamingIt) {
     testsupport::ProgramFixture fx({}, false);
     const QString learners = mdlGlobalConst::LearnersDatabasePath();
-    auto firstSteps = std::async(std::launch::deferred, [&learners] {
-        StartUp::FirstSteps steps = StartUp::RunFirstSteps();
+    auto firstSteps = std::async(std::launch::deferred, StartUp::RunFirstSteps);
+    auto prepared = std::async(std::launch::deferred, [&learners] {
+        StartUp::PrepareLearners();
         DamageTheUsersTable(learners);
-        return steps;
     });
-    const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);
-    EXPECT_EQ(outcome.Failure,
+    EXPECT_EQ(StartUp::PrepareRun(firstSteps).Failure, "");
+    EXPECT_EQ(StartUp::JoinLearners(prepared).Failure,
               "Tolvane cannot start: " + platform::LearnersFileMessage(platform::DataFault::Damaged, learners));
+}
+
+// A learners' file its check refuses: the steps of the content file go on (the first window shows), and the
+// learners' file stops the run with one message naming it, left as it was.
+TEST(StartUp, ALearnersFileRefusedByItsCheckStopsTheRunOnceTheWindowIsShown) {
+    for (const bool onThread : {false, true}) {
+        SCOPED_TRACE(onThread ? "checked on a thread" : "checked in the start");
+        testsupport::ProgramFixture fx({}, false);
+        const QString learners = mdlGlobalConst::LearnersDatabasePath();
+        QDir().mkpath(QFileInfo(learners).absolutePath());
+        QFile file(learners);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes(4096, 'x');
+        file.write(bytes);
+        file.close();
+        const std::launch where = onThread ? std::launch::async : std::launch::deferred;
+        auto firstSteps = std::async(where, StartUp::RunFirstSteps);
+        auto prepared = std::async(where, StartUp::PrepareLearners);
+        EXPECT_EQ(StartUp::PrepareRun(firstSteps).Failure, "");
+        EXPECT_EQ(StartUp::JoinLearners(prepared).Failure,
+                  "Tolvane cannot start: " + platform::LearnersFileMessage(platform::DataFault::Damaged, learners));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+    }
 }
 
 TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
@@ -163,6 +194,34 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
     EXPECT_TRUE(outcome.Notice.contains(folder + "/Kelmor.ini")) << outcome.Notice.toStdString();
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
     EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
+}
+
+// While the start waits for the learners' file's check, the window just shown is exposed (and so painted),
+// but no timer runs: the main window's first tick would read the learners' file before it has joined.
+TEST(StartUp, WhileTheLearnersFileIsCheckedTheShownWindowIsPaintedAndNoTimerRuns) {
+    QWidget window;
+    window.show();
+    bool ticked = false;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, [&ticked] { ticked = true; });
+    tick.start(1);
+    // The check ends only once the window is shown, or after a while should it never be: the test never
+    // hangs.
+    std::promise<void> checked;
+    std::promise<void> returned;
+    std::future<void> learners = checked.get_future();
+    auto guard = std::async(std::launch::async, [&checked, done = returned.get_future()] {
+        done.wait_for(std::chrono::seconds(10));
+        checked.set_value();
+    });
+    StartUp::ShowWhilePreparing(window, learners);
+    returned.set_value();
+    guard.get();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->isExposed());
+    EXPECT_FALSE(ticked);
+    EXPECT_TRUE(QTest::qWaitFor([&ticked] { return ticked; }));
 }
 
 TEST(StartUp, CloseDBAndEndClosesTheDatabaseAndEndsTheLoopWithCodeZero) {
