@@ -57,6 +57,8 @@ DataFault FaultOf(const AppError& e) {
         return DataFault::Damaged;
     case Err::NewerLearnersFile:
         return DataFault::Newer;
+    case Err::EngineFileInTheWay:
+        return DataFault::InTheWay;
     default:
         return DataFault::Other;
     }
@@ -80,6 +82,11 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
     case DataFault::Newer:
         return file + " was written by a newer version of Tolvane, which keeps more in it than this version "
                       "can. Tolvane has not changed it. Start the newer version of Tolvane instead.";
+    case DataFault::InTheWay:
+        return file + " cannot be opened: beside it lies '" + path +
+               "-journal', which Tolvane did not write (a folder, a link, a pipe, or a file that is not the "
+               "database engine's). Tolvane has changed neither. Move that one to another folder, then start "
+               "Tolvane again.";
     case DataFault::Other:
         break;
     }

@@ -10,7 +10,7 @@ namespace platform {
 // own remedy: a file in use waits for the other program, a full disk wants room, a file that may not be
 // written wants its rights, only a damaged file is to be moved aside, and a file of a later version of the
 // program wants that version.
-enum class DataFault { Other, InUse, DiskFull, NotWritable, Damaged, Newer };
+enum class DataFault { Other, InUse, DiskFull, NotWritable, Damaged, Newer, InTheWay };
 
 // The kind of failure an SQLite result code (primary or extended) and the system error under it report; a
 // rule (trigger) of the file's own that raised tells a file the program did not make, as damaged.

@@ -1,5 +1,6 @@
 #include "platform/DataStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -281,11 +282,42 @@ void asLearnersFile(const QString& learnersPath, Step&& step) {
     }
 }
 
+// Whether the file open on fd is a rollback journal as the engine leaves one: empty, emptied (its first
+// byte zero) or opening with the journal's mark; only such a file may the engine read and remove.
+bool isEnginesJournal(int fd, const struct stat& st) {
+    static constexpr unsigned char kJournalMark[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    unsigned char head[sizeof kJournalMark] = {};
+    const ssize_t got = ::pread(fd, head, sizeof head, 0);
+    if (got == 0 || (got > 0 && head[0] == 0)) return true;
+    return got == ssize_t(sizeof head) && std::memcmp(head, kJournalMark, sizeof head) == 0;
+}
+
+// Refuses, before any connection opens the learners' file, one beside which something the program did not
+// write takes the journal's name: opening the file reads a journal found there, and would wait for ever on a
+// pipe, then removes it. The name is looked at without following a link or waiting on a pipe.
+void refuseAStrangerAtTheJournal(const QString& learnersPath) {
+    const QByteArray journal = QFile::encodeName(learnersPath + QStringLiteral("-journal"));
+    struct stat found {};
+    if (::lstat(journal.constData(), &found) != 0) return;
+    bool engines = false;
+    if (S_ISREG(found.st_mode)) {
+        const int fd = ::open(journal.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        engines = fd >= 0 && ::fstat(fd, &found) == 0 && isEnginesJournal(fd, found);
+        if (fd >= 0) ::close(fd);
+    }
+    if (!engines) {
+        throw AppError(Err::EngineFileInTheWay, "DataStore",
+                       "'" + QFile::decodeName(journal) + "' is not a journal the database engine left.");
+    }
+}
+
 // Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in
 // the engine's write-ahead mode or with a write-ahead log beside it, whose log the engine copies into the
 // file as it reads it. The program keeps its file in rollback mode and never leaves such a log, so neither
 // is a file as the program wrote it. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
+    refuseAStrangerAtTheJournal(learnersPath);
     struct stat found {};
     bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &found) == 0;
     // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.

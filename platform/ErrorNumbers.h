@@ -18,6 +18,9 @@ inline constexpr long ResourceNames = ObjectErrorBase + 1050;
 inline constexpr long ResourceAccess = ObjectErrorBase + 1051;
 // The learners' file was written by a later version of the program, in a layout this one does not know.
 inline constexpr long NewerLearnersFile = ObjectErrorBase + 1052;
+// Something the program did not write lies beside the learners' file at a name the database engine keeps for
+// its journal, so that opening the file would read or remove it.
+inline constexpr long EngineFileInTheWay = ObjectErrorBase + 1053;
 // "Unspecified failure" (0x80004005): a failure that is not an AppError (a standard exception or anything
 // else) is reported with this number, the source "Tolvane" and the exception's own text.
 inline constexpr long UnspecifiedFailure = -2147467259L;

@@ -75,6 +75,7 @@ TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
         {platform::Err::PathFileAccess, 0, DataFault::NotWritable},
         {platform::Err::NotRecognisedDatabase, 0, DataFault::Damaged},
         {platform::Err::NewerLearnersFile, 0, DataFault::Newer},
+        {platform::Err::EngineFileInTheWay, 0, DataFault::InTheWay},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::FaultOf(AppError(c.number, "DataStore", "x", c.systemError)), c.expected)
@@ -88,15 +89,20 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         DataFault fault;
         const char* says;
     } cases[] = {
-        {DataFault::InUse, "in use by another program"}, {DataFault::DiskFull, "is full"},
-        {DataFault::NotWritable, "cannot be written"},   {DataFault::Damaged, "is damaged"},
-        {DataFault::Newer, "newer version of Tolvane"},  {DataFault::Other, "could not be used"},
+        {DataFault::InUse, "in use by another program"},
+        {DataFault::DiskFull, "is full"},
+        {DataFault::NotWritable, "cannot be written"},
+        {DataFault::Damaged, "is damaged"},
+        {DataFault::Newer, "newer version of Tolvane"},
+        {DataFault::Other, "could not be used"},
+        {DataFault::InTheWay, "-journal', which Tolvane did not write"},
     };
     for (const auto& c : cases) {
         const QString message = platform::LearnersFileMessage(c.fault, path);
         EXPECT_TRUE(message.contains(path)) << qPrintable(message);
         EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
-        EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged) << qPrintable(message);
+        EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged)
+            << qPrintable(message);
         EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL"));
     }
 }

@@ -531,31 +531,6 @@ bool SpeaksSql(const QString& told) {
     return false;
 }
 
-// Rows that fail here until another branch lands, and the branch that mends them. Today a save removes
-// whatever lies in its saving folder, replaces a link at the settings file's name, blames a full disk for a
-// saving folder that is a link or a file, or that it may not open or write (where the account is not root),
-// waits for ever on a pipe at the settings file's name and on a
-// saving folder another program holds locked. The learners' file's open lets the engine remove a file of
-// another's at its journal's or log's name (and wait for ever on a pipe at the journal's), and a first start
-// removes whatever bears the name of the file it builds in.
-const char* MendedElsewhere(OwnFile id, State state) {
-    const struct {
-        OwnFile id;
-        std::vector<State> states;
-        const char* branch = "settings";
-    } rows[] = {
-        {OwnFile::LearnersJournal, {State::Pipe, State::ForeignContent}, "learners"},
-        {OwnFile::LearnersWal, {State::Pipe, State::ForeignContent}, "learners"},
-        {OwnFile::LearnersBuild, {State::LinkToFile, State::ForeignContent}, "learners"},
-    };
-    for (const auto& row : rows) {
-        if (row.id == id && std::find(row.states.begin(), row.states.end(), state) != row.states.end()) {
-            return row.branch;
-        }
-    }
-    return nullptr;
-}
-
 using Row = std::tuple<OwnFile, State>;
 
 std::vector<Row> AllRows() {
@@ -579,7 +554,6 @@ class OwnFilesTable : public ::testing::TestWithParam<Row> {};
 
 TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRunsOn) {
     const auto [id, state] = GetParam();
-    if (const char* branch = MendedElsewhere(id, state)) GTEST_SKIP() << "mended on branch " << branch;
     const OwnFileEntry& entry = platform::OwnFileOf(id);
     Environment env;
     const Place place = PlaceOf(id, env.roots());
