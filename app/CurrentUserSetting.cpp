@@ -9,8 +9,7 @@ namespace mdlUser {
 bool SaveCurrentUser(QWidget* owner) {
     using namespace mdlGlobalConst;
     if (platform::SaveSetting(kAppName, kSection, QStringLiteral("CurrentUser"), gCurrentUser)) {
-        const QString setAside = platform::SettingsSetAsideMessage(kAppName);
-        if (!setAside.isEmpty()) mdlCommon::ShowMessage(owner, setAside);
+        mdlCommon::TellSettingsSetAside(owner);
         return true;
     }
     mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));

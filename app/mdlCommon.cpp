@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/Codepage.h"
 #include "platform/DialogSeams.h"
+#include "platform/Settings.h"
 #include "platform/TempFile.h"
 
 namespace mdlCommon {
@@ -213,5 +214,10 @@ void ReportExerciseLoadError(const QString& ExerciseName) {
 void SetFormTop(float Value) { gFormTop = Value; }
 
 void InstallMessageBox() { platform::SetMessageBoxHandler(&frmMsg::Show); }
+
+void TellSettingsSetAside(QWidget* owner) {
+    const QString setAside = platform::SettingsSetAsideMessage(mdlGlobalConst::kAppName);
+    if (!setAside.isEmpty()) ShowMessage(owner, setAside);
+}
 
 } // namespace mdlCommon

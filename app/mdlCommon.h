@@ -109,4 +109,8 @@ using MsgButton = platform::MsgButton;
 // Makes the program's message box the one behind platform::ShowMessageBox (start-up calls it once).
 void InstallMessageBox();
 
+// After a save of the program's settings that worked: tells the learner, over owner, where the old settings
+// file was kept when the save had to set it aside; says nothing otherwise.
+void TellSettingsSetAside(QWidget* owner);
+
 } // namespace mdlCommon

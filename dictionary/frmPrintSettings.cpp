@@ -215,7 +215,10 @@ void frmPrintSettings::PaperSizeClicked(int index) {
     other->setLocked(false);
     other->Clean();
     const QString notSaved = mdlPrint::setPaperSize(index == 0 ? mdlPrint::kPaperA4 : mdlPrint::kPaperUSLetter);
-    if (notSaved.isEmpty()) return;
+    if (notSaved.isEmpty()) {
+        mdlCommon::TellSettingsSetAside(this);
+        return;
+    }
     mdlCommon::ShowMessage(this, notSaved);
     // The marks go back to the size the documents are printed on, once the clicked option has marked itself.
     QTimer::singleShot(0, this, &frmPrintSettings::MarkStoredPaperSize);
@@ -255,6 +258,7 @@ void frmPrintSettings::Save() {
         mdlCommon::ShowMessage(this, notSaved);
         return;
     }
+    mdlCommon::TellSettingsSetAside(this);
     accept();
 }
 

@@ -246,7 +246,8 @@ Outcome OutcomeOf(int error) {
 struct SaveRecord {
     Outcome outcome;
     QString inTheWay; // what stood in the way of a save that failed so, or was in use
-    QString keptAs;   // where a file that could never be saved again was kept
+    QString keptAs;   // where a file that was set aside (unreadable, or never to be saved again) was kept
+    bool unreadable = false; // the file set aside could not be read
 };
 
 SaveRecord Failure(Outcome outcome, const QString& inTheWay = {}) { return {outcome, inTheWay, {}}; }
@@ -369,7 +370,7 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
         return Failure(outcome, path);
     }
     if (!SyncFolder(QFileInfo(path).absolutePath())) return Failure(Outcome::DiskFull);
-    return {Outcome::Saved, {}, neverSaved ? aside : QString()};
+    return {Outcome::Saved, {}, aside, unreadable};
 }
 
 bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
@@ -440,8 +441,9 @@ QString SettingsNotSavedMessage(const QString& app) {
 QString SettingsSetAsideMessage(const QString& app) {
     const auto last = LastSaves().constFind(app);
     if (last == LastSaves().cend() || last->keptAs.isEmpty()) return {};
-    return "The settings file '" + FilePath(app) + "' held settings that could not be saved again. It was kept as '" +
-           last->keptAs +
+    const QString what = last->unreadable ? QStringLiteral("could not be read")
+                                          : QStringLiteral("held settings that could not be saved again");
+    return "The settings file '" + FilePath(app) + "' " + what + ". It was kept as '" + last->keptAs +
            "', and new settings were started with this change; the other settings are back to their first values.";
 }
 

@@ -51,7 +51,8 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
 QString SettingsNotSavedMessage(const QString& app);
 
 // The learner's words when the last save of the application's store, which succeeded, had to set the old
-// file aside because its own values could not be saved again (where it was kept); empty otherwise.
+// file aside because it could not be read or its own values could not be saved again (where it was kept);
+// empty otherwise.
 QString SettingsSetAsideMessage(const QString& app);
 
 // Deleting what is not there succeeds; false only when the store cannot be written.

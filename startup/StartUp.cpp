@@ -78,10 +78,10 @@ FirstSteps RunFirstSteps() {
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
         steps.Notice = platform::SettingsNotSavedMessage(kAppName) +
                        "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
+    } else if (const QString setAside = platform::SettingsSetAsideMessage(kAppName); !setAside.isEmpty()) {
+        steps.Notice = setAside;
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
-    } else {
-        steps.Notice = platform::SettingsSetAsideMessage(kAppName);
     }
     return steps;
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controls/UcButton.h"
 #include "controls/UcMultiLineSmall.h"
 #include "controls/UcRadioSmall.h"
@@ -255,6 +257,51 @@ TEST_F(PrintSettingsDialog, APaperSizeClickOnAFullDiskSaysWhyAndTheMarksStayOnTh
     EXPECT_TRUE(dialog.rbPaperSize(0)->Locked());
     EXPECT_FALSE(dialog.rbPaperSize(1)->Locked());
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// A save that had to set the old settings file aside (unreadable, or holding values no save keeps) tells the
+// learner where it was kept, on both roads of the dialog that save.
+TEST_F(PrintSettingsDialog, ASaveThatSetTheOldFileAsideTellsWhereItWasKept) {
+    const struct {
+        const char* file;
+        QByteArray text;
+        const char* why;
+    } files[] = {
+        {"unreadable", "[TolvaneDemo\n\x01\x02 [[[", "could not be read"},
+        {"never saved again", "[TolvaneDemo]\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n",
+         "could not be saved again"},
+    };
+    const struct {
+        const char* road;
+        std::function<void(frmPrintSettings&)> save;
+    } roads[] = {
+        {"paper size clicked", [](frmPrintSettings& dialog) { Click(dialog.rbPaperSize(1)); }},
+        {"OK", [](frmPrintSettings& dialog) { Click(dialog.cmdSave()); }},
+    };
+    mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
+    for (const auto& file : files) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(file.file) + ", " + road.road);
+            const std::size_t before = seams_.MessageBoxes().size();
+            frmPrintSettings dialog;
+            Open(dialog);
+            {
+                QFile ini(IniPath());
+                ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+                ini.write(file.text);
+            }
+            road.save(dialog);
+            ASSERT_EQ(seams_.MessageBoxes().size(), before + 1);
+            EXPECT_EQ(seams_.MessageBoxes()[before].owner, &dialog);
+            const QString told = seams_.MessageBoxes()[before].message;
+            EXPECT_TRUE(told.contains(file.why) && told.contains("kept as '" + IniPath() + ".unreadable'"))
+                << told.toStdString();
+            QFile kept(IniPath() + ".unreadable");
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), file.text);
+            kept.remove();
+        }
+    }
 }
 
 TEST_F(PrintSettingsDialog, APaperSizeIsStoredWhenClickedAndCancelKeepsItButNothingElse) {

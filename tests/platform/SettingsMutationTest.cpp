@@ -114,6 +114,8 @@ TEST(SettingsMutation, EveryFileReadAsGoodSavesAndEveryOtherIsSetAsideWhole) {
             ++bad;
             EXPECT_EQ(Bytes(IniPath() + ".unreadable"), text);
             EXPECT_EQ(ValuesIn(IniPath(), changed), (QHash<QString, QVariant>{}));
+            EXPECT_TRUE(SettingsSetAsideMessage(kApp).contains("could not be read. It was kept as '" + IniPath() +
+                                                               ".unreadable'"));
         }
         for (const auto& [name, bytes] : kLearners)
             EXPECT_EQ(Bytes(Folder() + '/' + name), bytes) << name.toStdString();

@@ -164,18 +164,25 @@ TEST(StartUp, ALearnersFileRefusedByItsCheckStopsTheRunOnceTheWindowIsShown) {
     }
 }
 
+// The start's own save sets the unreadable file aside: the notice says where it was kept.
 TEST(StartUp, AnUnreadableSettingsFileGivesOneNoticeAndTheDefaults) {
     testsupport::ProgramFixture fx({}, false);
     const QString ini = testsupport::TestRoot() + "/config/Kelmor/Kelmor.ini";
     QDir().mkpath(QFileInfo(ini).absolutePath());
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[TolvaneDemo\nCurrentUser=Somebody\n\x01\x02\xff garbage [[[");
+    const QByteArray text = "[TolvaneDemo\nCurrentUser=Somebody\n\x01\x02\xff garbage [[[";
+    f.write(text);
     f.close();
     const StartUp::Outcome outcome = PrepareRunOpening(false);
     EXPECT_EQ(outcome.Failure, "");
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
-    EXPECT_FALSE(outcome.Notice.isEmpty());
+    EXPECT_TRUE(outcome.Notice.contains("could not be read. It was kept as '" + ini + ".unreadable'"))
+        << outcome.Notice.toStdString();
+    QFile kept(ini + ".unreadable");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), text);
+    QFile::remove(ini + ".unreadable");
 }
 
 TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
