@@ -65,8 +65,6 @@ constexpr std::array kList{
     OwnFileEntry{SavingFolder, "settings' saving folder", OwnKind::Folder, ".*.ini.saving", SavingFolder, Proof::Folder,
                  nullptr},
     OwnFileEntry{SavingFile, "settings file being saved", F, "*.ini", SavingFolder, Proof::AnyFile, nullptr},
-    OwnFileEntry{SavingLock, "settings library's lock", F, "*.ini.lock", SavingFolder, Proof::AnyFile, nullptr},
-    OwnFileEntry{SavingTemp, "settings library's file", F, "*.ini.??????", SavingFolder, Proof::AnyFile, nullptr},
     OwnFileEntry{SetAside, "settings file set aside", F, "*.ini.unreadable|*.ini.unreadable.%", SetAside, Proof::Never,
                  nullptr},
     OwnFileEntry{PrintedPdf, "printed document", F, "*.pdf", PrintedPdf, Proof::Never, nullptr},

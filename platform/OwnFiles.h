@@ -28,8 +28,6 @@ enum class OwnFile {
     SettingsFile,    // "Kelmor.ini": the settings
     SavingFolder,    // ".Kelmor.ini.saving": where a save writes the new settings file before it renames it
     SavingFile,      // "Kelmor.ini" in the saving folder: a save's new settings file
-    SavingLock,      // "Kelmor.ini.lock" in the saving folder: the settings library's lock while it writes
-    SavingTemp,      // "Kelmor.ini.XXXXXX" in the saving folder: the settings library's file while it writes
     SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N": an unreadable settings file kept
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
     TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), in any folder above

@@ -57,8 +57,6 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::SettingsFile:
     case OwnFile::SavingFolder:
     case OwnFile::SavingFile:
-    case OwnFile::SavingLock:
-    case OwnFile::SavingTemp:
     case OwnFile::SetAside:
     case OwnFile::PrintedPdf:
     case OwnFile::TemporaryFile:

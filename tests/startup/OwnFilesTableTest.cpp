@@ -151,10 +151,6 @@ Place PlaceOf(OwnFile id, const Roots& r) {
         return {r.config, kSaving};
     case OwnFile::SavingFile:
         return {r.config + '/' + kSaving, "Kelmor.ini"};
-    case OwnFile::SavingLock:
-        return {r.config + '/' + kSaving, "Kelmor.ini.lock"};
-    case OwnFile::SavingTemp:
-        return {r.config + '/' + kSaving, "Kelmor.ini.qqqqqq"};
     case OwnFile::SetAside:
         return {r.config, "Kelmor.ini.unreadable"};
     case OwnFile::PrintedPdf:
@@ -379,8 +375,6 @@ Outcome RunRoad(OwnFile id, Environment& env) {
     case OwnFile::SettingsFile:
     case OwnFile::SavingFolder:
     case OwnFile::SavingFile:
-    case OwnFile::SavingLock:
-    case OwnFile::SavingTemp:
     case OwnFile::SetAside:
         return SaveSettings();
     case OwnFile::PrintedPdf:
