@@ -245,8 +245,8 @@ Outcome OutcomeOf(int error) {
 
 struct SaveRecord {
     Outcome outcome;
-    QString inTheWay; // what stood in the way of a save that failed so, or was in use
-    QString keptAs;   // where a file that was set aside (unreadable, or never to be saved again) was kept
+    QString inTheWay;        // what stood in the way of a save that failed so, or was in use
+    QString keptAs;          // where a file that was set aside (unreadable, or never to be saved again) was kept
     bool unreadable = false; // the file set aside could not be read
 };
 
