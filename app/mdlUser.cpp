@@ -38,6 +38,9 @@ platform::Database& Db() {
     return *mdlGlobalConst::gDatabase;
 }
 
+// The full name of an account whose row cannot be read.
+const QString kNoUserName = QStringLiteral("No username found");
+
 platform::Recordset CurrentUserRow(const QString& columns) {
     return Db().OpenRecordset("SELECT " + columns + " FROM Users WHERE Username = ?", {gCurrentUser});
 }
@@ -191,15 +194,25 @@ bool IsInternationalMode() {
 
 QString GetUserFullName() {
     try {
-        platform::Recordset row = CurrentUserRow("FirstName, LastName");
-        if (row.RecordCount() == 0) return QStringLiteral("No username found");
+        return GetUserFullName(Db(), gCurrentUser);
+    } catch (const platform::AppError& e) {
+        RaiseIfTheFileFailed(e);
+        return kNoUserName;
+    }
+}
+
+QString GetUserFullName(platform::Database& db, const QString& account) {
+    try {
+        platform::Recordset row =
+            db.OpenRecordset("SELECT FirstName, LastName FROM Users WHERE Username = ?", {account});
+        if (row.RecordCount() == 0) return kNoUserName;
         QString name = row.Fields("FirstName").ToString().trimmed();
         const platform::FieldValue last = row.Fields("LastName");
         if (!last.IsNull()) name += ' ' + last.ToString().trimmed();
         return name;
     } catch (const platform::AppError& e) {
         RaiseIfTheFileFailed(e);
-        return QStringLiteral("No username found");
+        return kNoUserName;
     }
 }
 

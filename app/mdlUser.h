@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform {
+class Database;
+}
+
 // The learners' accounts (the Users rows). Operations on an existing account work on the current user,
 // mdlGlobalConst::gCurrentUser, through the one connection gDatabase.
 // A failure of the learners' file itself (in use by another program, disk full, not writable, damaged)
@@ -65,6 +69,8 @@ bool IsInternationalMode();
 // The current user's trimmed first name, then a blank and the trimmed last name when that is not Null;
 // "No username found" when the row cannot be read.
 QString GetUserFullName();
+// The same of account, read on db.
+QString GetUserFullName(platform::Database& db, const QString& account);
 
 // The name AddUser stores an account under: the typed name without blanks around it.
 QString NewUserName(const QString& typed);

@@ -57,7 +57,7 @@ QWidget* PaperRun::FrontWindow() { return Forms::Front(); }
 
 void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result) {
     const QVariantList values{account,
-                              mdlUser::GetUserFullName(),
+                              mdlUser::GetUserFullName(db, account),
                               result.ExamNr,
                               result.ExamDate.isNull() ? QVariant() : QVariant(result.ExamDate.toString(Qt::ISODate)),
                               Stored(result.Paper1Result),

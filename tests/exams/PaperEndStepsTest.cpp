@@ -112,13 +112,12 @@ protected:
         return run;
     }
 
-    // The stored rows as "ExamNr|Paper3Result".
+    // The stored rows as "ExamNr|Paper3Result|Account|Username" (the account's full name).
     QStringList StoredRows() const {
-        platform::Recordset rows = fx.Db().OpenRecordset("SELECT ExamNr, Paper3Result FROM ExamResults ORDER BY ID");
+        platform::Recordset rows = fx.Db().OpenRecordset(
+            "SELECT ExamNr || '|' || Paper3Result || '|' || Account || '|' || Username FROM ExamResults ORDER BY ID");
         QStringList texts;
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            texts << rows.Fields("ExamNr").ToString() + "|" + rows.Fields("Paper3Result").ToString();
-        }
+        for (; !rows.IsEOF(); rows.MoveNext()) texts << rows.Fields(0).ToString();
         return texts;
     }
 
@@ -185,7 +184,8 @@ TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsI
             EXPECT_TRUE(reported.value(0).startsWith("Tolvane.mdlExams.EndPaper:")) << reported.value(0).toStdString();
         }
         if (ending == PaperEnding::Stored) {
-            EXPECT_EQ(StoredRows(), QStringList({"2|7"}));
+            // Stored under the run's account and its name, whoever the program has signed in.
+            EXPECT_EQ(StoredRows(), QStringList({"2|7|anna|Anna Berg"}));
             EXPECT_GT(run.result.ID, 0);
             EXPECT_FALSE(run.resultLost);
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
