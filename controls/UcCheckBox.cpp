@@ -64,12 +64,13 @@ void UcCheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor background = BgrColor(Palette::LightGrey);
     painter.fillRect(rect(), background);
-    painter.setPen(BgrColor(Palette::Navy));
+    // A box that takes no click is drawn in the grey of disabled text, so that it does not look choosable.
+    const QColor ink = BgrColor(isEnabled() ? Palette::Navy : Palette::Grey);
+    painter.setPen(ink);
     painter.drawRect(Box.adjusted(0, 0, -1, -1));
     // Unchecked, the cross is drawn in the background colour, as the strokes are never hidden.
-    painter.setPen(QPen(crossShown_ ? BgrColor(Palette::Navy) : background, 2));
+    painter.setPen(QPen(crossShown_ ? ink : background, 2));
     painter.drawLine(3, 6, 13, 16);
     painter.drawLine(3, 16, 13, 6);
-    DrawLabel(painter, QRect(CaptionLeft, CaptionTop, captionWidth_, CaptionHeight), ShownCaption(),
-              BgrColor(Palette::Navy));
+    DrawLabel(painter, QRect(CaptionLeft, CaptionTop, captionWidth_, CaptionHeight), ShownCaption(), ink);
 }

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace controltest;
 
 namespace {
@@ -80,6 +82,30 @@ TEST_F(UcCheckBoxTest, LockedAndHighlightChangeNothing) {
     box->Highlight();
     Click(box, QPoint(8, 11));
     EXPECT_TRUE(box->Locked());
+    EXPECT_EQ(box->Value(), 1);
+}
+
+// A box that takes no click shows it: box, cross and caption in the grey of disabled text, no navy.
+TEST_F(UcCheckBoxTest, ADisabledBoxIsDrawnGreyAndTakesNoClick) {
+    const auto inks = [this] {
+        const QImage picture = Picture(box);
+        int navy = 0;
+        int grey = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                navy += picture.pixelColor(x, y) == Bgr(Palette::Navy);
+                grey += picture.pixelColor(x, y) == Bgr(Palette::Grey);
+            }
+        }
+        return std::pair{navy, grey};
+    };
+    box->setValue(1);
+    EXPECT_GT(inks().first, 0);
+    box->setEnabled(false);
+    EXPECT_EQ(CrossCentre(), Bgr(Palette::Grey));
+    EXPECT_EQ(inks().first, 0);
+    EXPECT_GT(inks().second, 0);
+    Click(box, QPoint(8, 11));
     EXPECT_EQ(box->Value(), 1);
 }
 
