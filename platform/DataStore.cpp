@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -132,6 +133,10 @@ bool buildLearnersFile(const QString& learnersPath) {
     }
     QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
     if (!built.open()) return false;
+    // What this start built goes again unless it was put in place, through the one step that removes only
+    // what it can tell is such a file.
+    built.setAutoRemove(false);
+    auto removeBuilt = qScopeGuard([&] { RemoveOwn(OwnFile::LearnersBuild, built.fileName()); });
     {
         auto learners = Database::Open(built.fileName(), Database::Mode::ReadWrite);
         learners->OpenRecordset("PRAGMA journal_mode = OFF");
@@ -147,7 +152,7 @@ bool buildLearnersFile(const QString& learnersPath) {
              .Done()) {
         return false;
     }
-    built.setAutoRemove(false);
+    removeBuilt.dismiss();
     return true;
 }
 
