@@ -1,6 +1,8 @@
 #include "app/CurrentUserSetting.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ TEST(SaveCurrentUser, TellsWhereASettingsFileThatCouldNotBeSavedAgainWasKept) {
     platform::ScopedDialogSeams seams;
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + kAppName +
                          '/' + kAppName + ".ini";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[TolvaneDemo]\nCurrentUser=Ann\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n");

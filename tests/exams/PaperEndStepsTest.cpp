@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/mdlGlobalConst.h"
 #include "exams/UnstoredResults.h"
+#include "exams/mdlExams.h"
 #include "platform/DataFault.h"
 #include "support/FakeClock.h"
 #include "support/HeldFile.h"
@@ -125,6 +128,9 @@ protected:
 };
 
 TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsItWasStored) {
+    // The program's own run keeps a lost result for the process's exit code; a test before may have lost one.
+    const bool programLostBefore = std::exchange(mdlExams::gPaperRun.resultLost, false);
+    const auto restore = qScopeGuard([&] { mdlExams::gPaperRun.resultLost = programLostBefore; });
     const struct {
         const char* name;
         // Starts the file's trouble and gives what ends it.

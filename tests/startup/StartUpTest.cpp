@@ -129,6 +129,9 @@ void DamageTheUsersTable(const QString& learners) {
 // is damaged and what to do, and shows no statement.
 TEST(StartUp, ALearnersFileFoundDamagedWhenTheUserIsReadStopsTheRunWithOneMessageNamingIt) {
     testsupport::ProgramFixture fx({}, false);
+    // The start reads the reserved account, whose row is in the damaged table (a name without a row is
+    // looked up in the index alone).
+    platform::DeleteSetting(kAppName, kSection);
     const QString learners = mdlGlobalConst::LearnersDatabasePath();
     auto firstSteps = std::async(std::launch::deferred, StartUp::RunFirstSteps);
     auto prepared = std::async(std::launch::deferred, [&learners] {
