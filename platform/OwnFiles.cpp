@@ -302,6 +302,15 @@ TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& ma
     return RemoveOwn(what, QFile::encodeName(path).constData(), made);
 }
 
+namespace {
+
+// A rename done, once the folder it went into is synced.
+TouchOutcome Synced(int folder) {
+    return ::fsync(folder) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
+}
+
+} // namespace
+
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made) {
     const OwnFileEntry& source = OwnFileOf(what);
@@ -329,7 +338,7 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
             result = ::linkat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, 0);
             if (result == 0) ::unlinkat(fromFolder.fd, fromParts.name, 0);
         }
-        if (result == 0) return Outcome(Touched::Done);
+        if (result == 0) return Synced(toFolder.fd);
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }
@@ -341,7 +350,7 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
     if (::renameat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name) != 0) {
         return Outcome(Touched::Failed, errno);
     }
-    return Outcome(Touched::Done);
+    return Synced(toFolder.fd);
 }
 
 QStringList OwnEntriesIn(OwnFile what, const QString& folder) {

@@ -111,7 +111,9 @@ enum class Replacing {
     OwnOnly, // a destination that is an entry `as` and the program's own is replaced; anything else stays
 };
 
-// Renames the entry `what` at from (the program's own, as for RemoveOwn) to the entry `as` at to.
+// Renames the entry `what` at from (the program's own, as for RemoveOwn) to the entry `as` at to, and syncs
+// the folder it went into, so that the new name outlasts a crash. A rename whose folder could not be synced is
+// Failed (with the error), though the file may already bear its new name: it is not told as done.
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made = {});
 

@@ -175,15 +175,6 @@ private:
     bool inUse_ = false;
 };
 
-// Makes a rename into the folder durable.
-bool SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 using Values = SettingsValues;
 
 Values ValuesOf(QSettings& settings) {
@@ -369,7 +360,6 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
         RemoveOwn(OwnFile::SavingFile, staged);
         return Failure(outcome, path);
     }
-    if (!SyncFolder(QFileInfo(path).absolutePath())) return Failure(Outcome::DiskFull);
     return {Outcome::Saved, {}, aside, unreadable};
 }
 
