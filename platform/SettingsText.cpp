@@ -39,9 +39,13 @@ bool IsByteForm(const QString& text) {
            text.startsWith(QLatin1String("@DateTime("));
 }
 
-// A text as QSettings reads it back: control characters, quotes and backslashes escaped, a character
-// given by its code followed by no digit it would take for its own, the whole in quotes where a ',', ';'
-// or '=' or a space at either end would cut or trim it.
+// Characters QSettings' reader drops where they stand as they are: the byte-order mark, which its decoding of
+// UTF-8 takes for the mark at the start of a text.
+bool DroppedByTheReader(char16_t c) { return c == 0xFEFF; }
+
+// A text as QSettings reads it back: control characters, quotes and backslashes escaped, and what its reader
+// would drop given by its code, a character given by its code followed by no digit it would take for its own,
+// the whole in quotes where a ',', ';' or '=' or a space at either end would cut or trim it.
 void AppendText(const QString& text, QByteArray& out) {
     const bool bytes = IsByteForm(text);
     const qsizetype start = out.size();
@@ -53,7 +57,7 @@ void AppendText(const QString& text, QByteArray& out) {
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             out += text.mid(i, 2).toUtf8();
             ++i;
-        } else if (c < 0x20 || c == 0x7F || (bytes && c >= 0x80) || QChar::isSurrogate(c) ||
+        } else if (c < 0x20 || c == 0x7F || (bytes && c >= 0x80) || QChar::isSurrogate(c) || DroppedByTheReader(c) ||
                    (afterCode && IsHexDigit(c))) {
             out += "\\x" + QByteArray::number(c, 16);
             afterCode = true;

@@ -32,6 +32,9 @@ const QByteArray kSeeds[] = {
     "[TolvaneDemo]\nCurrentUser=Zo\xc3\xab\nInstallPath=/opt/tolvane\nprinting\\BottomMargin=13\n"
     "printing\\LeftMargin=14\nprinting\\PaperSize=9\nprinting\\Printer=Office Laser\nprinting\\RightMargin=12\n"
     "printing\\TopMargin=11\n",
+    // A name pasted with an invisible mark before it, as its code and as it is.
+    "[TolvaneDemo]\nCurrentUser=\\xfeffAnn\nLastUser=x\xef\xbb\xbf"
+    "Bea\n",
     "\xef\xbb\xbf[General]\r\nVersion=2\r\n\r\n[TolvaneDemo]\r\nCurrentUser=\"Ann, the second\"\r\n"
     "InstallPath=\"C:\\\\Program Files\\\\Tolvane\\\\\"\r\nRecent=Ann, Bea, \"Cy; D\"\r\n"
     "[TolvaneDemo\\printing]\r\nPrinter=\\x41\\x301 \\t\"hall\"\r\nPaperSize = 1 ; letter\r\n",
@@ -49,12 +52,16 @@ QByteArray Mutated(QByteArray text, QRandomGenerator& random) {
     const int edits = 1 + random.bounded(3);
     for (int i = 0; i < edits; ++i) {
         const int at = random.bounded(text.size() + 1);
-        switch (random.bounded(3)) {
+        switch (random.bounded(4)) {
         case 0:
             if (at < text.size()) text[at] = MutantByte(random);
             break;
         case 1:
             text.insert(at, MutantByte(random));
+            break;
+        case 2:
+            // The invisible mark a pasted name may begin with, whole.
+            text.insert(at, "\xef\xbb\xbf");
             break;
         default:
             if (at < text.size()) text.remove(at, 1 + random.bounded(3));

@@ -20,8 +20,10 @@
 #include <unistd.h>
 
 #include "SettingsFiles.h"
+#include "platform/SettingsText.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/TestEnvironment.h"
 
 using namespace platform;
 using settingsfiles::Bytes;
@@ -39,6 +41,10 @@ mode_t SettingsMode(const QString& path) {
 QString ConfigHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
 QString IniPath(const QString& app) { return ConfigHome() + '/' + app + '/' + app + ".ini"; }
+
+// The application's folder as a first start finds it: none. A test that looks at every file there starts so,
+// whatever ran before it in this process.
+void NoFolderYet(const QString& app) { QDir(ConfigHome() + '/' + app).removeRecursively(); }
 
 // The files in the application's folder and in any folder under it, by their path from it.
 QStringList FilesBeside(const QString& app) {
@@ -99,11 +105,18 @@ qint64 SizeAfter(const Save& save) {
 
 TEST(Settings, AnyTextRoundTripsAsKeyAndValue) {
     const QStringList texts = {
-        "plain",           " leading and trailing ",
-        "a=b;c,d",         R"(C:\Program Files\Tolvane\)",
-        "α, β and γ",      "line one\nline two",
-        "@Variant(int 1)", "50% / 100%",
-        "\"quoted\"",      "",
+        "plain",
+        " leading and trailing ",
+        "a=b;c,d",
+        R"(C:\Program Files\Tolvane\)",
+        "α, β and γ",
+        "line one\nline two",
+        "@Variant(int 1)",
+        "50% / 100%",
+        "\"quoted\"",
+        "",
+        // A name pasted with an invisible mark before it.
+        QString(QChar(0xFEFF)) + "Ann",
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
@@ -112,6 +125,38 @@ TEST(Settings, AnyTextRoundTripsAsKeyAndValue) {
         EXPECT_EQ(GetSetting("RoundTrip", "Section", key, "default"), text);
     }
     EXPECT_EQ(SettingsStatus("RoundTrip"), SettingsState::Ok);
+}
+
+// Every character of the Basic Multilingual Plane and one beyond it, alone, at the start, at the end and inside
+// a text, and after a character written by its code: the written file reads back as written.
+TEST(Settings, EveryCharacterAnywhereInAValueReadsBackAsWritten) {
+    SettingsValues values;
+    QHash<QString, QString> where;
+    auto add = [&](const QString& text, const QString& what) {
+        const QString key = "Every/k" + QString::number(values.size());
+        values.insert(key, text);
+        where.insert(key, what);
+    };
+    for (char32_t code = 1; code < 0x10000; ++code) {
+        if (QChar::isSurrogate(code)) continue;
+        const QString c = QString(QChar(char16_t(code)));
+        const QString name = "U+" + QString::number(code, 16).toUpper().rightJustified(4, '0');
+        add(c, name + " alone");
+        add(c + "x", name + " first");
+        add("x" + c, name + " last");
+        add("x" + c + "y", name + " inside");
+        add(QString(QChar(1)) + c, name + " after a code");
+    }
+    add(QString::fromUcs4(U"\U0001F600 smile"), "U+1F600");
+    const QString path = testsupport::MakeTempDir("every-character") + "/every.ini";
+    WriteFile(path, SettingsText(values));
+    const SettingsValues read = ValuesIn(path);
+    QStringList different;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (read.value(value.key()) != value.value()) different << where.value(value.key());
+    }
+    different.sort();
+    EXPECT_EQ(different, QStringList());
 }
 
 TEST(Settings, BackslashSectionIsANestedGroupOfTheApplicationsFile) {
@@ -417,6 +462,7 @@ TEST(Settings, AFileReadAsGoodSavesAgainWithEveryValueItHeld) {
 // A double that is not a number is not equal to itself: no save can show that it kept it.
 TEST(Settings, AFileWhoseOwnValuesCannotBeSavedAgainIsSetAsideAndTheLearnerToldWhere) {
     const QByteArray text = "[TolvaneDemo]\nCurrentUser=Ann\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n";
+    NoFolderYet("NeverSaved");
     WriteFile(IniPath("NeverSaved"), text);
     ASSERT_EQ(SettingsStatus("NeverSaved"), SettingsState::Ok);
     EXPECT_EQ(GetSetting("NeverSaved", "TolvaneDemo", "CurrentUser"), "Ann");
@@ -452,6 +498,7 @@ std::pair<mode_t, ino_t> Identity(const QString& path) {
 // not make: the save fails, names it, and never follows, replaces or removes it.
 TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
     const QString learners = ConfigHome() + "/learners-own";
+    QDir(learners).removeRecursively();
     WriteFile(learners + "/folder/notes.txt", "the learner's notes");
     WriteFile(learners + "/file.txt", "the learner's file");
     const auto saving = [](const QString& app) { return ConfigHome() + '/' + app + "/." + app + ".ini.saving"; };
@@ -485,6 +532,7 @@ TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
             if (place.aPlainFileIsOurs && std::string(stranger.name) == "a plain file") continue;
             SCOPED_TRACE(std::string(stranger.name) + " at " + place.name);
             const QString app = "Stranger" + QString::number(++n);
+            NoFolderYet(app);
             ASSERT_TRUE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Ann"));
             const QString at = place.at(app);
             QFile::remove(at);
