@@ -13,6 +13,7 @@
 #include "platform/DialogSeams.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/RealPath.h"
 
 namespace {
 
@@ -77,15 +78,6 @@ bool OnlyTheOwnerWrites(const QString& folder) {
            st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The file at dataPath by its real path, links resolved, so that every path to one file names one lock; a
-// file not made yet by its folder's real path. "" when the folder cannot be resolved.
-QString RealPath(const QFileInfo& data) {
-    const QString file = data.canonicalFilePath();
-    if (!file.isEmpty()) return file;
-    const QString folder = QFileInfo(data.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? QString() : folder + "/" + data.fileName();
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataPath) {
@@ -93,8 +85,8 @@ SingleInstance::SingleInstance(const QString& dataPath) {
     held_ = true;
     // The folder is made as the data store makes it.
     if (!platform::MakePrivatePath(data.absolutePath())) return;
-    const QString real = RealPath(data);
-    if (real.isEmpty()) return;
+    // Every path to one file names one lock.
+    const QString real = platform::RealPath(dataPath);
     path_ = real + ".lock";
     if (!OnlyTheOwnerWrites(QFileInfo(real).absolutePath())) {
         // Another account could hold a lock file there, or take this one away: the lock would tell nothing.

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/DataStore.h"
+#include "platform/RealPath.h"
 
 namespace mdlGlobalConst {
 
@@ -64,8 +65,10 @@ bool IsRuntimeLayout() { return true; }
 QString ContentDatabasePath() { return AppPath() + "db/tvdb.sqlite"; }
 
 QString LearnersDatabasePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppName + "/" + kSection +
-           "/learners.sqlite";
+    // Its folder and the file itself may be links of the learner's (a synced folder): the program works beside
+    // the real file, where the database engine keeps its journal.
+    return platform::RealPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppName +
+                              "/" + kSection + "/learners.sqlite");
 }
 
 QString InstallationSetting(const QString& key) {

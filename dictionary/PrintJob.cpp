@@ -1,7 +1,6 @@
 #include "dictionary/PrintJob.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dictionary/PrintModule.h"
@@ -179,10 +179,10 @@ struct PrintJob::Impl {
         pdfFolder = folder;
         pdfStem = FileNameBase(documentName) + u' ' + platform::Now().toString("yyyy-MM-dd HH-mm-ss");
         pdfPath = PdfPath(folder, pdfStem, pdfNumber);
-        // Written under a hidden name of its own and named when whole, under a name no file has: a document
-        // never replaces an earlier one, nor a file or a link of the learner's.
+        // Written without a name and named when whole, under a name no file has: a document never replaces
+        // an earlier one, nor a file or a link of the learner's, and a print cut short leaves nothing.
         try {
-            pdfFile.emplace(QStringLiteral(".tv"), folder);
+            pdfFile.emplace(platform::TempFile::Unnamed(folder));
         } catch (const platform::AppError& e) {
             Fail(QStringLiteral("no printer is installed and the file %1 cannot be written (%2).")
                      .arg(QDir::toNativeSeparators(pdfPath), e.Description()));
@@ -212,29 +212,22 @@ struct PrintJob::Impl {
     }
 
     // Whether the painted document is in the file under its name: every byte the PDF writer produced
-    // taken and synced to the disk, the file of that size, and then named. Otherwise no part of the file
-    // stays behind.
+    // taken, the file of that size, synced to the disk and then named. Otherwise no part of the file stays
+    // behind.
     bool SavePdf(bool painted) {
-        const bool saved = painted && pdfOutput->TookAll() && ::fsync(pdfFile->Handle()) == 0 &&
-                           QFileInfo(pdfFile->Path()).size() == pdfOutput->Given() && Name();
+        struct stat written {};
+        const bool saved = painted && pdfOutput->TookAll() && ::fstat(pdfFile->Handle(), &written) == 0 &&
+                           written.st_size == pdfOutput->Given() && Name();
         pdfFile.reset();
         return saved;
     }
 
     // Gives the whole file the first free name of the document's.
     bool Name() {
-        try {
-            pdfFile->Close();
-        } catch (const platform::AppError&) {
-            return false;
-        }
         for (;; ++pdfNumber) {
             pdfPath = PdfPath(pdfFolder, pdfStem, pdfNumber);
-            const platform::TouchOutcome named =
-                platform::RenameOwn(platform::OwnFile::TemporaryFile, pdfFile->Path(), platform::OwnFile::PrintedPdf,
-                                    pdfPath, platform::Replacing::Nothing, pdfFile->Identity());
+            const platform::TouchOutcome named = pdfFile->Name(platform::OwnFile::PrintedPdf, pdfPath);
             if (named.touched == platform::Touched::Occupied && pdfNumber < kMostOfOneName) continue;
-            if (named.Done()) pdfFile->Keep();
             return named.Done();
         }
     }

@@ -68,11 +68,10 @@ void Keep(const Unstored& result) {
         const QString folder = Folder();
         // What names a learner and their points is for no one else's eyes.
         if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
-        // Created new and written whole, or removed again.
-        platform::TempFile note(QStringLiteral("res"), folder);
+        // Named only once written whole and synced: a note cut short by a kill is never found.
+        platform::TempFile note = platform::TempFile::Unnamed(folder);
         note.Write(NoteText(result));
-        note.Close();
-        note.Keep();
+        note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res"));
     });
 }
 
@@ -82,13 +81,15 @@ QByteArray NoteText(const Unstored& result) {
                       kExam + "=" + QString::number(result.ExamNr), kPaper + "=" + QString::number(result.PaperNr),
                       kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs)};
     if (result.Points) lines << kPoints + "=" + QString::number(*result.Points);
-    return (lines.join('\n') + '\n').toUtf8();
+    return platform::SealedNote((lines.join('\n') + '\n').toUtf8());
 }
 
 std::optional<Unstored> FromNote(const QByteArray& text) {
+    if (!platform::IsSealedNote(text.constData(), size_t(text.size()))) return std::nullopt;
     QStringList lines = QString::fromUtf8(text).split('\n');
-    if (lines.value(0) != QString::fromUtf8(platform::kNoteHeading) || lines.constLast() != "") return std::nullopt;
+    // The heading, and the seal and the empty rest after the last line end, are no values.
     lines.removeFirst();
+    lines.removeLast();
     lines.removeLast();
     QMap<QString, QString> values;
     for (const QString& line : lines) {
@@ -126,18 +127,54 @@ QString Told(const QList<Unstored>& results) {
     return opening + "\r\n\r\n" + lines.join("\r\n") + "\r\n\r\nThis message is shown only once.";
 }
 
+namespace {
+
+// What the learner is told of what bears a note's name and could not be read.
+QString ToldUnreadable(const QStringList& paths) {
+    if (paths.isEmpty()) return {};
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).fileName();
+    const QString folder = QFileInfo(paths.constFirst()).absolutePath();
+    return (paths.size() == 1 ? "A note in '" + folder +
+                                    "' could not be read: it may hold the result of a paper that was not stored, "
+                                    "and Tolvane has left it as it is: "
+                              : "Notes in '" + folder +
+                                    "' could not be read: they may hold results of papers that were not stored, "
+                                    "and Tolvane has left them as they are: ") +
+           names.join(", ") + ". Move or remove what you no longer need there; this is told at every start until then.";
+}
+
+} // namespace
+
 void TellKept(const std::function<void(const QString& message)>& tell) {
-    // Only the notes the program wrote, in the folder it made: whatever else is there, or the folder being a
-    // link to a folder of the learner's, is left as it is.
+    // Only the notes the program wrote whole, in the folder it made: whatever else is there, or the folder
+    // being a link to a folder of the learner's, is left as it is. What bears a note's name but is not such a
+    // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
+    const QString folder = Folder();
+    const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
     QList<Read> notes;
-    for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::Note, Folder())) notes << ReadNote(path);
-    QList<Unstored> results;
-    for (const Read& note : notes) {
-        if (note.result) results << *note.result;
+    QStringList unreadable;
+    for (const QString& path : own) {
+        Read note = ReadNote(path);
+        if (note.result) {
+            notes << note;
+        } else {
+            unreadable << path;
+        }
     }
+    for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
+        if (!own.contains(path)) unreadable << path;
+    }
+    unreadable.sort();
+    QList<Unstored> results;
+    for (const Read& note : notes) results << *note.result;
     std::stable_sort(results.begin(), results.end(),
                      [](const Unstored& a, const Unstored& b) { return a.Ended < b.Ended; });
-    if (!results.isEmpty()) tell(Told(results));
+    const QString told = Told(results);
+    const QString toldUnreadable = ToldUnreadable(unreadable);
+    if (!told.isEmpty() || !toldUnreadable.isEmpty()) {
+        tell(told.isEmpty() || toldUnreadable.isEmpty() ? told + toldUnreadable : told + "\r\n\r\n" + toldUnreadable);
+    }
     for (const Read& note : notes) platform::RemoveOwn(platform::OwnFile::Note, note.path);
 }
 

@@ -33,10 +33,12 @@ struct Unstored {
 QString Folder();
 
 // Keeps a note of result for the next start, at best: a note that cannot be written (no room, no folder
-// that only this user can open) is left out without a word, and nothing here waits or raises.
+// that only this user can open) is left out without a word, and nothing here waits or raises. The note gets
+// its name only once it is written whole and synced.
 void Keep(const Unstored& result);
 
-// A note's text and what it says back; a text that is no note of this program's says nothing.
+// A note's text, sealed (platform::SealedNote), and what it says back; a text that is no whole note of this
+// program's says nothing.
 QByteArray NoteText(const Unstored& result);
 std::optional<Unstored> FromNote(const QByteArray& text);
 
@@ -44,10 +46,11 @@ std::optional<Unstored> FromNote(const QByteArray& text);
 QString Told(const QList<Unstored>& results);
 
 // Tells the kept notes through tell, oldest first and all at once, then forgets them, so that each is told
-// once; a note of the program's that cannot be read is forgotten without a word. Anything else in the folder
-// (the learner's files, links, files with another name or content), or the folder being a link, is left as it
-// is and not looked into. A note is forgotten only once tell has
-// returned: a program ended while the learner reads the message tells it again at the next start.
+// once. What bears a note's name but is no whole note the program wrote (one cut short, changed, or someone
+// else's) is told as a note that could not be read, and left as it is, at every start while it is there.
+// Anything else in the folder, or the folder being a link, is left as it is and not looked into. A note is
+// forgotten only once tell has returned: a program ended while the learner reads the message tells it again
+// at the next start.
 void TellKept(const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

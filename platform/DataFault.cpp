@@ -16,6 +16,7 @@ DataFault FaultOfEngine(int engineCode, long systemError) {
     switch (metTheSystem ? systemError : 0) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file may grow no more here: no room, as far as the learner can tell
         return DataFault::DiskFull;
     case EACCES:
     case EPERM:

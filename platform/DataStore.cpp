@@ -5,13 +5,13 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include "platform/LearnersSchema.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/TempFile.h"
 #include "platform/Themes.h"
 
 namespace platform {
@@ -113,47 +114,58 @@ void applyLayout(Database& db, const QString& sql, int layout, const std::functi
     db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";", beforeCommit);
 }
 
-// A new file: the whole schema of today's layout.
-void createLearnersSchema(Database& db) { applyLayout(db, todaysSchema(), kLearnersLayout); }
+// A new learners' file as its bytes: today's schema built in memory.
+QByteArray newLearnersFile() {
+    sqlite3* built = nullptr;
+    const QByteArray schema =
+        (todaysSchema() + "\n;PRAGMA user_version = " + QString::number(kLearnersLayout) + ";").toUtf8();
+    auto close = qScopeGuard([&] { sqlite3_close(built); });
+    sqlite3_int64 size = 0;
+    unsigned char* image = nullptr;
+    int rc = sqlite3_open(":memory:", &built);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(built, schema.constData(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) image = sqlite3_serialize(built, "main", &size, 0);
+    if (!image) {
+        throw AppError(Err::DatabaseEngine, "DataStore", "Could not build a new learner data file.", 0,
+                       rc == SQLITE_OK ? SQLITE_NOMEM : rc);
+    }
+    QByteArray bytes(reinterpret_cast<const char*>(image), qsizetype(size));
+    sqlite3_free(image);
+    return bytes;
+}
 
-// A first start builds the learners' file under a temporary name beside it, without a journal, syncs it once
-// and then gives it its name in one step that never replaces a file. A start killed part way leaves no
-// learners' file, so the next start builds it again, instead of a half-written one; and the new file costs
-// one sync instead of the four of a journalled commit. False when the file was not put in place (the
-// temporary file could not be made, the file appeared meanwhile, or the folder's file system cannot rename
-// without replacing): the caller then creates it the journalled way. A build that fails (a full disk) raises
-// AppError and leaves nothing behind, so that the next start builds the file whole.
+// A first start writes the learners' file whole without a name beside it, syncs it once and then gives it its
+// name in one step that never replaces a file. A start killed part way leaves nothing, so the next start
+// builds the file again, instead of finding a half-written one; and the new file costs one sync instead of the
+// four of a journalled commit. False when the file was not put in place (the file could not be made, or the
+// name was taken meanwhile): the caller then creates it the journalled way. A build that fails (a full disk)
+// raises AppError and leaves nothing behind, so that the next start builds the file whole.
 bool buildLearnersFile(const QString& learnersPath) {
-    // What a first start killed part way left under a temporary name is of no use: nothing else reads it.
-    // Only what the program can tell is such a leftover of its own goes.
+    // What a first start of an earlier version, killed part way, left under a temporary name is of no use:
+    // nothing else reads it. Only what the program can tell is such a leftover of its own goes.
     const QFileInfo learners(learnersPath);
     const QString leftoverPrefix = learners.fileName() + QStringLiteral(".new-");
     for (const QString& leftover : OwnEntriesIn(OwnFile::LearnersBuild, learners.absolutePath())) {
         if (QFileInfo(leftover).fileName().startsWith(leftoverPrefix)) RemoveOwn(OwnFile::LearnersBuild, leftover);
     }
-    QTemporaryFile built(learnersPath + QStringLiteral(".new-XXXXXX"));
-    if (!built.open()) return false;
-    // What this start built goes again unless it was put in place, through the one step that removes only
-    // what it can tell is such a file.
-    built.setAutoRemove(false);
-    auto removeBuilt = qScopeGuard([&] { RemoveOwn(OwnFile::LearnersBuild, built.fileName()); });
-    {
-        auto learners = Database::Open(built.fileName(), Database::Mode::ReadWrite);
-        learners->OpenRecordset("PRAGMA journal_mode = OFF");
-        learners->OpenRecordset("PRAGMA synchronous = OFF");
-        createLearnersSchema(*learners);
-    }
-    if (::fdatasync(built.handle()) != 0) {
-        const int error = errno;
-        throw AppError(Err::DatabaseEngine, "DataStore", "Could not write '" + built.fileName() + "' to the disk.",
-                       error, SQLITE_IOERR_FSYNC);
-    }
-    if (!RenameOwn(OwnFile::LearnersBuild, built.fileName(), OwnFile::LearnersFile, learnersPath, Replacing::Nothing)
-             .Done()) {
+    const QByteArray bytes = newLearnersFile();
+    std::optional<TempFile> built;
+    try {
+        built.emplace(TempFile::Unnamed(learners.absolutePath()));
+    } catch (const AppError&) {
         return false;
     }
-    removeBuilt.dismiss();
-    return true;
+    try {
+        built->Write(bytes);
+    } catch (const AppError& e) {
+        throw AppError(Err::PathFileAccess, "DataStore", "Could not write '" + learnersPath + "' to the disk.",
+                       e.LastSystemError());
+    }
+    if (::fdatasync(built->Handle()) != 0) {
+        const int error = errno;
+        throw AppError(Err::PathFileAccess, "DataStore", "Could not write '" + learnersPath + "' to the disk.", error);
+    }
+    return built->Name(OwnFile::LearnersFile, learnersPath).Done();
 }
 
 // Makes the learners' file's folder and, when it is missing, the file, both open to their owner only: the

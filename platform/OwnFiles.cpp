@@ -1,5 +1,7 @@
 #include "platform/OwnFiles.h"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,10 +38,14 @@ bool ProcessNumberOrEmpty(const char* head, size_t length, off_t size) {
     return true;
 }
 
-bool NoteHeading(const char* head, size_t length, off_t size) {
-    constexpr size_t kHeading = sizeof kNoteHeading - 1;
-    return size <= kLongestNote && length > kHeading && std::memcmp(head, kNoteHeading, kHeading) == 0 &&
-           head[kHeading] == '\n';
+bool WholeNote(const char* head, size_t length, off_t size) {
+    return size <= kLongestNote && off_t(length) == size && IsSealedNote(head, length);
+}
+
+const QByteArray kSealKey = QByteArrayLiteral("sum=");
+
+QByteArray SealOf(QByteArrayView lines) {
+    return kSealKey + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex().left(32) + '\n';
 }
 
 bool RtfOrEmpty(const char* head, size_t length, off_t size) {
@@ -60,7 +67,7 @@ constexpr std::array kList{
                  ProcessNumberOrEmpty},
     OwnFileEntry{NotesFolder, "notes folder", OwnKind::Folder, "results not stored", NotesFolder, Proof::Folder,
                  nullptr},
-    OwnFileEntry{Note, "note of a result not stored", F, "res########.tmp", NotesFolder, Proof::Content, NoteHeading},
+    OwnFileEntry{Note, "note of a result not stored", F, "res########.tmp", NotesFolder, Proof::Content, WholeNote},
     OwnFileEntry{SettingsFile, "settings file", F, "*.ini", SettingsFile, Proof::AnyFile, nullptr},
     OwnFileEntry{SavingFolder, "settings' saving folder", OwnKind::Folder, ".*.ini.saving", SavingFolder, Proof::Folder,
                  nullptr},
@@ -71,6 +78,8 @@ constexpr std::array kList{
     OwnFileEntry{TemporaryFile, "file being written", F, "*", TemporaryFile, Proof::Identity, nullptr},
     OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
     OwnFileEntry{SavedFile, "file saved at a given name", F, "*", SavedFile, Proof::AnyFile, nullptr},
+    OwnFileEntry{Unfinished, "file written before it is named", F, ".tv########.tmp", Unfinished, Proof::Unheld,
+                 nullptr},
 };
 
 constexpr bool InOrder() {
@@ -158,10 +167,12 @@ TouchOutcome Outcome(Touched touched, int error = 0) { return {touched, error}; 
 
 bool IsMine(const struct stat& st) { return st.st_uid == ::geteuid(); }
 
-// Opens the folder an entry of `entry` lies in, without following a link to it; for an entry inside another
-// entry's folder, that folder must be that entry and the program's own.
+// Opens the folder an entry of `entry` lies in. A folder of the learner's layout is followed, links and all;
+// for an entry inside another entry's folder, that folder must be that entry and the program's own, and a
+// link at its name is not followed.
 TouchOutcome OpenFolder(const OwnFileEntry& entry, const PathParts& parts, int& fd) {
-    fd = ::open(parts.folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int ownFolder = entry.inside == entry.id ? 0 : O_NOFOLLOW;
+    fd = ::open(parts.folder, O_RDONLY | O_DIRECTORY | ownFolder | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return Outcome(Touched::Missing);
@@ -207,6 +218,9 @@ bool OwnOpen(const OwnFileEntry& entry, int fd, const struct stat& found, const 
         return made.inode != 0 && open.st_dev == made.device && open.st_ino == made.inode;
     case Proof::Content:
         return HoldsOwnContent(entry, fd, open.st_size);
+    case Proof::Unheld:
+        // A lock taken here goes with fd; one its writer holds, in this process or another, refuses it.
+        return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     case Proof::Never:
         break;
     }
@@ -231,7 +245,8 @@ TouchOutcome Own(const OwnFileEntry& entry, int folderFd, const char* name, cons
     case Proof::Identity:
         return Outcome(made.inode != 0 && found.st_dev == made.device && found.st_ino == made.inode ? Touched::Done
                                                                                                     : Touched::NotOurs);
-    case Proof::Content: {
+    case Proof::Content:
+    case Proof::Unheld: {
         // Never blocks on a pipe put there since, never makes a terminal its own.
         const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return Outcome(Touched::NotOurs);
@@ -267,6 +282,19 @@ public:
 } // namespace
 
 std::span<const OwnFileEntry> OwnFiles() { return kList; }
+
+QByteArray SealedNote(const QByteArray& lines) { return lines + SealOf(lines); }
+
+bool IsSealedNote(const char* text, size_t length) {
+    constexpr size_t kHeading = sizeof kNoteHeading - 1;
+    const QByteArrayView note(text, qsizetype(length));
+    if (!note.startsWith(QByteArrayView(kNoteHeading, kHeading)) || note.size() <= qsizetype(kHeading) ||
+        note[kHeading] != '\n' || !note.endsWith('\n')) {
+        return false;
+    }
+    const qsizetype sealAt = note.chopped(1).lastIndexOf('\n') + 1;
+    return sealAt > qsizetype(kHeading) && note.sliced(sealAt).toByteArray() == SealOf(note.first(sealAt));
+}
 
 const OwnFileEntry& OwnFileOf(OwnFile id) { return kList[size_t(id)]; }
 
@@ -353,8 +381,33 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
     return Synced(toFolder.fd);
 }
 
-QStringList OwnEntriesIn(OwnFile what, const QString& folder) {
-    const OwnFileEntry& entry = OwnFileOf(what);
+TouchOutcome NameOwn(int fd, OwnFile as, const QString& path) {
+    const OwnFileEntry& entry = OwnFileOf(as);
+    PathParts parts;
+    if (!Split(QFile::encodeName(path).constData(), parts) || !Matches(entry.pattern, parts.name)) {
+        return Outcome(Touched::NotOurs);
+    }
+    FolderFd folder;
+    const TouchOutcome opened = OpenFolder(entry, parts, folder.fd);
+    if (!opened.Done()) return opened.touched == Touched::Missing ? Outcome(Touched::Failed, ENOENT) : opened;
+    // Linked through the process's own view of its open files: naming a file by its handle alone
+    // (AT_EMPTY_PATH) is for privileged processes only, and is tried only where that view is missing.
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    int linked = ::linkat(AT_FDCWD, self, folder.fd, parts.name, AT_SYMLINK_FOLLOW);
+    if (linked != 0 && errno == ENOENT) linked = ::linkat(fd, "", folder.fd, parts.name, AT_EMPTY_PATH);
+    if (linked != 0) {
+        const int error = errno;
+        return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
+    }
+    return Synced(folder.fd);
+}
+
+namespace {
+
+// The paths in folder of the names of `entry` that pass keep(folder, name), in the order of their names.
+template <typename Keep>
+QStringList ListIn(const OwnFileEntry& entry, const QString& folder, Keep keep) {
     // The folder is found as the folder part of a path in it.
     PathParts parts;
     if (!Split(QFile::encodeName(folder + QStringLiteral("/x")).constData(), parts)) return {};
@@ -368,14 +421,27 @@ QStringList OwnEntriesIn(OwnFile what, const QString& folder) {
     }
     QStringList paths;
     while (const dirent* each = ::readdir(dir)) {
-        struct stat found {};
-        if (Own(entry, opened.fd, each->d_name, {}, found).Done()) {
+        if (Matches(entry.pattern, each->d_name) && keep(opened.fd, each->d_name)) {
             paths << folder + '/' + QFile::decodeName(each->d_name);
         }
     }
     ::closedir(dir);
     paths.sort();
     return paths;
+}
+
+} // namespace
+
+QStringList NamedIn(OwnFile what, const QString& folder) {
+    return ListIn(OwnFileOf(what), folder, [](int, const char*) { return true; });
+}
+
+QStringList OwnEntriesIn(OwnFile what, const QString& folder) {
+    const OwnFileEntry& entry = OwnFileOf(what);
+    return ListIn(entry, folder, [&entry](int folderFd, const char* name) {
+        struct stat found {};
+        return Own(entry, folderFd, name, {}, found).Done();
+    });
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +17,17 @@ namespace platform {
 // (a file or a folder, never a link, a pipe or a device), its owner (this account) and what it holds (or,
 // for a file this process has open, by being that very file), looked at through its folder opened without
 // following a link, and the entry itself never followed.
+//
+// The folders on the way to those (the learner's data, config, documents and temporary folders, and the folder
+// a linked learners' file lies in) are the learner's layout: a link there is followed, as every desktop program
+// follows it, and the program works beside the real file. What is never followed is a link standing at a name
+// of the program's own: an entry's last name, or the name of a folder of the program's an entry lies in.
 enum class OwnFile {
     LearnersFile,    // "learners.sqlite": the learners' accounts and results (the database engine's file)
     LearnersJournal, // "learners.sqlite-journal": the engine's rollback journal, made and removed by the engine
     LearnersWal,     // "learners.sqlite-wal": a write-ahead log another program may leave; the engine's
     LearnersShm,     // "learners.sqlite-shm": the write-ahead log's index; the engine's
-    LearnersBuild,   // "learners.sqlite.new-XXXXXX": a first start builds the learners' file here, then renames
+    LearnersBuild,   // "learners.sqlite.new-XXXXXX": where a first start of an earlier version built the file
     LearnersLock,    // "learners.sqlite.lock": the single-copy lock, holding its holder's process number
     NotesFolder,     // "results not stored": a private folder beside the learners' file
     Note,            // "resXXXXXXXX.tmp" in the notes folder: one result that could not be stored
@@ -33,6 +39,8 @@ enum class OwnFile {
     TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), in any folder above
     HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
     SavedFile,       // a file saved whole at a name its caller gives: a help document's copy, a resource, a recording
+    Unfinished,      // ".tvXXXXXXXX.tmp": a file being written whole before it is named, where the file system
+                     // cannot keep a file without a name; one that no process holds is a killed writer's
 };
 
 enum class OwnKind { File, Folder };
@@ -43,6 +51,8 @@ enum class Proof {
     AnyFile,  // a regular file of this account's, whatever it holds (a save's leftovers, an unreadable file)
     Folder,   // a folder of this account's
     Identity, // the very file this process made and still knows (FileIdentity)
+    Unheld,   // a regular file of this account's that no process holds locked: its writer holds it while it
+              // writes (TempFile), so one left unheld was left by a writer that was killed
     Never,    // the database engine's, or kept: the program never removes or renames it itself
 };
 
@@ -70,6 +80,13 @@ const OwnFileEntry& OwnFileOf(OwnFile id);
 inline constexpr char kNoteHeading[] = "Tolvane result not stored, form 1";
 // A note is a few lines; anything longer is no note of the program's.
 inline constexpr off_t kLongestNote = 4096;
+
+// A note's lines (kNoteHeading first, each ended by a line end) sealed with a last line of its own: "sum=" and
+// a digest of every byte before it. Only the program writes it, and a note cut short or changed does not bear
+// it, so a note is told and removed only when it is whole and the program's.
+QByteArray SealedNote(const QByteArray& lines);
+// Whether text is a note as SealedNote made it.
+bool IsSealedNote(const char* text, size_t length);
 
 // The file a process made, to be told from any other put at its name since.
 struct FileIdentity {
@@ -117,8 +134,16 @@ enum class Replacing {
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made = {});
 
-// The paths of the entries `what` in folder that are the program's own, by name; folder is opened without
-// following a link, so a folder that is a link gives none.
+// Gives the file open on fd, made without a name (O_TMPFILE), the name path, an entry `as`, and syncs the folder
+// it went into. What has that name is never replaced, even for a moment: Occupied then.
+TouchOutcome NameOwn(int fd, OwnFile as, const QString& path);
+
+// The paths of the entries `what` in folder that are the program's own, by name. A folder of the program's
+// own is opened without following a link at its name, so such a folder that is a link gives none.
 QStringList OwnEntriesIn(OwnFile what, const QString& folder);
+
+// The paths in folder that bear a name of the entry `what`, whatever is there and whoever made it, in the
+// order of their names: for telling of what the program would have read and cannot tell as its own.
+QStringList NamedIn(OwnFile what, const QString& folder);
 
 } // namespace platform

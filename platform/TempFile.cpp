@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -24,13 +25,31 @@ namespace {
     throw AppError(TempFileErrorBase | error, program + QStringLiteral(".cAniCursor"), qt_error_string(error), error);
 }
 
+// Holds the file open on fd for as long as this process keeps it open (see Proof::Unheld). A file made a
+// moment ago is held by nobody else, so the lock never waits.
+int Held(int fd) {
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
 int OpenExclusive(const QString& path) {
     int fd;
     do {
         fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
-    return fd;
+    return Held(fd);
 }
+
+QString RandomName(const QString& prefix) {
+    return prefix.left(3) +
+           QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0').toUpper() +
+           QStringLiteral(".tmp");
+}
+
+constexpr int kAttempts = 100;
+
+// The prefix of the hidden names of files written before they are named (OwnFile::Unfinished).
+const QString kUnfinished = QStringLiteral(".tv");
 
 } // namespace
 
@@ -43,13 +62,9 @@ QString TempFolder() {
 
 TempFile::TempFile(const QString& prefix, const QString& folder) {
     const QString dir = folder.isEmpty() ? TempFolder() : folder;
-    constexpr int attempts = 100;
-    for (int i = 0; i < attempts; ++i) {
-        const QString name =
-            prefix.left(3) +
-            QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0').toUpper() +
-            QStringLiteral(".tmp");
-        path_ = QDir(dir).filePath(name);
+    folder_ = dir;
+    for (int i = 0; i < kAttempts; ++i) {
+        path_ = QDir(dir).filePath(RandomName(prefix));
         fd_ = OpenExclusive(path_);
         if (fd_ >= 0) {
             identity_ = IdentityOf(fd_);
@@ -71,12 +86,29 @@ TempFile TempFile::CreateNew(const QString& path) {
         ThrowSystemError(errno);
     }
     file.path_ = path;
+    file.folder_ = QFileInfo(path).absolutePath();
+    file.identity_ = IdentityOf(file.fd_);
+    return file;
+}
+
+TempFile TempFile::Unnamed(const QString& folder) {
+    for (const QString& left : OwnEntriesIn(OwnFile::Unfinished, folder)) RemoveOwn(OwnFile::Unfinished, left);
+    TempFile file;
+    do {
+        file.fd_ = Held(::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    } while (file.fd_ < 0 && errno == EINTR);
+    // A kernel without unnamed files takes the flag for a folder's and says EISDIR; a file system without
+    // them says EOPNOTSUPP.
+    if (file.fd_ < 0 && errno != EISDIR && errno != EOPNOTSUPP) ThrowSystemError(errno);
+    if (file.fd_ < 0) return TempFile(kUnfinished, folder);
+    file.folder_ = folder;
     file.identity_ = IdentityOf(file.fd_);
     return file;
 }
 
 TempFile::TempFile(TempFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})),
+    : folder_(other.folder_),
+      path_(std::exchange(other.path_, {})),
       fd_(std::exchange(other.fd_, -1)),
       identity_(other.identity_),
       keep_(other.keep_) {}
@@ -117,9 +149,41 @@ void TempFile::Close() {
     }
 }
 
+TouchOutcome TempFile::Name(OwnFile as, const QString& path) {
+    if (fd_ < 0) return {Touched::Failed, EBADF};
+    if (::fsync(fd_) != 0) return {Touched::Failed, errno};
+    const TouchOutcome named = path_.isEmpty()
+                                   ? NameOwn(fd_, as, path)
+                                   : RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::Nothing, identity_);
+    if (named.Done()) {
+        path_ = path;
+        keep_ = true;
+    }
+    return named;
+}
+
+TouchOutcome TempFile::NameFresh(OwnFile as, const QString& folder, const QString& prefix) {
+    TouchOutcome named;
+    for (int i = 0; i < kAttempts; ++i) {
+        named = Name(as, QDir(folder).filePath(RandomName(prefix)));
+        if (named.touched != Touched::Occupied) break;
+    }
+    return named;
+}
+
 void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
-    TempFile file(QStringLiteral(".tv"), QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    TempFile file = TempFile::Unnamed(folder);
     file.Write(bytes);
+    if (file.Path().isEmpty()) {
+        // Only a free name can be linked to: the file takes a hidden name of its own first, and is renamed
+        // over path from there. It stays this object's, to go with it, until that rename is done.
+        const TouchOutcome hidden = file.NameFresh(OwnFile::Unfinished, folder, kUnfinished);
+        if (!hidden.Done()) ThrowSystemError(hidden.touched == Touched::Failed ? hidden.error : EEXIST);
+        file.keep_ = false;
+    } else if (::fsync(file.fd_) != 0) {
+        ThrowSystemError(errno);
+    }
     file.Close();
     const TouchOutcome renamed =
         RenameOwn(OwnFile::TemporaryFile, file.Path(), as, path, Replacing::OwnOnly, file.Identity());

@@ -15,8 +15,9 @@ inline constexpr long TempFileErrorBase = Err::TempFileBase;
 QString TempFolder();
 
 // A new file created exclusively (an existing path or link is never opened), mode 0600, written through
-// the handle it was created with. The file is removed when the object goes, unless Keep() was called: only
-// while it is still the file made here (see OwnFiles), never what was put at its name since.
+// the handle it was created with, and held locked by this process while the object lives. The file is removed
+// when the object goes, unless Keep() was called or it was named: only while it is still the file made here
+// (see OwnFiles), never what was put at its name since.
 // Every failure throws AppError: number TempFileErrorBase | errno, source the program file's name followed
 // by ".cAniCursor", the system's text for errno as description and errno as its last system error.
 class TempFile {
@@ -28,10 +29,17 @@ public:
     // Exactly at path, which must not exist yet.
     static TempFile CreateNew(const QString& path);
 
+    // In folder, without a name until Name gives it one, so that a process killed while it writes leaves
+    // nothing behind. Where the folder's file system cannot keep a file without a name, it has a hidden name
+    // (an OwnFile::Unfinished) until then, and each such file a killed process left in the folder is removed
+    // here.
+    static TempFile Unnamed(const QString& folder);
+
     TempFile(TempFile&& other) noexcept;
     TempFile& operator=(TempFile&&) = delete;
     ~TempFile();
 
+    // "" while the file has no name.
     const QString& Path() const { return path_; }
     // The handle it is written through; -1 once closed.
     int Handle() const { return fd_; }
@@ -42,19 +50,28 @@ public:
     void Close();
     void Keep() { keep_ = true; }
 
+    // Syncs the file to the disk and gives it the name path, an entry `as`, which it gets only if nothing has
+    // it (Occupied else); once named it is the caller's and stays when the object goes. The handle stays open.
+    TouchOutcome Name(OwnFile as, const QString& path);
+    // The same under the first free name in folder made of prefix (its first three characters), eight random
+    // hexadecimal digits and ".tmp".
+    TouchOutcome NameFresh(OwnFile as, const QString& folder, const QString& prefix);
+
 private:
+    friend void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
     TempFile() = default;
 
+    QString folder_;
     QString path_;
     int fd_ = -1;
     FileIdentity identity_;
     bool keep_ = false;
 };
 
-// Writes bytes whole into a new file beside path, then gives it path's name in one step, so that no reader ever
-// sees half of it and a failure leaves no part of it behind. What is at path is replaced only when it is an
-// entry `as` of the program's (see OwnFiles): a link, a folder, a pipe or a file of another account's stays,
-// and the write fails with EEXIST. Failures throw AppError as the temporary file does.
+// Writes bytes whole into a new file beside path and syncs it, then gives it path's name in one step, so that no
+// reader ever sees half of it and a failure or a kill leaves no part of it behind. What is at path is replaced only
+// when it is an entry `as` of the program's (see OwnFiles): a link, a folder, a pipe or a file of another account's
+// stays, and the write fails with EEXIST. Failures throw AppError as the temporary file does.
 void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
 
 } // namespace platform

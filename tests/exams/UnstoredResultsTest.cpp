@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "exams/UnstoredResults.h"
+#include "platform/OwnFiles.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
 TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
     const QByteArray heading = "Tolvane result not stored, form 1\n";
     const QByteArray good = heading + "User=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30.250\nPoints=7\n";
-    ASSERT_TRUE(UnstoredResults::FromNote(good).has_value()) << "the cases below differ from a good note";
+    ASSERT_TRUE(UnstoredResults::FromNote(platform::SealedNote(good)).has_value())
+        << "the cases below differ from a good note";
+    // Whole and sealed, yet not a note: each case is sealed as the program seals a note.
     const struct {
         const char* name;
         QByteArray text;
@@ -70,6 +73,7 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
         {"another heading",
          "Tolvane result not stored, form 2\nUser=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
         {"cut short", good.left(good.size() - 3)},
+        {"sealed with another heading", "My own heading\nUser=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
         {"no user", heading + "Exam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
         {"no exam", heading + "User=anna\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
         {"exam 0", heading + "User=anna\nExam=0\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
@@ -85,7 +89,13 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
         {"a line without a value", good + "Points\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(UnstoredResults::FromNote(c.text).has_value()) << c.name;
+        EXPECT_FALSE(UnstoredResults::FromNote(platform::SealedNote(c.text)).has_value()) << c.name;
+    }
+    // A good note that is not sealed, cut short or changed after it was sealed: not the program's note.
+    const QByteArray sealed = platform::SealedNote(good);
+    for (const QByteArray& text : {good, sealed.left(sealed.size() - 1), sealed.left(good.size()),
+                                   QByteArray(sealed).replace("Points=7", "Points=9")}) {
+        EXPECT_FALSE(UnstoredResults::FromNote(text).has_value()) << text.toStdString();
     }
 }
 
@@ -128,7 +138,7 @@ TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
     }
 }
 
-TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoNoteGoesWithoutAWord) {
+TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeNoteIsToldAndKept) {
     UnstoredResults::Keep({"ola", 1, 4, kEvening, 12});
     UnstoredResults::Keep({"anna", 1, 3, kMorning, 7});
     const QString folder = UnstoredResults::Folder();
@@ -136,9 +146,10 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoNoteGo
     EXPECT_EQ(ModeOf(folder), 0700u);
     for (const QString& name : FilesKept()) EXPECT_EQ(ModeOf(folder + "/" + name), 0600u) << name.toStdString();
 
-    // What else lies there: a note of the program's cut short (forgotten without a word), and what the program
-    // did not write, all of which stays: a file of nonsense, a link to a note elsewhere (never followed: the
-    // file it names stays), a note far too long to be one, the learner's own notes.
+    // What else lies there, all of which stays: a note cut short or changed, which may still hold a result (told
+    // as a note that could not be read), and what the program did not write: a file of nonsense, a link to a
+    // note elsewhere (never followed: the file it names stays), a note far too long to be one, the learner's
+    // own notes.
     QFile cut(folder + "/res0000CAFE.tmp");
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).left(40));
@@ -161,16 +172,25 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoNoteGo
     ASSERT_TRUE(learners.open(QIODevice::WriteOnly));
     learners.write("My own notes.\n");
     learners.close();
-    const QStringList others{"huge", "learner-notes.txt", "link", "nonsense"};
+    QFile changed(folder + "/res0000BEEF.tmp");
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
+    changed.close();
+    const QStringList others{"huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp"};
+    const QString unreadable = "Notes in '" + folder +
+                               "' could not be read: they may hold results of papers that were not stored, and "
+                               "Tolvane has left them as they are: res0000BEEF.tmp, res0000CAFE.tmp. Move or "
+                               "remove what you no longer need there; this is told at every start until then.";
 
     const QStringList told = TellKept();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told[0], UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}}));
+    EXPECT_EQ(told[0], UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}}) + "\r\n\r\n" +
+                           unreadable);
     EXPECT_EQ(FilesKept(), others);
     EXPECT_TRUE(QFileInfo::exists(elsewhere));
     QFile::remove(elsewhere);
 
-    EXPECT_TRUE(TellKept().isEmpty()) << "told once";
+    EXPECT_EQ(TellKept(), QStringList{unreadable}) << "each whole note told once, the others while they are there";
 }
 
 // The notes folder being a link to a folder of the learner's: nothing there is read, told or removed, not

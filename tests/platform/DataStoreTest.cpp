@@ -20,6 +20,7 @@
 #include "platform/DataStore.h"
 #include "platform/OlderLearnersFiles.h"
 #include "support/FixtureDatabase.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedFullDisk.h"
 #include "support/TestEnvironment.h"
 
@@ -687,7 +688,9 @@ TEST(DataStore, ADiskWithoutRoomIsNamedAsFullAndLeavesNothingHalfMade) {
         if (!firstStart) testsupport::MakeOlderLearnersFile(s.learners, "INSERT INTO Users (Username) VALUES ('Ann');");
         const QByteArray before = Bytes(s.learners);
         {
+            // The engine's writes, and a first start's file, which is written whole before the engine opens it.
             const ScopedFullDisk full;
+            const testsupport::ScopedFileSizeLimit noRoom(0);
             try {
                 OpenDataStore(s.content, s.learners);
                 ADD_FAILURE() << "a disk without room must be reported";

@@ -47,7 +47,7 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::LearnersLock:
         return "4242\n";
     case OwnFile::Note:
-        return QByteArray(kNoteHeading) + "\nUser=ann\n";
+        return SealedNote(QByteArray(kNoteHeading) + "\nUser=ann\n");
     case OwnFile::HelpDocument:
         return "{\\rtf1 help}";
     case OwnFile::LearnersJournal:
@@ -61,6 +61,7 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::PrintedPdf:
     case OwnFile::TemporaryFile:
     case OwnFile::SavedFile:
+    case OwnFile::Unfinished:
         break;
     }
     return "[General]\nwritten=by the program\n";
@@ -179,7 +180,7 @@ TEST(OwnFiles, RemovalLeavesEverythingThatIsNotTheProgramsOwn) {
             // A regular file of this account's at the name of an entry told by kind alone is that entry,
             // whatever it holds (the settings file an editor wrote, a save's leftover).
             const bool byContent = stranger == Stranger::ForeignContent || stranger == Stranger::Unreadable;
-            if (entry.proof == Proof::AnyFile && byContent) continue;
+            if ((entry.proof == Proof::AnyFile || entry.proof == Proof::Unheld) && byContent) continue;
             SCOPED_TRACE(std::string(entry.name) + ", stranger " + std::to_string(int(stranger)));
             const QString root = testsupport::MakeTempDir("own-strangers");
             const QString path = PlaceOf(entry, root);
@@ -228,6 +229,27 @@ TEST(OwnFiles, AnEntryInsideAFolderIsOwnOnlyInsideTheRealFolder) {
     }
 }
 
+// The folders on the way are the learner's layout: through a link to the folder an entry lies in, the entry
+// is the program's as it is in the real folder, and the link stays.
+TEST(OwnFiles, AFolderOnTheWayThatIsALinkIsFollowed) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        if (entry.inside != entry.id || entry.proof == Proof::Never) continue;
+        SCOPED_TRACE(entry.name);
+        const bool byIdentity = entry.proof == Proof::Identity;
+        const QString root = testsupport::MakeTempDir("own-linked");
+        ASSERT_TRUE(QDir().mkpath(root + "/real"));
+        ASSERT_TRUE(QFile::link(root + "/real", root + "/linked"));
+        const QString path = PlaceOf(entry, root + "/linked");
+        const FileIdentity made = MakeOwn(entry, path);
+        // A file known by its identity alone is found only by the process that made it.
+        EXPECT_EQ(OwnEntriesIn(entry.id, root + "/linked"), byIdentity ? QStringList() : QStringList{path});
+        EXPECT_EQ(RemoveOwn(entry.id, path, made).touched, Touched::Done);
+        EXPECT_EQ(QDir(root + "/real").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(QFileInfo(root + "/linked").symLinkTarget(), root + "/real");
+    }
+}
+
 TEST(OwnFiles, NamesAreTheEntrysOwn) {
     struct Case {
         OwnFile id;
@@ -245,6 +267,9 @@ TEST(OwnFiles, NamesAreTheEntrysOwn) {
         {OwnFile::Note, "res0123ABCG.tmp", false},
         {OwnFile::SavingFolder, ".Kelmor.ini.saving", true},
         {OwnFile::SavingFolder, "Kelmor.ini.saving", false},
+        {OwnFile::Unfinished, ".tv0123ABCD.tmp", true},
+        {OwnFile::Unfinished, "tv0123ABCD.tmp", false},
+        {OwnFile::Unfinished, ".tv0123ABCD.tmp.pdf", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,7 +321,13 @@ TEST(OwnFiles, ContentTellsTheProgramsFilesFromOthers) {
         {OwnFile::LearnersLock, "my lock\n", false},
         {OwnFile::LearnersBuild, "", true},
         {OwnFile::LearnersBuild, "SQLite format 3", false},
-        {OwnFile::Note, QByteArray(kNoteHeading) + "\nExam=1\n", true},
+        {OwnFile::Note, SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n"), true},
+        // Cut short by a kill, changed, or written by someone else: no seal, or one of other lines.
+        {OwnFile::Note, QByteArray(kNoteHeading) + "\nExam=1\n", false},
+        {OwnFile::Note, SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n").chopped(1), false},
+        {OwnFile::Note, SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n").replace("Exam=1", "Exam=2"), false},
+        {OwnFile::Note, SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n").sliced(0, 40), false},
+        {OwnFile::Note, SealedNote("My own heading\nExam=1\n"), false},
         {OwnFile::Note, QByteArray(kNoteHeading), false},
         {OwnFile::Note, QByteArray(kNoteHeading) + "\n" + QByteArray(int(kLongestNote), 'x'), false},
         {OwnFile::Note, "", false},
@@ -380,9 +411,13 @@ TEST(OwnFiles, EntriesInAFolderAreTheProgramsOwnOnly) {
     const QString root = testsupport::MakeTempDir("own-listed");
     const QString notes = root + "/results not stored";
     ASSERT_TRUE(QDir().mkpath(notes));
-    Write(notes + "/res00000001.tmp", QByteArray(kNoteHeading) + "\nExam=1\n");
+    Write(notes + "/res00000001.tmp", SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n"));
     Write(notes + "/res00000002.tmp", kForeign);
-    Write(notes + "/learner-notes.txt", QByteArray(kNoteHeading) + "\n");
+    Write(notes + "/learner-notes.txt", SealedNote(QByteArray(kNoteHeading) + "\n"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(notes + "/res00000003.tmp").constData(), 0600), 0);
+    Write(notes + "/res00000004.tmp", QByteArray(kNoteHeading) + "\nExam=1\n");
     EXPECT_EQ(OwnEntriesIn(OwnFile::Note, notes), QStringList{notes + "/res00000001.tmp"});
+    // By name alone, whatever each is: what the program would read as a note and cannot tell as its own.
+    EXPECT_EQ(NamedIn(OwnFile::Note, notes), QStringList({notes + "/res00000001.tmp", notes + "/res00000002.tmp",
+                                                          notes + "/res00000003.tmp", notes + "/res00000004.tmp"}));
 }

@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -114,4 +118,85 @@ TEST(TempFile, MissingTempFolderRaisesTheSystemErrorCombinedWithTenThousand) {
         EXPECT_EQ(error.Source(), "test_platform.cAniCursor");
         EXPECT_FALSE(error.Description().isEmpty());
     }
+}
+
+namespace {
+
+// The names in folder, hidden ones too.
+QStringList NamesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs body in a child process, which body ends with KillThisProcess(), as a learner's session may end it.
+void KilledChild(const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+void KillThisProcess() { ::raise(SIGKILL); }
+
+} // namespace
+
+// A file written whole before it has a name: nothing bears a name until it is named, a kill before that
+// leaves nothing, and the name is given only when free.
+TEST(TempFile, AnUnnamedFileHasANameOnlyOnceWholeAndNeverTakesOneThatIsTaken) {
+    const QString dir = testsupport::MakeTempDir("unnamed");
+    KilledChild([&] {
+        TempFile file = TempFile::Unnamed(dir);
+        file.Write(QByteArray(20000, 'x'));
+        ::fsync(file.Handle());
+        KillThisProcess();
+    });
+    EXPECT_EQ(NamesIn(dir), QStringList());
+
+    ASSERT_TRUE(QFile::link(dir + "/elsewhere", dir + "/taken.pdf"));
+    {
+        TempFile file = TempFile::Unnamed(dir);
+        file.Write("a document");
+        EXPECT_EQ(NamesIn(dir), QStringList{"taken.pdf"});
+        EXPECT_EQ(file.Name(OwnFile::PrintedPdf, dir + "/taken.pdf").touched, Touched::Occupied);
+        EXPECT_EQ(file.Name(OwnFile::PrintedPdf, dir + "/free.pdf").touched, Touched::Done);
+        EXPECT_EQ(file.Path(), dir + "/free.pdf");
+    }
+    EXPECT_EQ(ReadAll(dir + "/free.pdf"), "a document") << "a named file is the caller's";
+    EXPECT_EQ(QFileInfo(dir + "/taken.pdf").symLinkTarget(), dir + "/elsewhere");
+    EXPECT_FALSE(QFileInfo::exists(dir + "/elsewhere"));
+}
+
+// Where a file system cannot keep a file without a name, the file is written under a hidden name its writer
+// holds: one a killed writer left is removed by the next file made in its folder, and nothing else is.
+TEST(TempFile, WhatAKilledWriterLeftIsRemovedByTheNextAndNothingElse) {
+    const QString dir = testsupport::MakeTempDir("left-behind");
+    KilledChild([&] {
+        TempFile file(QStringLiteral(".tv"), dir);
+        file.Write("half a document");
+        KillThisProcess();
+    });
+    ASSERT_EQ(NamesIn(dir).size(), 1);
+    const QString left = NamesIn(dir).constFirst();
+    // Another writer at work holds its file; the learner's own files go by other names or are not files.
+    TempFile working(QStringLiteral(".tv"), dir);
+    const QString workingName = QFileInfo(working.Path()).fileName();
+    const QStringList theirs{".tv0000000A.tmp.txt", ".tvnotes.tmp", ".tv0000000B.tmp"};
+    for (const QString& name : theirs.first(2)) {
+        QFile file(dir + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir).mkdir(theirs.at(2)));
+    {
+        TempFile next = TempFile::Unnamed(dir);
+        next.Write("a whole document");
+        EXPECT_TRUE(next.Name(OwnFile::PrintedPdf, dir + "/List.pdf").Done());
+    }
+    QStringList expected = theirs;
+    expected << "List.pdf" << workingName;
+    expected.sort();
+    EXPECT_EQ(NamesIn(dir), expected) << "left behind: " << left.toStdString();
 }

@@ -100,7 +100,9 @@ const char* NameOf(State state) {
 // account's at the name of an entry told by kind alone is that entry, whatever it holds (the settings file an
 // editor wrote, a save's leftover, the file a help page is to be copied over): the road may replace it.
 bool IsStranger(State state, const OwnFileEntry& entry) {
-    if (state == State::ForeignContent) return entry.proof != platform::Proof::AnyFile;
+    if (state == State::ForeignContent) {
+        return entry.proof != platform::Proof::AnyFile && entry.proof != platform::Proof::Unheld;
+    }
     return state == State::LinkToFile || state == State::LinkToFolder || state == State::OtherKind ||
            state == State::Pipe;
 }
@@ -161,6 +163,8 @@ Place PlaceOf(OwnFile id, const Roots& r) {
         return {r.temp, "tvh0000000B.tmp"};
     case OwnFile::SavedFile:
         return {r.temp, "HLP0001.tmp"};
+    case OwnFile::Unfinished:
+        return {r.documents, ".tv0000000A.tmp"};
     }
     return {};
 }
@@ -284,8 +288,13 @@ public:
     }
 
 private:
+    // A folder a row made a link (the learner's layout) goes as a link: what it points at is the row's own.
     void Clear() {
         for (const QString& folder : {roots_.data, roots_.config, roots_.documents}) {
+            if (QFileInfo(folder).isSymLink()) {
+                QFile::remove(folder);
+                continue;
+            }
             Unlock(folder);
             QDir(folder).removeRecursively();
         }
@@ -378,6 +387,7 @@ Outcome RunRoad(OwnFile id, Environment& env) {
     case OwnFile::SetAside:
         return SaveSettings();
     case OwnFile::PrintedPdf:
+    case OwnFile::Unfinished:
         return Print();
     case OwnFile::TemporaryFile:
         return WriteTemporaryFile();
@@ -525,17 +535,18 @@ bool SpeaksSql(const QString& told) {
     return false;
 }
 
-using Row = std::tuple<OwnFile, State>;
-
-std::vector<Row> AllRows() {
-    std::vector<Row> rows;
+// Every entry of the list in every one of cases, named by the entry and the case.
+template <typename Case, size_t N>
+std::vector<std::tuple<OwnFile, Case>> EveryEntryIn(const Case (&cases)[N]) {
+    std::vector<std::tuple<OwnFile, Case>> rows;
     for (const OwnFileEntry& entry : platform::OwnFiles()) {
-        for (const State state : kStates) rows.emplace_back(entry.id, state);
+        for (const Case each : cases) rows.emplace_back(entry.id, each);
     }
     return rows;
 }
 
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+template <typename Case>
+std::string RowName(const ::testing::TestParamInfo<std::tuple<OwnFile, Case>>& info) {
     std::string name = platform::OwnFileOf(std::get<0>(info.param)).name;
     name += std::string("_") + NameOf(std::get<1>(info.param));
     for (char& c : name) {
@@ -543,6 +554,8 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
     }
     return name;
 }
+
+using Row = std::tuple<OwnFile, State>;
 
 class OwnFilesTable : public ::testing::TestWithParam<Row> {};
 
@@ -605,7 +618,114 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEntry, OwnFilesTable, ::testing::ValuesIn(AllRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(EveryEntry, OwnFilesTable, ::testing::ValuesIn(EveryEntryIn(kStates)), RowName<State>);
+
+// The learner's layout: a folder on the way to the program's files that is a link (a documents folder kept
+// elsewhere, a config folder of dotfiles, a synced data folder, a learners' file that is a link itself).
+enum class Linked { Documents, Config, Data, LearnersFile, Temp };
+constexpr Linked kLinked[] = {Linked::Documents, Linked::Config, Linked::Data, Linked::LearnersFile, Linked::Temp};
+
+const char* NameOf(Linked linked) {
+    switch (linked) {
+    case Linked::Documents:
+        return "in_linked_Documents";
+    case Linked::Config:
+        return "in_linked_Config";
+    case Linked::Data:
+        return "in_linked_Data";
+    case Linked::LearnersFile:
+        return "as_a_link";
+    case Linked::Temp:
+        return "in_linked_Temp";
+    }
+    return "";
+}
+
+// Moves what is at path to where, and puts a link to it at path.
+void LinkTo(const QString& path, const QString& where) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(where).absolutePath()));
+    ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(where).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(where).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+// Makes the folder of the level (the learners' file for that level) a link to a real one elsewhere; the
+// real folder the program's files are then in.
+QString MakeLinked(Linked linked, const Environment& env) {
+    const QString real = env.roots().outside + "/real";
+    switch (linked) {
+    case Linked::Documents:
+        LinkTo(env.roots().documents, real);
+        return real;
+    case Linked::Config:
+        LinkTo(env.roots().config, real);
+        return real;
+    case Linked::Data:
+        LinkTo(env.roots().data, real);
+        return real;
+    case Linked::Temp:
+        LinkTo(env.roots().temp, real);
+        return real;
+    case Linked::LearnersFile:
+        // A learners' file of an earlier run, kept in a synced folder, with a link to it where it belongs.
+        EXPECT_FALSE(OpenLearners().stopped);
+        LinkTo(env.roots().data + "/learners.sqlite", real + "/learners.sqlite");
+        return real;
+    }
+    return real;
+}
+
+// The names of what a road writes on its way, which none may leave behind: a file written before it is
+// named, a first start's file under its building name, a save's new file.
+QStringList LeftBehind(const QString& folder) {
+    QStringList left;
+    for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild}) left << platform::NamedIn(id, folder);
+    left << platform::NamedIn(OwnFile::SavingFile, folder + '/' + kSaving);
+    return left;
+}
+
+using LinkedRow = std::tuple<OwnFile, Linked>;
+
+class OwnFilesLinkedLayout : public ::testing::TestWithParam<LinkedRow> {};
+
+// A link on the way is the learner's layout: every road works through it, leaves nothing of its own behind
+// and changes nothing of the learner's.
+TEST_P(OwnFilesLinkedLayout, EveryRoadWorksThroughItAndLeavesNothingBehind) {
+    const auto [id, linked] = GetParam();
+    Environment env;
+    const QString real = MakeLinked(linked, env);
+    const QString theirFile = Signature(env.TheirFile());
+    const QString theirFolder = Signature(env.TheirFolder());
+
+    PrepareRoad(id);
+    ReadyRoad(id);
+    const Outcome outcome = RunRoad(id, env);
+
+    EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
+    EXPECT_EQ(env.Seams().PlatformMsgBoxes().size(), 0u);
+    for (const QString& folder :
+         {real, env.roots().data, env.roots().config, env.roots().documents, env.roots().temp}) {
+        EXPECT_EQ(LeftBehind(folder), QStringList()) << folder.toStdString();
+    }
+    EXPECT_EQ(Signature(env.TheirFile()), theirFile);
+    EXPECT_EQ(Signature(env.TheirFolder()), theirFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntry, OwnFilesLinkedLayout, ::testing::ValuesIn(EveryEntryIn(kLinked)), RowName<Linked>);
+
+// A learners' file that is a link: what lies beside it is looked for beside the real file, where the engine
+// keeps its journal, and a stranger there is named there.
+TEST(LinkedLearnersFile, AStrangerBesideItIsNamedWhereItLies) {
+    Environment env;
+    const QString real = MakeLinked(Linked::LearnersFile, env);
+    const QString journal = real + "/learners.sqlite-journal";
+    ASSERT_TRUE(QFile::link(env.TheirFile(), journal));
+    const QString theirFile = Signature(env.TheirFile());
+    const Outcome outcome = OpenLearners();
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_TRUE(outcome.told.contains("'" + journal + "', which Tolvane did not write")) << outcome.told.toStdString();
+    EXPECT_EQ(QFileInfo(journal).symLinkTarget(), env.TheirFile());
+    EXPECT_EQ(Signature(env.TheirFile()), theirFile);
+}
 
 } // namespace
 } // namespace owntable
