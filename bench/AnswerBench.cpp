@@ -43,7 +43,7 @@ void BM_CheckExercise(benchmark::State& state) {
     for (auto _ : state) {
         int right = 0;
         for (const Item& item : kExercise) {
-            right += CheckAnswer(item.answer, item.solution, ",", ";", CompareMode::Lenient) ? 1 : 0;
+            right += CheckAnswer(item.answer, item.solution, ",", ";", CompareMode::Lenient, AfterGap{}) ? 1 : 0;
         }
         benchmark::DoNotOptimize(right);
     }
@@ -54,7 +54,7 @@ void BM_CheckLongAnswer(benchmark::State& state) {
     const QString answer = QString("I cannot say , it won't work . ").repeated(200);
     const QString solution = QString("I can't say, it will not work. ").repeated(200) + "; no; none";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CheckAnswer(answer, solution, ",", ";", CompareMode::Lenient));
+        benchmark::DoNotOptimize(CheckAnswer(answer, solution, ",", ";", CompareMode::Lenient, AfterGap{}));
     }
 }
 BENCHMARK(BM_CheckLongAnswer)->Unit(benchmark::kMicrosecond);

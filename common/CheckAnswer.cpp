@@ -1,6 +1,9 @@
 #include "common/CheckAnswer.h"
 
+#include "common/ShortForms.h"
 #include "common/TrimBlanks.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -20,23 +23,18 @@ const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
 // letter apostrophe, and the acute and grave accents.
 const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`");
 
-const QLatin1String kCannot{"cannot"};
-// "can not" is "cannot" written as two words.
-const QLatin1String kCanNot{"can not"};
-const QLatin1String kNot{"not"};
-const QLatin1String kCannotShort{"can't"};
-const QLatin1String kWont{"won't"};
-const QLatin1String kWill{"will"};
 // The subject pronouns, which stand after the verb in a question or a question tag, and the marks that may
 // end a tag.
 constexpr QLatin1String kSubjectPronouns[] = {QLatin1String("I"),   QLatin1String("you"), QLatin1String("he"),
                                               QLatin1String("she"), QLatin1String("it"),  QLatin1String("we"),
                                               QLatin1String("they")};
 const QString kTagEnds = QStringLiteral(",.;:!?");
+const QLatin1String kNot{"not"};
+const QLatin1String kOnly{"only"};
 
 const QChar kApostrophe = u'\'';
 // Marks that may end a word and stay when the word is contracted or spelled out.
-const QString kWordEndMarks = QStringLiteral(",.?!");
+const QString kWordEndMarks = QStringLiteral(",.;:?!");
 
 bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
 
@@ -44,39 +42,6 @@ bool IsStrict(CompareMode Mode) { return int(Mode) >= int(CompareMode::Strict); 
 
 bool Equal(const QString& a, const QString& b, CompareMode Mode) {
     return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
-}
-
-struct Contraction {
-    QLatin1String Long;
-    // What the long word becomes after another word.
-    QLatin1String Short;
-    // The short form stands for more than this word ("'d" for "would" and "had"), or reads as another
-    // ("'ll" as "will"): it is never spelled out as this word.
-    bool Ambiguous;
-    // The one word the short form stands after, when it stands after no other: "'s" is "us" in "let's" only.
-    QLatin1String Stem{};
-    // A form of "have" is shortened only as an auxiliary, with a word of its own after it ("I'd gone"); the
-    // main verb keeps its long form: "I'd" is not "I had" in "If I had more money".
-    bool AuxiliaryOnly = false;
-};
-constexpr Contraction kContractions[] = {
-    {QLatin1String("would"), QLatin1String("'d"), true},
-    {QLatin1String("had"), QLatin1String("'d"), true, {}, true},
-    {QLatin1String("will"), QLatin1String("'ll"), false},
-    {QLatin1String("shall"), QLatin1String("'ll"), true},
-    {QLatin1String("is"), QLatin1String("'s"), true},
-    {QLatin1String("has"), QLatin1String("'s"), true, {}, true},
-    {QLatin1String("us"), QLatin1String("'s"), false, QLatin1String("let")},
-    {QLatin1String("am"), QLatin1String("'m"), false},
-    {QLatin1String("have"), QLatin1String("'ve"), false, {}, true},
-    {QLatin1String("are"), QLatin1String("'re"), false},
-    {QLatin1String("not"), QLatin1String("n't"), false},
-};
-
-// Whether Stem, the word the short form is glued to ("" for one typed alone), may carry the short form of
-// form.
-bool StandsAfter(const Contraction& form, const QString& Stem, CompareMode Mode) {
-    return form.Stem.isEmpty() || (!Stem.isEmpty() && Equal(Stem, form.Stem, Mode));
 }
 
 // Whether Answer equals one of the alternatives; in lenient mode an alternative also matches without one
@@ -99,20 +64,6 @@ bool IsSubjectPronoun(QStringView Word) {
                        [&](QLatin1String subject) { return Word.compare(subject, Qt::CaseInsensitive) == 0; });
 }
 
-// The subject pronoun that follows the verb ending at At after one blank and ends Text or a part of it, so
-// that the verb and the pronoun make a question tag ("cannot he", "won't you?"); empty when there is none.
-QStringView TagSubjectAfter(const QString& Text, qsizetype At) {
-    if (At >= Text.size() || Text.at(At) != u' ') return {};
-    const QStringView rest = QStringView(Text).sliced(At + 1);
-    for (QLatin1String subject : kSubjectPronouns) {
-        if (rest.startsWith(subject, Qt::CaseInsensitive) &&
-            (rest.size() == subject.size() || kTagEnds.contains(rest.at(subject.size())))) {
-            return rest.first(subject.size());
-        }
-    }
-    return {};
-}
-
 // A word split into its text and the one final mark it may end with ("" when none).
 struct MarkedWord {
     QString Text;
@@ -124,16 +75,6 @@ MarkedWord SplitFinalMark(const QString& Word) {
     return {Word, {}};
 }
 
-// The contraction that Ending, the text after an apostrophe without a final mark, spells out as after
-// Stem ("t" as "not", "s" after "let" as "us"); none for any other ending and for the ambiguous ones.
-const Contraction* SpelledOutForm(const QString& Ending, const QString& Stem, CompareMode Mode) {
-    for (const Contraction& form : kContractions) {
-        const QLatin1String formEnding = form.Short.sliced(form.Short.indexOf(kApostrophe) + 1);
-        if (!form.Ambiguous && Equal(Ending, formEnding, Mode) && StandsAfter(form, Stem, Mode)) return &form;
-    }
-    return nullptr;
-}
-
 // The words of Text, parted by blanks and line breaks.
 QStringList Words(QString Text) {
     for (QChar& c : Text) {
@@ -142,43 +83,14 @@ QStringList Words(QString Text) {
     return Text.split(u' ', Qt::SkipEmptyParts);
 }
 
-// Whether Contracted is word At of Other followed by the short form of the next word ("I'd" for "I would":
-// one word more), or, when it begins with the apostrophe, the short form of word At ("'d" for "had": no word
-// more, its subject standing before the gap). How many words more Other moves on; nothing when it is not.
-std::optional<qsizetype> ShortFormOf(const QString& Contracted, const QStringList& Other, qsizetype At,
-                                     CompareMode Mode) {
-    const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
-    if (apostrophe < 0) return std::nullopt;
-    const qsizetype more = apostrophe == 0 ? 0 : 1;
-    if (At + more >= Other.size()) return std::nullopt;
-    const QString stem = more == 0 ? QString() : Other.at(At);
-    const MarkedWord word = SplitFinalMark(Other.at(At + more));
-    // A mark after the long word ends its clause: no word of its own follows it.
-    const bool wordFollows = word.Mark.isEmpty() && At + more + 1 < Other.size();
-    for (const Contraction& form : kContractions) {
-        if (!Equal(word.Text, form.Long, Mode) || !StandsAfter(form, stem, Mode)) continue;
-        if (form.AuxiliaryOnly && !wordFollows) continue;
-        if (Equal(Contracted, stem + form.Short + word.Mark, Mode)) return more;
-    }
-    return std::nullopt;
-}
-
-// The negatives whose stem is not their verb with "n't" after it: "can't" is "can not", not "ca not".
-struct IrregularStem {
-    QLatin1String Short;
-    QLatin1String Long;
-};
-constexpr IrregularStem kIrregularStems[] = {
-    {QLatin1String("ca"), QLatin1String("can")},
-    {QLatin1String("sha"), QLatin1String("shall")},
-    {QLatin1String("wo"), QLatin1String("will")},
-};
-
-// Whether word At of Words is the subject of a question tag: a subject pronoun that ends them, a final mark
-// aside, after a verb that opens them or follows a comma ("isn't it?", "He's tall, isn't he?").
+// Whether word At of Words is the subject of a question tag: a subject pronoun that ends them or its part
+// of them (a final mark aside), after a verb that opens them or follows a comma ("isn't it?", "He's tall,
+// isn't he?", "won't he, won't it").
 bool IsTagSubject(const QStringList& Words, qsizetype At) {
-    if (At != Words.size() - 1 || (At >= 2 && !Words.at(At - 2).endsWith(u','))) return false;
-    return IsSubjectPronoun(SplitFinalMark(Words.at(At)).Text);
+    if (At >= Words.size() || (At >= 2 && !Words.at(At - 2).endsWith(u','))) return false;
+    const QString& word = Words.at(At);
+    if (At != Words.size() - 1 && !kTagEnds.contains(word.back())) return false;
+    return IsSubjectPronoun(SplitFinalMark(word).Text);
 }
 
 // Whether word At of Words is a short form that opens a question or a tag: it begins with the apostrophe
@@ -190,54 +102,111 @@ bool OpensInversion(const QStringList& Words, qsizetype At) {
            IsSubjectPronoun(SplitFinalMark(Words.at(At + 1)).Text);
 }
 
-// Whether Contracted spells out as word At of Other and the words after it: its stem is word At and its
-// ending the long form of the next word ("isn't" for "is not": one word more), or, when it begins with
-// the apostrophe, its ending is the long form of word At ("'m" for "am": no word more). How many words
-// more Other moves on; nothing when it does not spell out so. In a tag "n't" spells out behind the subject
-// ("isn't it" is "is it not"), so there it does not spell out in place. Typed: Contracted is the learner's,
-// so a form of "have" in it stands for an auxiliary only.
-std::optional<qsizetype> SpelledOutAs(const QString& Contracted, const QStringList& Other, qsizetype At,
-                                      CompareMode Mode, bool InTag, bool Typed) {
-    const qsizetype apostrophe = Contracted.indexOf(kApostrophe);
-    if (apostrophe < 0) return std::nullopt;
-    const MarkedWord ending = SplitFinalMark(Contracted.mid(apostrophe + 1));
-    const Contraction* form = SpelledOutForm(ending.Text, TrimBlanks(Contracted.left(apostrophe)), Mode);
-    if (!form || (InTag && form->Long == kNot)) return std::nullopt;
-    // The learner's short form stands for the auxiliary only; the long form of a short form shown is right.
-    const qsizetype more = apostrophe == 0 ? 0 : 1;
-    if (Typed && form->AuxiliaryOnly && !(ending.Mark.isEmpty() && At + more + 1 < Other.size())) {
-        return std::nullopt;
-    }
-    const QString longForm = form->Long + ending.Mark;
-    if (apostrophe == 0) return Equal(longForm, Other.at(At), Mode) ? std::optional<qsizetype>(0) : std::nullopt;
-    // The letters of the short form before its apostrophe ("n" of "n't") belong to the long word.
-    QString stem = TrimBlanks(Contracted.left(apostrophe));
-    stem.chop(form->Short.indexOf(kApostrophe));
-    for (const IrregularStem& irregular : kIrregularStems) {
-        if (Equal(stem, irregular.Short, Mode)) stem = irregular.Long;
-    }
-    const bool spelledOut =
-        At + 1 < Other.size() && Equal(stem, Other.at(At), Mode) && Equal(longForm, Other.at(At + 1), Mode);
-    return spelledOut ? std::optional<qsizetype>(1) : std::nullopt;
+// The words that follow the first End words of Words: the words after them, then the words that follow the
+// answer in its sentence; none when the last of the End words ends with a mark, which ends their clause.
+QStringList WordsAfter(const QStringList& Words, qsizetype End, const QStringList& After) {
+    if (End > 0 && kTagEnds.contains(Words.at(End - 1).back())) return {};
+    return Words.mid(End) + After;
 }
 
-// The two lists walked in step; where two words differ, the answer's word is a contraction of the
-// solution's words or the solution's word one of the answer's, and that list moves on past the words it
-// stands for.
-bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, CompareMode Mode) {
+// Whether a short form may stand for its long form where Next follows it; Keys: it is the key's.
+bool MayStand(const ShortForm& Form, const QStringList& Next, bool Keys, CompareMode Mode) {
+    switch (Form.Where) {
+    case Place::Anywhere:
+        return true;
+    case Place::InClause:
+        return !Next.isEmpty();
+    case Place::Auxiliary:
+        return FollowsAuxiliary(Next);
+    case Place::BeforeVerb:
+        return FollowsAsVerb(Next);
+    case Place::KeyOnly:
+        return Keys;
+    case Place::NotBeforeOnly:
+        return Next.isEmpty() || !Equal(SplitFinalMark(Next.front()).Text, kOnly, Mode);
+    }
+    return false;
+}
+
+// The final mark of Words From.. when they are Span (the last word's final mark aside); nothing when not.
+std::optional<QString> SpanAt(const QStringList& Words, qsizetype From, const QStringList& Span, CompareMode Mode) {
+    if (Span.isEmpty() || From + Span.size() > Words.size()) return std::nullopt;
+    for (qsizetype k = 0; k + 1 < Span.size(); ++k) {
+        if (!Equal(Words.at(From + k), Span.at(k), Mode)) return std::nullopt;
+    }
+    const MarkedWord last = SplitFinalMark(Words.at(From + Span.size() - 1));
+    if (!Equal(last.Text, Span.back(), Mode)) return std::nullopt;
+    return last.Mark;
+}
+
+// A short form found in a text: how many of its words it takes, the words of the long form it stands for
+// there, and the final mark after it.
+struct Reading {
+    qsizetype ShortWords = 0;
+    QStringList Long;
+    QString Mark;
+};
+
+// How Form, standing at word At of Words, reads as its long form; nothing when it does not stand there.
+// An ending glued to a word stands for that word and its long form ("I'd": "I would"), an ending alone for
+// its long form ("'d": "would"). A negative before the subject of a question tag stands for its verb, the
+// subject and "not" ("isn't it": "is it not"), and for no other long form.
+std::optional<Reading> ReadingAt(const ShortForm& Form, const QStringList& Words, qsizetype At, CompareMode Mode) {
+    if (Form.IsEnding()) {
+        const MarkedWord word = SplitFinalMark(Words.at(At));
+        if (word.Text.size() < Form.Short.size() || !Equal(word.Text.right(Form.Short.size()), Form.Short, Mode)) {
+            return std::nullopt;
+        }
+        const QString stem = word.Text.chopped(Form.Short.size());
+        if (stem.contains(kApostrophe)) return std::nullopt;
+        return Reading{1, stem.isEmpty() ? Form.Long : QStringList{stem} + Form.Long, word.Mark};
+    }
+    const QStringList shortWords = Form.Short.split(u' ');
+    const std::optional<QString> mark = SpanAt(Words, At, shortWords, Mode);
+    if (!mark) return std::nullopt;
+    if (Form.IsNegative() && shortWords.size() == 1 && mark->isEmpty() && IsTagSubject(Words, At + 1)) {
+        if (Form.Long.size() != 2 || !Equal(Form.Long.back(), kNot, Mode)) return std::nullopt;
+        const MarkedWord subject = SplitFinalMark(Words.at(At + 1));
+        return Reading{2, {Form.Long.front(), subject.Text, Form.Long.back()}, subject.Mark};
+    }
+    return Reading{shortWords.size(), Form.Long, *mark};
+}
+
+// Whether a short form at word At of Short stands for the long form at word At of Long, where After
+// follows both; Keys: Short is the key. How many words each moves on; nothing when none does.
+std::optional<std::pair<qsizetype, qsizetype>> ShortForLong(const QStringList& Short, qsizetype ShortAt,
+                                                            const QStringList& Long, qsizetype LongAt,
+                                                            const QStringList& After, bool Keys, CompareMode Mode) {
+    for (const ShortForm& form : ShortForms()) {
+        const std::optional<Reading> reading = ReadingAt(form, Short, ShortAt, Mode);
+        if (!reading) continue;
+        const std::optional<QString> mark = SpanAt(Long, LongAt, reading->Long, Mode);
+        if (!mark || *mark != reading->Mark) continue;
+        if (!MayStand(form, WordsAfter(Short, ShortAt + reading->ShortWords, After), Keys, Mode)) continue;
+        return std::pair{reading->ShortWords, reading->Long.size()};
+    }
+    return std::nullopt;
+}
+
+// The two lists walked in step; where two words differ, a short form on one side stands for the long form
+// on the other, and each moves on past the words it holds.
+bool WordListsMatch(const QStringList& Answer, const QStringList& Solution, const QStringList& After,
+                    CompareMode Mode) {
     qsizetype a = 0;
     qsizetype s = 0;
-    for (; a < Answer.size() && s < Solution.size(); ++a, ++s) {
-        if (Equal(Answer.at(a), Solution.at(s), Mode)) continue;
+    while (a < Answer.size() && s < Solution.size()) {
+        if (Equal(Answer.at(a), Solution.at(s), Mode)) {
+            ++a;
+            ++s;
+            continue;
+        }
         if (OpensInversion(Answer, a)) return false;
-        if (const std::optional<qsizetype> more = ShortFormOf(Answer.at(a), Solution, s, Mode)) {
-            s += *more;
-        } else if (const std::optional<qsizetype> more =
-                       SpelledOutAs(Answer.at(a), Solution, s, Mode, IsTagSubject(Answer, a + 1), true)) {
-            s += *more;
-        } else if (const std::optional<qsizetype> more =
-                       SpelledOutAs(Solution.at(s), Answer, a, Mode, IsTagSubject(Solution, s + 1), false)) {
-            a += *more;
+        if (const auto typedShort = ShortForLong(Answer, a, Solution, s, After, false, Mode)) {
+            a += typedShort->first;
+            s += typedShort->second;
+        } else if (const auto keyShort = ShortForLong(Solution, s, Answer, a, After, true, Mode)) {
+            s += keyShort->first;
+            a += keyShort->second;
         } else {
             return false;
         }
@@ -261,6 +230,23 @@ QString ComparableText(const QString& Text) {
 
 QString PreparedAnswer(const QString& Typed) { return NormalizeSpacing(ComparableText(Typed)); }
 
+AfterGap AfterGapIn(const QString& Question) {
+    static const QRegularExpression gap(QStringLiteral("_{3,}|\\.{4,}"));
+    static const QRegularExpression hint(QStringLiteral("^\\s*\\([^)]*\\)"));
+    const QRegularExpressionMatch found = gap.match(Question);
+    if (!found.hasMatch()) return {};
+    QString rest = Question.mid(found.capturedEnd());
+    const QRegularExpressionMatch given = hint.match(rest);
+    if (given.hasMatch()) rest.remove(0, given.capturedLength());
+    return {TrimBlanks(rest)};
+}
+
+QStringList FollowingWords(const AfterGap& After) {
+    const QString text = TrimBlanks(ComparableText(After.Text));
+    if (text.isEmpty() || !text.front().isLetterOrNumber()) return {};
+    return Words(NormalizeSpacing(text));
+}
+
 QString NormalizeSpacing(const QString& Text) {
     const QString text = TrimBlanks(Text);
     const qsizetype n = text.size();
@@ -279,7 +265,7 @@ QString NormalizeSpacing(const QString& Text) {
             if (!last) {
                 const bool blankFollows = text.at(i + 1) == u' ';
                 if (c == u'\'') {
-                    if (blankFollows) ++i;
+                    while (i + 1 < n && text.at(i + 1) == u' ') ++i;
                 } else if (!blankFollows) {
                     result += u' ';
                 }
@@ -291,33 +277,6 @@ QString NormalizeSpacing(const QString& Text) {
         }
     }
     return result;
-}
-
-QString NormalizeNegations(const QString& Text) {
-    QString text = Text;
-    // Neither replacement holds the word it replaces, and "can't" makes no "won't".
-    for (const QLatin1String cannot : {kCannot, kCanNot}) {
-        for (qsizetype p = text.indexOf(cannot, 0, Qt::CaseInsensitive); p >= 0;
-             p = text.indexOf(cannot, p, Qt::CaseInsensitive)) {
-            const qsizetype end = p + cannot.size();
-            const bool word =
-                (p == 0 || !text.at(p - 1).isLetter()) && (end == text.size() || !text.at(end).isLetter());
-            if (!word || !TagSubjectAfter(text, end).isEmpty()) {
-                p = end;
-            } else {
-                text.replace(p, cannot.size(), kCannotShort);
-                p += kCannotShort.size();
-            }
-        }
-    }
-    for (qsizetype p = text.indexOf(kWont, 0, Qt::CaseInsensitive); p >= 0;
-         p = text.indexOf(kWont, p, Qt::CaseInsensitive)) {
-        const QString subject = TagSubjectAfter(text, p + kWont.size()).toString();
-        const QString longForm = subject.isEmpty() ? kWill + u' ' + kNot : kWill + u' ' + subject + u' ' + kNot;
-        text.replace(p, kWont.size() + (subject.isEmpty() ? 0 : 1 + subject.size()), longForm);
-        p += longForm.size();
-    }
-    return text;
 }
 
 QString ResolveCapitalTags(const QString& Text) {
@@ -356,34 +315,34 @@ QString StripEndPunctuation(const QString& Text) {
     return TrimBlanks(text);
 }
 
-bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode) {
+bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode,
+                       const AfterGap& After) {
     const QStringList answer = Words(Answer);
     if (answer.isEmpty() || Mode == CompareMode::List) return false;
+    const QStringList after = FollowingWords(After);
     return std::any_of(Alternatives.cbegin(), Alternatives.cend(), [&](const QString& alternative) {
-        return WordListsMatch(answer, Words(IsLenient(Mode) ? StripEndPunctuation(alternative) : alternative), Mode);
+        return WordListsMatch(answer, Words(IsLenient(Mode) ? StripEndPunctuation(alternative) : alternative), after,
+                              Mode);
     });
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
-                 const QString& AlternativeSeparator, CompareMode Mode, Wording Words) {
+                 const QString& AlternativeSeparator, CompareMode Mode, const AfterGap& After, Wording Words) {
     const bool ownWords = Words == Wording::Own;
-    const auto read = [ownWords](const QString& Text) {
-        const QString spaced = NormalizeSpacing(Text);
-        return ownWords ? NormalizeNegations(spaced) : spaced;
-    };
-    QString answer = read(ComparableText(Answer));
+    QString answer = PreparedAnswer(Answer);
     // Each alternative is read as its own text, just as the answer is, so that one typed as stored is equal
     // to it whatever marks stand at its ends or next to its separators.
     const QString solution = ComparableText(Solution);
     QStringList alternatives =
         SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
-    for (QString& alternative : alternatives) alternative = read(ResolveCapitalTags(alternative));
+    for (QString& alternative : alternatives) alternative = NormalizeSpacing(ResolveCapitalTags(alternative));
     if (IsLenient(Mode)) {
         answer = StripEndPunctuation(answer);
         for (QString& alternative : alternatives) alternative = StripEndPunctuation(alternative);
     }
     if (Mode == CompareMode::List) return false;
-    return MatchAlternative(answer, alternatives, Mode) || (ownWords && CompareWordByWord(answer, alternatives, Mode));
+    return MatchAlternative(answer, alternatives, Mode) ||
+           (ownWords && CompareWordByWord(answer, alternatives, Mode, After));
 }
 
 } // namespace mdlCommonObjects

@@ -5,12 +5,14 @@
 #include <QStringList>
 
 // Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
-// form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation, reads
-// "cannot" and "can not" as "can't" (but not in a question tag) and "won't" as "will not" ("will you not" in a tag),
-// ignores letter case and one final mark, accepts any one of the alternatives stored in the solution, and
-// accepts an answer that differs from one of them only by contractions ("didn't" for "did not"); an answer
-// that names words as a shown text has them is compared without these short forms. An answer typed as one
-// alternative reads is right. Pure functions; every argument is left unchanged.
+// form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation
+// (PreparedAnswer: the one preparation of a typed answer on every road), ignores letter case and one final
+// mark, accepts any one of the alternatives stored in the solution, and accepts an answer that differs from
+// one of them only by short forms of the table English has (ShortForms, read from data/english/) standing
+// for their long forms where English lets them stand: "didn't" for "did not", "I'd gone" for "I had gone",
+// "cannot" for "can not". What follows the answer in its sentence (AfterGap) decides where a short form at
+// its end may stand. An answer that names words as a shown text has them is compared without short forms.
+// Pure functions; every argument is left unchanged.
 //
 // A stored solution holds its alternatives separated by ";"; one without ";" separates them by ",", so in
 // "went, gone; has gone" the first alternative is "went, gone". "<u>" or "<U>" in front of a character
@@ -45,17 +47,29 @@ inline constexpr QLatin1String kCommaSeparator{","};
 inline constexpr QLatin1String kNoWordSolution{"0"};
 inline constexpr QLatin1String kNoWordTyped{"-"};
 
+// What follows the answer in its sentence, as the road that judges it knows its question: the text after
+// the gap up to the end of the sentence ("been to Rome.", "?"). Empty when nothing follows (a line or a
+// dictated sentence that stands alone, a gap at the end of its sentence) and when the road cannot tell.
+struct AfterGap {
+    QString Text;
+};
+
+// What follows the first gap of Question, a gap written "___" or as a run of dots ("(2) ....."), without the
+// hint in brackets that may stand right after it ("___ (have) more money": "more money"). Nothing when
+// Question holds no gap.
+AfterGap AfterGapIn(const QString& Question);
+
 // True when Answer matches one alternative of Solution, whole or, for the learner's own words, word by word
-// (CompareWordByWord). Alternatives are separated by AlternativeSeparator when Solution holds it, else by
-// ","; each is then read as the answer is (ComparableText, its capital tags resolved, NormalizeSpacing, and
-// for the learner's own words NormalizeNegations), so a mark at its start or next to a separator counts as
-// it would typed. ListSeparator takes part in no result: callers state the list their item uses. List mode
-// never matches.
+// (CompareWordByWord, with what follows the answer). Alternatives are separated by AlternativeSeparator when
+// Solution holds it, else by ","; each is then read as the answer is (ComparableText, its capital tags
+// resolved, NormalizeSpacing), so a mark at its start or next to a separator counts as it would typed.
+// ListSeparator takes part in no result: callers state the list their item uses. List mode never matches.
 //
 // An empty answer matches only a solution with no word in any alternative: an empty alternative left by
 // a trailing separator does not make it right.
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& ListSeparator,
-                 const QString& AlternativeSeparator, CompareMode Mode, Wording Words = Wording::Own);
+                 const QString& AlternativeSeparator, CompareMode Mode, const AfterGap& After,
+                 Wording Words = Wording::Own);
 
 // The steps of the comparison, each usable on its own.
 
@@ -72,15 +86,13 @@ QString ComparableText(const QString& Text);
 
 // Canonical spacing around the marks , . ; : ! ? and the apostrophe: blanks at both ends removed, runs of
 // blanks made one, no blank before a mark, one blank after it; an apostrophe is glued to both neighbours
-// ("don' t" gives "don't", "it 's" gives "it's"). A mark at the start becomes a single apostrophe.
+// ("don' t" and "don'  t" give "don't", "it 's" gives "it's"). A mark at the start becomes a single
+// apostrophe.
 QString NormalizeSpacing(const QString& Text);
 
-// "cannot" and "can not" become "can't" and "won't" becomes "will not" (found as whole words in any letter
-// case, replaced in lower case); what stands around them stays, so a separator or mark right after the word keeps its
-// place. In a question tag, a subject pronoun after a blank that ends the text or stands before one of , . ; : ! ?, the
-// long form puts "not" behind the subject: "won't you" becomes "will you not", so that the tag spelled out in place
-// ("will not you") stays wrong, and "cannot he" stays, being no tag.
-QString NormalizeNegations(const QString& Text);
+// The words of what follows the answer (After) as the comparison reads them; none when the text begins
+// with a mark, which ends the answer's clause.
+QStringList FollowingWords(const AfterGap& After);
 
 // Each "<u>" or "<U>" removed and the character after it made a capital. A tag at the very end is simply
 // removed.
@@ -94,24 +106,23 @@ QStringList SplitList(const QString& Text, const QString& Separators);
 // Text without blanks at its ends and then without one final "?", ";", ",", "." or "!".
 QString StripEndPunctuation(const QString& Text);
 
-// True when Answer, a text with words, equals one of Alternatives word by word where each pair of words
-// that differ is one contraction and its long form. Words are parted by blanks and line breaks and compared
-// as the mode compares; in lenient mode each alternative first loses one final mark. The forms:
-// - an answer word with an apostrophe that is the solution word and the short form of the next one:
-//   "I'd" for "I would" or "I had", "didn't" for "did not", "we'll" for "we shall";
-// - an answer word that begins with the apostrophe and is the short form of the solution word, its subject
-//   standing before the gap: "'d" for "had" or "would", "'s" for "has" or "is"; never when a subject
-//   pronoun follows it, since the verb of a question or a tag is not shortened ("'s she", "'ll we");
-// - an answer word with an apostrophe whose stem is the solution word and whose ending is the long form of
-//   the next one: "I'm" for "I am", "isn't" for "is not";
-// - the same with answer and solution exchanged: "did not" for "didn't", "I am" for "I'm".
-// Short forms: would, had 'd; will, shall 'll; is, has 's; us 's (after "let" only); am 'm; have 've;
-// are 're; not n't. "have", "has" and "had" are shortened only as an auxiliary, with a word after them in
-// the same clause: the main verb keeps its long form ("'d" is not the "had" of "If I had more money").
-// Long forms (the ending after the apostrophe): re are; m am; ve have; ll will; t not; s us after "let".
-// 'd and 's have no other long form, since each stands for two words: "I would" does not match "I'd", and
-// a solution that means one of them says which (the translation exercise gives a short form's full forms). A final ",",
-// ".", "?" or "!" of the long word stays after the short form and the other way round.
-bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode);
+// True when Answer, a text with words, equals one of Alternatives word by word where words that differ are
+// a short form of the table (ShortForms) on one side and its long form on the other, and the short form
+// may stand there (its Place), judged by the words that follow it in its clause: the words after it, or at
+// the end, the words of After. Words are parted by blanks and line breaks and compared as the mode compares;
+// in lenient mode each alternative first loses one final mark. So:
+// - a negative for its verb and "not" wherever it stands ("didn't" for "did not", "No, it isn't."), but
+//   before the subject of a question tag for its verb, the subject and "not" ("isn't it" for "is it not",
+//   never "is not it"); "can not" is "cannot" and "can't" except before "only" ("can not only sing");
+// - an ending glued to a word for that word and its long form ("I'm" for "I am"), or alone for its long form
+//   with its subject standing before the gap ("'s" for "is"), never opening a question or a tag ("'s she");
+// - a short form of be, will or would only where a word of its clause follows ("It's raining", not
+//   "where the station's?"), one of have only as an auxiliary ("I'd gone", "I've never been", not
+//   "I'd a shower", "I've to go");
+// - "let's" for "let us" only where the key writes it short;
+// - and the long form for the short one, where the short one could stand for it ("I had gone" for "I'd
+//   gone", "I would like" for "I'd like").
+// A final mark of the long form's last word stays after the short form and the other way round.
+bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode, const AfterGap& After);
 
 } // namespace mdlCommonObjects

@@ -34,7 +34,8 @@ void UCDico::Clean() {
 void UCDico::ShowLayout() { ShowRow(DicoPlaces); }
 
 bool UCDico::AnswerIsRight() {
-    return CheckAnswer(BoxText(), Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient) ||
+    return CheckAnswer(BoxText(), Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient,
+                       AfterGap{}) ||
            (furtherAnswers_ && furtherAnswers_(BoxText()));
 }
 

@@ -138,7 +138,7 @@ bool UcErrorCorrection::AnswerIsRight() {
     // The word of an extra-word line is named as it stands there; a gap takes the learner's own word.
     const Wording words = WordInLine::ShowsGap(question_) ? Wording::Own : Wording::AsShown;
     return CheckAnswer(NoWordAnswer(BoxText()), Solution(), kCommaSeparator, kAlternativeSeparator,
-                       CompareMode::Lenient, words);
+                       CompareMode::Lenient, AfterGapIn(question_), words);
 }
 
 void UcErrorCorrection::setAnswerColour(long Colour) {

@@ -26,7 +26,7 @@ constexpr TypedAnswerItem::RowPlaces NationalityPlaces{
     .promptBack = QRect(30, 1, 188, 22), .prompt = QRect(32, 3, 185, 19), .answerBack = QRect(413, 1, 190, 22)};
 
 bool Matches(const QString& Typed, const QString& Solution) {
-    return CheckAnswer(Typed, Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+    return CheckAnswer(Typed, Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient, AfterGap{});
 }
 
 } // namespace

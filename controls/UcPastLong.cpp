@@ -97,7 +97,8 @@ bool UcPastLong::AnswerIsRight() {
     if (removePunctuationAtEnd_) {
         answer = TypedAnswer::WithoutFinalMark(answer);
     }
-    return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+    return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient,
+                       AfterGapIn(Question()));
 }
 
 QString UcPastLong::RevealedText() const {

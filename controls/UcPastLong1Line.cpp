@@ -109,7 +109,8 @@ bool UcPastLong1Line::AnswerIsRight() {
         txtSolution_->setText(kNoWordTyped);
     }
     const QString answer = NoWordAnswer(typed);
-    return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient);
+    // An answer line stands alone: nothing follows it.
+    return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient, AfterGap{});
 }
 
 QString UcPastLong1Line::RevealedText() const {

@@ -56,7 +56,8 @@ void UcSingleLine::ShowLayout() {
 }
 
 bool UcSingleLine::AnswerIsRight() {
-    return CheckAnswer(BoxText(), Solution(), Terminator(), kAlternativeSeparator, CompareMode::Lenient);
+    return CheckAnswer(BoxText(), Solution(), Terminator(), kAlternativeSeparator, CompareMode::Lenient,
+                       AfterGapIn(Question()));
 }
 
 QString UcSingleLine::RevealedText() const { return FormatSolution(Solution(), Terminator()); }

@@ -20,6 +20,7 @@ public:
         QString Solution;
         bool IsExample = false;
         clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text; // how its item is answered
+        mdlCommonObjects::AfterGap After{};                           // what follows the answer in its sentence
     };
     // The learner's answer to question Number.
     struct Answer {

@@ -42,6 +42,7 @@ void clsExercise::ShowOn(ExamAnswerSource& aScreen) {
     for (const ExamAnswerSource::Question& given : questions) {
         clsQuestion& question = Questions(given.Number);
         question.setKind(given.Kind);
+        question.setAfter(given.After);
         if (question.IsInitialized()) {
             kept.append({given.Number, question.UserAnswer()});
         } else {

@@ -58,15 +58,16 @@ Rule RuleOf(const QString& key) {
 // The typed answer is read as the answer items read it, so that the paper scores what the item showed as
 // right. A box left empty was never answered: on a paper the items write "-" into an empty box when the
 // learner checks it, so an answer of no word is never empty here, and blank papers earn nothing.
-bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator,
+bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator, const AfterGap& After,
              Wording Words = Wording::Own) {
     if (PreparedAnswer(Answer).isEmpty()) return false;
     return CheckAnswer(NoWordAnswer(Answer), Solution, ListSeparator, kAlternativeSeparator, CompareMode::Lenient,
-                       Words);
+                       After, Words);
 }
 
-qint32 TextPoints(const QString& UserAnswer, const QString& Solution, Wording Words = Wording::Own) {
-    return Accepts(UserAnswer, Solution, kTextListSeparator, Words) ? 1 : 0;
+qint32 TextPoints(const QString& UserAnswer, const QString& Solution, const AfterGap& After,
+                  Wording Words = Wording::Own) {
+    return Accepts(UserAnswer, Solution, kTextListSeparator, After, Words) ? 1 : 0;
 }
 
 // The value of the number Text begins with: blanks are skipped, an optional sign, digits with an optional
@@ -113,7 +114,7 @@ qint32 LetterPoints(const QString& UserAnswer, const QString& Solution) {
     const QString answer = PreparedAnswer(UserAnswer);
     if (answer.isEmpty() || !FitsLetterLine(answer)) return 0;
     const QString stored = TrimBlanks(Solution);
-    if (!stored.isEmpty() && stored.front().isLetter()) return TextPoints(UserAnswer, Solution);
+    if (!stored.isEmpty() && stored.front().isLetter()) return TextPoints(UserAnswer, Solution, AfterGap{});
     const int code = static_cast<unsigned char>(platform::ToCp1252(answer.toUpper()).front());
     return NumericValue(Solution) == code - 'A' ? 1 : 0;
 }
@@ -140,18 +141,20 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
     case Rule::Number:
         return NumberPoints(userAnswer_, solution_);
     case Rule::Text:
-        return TextPoints(userAnswer_, solution_);
+        return TextPoints(userAnswer_, solution_, after_);
     case Rule::ByAnswerKind:
         return kind_ == AnswerKind::OptionNumber ? NumberPoints(userAnswer_, solution_)
-                                                 : TextPoints(userAnswer_, solution_);
+                                                 : TextPoints(userAnswer_, solution_, after_);
     case Rule::TwoLevelText:
-        if (Accepts(userAnswer_, solution_, kTwoLevelListSeparator)) return 2;
-        return !TrimBlanks(halfSolution_).isEmpty() && Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator) ? 1
-                                                                                                                   : 0;
+        if (Accepts(userAnswer_, solution_, kTwoLevelListSeparator, after_)) return 2;
+        return !TrimBlanks(halfSolution_).isEmpty() &&
+                       Accepts(userAnswer_, halfSolution_, kTwoLevelListSeparator, after_)
+                   ? 1
+                   : 0;
     case Rule::ErrorLine:
         // The extra word is named as it stands in its line.
         if (TrimBlanks(solution_).isEmpty()) return 0;
-        return TextPoints(userAnswer_, solution_, Wording::AsShown);
+        return TextPoints(userAnswer_, solution_, after_, Wording::AsShown);
     case Rule::None:
         break;
     }

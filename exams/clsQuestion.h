@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CheckAnswer.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -44,6 +46,10 @@ public:
     // Set by the screen that binds the question; the parts of the listening paper are scored by it.
     AnswerKind Kind() const { return kind_; }
     void setKind(AnswerKind Kind) { kind_ = Kind; }
+    // What follows the answer in its question's sentence, set by the screen that binds the question; nothing
+    // until then.
+    const mdlCommonObjects::AfterGap& After() const { return after_; }
+    void setAfter(const mdlCommonObjects::AfterGap& After) { after_ = After; }
 
 private:
     qint32 rulePoints(const QString& key) const;
@@ -56,4 +62,5 @@ private:
     QString userAnswer_;
     bool isExample_ = false;
     AnswerKind kind_ = AnswerKind::Text;
+    mdlCommonObjects::AfterGap after_;
 };

@@ -126,7 +126,7 @@ bool AcceptsAnswer(platform::Database& Db, const QString& Column, const Word& wo
     for (const QString& form : forms) {
         for (const QString& solution : {word.Solution, fullForms}) {
             if (!solution.isEmpty() &&
-                CheckAnswer(form, solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient)) {
+                CheckAnswer(form, solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient, AfterGap{})) {
                 return true;
             }
         }

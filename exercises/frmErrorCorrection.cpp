@@ -1,5 +1,7 @@
 #include "exercises/frmErrorCorrection.h"
 
+#include "common/CheckAnswer.h"
+
 #include <QFrame>
 #include <QMouseEvent>
 #include <QStringList>
@@ -213,11 +215,14 @@ short frmErrorCorrection::TopButton() const {
 }
 
 QList<ExamAnswerSource::Question> frmErrorCorrection::ExamQuestions(platform::Recordset& Rows) const {
-    QStringList solutions;
-    for (; !Rows.IsEOF() && solutions.size() < MostLines; Rows.MoveNext()) solutions << LineOf(Rows).Solution;
+    QList<LineTexts> lines;
+    for (; !Rows.IsEOF() && lines.size() < MostLines; Rows.MoveNext()) lines << LineOf(Rows);
     QList<Question> questions;
-    for (const ExamLine& exam : ExamLines(int(solutions.size()))) {
-        questions.append({exam.Question, solutions.at(exam.Line - 1), exam.Question < kExamLineOffset});
+    for (const ExamLine& exam : ExamLines(int(lines.size()))) {
+        const LineTexts& line = lines.at(exam.Line - 1);
+        // The line judges what follows its gap as its item does.
+        questions.append({exam.Question, line.Solution, exam.Question < kExamLineOffset, clsQuestion::AnswerKind::Text,
+                          mdlCommonObjects::AfterGapIn(line.Question)});
     }
     return questions;
 }

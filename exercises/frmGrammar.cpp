@@ -1,4 +1,6 @@
 #include "exercises/frmGrammar.h"
+
+#include "common/CheckAnswer.h"
 #include "exercises/ItemFrame.h"
 
 #include "app/mdlGlobalConst.h"
@@ -167,7 +169,10 @@ QList<ExamAnswerSource::Question> frmGrammar::ExamQuestions(platform::Recordset&
     QList<Question> questions;
     if (GrammarItems::PresentationOf(CatalogueRow().Layout) != Presentation::Sentences) return questions;
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, Presentation::Sentences, false);
-    for (int k = 0; k < items.size(); ++k) questions.append({k, items[k].Solution, k == 0});
+    for (int k = 0; k < items.size(); ++k) {
+        questions.append(
+            {k, items[k].Solution, k == 0, clsQuestion::AnswerKind::Text, mdlCommonObjects::AfterGapIn(items[k].Text)});
+    }
     return questions;
 }
 

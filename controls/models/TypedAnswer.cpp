@@ -11,8 +11,7 @@ QString TrimmedLower(const QString& Text) { return mdlCommonObjects::PreparedAns
 
 bool MatchesTrimmedLower(const QString& Typed, const QString& Solution) {
     using namespace mdlCommonObjects;
-    return CheckAnswer(TrimmedLower(Typed), TrimmedLower(Solution), kCommaSeparator, kAlternativeSeparator,
-                       CompareMode::Lenient);
+    return CheckAnswer(Typed, Solution, kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient, AfterGap{});
 }
 
 QString WithoutFinalMark(const QString& Text) {

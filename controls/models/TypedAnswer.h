@@ -10,8 +10,8 @@ namespace TypedAnswer {
 // no-break spaces and typographic apostrophes as it takes them), in lower case.
 QString TrimmedLower(const QString& Text);
 
-// The past-form items' comparison: the typed text and the solution, both trimmed and in lower case, by
-// mdlCommonObjects::CheckAnswer in its lenient mode.
+// The past-form items' comparison: the typed text against the solution by mdlCommonObjects::CheckAnswer in
+// its lenient mode, which ignores letter case; the word stands alone, so nothing follows it.
 bool MatchesTrimmedLower(const QString& Typed, const QString& Solution);
 
 // Text without one final ".", "," or "?" once its blanks at both ends are gone; a text without such a

@@ -16,7 +16,7 @@ constexpr CompareMode List = CompareMode::List;
 constexpr CompareMode Strict = CompareMode::Strict;
 
 bool Check(const QString& answer, const QString& solution, CompareMode mode) {
-    return CheckAnswer(answer, solution, ",", ";", mode);
+    return CheckAnswer(answer, solution, ",", ";", mode, AfterGap{});
 }
 
 struct ComparisonCase {
@@ -128,7 +128,8 @@ TEST(AnswerComparison, RightAndWrongAnswersInEachMode) {
         {"went.", "went.", Strict, true, "equal texts"},
         {"what?.", "what?.", Strict, true, "equal texts"},
         {"has gone", "went; has gone", Strict, true, "alternatives"},
-        {"I CANNOT come", "I can't come", Strict, true, "replacements are lower case"},
+        {"I CANNOT come", "I can't come", Strict, false, "a short form's letter case counts in strict mode"},
+        {"I cannot come", "I can't come", Strict, true, "a short form in strict mode"},
         {"", "went;", Strict, false, "a trailing separator leaves an empty alternative"},
         {"", "", Strict, true, "an empty answer to an empty solution"},
         {"Went", "went", CompareMode{5}, false, "every mode from 4 is strict"},
@@ -153,7 +154,7 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"he's gone", "he has gone", Lenient, true, "'s for has"},
         {"He isn't here.", "He is not here.", Lenient, true, "a final mark after the last word"},
         {"No, I'm not", "No, I am not; No", Lenient, true, "a word with a comma before the contraction"},
-        {"Yes, I'd, thanks", "Yes, I would, thanks; Yes", Lenient, true,
+        {"Yes, I'd, thanks", "Yes, I would, thanks; Yes", Lenient, false,
          "the mark of the long word stays after the short form"},
         {"I'm not sure she'll come", "I am not sure she will come", Lenient, true, "two contractions"},
         {"I'D LIKE IT", "i would like it", Lenient, true, "letter case ignored"},
@@ -176,10 +177,12 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"like it", "I would like it", Lenient, false, "words missing at the start"},
         {"didnt watch", "did not watch", Lenient, false, "no apostrophe, no contraction"},
         {"did'nt watch", "did not watch", Lenient, false, "the apostrophe in the wrong place"},
-        {"I would like it", "I'd like it", Lenient, false, "'d stands for would or had: not spelled out"},
-        {"wish I had studied", "wish I'd studied", Lenient, false, "'d stands for would or had: not spelled out"},
-        {"it is raining", "it's raining", Lenient, false, "'s stands for is or has: not spelled out"},
-        {"we shall see", "we'll see", Lenient, false, "'ll spells out as will only"},
+        {"I would like it", "I'd like it", Lenient, true, "'d for would before a verb"},
+        {"wish I had studied", "wish I'd studied", Lenient, true, "'d for had before a past participle"},
+        {"I had like it", "I'd like it", Lenient, false, "had is no auxiliary of like"},
+        {"it is raining", "it's raining", Lenient, true, "'s for is"},
+        {"it has raining", "it's raining", Lenient, false, "has is no auxiliary of raining"},
+        {"we shall see", "we'll see", Lenient, true, "'ll for shall"},
         {"I'd like it.", "I would like it!", Lenient, true, "final marks dropped on both sides"},
         // A contraction that opens the answer, its subject standing before the gap.
         {"'d better not eat", "had better not eat", Lenient, true, "'d for had"},
@@ -191,13 +194,14 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         {"'m thinking", "am thinking", Lenient, true, "'m for am"},
         {"'ve lost", "have lost", Lenient, true, "'ve for have"},
         {"'D RATHER have tea", "would rather have tea", Lenient, true, "letter case ignored"},
-        {"'s.", "is.", Strict, true, "the mark of the long word stays after the short form"},
+        {"isn't.", "is not.", Strict, true, "the mark of the long word stays after the short form"},
+        {"'s.", "is.", Strict, false, "no short form of be where its clause ends"},
         {"'d better not eat", "would rather have tea", Lenient, false, "other words after it"},
         {"'s lost", "have lost", Lenient, false, "'s is not have"},
         {"'d lost", "has lost", Lenient, false, "'d is not has"},
         {"'ve lost", "has lost", Lenient, false, "'ve is not has"},
         {"'d", "had better not eat", Lenient, false, "words missing"},
-        {"had better not eat", "'d better not eat", Lenient, false, "'d stands for would or had: not spelled out"},
+        {"had better not eat", "'d better not eat", Lenient, true, "had before better"},
         {"'d better not eat", "You had better not eat", Lenient, false, "'d is not a whole subject and verb"},
         {"", "I would", Lenient, false, "an empty answer"},
         {"", "I would;", Lenient, false, "an empty answer with an empty alternative"},
@@ -224,9 +228,9 @@ TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
         {"I'd gone", "I had gone", Lenient, true, "an auxiliary before its verb"},
         {"'s got", "has got", Lenient, true, "an auxiliary before its verb"},
         {"'ve been", "have been", Lenient, true, "an auxiliary before its verb"},
-        {"'d", "would", Lenient, true, "would is shortened alone"},
-        {"'s", "is", Lenient, true, "is is shortened alone"},
-        {"had", "'d", Lenient, false, "'d stands for would or had: not spelled out"},
+        {"'d", "would", Lenient, false, "nothing follows: the clause ends"},
+        {"'s", "is", Lenient, false, "nothing follows: the clause ends"},
+        {"had", "'d", Lenient, false, "nothing follows: had is no auxiliary"},
         {"can not", "can't", Lenient, true, "can not is cannot"},
         {"I can not come", "I cannot come", Lenient, true, "can not is cannot"},
         {"can not", "cannot", Lenient, true, "can not is cannot"},
@@ -234,13 +238,91 @@ TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
         {"ca not", "can't", Lenient, false, "the stem of can't is can"},
         {"let us", "let's", Lenient, true, "let's is let us"},
         {"Let us go", "let's go", Lenient, true, "let's is let us"},
-        {"let's go", "let us go", Lenient, true, "let's is let us"},
+        {"let's go", "let us go", Lenient, false, "let's stands for let us only where the key writes it"},
         {"'s", "us", Lenient, false, "'s is us after let only"},
         {"told's", "told us", Lenient, false, "'s is us after let only"},
         {"it us", "it's", Lenient, false, "'s is us after let only"},
-        {"that is", "that's", Lenient, false, "'s stands for is or has: not spelled out"},
-        {"that's", "that is", Lenient, true, "the short form of the full form"},
+        {"that is", "that's", Lenient, false, "that's does not end a clause"},
+        {"that's", "that is", Lenient, false, "no short form of be where its clause ends"},
+        {"that's it", "that is it", Lenient, true, "the short form of the full form"},
     });
+}
+
+// Short forms where English has them and lets them stand, judged with what follows the gap: one row a
+// line, the answer typed, the key, the text after the gap in its sentence, and whether it is right.
+TEST(AnswerComparison, ShortFormsStandWhereEnglishLetsThem) {
+    const struct {
+        const char* typed;
+        const char* key;
+        const char* after;
+        bool right;
+    } rows[] = {
+        {"willn't come", "won't come", "", false},
+        {"amn't", "am not", "going", false},
+        {"I amn't", "I am not", "", false},
+        {"shalln't", "shall not", "", false},
+        {"won't come", "will not come", "", true},
+        {"shan't", "shall not", "", true},
+        {"I'd more money", "I had more money", "", false},
+        {"'d", "had", "more money", false},
+        {"'d", "had", "started years ago.", true},
+        {"I'd a shower", "I had a shower", "", false},
+        {"I'd to leave", "I had to leave", "", false},
+        {"He's two sisters", "He has two sisters", "", false},
+        {"he's to leave", "he has to leave", "", false},
+        {"I've a car", "I have a car", "", false},
+        {"'ve to go", "have to go", "", false},
+        {"'ve", "have", "never been there", true},
+        {"'ve", "have", "to go", false},
+        {"first time I've", "first time I have", "been to Rome.", true},
+        {"first time I've", "first time I have", "", false},
+        {"let's know", "let us know", "", false},
+        {"let us know", "let's know", "", true},
+        {"never let's", "never let us", "stay up", false},
+        {"cannot only sing", "can not only sing", "", false},
+        {"can't only sing", "can not only sing", "", false},
+        {"can not only sing", "can not only sing", "", true},
+        {"can not sing", "cannot sing", "", true},
+        {"where the station's", "where the station is", "?", false},
+        {"where the station's", "where the station is", "", false},
+        {"'s", "is", "raining", true},
+        {"'s", "is", "", false},
+        {"Yes, I'm", "Yes, I am; Yes", "", false},
+        {"No, it isn't", "No, it is not; No", "", true},
+        {"I had gone", "I'd gone", "", true},
+        {"I would like", "I'd like", "", true},
+        {"I'd gone", "I had gone", "", true},
+        {"I'd like", "I would like", "", true},
+        {"would", "had; 'd", "started years ago.", false},
+        {"'d", "would", "never go", true},
+        {"'d", "would", "never gone", false},
+        {"'ve ever", "have ever", "seen.", true},
+        {"don'  t know", "don't know", "", true},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(CheckAnswer(QString::fromUtf8(r.typed), QString::fromUtf8(r.key), ",", ";", Lenient,
+                              AfterGap{QString::fromUtf8(r.after)}),
+                  r.right)
+            << "\"" << r.typed << "\" for \"" << r.key << "\" before \"" << r.after << "\"";
+    }
+}
+
+// What follows the gap of a question, as the roads that know their question read it.
+TEST(AnswerComparison, WhatFollowsTheGap) {
+    const struct {
+        const char* question;
+        QStringList words;
+    } cases[] = {
+        {"If I ___ (have) more money, I would buy a bike.", {"more", "money,", "I", "would", "buy", "a", "bike."}},
+        {"It ___ (be) raining.", {"raining."}},
+        {"Can you tell me where the station ___?", {}},
+        {"They said it would cost far (2) ..... money. ", {"money."}},
+        {"No gap here.", {}},
+        {"Yes, I ___.", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FollowingWords(AfterGapIn(QString::fromUtf8(c.question))), c.words) << c.question;
+    }
 }
 
 TEST(AnswerComparison, TypographicApostrophesReadAsApostrophes) {
@@ -382,9 +464,9 @@ TEST(AnswerComparison, UnicodeFormsAndNoBreakSpaces) {
 }
 
 TEST(AnswerComparison, TheAlternativeSeparatorIsTheCallers) {
-    EXPECT_TRUE(CheckAnswer("b", "a|b", ",", "|", Lenient));
-    EXPECT_FALSE(CheckAnswer("b", "a|b", ",", ";", Lenient));
-    EXPECT_TRUE(CheckAnswer("b", "a,b", "$", "|", Lenient)) << "no \"|\": split at \",\"";
+    EXPECT_TRUE(CheckAnswer("b", "a|b", ",", "|", Lenient, AfterGap{}));
+    EXPECT_FALSE(CheckAnswer("b", "a|b", ",", ";", Lenient, AfterGap{}));
+    EXPECT_TRUE(CheckAnswer("b", "a,b", "$", "|", Lenient, AfterGap{})) << "no \"|\": split at \",\"";
 }
 
 TEST(AnswerComparison, SpacingAroundMarks) {
@@ -399,7 +481,7 @@ TEST(AnswerComparison, SpacingAroundMarks) {
         {"yes , I", "yes, I"},
         {"a  ,  b", "a, b"},
         {"don' t", "don't"},
-        {"don'  t", "don' t"},
+        {"don'  t", "don't"},
         {"it 's", "it's"},
         {"  went  ", "went"},
         {"what?.", "what?."},
@@ -434,7 +516,7 @@ TEST(AnswerComparison, WordsAsShownTakeNoOtherForm) {
         {"' ll", "'ll", true, true},
         {"will", "'ll", true, false},
         {"'s", "is", true, false},
-        {"is", "'s", false, false},
+        {"is", "'s", true, false},
         {"'d", "had", false, false},
         {"'re", "are", true, false},
         {"are", "'re", true, false},
@@ -452,11 +534,15 @@ TEST(AnswerComparison, WordsAsShownTakeNoOtherForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.answer.toStdString() + "' against '" + c.solution.toStdString() + "'");
-        EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, Wording::Own), c.own);
-        EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, Wording::AsShown), c.asShown);
+        // A word of its clause follows the gap, so that each short form may stand there.
+        const AfterGap after{QStringLiteral("go")};
+        EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, after, Wording::Own), c.own);
+        EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, after, Wording::AsShown),
+                  c.asShown);
     }
 }
 
+// Each text against its negatives spelled out: the same words.
 TEST(AnswerComparison, NegationsSpelledOut) {
     const struct {
         QString text, normal;
@@ -484,13 +570,15 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"won't you come", "will not you come"},
         {"won't theirs", "will not theirs"},
         {"won't he, won't it", "will he not, will it not"},
-        {"won't; wouldn't", "will not; wouldn't"},
+        {"won't: wouldn't", "will not: wouldn't"},
         {"cannot, must not", "can't, must not"},
         {"  no change  ", "  no change  "},
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NormalizeNegations(c.text), c.normal) << "'" << c.text.toStdString() << "'";
+        EXPECT_TRUE(c.text == c.normal || CompareWordByWord(StripEndPunctuation(PreparedAnswer(c.text)),
+                                                            {PreparedAnswer(c.normal)}, Lenient, AfterGap{}))
+            << "'" << c.text.toStdString() << "'";
     }
 }
 

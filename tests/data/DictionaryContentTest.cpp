@@ -147,8 +147,8 @@ TEST_F(DictionaryContent, TranslationsListTheirAlternativesSeparatedBySemicolons
 }
 
 // The translation exercise takes the full forms a short form's definition lists, which its translations
-// show: so the definition holds nothing but full forms of the headword, each one the comparison reads the
-// headword as where a word follows it ("I had" of "I'd" is the auxiliary of "I had gone").
+// show: so the definition holds nothing but full forms of the headword, each one the comparison takes typed
+// for the headword where a verb follows it ("I had" of "I'd" is the auxiliary of "I had gone").
 TEST_F(DictionaryContent, AShortFormIsDefinedByItsFullForms) {
     using namespace mdlCommonObjects;
     Recordset rows = db_->OpenRecordset("SELECT ENGLISH, WDESC FROM Dictionary WHERE TYPE = 'short form'");
@@ -156,9 +156,11 @@ TEST_F(DictionaryContent, AShortFormIsDefinedByItsFullForms) {
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const QString headword = rows.Fields("ENGLISH").ToString();
         for (const QString& fullForm : SplitList(rows.Fields("WDESC").ToString(), kAlternativeSeparator)) {
-            EXPECT_TRUE(CheckAnswer(headword + " go", fullForm + " go", kCommaSeparator, kAlternativeSeparator,
-                                    CompareMode::Lenient))
-                << headword.toStdString() << ": " << fullForm.toStdString();
+            const auto reads = [&](const QString& next) {
+                return CheckAnswer(fullForm + next, headword + next, kCommaSeparator, kAlternativeSeparator,
+                                   CompareMode::Lenient, AfterGap{});
+            };
+            EXPECT_TRUE(reads(" go") || reads(" gone")) << headword.toStdString() << ": " << fullForm.toStdString();
         }
     }
 }

@@ -3,7 +3,8 @@
 // and presses Enter), the rule of every part of every paper, and the translation exercise. A rule changed
 // on one road fails on the others. The roads come from the program's own lists (the control factory, the
 // papers' parts), so a new item or a new part joins the table by being written; what a road judges is told
-// by how it judges a few plain answers.
+// by how it judges a few plain answers. What follows the gap of a row's question is handed to every road
+// that knows its question; a road that cannot be given it judges only the rows where nothing follows.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,8 @@
 #include "controls/ItemState.h"
 #include "controls/TypedAnswerItem.h"
 #include "controls/UcErrorCorrection.h"
+#include "controls/UcPastLong.h"
+#include "controls/UcSingleLine.h"
 #include "exams/clsQuestion.h"
 #include "exercises/TranslationQuery.h"
 #include "platform/Database.h"
@@ -40,7 +43,8 @@ struct Row {
     bool right;
 };
 
-// Written from the questions, as an examiner would.
+// Written from the questions, as an examiner would: one row a line, the kind, the question (its gap "___"
+// or "(n) ....."; the text after the gap is what follows the answer), the key, what is typed, the verdict.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         // "had" is the main verb: no short form.
@@ -73,6 +77,69 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "They ___ (not know) the way.", "don't know", "dont know", false},
         {Kind::OwnWords, "It ___ (be) raining again.", "is", "'s", true},
         {Kind::OwnWords, "It ___ (be) raining again.", "is", "'re", false},
+        {Kind::OwnWords, "They ___ (not know) the way.", "don't know", "don'  t know", true},
+        // Negatives English has, and none it lacks.
+        {Kind::OwnWords, "I hope he ___ (not come) late again.", "won't come", "willn't come", false},
+        {Kind::OwnWords, "I hope he ___ (not come) late again.", "won't come", "will not come", true},
+        {Kind::OwnWords, "I ___ (not be) late, I promise.", "am not", "amn't", false},
+        {Kind::OwnWords, "___ (I / not be) late, I promise.", "I am not", "I amn't", false},
+        {Kind::OwnWords, "___ (I / not be) late, I promise.", "I am not", "I'm not", true},
+        {Kind::OwnWords, "We ___ (not shall) be beaten.", "shall not", "shalln't", false},
+        {Kind::OwnWords, "We ___ (not shall) be beaten.", "shall not", "shan't", true},
+        {Kind::OwnWords, "Say it in full: won't", "will not", "won't", true},
+        {Kind::OwnWords, "Say it in full: won't", "will not", "willn't", false},
+        {Kind::OwnWords, "Is it cold? - No, it ___.", "isn't", "is not", true},
+        {Kind::OwnWords, "Is it cold? - No, it ___.", "is not", "isn't", true},
+        // Have as the main verb keeps its long form; as an auxiliary it is shortened.
+        {Kind::OwnWords, "___ (if / I / have) more money, I would travel.", "if I had", "if I'd", false},
+        {Kind::OwnWords, "Before work I ___ (have) a shower.", "had", "'d", false},
+        {Kind::OwnWords, "I ___ (have) a shower before work.", "I had", "I'd", false},
+        {Kind::OwnWords, "At one we ___ (have) lunch.", "had lunch", "'d lunch", false},
+        {Kind::OwnWords, "On Friday I ___ (have) my hair cut.", "had", "'d", false},
+        {Kind::OwnWords, "I ___ (have) to leave early.", "had", "'d", false},
+        {Kind::OwnWords, "Tom ___ (have) two sisters.", "has", "'s", false},
+        {Kind::OwnWords, "___ (he / have) two sisters.", "he has two sisters", "he's two sisters", false},
+        {Kind::OwnWords, "She ___ (have) breakfast at seven.", "has breakfast", "'s breakfast", false},
+        {Kind::OwnWords, "Tomorrow ___ (he / have) to leave early.", "he has to leave", "he's to leave", false},
+        {Kind::OwnWords, "I ___ (have) a car now.", "have", "'ve", false},
+        {Kind::OwnWords, "Now ___ (I / have) a car.", "I have a car", "I've a car", false},
+        {Kind::OwnWords, "We ___ (have) lunch at one.", "have lunch", "'ve lunch", false},
+        {Kind::OwnWords, "We ___ (have) to go now.", "have", "'ve", false},
+        {Kind::OwnWords, "We ___ (have) to go now.", "have to go", "'ve to go", false},
+        {Kind::OwnWords, "It's the first time ___ (I / be) to Rome.", "I have been", "I've been", true},
+        {Kind::OwnWords, "It's the first time ___ been to Rome.", "I have", "I've", true},
+        {Kind::OwnWords, "It's the first time ___ been to Rome.", "I have", "I have", true},
+        {Kind::OwnWords, "She ___ never seen snow.", "has", "'s", true},
+        {Kind::OwnWords, "We ___ just eaten.", "have", "'ve", true},
+        {Kind::OwnWords, "You ___ better hurry.", "had", "'d", true},
+        {Kind::OwnWords, "He ___ got a new bike.", "has", "'s", true},
+        {Kind::OwnWords, "By then I ___ (go) home.", "I'd gone", "I had gone", true},
+        {Kind::OwnWords, "By then I ___ (go) home.", "had gone", "'d gone", true},
+        {Kind::OwnWords, "___ (I / like) a cup of tea, please.", "I'd like", "I would like", true},
+        {Kind::OwnWords, "___ (I / like) a cup of tea, please.", "I'd like", "I had like", false},
+        // "let's" suggests; "let us" may mean allow us.
+        {Kind::OwnWords, "Please ___ (let / us) know by Friday.", "let us know", "let's know", false},
+        {Kind::OwnWords, "The guard ___ (not let / us) in.", "won't let us", "won't let's", false},
+        {Kind::OwnWords, "They ___ (never / let / us) stay out late.", "never let us", "never let's", false},
+        {Kind::OwnWords, "Our parents ___ (let / us) stay up.", "let us", "let's", false},
+        {Kind::OwnWords, "___ (let / us) stay up and watch the film!", "let's", "let us", true},
+        // "not only ... but also": the not belongs to only.
+        {Kind::OwnWords, "She ___ (can / not only / sing), but she can also dance.", "can not only sing",
+         "cannot only sing", false},
+        {Kind::OwnWords, "She ___ (can / not only / sing), but she can also dance.", "can not only sing",
+         "can't only sing", false},
+        {Kind::OwnWords, "She ___ (can / not only / sing), but she can also dance.", "can not only sing",
+         "can not only sing", true},
+        // Where the clause ends, be, have, will and would keep their long form; negatives may be short.
+        {Kind::OwnWords, "Can you tell me where the station ___?", "is", "'s", false},
+        {Kind::OwnWords, "Can you tell me ___ (where / the station / be)?", "where the station is",
+         "where the station's", false},
+        {Kind::OwnWords, "Are you ready? - Yes, ___.", "I am", "I'm", false},
+        {Kind::OwnWords, "Will you come? - Yes, I ___.", "will", "'ll", false},
+        {Kind::OwnWords, "Have you eaten? - Yes, we ___.", "have", "'ve", false},
+        {Kind::OwnWords, "Is it late? - No, it ___.", "is not", "isn't", true},
+        {Kind::OwnWords, "It ___ (be) raining again.", "is", "is", true},
+        {Kind::OwnWords, "I think ___ (it / be) going to rain.", "it is", "it's", true},
         // A line that needs no word.
         {Kind::NoWord, "I have went gone home.", "0", "-", true},
         {Kind::NoWord, "I have went gone home.", "0", "- ", true},
@@ -111,12 +178,23 @@ struct Road {
 // A typed answer item as a learner meets it: made by the factory, shown, given its key and the question
 // where it shows one, the text typed into its box and Enter pressed.
 std::optional<bool> ItemJudges(const QString& progId, const QString& Line, const Row& row) {
+    const bool follows = !mdlCommonObjects::AfterGapIn(QString::fromUtf8(row.question)).Text.isEmpty();
     QWidget window;
     window.resize(800, 80);
     auto* item = qobject_cast<TypedAnswerItem*>(ControlFactory::Create(progId, &window));
     window.show();
     QApplication::setActiveWindow(&window);
-    if (auto* line = qobject_cast<UcErrorCorrection*>(item)) line->setQuestion(Line);
+    // The items that show their question read what follows its gap; the others cannot be given it.
+    if (auto* line = qobject_cast<UcErrorCorrection*>(item)) {
+        // A passage line marks its gap with its number and dots.
+        line->setQuestion(follows ? QString::fromUtf8(row.question).replace("___", "(2) .....") : Line);
+    } else if (auto* sentence = qobject_cast<UcPastLong*>(item)) {
+        sentence->setQuestion(QString::fromUtf8(row.question));
+    } else if (auto* line = qobject_cast<UcSingleLine*>(item)) {
+        line->setQuestion(QString::fromUtf8(row.question));
+    } else if (follows) {
+        return std::nullopt;
+    }
     item->setSolution(QString::fromUtf8(row.key));
     QWidget* box = item->focusProxy();
     QString holds;
@@ -166,6 +244,7 @@ std::vector<Road> PaperRoads() {
             roads.push_back({QStringLiteral("paper %1 part %2").arg(paper).arg(part), [paper, part](const Row& row) {
                                  clsQuestion question;
                                  question.InitQuestion(1, QString::fromUtf8(row.key));
+                                 question.setAfter(mdlCommonObjects::AfterGapIn(QString::fromUtf8(row.question)));
                                  question.setUserAnswer(row.typed);
                                  question.Check(paper, part);
                                  return std::optional<bool>(question.Points() > 0);
@@ -177,7 +256,9 @@ std::vector<Road> PaperRoads() {
 
 // The translation exercise's judgement of a word whose headword is the key.
 Road TranslationRoad(platform::Database& db) {
-    return {QStringLiteral("the translation exercise"), [&db](const Row& row) {
+    return {QStringLiteral("the translation exercise"), [&db](const Row& row) -> std::optional<bool> {
+                // A word stands alone there: nothing follows it.
+                if (!mdlCommonObjects::AfterGapIn(QString::fromUtf8(row.question)).Text.isEmpty()) return std::nullopt;
                 const TranslationQuery::Word word{{}, QString::fromUtf8(row.key), {}, std::nullopt};
                 return std::optional<bool>(TranslationQuery::AcceptsAnswer(db, "GERMAN", word, row.typed));
             }};
@@ -190,9 +271,9 @@ bool Judges(const Road& road, Kind kind) {
     };
     switch (kind) {
     case Kind::OwnWords:
-        return takes("went", "went") && !takes("went", "gone") && takes("I am", "I'm");
+        return takes("went", "went") && !takes("went", "gone") && takes("I am here", "I'm here");
     case Kind::AsShown:
-        return takes("will", "will") && !takes("will", "gone") && !takes("I am", "I'm");
+        return takes("will", "will") && !takes("will", "gone") && !takes("I am here", "I'm here");
     case Kind::NoWord:
         // A road of option numbers reads "-" as the number 0, and "went" too.
         return takes("0", "-") && !takes("0", "went");

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "common/CheckAnswer.h"
 #include "controls/ItemState.h"
 #include "controls/UcErrorCorrection.h"
 #include "controls/UcPastLong.h"
@@ -44,9 +45,12 @@ ItemVerdict ItemTakes(const QString& Line, const QString& Solution, const QStrin
     return {item->State() == ItemState::Right, item->Answer()};
 }
 
-bool PaperTakes(qint32 Paper, qint32 Part, const QString& Solution, const QString& Typed) {
+// The paper hands its rule what follows the gap of the question's line, as the exam screens do.
+bool PaperTakes(qint32 Paper, qint32 Part, const QString& Solution, const QString& Typed,
+                const QString& Line = QString()) {
     clsQuestion question;
     question.InitQuestion(1, Solution);
+    question.setAfter(mdlCommonObjects::AfterGapIn(Line));
     question.setUserAnswer(Typed);
     question.Check(Paper, Part);
     return question.Points() > 0;
@@ -102,7 +106,7 @@ TEST(ItemAndPaperAgreement, TheItemAndThePaperRuleJudgeEveryAnswerAlike) {
         for (const QString& key : e.keys) {
             for (const QString& typed : e.typed) {
                 const ItemVerdict item = e.takes(e.line, key, typed);
-                EXPECT_EQ(item.takes, PaperTakes(e.paper, e.part, key, item.answer))
+                EXPECT_EQ(item.takes, PaperTakes(e.paper, e.part, key, item.answer, e.line))
                     << e.name << " in part " << e.paper << "-" << e.part << ": '" << typed.toStdString()
                     << "' against '" << key.toStdString() << "'";
             }

@@ -42,7 +42,8 @@ TEST(CountdownContent, EveryGameHoldsAPlayableWordUnderEachKeyItDrawsAndEachWord
             EXPECT_EQ(round.TriesLeft(), CountdownRound::Tries) << where;
             QString spelt;
             for (int i = 1; i <= round.Length(); ++i) spelt += round.Cell(i);
-            EXPECT_TRUE(mdlCommonObjects::CheckAnswer(spelt, word, ",", ";", mdlCommonObjects::CompareMode::Lenient))
+            EXPECT_TRUE(mdlCommonObjects::CheckAnswer(spelt, word, ",", ";", mdlCommonObjects::CompareMode::Lenient,
+                                                      mdlCommonObjects::AfterGap{}))
                 << where;
         }
         QList<int> drawn;

@@ -301,7 +301,8 @@ TEST_F(ShippedTables, EachTableOpensFromItsMenuAndEveryRowTakesItsSolutions) {
                 for (const QString& alternative : alternatives(solution)) {
                     EXPECT_TRUE(mdlCommonObjects::CheckAnswer(alternative, solution, mdlCommonObjects::kCommaSeparator,
                                                               mdlCommonObjects::kAlternativeSeparator,
-                                                              mdlCommonObjects::CompareMode::Lenient))
+                                                              mdlCommonObjects::CompareMode::Lenient,
+                                                              mdlCommonObjects::AfterGap{}))
                         << i << ": " << alternative.toStdString();
                 }
             }

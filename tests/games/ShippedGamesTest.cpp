@@ -68,7 +68,7 @@ QStringList Alternatives(const QString& solution) {
 
 bool DrillTakes(const QString& typed, const QString& solution) {
     return CheckAnswer(typed.trimmed().toLower(), solution.trimmed().toLower(), kCommaSeparator, kAlternativeSeparator,
-                       CompareMode::Lenient);
+                       CompareMode::Lenient, AfterGap{});
 }
 
 TEST_F(ShippedGames, EveryDrillTakesEachAlternativeOfItsSolution) {
