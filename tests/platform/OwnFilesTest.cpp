@@ -106,9 +106,15 @@ FileIdentity MakeOwn(const OwnFileEntry& entry, const QString& path) {
 }
 
 // What may lie at an entry's name that the program did not make.
-enum class Stranger { LinkToFile, LinkToFolder, OtherKind, Pipe, ForeignContent, Unreadable };
-constexpr Stranger kStrangers[] = {Stranger::LinkToFile, Stranger::LinkToFolder,   Stranger::OtherKind,
-                                   Stranger::Pipe,       Stranger::ForeignContent, Stranger::Unreadable};
+enum class Stranger { LinkToFile, LinkToFolder, OtherKind, Pipe, ForeignContent, Unreadable, OtherAccount };
+constexpr Stranger kStrangers[] = {Stranger::LinkToFile,  Stranger::LinkToFolder,   Stranger::OtherKind,
+                                   Stranger::Pipe,        Stranger::ForeignContent, Stranger::Unreadable,
+                                   Stranger::OtherAccount};
+
+// An account that is not this process's, for what another account made. Only root can give a file away, so
+// that case is tried by root (as CI runs the suites), and by a learner only where such a file is found.
+constexpr uid_t kOtherAccount = 65534;
+bool CanMakeAnotherAccountsFile() { return ::geteuid() == 0; }
 
 // Puts a stranger at path; the learner's file and folder it may point at lie in root.
 void MakeStranger(Stranger stranger, const OwnFileEntry& entry, const QString& path, const QString& root) {
@@ -147,6 +153,11 @@ void MakeStranger(Stranger stranger, const OwnFileEntry& entry, const QString& p
         }
         if (stranger == Stranger::Unreadable) ::chmod(at.constData(), 0);
         break;
+    case Stranger::OtherAccount:
+        // What the program itself would make there, made by another account.
+        MakeOwn(entry, path);
+        ASSERT_EQ(::chown(at.constData(), kOtherAccount, kOtherAccount), 0);
+        break;
     }
 }
 
@@ -181,6 +192,7 @@ TEST(OwnFiles, RemovalLeavesEverythingThatIsNotTheProgramsOwn) {
             // whatever it holds (the settings file an editor wrote, a save's leftover).
             const bool byContent = stranger == Stranger::ForeignContent || stranger == Stranger::Unreadable;
             if ((entry.proof == Proof::AnyFile || entry.proof == Proof::Unheld) && byContent) continue;
+            if (stranger == Stranger::OtherAccount && !CanMakeAnotherAccountsFile()) continue;
             SCOPED_TRACE(std::string(entry.name) + ", stranger " + std::to_string(int(stranger)));
             const QString root = testsupport::MakeTempDir("own-strangers");
             const QString path = PlaceOf(entry, root);
