@@ -4,8 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
-#include "dictionary/DictionarySearch.h"
+#include "app/DictionaryLanguages.h"
 #include "dictionary/LearningCardsLayout.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
@@ -15,8 +16,8 @@ namespace VocPrintSelection {
 bool IsCardsTitle(const QString& Title) { return Title == QLatin1String(CardsTitle); }
 
 QString TranslationColumn(const QString& DicoLanguage) {
-    if (DicoLanguage.left(3) == QLatin1String("GER")) return QStringLiteral("\"GERMAN\"");
-    return DictionarySearch::TranslationColumn(DicoLanguage);
+    const std::optional<QString> column = DictionaryLanguages::WordListColumn(DicoLanguage);
+    return column ? '"' + *column + '"' : QString();
 }
 
 QString Statement(const QString& Column, bool ByLetter, qsizetype TypeCount) {
