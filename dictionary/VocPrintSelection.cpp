@@ -8,12 +8,13 @@
 
 #include "app/DictionaryLanguages.h"
 #include "dictionary/LearningCardsLayout.h"
+#include "navigation/VocabularyPrintTitles.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 
 namespace VocPrintSelection {
 
-bool IsCardsTitle(const QString& Title) { return Title == QLatin1String(CardsTitle); }
+bool IsCardsTitle(const QString& Title) { return Title == QLatin1String(VocabularyPrintTitles::Cards); }
 
 QString TranslationColumn(const QString& DicoLanguage) {
     const std::optional<QString> column = DictionaryLanguages::WordListColumn(DicoLanguage);

@@ -12,10 +12,8 @@ class Recordset;
 // the words, how many of them a printout takes and the word list it is handed.
 namespace VocPrintSelection {
 
-inline constexpr const char* CardsTitle = "Tolvane - Learning Cards - Print settings";
-inline constexpr const char* ListTitle = "Tolvane - Vocabulary List - Print settings";
-
-// Learning cards when the title is exactly the cards' title; a vocabulary list otherwise.
+// Learning cards when the title is exactly the cards' title (VocabularyPrintTitles::Cards); a vocabulary
+// list otherwise.
 bool IsCardsTitle(const QString& Title);
 
 // The column the word lists read of a dictionary language (DictionaryLanguages::WordListColumn), quoted
