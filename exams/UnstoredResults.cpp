@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
@@ -59,13 +58,13 @@ Read ReadNote(const QString& path) {
 
 } // namespace
 
-QString Folder() {
-    return QFileInfo(mdlGlobalConst::LearnersDatabasePath()).absolutePath() + QStringLiteral("/results not stored");
+QString Folder(const QString& LearnersFile) {
+    return QFileInfo(LearnersFile).absolutePath() + QStringLiteral("/results not stored");
 }
 
-void Keep(const Unstored& result) {
+void Keep(const QString& LearnersFile, const Unstored& result) {
     mdlError::IgnoringFailure([&] {
-        const QString folder = Folder();
+        const QString folder = Folder(LearnersFile);
         // What names a learner and their points is for no one else's eyes.
         if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
         // Created new and written whole, or removed again.
@@ -126,11 +125,12 @@ QString Told(const QList<Unstored>& results) {
     return opening + "\r\n\r\n" + lines.join("\r\n") + "\r\n\r\nThis message is shown only once.";
 }
 
-void TellKept(const std::function<void(const QString& message)>& tell) {
+void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell) {
     // Only the notes the program wrote, in the folder it made: whatever else is there, or the folder being a
     // link to a folder of the learner's, is left as it is.
     QList<Read> notes;
-    for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::Note, Folder())) notes << ReadNote(path);
+    for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::Note, Folder(LearnersFile)))
+        notes << ReadNote(path);
     QList<Unstored> results;
     for (const Read& note : notes) {
         if (note.result) results << *note.result;

@@ -29,12 +29,13 @@ struct Unstored {
     bool operator==(const Unstored&) const = default;
 };
 
-// The folder the notes are kept in.
-QString Folder();
+// The folder the notes of results meant for the learners' file at LearnersFile are kept in, beside it.
+QString Folder(const QString& LearnersFile);
 
-// Keeps a note of result for the next start, at best: a note that cannot be written (no room, no folder
-// that only this user can open) is left out without a word, and nothing here waits or raises.
-void Keep(const Unstored& result);
+// Keeps a note of result, meant for the learners' file at LearnersFile, for the next start, at best: a note
+// that cannot be written (no room, no folder that only this user can open) is left out without a word, and
+// nothing here waits or raises.
+void Keep(const QString& LearnersFile, const Unstored& result);
 
 // A note's text and what it says back; a text that is no note of this program's says nothing.
 QByteArray NoteText(const Unstored& result);
@@ -43,11 +44,12 @@ std::optional<Unstored> FromNote(const QByteArray& text);
 // What the learner is told of results, in the order given; empty for none.
 QString Told(const QList<Unstored>& results);
 
-// Tells the kept notes through tell, oldest first and all at once, then forgets them, so that each is told
-// once; a note of the program's that cannot be read is forgotten without a word. Anything else in the folder
-// (the learner's files, links, files with another name or content), or the folder being a link, is left as it
-// is and not looked into. A note is forgotten only once tell has
-// returned: a program ended while the learner reads the message tells it again at the next start.
-void TellKept(const std::function<void(const QString& message)>& tell);
+// Tells the notes kept beside the learners' file at LearnersFile through tell, oldest first and all at
+// once, then forgets them, so that each is told once; a note of the program's that cannot be read is
+// forgotten without a word. Anything else in the folder (the learner's files, links, files with another name
+// or content), or the folder being a link, is left as it is and not looked into. A note is forgotten only
+// once tell has returned: a program ended while the learner reads the message tells it again at the next
+// start.
+void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults
