@@ -1,15 +1,12 @@
 #include "dictionary/VocPrintSelection.h"
 
-#include <QLocale>
-
-#include <cmath>
-#include <limits>
+#include <cstddef>
 #include <optional>
 
 #include "app/DictionaryLanguages.h"
+#include "dictionary/IntegerText.h"
 #include "dictionary/LearningCardsLayout.h"
 #include "navigation/VocabularyPrintTitles.h"
-#include "platform/AppError.h"
 #include "platform/Database.h"
 
 namespace VocPrintSelection {
@@ -34,18 +31,7 @@ QString Statement(const QString& Column, bool ByLetter, qsizetype TypeCount) {
            QStringLiteral(" ORDER BY ENGLISH, ID;");
 }
 
-short PagesValue(const QString& Text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(Text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) {
-        throw platform::AppError(platform::Err::TypeMismatch, "frmVocPrint", QStringLiteral("Type mismatch"));
-    }
-    const double rounded = std::nearbyint(value); // the default rounding mode: half to even
-    if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
-        throw platform::AppError(platform::Err::Overflow, "frmVocPrint", QStringLiteral("Overflow"));
-    }
-    return short(rounded);
-}
+short PagesValue(const QString& Text) { return IntegerText::ToInteger16(Text, QStringLiteral("frmVocPrint")); }
 
 long WordsToPass(long Rows, bool Cards, int MaxPages) {
     if (!Cards) return Rows;
