@@ -1,13 +1,13 @@
 #include "app/mdlDictionary.h"
 
+#include "app/DictionaryLanguages.h"
 #include "app/mdlGlobalConst.h"
 
 namespace mdlDictionary {
 
 namespace {
 
-// The translation column a user without a stored choice reads.
-const QString kFallback = QStringLiteral("GERMAN");
+const QString kFallback = QString::fromLatin1(DictionaryLanguages::Default);
 
 } // namespace
 
@@ -26,15 +26,15 @@ QString ReadDicoLanguage(const QString& Mode) {
 QString GetDicoLanguage(const QString& /*Dummy*/) { return mdlGlobalConst::gDicoLanguage; }
 
 const std::vector<LanguageChoice>& LanguageChoices() {
-    static const std::vector<LanguageChoice> choices{
-        {QStringLiteral("German"), QStringLiteral("GERMAN (HUMAN)")},
-        {QStringLiteral("French"), QStringLiteral("FRENCH")},
-        {QStringLiteral("Portuguese"), QStringLiteral("PORTUGUES")},
-        {QStringLiteral("Italian"), QStringLiteral("ITALIAN")},
-        {QStringLiteral("Greek"), QStringLiteral("GREEK")},
-        {QStringLiteral("Spanish"), QStringLiteral("SPANISH")},
-        {QStringLiteral("International Version"), kInternational},
-    };
+    static const std::vector<LanguageChoice> choices = [] {
+        std::vector<LanguageChoice> offered;
+        for (const DictionaryLanguages::Language& language : DictionaryLanguages::Languages) {
+            if (language.Offered)
+                offered.push_back({QString::fromLatin1(language.Name), QString::fromLatin1(language.Code)});
+        }
+        offered.push_back({QString::fromLatin1(DictionaryLanguages::InternationalName), kInternational});
+        return offered;
+    }();
     return choices;
 }
 
@@ -47,10 +47,10 @@ QString LanguageCode(const QString& Caption) {
 
 int LanguageChoiceOf(const QString& Code) {
     const std::vector<LanguageChoice>& choices = LanguageChoices();
-    // The fallback column is that of the first choice.
-    const QString code = Code == kFallback ? choices.front().Code : Code;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].Code == code) return int(i);
+    // A code the dialogs do not offer (GERMAN) shows as the choice of its language's name.
+    const std::optional<DictionaryLanguages::Language> language = DictionaryLanguages::Find(Code);
+    for (std::size_t i = 0; language && i < choices.size(); ++i) {
+        if (choices[i].Caption == QLatin1String(language->Name)) return int(i);
     }
     return int(choices.size()) - 1;
 }

@@ -131,7 +131,8 @@ void BM_AllExamResultsFilledTable(benchmark::State& state) {
         std::unique_ptr<QDialog> dialog;
         bool drawn = false;
         samples.Time([&] {
-            const QList<ExamResult> rows = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
+            const QList<ExamResult> rows =
+                mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
             dialog = std::make_unique<QDialog>();
             auto* table = new QTableWidget(dialog.get());
             const QStringList headings = ExamResultsModel::Headings();

@@ -70,9 +70,7 @@ std::optional<QString> StringOfBlock(QByteArrayView block, int index) {
     return std::nullopt;
 }
 
-[[noreturn]] void AccessError() {
-    throw platform::AppError(platform::Err::PathFileAccess, kSource, QStringLiteral("Path/File access error"));
-}
+[[noreturn]] void AccessError() { throw platform::GeneralFailure(platform::Err::PathFileAccess, kSource); }
 
 // Written whole, then put in place: a file there is replaced only by a whole new one, and a link, a folder or
 // a pipe at the name stays as it is.

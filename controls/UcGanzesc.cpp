@@ -64,8 +64,7 @@ UcInfoc* UcGanzesc::TextBox(short Index) const {
     case 2:
         return example_;
     default:
-        throw platform::AppError(platform::Err::SubscriptOutOfRange, QStringLiteral("UcGanzesc"),
-                                 QStringLiteral("Subscript out of range"));
+        throw platform::GeneralFailure(platform::Err::SubscriptOutOfRange, QStringLiteral("UcGanzesc"));
     }
 }
 

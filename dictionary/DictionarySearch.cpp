@@ -2,47 +2,26 @@
 
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
+#include <optional>
+
+#include "app/DictionaryLanguages.h"
 
 namespace DictionarySearch {
 
 namespace {
-
-struct Language {
-    const char* Code;
-    const char* Name;
-};
-
-// Every code with a column of its own; both German codes show as German.
-constexpr std::array<Language, 7> kLanguages{{
-    {"GERMAN (HUMAN)", "German"},
-    {"GERMAN", "German"},
-    {"FRENCH", "French"},
-    {"PORTUGUES", "Portuguese"},
-    {"ITALIAN", "Italian"},
-    {"GREEK", "Greek"},
-    {"SPANISH", "Spanish"},
-}};
-
-const Language* Find(const QString& DicoLanguage) {
-    const auto it = std::find_if(kLanguages.begin(), kLanguages.end(),
-                                 [&](const Language& l) { return DicoLanguage == QLatin1String(l.Code); });
-    return it == kLanguages.end() ? nullptr : &*it;
-}
 
 constexpr QChar kEscape = u'\\';
 
 } // namespace
 
 QString Title(const QString& DicoLanguage) {
-    const Language* language = Find(DicoLanguage);
+    const std::optional<DictionaryLanguages::Language> language = DictionaryLanguages::Find(DicoLanguage);
     return language ? QStringLiteral("Dictionary : English - ") + QLatin1String(language->Name)
-                    : QStringLiteral("Dictionary : International Version");
+                    : QStringLiteral("Dictionary : ") + QLatin1String(DictionaryLanguages::InternationalName);
 }
 
 QString TranslationColumn(const QString& DicoLanguage) {
-    const Language* language = Find(DicoLanguage);
+    const std::optional<DictionaryLanguages::Language> language = DictionaryLanguages::Find(DicoLanguage);
     return language ? '"' + QLatin1String(language->Code) + '"' : QString();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include "app/mdlGlobalConst.h"
 #include "platform/LoadedLibrary.h"
 
@@ -15,10 +17,24 @@ const printing::PrintService& LoadPrintModule(const QString& Folder) {
     return *service();
 }
 
+namespace {
+
+const printing::PrintService*& Installed() {
+    static const printing::PrintService* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
 const printing::PrintService& PrintService() {
+    if (const printing::PrintService* installed = Installed()) return *installed;
     static platform::LoadedOnce<const printing::PrintService*> service(
         +[] { return &LoadPrintModule(mdlGlobalConst::AppPath()); });
     return *service.Get();
+}
+
+const printing::PrintService* SetPrintService(const printing::PrintService* Service) {
+    return std::exchange(Installed(), Service);
 }
 
 } // namespace mdlPrint

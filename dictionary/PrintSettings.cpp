@@ -1,12 +1,9 @@
 #include "dictionary/PrintSettings.h"
 
-#include <QLocale>
-
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include "common/mdlError.h"
+#include "dictionary/IntegerText.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
 #include "platform/Settings.h"
@@ -36,22 +33,6 @@ const QString kPrinterKey = QStringLiteral("Printer");
 
 QString Procedure(const char* name) { return kProcedurePrefix + QLatin1String(name); }
 
-// The platform's text-to-integer conversion: blanks around the number are allowed, a fraction is rounded
-// half to even, and the result must fit 16 bits.
-int ToInteger16(const QString& text, const QString& procedure) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok) {
-        throw platform::AppError(platform::Err::TypeMismatch, procedure, QStringLiteral("Type mismatch"));
-    }
-    const double rounded = std::nearbyint(value);
-    if (!std::isfinite(rounded) || rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max()) {
-        throw platform::AppError(platform::Err::Overflow, procedure, QStringLiteral("Overflow"));
-    }
-    return int(rounded);
-}
-
 void Write(const QString& procedure, const QString& key, const QString& value) {
     if (!platform::SaveSetting(kApp, kSection, key, value)) {
         throw platform::AppError(platform::Err::PathFileAccess, procedure,
@@ -63,7 +44,7 @@ int ReadNumber(const NumberSetting& setting) {
     const QString procedure = Procedure(setting.Reader);
     int value = 0;
     mdlError::Guarded(procedure, mdlError::LineDetail(kOnlyStep), [&] {
-        value = ToInteger16(platform::GetSetting(kApp, kSection, setting.Key, setting.Default), procedure);
+        value = IntegerText::ToInteger16(platform::GetSetting(kApp, kSection, setting.Key, setting.Default), procedure);
     });
     return value;
 }

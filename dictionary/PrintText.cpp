@@ -22,8 +22,7 @@ QStringList Wrap(const platform::PrintSurface& Printer, const QString& text, dou
     auto place = [&](const QString& piece) {
         if (Printer.TextWidth(lines[std::size_t(n)] + piece) > width) {
             if (++n >= kMostLines) {
-                throw platform::AppError(platform::Err::SubscriptOutOfRange, kSplitProcedure,
-                                         QStringLiteral("Subscript out of range"));
+                throw platform::GeneralFailure(platform::Err::SubscriptOutOfRange, kSplitProcedure);
             }
             lines[std::size_t(n)] = piece;
         } else {

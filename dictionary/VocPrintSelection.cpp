@@ -1,22 +1,21 @@
 #include "dictionary/VocPrintSelection.h"
 
-#include <QLocale>
+#include <cstddef>
+#include <optional>
 
-#include <cmath>
-#include <limits>
-
-#include "dictionary/DictionarySearch.h"
+#include "app/DictionaryLanguages.h"
+#include "dictionary/IntegerText.h"
 #include "dictionary/LearningCardsLayout.h"
-#include "platform/AppError.h"
+#include "navigation/VocabularyPrintTitles.h"
 #include "platform/Database.h"
 
 namespace VocPrintSelection {
 
-bool IsCardsTitle(const QString& Title) { return Title == QLatin1String(CardsTitle); }
+bool IsCardsTitle(const QString& Title) { return Title == QLatin1String(VocabularyPrintTitles::Cards); }
 
 QString TranslationColumn(const QString& DicoLanguage) {
-    if (DicoLanguage.left(3) == QLatin1String("GER")) return QStringLiteral("\"GERMAN\"");
-    return DictionarySearch::TranslationColumn(DicoLanguage);
+    const std::optional<QString> column = DictionaryLanguages::WordListColumn(DicoLanguage);
+    return column ? '"' + *column + '"' : QString();
 }
 
 QString Statement(const QString& Column, bool ByLetter, qsizetype TypeCount) {
@@ -32,18 +31,7 @@ QString Statement(const QString& Column, bool ByLetter, qsizetype TypeCount) {
            QStringLiteral(" ORDER BY ENGLISH, ID;");
 }
 
-short PagesValue(const QString& Text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(Text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) {
-        throw platform::AppError(platform::Err::TypeMismatch, "frmVocPrint", QStringLiteral("Type mismatch"));
-    }
-    const double rounded = std::nearbyint(value); // the default rounding mode: half to even
-    if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max()) {
-        throw platform::AppError(platform::Err::Overflow, "frmVocPrint", QStringLiteral("Overflow"));
-    }
-    return short(rounded);
-}
+short PagesValue(const QString& Text) { return IntegerText::ToInteger16(Text, QStringLiteral("frmVocPrint")); }
 
 long WordsToPass(long Rows, bool Cards, int MaxPages) {
     if (!Cards) return Rows;

@@ -12,14 +12,12 @@ class Recordset;
 // the words, how many of them a printout takes and the word list it is handed.
 namespace VocPrintSelection {
 
-inline constexpr const char* CardsTitle = "Tolvane - Learning Cards - Print settings";
-inline constexpr const char* ListTitle = "Tolvane - Vocabulary List - Print settings";
-
-// Learning cards when the title is exactly the cards' title; a vocabulary list otherwise.
+// Learning cards when the title is exactly the cards' title (VocabularyPrintTitles::Cards); a vocabulary
+// list otherwise.
 bool IsCardsTitle(const QString& Title);
 
-// The Dictionary column of a dictionary language, quoted for a statement: both German codes read the
-// column GERMAN; "" for a code that names no translation column.
+// The column the word lists read of a dictionary language (DictionaryLanguages::WordListColumn), quoted
+// for a statement; "" for a code that names no translation column.
 QString TranslationColumn(const QString& DicoLanguage);
 
 // The words in alphabetical order with their ID, type and translation; ByLetter binds one LIKE pattern

@@ -11,7 +11,6 @@
 #include "app/OwnedDialog.h"
 #include "app/RecordLookup.h"
 #include "app/mdlCommon.h"
-#include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/UcMenuTolvane.h"
@@ -22,6 +21,7 @@
 #include "exams/mdlExams.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/mdlMenuClick.h"
+#include "platform/Database.h"
 
 namespace mdlExams {
 
@@ -58,7 +58,8 @@ void ExamPaperLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) {
     if (MenuKey("3", action.Text) == 0) return EndPaper(true);
     const std::optional<qint32> part = MenuKey("3:2", action.Text);
     if (!part) mdlCommon::RaiseError("ExamPaper", "No part of a paper : " + action.Text);
-    if (gExamState.IsActive && gCurrentPaper) return gCurrentPaper->EnterExamPart(*part, screen);
+    const PaperRun& run = gPaperRun;
+    if (run.examMode->IsActive && run.paper) return run.paper->EnterExamPart(*part, screen);
     StartPaperOf(screen);
 }
 
@@ -68,11 +69,11 @@ void ExamResultsLeaf(ExerciseScreen& screen, const mdlMenu::LeafAction& action) 
                            : ExamResultsModel::Reach::All;
     std::unique_ptr<ExamResultsModel> results;
     QString learner;
+    const PaperRun& run = gPaperRun;
     if (!LearnersFile::Telling(screen.Window(), [&] {
-            mdlGlobalConst::EnsureDBOpen();
-            results =
-                std::make_unique<ExamResultsModel>(*mdlGlobalConst::gDatabase, mdlGlobalConst::gCurrentUser, reach);
-            learner = mdlUser::GetUserFullName();
+            platform::Database& db = run.connection();
+            results = std::make_unique<ExamResultsModel>(db, run.account(), reach);
+            learner = mdlUser::GetUserFullName(db, run.account());
         })) {
         return;
     }

@@ -2,20 +2,19 @@
 #include "exams/PaperEnd.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <cstdlib>
 #include <utility>
 
-#include "app/Forms.h"
-#include "app/mdlGlobalConst.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 
 namespace mdlExams {
 
-ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr) {
-    const QList<ExamResult> rows = ReadExamResults(mdlGlobalConst::gCurrentUser);
+ExamResult ResultToContinue(const PaperRun& run, qint32 ExamNr, qint32 PaperNr) {
+    const QList<ExamResult> rows = ReadExamResults(run.connection(), run.account());
     for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
         if (row->ExamNr != ExamNr) continue;
         if (!PaperPoints(*row, PaperNr)) return *row;
@@ -27,33 +26,34 @@ ExamResult ResultToContinue(qint32 ExamNr, qint32 PaperNr) {
 }
 
 void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperMenuKey, ExerciseScreen& From) {
+    PaperRun& run = gPaperRun;
     auto paper = std::make_unique<clsPaper>();
     paper->setExamNr(ExamNr);
     paper->setPaperNr(PaperNr);
-    ExamResult result = ResultToContinue(ExamNr, PaperNr);
+    ExamResult result = ResultToContinue(run, ExamNr, PaperNr);
 
     const QPointer<QWidget> from = From.Window();
-    const ExamState stateBefore = gExamState;
-    const ExamResult resultBefore = gExamResult;
-    std::unique_ptr<clsPaper> paperBefore = std::exchange(gCurrentPaper, std::move(paper));
-    gExamResult = result;
-    gExamState =
+    const ExamState stateBefore = *run.examMode;
+    const ExamResult resultBefore = run.result;
+    std::unique_ptr<clsPaper> paperBefore = std::exchange(run.paper, std::move(paper));
+    run.result = result;
+    *run.examMode =
         ExamState{true, platform::CurrentClock().MonotonicMs(), PaperLength(PaperNr), ExamMenuKey, PaperMenuKey};
 
     auto restore = [&] {
-        gExamState = stateBefore;
-        gExamResult = resultBefore;
-        gCurrentPaper = std::move(paperBefore);
-        if (Forms::Front() != from) mdlMenu::ReturnToMainScreen(Forms::Front());
+        *run.examMode = stateBefore;
+        run.result = resultBefore;
+        run.paper = std::move(paperBefore);
+        if (run.front() != from) mdlMenu::ReturnToMainScreen(run.front());
     };
     try {
-        gCurrentPaper->EnterExamPart(1, From);
+        run.paper->EnterExamPart(1, From);
     } catch (...) {
         restore();
         throw;
     }
     // A switch that failed has been reported by the screen switch; nothing is bound then.
-    if (!gCurrentPaper->Parts(1).IsShown()) {
+    if (!run.paper->Parts(1).IsShown()) {
         restore();
         return;
     }

@@ -146,8 +146,6 @@ void EndPaperAtExit() {
 
 bool ResultLost() { return gPaperRun.resultLost; }
 
-int SetStoreWait(int ms) { return std::exchange(gPaperRun.storeWaitMs, ms); }
-
 void ReportOnStandardError(const QString& procedure, const QString& detail) {
     const QString report = mdlError::BuildErrorReport(procedure, detail, std::current_exception());
     std::fprintf(stderr, "%s\n", qPrintable(report));
@@ -201,8 +199,8 @@ void GiveUp(PaperRun& run, const QString& why) {
     const qint32 paperNr = run.paper->PaperNr();
     const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";
     std::fprintf(stderr, "%s\n", qPrintable(said + why));
-    UnstoredResults::Keep(
-        {run.account(), run.paper->ExamNr(), paperNr, platform::Now(), PaperPoints(run.result, paperNr)});
+    UnstoredResults::Keep(run.learnersFile(), {run.account(), run.paper->ExamNr(), paperNr, platform::Now(),
+                                               PaperPoints(run.result, paperNr)});
 }
 
 QString ToldOfEnd(PaperEnding ending, const QString& points) {

@@ -14,14 +14,14 @@ class QWidget;
 // mdlExams keeps the name its callers know.
 namespace mdlExams {
 
-// Ends the running paper, once: with askFirst the learner is asked "Do you want to close this paper?" and
+// Ends the running paper (gPaperRun), once: with askFirst the learner is asked "Do you want to close this paper?" and
 // anything but Yes changes nothing; without, the learner is told the time is up. Then the answers of the
-// screen that shows a part go to it, the paper is scored, exam mode ends, its points go into gExamResult
-// (papers 1, 3, 4), the exam's date is set when it is complete, and the row is saved. The learner is told
+// screen that shows a part go to it, the paper is scored, exam mode ends, its points go into the run's
+// result (papers 1, 3, 4), the exam's date is set when it is complete, and the row is saved. The learner is told
 // the points part by part. When the row cannot be written, the learner is told what failed and what to do
 // and may try again as often as they like; a result given up (the learner says No or closes the question)
-// is told as not stored, kept for the next start to tell (ResultLost), and gExamResult keeps what was stored
-// before. Failures that are not the file's
+// is told as not stored, kept for the next start to tell (ResultLost), and the run's result keeps what was
+// stored before. Failures that are not the file's
 // and answers of the screen that shows a part that cannot be taken go to the error report; the paper is then scored
 // with what it holds. The main screen comes to the front. Does nothing when no paper runs or the paper is
 // already being ended.
@@ -40,10 +40,6 @@ void EndPaperAtExit();
 // kept for the next start tells the learner which paper of which day and its points (UnstoredResults).
 bool ResultLost();
 inline constexpr int kResultNotStoredExitCode = 3;
-
-// How long, in milliseconds, one try to store a result waits for another program to let go of the
-// learners' file (tests shorten it); returns the wait it replaces.
-int SetStoreWait(int ms);
 
 // The steps, in the order the ends take them.
 
@@ -78,8 +74,9 @@ PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& 
 
 // The result of run's paper is given up, with the points run.result holds of it: run.resultLost is
 // set for the program's exit code, the standard error stream says which paper and why at once, and a note
-// is kept for the next start (UnstoredResults), since a program being ended may have no window left to
-// tell it in and a desktop session throws away the rest. A result already given up is not given up again.
+// is kept beside the run's learners' file for the next start (UnstoredResults), since a program being ended
+// may have no window left to tell it in and a desktop session throws away the rest. A result already given
+// up is not given up again.
 void GiveUp(PaperRun& run, const QString& why);
 
 // Tell: what the learner is told of a paper's end, with the text of its points (empty when not scored).

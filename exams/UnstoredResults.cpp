@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
@@ -59,13 +58,13 @@ Read ReadNote(const QString& path) {
 
 } // namespace
 
-QString Folder() {
-    return QFileInfo(mdlGlobalConst::LearnersDatabasePath()).absolutePath() + QStringLiteral("/results not stored");
+QString Folder(const QString& LearnersFile) {
+    return QFileInfo(LearnersFile).absolutePath() + QStringLiteral("/results not stored");
 }
 
-void Keep(const Unstored& result) {
+void Keep(const QString& LearnersFile, const Unstored& result) {
     mdlError::IgnoringFailure([&] {
-        const QString folder = Folder();
+        const QString folder = Folder(LearnersFile);
         // What names a learner and their points is for no one else's eyes.
         if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
         // Named only once written whole and synced: a note cut short by a kill is never found.
@@ -146,11 +145,11 @@ QString ToldUnreadable(const QStringList& paths) {
 
 } // namespace
 
-void TellKept(const std::function<void(const QString& message)>& tell) {
+void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell) {
     // Only the notes the program wrote whole, in the folder it made: whatever else is there, or the folder
     // being a link to a folder of the learner's, is left as it is. What bears a note's name but is not such a
     // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
-    const QString folder = Folder();
+    const QString folder = Folder(LearnersFile);
     const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
     QList<Read> notes;
     QStringList unreadable;

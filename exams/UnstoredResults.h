@@ -29,13 +29,13 @@ struct Unstored {
     bool operator==(const Unstored&) const = default;
 };
 
-// The folder the notes are kept in.
-QString Folder();
+// The folder the notes of results meant for the learners' file at LearnersFile are kept in, beside it.
+QString Folder(const QString& LearnersFile);
 
-// Keeps a note of result for the next start, at best: a note that cannot be written (no room, no folder
-// that only this user can open) is left out without a word, and nothing here waits or raises. The note gets
-// its name only once it is written whole and synced.
-void Keep(const Unstored& result);
+// Keeps a note of result, meant for the learners' file at LearnersFile, for the next start, at best: a note
+// that cannot be written (no room, no folder that only this user can open) is left out without a word, and
+// nothing here waits or raises. The note gets its name only once it is written whole and synced.
+void Keep(const QString& LearnersFile, const Unstored& result);
 
 // A note's text, sealed (platform::SealedNote), and what it says back; a text that is no whole note of this
 // program's says nothing.
@@ -45,12 +45,12 @@ std::optional<Unstored> FromNote(const QByteArray& text);
 // What the learner is told of results, in the order given; empty for none.
 QString Told(const QList<Unstored>& results);
 
-// Tells the kept notes through tell, oldest first and all at once, then forgets them, so that each is told
-// once. What bears a note's name but is no whole note the program wrote (one cut short, changed, or someone
-// else's) is told as a note that could not be read, and left as it is, at every start while it is there.
-// Anything else in the folder, or the folder being a link, is left as it is and not looked into. A note is
-// forgotten only once tell has returned: a program ended while the learner reads the message tells it again
-// at the next start.
-void TellKept(const std::function<void(const QString& message)>& tell);
+// Tells the notes kept beside the learners' file at LearnersFile through tell, oldest first and all at
+// once, then forgets them, so that each is told once. What bears a note's name but is no whole note the
+// program wrote (one cut short, changed, or someone else's) is told as a note that could not be read, and
+// left as it is, at every start while it is there. Anything else in the folder, or the folder being a link,
+// is left as it is and not looked into. A note is forgotten only once tell has returned: a program ended
+// while the learner reads the message tells it again at the next start.
+void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

@@ -10,8 +10,6 @@
 namespace mdlExams {
 
 PaperRun gPaperRun;
-std::unique_ptr<clsPaper>& gCurrentPaper = gPaperRun.paper;
-ExamResult& gExamResult = gPaperRun.result;
 
 namespace {
 
@@ -50,6 +48,8 @@ platform::Database& LearnersConnection() {
     mdlGlobalConst::EnsureDBOpen();
     return *mdlGlobalConst::gDatabase;
 }
+
+QString PaperRun::LearnersFilePath() { return mdlGlobalConst::LearnersDatabasePath(); }
 
 QString PaperRun::CurrentAccount() { return mdlGlobalConst::gCurrentUser; }
 
@@ -128,9 +128,8 @@ ExamResult ExamResultOfRow(const platform::Recordset& Row) {
     return result;
 }
 
-QList<ExamResult> ReadExamResults(const QString& Account) {
-    platform::Recordset rows =
-        LearnersConnection().OpenRecordset("SELECT * FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
+QList<ExamResult> ReadExamResults(platform::Database& db, const QString& Account) {
+    platform::Recordset rows = db.OpenRecordset("SELECT * FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
     QList<ExamResult> results;
     for (; !rows.IsEOF(); rows.MoveNext()) results << ExamResultOfRow(rows);
     return results;

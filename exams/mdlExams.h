@@ -55,24 +55,25 @@ struct PaperRun {
     // The result of a paper of this run could not be stored.
     bool resultLost = false;
     // How long one try to store a result waits for another program to let go of the learners' file: short
-    // enough that the window never looks dead, long enough to outlast another program's brief write.
+    // enough that the window never looks dead, long enough to outlast another program's brief write (tests
+    // shorten it).
     int storeWaitMs = 500;
-    // What the steps of the end work with besides the paper, the program's own unless a run names its own:
-    // the open connection to the learners' file, the user name of the account the result belongs to, the
-    // exam mode the end turns off, and the window the learner is told and asked over.
+    // What the steps from the start to the stored result work with besides the paper, the program's own
+    // unless a run names its own: the open connection to the learners' file and that file's path (the notes
+    // of results not stored are kept beside it), the user name of the account the result belongs to, the
+    // exam mode the start turns on and the end off, and the window the learner is told and asked over.
     std::function<platform::Database&()> connection = LearnersConnection;
+    std::function<QString()> learnersFile = LearnersFilePath;
     std::function<QString()> account = CurrentAccount;
     ExamState* examMode = &gExamState;
     std::function<QWidget*()> front = FrontWindow;
 
 private:
+    static QString LearnersFilePath();
     static QString CurrentAccount();
     static QWidget* FrontWindow();
 };
 extern PaperRun gPaperRun;
-// The run's paper and result under the names their callers use.
-extern std::unique_ptr<clsPaper>& gCurrentPaper;
-extern ExamResult& gExamResult;
 
 // Writes result to its row of the learners' file through db for the account named (with the signed-in
 // learner's full name), adding the row (and setting result.ID) when ID names none. A failed write raises
@@ -99,7 +100,7 @@ bool IsExamComplete(const ExamResult& result);
 
 // The result in the current row of a read of ExamResults (every column of the table selected).
 ExamResult ExamResultOfRow(const platform::Recordset& Row);
-// The rows of the account Account (a user name), oldest first.
-QList<ExamResult> ReadExamResults(const QString& Account);
+// The rows of the account Account (a user name) in the learners' file open on db, oldest first.
+QList<ExamResult> ReadExamResults(platform::Database& db, const QString& Account);
 
 } // namespace mdlExams

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/DictionaryLanguages.h"
 #include "common/CheckAnswer.h"
 #include "platform/Database.h"
 
@@ -10,11 +11,6 @@ namespace TranslationQuery {
 using namespace mdlCommonObjects;
 
 namespace {
-
-const QStringList& TranslationColumns() {
-    static const QStringList columns{"GERMAN", "FRENCH", "PORTUGUES", "ITALIAN", "GREEK", "SPANISH"};
-    return columns;
-}
 
 // The word type of a short form ("I'd"), whose definition lists its full forms.
 const QString kShortFormType = QStringLiteral("short form");
@@ -76,13 +72,7 @@ bool ShowsPager(long RowCount) { return RowCount > WordsPerPage; }
 
 long FirstRowOfPage(int Page) { return long(WordsPerPage) * (Page - 1); }
 
-std::optional<QString> TranslationColumn(const QString& Code) {
-    if (Code.left(3).compare("GER", Qt::CaseInsensitive) == 0) return QStringLiteral("GERMAN");
-    for (const QString& column : TranslationColumns()) {
-        if (column.compare(Code, Qt::CaseInsensitive) == 0) return column;
-    }
-    return std::nullopt;
-}
+std::optional<QString> TranslationColumn(const QString& Code) { return DictionaryLanguages::WordListColumn(Code); }
 
 Word WordOf(const platform::Recordset& Words, const QString& Column) {
     Word word;
@@ -131,7 +121,7 @@ bool AcceptsAnswer(platform::Database& Db, const QString& Column, const Word& wo
             }
         }
     }
-    if (!word.Translation || !TranslationColumns().contains(Column)) return false;
+    if (!word.Translation || DictionaryLanguages::WordListColumn(Column) != Column) return false;
     for (const QString& form : forms) {
         // ENGLISH and TYPE compare without letter case (their collation), so the lookup keeps to the index
         // on ENGLISH and reads only the few entries of the typed headword.

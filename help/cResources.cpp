@@ -5,8 +5,8 @@
 namespace {
 
 [[noreturn]] void SubscriptError() {
-    throw platform::AppError(cResources::SubscriptOutOfRange, mResource::ProgramName() + QStringLiteral(".cResources"),
-                             QStringLiteral("Subscript out of range"));
+    throw platform::GeneralFailure(cResources::SubscriptOutOfRange,
+                                   mResource::ProgramName() + QStringLiteral(".cResources"));
 }
 
 bool Within(qint32 index, qsizetype count) { return index >= 1 && index <= count; }

@@ -127,8 +127,7 @@ QString frmExtendedHelp::LoadHelp(const QString& Number) {
         mResource::ExtractResource(State().library.hModule(), Number, QStringLiteral("HELPFILE"), path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw platform::AppError(platform::Err::PathFileAccess, WindowName + QStringLiteral(".LoadHelp"),
-                                     QStringLiteral("Path/File access error"));
+            throw platform::GeneralFailure(platform::Err::PathFileAccess, WindowName + QStringLiteral(".LoadHelp"));
         }
         document = file.readAll();
     } catch (...) {

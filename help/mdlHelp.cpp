@@ -45,10 +45,10 @@ short ToHelpNumber(const QVariant& value) {
     const QString source = QStringLiteral("Tolvane");
     const std::optional<double> number = NumberIn(value);
     if (!number || std::trunc(*number) != *number) {
-        throw platform::AppError(platform::Err::TypeMismatch, source, QStringLiteral("Type mismatch"));
+        throw platform::GeneralFailure(platform::Err::TypeMismatch, source);
     }
     if (*number < std::numeric_limits<short>::min() || *number > std::numeric_limits<short>::max()) {
-        throw platform::AppError(platform::Err::Overflow, source, QStringLiteral("Overflow"));
+        throw platform::GeneralFailure(platform::Err::Overflow, source);
     }
     return short(*number);
 }
@@ -146,8 +146,7 @@ bool IsHelpFileOnly(const QString& Theme, short UnitID, short ExerciseID) {
     bool ok = false;
     const double number = flag.toDouble(&ok);
     if (!ok) {
-        throw platform::AppError(platform::Err::TypeMismatch, QStringLiteral("IsHelpFileOnly"),
-                                 QStringLiteral("Type mismatch"));
+        throw platform::GeneralFailure(platform::Err::TypeMismatch, QStringLiteral("IsHelpFileOnly"));
     }
     return number != 0;
 }

@@ -5,6 +5,7 @@
 #include "controls/TopButtons.h"
 #include "navigation/DemoHelpTopics.h"
 #include "navigation/MenuPath.h"
+#include "navigation/VocabularyPrintTitles.h"
 
 namespace mdlMenu {
 
@@ -71,8 +72,8 @@ LeafAction ChooseLeafAction(const QStringList& Path, const QString& Button, int 
         if (p1 == "exercises") return p2 == "translation" ? act(LeafKind::Translation, Button) : act(LeafKind::Nothing);
         if (p1 == "print-out") {
             LeafAction action = act(LeafKind::VocabularyPrint, Button);
-            action.Title = Button == "learning cards" ? QStringLiteral("Tolvane - Learning Cards - Print settings")
-                                                      : QStringLiteral("Tolvane - Vocabulary List - Print settings");
+            action.Title = QString::fromLatin1(Button == "learning cards" ? VocabularyPrintTitles::Cards
+                                                                          : VocabularyPrintTitles::List);
             return action;
         }
         return act(LeafKind::Nothing);

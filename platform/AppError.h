@@ -39,4 +39,8 @@ private:
     DataFile file_;
 };
 
+// A general failure (Err::Overflow, Err::SubscriptOutOfRange, Err::TypeMismatch, Err::PathFileAccess) raised
+// by source, told in the one text of its number wherever it is met.
+AppError GeneralFailure(long number, QString source);
+
 } // namespace platform

@@ -140,8 +140,9 @@ Outcome JoinLearners(std::future<void>& learners) {
 }
 
 void TellUnstoredResults() {
-    UnstoredResults::TellKept(
-        [](const QString& message) { platform::PlatformMsgBox(message, platform::vbExclamation, "Tolvane"); });
+    UnstoredResults::TellKept(mdlGlobalConst::LearnersDatabasePath(), [](const QString& message) {
+        platform::PlatformMsgBox(message, platform::vbExclamation, "Tolvane");
+    });
 }
 
 bool HasDisplay() {

@@ -42,7 +42,7 @@ void LineListModel::setLines(const QVariant& Lines) {
 
 short LineListModel::TotalLines() const {
     if (Count() > std::numeric_limits<short>::max()) {
-        throw platform::AppError(platform::Err::Overflow, source_, QStringLiteral("Overflow"));
+        throw platform::GeneralFailure(platform::Err::Overflow, source_);
     }
     return short(Count());
 }
@@ -55,7 +55,7 @@ QString LineListModel::Line(short LineNumber) const {
         return MissingLine;
     }
     if (LineNumber < 1) {
-        throw platform::AppError(platform::Err::SubscriptOutOfRange, source_, QStringLiteral("Subscript out of range"));
+        throw platform::GeneralFailure(platform::Err::SubscriptOutOfRange, source_);
     }
     return texts_.at(LineNumber - 1);
 }

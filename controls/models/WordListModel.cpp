@@ -5,8 +5,7 @@
 
 int WordListModel::Checked(int row) {
     if (row < 0 || row >= RowCount) {
-        throw platform::AppError(platform::Err::SubscriptOutOfRange, QStringLiteral("UcFeldObenc"),
-                                 QStringLiteral("Subscript out of range"));
+        throw platform::GeneralFailure(platform::Err::SubscriptOutOfRange, QStringLiteral("UcFeldObenc"));
     }
     return row;
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
+#include "app/DictionaryLanguages.h"
 #include "app/mdlDictionary.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "platform/AppError.h"
+#include "platform/Database.h"
+#include "support/FixtureDatabase.h"
 #include "support/ProgramFixture.h"
 
 using mdlGlobalConst::gCurrentUser;
@@ -137,6 +143,26 @@ TEST(DicoLanguage, SetUserLanguageAnswersFalseWhenNothingWasStored) {
     EXPECT_FALSE(mdlUser::SetUserLanguage("DefaultUser", "Spanish"));
     EXPECT_EQ(gDicoLanguage, "SPANISH");
     EXPECT_TRUE(StoredPref(fx, "DefaultUser").isNull());
+}
+
+// The list's two ends: every code it holds, and every column the word lists read, is a translation column
+// of the content's Dictionary table; every language the dialogs offer shows as its own choice.
+TEST(DicoLanguage, EveryLanguageOfTheListIsAColumnOfTheDictionary) {
+    const std::unique_ptr<platform::Database> db = testsupport::OpenFixture(testsupport::ContentSchema());
+    QStringList columns;
+    for (platform::Recordset rows = db->OpenRecordset("SELECT name FROM pragma_table_info('Dictionary')");
+         !rows.IsEOF(); rows.MoveNext()) {
+        columns << rows.Fields(0).ToString();
+    }
+    for (const DictionaryLanguages::Language& language : DictionaryLanguages::Languages) {
+        const QString code = QString::fromLatin1(language.Code);
+        EXPECT_TRUE(columns.contains(code)) << language.Code;
+        EXPECT_TRUE(columns.contains(DictionaryLanguages::WordListColumn(code).value_or(""))) << language.Code;
+        const int choice = mdlDictionary::LanguageChoiceOf(code);
+        EXPECT_EQ(mdlDictionary::LanguageChoices().at(std::size_t(choice)).Caption, language.Name) << language.Code;
+        if (language.Offered) EXPECT_EQ(mdlDictionary::LanguageCode(language.Name), code);
+    }
+    EXPECT_FALSE(DictionaryLanguages::WordListColumn(DictionaryLanguages::International));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionarySearch.h"
+#include "navigation/LeafRules.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 
@@ -15,6 +16,20 @@ TEST(VocPrintSelection, TheTitleTellsTheCardsFromTheList) {
     for (const char* other : {"Tolvane - Vocabulary List - Print settings", "tolvane - learning cards - print settings",
                               "Tolvane - Learning Cards - Print settings ", ""})
         EXPECT_FALSE(sel::IsCardsTitle(other)) << other;
+}
+
+// The two ends of the title: the menu's "print-out" leaves give it, the dialog reads its printout from it.
+TEST(VocPrintSelection, EachPrintOutLeafOpensTheDialogOfItsPrintout) {
+    const struct {
+        const char* button;
+        bool cards;
+    } cases[] = {{"learning cards", true}, {"vocabulary list", false}};
+    for (const auto& c : cases) {
+        const mdlMenu::LeafAction leaf =
+            mdlMenu::ChooseLeafAction(QStringList{"4", "print-out", c.button}, c.button, 0);
+        EXPECT_EQ(leaf.Kind, mdlMenu::LeafKind::VocabularyPrint) << c.button;
+        EXPECT_EQ(sel::IsCardsTitle(leaf.Title), c.cards) << c.button;
+    }
 }
 
 TEST(VocPrintSelection, EveryGermanCodeReadsTheGermanColumnAndUnknownCodesNone) {

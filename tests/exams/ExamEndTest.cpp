@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "ExamFixture.h"
 #include "FileFaults.h"
@@ -57,8 +58,8 @@ const QString kBlocked = "You are in exam mode. This function is blocked";
 class PaperEnd : public examtest::ExamTest {
 protected:
     // A try to store waits for no other program here: the tests of a held file would wait for nothing.
-    PaperEnd() : usualStoreWait_(mdlExams::SetStoreWait(0)) {}
-    ~PaperEnd() override { mdlExams::SetStoreWait(usualStoreWait_); }
+    PaperEnd() : usualStoreWait_(std::exchange(mdlExams::gPaperRun.storeWaitMs, 0)) {}
+    ~PaperEnd() override { mdlExams::gPaperRun.storeWaitMs = usualStoreWait_; }
 
     // Paper 3 of exam 1 answered for 3 + 2 + 2 points in parts 1 to 3, part 1 on screen again.
     void AnswerSevenPoints() {
@@ -74,15 +75,15 @@ protected:
         Enter(1);
     }
     void Enter(qint32 part) {
-        mdlExams::gCurrentPaper->EnterExamPart(part, InFront());
+        mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }
     // A paper running with no screen: its parts as scored questions would leave them.
     void RunBarePaper(qint32 paperNr) {
-        mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
-        mdlExams::gCurrentPaper->setExamNr(2);
-        mdlExams::gCurrentPaper->setPaperNr(paperNr);
-        mdlExams::gExamResult.ExamNr = 2;
+        mdlExams::gPaperRun.paper = std::make_unique<clsPaper>();
+        mdlExams::gPaperRun.paper->setExamNr(2);
+        mdlExams::gPaperRun.paper->setPaperNr(paperNr);
+        mdlExams::gPaperRun.result.ExamNr = 2;
         mdlExams::gExamState = ExamState{true, clock.MonotonicMs(), 60, 2, paperNr};
     }
     void TimeRunsOut() {
@@ -92,7 +93,7 @@ protected:
     // Paper 3 of exam 2, running with no screen, its first part answered for one point.
     void RunOnePointPaper() {
         RunBarePaper(3);
-        clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
+        clsQuestion& question = mdlExams::gPaperRun.paper->Parts(1).Questions(0);
         question.InitQuestion(0, "1");
         question.setUserAnswer("1");
     }
@@ -120,11 +121,11 @@ TEST_F(PaperEnd, TheClockEndsThePaperWhichIsScoredStoredAndLeftOnce) {
     EXPECT_EQ(Messages()[0], kTimeUp);
     EXPECT_EQ(Messages()[1], "Your result has been stored.\r\n\r\nUse of English: 7 points\r\nPart 1: 3 points\r\n"
                              "Part 2: 2 points\r\nPart 3: 2 points\r\nPart 4: 0 points\r\nPart 5: 0 points");
-    EXPECT_EQ(mdlExams::gExamResult.Paper3Result, 7);
-    EXPECT_FALSE(mdlExams::gExamResult.Paper1Result.has_value());
-    EXPECT_FALSE(mdlExams::gExamResult.Paper4Result.has_value());
-    EXPECT_GT(mdlExams::gExamResult.ID, 0);
-    EXPECT_TRUE(mdlExams::gExamResult.ExamDate.isNull());
+    EXPECT_EQ(mdlExams::gPaperRun.result.Paper3Result, 7);
+    EXPECT_FALSE(mdlExams::gPaperRun.result.Paper1Result.has_value());
+    EXPECT_FALSE(mdlExams::gPaperRun.result.Paper4Result.has_value());
+    EXPECT_GT(mdlExams::gPaperRun.result.ID, 0);
+    EXPECT_TRUE(mdlExams::gPaperRun.result.ExamDate.isNull());
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||7||open"}));
 
     // Exam mode is over, on the record and on screen; the ended paper's values stay.
@@ -153,7 +154,7 @@ TEST_F(PaperEnd, ClosingAskedFirstEndsThePaperOnlyOnYes) {
     EXPECT_TRUE(asked.yes && asked.no && !asked.cancel);
     EXPECT_TRUE(asked.title.isEmpty());
     EXPECT_TRUE(mdlExams::GetExamState().IsActive);
-    EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
+    EXPECT_FALSE(mdlExams::gPaperRun.result.Paper3Result.has_value());
     EXPECT_TRUE(StoredRows().isEmpty());
     EXPECT_EQ(Front()->objectName(), "frmMultiCloze");
 
@@ -208,8 +209,8 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
     EXPECT_TRUE(seams.ErrorReports()[0].contains("INSERT INTO ExamResults"));
     EXPECT_TRUE(seams.ErrorReports()[0].contains("NOT NULL constraint failed"));
 
-    EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
-    EXPECT_EQ(mdlExams::gExamResult.ID, 0);
+    EXPECT_FALSE(mdlExams::gPaperRun.result.Paper3Result.has_value());
+    EXPECT_EQ(mdlExams::gPaperRun.result.ID, 0);
     EXPECT_TRUE(StoredRows().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_TRUE(mdlExams::ResultLost());
@@ -247,7 +248,7 @@ TEST_F(PaperEnd, AFileThatFailsTheWriteIsToldAsItsCauseAndAResultGivenUpIsToldAs
                       "Tolvane: the result of the Use of English paper was not stored. " + Trouble(c.fault) + "\n");
 
             EXPECT_TRUE(StoredRows().isEmpty());
-            EXPECT_FALSE(mdlExams::gExamResult.Paper3Result.has_value());
+            EXPECT_FALSE(mdlExams::gPaperRun.result.Paper3Result.has_value());
             EXPECT_FALSE(mdlExams::GetExamState().IsActive);
             EXPECT_TRUE(mdlExams::ResultLost());
             EXPECT_EQ(BusyWait(), usualWait) << "later reads wait as long as before";
@@ -269,7 +270,7 @@ TEST_F(PaperEnd, AResultIsStoredWhenTheLearnerTriesAgainOnceTheOtherProgramHasLe
     platform::SetMessageBoxHandler(seam);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|2||1||open"}));
-    EXPECT_EQ(mdlExams::gExamResult.Paper3Result, 1);
+    EXPECT_EQ(mdlExams::gPaperRun.result.Paper3Result, 1);
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
 }
@@ -381,7 +382,7 @@ TEST_F(PaperEnd, AProgramEndedFromAWindowThePapersEndOpenedGivesTheResultUpOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fx.Db().Execute("DELETE FROM ExamResults");
-        QDir(UnstoredResults::Folder()).removeRecursively();
+        QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile())).removeRecursively();
         c.start();
         const auto message = platform::SetMessageBoxHandler([](const platform::MessageBoxRequest& request) {
             if (!request.message.contains(kTryAgain)) return platform::MsgOK;
@@ -404,7 +405,7 @@ TEST_F(PaperEnd, AProgramEndedFromAWindowThePapersEndOpenedGivesTheResultUpOnce)
         EXPECT_FALSE(mdlExams::GetExamState().IsActive);
         EXPECT_TRUE(mdlExams::ResultLost());
         QStringList told;
-        UnstoredResults::TellKept([&](const QString& message) { told << message; });
+        UnstoredResults::TellKept(mdlExams::gPaperRun.learnersFile(), [&](const QString& message) { told << message; });
         ASSERT_EQ(told.size(), 1);
         EXPECT_EQ(told[0].count("Use of English paper"), 1) << told[0].toStdString();
         mdlMenu::ReturnToMainScreen(Forms::Front());
@@ -491,7 +492,7 @@ TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
     SaveResult(result);
     EXPECT_NE(result.ID, id);
     EXPECT_EQ(StoredRows().size(), 2);
-    const QList<ExamResult> annas = mdlExams::ReadExamResults("anna");
+    const QList<ExamResult> annas = mdlExams::ReadExamResults(mdlExams::LearnersConnection(), "anna");
     ASSERT_EQ(annas.size(), 1);
     EXPECT_EQ(annas[0].ID, result.ID);
     EXPECT_EQ(annas[0].Paper1Result, 0);

@@ -174,10 +174,10 @@ protected:
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, paperLeaf_);
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, resultsLeaf_);
         mdlExams::gExamState = ExamState{};
-        mdlExams::gCurrentPaper.reset();
-        mdlExams::gExamResult = ExamResult{};
+        mdlExams::gPaperRun.paper.reset();
+        mdlExams::gPaperRun.result = ExamResult{};
         // A result a test gave up leaves no note behind for a later test's start to show.
-        QDir(UnstoredResults::Folder()).removeRecursively();
+        QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile())).removeRecursively();
     }
 
     // The screen in front, as the answer sheet it is (nullptr for any other).

@@ -43,7 +43,7 @@ TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) 
     ClickPart(*main, "Use of English", "part 3");
     EXPECT_EQ(Messages(), QStringList({kStartUoE}));
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
-    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(mdlExams::gPaperRun.paper, nullptr);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
 
     clock.AdvanceMs(5000);
@@ -55,11 +55,11 @@ TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) 
     EXPECT_EQ(state.TimeLimit, 75 * 60);
     EXPECT_EQ(state.ExamMenuKey, 1);
     EXPECT_EQ(state.PaperMenuKey, 3);
-    ASSERT_NE(mdlExams::gCurrentPaper, nullptr);
-    EXPECT_EQ(mdlExams::gCurrentPaper->ExamNr(), 1);
-    EXPECT_EQ(mdlExams::gCurrentPaper->PaperNr(), 3);
-    EXPECT_EQ(mdlExams::gExamResult.ExamNr, 1);
-    EXPECT_EQ(mdlExams::gExamResult.ID, 0);
+    ASSERT_NE(mdlExams::gPaperRun.paper, nullptr);
+    EXPECT_EQ(mdlExams::gPaperRun.paper->ExamNr(), 1);
+    EXPECT_EQ(mdlExams::gPaperRun.paper->PaperNr(), 3);
+    EXPECT_EQ(mdlExams::gPaperRun.result.ExamNr, 1);
+    EXPECT_EQ(mdlExams::gPaperRun.result.ID, 0);
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->ExName(), "Exam 1 Cloze");
     EXPECT_EQ(Forms::Find("frmMain"), nullptr) << "the screen the paper started from is gone";
@@ -117,7 +117,7 @@ TEST_F(ExamMenu, APaperWhosePartsAreMissingDoesNotStartAndLeavesNothingRunning) 
     EXPECT_EQ(seams.ErrorReports().size(), 1);
     EXPECT_TRUE(seams.ErrorReports().value(0).contains("EnterExamPart : invalid unitID"));
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
-    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(mdlExams::gPaperRun.paper, nullptr);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
 
     // Exam 2 has no exercise for the first part of the Use of English paper.
@@ -154,7 +154,7 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
                  {3, 5, complete.ID}, {3, 4, 0}, {4, 3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
-        const ExamResult result = mdlExams::ResultToContinue(c.exam, c.paper);
+        const ExamResult result = mdlExams::ResultToContinue(mdlExams::gPaperRun, c.exam, c.paper);
         EXPECT_EQ(result.ID, c.id) << c.exam << "/" << c.paper;
         EXPECT_EQ(result.ExamNr, c.exam);
         EXPECT_EQ(result.Paper1Result.has_value(), c.id == begun.ID || c.id == complete.ID) << c.exam << "/" << c.paper;
@@ -224,11 +224,16 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
     for (int i = 0; i < accounts.size(); ++i) {
         SCOPED_TRACE(accounts[i].toStdString());
         mdlGlobalConst::gCurrentUser = accounts[i];
-        const QList<ExamResult> own = mdlExams::ReadExamResults(accounts[i]);
+        const QList<ExamResult> own = mdlExams::ReadExamResults(mdlExams::LearnersConnection(), accounts[i]);
         ASSERT_EQ(own.size(), 1);
         EXPECT_EQ(own[0].Paper1Result, 10 + i);
-        EXPECT_EQ(mdlExams::ResultToContinue(1, 3).ID, own[0].ID);
+        EXPECT_EQ(mdlExams::ResultToContinue(mdlExams::gPaperRun, 1, 3).ID, own[0].ID);
     }
+    // A run names its own account: its row goes on whoever the program has signed in.
+    mdlExams::PaperRun bobs;
+    bobs.account = [] { return QStringLiteral("bob"); };
+    mdlGlobalConst::gCurrentUser = "anna";
+    EXPECT_EQ(mdlExams::ResultToContinue(bobs, 1, 3).Paper1Result, 13);
 
     // The second Anna Berg sits paper 3 of the exam: it goes on in her own row.
     mdlGlobalConst::gCurrentUser = "ann2";
@@ -266,7 +271,7 @@ TEST_F(ExamMenu, ADeletedAccountsResultsGoWithItAndANewAccountOfItsNameStartsWit
     ASSERT_EQ(Messages().value(1), "User : anna was deleted");
     ASSERT_EQ(mdlUser::AddUser("Anna", "New", "Learner", "", "French"), "1");
     mdlGlobalConst::gCurrentUser = "Anna";
-    EXPECT_TRUE(mdlExams::ReadExamResults("Anna").isEmpty());
+    EXPECT_TRUE(mdlExams::ReadExamResults(mdlExams::LearnersConnection(), "Anna").isEmpty());
     QObject scope;
     QStringList listed;
     examtest::WhenListShown(&scope, [&](frmExamResults& list) {
@@ -276,7 +281,7 @@ TEST_F(ExamMenu, ADeletedAccountsResultsGoWithItAndANewAccountOfItsNameStartsWit
     Click(*MainScreen(), 1, "0:exam results", "all exam results");
     EXPECT_TRUE(listed.isEmpty()) << listed.join(" / ").toStdString();
     EXPECT_EQ(Messages().constLast(), "You have no exam results yet.");
-    const QList<ExamResult> kept = mdlExams::ReadExamResults("bob");
+    const QList<ExamResult> kept = mdlExams::ReadExamResults(mdlExams::LearnersConnection(), "bob");
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].Paper1Result, 12);
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
@@ -293,11 +298,11 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result) VALUES (4, 'Anna Be
     mdlGlobalConst::EnsureDBOpen();
     seams.AnswerMessageBox(platform::MsgYes);
     ClickPart(*MainScreen(), "Use of English", "part 1");
-    EXPECT_EQ(mdlExams::gExamResult.ID, 4);
+    EXPECT_EQ(mdlExams::gPaperRun.result.ID, 4);
     seams.AnswerMessageBox(platform::MsgYes);
     Click(*Front(), 0, "3", "close this paper");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open"}));
-    EXPECT_EQ(mdlExams::ReadExamResults("anna").size(), 1);
+    EXPECT_EQ(mdlExams::ReadExamResults(mdlExams::LearnersConnection(), "anna").size(), 1);
 }
 
 TEST_F(ExamMenu, TheResultsOfAFileHeldByAnotherProgramAreToldAsSuchWithoutTheStatement) {
@@ -332,7 +337,7 @@ TEST_F(ExamMenu, APaperOverAFileHeldByAnotherProgramDoesNotStartAndSaysWhyWithou
                                                                     mdlGlobalConst::LearnersDatabasePath())}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
-    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr);
+    EXPECT_EQ(mdlExams::gPaperRun.paper, nullptr);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
 }
 

@@ -153,7 +153,7 @@ protected:
         mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
         ASSERT_NE(Front(), nullptr);
     }
-    clsPaper& Paper() { return *mdlExams::gCurrentPaper; }
+    clsPaper& Paper() { return *mdlExams::gPaperRun.paper; }
 };
 
 TEST_F(ExamRoad, AnEnteredPartIsFoundByItsUnitAndTheExamsExercise) {
@@ -243,7 +243,7 @@ TEST_F(ExamRoad, AScreenThatTakesAnotherExerciseNoLongerWritesIntoThePart) {
 
 TEST_F(ExamRoad, APartThatCannotBeLoadedKeepsItsScreenAndClockSoThePaperGoesOn) {
     MainScreen();
-    mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
+    mdlExams::gPaperRun.paper = std::make_unique<clsPaper>();
     Paper().setExamNr(2);
     Paper().setPaperNr(3);
     mdlExams::gExamState = ExamState{true, clock.MonotonicMs(), 60, 2, 3};

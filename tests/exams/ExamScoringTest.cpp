@@ -95,8 +95,8 @@ protected:
     ~ExamScoring() override {
         windows.Clear();
         mdlExams::gExamState = ExamState{};
-        mdlExams::gCurrentPaper.reset();
-        mdlExams::gExamResult = ExamResult{};
+        mdlExams::gPaperRun.paper.reset();
+        mdlExams::gPaperRun.result = ExamResult{};
     }
 
     testsupport::FakeClock clock;
@@ -121,7 +121,7 @@ TEST_F(ExamScoring, EveryKindOfScoredPartScoresTheLearnersAnswersAgainstItsConte
         SCOPED_TRACE(where.toStdString());
         mdlMenu::ReturnToMainScreen(Forms::Front());
         mdlExams::StartPaper(c.Exam, c.Paper, c.Exam, c.Paper, InFront());
-        clsPaper& paper = *mdlExams::gCurrentPaper;
+        clsPaper& paper = *mdlExams::gPaperRun.paper;
         ASSERT_EQ(paper.PartCount(), c.PartPoints.size());
         for (qint32 part = 1; part <= paper.PartCount(); ++part) {
             if (part > 1) paper.EnterExamPart(part, InFront());

@@ -49,8 +49,8 @@ protected:
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, paperLeaf_);
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, resultsLeaf_);
         mdlExams::gExamState = ExamState{};
-        mdlExams::gCurrentPaper.reset();
-        mdlExams::gExamResult = ExamResult{};
+        mdlExams::gPaperRun.paper.reset();
+        mdlExams::gPaperRun.result = ExamResult{};
     }
 
     static QWidget* Front() { return Forms::Front(); }
@@ -153,7 +153,7 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     QStringList parts;
     int total = 0;
     for (qint32 part = 1; part <= 4; ++part) {
-        if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part, InFront());
+        if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
         auto* cloze = FrontAs<frmMultiCloze>();
         ASSERT_NE(cloze, nullptr) << part;
@@ -177,7 +177,8 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 points").arg(total))) << told.toStdString();
     for (const QString& part : parts)
         EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
-    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
+    const QList<ExamResult> stored =
+        mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.front().Paper4Result, total);
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
@@ -192,11 +193,11 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
             const auto messages = Messages().size();
             mdlMenu::ReturnToMainScreen(Front());
             mdlExams::StartPaper(exam, paperNr, exam, paperNr, InFront());
-            for (qint32 part = 1; part <= mdlExams::gCurrentPaper->PartCount(); ++part) {
-                if (part > 1) mdlExams::gCurrentPaper->EnterExamPart(part, InFront());
+            for (qint32 part = 1; part <= mdlExams::gPaperRun.paper->PartCount(); ++part) {
+                if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
                 navtest::ScopedOpenWindows::RunDeferredDeletes();
                 auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
-                if (!shown || !mdlExams::gCurrentPaper->Parts(part).IsShown()) {
+                if (!shown || !mdlExams::gPaperRun.paper->Parts(part).IsShown()) {
                     failures << where + " part " + QString::number(part) + " is not shown";
                     continue;
                 }
@@ -213,7 +214,8 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
-    const QList<ExamResult> stored = mdlExams::ReadExamResults(mdlGlobalConst::gCurrentUser);
+    const QList<ExamResult> stored =
+        mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 2) << "the papers of one exam make one row";
     for (const ExamResult& result : stored) EXPECT_FALSE(result.ExamDate.isNull()) << result.ExamNr;
 }

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -30,13 +31,13 @@ using mdlExams::PaperRun;
 
 class PaperEndSteps : public ::testing::Test {
 protected:
-    ~PaperEndSteps() override { QDir(UnstoredResults::Folder()).removeRecursively(); }
-
     // Paper paperNr of exam 2, with no screen, its first part answered for one point, running under this
-    // test's exam mode for the account "anna", told over no window.
+    // test's exam mode for the account "anna" and a learners' file in this test's own folder, told over no
+    // window.
     PaperRun OnePointRun(qint32 paperNr) {
         PaperRun run;
         run.examMode = &examMode;
+        run.learnersFile = [this] { return learnersFile; };
         run.account = [] { return QStringLiteral("anna"); };
         run.front = [] { return nullptr; };
         run.paper = std::make_unique<clsPaper>();
@@ -60,6 +61,8 @@ protected:
     testsupport::ScopedClock useClock{clock};
     QStringList reported;
     ExamState examMode{true, 0, 60, 2, 3};
+    const QTemporaryDir ownFolder;
+    const QString learnersFile = ownFolder.filePath("learners.sqlite");
 };
 
 TEST_F(PaperEndSteps, ScoringPutsThePointsIntoTheRunsResultAndLeavesEverythingElseAlone) {
@@ -89,7 +92,7 @@ TEST_F(PaperEndSteps, ScoringPutsThePointsIntoTheRunsResultAndLeavesEverythingEl
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_TRUE(seams.MessageBoxes().empty()) << "the learner is told nothing";
     EXPECT_TRUE(examMode.IsActive) << "ending exam mode is not scoring's";
-    EXPECT_EQ(mdlExams::gCurrentPaper, nullptr) << "the running paper of the program is not touched";
+    EXPECT_EQ(mdlExams::gPaperRun.paper, nullptr) << "the running paper of the program is not touched";
 }
 
 TEST_F(PaperEndSteps, ScoringTheLastScoredPaperOfAnExamDatesIt) {
@@ -164,7 +167,6 @@ TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fx.Db().Execute("DELETE FROM ExamResults");
-        QDir(UnstoredResults::Folder()).removeRecursively();
         reported.clear();
         PaperRun run = StoringRun();
         const ExamResult stored = run.result;
@@ -202,9 +204,11 @@ TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsI
         EXPECT_TRUE(run.resultLost);
         EXPECT_TRUE(said.startsWith("Tolvane: the result of the Use of English paper was not stored. "))
             << said.toStdString();
-        // The note for the next start keeps the points the result had when it was given up.
+        // The note for the next start keeps the points the result had when it was given up, beside the run's
+        // learners' file, not the program's.
+        EXPECT_FALSE(QFileInfo::exists(UnstoredResults::Folder(mdlGlobalConst::LearnersDatabasePath())));
         QStringList told;
-        UnstoredResults::TellKept([&](const QString& message) { told << message; });
+        UnstoredResults::TellKept(learnersFile, [&](const QString& message) { told << message; });
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains("7 points")) << told[0].toStdString();
     }

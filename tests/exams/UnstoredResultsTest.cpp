@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <utility>
@@ -20,16 +21,24 @@ using UnstoredResults::Unstored;
 const QDateTime kMorning(QDate(2024, 3, 1), QTime(9, 5, 30, 250));
 const QDateTime kEvening(QDate(2024, 3, 2), QTime(18, 40));
 
+// The learners' file the notes are meant for, in a folder of this process's own; it need not exist.
+const QString& LearnersFile() {
+    static const QTemporaryDir folder;
+    static const QString path = folder.filePath("learners.sqlite");
+    return path;
+}
+
+QString NotesFolder() { return UnstoredResults::Folder(LearnersFile()); }
+
 // The kept notes, told as the start tells them: each message shown.
 QStringList TellKept() {
     QStringList told;
-    UnstoredResults::TellKept([&](const QString& message) { told << message; });
+    UnstoredResults::TellKept(LearnersFile(), [&](const QString& message) { told << message; });
     return told;
 }
 
 QStringList FilesKept() {
-    return QDir(UnstoredResults::Folder())
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    return QDir(NotesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
 }
 
 mode_t ModeOf(const QString& path) {
@@ -40,8 +49,8 @@ mode_t ModeOf(const QString& path) {
 
 class UnstoredNotes : public ::testing::Test {
 protected:
-    UnstoredNotes() { QDir(UnstoredResults::Folder()).removeRecursively(); }
-    ~UnstoredNotes() override { QDir(UnstoredResults::Folder()).removeRecursively(); }
+    UnstoredNotes() { QDir(NotesFolder()).removeRecursively(); }
+    ~UnstoredNotes() override { QDir(NotesFolder()).removeRecursively(); }
 };
 
 TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
@@ -139,9 +148,9 @@ TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
 }
 
 TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeNoteIsToldAndKept) {
-    UnstoredResults::Keep({"ola", 1, 4, kEvening, 12});
-    UnstoredResults::Keep({"anna", 1, 3, kMorning, 7});
-    const QString folder = UnstoredResults::Folder();
+    UnstoredResults::Keep(LearnersFile(), {"ola", 1, 4, kEvening, 12});
+    UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7});
+    const QString folder = NotesFolder();
     ASSERT_EQ(FilesKept().size(), 2);
     EXPECT_EQ(ModeOf(folder), 0700u);
     for (const QString& name : FilesKept()) EXPECT_EQ(ModeOf(folder + "/" + name), 0600u) << name.toStdString();
@@ -196,7 +205,7 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
 // The notes folder being a link to a folder of the learner's: nothing there is read, told or removed, not
 // even a file that looks like a note.
 TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
-    const QString folder = UnstoredResults::Folder();
+    const QString folder = NotesFolder();
     const QString mywork = QFileInfo(folder).absolutePath() + "/mywork";
     ASSERT_TRUE(QDir().mkpath(mywork));
     for (const auto& [name, text] : {std::pair<QString, QByteArray>{"essay.txt", "My essay.\n"},
@@ -214,23 +223,23 @@ TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
 
 TEST_F(UnstoredNotes, NothingKeptIsNothingToldAndTheFolderIsNotMade) {
     EXPECT_TRUE(TellKept().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(UnstoredResults::Folder()));
+    EXPECT_FALSE(QFileInfo::exists(NotesFolder()));
 }
 
 TEST_F(UnstoredNotes, ANoteThatCannotBeKeptIsLeftOutWithoutAWord) {
-    const QString folder = UnstoredResults::Folder();
+    const QString folder = NotesFolder();
     const Unstored result{"anna", 1, 3, kMorning, 7};
     // A folder others may look into is no place for a learner's points.
     ASSERT_TRUE(QDir().mkpath(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    UnstoredResults::Keep(result);
+    UnstoredResults::Keep(LearnersFile(), result);
     EXPECT_TRUE(FilesKept().isEmpty());
     // No folder can be made where a file stands.
     QDir(folder).removeRecursively();
     QFile standing(folder);
     ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
     standing.close();
-    UnstoredResults::Keep(result);
+    UnstoredResults::Keep(LearnersFile(), result);
     EXPECT_TRUE(QFileInfo(folder).isFile());
     QFile::remove(folder);
     EXPECT_TRUE(TellKept().isEmpty());

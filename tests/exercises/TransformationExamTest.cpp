@@ -38,14 +38,14 @@ protected:
     ~TransformationExam() override {
         windows.Clear();
         mdlExams::gExamState = ExamState{};
-        mdlExams::gCurrentPaper.reset();
-        mdlExams::gExamResult = ExamResult{};
+        mdlExams::gPaperRun.paper.reset();
+        mdlExams::gPaperRun.result = ExamResult{};
     }
 
     // Part Part of the running paper in front, its first tick run.
     template <class Screen>
     Screen* Enter(qint32 Part) {
-        mdlExams::gCurrentPaper->EnterExamPart(Part, InFront());
+        mdlExams::gPaperRun.paper->EnterExamPart(Part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
         auto* screen = dynamic_cast<Screen*>(Forms::Front());
         if (screen) screen->tmrClear_Timer();

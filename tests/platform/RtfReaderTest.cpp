@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-std::unique_ptr<QTextDocument> Read(const QByteArray& rtf) {
+std::unique_ptr<QTextDocument> DocumentOf(const QByteArray& rtf) {
     auto document = std::make_unique<QTextDocument>();
     ReadRtf(rtf, *document);
     return document;
@@ -100,7 +100,7 @@ TEST(RtfReader, ReadsParagraphsEscapesAndSpecialCharacters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf.toStdString());
-        EXPECT_EQ(Text(*Read(c.rtf)), c.text);
+        EXPECT_EQ(Text(*DocumentOf(c.rtf)), c.text);
     }
 }
 
@@ -120,13 +120,13 @@ TEST(RtfReader, UnicodeCharactersSkipTheirFallback) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf.toStdString());
-        EXPECT_EQ(Text(*Read(c.rtf)), c.text);
+        EXPECT_EQ(Text(*DocumentOf(c.rtf)), c.text);
     }
 }
 
 TEST(RtfReader, CharacterFormattingIsKeptPerGroup) {
-    const auto document =
-        Read(R"({\rtf1 A{\b B{\i C}D}E\b F\b0 G\ul H\ulnone I\ul J\ul0 K\strike L\strike0 M\b\i\ul\strike N\plain O})");
+    const auto document = DocumentOf(
+        R"({\rtf1 A{\b B{\i C}D}E\b F\b0 G\ul H\ulnone I\ul J\ul0 K\strike L\strike0 M\b\i\ul\strike N\plain O})");
     const struct {
         QString letter;
         bool bold, italic, underline, strike;
@@ -163,13 +163,14 @@ TEST(RtfReader, SizesAreHalfPoints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf.toStdString());
-        EXPECT_DOUBLE_EQ(FormatOf(*Read(c.rtf), "x").fontPointSize(), c.points);
+        EXPECT_DOUBLE_EQ(FormatOf(*DocumentOf(c.rtf), "x").fontPointSize(), c.points);
     }
 }
 
 TEST(RtfReader, ColoursComeFromTheColourTable) {
-    const auto document = Read(R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue0;\red999\green-5\blue7;})"
-                               R"(\cf1 R{\cf2 G\cb1 H}\cf3 C\cf0 A\cf99 B\highlight2 Y})");
+    const auto document =
+        DocumentOf(R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue0;\red999\green-5\blue7;})"
+                   R"(\cf1 R{\cf2 G\cb1 H}\cf3 C\cf0 A\cf99 B\highlight2 Y})");
     const struct {
         QString letter;
         QColor foreground, background; // invalid: automatic
@@ -216,7 +217,7 @@ TEST(RtfReader, BytesAreDecodedThroughTheCodePageOfTheirFont) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf.toStdString());
-        const auto document = Read(c.rtf);
+        const auto document = DocumentOf(c.rtf);
         EXPECT_EQ(Text(*document), c.text);
         EXPECT_EQ(FormatOf(*document, "x").fontFamilies().toStringList().value(0), c.family);
     }
@@ -230,7 +231,7 @@ TEST(RtfReader, AFontNameIsKeptToItsFirstBytes) {
     for (int i = 0; i < runs; ++i) rtf += R"({\b b}i)";
     rtf += R"({\f1 a}})";
 
-    const auto document = Read(rtf);
+    const auto document = DocumentOf(rtf);
     EXPECT_EQ(Text(*document), QString("bi").repeated(runs) + "a");
     const QString family = "αβ" + QString(RtfMaxFontNameBytes - 2, 'n');
     QTextCursor cursor(document.get());
@@ -244,8 +245,8 @@ TEST(RtfReader, AFontNameIsKeptToItsFirstBytes) {
 }
 
 TEST(RtfReader, AParagraphTakesThePropertiesInForceAtItsEnd) {
-    const auto document = Read(R"({\rtf1\qc centred\par\pard left\par\li360\ri720\fi-180\qr indented\par)"
-                               R"(\pard\qj\sb120\sa60 justified{\pard\qc\par}after group})");
+    const auto document = DocumentOf(R"({\rtf1\qc centred\par\pard left\par\li360\ri720\fi-180\qr indented\par)"
+                                     R"(\pard\qj\sb120\sa60 justified{\pard\qc\par}after group})");
     const struct {
         QString text;
         Qt::Alignment alignment;
@@ -266,7 +267,7 @@ TEST(RtfReader, AParagraphTakesThePropertiesInForceAtItsEnd) {
         EXPECT_EQ(format.topMargin(), c.top);
         EXPECT_EQ(format.bottomMargin(), c.bottom);
     }
-    EXPECT_EQ(BlockFormatOf(*Read(R"({\rtf1{\qc last\par}})"), "last").alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(BlockFormatOf(*DocumentOf(R"({\rtf1{\qc last\par}})"), "last").alignment(), Qt::AlignHCenter);
 }
 
 TEST(RtfReader, DestinationsThatAreNotTextAreSkipped) {
@@ -288,7 +289,7 @@ TEST(RtfReader, DestinationsThatAreNotTextAreSkipped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtf.toStdString());
-        EXPECT_EQ(Text(*Read(c.rtf)), c.text);
+        EXPECT_EQ(Text(*DocumentOf(c.rtf)), c.text);
     }
 }
 
@@ -354,7 +355,7 @@ TEST(RtfReader, MalformedInputIsReadAsFarAsItGoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QTextDocument> document;
-        ASSERT_NO_THROW(document = Read(c.rtf));
+        ASSERT_NO_THROW(document = DocumentOf(c.rtf));
         EXPECT_EQ(Text(*document), c.text);
     }
 }
@@ -379,7 +380,7 @@ TEST(RtfReader, ReadsTheHelpDocuments) {
         SCOPED_TRACE(c.file);
         QFile file(testsupport::SourceDir() + "/data/help/" + c.file);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const auto document = Read(file.readAll());
+        const auto document = DocumentOf(file.readAll());
         const QString text = Text(*document);
 
         EXPECT_EQ(document->begin().text(), c.title);

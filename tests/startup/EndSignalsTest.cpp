@@ -16,6 +16,7 @@
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "exams/ExamFixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
 }
 
 TEST_F(EndBySignal, APaperThatCannotBeStoredIsSaidSoInPlainWordsAndTheProgramEndsWithAFailure) {
-    const int usualStoreWait = mdlExams::SetStoreWait(0);
+    const int usualStoreWait = std::exchange(mdlExams::gPaperRun.storeWaitMs, 0);
     mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
     Front()->Type(1, "1");
     testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
@@ -80,7 +81,7 @@ TEST_F(EndBySignal, APaperThatCannotBeStoredIsSaidSoInPlainWordsAndTheProgramEnd
     }
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
     hold.Release();
-    mdlExams::SetStoreWait(usualStoreWait);
+    mdlExams::gPaperRun.storeWaitMs = usualStoreWait;
     EXPECT_EQ(code, mdlExams::kResultNotStoredExitCode);
     EXPECT_EQ(said,
               "Tolvane: the result of the Use of English paper was not stored. " +

@@ -92,7 +92,7 @@ protected:
         : ExamTest(examtest::ExamContentSql() +
                    "INSERT INTO Dictionary (ID, ENGLISH, TYPE, WDESC, Example, FRENCH) "
                    "VALUES (1, 'bake', 'verb', 'To cook in an oven.', 'We bake bread.', 'cuire');"),
-          usualStoreWait_(mdlExams::SetStoreWait(0)) {
+          usualStoreWait_(std::exchange(mdlExams::gPaperRun.storeWaitMs, 0)) {
         // The program would wait for the other program a moment; the test does not.
         fx.Db().OpenRecordset("PRAGMA busy_timeout = 0");
         fx.Db().Execute("UPDATE Users SET DicoPref = 'FRENCH' WHERE Username = 'anna'");
@@ -102,7 +102,7 @@ protected:
         fx.Db().Execute("INSERT INTO ExamResults (Account, Username, ExamNr, Paper3Result) "
                         "VALUES ('anna', 'Anna Berg', 1, 5)");
     }
-    ~Roads() override { mdlExams::SetStoreWait(usualStoreWait_); }
+    ~Roads() override { mdlExams::gPaperRun.storeWaitMs = usualStoreWait_; }
 
 public:
     static ExerciseScreen& Main() { return *MainScreen(); }
@@ -281,13 +281,13 @@ const std::vector<Road>& AllRoads() {
          [](Roads& t) {
              // Paper 3 of exam 2, running with no screen, its first part answered for one point; the
              // learner gives up trying to store it.
-             mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
-             mdlExams::gCurrentPaper->setExamNr(2);
-             mdlExams::gCurrentPaper->setPaperNr(3);
-             mdlExams::gExamResult = ExamResult{};
-             mdlExams::gExamResult.ExamNr = 2;
+             mdlExams::gPaperRun.paper = std::make_unique<clsPaper>();
+             mdlExams::gPaperRun.paper->setExamNr(2);
+             mdlExams::gPaperRun.paper->setPaperNr(3);
+             mdlExams::gPaperRun.result = ExamResult{};
+             mdlExams::gPaperRun.result.ExamNr = 2;
              mdlExams::gExamState = ExamState{true, t.Now(), 60, 2, 3};
-             clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
+             clsQuestion& question = mdlExams::gPaperRun.paper->Parts(1).Questions(0);
              question.InitQuestion(0, "1");
              question.setUserAnswer("1");
              t.Seams().AnswerMessageBox(platform::MsgOK);
@@ -439,7 +439,7 @@ TEST_F(ReadingRoads, RoadsThatOnlyReadWorkWhileAnotherProgramHoldsTheFileForWrit
         for (const QString& message : MessagesSince(first)) EXPECT_FALSE(message.contains(told));
         hold.Release();
         mdlExams::gExamState = ExamState{};
-        mdlExams::gCurrentPaper.reset();
+        mdlExams::gPaperRun.paper.reset();
     }
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }

@@ -331,7 +331,8 @@ Outcome TakeLock(Environment& env) {
 
 Outcome TellNotes() {
     Outcome outcome;
-    UnstoredResults::TellKept([&](const QString& message) { outcome.told += message; });
+    UnstoredResults::TellKept(mdlGlobalConst::LearnersDatabasePath(),
+                              [&](const QString& message) { outcome.told += message; });
     return outcome;
 }
 
@@ -406,7 +407,7 @@ void PrepareRoad(OwnFile id) {
     switch (id) {
     case OwnFile::Note:
     case OwnFile::NotesFolder:
-        UnstoredResults::Keep({"ann", 1, 3, kPrinted, 7});
+        UnstoredResults::Keep(mdlGlobalConst::LearnersDatabasePath(), {"ann", 1, 3, kPrinted, 7});
         break;
     case OwnFile::SetAside:
         WriteFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kelmor/Kelmor.ini",

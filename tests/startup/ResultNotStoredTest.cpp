@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "exams/ExamFixture.h"
 #include "exams/FileFaults.h"
@@ -34,11 +35,11 @@ const QString kOnePaper = "Tolvane could not store the result of this paper, so 
 class ResultNotStoredDeathTest : public examtest::ExamTest {
 protected:
     // A try to store waits for no other program here: the held file would be waited for in vain.
-    ResultNotStoredDeathTest() : usualStoreWait_(mdlExams::SetStoreWait(0)) {
-        QDir(UnstoredResults::Folder()).removeRecursively();
+    ResultNotStoredDeathTest() : usualStoreWait_(std::exchange(mdlExams::gPaperRun.storeWaitMs, 0)) {
+        QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile())).removeRecursively();
         GTEST_FLAG_SET(death_test_style, "fast");
     }
-    ~ResultNotStoredDeathTest() override { mdlExams::SetStoreWait(usualStoreWait_); }
+    ~ResultNotStoredDeathTest() override { mdlExams::gPaperRun.storeWaitMs = usualStoreWait_; }
 
     // Paper 3 of exam 1 with two right answers on the part in front, not yet taken into the paper.
     void AnswerTwoPoints() {
@@ -169,7 +170,7 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNot
     hold.reset();
     PutAwayThePaper();
 
-    QFile garbage(UnstoredResults::Folder() + "/garbage");
+    QFile garbage(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile()) + "/garbage");
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("\x7f"
                   "ELF and other bytes");
@@ -182,7 +183,8 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNot
                      "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
                      kToldOnce}));
     EXPECT_TRUE(NextStart().isEmpty());
-    EXPECT_EQ(QDir(UnstoredResults::Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile()))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{"garbage"});
 }
 

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Fails when a document of the tree names, in backticks, a file or folder that is not in the tree or a
+# name of the code that no source file holds, so that a file moved or a member renamed fails a test rather
+# than misleads a reader. A name with a folder ("exams/PaperEnd.cpp", "tests/support") must stand at that
+# path from the top of the tree; a file name alone ("frmGrammar.cpp") somewhere in it; each part of a name
+# of the code ("mdlExams::EndPaper", "mnTV(i)") as a whole word in a source, build or content file.
+# What is no name of the tree is passed over: text with blanks, options, shell words, files the build makes,
+# and plain lower-case words.
+# Usage: check-doc-names.sh [ROOT] (the tree's top; this script's tree by default).
+set -euo pipefail
+root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
+cd "$root"
+
+docs=(README.md docs/*.md tests/README.md bench/README.md)
+for readme in */README.md */*/README.md; do
+  case "$readme" in build*/*|tests/README.md|bench/README.md) ;; *) docs+=("$readme") ;; esac
+done
+
+# The files a name of the code may stand in, and every file name of the tree.
+mapfile -t sources < <(find . \( -path ./build -o -path './build-*' -o -name .git \) -prune -o -type f \
+  \( -name '*.cpp' -o -name '*.h' -o -name '*.in' -o -name '*.cmake' -o -name CMakeLists.txt -o -name '*.sh' \
+     -o -name '*.sql' -o -name '*.rc' \) -print)
+declare -A isName=() isTop=()
+while IFS= read -r name; do isName["$name"]=1; done < <(
+  find . \( -path ./build -o -path './build-*' -o -name .git \) -prune -o -type f -printf '%f\n')
+while IFS= read -r top; do isTop["$top"]=1; done < <(
+  find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' -printf '%f\n')
+# Names of others that the documents mention beside ours: the system's, the X server's, a tool's, and the
+# prefix "UC" the control names keep.
+declare -A others=([CCACHE_DIR]=1 [MapNotify]=1 [posix_spawn]=1 [xcb_map_window]=1 [UC]=1)
+
+faults=()
+words=$(mktemp)
+trap 'rm -f "$words"' EXIT
+declare -A wordOf=()
+
+for doc in "${docs[@]}"; do
+  [ -f "$doc" ] || continue
+  # Every text in backticks, each on a line of its own.
+  while IFS= read -r name; do
+    [ -n "$name" ] || continue
+    # A call or an indexed member is named without its arguments.
+    bare=${name%%(*}
+    case "$bare" in
+      *' '*|-*|'$'*|'~'*|'/'*|.*|*'<'*|*'>'*|*'='*|*'"'*|*"'"*|*'*'*|*','*|*'%'*|*'@'*) continue ;;
+    esac
+    if [[ "$bare" == */* ]]; then
+      # A path from the top of the tree, or from the document's folder, when its first folder is one of the
+      # tree's or of the document's folder; a module may be named without the ending of its files. Anything
+      # else with a slash (a benchmark's argument, a folder of the learner's) is no file of the tree.
+      here=.
+      [[ "$doc" == */* ]] && here=${doc%/*}
+      last=${bare##*/}
+      # A file the build makes (the content database, a library) is not in the tree.
+      [[ "$last" == *.* && ! "$last" =~ \.(cpp|h|md|cmake|sh|sql|txt|csv|tsv|rc|rtf|svg|png)$ ]] && continue
+      if [ -n "${isTop[${bare%%/*}]:-}" ] || [ -d "$here/${bare%%/*}" ]; then
+        found=
+        for at in "$bare" "$here/$bare"; do
+          for path in "$at" "$at.h" "$at.cpp"; do [ -e "$path" ] && found=1; done
+        done
+        [ -n "$found" ] || faults+=("$doc: \`$name\`: no such file or folder")
+      fi
+      continue
+    fi
+    if [[ "$bare" =~ \.(cpp|h|md|cmake|sh|sql|txt|csv|rc|rtf)$ ]]; then
+      [ -n "${isName[$bare]:-}" ] || faults+=("$doc: \`$name\`: no file of that name")
+      continue
+    fi
+    # A name of the code: identifiers joined by "::" or ".", each of which must stand in the sources.
+    [[ "$bare" =~ ^[A-Za-z_~][A-Za-z0-9_]*((::|\.)[A-Za-z_~][A-Za-z0-9_]*)*$ ]] || continue
+    for part in ${bare//::/ }; do
+      for word in ${part//./ }; do
+        word=${word#\~}
+        # A plain lower-case word is English as often as code; only a name with a capital, a digit or an
+        # underscore in it is surely one of the code's.
+        [[ "$word" =~ [A-Z0-9_] ]] && [ -z "${others[$word]:-}" ] || continue
+        wordOf["$word"]+="$doc: \`$name\`"$'\n'
+      done
+    done
+  done < <(grep -o '`[^`]*`' "$doc" | sed 's/^`//; s/`$//')
+done
+
+# One pass over the sources finds which of the words stand in them as whole words.
+printf '%s\n' "${!wordOf[@]}" | sort -u >"$words"
+found=$(printf '%s\0' "${sources[@]}" | xargs -0 grep -ohwF -f "$words" | sort -u || true)
+declare -A isFound=()
+while IFS= read -r word; do [ -n "$word" ] && isFound["$word"]=1; done <<<"$found"
+while IFS= read -r word; do
+  [ -n "$word" ] || continue
+  [ -n "${isFound[$word]:-}" ] && continue
+  while IFS= read -r where; do
+    [ -n "$where" ] && faults+=("$where: \"$word\" stands in no source file")
+  done <<<"${wordOf[$word]}"
+done <"$words"
+
+if [ ${#faults[@]} -gt 0 ]; then
+  echo "Documents name what the tree does not hold:" >&2
+  printf '  %s\n' "${faults[@]}" | sort -u >&2
+  exit 1
+fi
+echo "check-doc-names: every file and name of the code in backticks in ${#docs[@]} documents is in the tree."
