@@ -160,7 +160,9 @@ TEST(DicoLanguage, EveryLanguageOfTheListIsAColumnOfTheDictionary) {
         EXPECT_TRUE(columns.contains(DictionaryLanguages::WordListColumn(code).value_or(""))) << language.Code;
         const int choice = mdlDictionary::LanguageChoiceOf(code);
         EXPECT_EQ(mdlDictionary::LanguageChoices().at(std::size_t(choice)).Caption, language.Name) << language.Code;
-        if (language.Offered) EXPECT_EQ(mdlDictionary::LanguageCode(language.Name), code);
+        if (language.Offered) {
+            EXPECT_EQ(mdlDictionary::LanguageCode(language.Name), code);
+        }
     }
     EXPECT_FALSE(DictionaryLanguages::WordListColumn(DictionaryLanguages::International));
 }
