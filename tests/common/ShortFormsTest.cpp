@@ -56,7 +56,7 @@ TEST(ShortForms, TheTableHoldsTheShortFormsEnglishHas) {
 
 TEST(ShortForms, NoFormEnglishLacks) {
     const QStringList forms = Written();
-    for (const char* form : {"willn't", "amn't", "shalln't", "mayn't", "'s = us"}) {
+    for (const char* form : {"willn't", "amn't", "shalln't", "mayn't", "ain't", "'s = us"}) {
         EXPECT_FALSE(std::any_of(forms.cbegin(), forms.cend(), [&](const QString& row) {
             return row.startsWith(QString::fromUtf8(form));
         })) << form;
