@@ -193,6 +193,8 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "He ___ (have) a bad cold.", "has", "'s", false},
         {Kind::OwnWords, "Last week we ___ (have) a party.", "had", "'d", false},
         {Kind::OwnWords, "Yesterday ___ (I / have) lunch with Anna.", "I had lunch", "I'd lunch", false},
+        {Kind::OwnWords, "He ___ (have) better things to do.", "has", "'s", false},
+        {Kind::OwnWords, "They ___ (have) better seats than us.", "have", "'ve", false},
         // Have as an auxiliary is shortened before its participle, after any words that stand between.
         {Kind::OwnWords, "___ (I / just / finish) my homework.", "I have just finished", "I've just finished", true},
         {Kind::OwnWords, "___ (I / just / finish) my homework.", "I have just finished", " I\u2019ve just finished ",
