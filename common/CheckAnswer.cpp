@@ -117,7 +117,7 @@ bool MayStand(const ShortForm& Form, const QStringList& Next, bool Keys, Compare
     case Place::InClause:
         return !Next.isEmpty();
     case Place::Auxiliary:
-        return FollowsAuxiliary(Next);
+        return FollowsAuxiliary(Form.Long.back(), Next);
     case Place::BeforeVerb:
         return FollowsAsVerb(Next);
     case Place::KeyOnly:

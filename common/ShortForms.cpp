@@ -13,6 +13,8 @@ namespace {
 const QLatin1String kParticiple{"participle"};
 const QLatin1String kParticipleAndBase{"participle-and-base"};
 const QLatin1String kFollower{"follower"};
+const QLatin1String kAfterHad{"after-had"};
+const QLatin1String kHad{"had"};
 const QLatin1String kBetween{"between"};
 const QLatin1String kBase{"base"};
 const QLatin1String kRegularEnding{"ed"};
@@ -88,17 +90,20 @@ bool FollowsAsVerb(const QStringList& Words) {
         const QStringView text = marked ? QStringView(word).chopped(1) : QStringView(word);
         const QString kind = KindOf(text);
         if (kind == kBetween && !marked) continue;
-        return kind != kFollower && kind != kBetween && (kind == kParticipleAndBase || !IsPastParticiple(text));
+        return kind != kFollower && kind != kAfterHad && kind != kBetween &&
+               (kind == kParticipleAndBase || !IsPastParticiple(text));
     }
     return false;
 }
 
-bool FollowsAuxiliary(const QStringList& Words) {
+bool FollowsAuxiliary(QStringView Auxiliary, const QStringList& Words) {
+    const bool had = Auxiliary.compare(kHad, Qt::CaseInsensitive) == 0;
     for (const QString& word : Words) {
         const bool marked = !word.isEmpty() && kFollowerEndMarks.contains(word.back());
         const QStringView text = marked ? QStringView(word).chopped(1) : QStringView(word);
-        if (IsPastParticiple(text) || KindOf(text) == kFollower) return true;
-        if (marked || KindOf(text) != kBetween) return false;
+        const QString kind = KindOf(text);
+        if (IsPastParticiple(text) || kind == kFollower || (had && kind == kAfterHad)) return true;
+        if (marked || kind != kBetween) return false;
     }
     return false;
 }

@@ -15,7 +15,7 @@ namespace mdlCommonObjects {
 enum class Place {
     Anywhere,      // "anywhere": at the end of a clause too
     InClause,      // "in-clause": only where a word of its clause follows
-    Auxiliary,     // "auxiliary": only before a past participle, "been", "got" or "better"
+    Auxiliary,     // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
     BeforeVerb,    // "before-verb": only before a verb that is not only a past participle
     KeyOnly,       // "key-only": only where the key itself is written short
     NotBeforeOnly, // "not-before-only": anywhere but before "only"
@@ -41,10 +41,11 @@ const std::vector<ShortForm>& ShortForms();
 // is no row. A line without three fields or with an unknown place is no row either: it is added to Faults.
 std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults);
 
-// Whether Words, the words that follow a short form of have in its clause (a final mark on a word ends
-// the clause there), make it an auxiliary: a past participle ("-ed" or one listed), "been", "got" or
-// "better", after any words that stand between ("never", "just"). Letter case does not count.
-bool FollowsAuxiliary(const QStringList& Words);
+// Whether Words, the words that follow a short form of Auxiliary (have, has or had) in its clause (a final
+// mark on a word ends the clause there), make it an auxiliary: a past participle ("-ed" or one listed),
+// "been", "got", or after had "better" ("You'd better go"; "He's better" is "he is better"), after any
+// words that stand between ("never", "just"). Letter case does not count.
+bool FollowsAuxiliary(QStringView Auxiliary, const QStringList& Words);
 
 // Whether Words, the words that follow "'d" in its clause, make it "would": after any words that stand
 // between, a word that is no past participle alone ("come" is both), nor "been", "got" or "better".

@@ -56,7 +56,7 @@ TEST(ShortForms, TheTableHoldsTheShortFormsEnglishHas) {
 
 TEST(ShortForms, NoFormEnglishLacks) {
     const QStringList forms = Written();
-    for (const char* form : {"willn't", "amn't", "shalln't", "mayn't", "'s = us"}) {
+    for (const char* form : {"willn't", "amn't", "shalln't", "mayn't", "ain't", "'s = us"}) {
         EXPECT_FALSE(std::any_of(forms.cbegin(), forms.cend(), [&](const QString& row) {
             return row.startsWith(QString::fromUtf8(form));
         })) << form;
@@ -96,26 +96,35 @@ TEST(ShortForms, AFaultyRowIsNamedAndLeftOut) {
 
 TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
     const struct {
+        const char* auxiliary;
         QStringList next;
-        bool auxiliary;
+        bool auxiliaryHere;
     } rows[] = {
-        {{"gone"}, true},
-        {{"started", "years"}, true},
-        {{"been", "to", "Rome."}, true},
-        {{"got", "a", "car"}, true},
-        {{"better", "go"}, true},
-        {{"never", "seen"}, true},
-        {{"just", "already", "eaten"}, true},
-        {{"more", "money"}, false},
-        {{"a", "shower"}, false},
-        {{"to", "go"}, false},
-        {{"two", "sisters"}, false},
-        {{"need", "help"}, false},
-        {{"never."}, false},
-        {{"just,", "gone"}, false},
-        {{}, false},
+        {"had", {"gone"}, true},
+        {"had", {"started", "years"}, true},
+        {"have", {"been", "to", "Rome."}, true},
+        {"has", {"got", "a", "car"}, true},
+        {"had", {"better", "go"}, true},
+        {"has", {"better", "things", "to", "do"}, false},
+        {"have", {"better", "seats"}, false},
+        {"has", {"never", "seen"}, true},
+        {"have", {"just", "already", "eaten"}, true},
+        {"have", {"even", "been"}, true},
+        {"has", {"shed", "its", "leaves"}, true},
+        {"have", {"overslept"}, true},
+        {"had", {"more", "money"}, false},
+        {"had", {"a", "shower"}, false},
+        {"have", {"to", "go"}, false},
+        {"has", {"two", "sisters"}, false},
+        {"had", {"need", "help"}, false},
+        {"have", {"never."}, false},
+        {"had", {"just,", "gone"}, false},
+        {"have", {}, false},
     };
-    for (const auto& r : rows) EXPECT_EQ(FollowsAuxiliary(r.next), r.auxiliary) << r.next.join(u' ').toStdString();
+    for (const auto& r : rows) {
+        EXPECT_EQ(FollowsAuxiliary(QString::fromUtf8(r.auxiliary), r.next), r.auxiliaryHere)
+            << r.auxiliary << " " << r.next.join(u' ').toStdString();
+    }
 }
 
 } // namespace
