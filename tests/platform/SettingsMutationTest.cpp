@@ -33,7 +33,7 @@ const QByteArray kSeeds[] = {
     "printing\\LeftMargin=14\nprinting\\PaperSize=9\nprinting\\Printer=Office Laser\nprinting\\RightMargin=12\n"
     "printing\\TopMargin=11\n",
     // A name pasted with an invisible mark before it, as its code and as it is.
-    "[TolvaneDemo]\nCurrentUser=\\xfeffAnn\nLastUser=x\xef\xbb\xbf"
+    "[TolvaneDemo]\nCurrentUser=\\xfeff\\x41nn\nLastUser=x\xef\xbb\xbf"
     "Bea\n",
     "\xef\xbb\xbf[General]\r\nVersion=2\r\n\r\n[TolvaneDemo]\r\nCurrentUser=\"Ann, the second\"\r\n"
     "InstallPath=\"C:\\\\Program Files\\\\Tolvane\\\\\"\r\nRecent=Ann, Bea, \"Cy; D\"\r\n"
