@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryFile>
@@ -10,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <iterator>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -107,10 +105,10 @@ const QString& todaysColumnsNamed() {
     return statements;
 }
 
-// Runs the statements of sql and numbers the file's layout as layout, in one transaction, then
-// beforeCommit when given: a statement that fails, or what beforeCommit raises, leaves the file as it was.
-void applyLayout(Database& db, const QString& sql, int layout, const std::function<void()>& beforeCommit = {}) {
-    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";", beforeCommit);
+// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a statement that
+// fails leaves the file as it was.
+void applyLayout(Database& db, const QString& sql, int layout) {
+    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";");
 }
 
 // A new file: the whole schema of today's layout.
@@ -184,77 +182,27 @@ bool hasColumn(Database& db, const QString& table, const QString& column) {
                .RecordCount() > 0;
 }
 
-// An identifier quoted for a statement.
-QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
-
 // The page cache of the full check of the learners' file, in KiB.
 constexpr int kCheckCacheKiB = 256;
 
-// The file open on db is damaged where the program cannot mend it.
+// The file open on db is damaged: the engine's full check found verdict.
 [[noreturn]] void refuseDamaged(Database& db, const QString& verdict) {
     throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
                    SQLITE_CORRUPT);
 }
 
-// The index a finding of the engine's full check is about, when the finding is one of an index alone: the
-// index lacks a row of its table, holds another number of entries than its table has rows, or holds two
-// entries its rule of unique keys forbids. "" for any other finding.
-QString indexAtFault(const QString& finding, const QStringList& indexes) {
-    static const QRegularExpression indexFinding(QStringLiteral(
-        "^(?:row -?\\d+ missing from index|wrong # of entries in index|non-unique entry in index) (.+)$"));
-    const QRegularExpressionMatch match = indexFinding.match(finding);
-    return match.hasMatch() && indexes.contains(match.captured(1)) ? match.captured(1) : QString();
-}
-
-// The engine's full check of the file open on db: its findings, {"ok"} for a whole file.
-QStringList fullCheckFindings(Database& db) {
+// Checks the file open on db before anything is written to it, and writes nothing: any finding of the
+// engine's full check raises AppError, and the file is refused as it was found. Only the full check compares
+// every index with its table entry by entry; the quick one reads every page but no index against its table.
+// A finding about an index alone refuses the file too: an entry missing from an index is as often the mark
+// of a row whose header was damaged (its key no longer read where the index holds it) as of a damaged index,
+// and an index built again from such a table would lose the one place that still holds the key. An entry the
+// check cannot read at all stops it, and that failure refuses the file as damaged as well.
+void checkIntact(Database& db) {
     QStringList findings;
     for (Recordset check = db.OpenRecordset("PRAGMA integrity_check"); !check.IsEOF(); check.MoveNext()) {
         findings << check.Fields(0).ToString();
     }
-    return findings;
-}
-
-// Checks the file open on db before anything is written to it, and writes nothing. An index is derived
-// from its table: a search through an index whose entries differ from its rows misses them (an account is
-// no longer found by its name, and a second one of that name may be made), and a read through an entry that
-// cannot be read fails. Only the engine's full check compares every index with its table, entry by entry;
-// the quick one reads every page but no index against its table. What the full check finds in indexes
-// alone is mended by building them again: the statements that do it are returned, for the transaction that
-// brings the file up to date to run first and to check the file again before it commits (a wrong index may
-// hide damage to its table). An entry the check cannot read at all stops it: when every page is sound, it
-// is taken for an index's, and every index is built again on the same terms. Any other damage raises
-// AppError: such a file is refused as it was found.
-QString checkIntact(Database& db) {
-    QStringList findings;
-    try {
-        findings = fullCheckFindings(db);
-    } catch (const AppError& e) {
-        if (FaultOf(e) != DataFault::Damaged) throw;
-        const QString pages = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
-        if (pages != QLatin1String("ok")) refuseDamaged(db, pages);
-        return QStringLiteral("REINDEX;\n");
-    }
-    if (findings == QStringList{QStringLiteral("ok")}) return {};
-    QStringList indexes;
-    for (Recordset named = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'index'"); !named.IsEOF();
-         named.MoveNext()) {
-        indexes << named.Fields(0).ToString();
-    }
-    QStringList rebuild;
-    for (const QString& finding : findings) {
-        const QString index = indexAtFault(finding, indexes);
-        if (index.isEmpty()) refuseDamaged(db, finding);
-        const QString statement = "REINDEX " + quoted(index) + ";\n";
-        if (!rebuild.contains(statement)) rebuild << statement;
-    }
-    return rebuild.join(QString());
-}
-
-// Raises AppError for a file the engine's full check finds damaged; a check of a file within the
-// transaction that mended its indexes, before that transaction commits.
-void checkMended(Database& db) {
-    const QStringList findings = fullCheckFindings(db);
     if (findings != QStringList{QStringLiteral("ok")}) refuseDamaged(db, findings.join(QStringLiteral("; ")));
 }
 
@@ -347,12 +295,11 @@ void refuseWhatOpeningWouldChange(const QString& learnersPath) {
 // anything is written to it (checkIntact, the layout, the tables); the one write that may come first is
 // the engine's own: the rollback of a write that a killed run left half done, which puts back the file as
 // it was last committed (a connection opened read-only could not check such a file at all). What the file
-// needs is then done in one transaction: its indexes built again where they are wrong, every layout step
-// from its layout on, today's schema, a reading of every column of today's tables, its new layout number,
-// and, when indexes were built again, the full check once more before it commits. A file that refuses any
-// of it (tables of another program's, a column missing, a rule of its own that fails the change, damage an
-// index hid) is refused as it was: a refused file is never left half brought up. A file of a later layout
-// than this program's is refused untouched: this program would not keep what it holds.
+// needs is then done in one transaction: every layout step from its layout on, today's schema, a reading of
+// every column of today's tables and its new layout number. A file that refuses any of it (tables of another
+// program's, a column missing, a rule of its own that fails the change) is refused as it was: a refused file
+// is never left half brought up. A file of a later layout than this program's is refused untouched: this
+// program would not keep what it holds.
 void prepareLearnersSchema(const QString& learnersPath) {
     asLearnersFile(learnersPath, [&] {
         auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
@@ -361,9 +308,8 @@ void prepareLearnersSchema(const QString& learnersPath) {
         // transaction that follows writes with the usual cache.
         const QString usualCache = learners->OpenRecordset("PRAGMA cache_size").Fields(0).ToString();
         learners->OpenRecordset(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckCacheKiB));
-        QString script = checkIntact(*learners);
+        checkIntact(*learners);
         learners->OpenRecordset("PRAGMA cache_size = " + usualCache);
-        const bool mending = !script.isEmpty();
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
             throw AppError(Err::NewerLearnersFile, "DataStore",
@@ -372,11 +318,11 @@ void prepareLearnersSchema(const QString& learnersPath) {
                                ".");
         }
         if (layout == 0) layout = unversionedLayout(*learners);
+        QString script;
         for (; layout > 0 && layout < kLearnersLayout; ++layout) script += kLayoutUpgrades[layout - 1] + QString("\n;");
         // Today's schema writes even to a file of today's layout, so that a file another program holds is
         // found at the start.
-        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout,
-                    mending ? [&learners] { checkMended(*learners); } : std::function<void()>());
+        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout);
     });
 }
 

@@ -344,7 +344,7 @@ long Database::Execute(const QString& sql, const QVariantList& params) {
     }
 }
 
-void Database::ExecuteScript(const QString& sql, const std::function<void()>& beforeCommit) {
+void Database::ExecuteScript(const QString& sql) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     const auto run = [this](const QByteArray& script) {
         char* error = nullptr;
@@ -361,14 +361,6 @@ void Database::ExecuteScript(const QString& sql, const std::function<void()>& be
     };
     // The line break ends a comment the script may end with.
     run("BEGIN IMMEDIATE;\n" + sql.toUtf8() + "\n;");
-    if (beforeCommit) {
-        try {
-            beforeCommit();
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
     run("COMMIT;");
 }
 

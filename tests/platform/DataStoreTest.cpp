@@ -18,6 +18,7 @@
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
 #include "platform/DataStore.h"
+#include "platform/LeafCells.h"
 #include "platform/OlderLearnersFiles.h"
 #include "support/FixtureDatabase.h"
 #include "support/ScopedFullDisk.h"
@@ -318,23 +319,9 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1,
   (2, 'Bob', 1, 12, 'bob'), (3, 'Ann', 2, 13, 'ann');
 )sql";
 
-// Every row of the learners' tables, read from the tables themselves, not through an index.
-QStringList TableRows(Database& db) {
-    QStringList rows;
-    for (const char* sql :
-         {"SELECT * FROM Users NOT INDEXED ORDER BY rowid", "SELECT * FROM ExamResults NOT INDEXED ORDER BY ID"}) {
-        for (auto rs = db.OpenRecordset(sql); !rs.IsEOF(); rs.MoveNext()) {
-            QStringList fields;
-            for (int f = 0; f < rs.FieldCount(); ++f) fields << rs.Fields(f).ToString();
-            rows << fields.join('|');
-        }
-    }
-    return rows;
-}
-
 // A file the program cannot bring up to today's layout is refused as a whole, byte for byte as it was, and
 // nothing is left beside it: no step of the way is kept, whichever step the file refuses (the first, a later
-// one, today's schema, or the reading of today's columns), nor the mending of an index before them.
+// one, today's schema, or the reading of today's columns).
 TEST(DataStore, AFileThatRefusesAnyStepIsRefusedAsItWas) {
     const char* const kFailingRule = R"sql(
 CREATE TRIGGER Kept BEFORE %1 BEGIN SELECT RAISE(ABORT, 'not changed here'); END;
@@ -427,56 +414,58 @@ void MalformFirstResultInTheIndex(const QString& path) {
               "ok");
 }
 
+// The record of bob's row in the accounts' table says its header is 0 bytes long instead of 6, as one bad byte
+// may leave it: the row reads as holding nothing, and the engine's full check finds only that the index of
+// names holds a row the table no longer names. The index is then the one place that still holds bob's name.
+void ClearBobsRecordHeaderLength(const QString& path) {
+    const long long bob = Database::Open(path, Database::Mode::ReadOnly)
+                              ->OpenRecordset("SELECT rowid FROM Users WHERE Username = 'bob'")
+                              .Fields(0)
+                              .ToLongLong();
+    for (const leafcells::Cell& cell : leafcells::TableCells(path, "Users")) {
+        if (cell.rowid != bob) continue;
+        ASSERT_EQ(Bytes(path).at(cell.recordHeader), 6);
+        SetByte(path, cell.recordHeader, 0);
+        return;
+    }
+    ADD_FAILURE() << "bob's row was not found";
+}
+
 // An index whose entries differ from its table's rows (entries lacking, a key changed, an entry that cannot
-// be read) is built again, in the transaction that brings the file up, before anything else is written:
-// the accounts are found by their names, their results by their accounts, no account is made a second time,
-// and the tables keep every row as they were. A file whose table holds what its index no longer lets be (an
-// account made twice while the index lacked the first) cannot be mended so, and is refused as it was.
-TEST(DataStore, AnIndexThatDiffersFromItsTableIsBuiltAgainBeforeAnythingIsWritten) {
+// be read, a row whose header was damaged so that the index alone still names it) refuses the file as
+// damaged, byte for byte as it was with whatever lies beside it: such a difference is as often the mark of a
+// damaged row as of a damaged index, and an index built again from the table would lose the names the index
+// alone still holds. So does a file whose table holds what its index no longer lets be (an account made
+// twice while the index lacked the first).
+TEST(DataStore, AFileWhoseIndexDiffersFromItsTableIsRefusedAsItWas) {
     const struct {
         const char* name;
         std::function<void(const QString&)> damage;
         const char* afterwards; // written through the damaged index before the file is opened again
-        bool refused;
     } cases[] = {
         {"an account lacking from the index of names",
-         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); }, "",
-         false},
+         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); }, ""},
         {"the reserved account lacking from the index of names",
          [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'DefaultUser'"); },
-         "", false},
+         ""},
         {"results lacking from the index of accounts",
-         [](const QString& path) { LoseIndexEntries(path, "ExamResultsByAccount", "Account = 'ann'"); }, "", false},
-        {"an account's key changed in the index of names", FlipBobsKeyInTheIndex, "", false},
-        {"an entry of the index of results' accounts that cannot be read", MalformFirstResultInTheIndex, "", false},
+         [](const QString& path) { LoseIndexEntries(path, "ExamResultsByAccount", "Account = 'ann'"); }, ""},
+        {"an account's key changed in the index of names", FlipBobsKeyInTheIndex, ""},
+        {"an entry of the index of results' accounts that cannot be read", MalformFirstResultInTheIndex, ""},
+        {"an account's row whose record header says it is empty", ClearBobsRecordHeaderLength, ""},
         {"an account made twice while the index lacked it",
          [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); },
-         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
+         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')"},
         {"an account made twice while its key was changed in the index", FlipBobsKeyInTheIndex,
-         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
+         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store s;
         OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
-        QStringList rows;
-        {
-            auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
-            rows = TableRows(*file);
-        }
         c.damage(s.learners);
         if (*c.afterwards) Database::Open(s.learners, Database::Mode::ReadWrite)->Execute(c.afterwards);
-        if (c.refused) {
-            ExpectRefusedAsItWas(s);
-            continue;
-        }
-        auto db = OpenDataStore(s.content, s.learners);
-        for (const char* name : {"DefaultUser", "ann", "BOB", "eve"}) {
-            EXPECT_EQ(db->OpenRecordset("SELECT * FROM Users WHERE Username = ?", {name}).RecordCount(), 1) << name;
-        }
-        EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults WHERE Account = ?", {"ann"}).RecordCount(), 2);
-        EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
-        EXPECT_EQ(TableRows(*Database::Open(s.learners, Database::Mode::ReadOnly)), rows);
+        ExpectRefusedAsItWas(s);
     }
 }
 
