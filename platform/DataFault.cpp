@@ -73,8 +73,10 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
         return "The disk that holds the learner data file '" + path +
                "' is full. Make room on it first (delete files you no longer need).";
     case DataFault::NotWritable:
-        return file + " cannot be written: your account is not allowed to change it or its folder. Ask the "
-                      "person who looks after this computer to give your account the right to write there.";
+        return file + " cannot be written: the system does not let it or its folder be changed (your account "
+                      "may not have the right to, the file may be locked against changes, or the disk may be one "
+                      "that can only be read). Ask the person who looks after this computer to make it writable "
+                      "for your account.";
     case DataFault::Damaged:
         return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
                       "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "

@@ -1,22 +1,30 @@
 // Every road of the program that reads or writes the learners' file, walked as a learner walks it while
 // the file fails them in each way it can: another program holding it (for everything, or for writing
-// only), a file that may only be read, a full disk. The learner is told the cause in plain words with the
-// file's path, the file stays as it was, nothing claims success, the program runs on, and the same road
-// works once the file is free again.
+// only), a file that may only be read, a full disk, a system that refuses its writes (a file locked against
+// changes, a disk that may only be read, a file or folder the account may not write). The learner is told the cause in
+// plain words with the file's path, the file stays as it was, nothing claims success, the program runs on, and the same
+// road works once the file is free again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -43,6 +51,7 @@
 #include "support/HeldFile.h"
 #include "support/ScopedFullDisk.h"
 #include "support/ScopedPrinterList.h"
+#include "support/ScopedRefusedWrites.h"
 
 namespace {
 
@@ -79,7 +88,8 @@ struct Fault {
     platform::DataFault kind;
     // Whether reads fail as well as writes.
     bool failsReads;
-    // Makes the fault; what it gives back ends it.
+    // Makes the fault; what it gives back ends it. Nothing when the fault cannot be made here (a flag only
+    // some accounts may set, rights that do not hold for root).
     std::function<std::function<void()>(Roads&)> make;
 };
 
@@ -332,6 +342,30 @@ const std::vector<Road>& AllRoads() {
     return roads;
 }
 
+// The system refuses every write to the learners' file with error, through whatever handle.
+Fault RefusedWrites(const char* name, int error) {
+    return {name, platform::DataFault::NotWritable, false, [error](Roads&) {
+                auto refused = std::make_shared<std::optional<testsupport::ScopedRefusedWrites>>();
+                refused->emplace(mdlGlobalConst::LearnersDatabasePath(), error);
+                return [refused] { refused->reset(); };
+            }};
+}
+
+// Sets or clears the flag that locks the file at path against every change, even root's; false where the
+// account or the file system cannot.
+bool SetImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return set;
+}
+
 const std::vector<Fault>& AllFaults() {
     static const std::vector<Fault> faults{
         {"HeldByAnotherProgram", platform::DataFault::InUse, true,
@@ -371,6 +405,30 @@ const std::vector<Fault>& AllFaults() {
              t.Fixture().Db().ExecuteScript(rules);
              return [&t, drops] { t.Fixture().Db().ExecuteScript(drops); };
          }},
+        RefusedWrites("LockedAgainstChanges", EPERM),
+        RefusedWrites("OnADiskThatMayOnlyBeRead", EROFS),
+        RefusedWrites("RefusedToTheAccount", EACCES),
+        // The same, as the system does it: the file locked against changes after the program opened it.
+        {"MadeImmutable", platform::DataFault::NotWritable, false,
+         [](Roads&) -> std::function<void()> {
+             const QString path = mdlGlobalConst::LearnersDatabasePath();
+             if (!SetImmutable(path, true)) return {};
+             return [path] { SetImmutable(path, false); };
+         }},
+        // Rights only an account other than root meets: the folder may not be written, so no journal can be
+        // made beside the file, and the file itself may only be read.
+        {"FolderAndFileMayOnlyBeRead", platform::DataFault::NotWritable, false,
+         [](Roads&) -> std::function<void()> {
+             if (::geteuid() == 0) return {};
+             const QByteArray file = QFile::encodeName(mdlGlobalConst::LearnersDatabasePath());
+             const QByteArray folder = QFile::encodeName(QFileInfo(mdlGlobalConst::LearnersDatabasePath()).path());
+             ::chmod(file.constData(), 0400);
+             ::chmod(folder.constData(), 0500);
+             return [file, folder] {
+                 ::chmod(folder.constData(), 0700);
+                 ::chmod(file.constData(), 0600);
+             };
+         }},
     };
     return faults;
 }
@@ -392,6 +450,7 @@ TEST_P(Roads, TheCauseIsToldTheFileKeptNothingClaimedAndTheRoadWorksOnceTheFileI
     const QString told = platform::LearnersFileMessage(fault.kind, mdlGlobalConst::LearnersDatabasePath());
     Main();
     const std::function<void()> end = fault.make(*this);
+    if (!end) GTEST_SKIP() << fault.name << " cannot be made for this account or file system";
     const QByteArray before = FileBytes();
     road.walk(*this);
     const QStringList said = Messages();
