@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,7 @@
 #include "support/ScopedFullDisk.h"
 #include "support/ScopedPrinterList.h"
 #include "support/ScopedRefusedWrites.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -81,6 +84,9 @@ struct Road {
     std::function<bool(Roads&)> done;
     // What the road says when it is done: never said while the file fails it.
     QString doneSays = {};
+    // The statements of the program the road writes with, as the program's source spells them (their first
+    // string): every statement that writes the learners' tables is walked by a road.
+    QStringList writes = {};
 };
 
 struct Fault {
@@ -193,6 +199,39 @@ Road ResultsRoad(const char* name, const char* leaf) {
             [](Roads& t) { return t.wasShown; }};
 }
 
+// Paper 3 of anna's exam, running with no screen, its first part answered for one point; the exam's result
+// is stored in the row of storedId, a new row when 0. The learner gives up trying to store it.
+Road PaperStoreRoad(const char* name, qint32 exam, qint32 storedId, const char* writes) {
+    ExamResult earlier;
+    earlier.ID = storedId;
+    earlier.ExamNr = exam;
+    return {name,
+            Reach::Writes,
+            [earlier](Roads& t) {
+                gCurrentUser = "anna";
+                mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
+                mdlExams::gCurrentPaper->setExamNr(earlier.ExamNr);
+                mdlExams::gCurrentPaper->setPaperNr(3);
+                mdlExams::gExamResult = earlier;
+                mdlExams::gExamState = ExamState{true, t.Now(), 60, earlier.ExamNr, 3};
+                clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
+                question.InitQuestion(0, "1");
+                question.setUserAnswer("1");
+                t.Seams().AnswerMessageBox(platform::MsgOK);
+                t.Seams().AnswerMessageBox(platform::MsgNo);
+                t.Seams().AnswerMessageBox(platform::MsgOK);
+                testing::internal::CaptureStderr();
+                mdlExams::EndPaper(false);
+                testing::internal::GetCapturedStderr();
+            },
+            [exam](Roads& t) {
+                return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = " + QString::number(exam) +
+                              " AND Paper3Result = 1") == 1;
+            },
+            {},
+            {writes}};
+}
+
 const std::vector<Road>& AllRoads() {
     static const std::vector<Road> roads{
         {"SignIn", Reach::Reads,
@@ -212,7 +251,8 @@ const std::vector<Road>& AllRoads() {
              Click(prompt.cmdOK());
          },
          [](Roads&) { return gCurrentUser == "cy"; }},
-        {"NewUser", Reach::Writes,
+        {"NewUser",
+         Reach::Writes,
          [](Roads&) {
              frmNewUser dialog(Roads::Main().Window());
              dialog.show();
@@ -221,7 +261,9 @@ const std::vector<Road>& AllRoads() {
              dialog.txtUserProperties(3)->setText("Hart");
              Click(dialog.cmdSave());
          },
-         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'zoe'") == 1; }, "Saved user : zoe"},
+         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'zoe'") == 1; },
+         "Saved user : zoe",
+         {"INSERT INTO Users (Username, Password, FirstName, LastName, DicoPref) VALUES (?, ?, ?, ?, ?)"}},
         {"UserSettingsOpen", Reach::Reads,
          [](Roads& t) {
              gCurrentUser = "anna";
@@ -234,7 +276,8 @@ const std::vector<Road>& AllRoads() {
              Roads::Leaf(1, "0:user:current user: anna", "modify settings");
          },
          [](Roads& t) { return t.wasShown && t.shown == "French"; }},
-        {"UserSettingsSave", Reach::Writes,
+        {"UserSettingsSave",
+         Reach::Writes,
          [](Roads&) {
              gCurrentUser = "anna";
              frmModifyUser dialog(Roads::Main().Window());
@@ -243,8 +286,11 @@ const std::vector<Road>& AllRoads() {
              Click(dialog.UcLang(5)); // Spanish
              Click(dialog.cmdSave());
          },
-         [](Roads& t) { return t.StoredOf("DicoPref", "anna") == "SPANISH"; }, "Your settings have been saved"},
-        {"ChangePassword", Reach::Writes,
+         [](Roads& t) { return t.StoredOf("DicoPref", "anna") == "SPANISH"; },
+         "Your settings have been saved",
+         {"UPDATE Users SET DicoPref = ? WHERE Username = ?"}},
+        {"ChangePassword",
+         Reach::Writes,
          [](Roads&) {
              gCurrentUser = "anna";
              frmChangePassword dialog(Roads::Main().Window());
@@ -254,14 +300,18 @@ const std::vector<Road>& AllRoads() {
              Click(dialog.cmdSave());
          },
          [](Roads& t) { return mdlUser::PasswordMatches(t.StoredOf("Password", "anna"), "pw"); },
-         "Password changed for user anna"},
-        {"DeleteUser", Reach::Writes,
+         "Password changed for user anna",
+         {"UPDATE Users SET Password = ? WHERE Username = ?"}},
+        {"DeleteUser",
+         Reach::Writes,
          [](Roads& t) {
              gCurrentUser = "bob";
              t.Seams().AnswerMessageBox(platform::MsgYes);
              Roads::Leaf(1, "0:user:current user: bob", "delete user");
          },
-         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'bob'") == 0; }, "User : bob was deleted"},
+         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'bob'") == 0; },
+         "User : bob was deleted",
+         {"DELETE FROM Users WHERE Username = ?"}},
         {"AccountList", Reach::Reads,
          [](Roads&) {
              ExerciseScreen& main = Roads::Main();
@@ -287,27 +337,12 @@ const std::vector<Road>& AllRoads() {
              Roads::Leaf(2, "3:practice exam 1:Use of English", "part 1");
          },
          [](Roads&) { return mdlExams::GetExamState().IsActive; }},
-        {"PaperStore", Reach::Writes,
-         [](Roads& t) {
-             // Paper 3 of exam 2, running with no screen, its first part answered for one point; the
-             // learner gives up trying to store it.
-             mdlExams::gCurrentPaper = std::make_unique<clsPaper>();
-             mdlExams::gCurrentPaper->setExamNr(2);
-             mdlExams::gCurrentPaper->setPaperNr(3);
-             mdlExams::gExamResult = ExamResult{};
-             mdlExams::gExamResult.ExamNr = 2;
-             mdlExams::gExamState = ExamState{true, t.Now(), 60, 2, 3};
-             clsQuestion& question = mdlExams::gCurrentPaper->Parts(1).Questions(0);
-             question.InitQuestion(0, "1");
-             question.setUserAnswer("1");
-             t.Seams().AnswerMessageBox(platform::MsgOK);
-             t.Seams().AnswerMessageBox(platform::MsgNo);
-             t.Seams().AnswerMessageBox(platform::MsgOK);
-             testing::internal::CaptureStderr();
-             mdlExams::EndPaper(false);
-             testing::internal::GetCapturedStderr();
-         },
-         [](Roads& t) { return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = 2") == 1; }},
+        PaperStoreRoad("PaperStore", 2, 0,
+                       "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, "),
+        // Anna's exam 1, whose stored row (5 points for paper 3) takes the paper's new points.
+        PaperStoreRoad(
+            "PaperStoreOfAnExamBegun", 1, 1,
+            "UPDATE ExamResults SET Account = ?, Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "),
         {"DictionaryOpen", Reach::Reads,
          [](Roads& t) {
              gCurrentUser = "anna";
@@ -501,6 +536,54 @@ TEST_F(ReadingRoads, RoadsThatOnlyReadWorkWhileAnotherProgramHoldsTheFileForWrit
         mdlExams::gCurrentPaper.reset();
     }
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+// The folders of the program's subsystems that may write the learners' file on a learner's road. The data
+// layer (platform/) builds and brings up the file at the start, whose failures DataStoreTest walks.
+const char* const kProgramFolders[] = {"app",   "common", "controls",   "dictionary", "exams",  "exercises",
+                                       "games", "help",   "navigation", "printing",   "startup"};
+
+// Statements the program writes with whose failure it does not tell, each with why.
+const QStringList kUntoldWrites{
+    // A password form made again at sign-in at today's cost: the stored form keeps working, and is made
+    // again at the next sign-in.
+    "UPDATE Users SET Password = ? WHERE Username = ? AND Password = ?",
+};
+
+// The first string of every statement in the program's source that writes the learners' tables.
+QStringList ProgramsWritingStatements() {
+    static const QRegularExpression statement(
+        R"re("((?:INSERT(?: OR \w+)? INTO|REPLACE INTO|UPDATE|DELETE FROM)\s+(?:Users|ExamResults)\b[^"]*)")re");
+    QStringList found;
+    for (const char* folder : kProgramFolders) {
+        QDirIterator files(testsupport::SourceDir() + "/" + folder, {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << qPrintable(file.fileName());
+            for (const auto& match : statement.globalMatch(QString::fromUtf8(file.readAll())))
+                found << match.captured(1);
+        }
+    }
+    return found;
+}
+
+// Every statement of the program that writes the learners' tables is walked by a road of the table, so that
+// a new way of writing joins the table by being written; only a write whose failure the program does not
+// tell, for a reason named, stays out.
+TEST(LearnersFileWrites, EveryStatementThatWritesTheLearnersTablesIsWalkedByARoad) {
+    QStringList walked = kUntoldWrites;
+    for (const Road& road : AllRoads()) {
+        if (road.reach == Reach::Writes) walked += road.writes;
+    }
+    const QStringList statements = ProgramsWritingStatements();
+    EXPECT_FALSE(statements.isEmpty());
+    for (const QString& written : statements) {
+        EXPECT_TRUE(walked.contains(written)) << "no road writes with: " << written.toStdString();
+    }
+    for (const QString& road : walked) {
+        EXPECT_TRUE(statements.contains(road)) << "the program no longer writes with: " << road.toStdString();
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::pair<std::size_t, std::size_t>>& info) {
