@@ -64,7 +64,7 @@ DataFault FaultOf(const AppError& e) {
     }
 }
 
-QString LearnersFileMessage(DataFault fault, const QString& path) {
+QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {
     const QString file = "The learner data file '" + path + "'";
     switch (fault) {
     case DataFault::InUse:
@@ -85,14 +85,18 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
         return file + " was written by a newer version of Tolvane, which keeps more in it than this version "
                       "can. Tolvane has not changed it. Start the newer version of Tolvane instead.";
     case DataFault::InTheWay:
-        return file + " cannot be opened: beside it lies '" + path +
-               "-journal', which Tolvane did not write (a folder, a link, a pipe, or a file that is not the "
-               "database engine's). Tolvane has changed neither. Move that one to another folder, then start "
-               "Tolvane again.";
+        return file + " cannot be opened: beside it lies '" + inTheWay +
+               "', which Tolvane did not write and which would be read as part of it (a folder, a link, a pipe, "
+               "or a file of the database engine's that does not belong to it). Tolvane has changed neither. "
+               "Move that one to another folder, then start Tolvane again.";
     case DataFault::Other:
         break;
     }
     return file + " could not be used.";
+}
+
+QString LearnersFileMessage(const AppError& e, const QString& path) {
+    return LearnersFileMessage(FaultOf(e), path, e.File().path);
 }
 
 QString ContentFileMessage(DataFault fault, const QString& path) {
@@ -113,7 +117,7 @@ QString DataFileMessage(const AppError& e, const QString& learnersPath) {
     const DataFile& file = e.File();
     if (fault == DataFault::Other || (file.path.isEmpty() && learnersPath.isEmpty())) return {};
     if (file.readOnly) return ContentFileMessage(fault, file.path);
-    return LearnersFileMessage(fault, learnersPath.isEmpty() ? file.path : learnersPath);
+    return LearnersFileMessage(e, learnersPath.isEmpty() ? file.path : learnersPath);
 }
 
 } // namespace platform

@@ -246,47 +246,57 @@ bool isEnginesJournal(int fd, const struct stat& st) {
     return got == ssize_t(sizeof head) && std::memcmp(head, kJournalMark, sizeof head) == 0;
 }
 
+// Refuses the learners' file, before any connection opens it, because inTheWay lies beside it, which the
+// program did not write and which opening the file would read (why says what it is). The refusal names it:
+// the learner moves that one away, and the file itself is whole.
+[[noreturn]] void refuseInTheWay(const QString& inTheWay, const QString& why) {
+    throw AppError(Err::EngineFileInTheWay, "DataStore", "'" + inTheWay + "' " + why, 0, 0, DataFile{inTheWay});
+}
+
 // Refuses, before any connection opens the learners' file, one beside which something the program did not
 // write takes the journal's name: opening the file reads a journal found there, and would wait for ever on a
 // pipe, then removes it. The name is looked at without following a link or waiting on a pipe.
 void refuseAStrangerAtTheJournal(const QString& learnersPath) {
-    const QByteArray journal = QFile::encodeName(learnersPath + QStringLiteral("-journal"));
+    const QString journal = learnersPath + QStringLiteral("-journal");
+    const QByteArray name = QFile::encodeName(journal);
     struct stat found {};
-    if (::lstat(journal.constData(), &found) != 0) return;
+    if (::lstat(name.constData(), &found) != 0) return;
     bool engines = false;
     if (S_ISREG(found.st_mode)) {
-        const int fd = ::open(journal.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         engines = fd >= 0 && ::fstat(fd, &found) == 0 && isEnginesJournal(fd, found);
         if (fd >= 0) ::close(fd);
     }
-    if (!engines) {
-        throw AppError(Err::EngineFileInTheWay, "DataStore",
-                       "'" + QFile::decodeName(journal) + "' is not a journal the database engine left.");
-    }
+    if (!engines) refuseInTheWay(journal, QStringLiteral("is not a journal the database engine left."));
 }
 
-// Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in
-// the engine's write-ahead mode or with a write-ahead log beside it, whose log the engine copies into the
-// file as it reads it. The program keeps its file in rollback mode and never leaves such a log, so neither
-// is a file as the program wrote it. The log is looked for without following a link.
+// Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in the
+// engine's write-ahead mode, whose log the engine copies into the file as it reads it. The program keeps its
+// file in rollback mode and never leaves a write-ahead log, so it is not a file as the program wrote it. A
+// write-ahead log beside a file kept in rollback mode is a stranger: opening the file would take the log as
+// the file's own, so the refusal names the log. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
     refuseAStrangerAtTheJournal(learnersPath);
-    struct stat found {};
-    bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &found) == 0;
     // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
     const int file = ::open(QFile::encodeName(learnersPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0) {
-        // The header's format versions for writing and reading (bytes 18 and 19) are 2 in write-ahead mode.
-        char header[20];
-        writeAhead =
-            writeAhead || (::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
-                           ::read(file, header, sizeof header) == sizeof header &&
-                           std::memcmp(header, "SQLite format 3", 15) == 0 && (header[18] == 2 || header[19] == 2));
+        struct stat found {};
+        unsigned char header[20];
+        const bool read = ::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                          ::read(file, header, sizeof header) == sizeof header &&
+                          std::memcmp(header, "SQLite format 3", 15) == 0;
         ::close(file);
+        // Format versions of 2 for writing or reading (bytes 18 and 19) mark write-ahead mode.
+        if (read && (header[18] == 2 || header[19] == 2)) {
+            throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                           "The file '" + learnersPath +
+                               "' is kept in write-ahead mode, as the program never keeps it.");
+        }
     }
-    if (writeAhead) {
-        throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                       "The file '" + learnersPath + "' is kept in write-ahead mode, as the program never keeps it.");
+    const QString log = learnersPath + QStringLiteral("-wal");
+    struct stat found {};
+    if (::lstat(QFile::encodeName(log).constData(), &found) == 0) {
+        refuseInTheWay(log, QStringLiteral("is a write-ahead log beside a file the program keeps without one."));
     }
 }
 
@@ -333,8 +343,8 @@ void tellingLearnersFile(const QString& learnersPath, Step&& step) {
     try {
         step();
     } catch (const AppError& e) {
-        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
-                       e.EngineCode());
+        throw AppError(e.Number(), "DataStore", LearnersFileMessage(e, learnersPath), e.LastSystemError(),
+                       e.EngineCode(), e.File());
     }
 }
 

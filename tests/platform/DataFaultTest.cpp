@@ -89,7 +89,7 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
     const QString path = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";
     const struct {
         DataFault fault;
-        const char* says;
+        QString says;
     } cases[] = {
         {DataFault::InUse, "in use by another program"},
         {DataFault::DiskFull, "is full"},
@@ -97,10 +97,10 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         {DataFault::Damaged, "is damaged"},
         {DataFault::Newer, "newer version of Tolvane"},
         {DataFault::Other, "could not be used"},
-        {DataFault::InTheWay, "-journal', which Tolvane did not write"},
+        {DataFault::InTheWay, "beside it lies '" + path + "-wal', which Tolvane did not write"},
     };
     for (const auto& c : cases) {
-        const QString message = platform::LearnersFileMessage(c.fault, path);
+        const QString message = platform::LearnersFileMessage(c.fault, path, path + "-wal");
         EXPECT_TRUE(message.contains(path)) << qPrintable(message);
         EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
         EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged)

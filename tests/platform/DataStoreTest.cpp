@@ -59,6 +59,12 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void WriteWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+        << qPrintable(path);
+}
+
 // A learners' file of a class of learners, as the program wrote it, with one page of its accounts' index
 // damaged (the page's header overwritten), and without the reserved account: a start that wrote before it
 // checked would add that account to the file.
@@ -511,6 +517,81 @@ TEST(DataStore, AFileTheProgramCannotHoldIsRefusedBeforeAnythingIsWritten) {
         ExpectRefusedAsItWas(s);
         EXPECT_EQ(FilesBeside(s).size(), c.killedInWriteAheadMode ? 2 : 1) << FilesBeside(s).join(' ').toStdString();
     }
+}
+
+// The write-ahead log, and its index, of another program's file, copied while that program holds it.
+QMap<QString, QByteArray> AnotherFilesWriteAheadLog() {
+    const QString other = testsupport::MakeTempDir("other-wal") + "/other.sqlite";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE Items (Nr INTEGER); INSERT INTO Items VALUES (7);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QMap<QString, QByteArray> log{{"-wal", Bytes(other + "-wal")}, {"-shm", Bytes(other + "-shm")}};
+    sqlite3_close(db);
+    return log;
+}
+
+// Something the program did not write beside an intact learners' file, at a name the engine reads as part
+// of it (a write-ahead log another program left, with or without its index, a folder there, a journal that
+// is not the engine's): the learner is told which one lies there and to move it, never that the learners'
+// file is damaged and is to be replaced, and everything is left as it was. Once it is moved, the file opens
+// with its accounts.
+TEST(DataStore, AStrangerBesideAnIntactFileIsNamedAndLeftAsItWas) {
+    const QMap<QString, QByteArray> log = AnotherFilesWriteAheadLog();
+    const struct {
+        const char* name;
+        const char* stranger;
+        std::function<void(const QString& learners)> put;
+    } cases[] = {
+        {"another file's write-ahead log", "-wal",
+         [&log](const QString& learners) { WriteWhole(learners + "-wal", log["-wal"]); }},
+        {"another file's write-ahead log and its index", "-wal",
+         [&log](const QString& learners) {
+             WriteWhole(learners + "-wal", log["-wal"]);
+             WriteWhole(learners + "-shm", log["-shm"]);
+         }},
+        {"an empty write-ahead log", "-wal", [](const QString& learners) { WriteWhole(learners + "-wal", {}); }},
+        {"a folder at the write-ahead log's name", "-wal",
+         [](const QString& learners) { ASSERT_TRUE(QDir().mkdir(learners + "-wal")); }},
+        {"a file at the journal's name that is not a journal", "-journal",
+         [](const QString& learners) { WriteWhole(learners + "-journal", "notes of another program"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+        c.put(s.learners);
+        const QString stranger = s.learners + c.stranger;
+        const QMap<QString, QByteArray> before = FolderBytes(s);
+        try {
+            OpenDataStore(s.content, s.learners);
+            ADD_FAILURE() << "the learners' file must not be opened with a stranger beside it";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::InTheWay, s.learners, stranger));
+            EXPECT_TRUE(e.Description().contains("'" + stranger + "'")) << e.Description().toStdString();
+        }
+        EXPECT_EQ(FolderBytes(s), before);
+        // The learner moves it away.
+        ASSERT_TRUE(QFileInfo(stranger).isDir() ? QDir().rmdir(stranger) : QFile::remove(stranger));
+        EXPECT_EQ(OpenDataStore(s.content, s.learners)
+                      ->OpenRecordset("SELECT count(*) FROM Users WHERE Username IN ('ann', 'bob', 'eve')")
+                      .Fields(0)
+                      .ToInt(),
+                  3);
+    }
+}
+
+// A write-ahead log's index without its log is read by no one while the file is kept in rollback mode: the
+// file opens, and the index is left as it was.
+TEST(DataStore, AWriteAheadLogsIndexWithoutItsLogIsLeftAndTheFileOpens) {
+    Store s;
+    OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+    WriteWhole(s.learners + "-shm", AnotherFilesWriteAheadLog()["-shm"]);
+    const QByteArray index = Bytes(s.learners + "-shm");
+    EXPECT_EQ(OpenDataStore(s.content, s.learners)->OpenRecordset("SELECT count(*) FROM Users").Fields(0).ToInt(), 4);
+    EXPECT_EQ(Bytes(s.learners + "-shm"), index);
 }
 
 // A file of a later version may hold what this version would not keep: it is refused, named, and left as
