@@ -270,11 +270,17 @@ void refuseAStrangerAtTheJournal(const QString& learnersPath) {
     if (!engines) refuseInTheWay(journal, QStringLiteral("is not a journal the database engine left."));
 }
 
-// Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in the
-// engine's write-ahead mode, whose log the engine copies into the file as it reads it. The program keeps its
-// file in rollback mode and never leaves a write-ahead log, so it is not a file as the program wrote it. A
-// write-ahead log beside a file kept in rollback mode is a stranger: opening the file would take the log as
-// the file's own, so the refusal names the log. The log is looked for without following a link.
+// The highest format version for writing or reading (header bytes 18 and 19) that the engine knows: 1 for
+// rollback mode, 2 for write-ahead mode. A file that says more was made by a later engine, or is damaged:
+// the engine would only read it, and every write would fail as if the file were not the account's to write.
+constexpr unsigned char kKnownFormatVersion = 2;
+
+// Refuses, before any connection opens it, a learners' file that opening alone would change, or that the
+// engine could not write: one kept in the engine's write-ahead mode, whose log the engine copies into the
+// file as it reads it, and one whose header asks for a later engine. The program keeps its file in rollback
+// mode and never leaves a write-ahead log, so neither is a file as the program wrote it. A write-ahead log
+// beside a file kept in rollback mode is a stranger: opening the file would take the log as the file's own,
+// so the refusal names the log. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
     refuseAStrangerAtTheJournal(learnersPath);
     // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
@@ -286,6 +292,11 @@ void refuseWhatOpeningWouldChange(const QString& learnersPath) {
                           ::read(file, header, sizeof header) == sizeof header &&
                           std::memcmp(header, "SQLite format 3", 15) == 0;
         ::close(file);
+        if (read && (header[18] > kKnownFormatVersion || header[19] > kKnownFormatVersion)) {
+            throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                           "The file '" + learnersPath + "' asks for a later database engine (format versions " +
+                               QString::number(header[18]) + " and " + QString::number(header[19]) + ").");
+        }
         // Format versions of 2 for writing or reading (bytes 18 and 19) mark write-ahead mode.
         if (read && (header[18] == 2 || header[19] == 2)) {
             throw AppError(Err::NotRecognisedDatabase, "DataStore",

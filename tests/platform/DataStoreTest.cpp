@@ -594,6 +594,23 @@ TEST(DataStore, AWriteAheadLogsIndexWithoutItsLogIsLeftAndTheFileOpens) {
     EXPECT_EQ(Bytes(s.learners + "-shm"), index);
 }
 
+// A header whose format versions for writing or reading (bytes 18 and 19) are beyond what the engine knows
+// (1 and 2): made by a later engine, or damaged. The engine would only read such a file and refuse every
+// write as if the file were not the account's to change; it is told as damaged and left as it was.
+TEST(DataStore, AFileThatAsksForALaterEngineIsToldAsDamagedAndLeftAsItWas) {
+    const struct {
+        qint64 at;
+        char version;
+    } cases[] = {{18, 3}, {18, '\x7f'}, {18, '\xff'}, {19, 3}, {19, '\xff'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "byte " << c.at << " = " << int(quint8(c.version)));
+        Store s;
+        OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+        SetByte(s.learners, c.at, c.version);
+        ExpectRefusedAsItWas(s);
+    }
+}
+
 // A file of a later version may hold what this version would not keep: it is refused, named, and left as
 // it was.
 TEST(DataStore, AFileOfANewerVersionIsRefusedAndLeftAsItWas) {

@@ -1,5 +1,5 @@
 // Learners' files with bytes changed, as a bad disk, a copy cut short or another program may leave them,
-// opened as the start opens them: bytes anywhere, and bytes of the header of a row.
+// opened as the start opens them: bytes anywhere, bytes of the header of a row and of the file's header.
 // Whatever the change, a refused file is byte for byte as it was with nothing beside it, and an accepted file
 // is whole afterwards with every account name it let be read before (through its table or through its index)
 // found by its name.
@@ -201,6 +201,14 @@ const Generator kGenerators[] = {
          Mutation m{{}, seed};
          const leafcells::Cell& row = rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random)];
          Change(m, std::uniform_int_distribution<qsizetype>(row.start, row.values - 1)(random),
+                quint8(std::uniform_int_distribution<int>(0, 255)(random)));
+         return m;
+     }},
+    // One byte of the file's header: its page size, format versions, counters, encoding, layout number.
+    {"the file's header", 100,
+     [](const QByteArray& seed, const std::vector<leafcells::Cell>&, std::mt19937& random) {
+         Mutation m{{}, seed};
+         Change(m, std::uniform_int_distribution<qsizetype>(0, 99)(random),
                 quint8(std::uniform_int_distribution<int>(0, 255)(random)));
          return m;
      }},
