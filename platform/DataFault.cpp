@@ -65,7 +65,7 @@ DataFault FaultOf(const AppError& e) {
     }
 }
 
-QString LearnersFileMessage(DataFault fault, const QString& path) {
+QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {
     const QString file = "The learner data file '" + path + "'";
     switch (fault) {
     case DataFault::InUse:
@@ -74,8 +74,10 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
         return "The disk that holds the learner data file '" + path +
                "' is full. Make room on it first (delete files you no longer need).";
     case DataFault::NotWritable:
-        return file + " cannot be written: your account is not allowed to change it or its folder. Ask the "
-                      "person who looks after this computer to give your account the right to write there.";
+        return file + " cannot be written: the system does not let it or its folder be changed (your account "
+                      "may not have the right to, the file may be locked against changes, or the disk may be one "
+                      "that can only be read). Ask the person who looks after this computer to make it writable "
+                      "for your account.";
     case DataFault::Damaged:
         return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
                       "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "
@@ -84,14 +86,18 @@ QString LearnersFileMessage(DataFault fault, const QString& path) {
         return file + " was written by a newer version of Tolvane, which keeps more in it than this version "
                       "can. Tolvane has not changed it. Start the newer version of Tolvane instead.";
     case DataFault::InTheWay:
-        return file + " cannot be opened: beside it lies '" + path +
-               "-journal', which Tolvane did not write (a folder, a link, a pipe, or a file that is not the "
-               "database engine's). Tolvane has changed neither. Move that one to another folder, then start "
-               "Tolvane again.";
+        return file + " cannot be opened: beside it lies '" + inTheWay +
+               "', which Tolvane did not write and which would be read as part of it (a folder, a link, a pipe, "
+               "or a file of the database engine's that does not belong to it). Tolvane has changed neither. "
+               "Move that one to another folder, then start Tolvane again.";
     case DataFault::Other:
         break;
     }
     return file + " could not be used.";
+}
+
+QString LearnersFileMessage(const AppError& e, const QString& path) {
+    return LearnersFileMessage(FaultOf(e), path, e.File().path);
 }
 
 QString ContentFileMessage(DataFault fault, const QString& path) {
@@ -112,7 +118,7 @@ QString DataFileMessage(const AppError& e, const QString& learnersPath) {
     const DataFile& file = e.File();
     if (fault == DataFault::Other || (file.path.isEmpty() && learnersPath.isEmpty())) return {};
     if (file.readOnly) return ContentFileMessage(fault, file.path);
-    return LearnersFileMessage(fault, learnersPath.isEmpty() ? file.path : learnersPath);
+    return LearnersFileMessage(e, learnersPath.isEmpty() ? file.path : learnersPath);
 }
 
 } // namespace platform

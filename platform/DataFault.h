@@ -23,7 +23,11 @@ DataFault FaultOf(const AppError& e);
 
 // The learner's words for a failure of the learner data file at path: what failed, with the file's path,
 // and what to do about it. Never a statement or an engine message: those go into the error report alone.
-QString LearnersFileMessage(DataFault fault, const QString& path);
+// A file in the way (DataFault::InTheWay) is named: inTheWay is what lies beside the learners' file.
+QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay = {});
+// The learner's words for e, a failure of the learner data file at path, told by its kind; what is in the
+// way is the file e names.
+QString LearnersFileMessage(const AppError& e, const QString& path);
 
 // The learner's words for a failure of the program's content file at path: it is the program's own, which
 // the program only reads, so the learner mends it by installing the program again, or, when another

@@ -2,14 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <sqlite3.h>
@@ -108,10 +106,10 @@ const QString& todaysColumnsNamed() {
     return statements;
 }
 
-// Runs the statements of sql and numbers the file's layout as layout, in one transaction, then
-// beforeCommit when given: a statement that fails, or what beforeCommit raises, leaves the file as it was.
-void applyLayout(Database& db, const QString& sql, int layout, const std::function<void()>& beforeCommit = {}) {
-    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";", beforeCommit);
+// Runs the statements of sql and numbers the file's layout as layout, in one transaction: a statement that
+// fails leaves the file as it was.
+void applyLayout(Database& db, const QString& sql, int layout) {
+    db.ExecuteScript(sql + "\n;PRAGMA user_version = " + QString::number(layout) + ";");
 }
 
 // A new learners' file as its bytes: today's schema built in memory.
@@ -196,77 +194,27 @@ bool hasColumn(Database& db, const QString& table, const QString& column) {
                .RecordCount() > 0;
 }
 
-// An identifier quoted for a statement.
-QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
-
 // The page cache of the full check of the learners' file, in KiB.
 constexpr int kCheckCacheKiB = 256;
 
-// The file open on db is damaged where the program cannot mend it.
+// The file open on db is damaged: the engine's full check found verdict.
 [[noreturn]] void refuseDamaged(Database& db, const QString& verdict) {
     throw AppError(Err::DatabaseEngine, "DataStore", "The file '" + db.Name() + "' is damaged: " + verdict, 0,
                    SQLITE_CORRUPT);
 }
 
-// The index a finding of the engine's full check is about, when the finding is one of an index alone: the
-// index lacks a row of its table, holds another number of entries than its table has rows, or holds two
-// entries its rule of unique keys forbids. "" for any other finding.
-QString indexAtFault(const QString& finding, const QStringList& indexes) {
-    static const QRegularExpression indexFinding(QStringLiteral(
-        "^(?:row -?\\d+ missing from index|wrong # of entries in index|non-unique entry in index) (.+)$"));
-    const QRegularExpressionMatch match = indexFinding.match(finding);
-    return match.hasMatch() && indexes.contains(match.captured(1)) ? match.captured(1) : QString();
-}
-
-// The engine's full check of the file open on db: its findings, {"ok"} for a whole file.
-QStringList fullCheckFindings(Database& db) {
+// Checks the file open on db before anything is written to it, and writes nothing: any finding of the
+// engine's full check raises AppError, and the file is refused as it was found. Only the full check compares
+// every index with its table entry by entry; the quick one reads every page but no index against its table.
+// A finding about an index alone refuses the file too: an entry missing from an index is as often the mark
+// of a row whose header was damaged (its key no longer read where the index holds it) as of a damaged index,
+// and an index built again from such a table would lose the one place that still holds the key. An entry the
+// check cannot read at all stops it, and that failure refuses the file as damaged as well.
+void checkIntact(Database& db) {
     QStringList findings;
     for (Recordset check = db.OpenRecordset("PRAGMA integrity_check"); !check.IsEOF(); check.MoveNext()) {
         findings << check.Fields(0).ToString();
     }
-    return findings;
-}
-
-// Checks the file open on db before anything is written to it, and writes nothing. An index is derived
-// from its table: a search through an index whose entries differ from its rows misses them (an account is
-// no longer found by its name, and a second one of that name may be made), and a read through an entry that
-// cannot be read fails. Only the engine's full check compares every index with its table, entry by entry;
-// the quick one reads every page but no index against its table. What the full check finds in indexes
-// alone is mended by building them again: the statements that do it are returned, for the transaction that
-// brings the file up to date to run first and to check the file again before it commits (a wrong index may
-// hide damage to its table). An entry the check cannot read at all stops it: when every page is sound, it
-// is taken for an index's, and every index is built again on the same terms. Any other damage raises
-// AppError: such a file is refused as it was found.
-QString checkIntact(Database& db) {
-    QStringList findings;
-    try {
-        findings = fullCheckFindings(db);
-    } catch (const AppError& e) {
-        if (FaultOf(e) != DataFault::Damaged) throw;
-        const QString pages = db.OpenRecordset("PRAGMA quick_check(1)").Fields(0).ToString();
-        if (pages != QLatin1String("ok")) refuseDamaged(db, pages);
-        return QStringLiteral("REINDEX;\n");
-    }
-    if (findings == QStringList{QStringLiteral("ok")}) return {};
-    QStringList indexes;
-    for (Recordset named = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'index'"); !named.IsEOF();
-         named.MoveNext()) {
-        indexes << named.Fields(0).ToString();
-    }
-    QStringList rebuild;
-    for (const QString& finding : findings) {
-        const QString index = indexAtFault(finding, indexes);
-        if (index.isEmpty()) refuseDamaged(db, finding);
-        const QString statement = "REINDEX " + quoted(index) + ";\n";
-        if (!rebuild.contains(statement)) rebuild << statement;
-    }
-    return rebuild.join(QString());
-}
-
-// Raises AppError for a file the engine's full check finds damaged; a check of a file within the
-// transaction that mended its indexes, before that transaction commits.
-void checkMended(Database& db) {
-    const QStringList findings = fullCheckFindings(db);
     if (findings != QStringList{QStringLiteral("ok")}) refuseDamaged(db, findings.join(QStringLiteral("; ")));
 }
 
@@ -310,47 +258,68 @@ bool isEnginesJournal(int fd, const struct stat& st) {
     return got == ssize_t(sizeof head) && std::memcmp(head, kJournalMark, sizeof head) == 0;
 }
 
+// Refuses the learners' file, before any connection opens it, because inTheWay lies beside it, which the
+// program did not write and which opening the file would read (why says what it is). The refusal names it:
+// the learner moves that one away, and the file itself is whole.
+[[noreturn]] void refuseInTheWay(const QString& inTheWay, const QString& why) {
+    throw AppError(Err::EngineFileInTheWay, "DataStore", "'" + inTheWay + "' " + why, 0, 0, DataFile{inTheWay});
+}
+
 // Refuses, before any connection opens the learners' file, one beside which something the program did not
 // write takes the journal's name: opening the file reads a journal found there, and would wait for ever on a
 // pipe, then removes it. The name is looked at without following a link or waiting on a pipe.
 void refuseAStrangerAtTheJournal(const QString& learnersPath) {
-    const QByteArray journal = QFile::encodeName(learnersPath + QStringLiteral("-journal"));
+    const QString journal = learnersPath + QStringLiteral("-journal");
+    const QByteArray name = QFile::encodeName(journal);
     struct stat found {};
-    if (::lstat(journal.constData(), &found) != 0) return;
+    if (::lstat(name.constData(), &found) != 0) return;
     bool engines = false;
     if (S_ISREG(found.st_mode)) {
-        const int fd = ::open(journal.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         engines = fd >= 0 && ::fstat(fd, &found) == 0 && isEnginesJournal(fd, found);
         if (fd >= 0) ::close(fd);
     }
-    if (!engines) {
-        throw AppError(Err::EngineFileInTheWay, "DataStore",
-                       "'" + QFile::decodeName(journal) + "' is not a journal the database engine left.");
-    }
+    if (!engines) refuseInTheWay(journal, QStringLiteral("is not a journal the database engine left."));
 }
 
-// Refuses, before any connection opens it, a learners' file that opening alone would change: one kept in
-// the engine's write-ahead mode or with a write-ahead log beside it, whose log the engine copies into the
-// file as it reads it. The program keeps its file in rollback mode and never leaves such a log, so neither
-// is a file as the program wrote it. The log is looked for without following a link.
+// The highest format version for writing or reading (header bytes 18 and 19) that the engine knows: 1 for
+// rollback mode, 2 for write-ahead mode. A file that says more was made by a later engine, or is damaged:
+// the engine would only read it, and every write would fail as if the file were not the account's to write.
+constexpr unsigned char kKnownFormatVersion = 2;
+
+// Refuses, before any connection opens it, a learners' file that opening alone would change, or that the
+// engine could not write: one kept in the engine's write-ahead mode, whose log the engine copies into the
+// file as it reads it, and one whose header asks for a later engine. The program keeps its file in rollback
+// mode and never leaves a write-ahead log, so neither is a file as the program wrote it. A write-ahead log
+// beside a file kept in rollback mode is a stranger: opening the file would take the log as the file's own,
+// so the refusal names the log. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
     refuseAStrangerAtTheJournal(learnersPath);
-    struct stat found {};
-    bool writeAhead = ::lstat(QFile::encodeName(learnersPath + QStringLiteral("-wal")).constData(), &found) == 0;
     // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
     const int file = ::open(QFile::encodeName(learnersPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0) {
-        // The header's format versions for writing and reading (bytes 18 and 19) are 2 in write-ahead mode.
-        char header[20];
-        writeAhead =
-            writeAhead || (::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
-                           ::read(file, header, sizeof header) == sizeof header &&
-                           std::memcmp(header, "SQLite format 3", 15) == 0 && (header[18] == 2 || header[19] == 2));
+        struct stat found {};
+        unsigned char header[20];
+        const bool read = ::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                          ::read(file, header, sizeof header) == sizeof header &&
+                          std::memcmp(header, "SQLite format 3", 15) == 0;
         ::close(file);
+        if (read && (header[18] > kKnownFormatVersion || header[19] > kKnownFormatVersion)) {
+            throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                           "The file '" + learnersPath + "' asks for a later database engine (format versions " +
+                               QString::number(header[18]) + " and " + QString::number(header[19]) + ").");
+        }
+        // Format versions of 2 for writing or reading (bytes 18 and 19) mark write-ahead mode.
+        if (read && (header[18] == 2 || header[19] == 2)) {
+            throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                           "The file '" + learnersPath +
+                               "' is kept in write-ahead mode, as the program never keeps it.");
+        }
     }
-    if (writeAhead) {
-        throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                       "The file '" + learnersPath + "' is kept in write-ahead mode, as the program never keeps it.");
+    const QString log = learnersPath + QStringLiteral("-wal");
+    struct stat found {};
+    if (::lstat(QFile::encodeName(log).constData(), &found) == 0) {
+        refuseInTheWay(log, QStringLiteral("is a write-ahead log beside a file the program keeps without one."));
     }
 }
 
@@ -359,12 +328,11 @@ void refuseWhatOpeningWouldChange(const QString& learnersPath) {
 // anything is written to it (checkIntact, the layout, the tables); the one write that may come first is
 // the engine's own: the rollback of a write that a killed run left half done, which puts back the file as
 // it was last committed (a connection opened read-only could not check such a file at all). What the file
-// needs is then done in one transaction: its indexes built again where they are wrong, every layout step
-// from its layout on, today's schema, a reading of every column of today's tables, its new layout number,
-// and, when indexes were built again, the full check once more before it commits. A file that refuses any
-// of it (tables of another program's, a column missing, a rule of its own that fails the change, damage an
-// index hid) is refused as it was: a refused file is never left half brought up. A file of a later layout
-// than this program's is refused untouched: this program would not keep what it holds.
+// needs is then done in one transaction: every layout step from its layout on, today's schema, a reading of
+// every column of today's tables and its new layout number. A file that refuses any of it (tables of another
+// program's, a column missing, a rule of its own that fails the change) is refused as it was: a refused file
+// is never left half brought up. A file of a later layout than this program's is refused untouched: this
+// program would not keep what it holds.
 void prepareLearnersSchema(const QString& learnersPath) {
     asLearnersFile(learnersPath, [&] {
         auto learners = Database::Open(learnersPath, Database::Mode::ReadWriteCreate);
@@ -373,9 +341,8 @@ void prepareLearnersSchema(const QString& learnersPath) {
         // transaction that follows writes with the usual cache.
         const QString usualCache = learners->OpenRecordset("PRAGMA cache_size").Fields(0).ToString();
         learners->OpenRecordset(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckCacheKiB));
-        QString script = checkIntact(*learners);
+        checkIntact(*learners);
         learners->OpenRecordset("PRAGMA cache_size = " + usualCache);
-        const bool mending = !script.isEmpty();
         int layout = learners->OpenRecordset("PRAGMA user_version").Fields(0).ToInt();
         if (layout > kLearnersLayout) {
             throw AppError(Err::NewerLearnersFile, "DataStore",
@@ -384,11 +351,11 @@ void prepareLearnersSchema(const QString& learnersPath) {
                                ".");
         }
         if (layout == 0) layout = unversionedLayout(*learners);
+        QString script;
         for (; layout > 0 && layout < kLearnersLayout; ++layout) script += kLayoutUpgrades[layout - 1] + QString("\n;");
         // Today's schema writes even to a file of today's layout, so that a file another program holds is
         // found at the start.
-        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout,
-                    mending ? [&learners] { checkMended(*learners); } : std::function<void()>());
+        applyLayout(*learners, script + todaysSchema() + "\n;" + todaysColumnsNamed(), kLearnersLayout);
     });
 }
 
@@ -399,8 +366,8 @@ void tellingLearnersFile(const QString& learnersPath, Step&& step) {
     try {
         step();
     } catch (const AppError& e) {
-        throw AppError(e.Number(), "DataStore", LearnersFileMessage(FaultOf(e), learnersPath), e.LastSystemError(),
-                       e.EngineCode());
+        throw AppError(e.Number(), "DataStore", LearnersFileMessage(e, learnersPath), e.LastSystemError(),
+                       e.EngineCode(), e.File());
     }
 }
 

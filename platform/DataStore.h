@@ -18,10 +18,10 @@ namespace platform {
 // writable, damaged) and keeps the engine's codes. Every check that may refuse the learners' file (the
 // engine's full check, whether the connection can hold it, its layout and tables) comes before anything is
 // written to it, and a refused file is left as it is, with what lies beside it; a first start that fails
-// leaves no learners' file behind. An older file is brought up to today's layout in one transaction, so that
-// a file refused on the way is left as it was; an index whose entries differ from its table is built again
-// first, in that transaction, and the file checked again before it commits. It is OpenContentFile,
-// PrepareLearnersFile and AttachLearnersFile in turn.
+// leaves no learners' file behind. Any finding of the engine's full check refuses the file as damaged: it is
+// never mended in place. An older file is brought up to today's layout in one transaction, so that a file
+// refused on the way is left as it was. It is OpenContentFile, PrepareLearnersFile and AttachLearnersFile in
+// turn.
 std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath);
 
 // The steps of OpenDataStore, for a start that shows its first window while the learners' file is checked:

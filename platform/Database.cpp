@@ -58,12 +58,30 @@ DataFile fileOf(sqlite3* db, const QString& sql) {
     return {QString::fromUtf8(path), sqlite3_db_readonly(db, schema.constData()) == 1};
 }
 
+// The system error under the engine's failure rc on db. The connection keeps the last one the engine met,
+// but a commit whose write the system refused (a file locked against changes, a disk that may only be read)
+// loses it: the engine notes none once it has rolled back. The file the write went to keeps its own, so a
+// failure of the system's file calls that the connection names no error for is told by the first file of
+// the connection that is written and kept one.
+int systemErrorOf(sqlite3* db, int rc) {
+    const int noted = db ? sqlite3_system_errno(db) : 0;
+    const int primary = rc & 0xff;
+    if (noted != 0 || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_FULL)) return noted;
+    for (int i = 0; const char* schema = sqlite3_db_name(db, i); ++i) {
+        int kept = 0;
+        if (sqlite3_db_readonly(db, schema) == 0 &&
+            sqlite3_file_control(db, schema, SQLITE_FCNTL_LAST_ERRNO, &kept) == SQLITE_OK && kept != 0) {
+            return kept;
+        }
+    }
+    return 0;
+}
+
 // A failure of the engine keeps its result code and the system error under it, so that the learner can be
 // told what kind of failure it was (in use, disk full, not writable, damaged) in plain words, and the data
 // file of the statement sql, so that it is told of the file that failed.
 [[noreturn]] void throwEngine(sqlite3* db, int rc, const QString& description, const QString& sql = {}) {
-    const int systemError = db ? sqlite3_system_errno(db) : 0;
-    throw AppError(Err::DatabaseEngine, kSource, description, systemError, rc,
+    throw AppError(Err::DatabaseEngine, kSource, description, systemErrorOf(db, rc), rc,
                    db && !sql.isEmpty() ? fileOf(db, sql) : DataFile{});
 }
 
@@ -344,7 +362,7 @@ long Database::Execute(const QString& sql, const QVariantList& params) {
     }
 }
 
-void Database::ExecuteScript(const QString& sql, const std::function<void()>& beforeCommit) {
+void Database::ExecuteScript(const QString& sql) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
     const auto run = [this](const QByteArray& script) {
         char* error = nullptr;
@@ -353,22 +371,14 @@ void Database::ExecuteScript(const QString& sql, const std::function<void()>& be
         const QString message = error ? QString::fromUtf8(error) : sqliteMessage(db_, rc);
         sqlite3_free(error);
         // Read before the rollback, which sets them anew.
-        const int systemError = sqlite3_system_errno(db_);
         const int code = sqlite3_extended_errcode(db_);
+        const int systemError = systemErrorOf(db_, rc);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw AppError(Err::DatabaseEngine, kSource, "Script failed: " + message, systemError,
                        (code & 0xff) == (rc & 0xff) ? code : rc);
     };
     // The line break ends a comment the script may end with.
     run("BEGIN IMMEDIATE;\n" + sql.toUtf8() + "\n;");
-    if (beforeCommit) {
-        try {
-            beforeCommit();
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
     run("COMMIT;");
 }
 

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,9 +87,8 @@ public:
     Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
     // Runs one writing statement inside a transaction and returns the number of rows it changed.
     long Execute(const QString& sql, const QVariantList& params = {});
-    // Runs a script of statements (no parameters) inside one transaction. beforeCommit, when given, runs in
-    // that transaction after the statements; what it raises undoes them all.
-    void ExecuteScript(const QString& sql, const std::function<void()>& beforeCommit = {});
+    // Runs a script of statements (no parameters) inside one transaction.
+    void ExecuteScript(const QString& sql);
 
     // Attaches another database file to this connection under `alias`; unqualified table names that the
     // main file lacks resolve to it. Creates the file when `create` is true.

@@ -2,6 +2,7 @@
 #include <QScopeGuard>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 #include "platform/AppError.h"
@@ -10,6 +11,7 @@
 #include "platform/ErrorNumbers.h"
 #include "support/FixtureDatabase.h"
 #include "support/HeldFile.h"
+#include "support/ScopedRefusedWrites.h"
 #include "support/TestEnvironment.h"
 
 using platform::AppError;
@@ -87,7 +89,7 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
     const QString path = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";
     const struct {
         DataFault fault;
-        const char* says;
+        QString says;
     } cases[] = {
         {DataFault::InUse, "in use by another program"},
         {DataFault::DiskFull, "is full"},
@@ -95,10 +97,10 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         {DataFault::Damaged, "is damaged"},
         {DataFault::Newer, "newer version of Tolvane"},
         {DataFault::Other, "could not be used"},
-        {DataFault::InTheWay, "-journal', which Tolvane did not write"},
+        {DataFault::InTheWay, "beside it lies '" + path + "-wal', which Tolvane did not write"},
     };
     for (const auto& c : cases) {
-        const QString message = platform::LearnersFileMessage(c.fault, path);
+        const QString message = platform::LearnersFileMessage(c.fault, path, path + "-wal");
         EXPECT_TRUE(message.contains(path)) << qPrintable(message);
         EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
         EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged)
@@ -134,11 +136,13 @@ TEST(DataFault, TheDataLayerKeepsTheEnginesCodeOfAFailure) {
 // A failure of a statement is told of the data file that failed, whichever file the connection opened first:
 // the program's content file, which it only reads, is to be installed again; the learner data file attached
 // beside it keeps its own words. Each file is damaged on disk after it was opened, as a failing disk may,
-// or held by another program. A failure of no file's (an unknown table) has no words of its own.
+// held by another program, or its writes refused by the system (a file locked against changes, a disk that
+// may only be read, a file the account may not write), which the engine meets only as the transaction
+// commits. A failure of no file's (an unknown table) has no words of its own.
 TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
     const int usualWait = Database::SetBusyWaitMs(0);
     const auto restore = qScopeGuard([usualWait] { Database::SetBusyWaitMs(usualWait); });
-    enum class Hurt { ContentPage, LearnersPage, LearnersHeld, Nothing };
+    enum class Hurt { ContentPage, LearnersPage, LearnersHeld, LearnersRefused, Nothing };
     const struct {
         const char* name;
         Hurt hurt;
@@ -146,6 +150,7 @@ TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
         bool write;
         DataFault fault;
         bool content;
+        int refusal = 0; // the system error a refused write meets
     } cases[] = {
         {"a damaged page of the content file read", Hurt::ContentPage, "SELECT * FROM Words", false, DataFault::Damaged,
          true},
@@ -153,6 +158,12 @@ TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
          DataFault::Damaged, false},
         {"the learners' file written while another program holds it", Hurt::LearnersHeld,
          "INSERT INTO Notes (Text) VALUES ('new')", true, DataFault::InUse, false},
+        {"the learners' file locked against changes", Hurt::LearnersRefused, "INSERT INTO Notes (Text) VALUES ('new')",
+         true, DataFault::NotWritable, false, EPERM},
+        {"the learners' file on a disk that may only be read", Hurt::LearnersRefused, "DELETE FROM Notes WHERE ID = 1",
+         true, DataFault::NotWritable, false, EROFS},
+        {"the learners' file that the account may not write", Hurt::LearnersRefused,
+         "UPDATE Notes SET Text = 'new' WHERE ID = 2", true, DataFault::NotWritable, false, EACCES},
         {"a table no file has", Hurt::Nothing, "SELECT * FROM Missing", false, DataFault::Other, false},
     };
     for (const auto& c : cases) {
@@ -169,6 +180,8 @@ TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
             ASSERT_TRUE(testsupport::DamageLastPageOf(learners, "Notes"));
         }
         if (c.hurt == Hurt::LearnersHeld) held = std::make_unique<testsupport::HeldFile>(learners);
+        std::optional<testsupport::ScopedRefusedWrites> refused;
+        if (c.hurt == Hurt::LearnersRefused) refused.emplace(learners, c.refusal);
         try {
             if (c.write) {
                 db->Execute(c.sql);

@@ -18,6 +18,7 @@
 #include "platform/AppError.h"
 #include "platform/DataFault.h"
 #include "platform/DataStore.h"
+#include "platform/LeafCells.h"
 #include "platform/OlderLearnersFiles.h"
 #include "support/FixtureDatabase.h"
 #include "support/ScopedFileSizeLimit.h"
@@ -57,6 +58,12 @@ mode_t Mode(const QString& path) {
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+        << qPrintable(path);
 }
 
 // A learners' file of a class of learners, as the program wrote it, with one page of its accounts' index
@@ -319,23 +326,9 @@ INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES (1,
   (2, 'Bob', 1, 12, 'bob'), (3, 'Ann', 2, 13, 'ann');
 )sql";
 
-// Every row of the learners' tables, read from the tables themselves, not through an index.
-QStringList TableRows(Database& db) {
-    QStringList rows;
-    for (const char* sql :
-         {"SELECT * FROM Users NOT INDEXED ORDER BY rowid", "SELECT * FROM ExamResults NOT INDEXED ORDER BY ID"}) {
-        for (auto rs = db.OpenRecordset(sql); !rs.IsEOF(); rs.MoveNext()) {
-            QStringList fields;
-            for (int f = 0; f < rs.FieldCount(); ++f) fields << rs.Fields(f).ToString();
-            rows << fields.join('|');
-        }
-    }
-    return rows;
-}
-
 // A file the program cannot bring up to today's layout is refused as a whole, byte for byte as it was, and
 // nothing is left beside it: no step of the way is kept, whichever step the file refuses (the first, a later
-// one, today's schema, or the reading of today's columns), nor the mending of an index before them.
+// one, today's schema, or the reading of today's columns).
 TEST(DataStore, AFileThatRefusesAnyStepIsRefusedAsItWas) {
     const char* const kFailingRule = R"sql(
 CREATE TRIGGER Kept BEFORE %1 BEGIN SELECT RAISE(ABORT, 'not changed here'); END;
@@ -428,56 +421,58 @@ void MalformFirstResultInTheIndex(const QString& path) {
               "ok");
 }
 
+// The record of bob's row in the accounts' table says its header is 0 bytes long instead of 6, as one bad byte
+// may leave it: the row reads as holding nothing, and the engine's full check finds only that the index of
+// names holds a row the table no longer names. The index is then the one place that still holds bob's name.
+void ClearBobsRecordHeaderLength(const QString& path) {
+    const long long bob = Database::Open(path, Database::Mode::ReadOnly)
+                              ->OpenRecordset("SELECT rowid FROM Users WHERE Username = 'bob'")
+                              .Fields(0)
+                              .ToLongLong();
+    for (const leafcells::Cell& cell : leafcells::TableCells(path, "Users")) {
+        if (cell.rowid != bob) continue;
+        ASSERT_EQ(Bytes(path).at(cell.recordHeader), 6);
+        SetByte(path, cell.recordHeader, 0);
+        return;
+    }
+    ADD_FAILURE() << "bob's row was not found";
+}
+
 // An index whose entries differ from its table's rows (entries lacking, a key changed, an entry that cannot
-// be read) is built again, in the transaction that brings the file up, before anything else is written:
-// the accounts are found by their names, their results by their accounts, no account is made a second time,
-// and the tables keep every row as they were. A file whose table holds what its index no longer lets be (an
-// account made twice while the index lacked the first) cannot be mended so, and is refused as it was.
-TEST(DataStore, AnIndexThatDiffersFromItsTableIsBuiltAgainBeforeAnythingIsWritten) {
+// be read, a row whose header was damaged so that the index alone still names it) refuses the file as
+// damaged, byte for byte as it was with whatever lies beside it: such a difference is as often the mark of a
+// damaged row as of a damaged index, and an index built again from the table would lose the names the index
+// alone still holds. So does a file whose table holds what its index no longer lets be (an account made
+// twice while the index lacked the first).
+TEST(DataStore, AFileWhoseIndexDiffersFromItsTableIsRefusedAsItWas) {
     const struct {
         const char* name;
         std::function<void(const QString&)> damage;
         const char* afterwards; // written through the damaged index before the file is opened again
-        bool refused;
     } cases[] = {
         {"an account lacking from the index of names",
-         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); }, "",
-         false},
+         [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); }, ""},
         {"the reserved account lacking from the index of names",
          [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'DefaultUser'"); },
-         "", false},
+         ""},
         {"results lacking from the index of accounts",
-         [](const QString& path) { LoseIndexEntries(path, "ExamResultsByAccount", "Account = 'ann'"); }, "", false},
-        {"an account's key changed in the index of names", FlipBobsKeyInTheIndex, "", false},
-        {"an entry of the index of results' accounts that cannot be read", MalformFirstResultInTheIndex, "", false},
+         [](const QString& path) { LoseIndexEntries(path, "ExamResultsByAccount", "Account = 'ann'"); }, ""},
+        {"an account's key changed in the index of names", FlipBobsKeyInTheIndex, ""},
+        {"an entry of the index of results' accounts that cannot be read", MalformFirstResultInTheIndex, ""},
+        {"an account's row whose record header says it is empty", ClearBobsRecordHeaderLength, ""},
         {"an account made twice while the index lacked it",
          [](const QString& path) { LoseIndexEntries(path, "sqlite_autoindex_Users_1", "Username = 'bob'"); },
-         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
+         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')"},
         {"an account made twice while its key was changed in the index", FlipBobsKeyInTheIndex,
-         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')", true},
+         "INSERT INTO Users (Username, Password) VALUES ('BOB', 'none')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store s;
         OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
-        QStringList rows;
-        {
-            auto file = Database::Open(s.learners, Database::Mode::ReadOnly);
-            rows = TableRows(*file);
-        }
         c.damage(s.learners);
         if (*c.afterwards) Database::Open(s.learners, Database::Mode::ReadWrite)->Execute(c.afterwards);
-        if (c.refused) {
-            ExpectRefusedAsItWas(s);
-            continue;
-        }
-        auto db = OpenDataStore(s.content, s.learners);
-        for (const char* name : {"DefaultUser", "ann", "BOB", "eve"}) {
-            EXPECT_EQ(db->OpenRecordset("SELECT * FROM Users WHERE Username = ?", {name}).RecordCount(), 1) << name;
-        }
-        EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults WHERE Account = ?", {"ann"}).RecordCount(), 2);
-        EXPECT_EQ(db->OpenRecordset("PRAGMA learners.integrity_check").Fields(0).ToString(), "ok");
-        EXPECT_EQ(TableRows(*Database::Open(s.learners, Database::Mode::ReadOnly)), rows);
+        ExpectRefusedAsItWas(s);
     }
 }
 
@@ -522,6 +517,98 @@ TEST(DataStore, AFileTheProgramCannotHoldIsRefusedBeforeAnythingIsWritten) {
         made(s.learners, c.setup.constData(), c.killedInWriteAheadMode);
         ExpectRefusedAsItWas(s);
         EXPECT_EQ(FilesBeside(s).size(), c.killedInWriteAheadMode ? 2 : 1) << FilesBeside(s).join(' ').toStdString();
+    }
+}
+
+// The write-ahead log, and its index, of another program's file, copied while that program holds it.
+QMap<QString, QByteArray> AnotherFilesWriteAheadLog() {
+    const QString other = testsupport::MakeTempDir("other-wal") + "/other.sqlite";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE Items (Nr INTEGER); INSERT INTO Items VALUES (7);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QMap<QString, QByteArray> log{{"-wal", Bytes(other + "-wal")}, {"-shm", Bytes(other + "-shm")}};
+    sqlite3_close(db);
+    return log;
+}
+
+// Something the program did not write beside an intact learners' file, at a name the engine reads as part
+// of it (a write-ahead log another program left, with or without its index, a folder there, a journal that
+// is not the engine's): the learner is told which one lies there and to move it, never that the learners'
+// file is damaged and is to be replaced, and everything is left as it was. Once it is moved, the file opens
+// with its accounts.
+TEST(DataStore, AStrangerBesideAnIntactFileIsNamedAndLeftAsItWas) {
+    const QMap<QString, QByteArray> log = AnotherFilesWriteAheadLog();
+    const struct {
+        const char* name;
+        const char* stranger;
+        std::function<void(const QString& learners)> put;
+    } cases[] = {
+        {"another file's write-ahead log", "-wal",
+         [&log](const QString& learners) { WriteWhole(learners + "-wal", log["-wal"]); }},
+        {"another file's write-ahead log and its index", "-wal",
+         [&log](const QString& learners) {
+             WriteWhole(learners + "-wal", log["-wal"]);
+             WriteWhole(learners + "-shm", log["-shm"]);
+         }},
+        {"an empty write-ahead log", "-wal", [](const QString& learners) { WriteWhole(learners + "-wal", {}); }},
+        {"a folder at the write-ahead log's name", "-wal",
+         [](const QString& learners) { ASSERT_TRUE(QDir().mkdir(learners + "-wal")); }},
+        {"a file at the journal's name that is not a journal", "-journal",
+         [](const QString& learners) { WriteWhole(learners + "-journal", "notes of another program"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+        c.put(s.learners);
+        const QString stranger = s.learners + c.stranger;
+        const QMap<QString, QByteArray> before = FolderBytes(s);
+        try {
+            OpenDataStore(s.content, s.learners);
+            ADD_FAILURE() << "the learners' file must not be opened with a stranger beside it";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::InTheWay, s.learners, stranger));
+            EXPECT_TRUE(e.Description().contains("'" + stranger + "'")) << e.Description().toStdString();
+        }
+        EXPECT_EQ(FolderBytes(s), before);
+        // The learner moves it away.
+        ASSERT_TRUE(QFileInfo(stranger).isDir() ? QDir().rmdir(stranger) : QFile::remove(stranger));
+        EXPECT_EQ(OpenDataStore(s.content, s.learners)
+                      ->OpenRecordset("SELECT count(*) FROM Users WHERE Username IN ('ann', 'bob', 'eve')")
+                      .Fields(0)
+                      .ToInt(),
+                  3);
+    }
+}
+
+// A write-ahead log's index without its log is read by no one while the file is kept in rollback mode: the
+// file opens, and the index is left as it was.
+TEST(DataStore, AWriteAheadLogsIndexWithoutItsLogIsLeftAndTheFileOpens) {
+    Store s;
+    OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+    WriteWhole(s.learners + "-shm", AnotherFilesWriteAheadLog()["-shm"]);
+    const QByteArray index = Bytes(s.learners + "-shm");
+    EXPECT_EQ(OpenDataStore(s.content, s.learners)->OpenRecordset("SELECT count(*) FROM Users").Fields(0).ToInt(), 4);
+    EXPECT_EQ(Bytes(s.learners + "-shm"), index);
+}
+
+// A header whose format versions for writing or reading (bytes 18 and 19) are beyond what the engine knows
+// (1 and 2): made by a later engine, or damaged. The engine would only read such a file and refuse every
+// write as if the file were not the account's to change; it is told as damaged and left as it was.
+TEST(DataStore, AFileThatAsksForALaterEngineIsToldAsDamagedAndLeftAsItWas) {
+    const struct {
+        qint64 at;
+        char version;
+    } cases[] = {{18, 3}, {18, '\x7f'}, {18, '\xff'}, {19, 3}, {19, '\xff'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "byte " << c.at << " = " << int(quint8(c.version)));
+        Store s;
+        OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+        SetByte(s.learners, c.at, c.version);
+        ExpectRefusedAsItWas(s);
     }
 }
 

@@ -1,22 +1,32 @@
 // Every road of the program that reads or writes the learners' file, walked as a learner walks it while
 // the file fails them in each way it can: another program holding it (for everything, or for writing
-// only), a file that may only be read, a full disk. The learner is told the cause in plain words with the
-// file's path, the file stays as it was, nothing claims success, the program runs on, and the same road
-// works once the file is free again.
+// only), a file that may only be read, a full disk, a system that refuses its writes (a file locked against
+// changes, a disk that may only be read, a file or folder the account may not write). The learner is told the cause in
+// plain words with the file's path, the file stays as it was, nothing claims success, the program runs on, and the same
+// road works once the file is free again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -43,6 +53,8 @@
 #include "support/HeldFile.h"
 #include "support/ScopedFullDisk.h"
 #include "support/ScopedPrinterList.h"
+#include "support/ScopedRefusedWrites.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -72,6 +84,9 @@ struct Road {
     std::function<bool(Roads&)> done;
     // What the road says when it is done: never said while the file fails it.
     QString doneSays = {};
+    // The statements of the program the road writes with, as the program's source spells them (their first
+    // string): every statement that writes the learners' tables is walked by a road.
+    QStringList writes = {};
 };
 
 struct Fault {
@@ -79,7 +94,8 @@ struct Fault {
     platform::DataFault kind;
     // Whether reads fail as well as writes.
     bool failsReads;
-    // Makes the fault; what it gives back ends it.
+    // Makes the fault; what it gives back ends it. Nothing when the fault cannot be made here (a flag only
+    // some accounts may set, rights that do not hold for root).
     std::function<std::function<void()>(Roads&)> make;
 };
 
@@ -183,6 +199,39 @@ Road ResultsRoad(const char* name, const char* leaf) {
             [](Roads& t) { return t.wasShown; }};
 }
 
+// Paper 3 of anna's exam, running with no screen, its first part answered for one point; the exam's result
+// is stored in the row of storedId, a new row when 0. The learner gives up trying to store it.
+Road PaperStoreRoad(const char* name, qint32 exam, qint32 storedId, const char* writes) {
+    ExamResult earlier;
+    earlier.ID = storedId;
+    earlier.ExamNr = exam;
+    return {name,
+            Reach::Writes,
+            [earlier](Roads& t) {
+                gCurrentUser = "anna";
+                mdlExams::gPaperRun.paper = std::make_unique<clsPaper>();
+                mdlExams::gPaperRun.paper->setExamNr(earlier.ExamNr);
+                mdlExams::gPaperRun.paper->setPaperNr(3);
+                mdlExams::gPaperRun.result = earlier;
+                mdlExams::gExamState = ExamState{true, t.Now(), 60, earlier.ExamNr, 3};
+                clsQuestion& question = mdlExams::gPaperRun.paper->Parts(1).Questions(0);
+                question.InitQuestion(0, "1");
+                question.setUserAnswer("1");
+                t.Seams().AnswerMessageBox(platform::MsgOK);
+                t.Seams().AnswerMessageBox(platform::MsgNo);
+                t.Seams().AnswerMessageBox(platform::MsgOK);
+                testing::internal::CaptureStderr();
+                mdlExams::EndPaper(false);
+                testing::internal::GetCapturedStderr();
+            },
+            [exam](Roads& t) {
+                return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = " + QString::number(exam) +
+                              " AND Paper3Result = 1") == 1;
+            },
+            {},
+            {writes}};
+}
+
 const std::vector<Road>& AllRoads() {
     static const std::vector<Road> roads{
         {"SignIn", Reach::Reads,
@@ -202,7 +251,8 @@ const std::vector<Road>& AllRoads() {
              Click(prompt.cmdOK());
          },
          [](Roads&) { return gCurrentUser == "cy"; }},
-        {"NewUser", Reach::Writes,
+        {"NewUser",
+         Reach::Writes,
          [](Roads&) {
              frmNewUser dialog(Roads::Main().Window());
              dialog.show();
@@ -211,7 +261,9 @@ const std::vector<Road>& AllRoads() {
              dialog.txtUserProperties(3)->setText("Hart");
              Click(dialog.cmdSave());
          },
-         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'zoe'") == 1; }, "Saved user : zoe"},
+         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'zoe'") == 1; },
+         "Saved user : zoe",
+         {"INSERT INTO Users (Username, Password, FirstName, LastName, DicoPref) VALUES (?, ?, ?, ?, ?)"}},
         {"UserSettingsOpen", Reach::Reads,
          [](Roads& t) {
              gCurrentUser = "anna";
@@ -224,7 +276,8 @@ const std::vector<Road>& AllRoads() {
              Roads::Leaf(1, "0:user:current user: anna", "modify settings");
          },
          [](Roads& t) { return t.wasShown && t.shown == "French"; }},
-        {"UserSettingsSave", Reach::Writes,
+        {"UserSettingsSave",
+         Reach::Writes,
          [](Roads&) {
              gCurrentUser = "anna";
              frmModifyUser dialog(Roads::Main().Window());
@@ -233,8 +286,11 @@ const std::vector<Road>& AllRoads() {
              Click(dialog.UcLang(5)); // Spanish
              Click(dialog.cmdSave());
          },
-         [](Roads& t) { return t.StoredOf("DicoPref", "anna") == "SPANISH"; }, "Your settings have been saved"},
-        {"ChangePassword", Reach::Writes,
+         [](Roads& t) { return t.StoredOf("DicoPref", "anna") == "SPANISH"; },
+         "Your settings have been saved",
+         {"UPDATE Users SET DicoPref = ? WHERE Username = ?"}},
+        {"ChangePassword",
+         Reach::Writes,
          [](Roads&) {
              gCurrentUser = "anna";
              frmChangePassword dialog(Roads::Main().Window());
@@ -244,14 +300,18 @@ const std::vector<Road>& AllRoads() {
              Click(dialog.cmdSave());
          },
          [](Roads& t) { return mdlUser::PasswordMatches(t.StoredOf("Password", "anna"), "pw"); },
-         "Password changed for user anna"},
-        {"DeleteUser", Reach::Writes,
+         "Password changed for user anna",
+         {"UPDATE Users SET Password = ? WHERE Username = ?"}},
+        {"DeleteUser",
+         Reach::Writes,
          [](Roads& t) {
              gCurrentUser = "bob";
              t.Seams().AnswerMessageBox(platform::MsgYes);
              Roads::Leaf(1, "0:user:current user: bob", "delete user");
          },
-         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'bob'") == 0; }, "User : bob was deleted"},
+         [](Roads& t) { return t.Rows("SELECT * FROM Users WHERE Username = 'bob'") == 0; },
+         "User : bob was deleted",
+         {"DELETE FROM Users WHERE Username = ?"}},
         {"AccountList", Reach::Reads,
          [](Roads&) {
              ExerciseScreen& main = Roads::Main();
@@ -277,27 +337,12 @@ const std::vector<Road>& AllRoads() {
              Roads::Leaf(2, "3:practice exam 1:Use of English", "part 1");
          },
          [](Roads&) { return mdlExams::GetExamState().IsActive; }},
-        {"PaperStore", Reach::Writes,
-         [](Roads& t) {
-             // Paper 3 of exam 2, running with no screen, its first part answered for one point; the
-             // learner gives up trying to store it.
-             mdlExams::gPaperRun.paper = std::make_unique<clsPaper>();
-             mdlExams::gPaperRun.paper->setExamNr(2);
-             mdlExams::gPaperRun.paper->setPaperNr(3);
-             mdlExams::gPaperRun.result = ExamResult{};
-             mdlExams::gPaperRun.result.ExamNr = 2;
-             mdlExams::gExamState = ExamState{true, t.Now(), 60, 2, 3};
-             clsQuestion& question = mdlExams::gPaperRun.paper->Parts(1).Questions(0);
-             question.InitQuestion(0, "1");
-             question.setUserAnswer("1");
-             t.Seams().AnswerMessageBox(platform::MsgOK);
-             t.Seams().AnswerMessageBox(platform::MsgNo);
-             t.Seams().AnswerMessageBox(platform::MsgOK);
-             testing::internal::CaptureStderr();
-             mdlExams::EndPaper(false);
-             testing::internal::GetCapturedStderr();
-         },
-         [](Roads& t) { return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = 2") == 1; }},
+        PaperStoreRoad("PaperStore", 2, 0,
+                       "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, "),
+        // Anna's exam 1, whose stored row (5 points for paper 3) takes the paper's new points.
+        PaperStoreRoad(
+            "PaperStoreOfAnExamBegun", 1, 1,
+            "UPDATE ExamResults SET Account = ?, Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "),
         {"DictionaryOpen", Reach::Reads,
          [](Roads& t) {
              gCurrentUser = "anna";
@@ -330,6 +375,30 @@ const std::vector<Road>& AllRoads() {
          }},
     };
     return roads;
+}
+
+// The system refuses every write to the learners' file with error, through whatever handle.
+Fault RefusedWrites(const char* name, int error) {
+    return {name, platform::DataFault::NotWritable, false, [error](Roads&) {
+                auto refused = std::make_shared<std::optional<testsupport::ScopedRefusedWrites>>();
+                refused->emplace(mdlGlobalConst::LearnersDatabasePath(), error);
+                return [refused] { refused->reset(); };
+            }};
+}
+
+// Sets or clears the flag that locks the file at path against every change, even root's; false where the
+// account or the file system cannot.
+bool SetImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return set;
 }
 
 const std::vector<Fault>& AllFaults() {
@@ -371,6 +440,30 @@ const std::vector<Fault>& AllFaults() {
              t.Fixture().Db().ExecuteScript(rules);
              return [&t, drops] { t.Fixture().Db().ExecuteScript(drops); };
          }},
+        RefusedWrites("LockedAgainstChanges", EPERM),
+        RefusedWrites("OnADiskThatMayOnlyBeRead", EROFS),
+        RefusedWrites("RefusedToTheAccount", EACCES),
+        // The same, as the system does it: the file locked against changes after the program opened it.
+        {"MadeImmutable", platform::DataFault::NotWritable, false,
+         [](Roads&) -> std::function<void()> {
+             const QString path = mdlGlobalConst::LearnersDatabasePath();
+             if (!SetImmutable(path, true)) return {};
+             return [path] { SetImmutable(path, false); };
+         }},
+        // Rights only an account other than root meets: the folder may not be written, so no journal can be
+        // made beside the file, and the file itself may only be read.
+        {"FolderAndFileMayOnlyBeRead", platform::DataFault::NotWritable, false,
+         [](Roads&) -> std::function<void()> {
+             if (::geteuid() == 0) return {};
+             const QByteArray file = QFile::encodeName(mdlGlobalConst::LearnersDatabasePath());
+             const QByteArray folder = QFile::encodeName(QFileInfo(mdlGlobalConst::LearnersDatabasePath()).path());
+             ::chmod(file.constData(), 0400);
+             ::chmod(folder.constData(), 0500);
+             return [file, folder] {
+                 ::chmod(folder.constData(), 0700);
+                 ::chmod(file.constData(), 0600);
+             };
+         }},
     };
     return faults;
 }
@@ -392,6 +485,7 @@ TEST_P(Roads, TheCauseIsToldTheFileKeptNothingClaimedAndTheRoadWorksOnceTheFileI
     const QString told = platform::LearnersFileMessage(fault.kind, mdlGlobalConst::LearnersDatabasePath());
     Main();
     const std::function<void()> end = fault.make(*this);
+    if (!end) GTEST_SKIP() << fault.name << " cannot be made for this account or file system";
     const QByteArray before = FileBytes();
     road.walk(*this);
     const QStringList said = Messages();
@@ -442,6 +536,54 @@ TEST_F(ReadingRoads, RoadsThatOnlyReadWorkWhileAnotherProgramHoldsTheFileForWrit
         mdlExams::gPaperRun.paper.reset();
     }
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
+}
+
+// The folders of the program's subsystems that may write the learners' file on a learner's road. The data
+// layer (platform/) builds and brings up the file at the start, whose failures DataStoreTest walks.
+const char* const kProgramFolders[] = {"app",   "common", "controls",   "dictionary", "exams",  "exercises",
+                                       "games", "help",   "navigation", "printing",   "startup"};
+
+// Statements the program writes with whose failure it does not tell, each with why.
+const QStringList kUntoldWrites{
+    // A password form made again at sign-in at today's cost: the stored form keeps working, and is made
+    // again at the next sign-in.
+    "UPDATE Users SET Password = ? WHERE Username = ? AND Password = ?",
+};
+
+// The first string of every statement in the program's source that writes the learners' tables.
+QStringList ProgramsWritingStatements() {
+    static const QRegularExpression statement(
+        R"re("((?:INSERT(?: OR \w+)? INTO|REPLACE INTO|UPDATE|DELETE FROM)\s+(?:Users|ExamResults)\b[^"]*)")re");
+    QStringList found;
+    for (const char* folder : kProgramFolders) {
+        QDirIterator files(testsupport::SourceDir() + "/" + folder, {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << qPrintable(file.fileName());
+            for (const auto& match : statement.globalMatch(QString::fromUtf8(file.readAll())))
+                found << match.captured(1);
+        }
+    }
+    return found;
+}
+
+// Every statement of the program that writes the learners' tables is walked by a road of the table, so that
+// a new way of writing joins the table by being written; only a write whose failure the program does not
+// tell, for a reason named, stays out.
+TEST(LearnersFileWrites, EveryStatementThatWritesTheLearnersTablesIsWalkedByARoad) {
+    QStringList walked = kUntoldWrites;
+    for (const Road& road : AllRoads()) {
+        if (road.reach == Reach::Writes) walked += road.writes;
+    }
+    const QStringList statements = ProgramsWritingStatements();
+    EXPECT_FALSE(statements.isEmpty());
+    for (const QString& written : statements) {
+        EXPECT_TRUE(walked.contains(written)) << "no road writes with: " << written.toStdString();
+    }
+    for (const QString& road : walked) {
+        EXPECT_TRUE(statements.contains(road)) << "the program no longer writes with: " << road.toStdString();
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::pair<std::size_t, std::size_t>>& info) {
