@@ -18,7 +18,8 @@ trap 'rm -rf "$copy"' EXIT
 cp -a "$build/Tolvane" "$copy/Tolvane"
 mkdir -p "$copy/tests" "$copy/tmp" "$copy/source"
 cp -a "$build/tests/sounds" "$copy/tests/sounds"
-cp -a "$source/data" "$copy/source/data"
+# The source tree, for the tests that read what the repository holds (content, the program's own code).
+tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy/source" -xf -
 suites=(
   "test_platform:*"
   "test_startup:*"
