@@ -65,6 +65,13 @@ DataFault FaultOf(const AppError& e) {
     }
 }
 
+QString NotWritableWords() {
+    return QStringLiteral("the system does not let it or its folder be changed (your account may not have the right "
+                          "to, the file may be locked against changes, or the disk may be one that can only be "
+                          "read). Ask the person who looks after this computer to make it writable for your "
+                          "account.");
+}
+
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {
     const QString file = "The learner data file '" + path + "'";
     switch (fault) {
@@ -74,10 +81,7 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
         return "The disk that holds the learner data file '" + path +
                "' is full. Make room on it first (delete files you no longer need).";
     case DataFault::NotWritable:
-        return file + " cannot be written: the system does not let it or its folder be changed (your account "
-                      "may not have the right to, the file may be locked against changes, or the disk may be one "
-                      "that can only be read). Ask the person who looks after this computer to make it writable "
-                      "for your account.";
+        return file + " cannot be written: " + NotWritableWords();
     case DataFault::Damaged:
         return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
                       "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "

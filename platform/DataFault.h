@@ -25,6 +25,10 @@ DataFault FaultOf(const AppError& e);
 // and what to do about it. Never a statement or an engine message: those go into the error report alone.
 // A file in the way (DataFault::InTheWay) is named: inTheWay is what lies beside the learners' file.
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay = {});
+
+// Why a file of the program's cannot be written, and what to do, as every road that writes one tells it: the
+// system refuses for more causes than an account's rights (a file locked against changes, a read-only disk).
+QString NotWritableWords();
 // The learner's words for e, a failure of the learner data file at path, told by its kind; what is in the
 // way is the file e names.
 QString LearnersFileMessage(const AppError& e, const QString& path);

@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SettingsText.h"
@@ -404,9 +405,8 @@ QString SettingsNotSavedMessage(const QString& app) {
                               : (Writable(path) ? Outcome::DiskFull : Outcome::NotWritable);
     switch (cause) {
     case Outcome::NotWritable:
-        return notSaved + "your account is not allowed to change the settings file '" + path +
-               "' or its folder. Ask the person who looks after this computer to give your account the right to "
-               "write there, then try again.";
+        return notSaved + "the settings file '" + path + "' cannot be written: " + NotWritableWords() +
+               " Then try again.";
     case Outcome::InTheWay:
         return notSaved +
                (last->inTheWay == path

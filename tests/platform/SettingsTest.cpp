@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "SettingsFiles.h"
+#include "platform/DataFault.h"
 #include "platform/SettingsText.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
@@ -258,10 +259,8 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
     EXPECT_EQ(GetSetting("Blocked", "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
     EXPECT_FALSE(SaveSettings("Blocked", "TolvaneDemo", {{"CurrentUser", "Ann"}, {"Version", "2"}}));
     EXPECT_EQ(SettingsNotSavedMessage("Blocked"),
-              "The settings could not be saved: your account is not allowed to change the settings file '" +
-                  IniPath("Blocked") +
-                  "' or its folder. Ask the person who looks after this computer to give your account the right to "
-                  "write there, then try again.");
+              "The settings could not be saved: the settings file '" + IniPath("Blocked") +
+                  "' cannot be written: " + NotWritableWords() + " Then try again.");
 }
 
 TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
