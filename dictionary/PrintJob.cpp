@@ -19,6 +19,7 @@
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
+#include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/TempFile.h"
 
@@ -104,6 +105,8 @@ public:
 
     qint64 Given() const { return given_; }
     bool TookAll() const { return taken_ == given_; }
+    // Why the file took less than it was given: the system's error, or ENOSPC for a write cut short.
+    int Error() const { return error_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -116,6 +119,7 @@ protected:
             written = ::write(fd_, data, std::size_t(length));
         } while (written < 0 && errno == EINTR);
         if (written > 0) taken_ += written;
+        if (written != length) error_ = written < 0 ? errno : ENOSPC;
         return written == length ? length : -1;
     }
 
@@ -123,7 +127,25 @@ private:
     int fd_;
     qint64 given_ = 0;
     qint64 taken_ = 0;
+    int error_ = 0;
 };
+
+// Why a PDF could not be saved, in the words of its cause.
+QString NotSaved(const QString& path, int error) {
+    const QString file = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("the file %1 could not be written in full; the disk may be full.").arg(file);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("the file %1 cannot be written: %2").arg(file, platform::NotWritableWords());
+    default:
+        return QStringLiteral("the file %1 could not be written (%2).").arg(file, qt_error_string(error));
+    }
+}
 
 } // namespace
 
@@ -144,6 +166,7 @@ struct PrintJob::Impl {
     QString pdfStem; // the document's name and time, the first part of its file's name
     int pdfNumber = 1;
     QString pdfPath;
+    int pdfError = 0; // why the PDF could not be saved
     std::unique_ptr<printing::PrinterDocument> printer;
     std::optional<platform::TempFile> pdfFile;
     std::unique_ptr<CountedOutput> pdfOutput;
@@ -213,22 +236,28 @@ struct PrintJob::Impl {
 
     // Whether the painted document is in the file under its name: every byte the PDF writer produced
     // taken, the file of that size, synced to the disk and then named. Otherwise no part of the file stays
-    // behind.
+    // behind, and pdfError says why.
     bool SavePdf(bool painted) {
         struct stat written {};
-        const bool saved = painted && pdfOutput->TookAll() && ::fstat(pdfFile->Handle(), &written) == 0 &&
-                           written.st_size == pdfOutput->Given() && Name();
+        if (!painted || !pdfOutput->TookAll()) {
+            pdfError = pdfOutput->Error() != 0 ? pdfOutput->Error() : EIO;
+        } else if (::fstat(pdfFile->Handle(), &written) != 0 || written.st_size != pdfOutput->Given()) {
+            pdfError = ENOSPC;
+        } else {
+            pdfError = Name();
+        }
         pdfFile.reset();
-        return saved;
+        return pdfError == 0;
     }
 
-    // Gives the whole file the first free name of the document's.
-    bool Name() {
+    // Gives the whole file the first free name of the document's; 0, or why it could not.
+    int Name() {
         for (;; ++pdfNumber) {
             pdfPath = PdfPath(pdfFolder, pdfStem, pdfNumber);
             const platform::TouchOutcome named = pdfFile->Name(platform::OwnFile::PrintedPdf, pdfPath);
             if (named.touched == platform::Touched::Occupied && pdfNumber < kMostOfOneName) continue;
-            return named.Done();
+            if (named.Done()) return 0;
+            return named.touched == platform::Touched::Failed ? named.error : EEXIST;
         }
     }
 
@@ -243,12 +272,9 @@ struct PrintJob::Impl {
                     : kNotPrinted.arg(QStringLiteral("the printer \"%1\" reported an error.").arg(printerName));
         } else {
             done.Printed = SavePdf(painted);
-            done.Message =
-                done.Printed
-                    ? QStringLiteral("No printer is installed: the document was saved as %1")
-                          .arg(QDir::toNativeSeparators(pdfPath))
-                    : kNotPrinted.arg(QStringLiteral("the file %1 could not be written in full; the disk may be full.")
-                                          .arg(QDir::toNativeSeparators(pdfPath)));
+            done.Message = done.Printed ? QStringLiteral("No printer is installed: the document was saved as %1")
+                                              .arg(QDir::toNativeSeparators(pdfPath))
+                                        : kNotPrinted.arg(NotSaved(pdfPath, pdfError));
             if (done.Printed) done.PdfPath = pdfPath;
         }
         return done;

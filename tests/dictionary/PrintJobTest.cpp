@@ -8,15 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "PrintJobTestSupport.h"
 #include "dictionary/PrinterList.h"
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Settings.h"
 #include "support/FakeClock.h"
 #include "support/ScopedDialogSeams.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedImmutable.h"
 #include "support/ScopedPrinterList.h"
 
 namespace {
@@ -262,6 +266,28 @@ TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
     mdlPrint::PrintJob job("Learning cards");
     Paint(job, kPages);
     EXPECT_TRUE(job.End().Printed) << "with room again the same document is saved";
+}
+
+// A documents folder the system lets no one change (locked against changes, or not the learner's to write):
+// the document is not told as printed, the cause is told as it is, not as a full disk, and nothing is left.
+TEST_F(PrintJob, AFolderThatMayNotBeChangedIsToldAsNotWritable) {
+    mdlPrint::PrintJob job("Learning cards");
+    ASSERT_TRUE(job.IsOpen());
+    Paint(job, 2);
+    std::optional<testsupport::ScopedImmutable> locked;
+    if (::geteuid() == 0) {
+        locked.emplace(documents_.Path());
+        if (!locked->Locked()) GTEST_SKIP() << "this file system cannot lock a folder against root";
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(documents_.Path()).constData(), 0500), 0);
+    }
+    const mdlPrint::PrintOutcome outcome = job.End();
+    locked.reset();
+    ::chmod(QFile::encodeName(documents_.Path()).constData(), 0700);
+    EXPECT_FALSE(outcome.Printed);
+    EXPECT_TRUE(outcome.Message.contains(".pdf cannot be written: " + platform::NotWritableWords()))
+        << outcome.Message.toStdString();
+    EXPECT_TRUE(documents_.Files().isEmpty());
 }
 
 TEST_F(PrintJob, AJobDroppedBeforeItsEndLeavesNoFile) {

@@ -18,13 +18,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -52,6 +49,7 @@
 #include "platform/DataFault.h"
 #include "support/HeldFile.h"
 #include "support/ScopedFullDisk.h"
+#include "support/ScopedImmutable.h"
 #include "support/ScopedPrinterList.h"
 #include "support/ScopedRefusedWrites.h"
 #include "support/TestEnvironment.h"
@@ -386,21 +384,6 @@ Fault RefusedWrites(const char* name, int error) {
             }};
 }
 
-// Sets or clears the flag that locks the file at path against every change, even root's; false where the
-// account or the file system cannot.
-bool SetImmutable(const QString& path, bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (set) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return set;
-}
-
 const std::vector<Fault>& AllFaults() {
     static const std::vector<Fault> faults{
         {"HeldByAnotherProgram", platform::DataFault::InUse, true,
@@ -447,8 +430,8 @@ const std::vector<Fault>& AllFaults() {
         {"MadeImmutable", platform::DataFault::NotWritable, false,
          [](Roads&) -> std::function<void()> {
              const QString path = mdlGlobalConst::LearnersDatabasePath();
-             if (!SetImmutable(path, true)) return {};
-             return [path] { SetImmutable(path, false); };
+             if (!testsupport::SetImmutable(path, true)) return {};
+             return [path] { testsupport::SetImmutable(path, false); };
          }},
         // Rights only an account other than root meets: the folder may not be written, so no journal can be
         // made beside the file, and the file itself may only be read.
