@@ -157,28 +157,41 @@ inline void ExitFromAnErrorReport(platform::ScopedDialogSeams& seams) {
     }
 }
 
-class ExamTest : public exertest::ScreenTest {
-protected:
-    explicit ExamTest(const QString& contentSql = ExamContentSql()) : ScreenTest(contentSql) {
-        screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<ClozeSheet>());
-        screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<ErrorSheet>());
-        paperLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {});
-        resultsLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
+// The exam menu's leaves registered while it lives, and the run of a paper cleared when it goes: whatever
+// a test left running, and any note of a result it gave up, is gone before a later test starts.
+class ScopedExamLeaves {
+public:
+    ScopedExamLeaves()
+        : paperLeaf_(mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {})),
+          resultsLeaf_(mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {})) {
         mdlExams::RegisterExamLeaves();
-        fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
-                        {"anna", "none", "Anna", "Berg"});
-        mdlGlobalConst::gCurrentUser = "anna";
     }
-    ~ExamTest() override {
-        windows.Clear();
+    ~ScopedExamLeaves() {
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, paperLeaf_);
         mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, resultsLeaf_);
         mdlExams::gExamState = ExamState{};
         mdlExams::gPaperRun.paper.reset();
         mdlExams::gPaperRun.result = ExamResult{};
-        // A result a test gave up leaves no note behind for a later test's start to show.
         QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile())).removeRecursively();
     }
+    ScopedExamLeaves(const ScopedExamLeaves&) = delete;
+    ScopedExamLeaves& operator=(const ScopedExamLeaves&) = delete;
+
+private:
+    mdlMenu::LeafHandler paperLeaf_;
+    mdlMenu::LeafHandler resultsLeaf_;
+};
+
+class ExamTest : public exertest::ScreenTest {
+protected:
+    explicit ExamTest(const QString& contentSql = ExamContentSql()) : ScreenTest(contentSql) {
+        screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<ClozeSheet>());
+        screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<ErrorSheet>());
+        fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
+                        {"anna", "none", "Anna", "Berg"});
+        mdlGlobalConst::gCurrentUser = "anna";
+    }
+    ~ExamTest() override { windows.Clear(); }
 
     // The screen in front, as the answer sheet it is (nullptr for any other).
     static AnswerSheet* Front() { return dynamic_cast<AnswerSheet*>(Forms::Front()); }
@@ -212,8 +225,7 @@ protected:
     navtest::ScopedScreens screens;
 
 private:
-    mdlMenu::LeafHandler paperLeaf_;
-    mdlMenu::LeafHandler resultsLeaf_;
+    ScopedExamLeaves leaves_;
 };
 
 } // namespace examtest

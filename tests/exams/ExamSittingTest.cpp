@@ -40,18 +40,8 @@ protected:
         screens.Register("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
         screens.Register("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
         screens.Register("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
-        paperLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, {});
-        resultsLeaf_ = mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, {});
-        mdlExams::RegisterExamLeaves();
     }
-    ~ExamSitting() override {
-        windows.Clear();
-        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamPaper, paperLeaf_);
-        mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::ExamResults, resultsLeaf_);
-        mdlExams::gExamState = ExamState{};
-        mdlExams::gPaperRun.paper.reset();
-        mdlExams::gPaperRun.result = ExamResult{};
-    }
+    ~ExamSitting() override { windows.Clear(); }
 
     static QWidget* Front() { return Forms::Front(); }
     template <class Screen>
@@ -88,8 +78,7 @@ protected:
     QList<QStringList> offered;
 
 private:
-    mdlMenu::LeafHandler paperLeaf_;
-    mdlMenu::LeafHandler resultsLeaf_;
+    examtest::ScopedExamLeaves leaves_;
 };
 
 TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFindsTheResult) {
