@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "app/OwnedDialog.h"
@@ -145,6 +146,8 @@ void TellUnstoredResults() {
     });
 }
 
+void WritesPastTheSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -164,6 +167,7 @@ int ExitCode(int loopCode) {
 namespace mdlUser {
 
 int Main(int argc, char** argv) {
+    StartUp::WritesPastTheSizeLimitFail();
     if (!StartUp::HasDisplay()) {
         std::fprintf(stderr,
                      "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
