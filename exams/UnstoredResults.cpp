@@ -9,11 +9,13 @@
 
 #include <algorithm>
 
+#include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/Settings.h"
 #include "platform/TempFile.h"
 
 namespace UnstoredResults {
@@ -58,20 +60,26 @@ Read ReadNote(const QString& path) {
 
 } // namespace
 
-QString Folder(const QString& LearnersFile) {
-    return QFileInfo(LearnersFile).absolutePath() + QStringLiteral("/results not stored");
+QStringList Folders(const QString& LearnersFile) {
+    const QString name = QStringLiteral("/results not stored");
+    return {QFileInfo(LearnersFile).absolutePath() + name, platform::SettingsFolder(mdlGlobalConst::kAppName) + name};
 }
 
-void Keep(const QString& LearnersFile, const Unstored& result) {
-    mdlError::IgnoringFailure([&] {
-        const QString folder = Folder(LearnersFile);
-        // What names a learner and their points is for no one else's eyes.
-        if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
-        // Named only once written whole and synced: a note cut short by a kill is never found.
-        platform::TempFile note = platform::TempFile::Unnamed(folder);
-        note.Write(NoteText(result));
-        note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res"));
-    });
+QString Keep(const QString& LearnersFile, const Unstored& result) {
+    const QByteArray text = NoteText(result);
+    for (const QString& folder : Folders(LearnersFile)) {
+        bool kept = false;
+        mdlError::IgnoringFailure([&] {
+            // What names a learner and their points is for no one else's eyes.
+            if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
+            // Named only once written whole and synced: a note cut short by a kill is never found.
+            platform::TempFile note = platform::TempFile::Unnamed(folder);
+            note.Write(text);
+            kept = note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res")).Done();
+        });
+        if (kept) return folder;
+    }
+    return {};
 }
 
 QByteArray NoteText(const Unstored& result) {
@@ -114,8 +122,10 @@ std::optional<Unstored> FromNote(const QByteArray& text) {
     return result;
 }
 
-QString Told(const QList<Unstored>& results) {
-    if (results.isEmpty()) return {};
+namespace {
+
+// That results were not stored, and their lines.
+QString NotStored(const QList<Unstored>& results) {
     QStringList lines;
     for (const Unstored& result : results) lines << LineOf(result);
     const QString opening = results.size() == 1
@@ -123,7 +133,19 @@ QString Told(const QList<Unstored>& results) {
                                   "results:"
                                 : "Tolvane could not store the results of these papers, so they are not among your "
                                   "exam results:";
-    return opening + "\r\n\r\n" + lines.join("\r\n") + "\r\n\r\nThis message is shown only once.";
+    return opening + "\r\n\r\n" + lines.join("\r\n");
+}
+
+} // namespace
+
+QString Told(const QList<Unstored>& results) {
+    if (results.isEmpty()) return {};
+    return NotStored(results) + "\r\n\r\nThis message is shown only once.";
+}
+
+QString ToldKeptNowhere(const QList<Unstored>& results) {
+    if (results.isEmpty()) return {};
+    return NotStored(results) + "\r\n\r\n" + kKeptNowhere;
 }
 
 namespace {
@@ -146,34 +168,37 @@ QString ToldUnreadable(const QStringList& paths) {
 } // namespace
 
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell) {
-    // Only the notes the program wrote whole, in the folder it made: whatever else is there, or the folder
+    // Only the notes the program wrote whole, in a folder it made: whatever else is there, or the folder
     // being a link to a folder of the learner's, is left as it is. What bears a note's name but is not such a
     // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
-    const QString folder = Folder(LearnersFile);
-    const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
     QList<Read> notes;
-    QStringList unreadable;
-    for (const QString& path : own) {
-        Read note = ReadNote(path);
-        if (note.result) {
-            notes << note;
-        } else {
-            unreadable << path;
+    QStringList unreadableTold;
+    for (const QString& folder : Folders(LearnersFile)) {
+        const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
+        QStringList unreadable;
+        for (const QString& path : own) {
+            Read note = ReadNote(path);
+            if (note.result) {
+                notes << note;
+            } else {
+                unreadable << path;
+            }
         }
+        for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
+            if (!own.contains(path)) unreadable << path;
+        }
+        unreadable.sort();
+        if (!unreadable.isEmpty()) unreadableTold << ToldUnreadable(unreadable);
     }
-    for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
-        if (!own.contains(path)) unreadable << path;
-    }
-    unreadable.sort();
     QList<Unstored> results;
-    for (const Read& note : notes) results << *note.result;
+    for (const Read& note : notes) {
+        if (!results.contains(*note.result)) results << *note.result;
+    }
     std::stable_sort(results.begin(), results.end(),
                      [](const Unstored& a, const Unstored& b) { return a.Ended < b.Ended; });
-    const QString told = Told(results);
-    const QString toldUnreadable = ToldUnreadable(unreadable);
-    if (!told.isEmpty() || !toldUnreadable.isEmpty()) {
-        tell(told.isEmpty() || toldUnreadable.isEmpty() ? told + toldUnreadable : told + "\r\n\r\n" + toldUnreadable);
-    }
+    QStringList told = unreadableTold;
+    if (!results.isEmpty()) told.prepend(Told(results));
+    if (!told.isEmpty()) tell(told.join("\r\n\r\n"));
     for (const Read& note : notes) platform::RemoveOwn(platform::OwnFile::Note, note.path);
 }
 

@@ -29,7 +29,7 @@ enum class OwnFile {
     LearnersShm,     // "learners.sqlite-shm": the write-ahead log's index; the engine's
     LearnersBuild,   // "learners.sqlite.new-XXXXXX": where a first start of an earlier version built the file
     LearnersLock,    // "learners.sqlite.lock": the single-copy lock, holding its holder's process number
-    NotesFolder,     // "results not stored": a private folder beside the learners' file
+    NotesFolder,     // "results not stored": a private folder beside the learners' file, or the settings file
     Note,            // "resXXXXXXXX.tmp" in the notes folder: one result that could not be stored
     SettingsFile,    // "Kelmor.ini": the settings
     SavingFolder,    // ".Kelmor.ini.saving": where a save writes the new settings file before it renames it

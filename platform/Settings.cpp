@@ -30,9 +30,7 @@ namespace platform {
 
 namespace {
 
-QString FilePath(const QString& app) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app + '/' + app + ".ini";
-}
+QString FilePath(const QString& app) { return SettingsFolder(app) + '/' + app + ".ini"; }
 
 // QSettings reads '/' inside a name as a group separator; keep it, and our escape character, literal.
 QString EncodeName(QString name) {
@@ -371,6 +369,10 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
 }
 
 } // namespace
+
+QString SettingsFolder(const QString& app) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app;
+}
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
     if (!FileOrMissing(FilePath(app))) return defaultValue;

@@ -27,6 +27,9 @@ enum class SettingsState {
     NotWritable, // the file or its folder cannot be written: saves fail
 };
 
+// The folder the application's settings file lies in ($XDG_CONFIG_HOME/App), whether it is there or not.
+QString SettingsFolder(const QString& app);
+
 // The stored value, or defaultValue when the key, the section or a readable file is missing.
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue = {});
 

@@ -154,7 +154,7 @@ bool HasDisplay() {
 }
 
 void EndRun() {
-    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     mdlMenu::RunCommand("exit");
 }
 
@@ -207,7 +207,7 @@ int Main(int argc, char** argv) {
     platform::Randomize();
     frmErrorReport2::Install();
     // The error report's Exit ends a running paper as its clock would before the process ends.
-    mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
+    mdlError::SetBeforeExit([] { mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow); });
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
     // The screens the menus open by their layout.

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -28,7 +29,9 @@ const QString& LearnersFile() {
     return path;
 }
 
-QString NotesFolder() { return UnstoredResults::Folder(LearnersFile()); }
+// The notes folder beside the learners' file, and the one beside the settings.
+QString NotesFolder() { return UnstoredResults::Folders(LearnersFile())[0]; }
+QString SecondFolder() { return UnstoredResults::Folders(LearnersFile())[1]; }
 
 // The kept notes, told as the start tells them: each message shown.
 QStringList TellKept() {
@@ -37,8 +40,8 @@ QStringList TellKept() {
     return told;
 }
 
-QStringList FilesKept() {
-    return QDir(NotesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+QStringList FilesKept(const QString& folder = NotesFolder()) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
 }
 
 mode_t ModeOf(const QString& path) {
@@ -47,10 +50,22 @@ mode_t ModeOf(const QString& path) {
     return st.st_mode & 07777;
 }
 
+// Removes the notes folders, or what stands at their names.
+void ClearNotes() {
+    for (const QString& folder : {NotesFolder(), SecondFolder()}) {
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) {
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+            QDir(folder).removeRecursively();
+        } else {
+            QFile::remove(folder);
+        }
+    }
+}
+
 class UnstoredNotes : public ::testing::Test {
 protected:
-    UnstoredNotes() { QDir(NotesFolder()).removeRecursively(); }
-    ~UnstoredNotes() override { QDir(NotesFolder()).removeRecursively(); }
+    UnstoredNotes() { ClearNotes(); }
+    ~UnstoredNotes() override { ClearNotes(); }
 };
 
 TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
@@ -226,23 +241,75 @@ TEST_F(UnstoredNotes, NothingKeptIsNothingToldAndTheFolderIsNotMade) {
     EXPECT_FALSE(QFileInfo::exists(NotesFolder()));
 }
 
-TEST_F(UnstoredNotes, ANoteThatCannotBeKeptIsLeftOutWithoutAWord) {
-    const QString folder = NotesFolder();
+// A note is kept in the first folder that can keep it: beside the learners' file, else beside the settings;
+// where neither can, Keep says so, for the learner to be told. What stood in the way is left as it was.
+TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo) {
     const Unstored result{"anna", 1, 3, kMorning, 7};
-    // A folder others may look into is no place for a learner's points.
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
-    UnstoredResults::Keep(LearnersFile(), result);
-    EXPECT_TRUE(FilesKept().isEmpty());
-    // No folder can be made where a file stands.
-    QDir(folder).removeRecursively();
-    QFile standing(folder);
-    ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
-    standing.close();
-    UnstoredResults::Keep(LearnersFile(), result);
-    EXPECT_TRUE(QFileInfo(folder).isFile());
-    QFile::remove(folder);
-    EXPECT_TRUE(TellKept().isEmpty());
+    const QString theirs = QFileInfo(NotesFolder()).absolutePath() + "/theirs";
+    // What makes a folder unusable, put at its name.
+    const auto openToOthers = [](const QString& folder) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    };
+    const auto fileThere = [](const QString& folder) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile standing(folder);
+        ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
+    };
+    const auto linkThere = [&theirs](const QString& folder) {
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        ASSERT_TRUE(QFile::link(theirs, folder));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString keptIn;
+    } cases[] = {
+        {"both usable", [] {}, NotesFolder()},
+        // A folder others may look into is no place for a learner's points.
+        {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder()},
+        {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder()},
+        {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder()},
+        {"neither usable",
+         [&] {
+             fileThere(NotesFolder());
+             openToOthers(SecondFolder());
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearNotes();
+        c.make();
+        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result), c.keptIn);
+        for (const QString& folder : {NotesFolder(), SecondFolder()}) {
+            if (folder == c.keptIn) {
+                EXPECT_EQ(FilesKept(folder).size(), 1);
+            } else if (QFileInfo(folder).isDir()) {
+                EXPECT_TRUE(FilesKept(folder).isEmpty()) << folder.toStdString();
+            }
+        }
+        EXPECT_TRUE(FilesKept(theirs).isEmpty());
+        const QStringList told = TellKept();
+        EXPECT_EQ(told, c.keptIn.isEmpty() ? QStringList() : QStringList{UnstoredResults::Told({result})});
+        QDir(theirs).removeRecursively();
+    }
+}
+
+// A result told the next start from each folder that kept it, oldest first, and once where both kept it.
+TEST_F(UnstoredNotes, NotesOfBothFoldersAreToldTogetherAndAResultKeptTwiceOnce) {
+    UnstoredResults::Keep(LearnersFile(), {"ola", 1, 4, kEvening, 12});
+    ASSERT_TRUE(QDir().mkpath(NotesFolder()));
+    ::chmod(QFile::encodeName(NotesFolder()).constData(), 0755);
+    UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7});
+    ::chmod(QFile::encodeName(NotesFolder()).constData(), 0700);
+    UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7});
+    ASSERT_EQ(FilesKept(NotesFolder()).size(), 2);
+    ASSERT_EQ(FilesKept(SecondFolder()).size(), 1);
+    EXPECT_EQ(TellKept(),
+              QStringList{UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}})});
+    EXPECT_TRUE(FilesKept(NotesFolder()).isEmpty());
+    EXPECT_TRUE(FilesKept(SecondFolder()).isEmpty());
 }
 
 } // namespace
