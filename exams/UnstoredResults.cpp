@@ -48,11 +48,12 @@ QString LineOf(const Unstored& result) {
 // A note read: its result, or none for a note of the program's that cannot be read.
 struct Read {
     QString path;
+    platform::OwnFile entry;
     std::optional<Unstored> result;
 };
 
-Read ReadNote(const QString& path) {
-    Read read{path, std::nullopt};
+Read ReadNote(const QString& path, platform::OwnFile entry) {
+    Read read{path, entry, std::nullopt};
     QFile note(path);
     if (note.open(QIODevice::ReadOnly)) read.result = FromNote(note.read(platform::kLongestNote));
     return read;
@@ -171,17 +172,22 @@ void TellKept(const QString& LearnersFile, const std::function<void(const QStrin
     // Only the notes the program wrote whole, in a folder it made: whatever else is there, or the folder
     // being a link to a folder of the learner's, is left as it is. What bears a note's name but is not such a
     // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
+    // A note whose writer was killed before it named it, written whole under its hidden name, is a result too.
     QList<Read> notes;
     QStringList unreadableTold;
     for (const QString& folder : Folders(LearnersFile)) {
         const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
+        QList<Read> found;
+        for (const QString& path : own) found << ReadNote(path, platform::OwnFile::Note);
+        for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::UnfinishedNote, folder)) {
+            found << ReadNote(path, platform::OwnFile::UnfinishedNote);
+        }
         QStringList unreadable;
-        for (const QString& path : own) {
-            Read note = ReadNote(path);
+        for (const Read& note : found) {
             if (note.result) {
                 notes << note;
             } else {
-                unreadable << path;
+                unreadable << note.path;
             }
         }
         for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
@@ -199,7 +205,7 @@ void TellKept(const QString& LearnersFile, const std::function<void(const QStrin
     QStringList told = unreadableTold;
     if (!results.isEmpty()) told.prepend(Told(results));
     if (!told.isEmpty()) tell(told.join("\r\n\r\n"));
-    for (const Read& note : notes) platform::RemoveOwn(platform::OwnFile::Note, note.path);
+    for (const Read& note : notes) platform::RemoveOwn(note.entry, note.path);
 }
 
 } // namespace UnstoredResults

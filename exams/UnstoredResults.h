@@ -58,11 +58,13 @@ inline const QString kKeptNowhere =
 QString ToldKeptNowhere(const QList<Unstored>& results);
 
 // Tells the notes kept for the learners' file at LearnersFile, in each of Folders, through tell, oldest first
-// and all at once, then forgets them, so that each is told once; a result kept twice is told once. What bears a note's
-// name but is no whole note the program wrote (one cut short, changed, or someone else's) is told as a note that could
-// not be read, and left as it is, at every start while it is there. Anything else in the folder, or the folder being a
-// link, is left as it is and not looked into. A note is forgotten only once tell has returned: a program ended while
-// the learner reads the message tells it again at the next start.
+// and all at once, then forgets them, so that each is told once; a result kept twice is told once. A whole note
+// under the hidden name its writer gave it before it was killed (where the file system keeps no file without
+// a name) is a note as well. What bears a note's name but is no whole note the program wrote (one cut short,
+// changed, or someone else's) is told as a note that could not be read, and left as it is, at every start
+// while it is there. Anything else in the folder, or the folder being a link, is left as it is and not looked
+// into. A note is forgotten only once tell has returned: a program ended while the learner reads the message
+// tells it again at the next start.
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

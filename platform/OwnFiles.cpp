@@ -42,6 +42,10 @@ bool WholeNote(const char* head, size_t length, off_t size) {
     return size <= kLongestNote && off_t(length) == size && IsSealedNote(head, length);
 }
 
+// What a file written before it is named may hold when it is a leftover: anything but a whole note, which is a
+// result.
+bool NoWholeNote(const char* head, size_t length, off_t size) { return !WholeNote(head, length, size); }
+
 const QByteArray kSealKey = QByteArrayLiteral("sum=");
 
 QByteArray SealOf(QByteArrayView lines) {
@@ -79,7 +83,9 @@ constexpr std::array kList{
     OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
     OwnFileEntry{SavedFile, "file saved at a given name", F, "*", SavedFile, Proof::AnyFile, nullptr},
     OwnFileEntry{Unfinished, "file written before it is named", F, ".tv########.tmp", Unfinished, Proof::Unheld,
-                 nullptr},
+                 NoWholeNote},
+    OwnFileEntry{UnfinishedNote, "note written before it was named", F, ".tv########.tmp", NotesFolder, Proof::Unheld,
+                 WholeNote},
 };
 
 constexpr bool InOrder() {
@@ -220,7 +226,8 @@ bool OwnOpen(const OwnFileEntry& entry, int fd, const struct stat& found, const 
         return HoldsOwnContent(entry, fd, open.st_size);
     case Proof::Unheld:
         // A lock taken here goes with fd; one its writer holds, in this process or another, refuses it.
-        return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        return (entry.holds == nullptr || HoldsOwnContent(entry, fd, open.st_size)) &&
+               ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     case Proof::Never:
         break;
     }

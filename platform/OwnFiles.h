@@ -41,6 +41,8 @@ enum class OwnFile {
     SavedFile,       // a file saved whole at a name its caller gives: a help document's copy, a resource, a recording
     Unfinished,      // ".tvXXXXXXXX.tmp": a file being written whole before it is named, where the file system
                      // cannot keep a file without a name; one that no process holds is a killed writer's
+    UnfinishedNote,  // ".tvXXXXXXXX.tmp" in the notes folder holding a whole note: a note its writer, killed before
+                     // it named it, had written whole; a result, never taken for a leftover
 };
 
 enum class OwnKind { File, Folder };
@@ -52,7 +54,8 @@ enum class Proof {
     Folder,   // a folder of this account's
     Identity, // the very file this process made and still knows (FileIdentity)
     Unheld,   // a regular file of this account's that no process holds locked: its writer holds it while it
-              // writes (TempFile), so one left unheld was left by a writer that was killed
+              // writes (TempFile), so one left unheld was left by a writer that was killed; where the entry
+              // names what it holds (holds), holding that
     Never,    // the database engine's, or kept: the program never removes or renames it itself
 };
 
@@ -67,8 +70,8 @@ struct OwnFileEntry {
     // in the documents or the temporary folder.
     OwnFile inside;
     Proof proof;
-    // For Proof::Content: whether a file of size bytes whose first bytes are head[0..length) is the program's.
-    // Called from a signal handler for the lock: it may only look at the bytes.
+    // For Proof::Content, and Proof::Unheld where given: whether a file of size bytes whose first bytes are
+    // head[0..length) is the program's. Called from a signal handler for the lock: it may only look at the bytes.
     bool (*holds)(const char* head, size_t length, off_t size);
 };
 

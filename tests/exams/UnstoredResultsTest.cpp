@@ -8,12 +8,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 #include "exams/UnstoredResults.h"
 #include "platform/OwnFiles.h"
+#include "platform/TempFile.h"
 
 namespace {
 
@@ -215,6 +219,47 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     QFile::remove(elsewhere);
 
     EXPECT_EQ(TellKept(), QStringList{unreadable}) << "each whole note told once, the others while they are there";
+}
+
+// A note written as on a file system that cannot keep a file without a name (a network or FUSE home folder):
+// under a hidden name first, held by its writer, then named. One whose writer was killed after it was whole is a
+// result: the next start tells it, and the next note written there leaves it. One cut short holds none, and
+// the next writer takes it away.
+TEST_F(UnstoredNotes, ANoteAKilledWriterLeftWholeUnderItsHiddenNameIsToldAndNeverRemovedUnseen) {
+    const QString folder = NotesFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    const Unstored killed{"anna", 1, 3, kMorning, 7};
+    const Unstored later{"ola", 1, 4, kEvening, 12};
+    // The writer, killed before it named its note, having written the note's first bytes or all of them.
+    const auto killedWriter = [&folder](const QByteArray& written) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::TempFile note(QStringLiteral(".tv"), folder);
+            note.Write(written);
+            ::fsync(note.Handle());
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    };
+    killedWriter(UnstoredResults::NoteText(killed));
+    const QStringList whole = FilesKept();
+    ASSERT_EQ(whole.size(), 1);
+    ASSERT_TRUE(whole[0].startsWith(".tv")) << whole[0].toStdString();
+    killedWriter(UnstoredResults::NoteText(later).left(30));
+    ASSERT_EQ(FilesKept().size(), 2);
+
+    EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), later), folder);
+    const QStringList kept = FilesKept();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_TRUE(kept.contains(whole[0]));
+
+    EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({killed, later})});
+    EXPECT_TRUE(FilesKept().isEmpty());
+    EXPECT_TRUE(TellKept().isEmpty()) << "told once";
 }
 
 // The notes folder being a link to a folder of the learner's: nothing there is read, told or removed, not
