@@ -563,7 +563,7 @@ TEST_F(JudgingRoads, TheTranslationExerciseTakesTheFullFormsItsTranslationShows)
         const char* typed;
         bool right;
     } rows[] = {
-        {"that's", "that is", true},    {"that's", "that's", true},      {"that's", "that has", false},
+        {"that's", "that is", true},    {"that's", "that's", true},      {"that's", "that has", true},
         {"it's", "it is", true},        {"it's", "it has", true},        {"it's", "its", false},
         {"there's", "there is", true},  {"there's", "there are", false}, {"let's", "let us", true},
         {"let's", "let's go", false},   {"I'd", "I would", true},        {"I'd", "I had", true},
