@@ -1,8 +1,11 @@
 #include "platform/OwnFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -549,5 +552,44 @@ TEST(OwnFiles, AnEntryInsideAFolderIsOpenedOnlyInsideTheRealFolder) {
         const int fd = OpenOwn(entry.id, linked + '/' + ExampleName(entry), O_RDONLY, Opening::Existing);
         EXPECT_GE(fd, 0);
         if (fd >= 0) ::close(fd);
+    }
+}
+
+// The program's source, every folder the build takes in but the tests': the text of each file, by its path
+// under the source folder.
+QMap<QString, QString> ProgramSources() {
+    QFile lists(testsupport::SourceDir() + "/CMakeLists.txt");
+    EXPECT_TRUE(lists.open(QIODevice::ReadOnly));
+    static const QRegularExpression folder(R"(^\s*(?:add_subdirectory|tolvane_program_folder)\((\w+))",
+                                           QRegularExpression::MultilineOption);
+    QMap<QString, QString> sources;
+    for (const auto& match : folder.globalMatch(QString::fromUtf8(lists.readAll()))) {
+        if (match.captured(1) == "tests") continue;
+        QDirIterator files(testsupport::SourceDir() + '/' + match.captured(1), {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            sources.insert(QDir(testsupport::SourceDir()).relativeFilePath(file.fileName()),
+                           QString::fromUtf8(file.readAll()));
+        }
+    }
+    return sources;
+}
+
+// Every open of a file of the program's own takes OpenOwn, and every owner test IsThisAccounts: a new road
+// that opens one is written through them, and so meets the rules and the table that runs them.
+TEST(OwnFiles, NoOtherSourceOpensTheProgramsFilesOrTellsTheirOwner) {
+    static const QRegularExpression ownOpen(R"(\b(O_NOFOLLOW|O_EXCL|O_TMPFILE|st_uid|geteuid)\b)");
+    const QMap<QString, QString> sources = ProgramSources();
+    EXPECT_TRUE(sources.contains("platform/OwnFiles.cpp"));
+    EXPECT_TRUE(sources.contains("app/SingleInstance.cpp"));
+    EXPECT_TRUE(sources.contains("startup/StartUp.cpp"));
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
+        if (source.key() == "platform/OwnFiles.cpp") continue;
+        for (const auto& match : ownOpen.globalMatch(source.value())) {
+            ADD_FAILURE() << source.key().toStdString() << " uses " << match.captured(1).toStdString()
+                          << ": open through platform::OpenOwn, tell the owner with platform::IsThisAccounts";
+        }
     }
 }
