@@ -69,7 +69,8 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", " can't ", true},
         {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "ca not", false},
         {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "can", false},
-        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "let us", true},
+        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "let us", false},
+        {Kind::OwnWords, "___ (let us) go to the park!", "let's; let us", "let us", true},
         {Kind::OwnWords, "___ (let us) go to the park!", "let's", "Let's", true},
         {Kind::OwnWords, "___ (let us) go to the park!", "let's", "lets", false},
         {Kind::OwnWords, "They ___ (not know) the way.", "don't know", "do not know", true},
@@ -117,12 +118,13 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "By then I ___ (go) home.", "had gone", "'d gone", true},
         {Kind::OwnWords, "___ (I / like) a cup of tea, please.", "I'd like", "I would like", true},
         {Kind::OwnWords, "___ (I / like) a cup of tea, please.", "I'd like", "I had like", false},
-        // "let's" suggests; "let us" may mean allow us.
+        // "let's" suggests; "let us" may mean allow us: "let's" stays as written, and a key names the long form
+        // it means.
         {Kind::OwnWords, "Please ___ (let / us) know by Friday.", "let us know", "let's know", false},
         {Kind::OwnWords, "The guard ___ (not let / us) in.", "won't let us", "won't let's", false},
         {Kind::OwnWords, "They ___ (never / let / us) stay out late.", "never let us", "never let's", false},
         {Kind::OwnWords, "Our parents ___ (let / us) stay up.", "let us", "let's", false},
-        {Kind::OwnWords, "___ (let / us) stay up and watch the film!", "let's", "let us", true},
+        {Kind::OwnWords, "___ (let / us) stay up and watch the film!", "let's", "let us", false},
         // "not only ... but also": the not belongs to only.
         {Kind::OwnWords, "She ___ (can / not only / sing), but she can also dance.", "can not only sing",
          "cannot only sing", false},
@@ -239,7 +241,8 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "The guard ___ (not let / us) in.", "won't let us in", "will not let us in", true},
         {Kind::OwnWords, "Our parents ___ (let / us) stay up late.", "let us stay up", "let's stay up", false},
         {Kind::OwnWords, "Our parents ___ (let / us) stay up late.", "let us stay up", "let us stay up", true},
-        {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "Let us go", true},
+        {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "Let us go", false},
+        {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go; Let us go", "Let us go", true},
         {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "let\u2019s  go", true},
         {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "lets go", false},
         // "can not only": the not belongs to only.
@@ -296,7 +299,7 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "I ___ had enough of this.", "have", "'ve", true},
         {Kind::OwnWords, "You ___ (should / tell) me!", "should have told", "should've told", true},
         {Kind::OwnWords, "You ___ (should / tell) me!", "should have told", "should of told", false},
-        {Kind::OwnWords, "___ (let / us / not) argue about it.", "Let's not", "Let us not", true},
+        {Kind::OwnWords, "___ (let / us / not) argue about it.", "Let's not", "Let us not", false},
         {Kind::OwnWords, "___ (I / just / finish) my homework.", "I have just finished", "I`ve just finished", true},
         {Kind::OwnWords, "Yes, I ___ - thank you.", "am", "'m", false},
         {Kind::OwnWords, "___ (who / be) at the door?", "Who is", "Who's", true},
