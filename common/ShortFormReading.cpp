@@ -235,6 +235,18 @@ private:
         return IsThereAt(i + 1) && (afterQuestionWord || SentenceOf(i) == Sentence::Question);
     }
 
+    // Whether the negative at i stands before a subject that is no pronoun, whose end the reading cannot
+    // find: after a question word that is never the subject, or opening a question before a noun phrase (a
+    // determiner, or a name: a word in capitals).
+    bool SubjectHasNoEnd(qsizetype i) const {
+        if (!IsWordAt(i + 1)) return false;
+        if (FollowsQuestionWord(i, kAdverbQuestionWords)) return true;
+        const QString& next = t_.at(i + 1).Text;
+        const Sentence sentence = SentenceOf(i);
+        return (i == 0 || t_.at(i - 1).Mark) && (sentence == Sentence::Question || sentence == Sentence::Exclamation) &&
+               (BeginsObject(next) || next.front().isUpper());
+    }
+
     // A short form that is a whole word ("isn't", "cannot", "let's").
     std::optional<qsizetype> WholeWord(qsizetype i) {
         std::vector<const ShortForm*> rows = Index().Words.value(t_.at(i).Text.toLower());
@@ -250,7 +262,7 @@ private:
                     return i + 2;
                 }
             }
-            if (FollowsQuestionWord(i, kAdverbQuestionWords) && IsWordAt(i + 1)) return Keep(i, true);
+            if (SubjectHasNoEnd(i)) return Keep(i, true);
         }
         return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), 0), QString(), i + 1);
     }

@@ -17,8 +17,8 @@
 //   question word); a pronoun is its subject unless the sentence is a statement that goes on after it ("It
 //   isn't you, it's me." is read in place; "He's tall, isn't he." is a tag), and "there" only in a question
 //   ("He isn't there." is read in place). After "where", "when", "why" or "how" a negative before another
-//   word stays as written: its subject has no end the reading can find. No reading puts "not" before the
-//   subject;
+//   word, and one that opens a question before a noun phrase ("Doesn't your brother live ...?"), stays as
+//   written: its subject has no end the reading can find. No reading puts "not" before the subject;
 // - an ending after a question word and before a subject pronoun is read by what follows the subject
 //   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
 //   done": has); an ending alone before a subject ("there" in a question) stays as written, for no question

@@ -106,7 +106,7 @@ Following Read(const QStringList& Words, qsizetype Between, bool ObjectBefore) {
         f.AfterBe = nextWord && HasKind(QString(word + u' ' + next), kAfterBe);
         f.Participle = IsPastParticiple(word);
         f.Adjective = (HasKind(word, kAdjective) || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
-                      !(nextWord && HasKind(next, kObject));
+                      !(nextWord && BeginsObject(next));
         f.BaseToo = !f.Participle || HasKind(word, kParticipleAndBase);
         break;
     }
@@ -142,6 +142,8 @@ const std::vector<ShortForm>& ShortForms() {
 bool IsMarkWord(QStringView Word) {
     return !Word.isEmpty() && std::all_of(Word.begin(), Word.end(), [](QChar c) { return kClauseMarks.contains(c); });
 }
+
+bool BeginsObject(QStringView Word) { return HasKind(Word, kObject); }
 
 bool IsPastParticiple(QStringView Word) {
     if (HasKind(Word, kParticiple) || HasKind(Word, kParticipleAndBase)) return true;

@@ -58,6 +58,10 @@ bool StandsBefore(Place Where, const QStringList& Long, const QStringList& Words
 // Whether Word is made of marks (, . ; : ! ?) and dashes only: a word that ends a clause.
 bool IsMarkWord(QStringView Word);
 
+// Whether Word begins an object or another noun phrase: a determiner or an object pronoun (have-followers.tsv:
+// "object"). Letter case does not count.
+bool BeginsObject(QStringView Word);
+
 // Whether Word is a past participle: it ends in "-ed" and is no base form listed, or it is listed as one.
 bool IsPastParticiple(QStringView Word);
 

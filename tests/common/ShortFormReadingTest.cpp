@@ -51,6 +51,10 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
         {"The dog's", "been fed.", "The dog's been fed ."},
         {"let's go", "", "let's go"},
         {"Why didn't the bus come", "?", "Why didn't the bus come ?"},
+        {"Doesn't your brother", "live in Leeds?", "Doesn't your brother live in Leeds ?"},
+        {"Didn't Tom", "call you?", "Didn't Tom call you ?"},
+        {"It's locked", ".", "It's locked ."},
+        {"He's called", "the police.", "He has called the police ."},
         {"It's visited", "by thousands every year.", "It's visited by thousands every year ."},
         {"He's arrived", "by now.", "He's arrived by now ."},
         {"It's done", ".", "It's done ."},
@@ -75,6 +79,7 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
         {"Who didn't come", "?", "Who did not come ?"},
         {"He isn't", "there.", "He is not there ."},
         {"isn't", "there.", "is not there ."},
+        {"isn't", "a problem.", "is not a problem ."},
         {"It isn't it", ".", "It is not it ."},
         {"isn't", "you, it's me.", "is not you , it is me ."},
         // After a question word, before the subject: read by what follows the subject.

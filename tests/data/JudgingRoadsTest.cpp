@@ -341,6 +341,8 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "She ___ finished.", "'s", "has", false},
         {Kind::OwnWords, "She ___ finished her homework.", "'s", "has", true},
         {Kind::OwnWords, "She ___ finished her homework.", "'s", "is", false},
+        {Kind::OwnWords, "The back door? It ___ locked.", "'s", "has", false},
+        {Kind::OwnWords, "He ___ locked the back door.", "'s", "has", true},
         {Kind::OwnWords, "I ___ come if I had the time.", "would", "'d", false},
         {Kind::OwnWords, "I ___ come if I had the time.", "would; 'd", "'d", true},
         // A noun's or a name's "'s" is a possessive as well: it stays as written.
@@ -373,6 +375,14 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "There's a bank near here, ___?", "isn't there", "is not there", false},
         {Kind::OwnWords, "There's a bank near here, ___?", "isn't there", "is there not", true},
         {Kind::OwnWords, "___ you coming with us?", "Aren't", "Are not", false},
+        // Before a subject that is a noun phrase the reading cannot tell where "not" would stand: the negative
+        // stays as written.
+        {Kind::OwnWords, "___ (not / your brother / live) in Leeds?", "Doesn't your brother live",
+         "Does not your brother live", false},
+        {Kind::OwnWords, "___ (not / your brother / live) in Leeds?", "Doesn't your brother live",
+         "Doesn't your brother live", true},
+        {Kind::OwnWords, "___ (why / the bus / not / come)?", "Why didn't the bus come", "Why did not the bus come",
+         false},
         // Where the sentence goes on as a statement, the negative is read in place.
         {Kind::OwnWords, "He ___ there any more.", "isn't", "is not", true},
         {Kind::OwnWords, "It ___ you, it's me.", "isn't", "is not", true},
