@@ -241,10 +241,15 @@ private:
     bool SubjectHasNoEnd(qsizetype i) const {
         if (!IsWordAt(i + 1)) return false;
         if (FollowsQuestionWord(i, kAdverbQuestionWords)) return true;
-        const QString& next = t_.at(i + 1).Text;
         const Sentence sentence = SentenceOf(i);
         return (i == 0 || t_.at(i - 1).Mark) && (sentence == Sentence::Question || sentence == Sentence::Exclamation) &&
-               (BeginsObject(next) || next.front().isUpper());
+               BeginsNounPhrase(i + 1);
+    }
+
+    // Whether word At begins a noun phrase: a determiner, or a name (a word in capitals).
+    bool BeginsNounPhrase(qsizetype At) const {
+        const QString& word = t_.at(At).Text;
+        return BeginsObject(word) || word.front().isUpper();
     }
 
     // A short form that is a whole word ("isn't", "cannot", "let's").
@@ -291,6 +296,12 @@ private:
         bool objectBefore = false;
         if (stem.isEmpty()) {
             if (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question)) return Keep(i, false);
+            // Before a noun phrase in a question it may open the question ("'re your parents coming") or
+            // follow a subject before the gap ("Where" + "'s the station"): only the words before the gap,
+            // which the reading is not given, tell.
+            if (IsWordAt(i + 1) && SentenceOf(i) == Sentence::Question && BeginsNounPhrase(i + 1)) {
+                return Keep(i, true);
+            }
         } else {
             std::erase_if(rows, [&](const ShortForm* row) {
                 return !row->GluedTo.isEmpty() && !row->GluedTo.contains(stem, Qt::CaseInsensitive);

@@ -22,7 +22,8 @@
 // - an ending after a question word and before a subject pronoun is read by what follows the subject
 //   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
 //   done": has); an ending alone before a subject ("there" in a question) stays as written, for no question
-//   begins with a short form ("'s she coming").
+//   begins with a short form ("'s she coming"); so does one alone before a noun phrase in a question, which
+//   may open it ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
 // Pure functions.
 namespace mdlCommonObjects {
 

@@ -68,6 +68,9 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
         {"'re", "you coming?", "'re you coming ?"},
         {"'ll", "we go?", "'ll we go ?"},
         {"'s", "there a bank near here?", "'s there a bank near here ?"},
+        {"'re", "your parents coming?", "'re your parents coming ?"},
+        {"'s", "the station?", "'s the station ?"},
+        {"'s", "the station.", "is the station ."},
         // A negative before its subject puts "not" after the subject.
         {"Why didn't you call", "?", "Why did you not call ?"},
         {"isn't there", "?", "is there not ?"},

@@ -356,6 +356,8 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "___ she coming to the party?", "Is", "'s", false},
         {Kind::OwnWords, "___ she coming to the party?", "Is", "is", true},
         {Kind::OwnWords, "___ you coming with us?", "Are", "'re", false},
+        {Kind::OwnWords, "___ your parents coming on Sunday?", "Are", "'re", false},
+        {Kind::OwnWords, "___ your parents coming on Sunday?", "Are", "are", true},
         {Kind::OwnWords, "___ we go?", "Shall", "'ll", false},
         {Kind::OwnWords, "___ there a bank near here?", "Is", "'s", false},
         // A negative before its subject: "not" stands after the subject, never before it.
