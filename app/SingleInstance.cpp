@@ -48,7 +48,8 @@ Taking Take(const QByteArray& path, int& fd) {
     // A few tries: each lost try means that a holder removed the file as it ended.
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Without waiting: a pipe put at the name would wait for a writer.
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        fd = platform::OpenOwn(platform::OwnFile::LearnersLock, QFile::decodeName(path), O_RDWR,
+                               platform::Opening::NewOrExisting);
         if (fd < 0) return NotTaken(path, errno);
         // Anything but a lock file of the program's (a pipe, a device, a file holding something else) is not
         // written to, locked or removed.
@@ -75,7 +76,7 @@ Taking Take(const QByteArray& path, int& fd) {
 bool OnlyTheOwnerWrites(const QString& folder) {
     struct stat st {};
     return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+           platform::IsThisAccounts(st) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 // Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
 // form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation
 // (PreparedAnswer: the one preparation of a typed answer on every road), ignores letter case and one final
-// mark, accepts any one of the alternatives stored in the solution, and accepts an answer that differs from
-// one of them only by short forms of the table English has (ShortForms, read from data/english/) standing
-// for their long forms where English lets them stand: "didn't" for "did not", "I'd gone" for "I had gone",
-// "cannot" for "can not". What follows the answer in its sentence (AfterGap) decides where a short form at
-// its end may stand. An answer that names words as a shown text has them is compared without short forms.
-// Pure functions; every argument is left unchanged.
+// mark, accepts any one of the alternatives stored in the solution, and accepts an answer that has one long
+// form with one of them: the answer and each alternative are read by one reading (ShortFormReading), with
+// what follows the answer in its sentence (AfterGap), so that "didn't" is "did not", "I'd gone" is "I had
+// gone" and "He's not" is "He isn't", and a short form the sentence leaves open matches only itself. An
+// answer that names words as a shown text has them is compared without short forms. Pure functions; every
+// argument is left unchanged.
 //
 // A stored solution holds its alternatives separated by ";"; one without ";" separates them by ",", so in
 // "went, gone; has gone" the first alternative is "went, gone". "<u>" or "<U>" in front of a character
@@ -28,6 +28,9 @@ enum class CompareMode : int {
     List = 3,
     Strict = 4,
 };
+
+inline bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
+inline bool IsStrict(CompareMode Mode) { return int(Mode) >= int(CompareMode::Strict); }
 
 // What the words of an answer are. The learner's own words may be written short or long: a short form and
 // its long form are one ("I'd" and "I would", "can't" and "cannot", "won't" and "will not"). Words named as
@@ -48,8 +51,9 @@ inline constexpr QLatin1String kNoWordSolution{"0"};
 inline constexpr QLatin1String kNoWordTyped{"-"};
 
 // What follows the answer in its sentence, as the road that judges it knows its question: the text after
-// the gap up to the end of the sentence ("been to Rome.", "?"). Empty when nothing follows (a line or a
-// dictated sentence that stands alone, a gap at the end of its sentence) and when the road cannot tell.
+// the gap ("been to Rome.", "?"), of which the reading reads up to the end of its sentence. Empty when
+// nothing follows (a line or a dictated sentence that stands alone) and where the road judges a word or a
+// verb form without a sentence around it: the answer is taken to end its sentence.
 struct AfterGap {
     QString Text;
 };
@@ -59,8 +63,8 @@ struct AfterGap {
 // Question holds no gap.
 AfterGap AfterGapIn(const QString& Question);
 
-// True when Answer matches one alternative of Solution, whole or, for the learner's own words, word by word
-// (CompareWordByWord, with what follows the answer). Alternatives are separated by AlternativeSeparator when
+// True when Answer matches one alternative of Solution, whole or, for the learner's own words, by their long
+// forms (ReadAlike, with what follows the answer). Alternatives are separated by AlternativeSeparator when
 // Solution holds it, else by ","; each is then read as the answer is (ComparableText, its capital tags
 // resolved, NormalizeSpacing), so a mark at its start or next to a separator counts as it would typed.
 // ListSeparator takes part in no result: callers state the list their item uses. List mode never matches.
@@ -90,10 +94,6 @@ QString ComparableText(const QString& Text);
 // apostrophe.
 QString NormalizeSpacing(const QString& Text);
 
-// The words of what follows the answer (After) as the comparison reads them; none when the text begins
-// with a mark, which ends the answer's clause.
-QStringList FollowingWords(const AfterGap& After);
-
 // Each "<u>" or "<U>" removed and the character after it made a capital. A tag at the very end is simply
 // removed.
 QString ResolveCapitalTags(const QString& Text);
@@ -105,24 +105,5 @@ QStringList SplitList(const QString& Text, const QString& Separators);
 
 // Text without blanks at its ends and then without one final "?", ";", ",", "." or "!".
 QString StripEndPunctuation(const QString& Text);
-
-// True when Answer, a text with words, equals one of Alternatives word by word where words that differ are
-// a short form of the table (ShortForms) on one side and its long form on the other, and the short form
-// may stand there (its Place), judged by the words that follow it in its clause: the words after it, or at
-// the end, the words of After. Words are parted by blanks and line breaks and compared as the mode compares;
-// in lenient mode each alternative first loses one final mark. So:
-// - a negative for its verb and "not" wherever it stands ("didn't" for "did not", "No, it isn't."), but
-//   before the subject of a question tag for its verb, the subject and "not" ("isn't it" for "is it not",
-//   never "is not it"); "can not" is "cannot" and "can't" except before "only" ("can not only sing");
-// - an ending glued to a word for that word and its long form ("I'm" for "I am"), or alone for its long form
-//   with its subject standing before the gap ("'s" for "is"), never opening a question or a tag ("'s she");
-// - a short form of be, will or would only where a word of its clause follows ("It's raining", not
-//   "where the station's?"), one of have only as an auxiliary ("I'd gone", "I've never been", not
-//   "I'd a shower", "I've to go");
-// - "let's" for "let us" only where the key writes it short;
-// - and the long form for the short one, where the short one could stand for it ("I had gone" for "I'd
-//   gone", "I would like" for "I'd like").
-// A final mark of the long form's last word stays after the short form and the other way round.
-bool CompareWordByWord(const QString& Answer, const QStringList& Alternatives, CompareMode Mode, const AfterGap& After);
 
 } // namespace mdlCommonObjects

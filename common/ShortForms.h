@@ -6,19 +6,21 @@
 
 #include <vector>
 
-// The short forms English has, and where each may stand, read from the tables compiled in from
-// data/english/ (short-forms.tsv, have-followers.tsv). The comparison of typed answers and the translation
-// exercise read them; no short form is made by putting an ending on a word.
+// The short forms English has, where each may stand, and the kinds of the words that decide it, read from
+// the tables compiled in from data/english/ (short-forms.tsv, have-followers.tsv, whose headers tell each
+// place and kind). The reading of typed text (ShortFormReading) reads them; no short form is made by putting
+// an ending on a word.
 namespace mdlCommonObjects {
 
 // Where a short form may stand for its long form (the tokens of short-forms.tsv).
 enum class Place {
     Anywhere,      // "anywhere": at the end of a clause too
     InClause,      // "in-clause": only where a word of its clause follows
+    NotPerfect,    // "not-perfect": in a clause, but not before a past participle alone, "been" or "got"
     Auxiliary,     // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
     BeforeVerb,    // "before-verb": only before a verb that is not only a past participle
-    KeyOnly,       // "key-only": only where the key itself is written short
     NotBeforeOnly, // "not-before-only": anywhere but before "only"
+    Open,          // "open": never; it stays as written
 };
 
 struct ShortForm {
@@ -28,9 +30,11 @@ struct ShortForm {
     // The words of the long form ("is not"); an ending's long form stands after the same word ("I am").
     QStringList Long;
     Place Where = Place::Anywhere;
+    // An ending's: the words it may be glued to, in lower case; none: any word.
+    QStringList GluedTo;
 
     bool IsEnding() const { return Short.startsWith(u'\''); }
-    // A negative with "n't": in a question tag its long form puts the subject before "not".
+    // A negative with "n't": before its subject its long form puts "not" after the subject.
     bool IsNegative() const { return Short.endsWith(QLatin1String("n't"), Qt::CaseInsensitive); }
 };
 
@@ -38,18 +42,25 @@ struct ShortForm {
 const std::vector<ShortForm>& ShortForms();
 
 // The rows of a short-form table written as short-forms.tsv is; a line that is blank or begins with "#"
-// is no row. A line without three fields or with an unknown place is no row either: it is added to Faults.
+// is no row. A line without three or four fields or with an unknown place is no row either: it is added to
+// Faults.
 std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults);
 
-// Whether Words, the words that follow a short form of Auxiliary (have, has or had) in its clause (a final
-// mark on a word ends the clause there), make it an auxiliary: a past participle ("-ed" or one listed),
-// "been", "got", or after had "better" ("You'd better go"; "He's better" is "he is better"), after any
-// words that stand between ("never", "just"). Letter case does not count.
-bool FollowsAuxiliary(QStringView Auxiliary, const QStringList& Words);
+// Whether a short form at Where, whose long form is Long, stands before Words: the words that follow it in
+// its sentence, each mark a word of its own (IsMarkWord), which ends the clause. The first Between words
+// stand between whatever they are (the subject after a question word: "Where's he gone"); so do the words
+// listed as "between" and the adverbs in -ly. The word after them decides, by its kind (have-followers.tsv);
+// letter case does not count. ObjectBefore: the object of the verb stands before the short form ("What's
+// she done": the question word), so that a participle that is an adjective too is the perfect's.
+bool StandsBefore(Place Where, const QStringList& Long, const QStringList& Words, qsizetype Between = 0,
+                  bool ObjectBefore = false);
 
-// Whether Words, the words that follow "'d" in its clause, make it "would": after any words that stand
-// between, a word that is no past participle alone ("come" is both), nor "been", "got" or "better".
-bool FollowsAsVerb(const QStringList& Words);
+// Whether Word is made of marks (, . ; : ! ?) and dashes only: a word that ends a clause.
+bool IsMarkWord(QStringView Word);
+
+// Whether Word begins an object or another noun phrase: a determiner or an object pronoun (have-followers.tsv:
+// "object"). Letter case does not count.
+bool BeginsObject(QStringView Word);
 
 // Whether Word is a past participle: it ends in "-ed" and is no base form listed, or it is listed as one.
 bool IsPastParticiple(QStringView Word);

@@ -23,6 +23,18 @@ constexpr int HeaderBoxHeight = 24;
 constexpr int ItemBoxHeight = 22;
 constexpr int NumberBoxWidth = 28;
 
+// Shows Text in the box while the box is empty, in the colour of the box's own text.
+void SetEmptyBoxText(QWidget* box, const QString& Text) {
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::PlaceholderText, colours.color(QPalette::Text));
+    box->setPalette(colours);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setPlaceholderText(Text);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+        lines->setPlaceholderText(Text);
+    }
+}
+
 } // namespace
 
 TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPictureLeft,
@@ -78,6 +90,14 @@ void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
     answerBox_ = box;
     box->installEventFilter(this);
     setFocusProxy(box);
+    const auto textTaken = [this] {
+        if (noWordMark_ && !BoxText().isEmpty()) DropNoWordMark();
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        connect(line, &QLineEdit::textChanged, this, textTaken);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+        connect(lines, &QPlainTextEdit::textChanged, this, textTaken);
+    }
 }
 
 void TypedAnswerItem::SetFocus() {
@@ -137,8 +157,24 @@ void TypedAnswerItem::setGiven(const QString& Text) {
 
 void TypedAnswerItem::Clean() {
     ShowOpen();
+    DropNoWordMark();
     ClearBox();
     setCounted(false);
+}
+
+QString TypedAnswerItem::GivenAnswer() const {
+    return noWordMark_ ? QString(mdlCommonObjects::kNoWordTyped) : BoxText();
+}
+
+void TypedAnswerItem::ShowNoWordMark() {
+    if (!BoxText().isEmpty()) setBoxText(QString());
+    noWordMark_ = true;
+    SetEmptyBoxText(answerBox_, mdlCommonObjects::kNoWordTyped);
+}
+
+void TypedAnswerItem::DropNoWordMark() {
+    noWordMark_ = false;
+    SetEmptyBoxText(answerBox_, QString());
 }
 
 void TypedAnswerItem::ClearBox() { setBoxText(QString()); }
@@ -173,7 +209,13 @@ void TypedAnswerItem::SelectBoxText() {
 bool TypedAnswerItem::AnswerOpen() const { return ItemCheckCycle::TakesChanges(cell_->Picture(), !cell_->isHidden()); }
 
 void TypedAnswerItem::WriteAnswer(const QString& Text) {
-    if (AnswerOpen()) setBoxText(Text);
+    if (!AnswerOpen()) return;
+    if (MarksNoWord() && mdlCommonObjects::PreparedAnswer(Text) == mdlCommonObjects::kNoWordTyped) {
+        ShowNoWordMark();
+        return;
+    }
+    DropNoWordMark();
+    setBoxText(Text);
 }
 
 void TypedAnswerItem::setBoxOpen(bool Open) {
@@ -195,8 +237,10 @@ QString TypedAnswerItem::PutBackText() const { return RevealedText(); }
 
 void TypedAnswerItem::check(ItemCheckCycle::Mode mode) {
     using ItemCheckCycle::Outcome;
-    const ItemCheckCycle::Step step =
-        ItemCheckCycle::Next(rules_, state_, RightPictureShows(), mode, [this] { return AnswerIsRight(); });
+    const ItemCheckCycle::Step step = ItemCheckCycle::Next(rules_, state_, RightPictureShows(), mode, [this] {
+        if (MarksNoWord() && mdlCommonObjects::PreparedAnswer(BoxText()).isEmpty()) ShowNoWordMark();
+        return AnswerIsRight();
+    });
     // The screen's handler runs inside the check and may delete the item.
     const QPointer<TypedAnswerItem> alive(this);
     switch (step.What) {

@@ -18,6 +18,11 @@ class QPainter;
 //
 // Every show sets the item up anew: its boxes laid out, state Open with the "?" on blue-grey. The texts,
 // the stored values and Counted stay.
+//
+// An item that takes an empty box as the answer of no word (MarksNoWord) shows that answer once the empty
+// box is checked: the box stays empty and shows "-" in its place, so the first key typed (or a paste, a
+// drop, an input method's text) replaces the mark instead of joining it; the answer reads "-" until the
+// box takes text or is cleaned.
 class TypedAnswerItem : public AnswerItemControl {
     Q_OBJECT
 
@@ -101,6 +106,13 @@ protected:
 
     // "?" again, the answer box emptied, state Open, Counted False; the values stay.
     void Clean();
+    // The answer as the learner gave it: the box's text, or "-" while the box shows the mark of no word.
+    QString GivenAnswer() const;
+    // Whether the item's empty box, once checked, holds the answer of no word.
+    virtual bool MarksNoWord() const { return false; }
+    // The box emptied with the mark of no word in its place; the mark taken away, the box left as it is.
+    void ShowNoWordMark();
+    void DropNoWordMark();
     // Empties the answer box: writes it empty.
     virtual void ClearBox();
     // The header look of the number box: moved to the item's corner, 24 high and one pixel wider each time,
@@ -118,7 +130,8 @@ protected:
     // ItemCheckCycle::TakesChanges). The item's own writes (a solution shown or put back) are no changes of
     // the learner's.
     bool AnswerOpen() const;
-    // A host's write of the answer (a stored answer given back); refused while the answer is closed.
+    // A host's write of the answer (a stored answer given back); refused while the answer is closed. The
+    // answer of no word given back alone shows as the mark, as the check left it.
     void WriteAnswer(const QString& Text);
     // Opens or closes the answer box to the learner's changes; a closed box still takes the focus and the
     // check keys. Follows the mark in view.
@@ -167,6 +180,7 @@ private:
     QWidget* cover_ = nullptr;
     QWidget* answerBox_ = nullptr;
     ItemState state_ = ItemState::Open;
+    bool noWordMark_ = false;
     QString solution_;
     short number_ = 0;
     QString numberText_;

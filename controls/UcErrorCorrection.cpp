@@ -97,6 +97,7 @@ void UcErrorCorrection::setIsInExamMode(bool IsInExamMode) {
 }
 
 void UcErrorCorrection::Clean() {
+    DropNoWordMark();
     txtSolution_->clear();
     setCounted(false);
     lblPresent_->clear();
@@ -148,7 +149,6 @@ void UcErrorCorrection::setAnswerColour(long Colour) {
 }
 
 void UcErrorCorrection::check(Button button) {
-    if (examMode_ && PreparedAnswer(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
     // The host's handler runs inside the check and may delete the line.
     const QPointer<UcErrorCorrection> alive(this);
     // A line right at the first try (or shown right) only shows its solution again, whatever is asked.

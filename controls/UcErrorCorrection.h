@@ -16,13 +16,16 @@ class QLineEdit;
 // takes a word of the learner's own, compared as the other typed items compare.
 //
 // The answer side can be covered (HideRightSide) for a line without a task. In exam mode nothing tells
-// right from wrong: no status picture, no mark, the answer stays navy, and a blank box becomes "-"; the
-// box reaches over the place of the status cell.
+// right from wrong: no status picture, no mark, the answer stays navy, and a blank box checked shows "-"
+// (GivenAnswer); the box reaches over the place of the status cell.
 //
 // Every show lays the line out anew: state Open, the answer navy, the cover lifted. The texts, Counted
 // and the mark stay.
 class UcErrorCorrection : public TypedAnswerItem {
     Q_OBJECT
+    // What a paper's host reads and writes of the item.
+    Q_PROPERTY(bool IsInExamMode READ IsInExamMode WRITE setIsInExamMode)
+    Q_PROPERTY(QString Answer READ Answer WRITE setAnswer)
 
 public:
     // What check is asked to do: the status picture shows the solution; the keys check the typed word;
@@ -65,8 +68,8 @@ public:
     bool IsInExamMode() const { return examMode_; }
     void setIsInExamMode(bool IsInExamMode);
 
-    // The box's text, raw.
-    QString Answer() const { return BoxText(); }
+    // The box's text, raw, or the answer of no word (GivenAnswer).
+    QString Answer() const { return GivenAnswer(); }
     void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     QLineEdit* TextBox() const { return txtSolution_; }
@@ -82,6 +85,8 @@ signals:
 protected:
     void ShowLayout() override;
     bool AnswerIsRight() override;
+    // In exam mode a box checked blank says that the line is right.
+    bool MarksNoWord() const override { return examMode_; }
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     void BoxFocused() override;
     bool BoxKey(const QKeyEvent& key) override;

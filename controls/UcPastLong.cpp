@@ -91,8 +91,6 @@ bool UcPastLong::BoxKey(const QKeyEvent& key) {
 }
 
 bool UcPastLong::AnswerIsRight() {
-    // On a paper the box keeps what it is judged by: a box checked empty holds the answer of no word.
-    if (isInExamMode_ && PreparedAnswer(BoxText()).isEmpty()) setBoxText(kNoWordTyped);
     QString answer = NoWordAnswer(BoxText());
     if (removePunctuationAtEnd_) {
         answer = TypedAnswer::WithoutFinalMark(answer);

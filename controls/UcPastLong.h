@@ -18,6 +18,9 @@ class QPlainTextEdit;
 // example of a paper (SetSol) shows its first answer and takes neither typing nor checks.
 class UcPastLong : public TypedAnswerItem {
     Q_OBJECT
+    // What a paper's host reads and writes of the item.
+    Q_PROPERTY(bool IsInExamMode READ IsInExamMode WRITE setIsInExamMode)
+    Q_PROPERTY(QString Answer READ Answer WRITE setAnswer)
 
 public:
     explicit UcPastLong(QWidget* parent = nullptr);
@@ -38,8 +41,8 @@ public:
     bool IsInExamMode() const { return isInExamMode_; }
     void setIsInExamMode(bool IsInExamMode);
 
-    // The answer box's text as it stands; writing it runs no check.
-    QString Answer() const { return BoxText(); }
+    // The answer as it stands (GivenAnswer); writing it runs no check.
+    QString Answer() const { return GivenAnswer(); }
     void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     // Makes the item the worked example until it is cleaned.
@@ -57,6 +60,8 @@ protected:
     QString BoxText() const override;
     void setBoxText(const QString& Text) override;
     bool AnswerIsRight() override;
+    // On a paper a box checked empty holds the answer of no word.
+    bool MarksNoWord() const override { return isInExamMode_; }
     QString RevealedText() const override;
     QString PutBackText() const override;
     void AnsweredRight(ItemState from) override;

@@ -61,8 +61,6 @@ void UcPastLong1Line::setIsInExamMode(bool IsInExamMode) {
     Cell()->setHidden(IsInExamMode);
 }
 
-QString UcPastLong1Line::Answer() const { return txtSolution_->text(); }
-
 void UcPastLong1Line::Clean() {
     TypedAnswerItem::Clean();
     ShowPrompt(QString());
@@ -103,12 +101,7 @@ bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {
 }
 
 bool UcPastLong1Line::AnswerIsRight() {
-    const QString typed = txtSolution_->text();
-    // A line left blank holds the answer of no word, which the paper scores as the line judged it.
-    if (PreparedAnswer(typed).isEmpty()) {
-        txtSolution_->setText(kNoWordTyped);
-    }
-    const QString answer = NoWordAnswer(typed);
+    const QString answer = NoWordAnswer(txtSolution_->text());
     // An answer line stands alone: nothing follows it.
     return CheckAnswer(answer, Solution(), kCommaSeparator, kAlternativeSeparator, CompareMode::Lenient, AfterGap{});
 }
@@ -124,7 +117,7 @@ QString UcPastLong1Line::FittedSolution() const {
 }
 
 void UcPastLong1Line::AnsweredWrong() {
-    if (txtSolution_->text() == kNoWordTyped && !isInExamMode_) {
-        txtSolution_->clear();
-    }
+    if (isInExamMode_) return;
+    DropNoWordMark();
+    if (txtSolution_->text() == kNoWordTyped) txtSolution_->clear();
 }

@@ -15,6 +15,9 @@ class QLineEdit;
 // answer box reaches over its place; the item still checks. IsHeader and ExamMode are look switches.
 class UcPastLong1Line : public TypedAnswerItem {
     Q_OBJECT
+    // What a paper's host reads and writes of the item.
+    Q_PROPERTY(bool IsInExamMode READ IsInExamMode WRITE setIsInExamMode)
+    Q_PROPERTY(QString Answer READ Answer WRITE setAnswer)
 
 public:
     explicit UcPastLong1Line(QWidget* parent = nullptr);
@@ -35,10 +38,11 @@ public:
     QString Question() const { return Given(); }
     void setQuestion(const QString& Question) { setGiven(Question); }
 
+    bool IsInExamMode() const { return isInExamMode_; }
     void setIsInExamMode(bool IsInExamMode);
 
-    // The answer box's text as it stands; writing it runs no check.
-    QString Answer() const;
+    // The answer as it stands (GivenAnswer); writing it runs no check.
+    QString Answer() const { return GivenAnswer(); }
     void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     void Clean();
@@ -55,6 +59,8 @@ signals:
 protected:
     void ShowLayout() override;
     bool AnswerIsRight() override;
+    // A line checked blank holds the answer of no word, which the paper scores as the line judged it.
+    bool MarksNoWord() const override { return true; }
     QString RevealedText() const override;
     QString PutBackText() const override;
     void AnsweredWrong() override;

@@ -56,8 +56,8 @@ Rule RuleOf(const QString& key) {
 }
 
 // The typed answer is read as the answer items read it, so that the paper scores what the item showed as
-// right. A box left empty was never answered: on a paper the items write "-" into an empty box when the
-// learner checks it, so an answer of no word is never empty here, and blank papers earn nothing.
+// right. A box left empty was never answered: on a paper an item gives "-" for a box the learner checked
+// empty, so an answer of no word is never empty here, and blank papers earn nothing.
 bool Accepts(const QString& Answer, const QString& Solution, const QString& ListSeparator, const AfterGap& After,
              Wording Words = Wording::Own) {
     if (PreparedAnswer(Answer).isEmpty()) return false;

@@ -247,11 +247,11 @@ void asLearnersFile(const QString& learnersPath, Step&& step) {
     }
 }
 
-// Whether the file open on fd is a rollback journal as the engine leaves one: empty, emptied (its first
-// byte zero) or opening with the journal's mark; only such a file may the engine read and remove.
-bool isEnginesJournal(int fd, const struct stat& st) {
+// Whether the file of this account's open on fd (OpenOwn) is a rollback journal as the engine leaves one:
+// empty, emptied (its first byte zero) or opening with the journal's mark; only such a file may the engine
+// read and remove.
+bool isEnginesJournal(int fd) {
     static constexpr unsigned char kJournalMark[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
     unsigned char head[sizeof kJournalMark] = {};
     const ssize_t got = ::pread(fd, head, sizeof head, 0);
     if (got == 0 || (got > 0 && head[0] == 0)) return true;
@@ -275,8 +275,8 @@ void refuseAStrangerAtTheJournal(const QString& learnersPath) {
     if (::lstat(name.constData(), &found) != 0) return;
     bool engines = false;
     if (S_ISREG(found.st_mode)) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        engines = fd >= 0 && ::fstat(fd, &found) == 0 && isEnginesJournal(fd, found);
+        const int fd = OpenOwn(OwnFile::LearnersJournal, journal, O_RDONLY, Opening::Existing);
+        engines = fd >= 0 && isEnginesJournal(fd);
         if (fd >= 0) ::close(fd);
     }
     if (!engines) refuseInTheWay(journal, QStringLiteral("is not a journal the database engine left."));

@@ -171,23 +171,56 @@ bool Split(const char* path, PathParts& parts) {
 
 TouchOutcome Outcome(Touched touched, int error = 0) { return {touched, error}; }
 
-bool IsMine(const struct stat& st) { return st.st_uid == ::geteuid(); }
+bool OfKind(const OwnFileEntry& entry, const struct stat& st) {
+    return entry.kind == OwnKind::File ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
+}
+
+// The one open of an entry, as OpenOwn tells: name in the folder open on folder, or with AT_FDCWD a path
+// whose folders are the learner's layout. For Opening::Unnamed, name is the folder the file is made in.
+// Async-signal-safe: RemoveOwn opens through it.
+int OpenAt(const OwnFileEntry& entry, int folder, const char* name, int access, Opening opening) {
+    int flags = access | O_CLOEXEC | O_NOCTTY;
+    switch (opening) {
+    case Opening::Existing:
+        flags |= O_NOFOLLOW | O_NONBLOCK;
+        break;
+    case Opening::New:
+        flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
+        break;
+    case Opening::NewOrExisting:
+        flags |= O_CREAT | O_NOFOLLOW | O_NONBLOCK;
+        break;
+    case Opening::Unnamed:
+        flags |= O_TMPFILE;
+        break;
+    }
+    if (entry.kind == OwnKind::Folder) flags |= O_DIRECTORY;
+    int fd;
+    do {
+        fd = ::openat(folder, name, flags, S_IRUSR | S_IWUSR);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 || opening == Opening::New || opening == Opening::Unnamed) return fd;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && OfKind(entry, st) && IsThisAccounts(st)) return fd;
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+}
 
 // Opens the folder an entry of `entry` lies in. A folder of the learner's layout is followed, links and all;
 // for an entry inside another entry's folder, that folder must be that entry and the program's own, and a
 // link at its name is not followed.
 TouchOutcome OpenFolder(const OwnFileEntry& entry, const PathParts& parts, int& fd) {
-    const int ownFolder = entry.inside == entry.id ? 0 : O_NOFOLLOW;
-    fd = ::open(parts.folder, O_RDONLY | O_DIRECTORY | ownFolder | O_CLOEXEC);
+    const bool ownFolder = entry.inside != entry.id;
+    fd = ownFolder ? OpenAt(OwnFileOf(entry.inside), AT_FDCWD, parts.folder, O_RDONLY, Opening::Existing)
+                   : ::open(parts.folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return Outcome(Touched::Missing);
-        if (error == ELOOP || error == ENOTDIR) return Outcome(Touched::NotOurs);
+        if (error == ELOOP || error == ENOTDIR || error == EEXIST) return Outcome(Touched::NotOurs);
         return Outcome(Touched::Failed, error);
     }
-    if (entry.inside == entry.id) return Outcome(Touched::Done);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !IsMine(st) || !Matches(OwnFileOf(entry.inside).pattern, parts.folderName)) {
+    if (ownFolder && !Matches(OwnFileOf(entry.inside).pattern, parts.folderName)) {
         ::close(fd);
         fd = -1;
         return Outcome(Touched::NotOurs);
@@ -214,8 +247,7 @@ bool HoldsOwnContent(const OwnFileEntry& entry, int fd, off_t size) {
 bool OwnOpen(const OwnFileEntry& entry, int fd, const struct stat& found, const FileIdentity& made) {
     struct stat open {};
     if (::fstat(fd, &open) != 0 || open.st_dev != found.st_dev || open.st_ino != found.st_ino) return false;
-    const bool rightKind = entry.kind == OwnKind::File ? S_ISREG(open.st_mode) : S_ISDIR(open.st_mode);
-    if (!rightKind || !IsMine(open)) return false;
+    if (!OfKind(entry, open) || !IsThisAccounts(open)) return false;
     switch (entry.proof) {
     case Proof::AnyFile:
     case Proof::Folder:
@@ -243,8 +275,9 @@ TouchOutcome Own(const OwnFileEntry& entry, int folderFd, const char* name, cons
         const int error = errno;
         return error == ENOENT ? Outcome(Touched::Missing) : Outcome(Touched::Failed, error);
     }
-    const bool rightKind = entry.kind == OwnKind::File ? S_ISREG(found.st_mode) : S_ISDIR(found.st_mode);
-    if (entry.proof == Proof::Never || !rightKind || !IsMine(found)) return Outcome(Touched::NotOurs);
+    if (entry.proof == Proof::Never || !OfKind(entry, found) || !IsThisAccounts(found)) {
+        return Outcome(Touched::NotOurs);
+    }
     switch (entry.proof) {
     case Proof::AnyFile:
     case Proof::Folder:
@@ -254,8 +287,7 @@ TouchOutcome Own(const OwnFileEntry& entry, int folderFd, const char* name, cons
                                                                                                     : Touched::NotOurs);
     case Proof::Content:
     case Proof::Unheld: {
-        // Never blocks on a pipe put there since, never makes a terminal its own.
-        const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = OpenAt(entry, folderFd, name, O_RDONLY, Opening::Existing);
         if (fd < 0) return Outcome(Touched::NotOurs);
         const bool ours = OwnOpen(entry, fd, found, made);
         ::close(fd);
@@ -305,6 +337,8 @@ bool IsSealedNote(const char* text, size_t length) {
 
 const OwnFileEntry& OwnFileOf(OwnFile id) { return kList[size_t(id)]; }
 
+bool IsThisAccounts(const struct stat& st) { return st.st_uid == ::geteuid(); }
+
 bool IsOwnOpen(OwnFile what, int fd) {
     struct stat found {};
     return ::fstat(fd, &found) == 0 && OwnOpen(OwnFileOf(what), fd, found, {});
@@ -335,6 +369,31 @@ TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& 
 
 TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& made) {
     return RemoveOwn(what, QFile::encodeName(path).constData(), made);
+}
+
+int OpenOwn(OwnFile what, const QString& path, int access, Opening opening) {
+    const OwnFileEntry& entry = OwnFileOf(what);
+    // A file without a name is made in the folder path names, as "." in it.
+    const QByteArray bytes = QFile::encodeName(opening == Opening::Unnamed ? path + QStringLiteral("/.") : path);
+    if (entry.inside == entry.id) return OpenAt(entry, AT_FDCWD, bytes.constData(), access, opening);
+    PathParts parts;
+    if (!Split(bytes.constData(), parts)) {
+        errno = bytes.size() >= PATH_MAX ? ENAMETOOLONG : ENOENT;
+        return -1;
+    }
+    FolderFd folder;
+    const TouchOutcome opened = OpenFolder(entry, parts, folder.fd);
+    if (!opened.Done()) {
+        errno = opened.touched == Touched::Missing   ? ENOENT
+                : opened.touched == Touched::NotOurs ? EEXIST
+                                                     : opened.error;
+        return -1;
+    }
+    return OpenAt(entry, folder.fd, parts.name, access, opening);
+}
+
+int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening) {
+    return OpenAt(OwnFileOf(what), folder, name, access, opening);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <span>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -103,6 +104,28 @@ FileIdentity IdentityOf(int fd);
 // file opened to be used, before anything is written to it.
 bool IsOwnOpen(OwnFile what, int fd);
 
+// The owner test: whether what st describes is this account's.
+bool IsThisAccounts(const struct stat& st);
+
+// How OpenOwn opens an entry.
+enum class Opening {
+    Existing,      // what is at the name, only when it is of the entry's kind and this account's
+    New,           // a new file; whatever is at the name (a link too) is never opened: EEXIST
+    NewOrExisting, // a new file where nothing is at the name, else what is there as for Existing
+    Unnamed,       // a new file without a name in the folder the path names (see TempFile::Unnamed)
+};
+
+// The one open of a file or folder of the program's own, which every road that makes, writes or reads one
+// takes: the entry `what` at path, for access (O_RDONLY, O_WRONLY or O_RDWR). A link at the entry's name is
+// never followed, nor one at the name of a folder of the program's the entry lies in, which must be that
+// entry and this account's; the folders on the way are the learner's layout and are followed. A file is made
+// with mode 0600. What was already there is opened without waiting (a pipe) or becoming the process's
+// terminal, and kept only when it is of the entry's kind and this account's: anything else is EEXIST, as
+// for a new file whose name is taken. Returns the handle (closed on exec), or -1 with errno.
+int OpenOwn(OwnFile what, const QString& path, int access, Opening opening);
+// The same for the entry `what` at name in the folder of the program's own that OpenOwn opened on folder.
+int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening);
+
 enum class Touched {
     Done,     // removed or renamed
     Missing,  // nothing there (or its folder is missing): nothing to do
@@ -137,8 +160,8 @@ enum class Replacing {
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made = {});
 
-// Gives the file open on fd, made without a name (O_TMPFILE), the name path, an entry `as`, and syncs the folder
-// it went into. What has that name is never replaced, even for a moment: Occupied then.
+// Gives the file open on fd, made without a name (Opening::Unnamed), the name path, an entry `as`, and syncs
+// the folder it went into. What has that name is never replaced, even for a moment: Occupied then.
 TouchOutcome NameOwn(int fd, OwnFile as, const QString& path);
 
 // The paths of the entries `what` in folder that are the program's own, by name. A folder of the program's

@@ -1,5 +1,7 @@
 #include "platform/PrivateFiles.h"
 
+#include "platform/OwnFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,11 +32,7 @@ bool MakePrivatePath(const QString& folder) {
 }
 
 bool CreatePrivateFile(const QString& path) {
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    S_IRUSR | S_IWUSR);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = OpenOwn(OwnFile::LearnersFile, path, O_WRONLY, Opening::New);
     if (fd >= 0) {
         ::close(fd);
         return true;
@@ -45,14 +43,14 @@ bool CreatePrivateFile(const QString& path) {
 void RestrictToOwner(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & OthersBits) == 0) return;
+    if (::stat(name.constData(), &st) != 0 || !IsThisAccounts(st) || (st.st_mode & OthersBits) == 0) return;
     ::chmod(name.constData(), st.st_mode & 07777 & ~OthersBits);
 }
 
 bool IsPrivateFolder(const QString& folder) {
     struct stat st {};
-    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid() && (st.st_mode & OthersBits) == 0;
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && IsThisAccounts(st) &&
+           (st.st_mode & OthersBits) == 0;
 }
 
 } // namespace platform

@@ -146,7 +146,7 @@ QString SavingFolder(const QString& path) {
 class SavingLock {
 public:
     explicit SavingLock(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+        : fd_(OpenOwn(OwnFile::SavingFolder, folder, O_RDONLY, Opening::Existing)) {
         constexpr int kTries = 100;
         constexpr struct timespec kBetweenTries { 0, 10'000'000 };
         for (int tries = 1; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
@@ -285,8 +285,7 @@ bool MarkNewer(int fd, const QString& path) {
 // reads it back. A write or sync that fails tells its cause; a file written whole that reads back other
 // than meant is NotReadBack.
 Outcome Stage(int folder, const QByteArray& name, const QString& staged, const QString& path, const Values& meant) {
-    const int fd =
-        ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int fd = OpenOwnIn(folder, OwnFile::SavingFile, name.constData(), O_WRONLY, Opening::New);
     if (fd < 0) return OutcomeOf(errno);
     const QByteArray text = SettingsText(meant);
     qsizetype written = 0;

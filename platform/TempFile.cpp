@@ -32,13 +32,7 @@ int Held(int fd) {
     return fd;
 }
 
-int OpenExclusive(const QString& path) {
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
-    return Held(fd);
-}
+int OpenExclusive(const QString& path) { return Held(OpenOwn(OwnFile::TemporaryFile, path, O_RDWR, Opening::New)); }
 
 QString RandomName(const QString& prefix) {
     return prefix.left(3) +
@@ -94,9 +88,7 @@ TempFile TempFile::CreateNew(const QString& path) {
 TempFile TempFile::Unnamed(const QString& folder) {
     for (const QString& left : OwnEntriesIn(OwnFile::Unfinished, folder)) RemoveOwn(OwnFile::Unfinished, left);
     TempFile file;
-    do {
-        file.fd_ = Held(::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    } while (file.fd_ < 0 && errno == EINTR);
+    file.fd_ = Held(OpenOwn(OwnFile::TemporaryFile, folder, O_RDWR, Opening::Unnamed));
     // A kernel without unnamed files takes the flag for a folder's and says EISDIR; a file system without
     // them says EOPNOTSUPP.
     if (file.fd_ < 0 && errno != EISDIR && errno != EOPNOTSUPP) ThrowSystemError(errno);

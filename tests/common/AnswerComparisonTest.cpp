@@ -1,5 +1,6 @@
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/ShortFormReading.h"
 #include "common/TrimBlanks.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +188,8 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         // A contraction that opens the answer, its subject standing before the gap.
         {"'d better not eat", "had better not eat", Lenient, true, "'d for had"},
         {"'d rather have tea", "would rather have tea", Lenient, true, "'d for would"},
-        {"'s lost", "has lost", Lenient, true, "'s for has"},
+        {"'s lost", "has lost", Lenient, false, "lost is an adjective too: is or has, left open"},
+        {"'s lost her keys", "has lost her keys", Lenient, true, "an object after it: 's for has"},
         {"'s raining", "is raining", Lenient, true, "'s for is"},
         {"'ll get", "will get", Lenient, true, "'ll for will"},
         {"'re going to", "are going to", Lenient, true, "'re for are"},
@@ -213,9 +215,9 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
     });
 }
 
-// The marks keyboards give in place of an apostrophe read as one.
 // A short form stands for an auxiliary: "have", "has" and "had" with no word of their own after them are
-// the main verb and keep their long form. "can not" is "cannot"; "let's" has the one reading "let us".
+// the main verb and keep their long form. "can not" is "cannot"; "let's" stays as written, for "let us" may
+// also mean "allow us": a key names the long form it means.
 TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
     ExpectComparisons({
         {"'d", "had", Lenient, false, "If I ___ (have) more money: the main verb"},
@@ -236,8 +238,9 @@ TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
         {"can not", "cannot", Lenient, true, "can not is cannot"},
         {"can't", "can not", Lenient, true, "can not is cannot"},
         {"ca not", "can't", Lenient, false, "the stem of can't is can"},
-        {"let us", "let's", Lenient, true, "let's is let us"},
-        {"Let us go", "let's go", Lenient, true, "let's is let us"},
+        {"let us", "let's", Lenient, false, "let's is left open: let us may mean allow us"},
+        {"Let us go", "let's go", Lenient, false, "let's is left open: let us may mean allow us"},
+        {"Let us go", "let's go; let us go", Lenient, true, "a key that names the long form it means"},
         {"let's go", "let us go", Lenient, false, "let's stands for let us only where the key writes it"},
         {"'s", "us", Lenient, false, "'s is us after let only"},
         {"told's", "told us", Lenient, false, "'s is us after let only"},
@@ -277,7 +280,8 @@ TEST(AnswerComparison, ShortFormsStandWhereEnglishLetsThem) {
         {"first time I've", "first time I have", "been to Rome.", true},
         {"first time I've", "first time I have", "", false},
         {"let's know", "let us know", "", false},
-        {"let us know", "let's know", "", true},
+        {"let us know", "let's know", "", false},
+        {"let us go", "let's go; let us go", "", true},
         {"never let's", "never let us", "stay up", false},
         {"cannot only sing", "can not only sing", "", false},
         {"can't only sing", "can not only sing", "", false},
@@ -311,17 +315,17 @@ TEST(AnswerComparison, ShortFormsStandWhereEnglishLetsThem) {
 TEST(AnswerComparison, WhatFollowsTheGap) {
     const struct {
         const char* question;
-        QStringList words;
+        const char* after;
     } cases[] = {
-        {"If I ___ (have) more money, I would buy a bike.", {"more", "money,", "I", "would", "buy", "a", "bike."}},
-        {"It ___ (be) raining.", {"raining."}},
-        {"Can you tell me where the station ___?", {}},
-        {"They said it would cost far (2) ..... money. ", {"money."}},
-        {"No gap here.", {}},
-        {"Yes, I ___.", {}},
+        {"If I ___ (have) more money, I would buy a bike.", "more money, I would buy a bike."},
+        {"It ___ (be) raining.", "raining."},
+        {"Can you tell me where the station ___?", "?"},
+        {"They said it would cost far (2) ..... money. ", "money."},
+        {"No gap here.", ""},
+        {"Yes, I ___.", "."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FollowingWords(AfterGapIn(QString::fromUtf8(c.question))), c.words) << c.question;
+        EXPECT_EQ(AfterGapIn(QString::fromUtf8(c.question)).Text, QString::fromUtf8(c.after)) << c.question;
     }
 }
 
@@ -372,7 +376,8 @@ TEST(AnswerComparison, CannotIsNoQuestionTag) {
         {"He is tall, does not he?", "He is tall, doesn't he?", Lenient, false, "a tag after a sentence"},
         {"is it not", "isn't it; is it not", Lenient, true, "the long tag"},
         {"It is not it.", "It isn't it.", Lenient, true, "a pronoun that is no tag's subject"},
-        {"is not it big", "isn't it big", Lenient, true, "a pronoun that does not close the text"},
+        {"is not it big", "isn't it big", Lenient, false, "not stands after the subject of a question"},
+        {"is it not big", "isn't it big", Lenient, true, "not stands after the subject of a question"},
         {"she does not", "she doesn't", Lenient, true, "the long form after its subject"},
     });
 }
@@ -567,7 +572,7 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"won't you", "will you not"},
         {"Won't SHE?", "will SHE not?"},
         {"You'll come, won't you.", "You'll come, will you not."},
-        {"won't you come", "will not you come"},
+        {"won't you come", "will you not come"},
         {"won't theirs", "will not theirs"},
         {"won't he, won't it", "will he not, will it not"},
         {"won't: wouldn't", "will not: wouldn't"},
@@ -576,8 +581,8 @@ TEST(AnswerComparison, NegationsSpelledOut) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(c.text == c.normal || CompareWordByWord(StripEndPunctuation(PreparedAnswer(c.text)),
-                                                            {PreparedAnswer(c.normal)}, Lenient, AfterGap{}))
+        EXPECT_TRUE(c.text == c.normal ||
+                    ReadAlike(PreparedAnswer(c.text), PreparedAnswer(c.normal), AfterGap{}, Lenient))
             << "'" << c.text.toStdString() << "'";
     }
 }

@@ -32,7 +32,7 @@ TEST(ShortForms, TheTableHoldsTheShortFormsEnglishHas) {
                             "shan't = shall not",
                             "shouldn't = should not",
                             "can't = cannot",
-                            "can't = can not",
+                            "cannot = can not",
                             "couldn't = could not",
                             "mustn't = must not",
                             "needn't = need not",
@@ -69,11 +69,11 @@ TEST(ShortForms, EachFormStandsWhereEnglishLetsIt) {
         const char* longForm;
         Place where;
     } rows[] = {
-        {"'s", "is", Place::InClause},       {"'s", "has", Place::Auxiliary},
-        {"'d", "had", Place::Auxiliary},     {"'d", "would", Place::BeforeVerb},
-        {"'ve", "have", Place::Auxiliary},   {"'m", "am", Place::InClause},
-        {"'ll", "will", Place::InClause},    {"isn't", "is not", Place::Anywhere},
-        {"let's", "let us", Place::KeyOnly}, {"can't", "can not", Place::NotBeforeOnly},
+        {"'s", "is", Place::NotPerfect},   {"'s", "has", Place::Auxiliary},
+        {"'d", "had", Place::Auxiliary},   {"'d", "would", Place::BeforeVerb},
+        {"'ve", "have", Place::Auxiliary}, {"'m", "am", Place::InClause},
+        {"'ll", "will", Place::InClause},  {"isn't", "is not", Place::Anywhere},
+        {"let's", "let us", Place::Open},  {"cannot", "can not", Place::NotBeforeOnly},
     };
     for (const auto& r : rows) {
         const auto found = std::find_if(ShortForms().cbegin(), ShortForms().cend(), [&](const ShortForm& form) {
@@ -87,11 +87,16 @@ TEST(ShortForms, EachFormStandsWhereEnglishLetsIt) {
 
 TEST(ShortForms, AFaultyRowIsNamedAndLeftOut) {
     QStringList faults;
-    const std::vector<ShortForm> forms =
-        ReadShortForms(QStringLiteral("# a comment\n\nisn't\tis not\tanywhere\n'x\tx\tsomewhere\nbad line\n"), faults);
-    ASSERT_EQ(forms.size(), 1u);
+    const std::vector<ShortForm> forms = ReadShortForms(
+        QStringLiteral(
+            "# a comment\n\nisn't\tis not\tanywhere\n'x\tx\tsomewhere\nbad line\n's\tis\tnot-perfect\tHe she\n"
+            "'d\thad\tauxiliary\the\textra\n"),
+        faults);
+    ASSERT_EQ(forms.size(), 2u);
     EXPECT_EQ(forms.front().Long, QStringList({"is", "not"}));
-    EXPECT_EQ(faults, QStringList({"'x\tx\tsomewhere", "bad line"}));
+    EXPECT_TRUE(forms.front().GluedTo.isEmpty());
+    EXPECT_EQ(forms.back().GluedTo, QStringList({"he", "she"}));
+    EXPECT_EQ(faults, QStringList({"'x\tx\tsomewhere", "bad line", "'d\thad\tauxiliary\the\textra"}));
 }
 
 TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
@@ -102,7 +107,7 @@ TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
     } rows[] = {
         {"had", {"gone"}, true},
         {"had", {"started", "years"}, true},
-        {"have", {"been", "to", "Rome."}, true},
+        {"have", {"been", "to", "Rome", "."}, true},
         {"has", {"got", "a", "car"}, true},
         {"had", {"better", "go"}, true},
         {"has", {"better", "things", "to", "do"}, false},
@@ -117,13 +122,88 @@ TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
         {"have", {"to", "go"}, false},
         {"has", {"two", "sisters"}, false},
         {"had", {"need", "help"}, false},
-        {"have", {"never."}, false},
-        {"had", {"just,", "gone"}, false},
+        {"have", {"never", "."}, false},
+        {"had", {"just", ",", "gone"}, false},
         {"have", {}, false},
+        // Any adverb in -ly stands between, and the closed list of the others.
+        {"had", {"carefully", "checked"}, true},
+        {"has", {"accidentally", "deleted"}, true},
+        {"have", {"twice", "won"}, true},
+        {"have", {"personally", "met"}, true},
+        {"has", {"not", "yet", "decided"}, true},
+        {"have", {"SUDDENLY", "forgotten"}, true},
+        {"had", {"reply"}, false},
+        {"had", {"early", "."}, false},
+        {"have", {"misread", "it"}, true},
+        {"have", {"overseen", "it"}, true},
+        {"have", {"overridden", "it"}, true},
+        {"have", {"rerun", "it"}, true},
+        {"have", {"retaken", "it"}, true},
+        {"have", {"underpaid", "us"}, true},
+        {"have", {"forgone", "it"}, true},
+        // Words that follow only be.
+        {"has", {"used", "to", "it"}, false},
+        {"has", {"used", "the", "car"}, true},
+        {"has", {"supposed", "to", "be"}, false},
+        {"has", {"based", "on", "facts"}, false},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(FollowsAuxiliary(QString::fromUtf8(r.auxiliary), r.next), r.auxiliaryHere)
+        EXPECT_EQ(StandsBefore(Place::Auxiliary, {QString::fromUtf8(r.auxiliary)}, r.next), r.auxiliaryHere)
             << r.auxiliary << " " << r.next.join(u' ').toStdString();
+    }
+}
+
+// What follows decides each place: one row a line, the place, the long form, the words that follow, the
+// words before them that stand between whatever they are, and whether it stands.
+TEST(ShortForms, EachPlaceIsDecidedByWhatFollows) {
+    const struct {
+        Place where;
+        const char* longForm;
+        QStringList next;
+        qsizetype between;
+        bool stands;
+    } rows[] = {
+        {Place::InClause, "am", {"tired"}, 0, true},
+        {Place::InClause, "am", {"not", "."}, 0, true},
+        {Place::InClause, "am", {"."}, 0, false},
+        {Place::InClause, "will", {}, 0, false},
+        {Place::InClause, "will", {"-", "thank"}, 0, false},
+        {Place::NotPerfect, "is", {"raining"}, 0, true},
+        {Place::NotPerfect, "is", {"been"}, 0, false},
+        {Place::NotPerfect, "is", {"got", "a"}, 0, false},
+        {Place::NotPerfect, "is", {"seen", "it"}, 0, false},
+        {Place::NotPerfect, "is", {"tired"}, 0, true},
+        {Place::NotPerfect, "is", {"tired", "of", "it"}, 0, true},
+        {Place::NotPerfect, "is", {"finished", "her", "tea"}, 0, false},
+        {Place::NotPerfect, "is", {"used", "to", "it"}, 0, true},
+        {Place::NotPerfect, "is", {"better"}, 0, true},
+        {Place::NotPerfect, "is", {"not", "here"}, 0, true},
+        {Place::NotPerfect, "is", {"not", "."}, 0, true},
+        {Place::NotPerfect, "is", {"he", "gone"}, 1, false},
+        {Place::NotPerfect, "is", {"he", "doing"}, 1, true},
+        {Place::NotPerfect, "is", {"he", "?"}, 1, true},
+        {Place::Auxiliary, "has", {"tired"}, 0, true},
+        {Place::Auxiliary, "has", {"he", "gone"}, 1, true},
+        {Place::Auxiliary, "has", {"she", "been"}, 1, true},
+        {Place::BeforeVerb, "would", {"like"}, 0, true},
+        {Place::BeforeVerb, "would", {"rather", "not"}, 0, true},
+        {Place::BeforeVerb, "would", {"come"}, 0, true},
+        {Place::BeforeVerb, "would", {"hurt"}, 0, true},
+        {Place::BeforeVerb, "would", {"gone"}, 0, false},
+        {Place::BeforeVerb, "would", {"tired"}, 0, false},
+        {Place::BeforeVerb, "would", {"better"}, 0, false},
+        {Place::BeforeVerb, "would", {"never", "."}, 0, false},
+        {Place::BeforeVerb, "would", {"need", "help"}, 0, true},
+        {Place::BeforeVerb, "would", {"reply"}, 0, true},
+        {Place::NotBeforeOnly, "can not", {"only", "sing"}, 0, false},
+        {Place::NotBeforeOnly, "can not", {"sing"}, 0, true},
+        {Place::NotBeforeOnly, "can not", {}, 0, true},
+        {Place::Anywhere, "is not", {}, 0, true},
+        {Place::Open, "let us", {"go"}, 0, false},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(StandsBefore(r.where, QString::fromUtf8(r.longForm).split(u' '), r.next, r.between), r.stands)
+            << r.longForm << " before " << r.next.join(u' ').toStdString();
     }
 }
 

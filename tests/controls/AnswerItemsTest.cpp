@@ -7,11 +7,29 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 namespace {
 
 QString BoxText(QWidget* box) {
     auto* lines = qobject_cast<QPlainTextEdit*>(box);
     return lines ? lines->toPlainText() : box->property("text").toString();
+}
+
+// Whether the box shows something dark (its navy text) on its white; the caret is not counted.
+bool ShowsDark(QWidget* box) {
+    box->clearFocus();
+    const QImage shot = box->grab().toImage();
+    box->setFocus();
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() < 128 && c.green() < 128) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -45,4 +63,50 @@ TEST(AnswerItems, AwkwardTextsAndANullSolutionGoThroughTheWholeCycleOfEveryItem)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(item->State(), ItemState::Corrected) << name;
     }
+}
+
+// A box checked empty holds the answer of no word; what the learner types there afterwards is the answer, as
+// typed into an empty box: the shown "-" joins nothing ("-will be"). Every typed answer item the library
+// registers, off a paper and, where it stands on papers (its property IsInExamMode), on one, where the host
+// reads the answer (its property Answer) and gives a stored one back.
+TEST(AnswerItems, TypingAfterAnEmptyBoxWasCheckedMakesTheAnswerAnEmptyBoxWouldTake) {
+    const QString typed = QStringLiteral("will be");
+    int onPapers = 0;
+    for (const QString& name : ControlFactory::Names()) {
+        for (const bool onPaper : {false, true}) {
+            // What typing makes of the answer after Before ran on the item; its box text and the answer.
+            const auto typedAfter = [&](const std::function<void(QWidget & item)>& Before) {
+                QWidget window;
+                window.resize(720, 60);
+                auto* item = qobject_cast<TypedAnswerItem*>(ControlFactory::Create(name, &window));
+                if (!item) return std::optional<std::pair<QString, QString>>{};
+                if (onPaper && !item->setProperty("IsInExamMode", true))
+                    return std::optional<std::pair<QString, QString>>{};
+                window.show();
+                QApplication::setActiveWindow(&window);
+                item->setSolution(typed);
+                item->SetFocus();
+                QWidget* box = QApplication::focusWidget();
+                Before(*item);
+                QTest::keyClicks(box, typed);
+                return std::optional{std::pair{BoxText(box), item->property("Answer").toString()}};
+            };
+            const auto fresh = typedAfter([](QWidget&) {});
+            if (!fresh) continue;
+            const std::string where = name.toStdString() + (onPaper ? " on a paper" : "");
+            const auto afterCheck = typedAfter([&](QWidget& item) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (onPaper) {
+                    EXPECT_EQ(item.property("Answer").toString(), "-") << where << ": the box checked empty";
+                    EXPECT_TRUE(ShowsDark(QApplication::focusWidget())) << where << ": shows the answer of no word";
+                }
+            });
+            EXPECT_EQ(afterCheck, fresh) << where << ": typed after an empty box was checked";
+            if (!onPaper) continue;
+            ++onPapers;
+            const auto afterStored = typedAfter([](QWidget& item) { item.setProperty("Answer", "-"); });
+            EXPECT_EQ(afterStored, fresh) << where << ": typed after the answer of no word was given back";
+        }
+    }
+    EXPECT_GE(onPapers, 3) << "the sentence, the error line and the letter line stand on papers";
 }

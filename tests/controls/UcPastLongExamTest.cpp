@@ -31,6 +31,8 @@ protected:
     }
 
     QString Box() const { return item->TextBox()->toPlainText(); }
+    // What the box shows: its text, or what stands in its place while it is empty.
+    QString Shown() const { return Box().isEmpty() ? item->TextBox()->placeholderText() : Box(); }
 };
 
 } // namespace
@@ -65,8 +67,8 @@ TEST_F(UcPastLongExamTest, EveryAnswerStaysAsTypedAndIsStillReportedToTheScreen)
         Answer(QString::fromUtf8(c.typed));
         // A box checked empty holds the answer of no word, which the paper scores as the item judged it.
         const QString kept = *c.typed ? QString::fromUtf8(c.typed) : QStringLiteral("-");
-        EXPECT_EQ(Box(), kept) << c.typed << ": the box tells nothing";
-        EXPECT_EQ(item->Answer(), Box()) << c.typed;
+        EXPECT_EQ(Shown(), kept) << c.typed << ": the box tells nothing";
+        EXPECT_EQ(item->Answer(), kept) << c.typed;
         ASSERT_EQ(solved.size(), 1) << c.typed;
         EXPECT_EQ(solved.at(0).at(0).toBool(), c.right) << c.typed;
     }

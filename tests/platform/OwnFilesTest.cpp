@@ -1,12 +1,18 @@
 #include "platform/OwnFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "support/TestEnvironment.h"
 
@@ -443,4 +449,158 @@ TEST(OwnFiles, EntriesInAFolderAreTheProgramsOwnOnly) {
     // By name alone, whatever each is: what the program would read as a note and cannot tell as its own.
     EXPECT_EQ(NamedIn(OwnFile::Note, notes), QStringList({notes + "/res00000001.tmp", notes + "/res00000002.tmp",
                                                           notes + "/res00000003.tmp", notes + "/res00000004.tmp"}));
+}
+
+namespace {
+
+// The ways an entry of the kind may be opened.
+std::vector<Opening> OpeningsOf(const OwnFileEntry& entry) {
+    if (entry.kind == OwnKind::Folder) return {Opening::Existing};
+    return {Opening::Existing, Opening::New, Opening::NewOrExisting};
+}
+
+// Whether an opening reaches past what is at the name: a regular file of this account's is the entry's by kind
+// and owner, whatever it holds (what it holds is for IsOwnOpen), so only a new file must not open it.
+bool OpensAny(Stranger stranger, Opening opening) {
+    return (stranger == Stranger::ForeignContent || stranger == Stranger::Unreadable) && opening != Opening::New;
+}
+
+} // namespace
+
+// Every entry of the list, against everything at its name that is not of its kind or this account's: no
+// opening opens it, follows it or changes it, and the learner's file or folder a link points at stays.
+TEST(OwnFiles, OpeningNeverOpensWhatIsNotTheProgramsOwn) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        for (const Stranger stranger : kStrangers) {
+            if (stranger == Stranger::OtherAccount && !CanMakeAnotherAccountsFile()) continue;
+            for (const Opening opening : OpeningsOf(entry)) {
+                if (OpensAny(stranger, opening)) continue;
+                SCOPED_TRACE(std::string(entry.name) + ", stranger " + std::to_string(int(stranger)) + ", opening " +
+                             std::to_string(int(opening)));
+                const QString root = testsupport::MakeTempDir("own-open-strangers");
+                const QString path = PlaceOf(entry, root);
+                MakeStranger(stranger, entry, path, root);
+                const QStringList before = Snapshot(root);
+                const int fd = OpenOwn(entry.id, path, entry.kind == OwnKind::Folder ? O_RDONLY : O_RDWR, opening);
+                EXPECT_EQ(fd, -1);
+                if (fd >= 0) ::close(fd);
+                EXPECT_EQ(Snapshot(root), before);
+            }
+        }
+    }
+}
+
+// A file is made private and only when nothing is there; what the program made is opened again as it is.
+TEST(OwnFiles, OpeningMakesPrivateFilesAndOpensThoseOfTheProgram) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        if (entry.kind == OwnKind::Folder) continue;
+        SCOPED_TRACE(entry.name);
+        const QString root = testsupport::MakeTempDir("own-open");
+        const QString path = PlaceOf(entry, root);
+        const QByteArray at = QFile::encodeName(path);
+        EXPECT_EQ(OpenOwn(entry.id, path, O_RDONLY, Opening::Existing), -1);
+        EXPECT_EQ(errno, ENOENT);
+        for (const Opening making : {Opening::New, Opening::NewOrExisting}) {
+            // Private whatever the process lets files be made with.
+            const mode_t mask = ::umask(0);
+            const int made = OpenOwn(entry.id, path, O_WRONLY, making);
+            ::umask(mask);
+            ASSERT_GE(made, 0);
+            ASSERT_EQ(::write(made, "kept", 4), 4);
+            ::close(made);
+            struct stat st {};
+            ASSERT_EQ(::lstat(at.constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            EXPECT_EQ(OpenOwn(entry.id, path, O_WRONLY, Opening::New), -1);
+            EXPECT_EQ(errno, EEXIST);
+            for (const Opening again : {Opening::Existing, Opening::NewOrExisting}) {
+                const int opened = OpenOwn(entry.id, path, O_RDONLY, again);
+                EXPECT_GE(opened, 0);
+                if (opened >= 0) ::close(opened);
+            }
+            EXPECT_EQ(Read(path), "kept");
+            ASSERT_TRUE(QFile::remove(path));
+        }
+        // Without a name, in the folder the entry is named in.
+        const int unnamed = OpenOwn(entry.id, QFileInfo(path).absolutePath(), O_RDWR, Opening::Unnamed);
+        if (unnamed < 0) {
+            EXPECT_TRUE(errno == EOPNOTSUPP || errno == EISDIR) << errno;
+            continue;
+        }
+        struct stat st {};
+        EXPECT_EQ(::fstat(unnamed, &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(st.st_nlink, 0u);
+        ::close(unnamed);
+    }
+}
+
+// An entry that lies in a folder of the program's is opened only in that very folder: through a link at the
+// folder's name, or in a folder of another name, nothing is opened or made.
+TEST(OwnFiles, AnEntryInsideAFolderIsOpenedOnlyInsideTheRealFolder) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        if (entry.inside == entry.id) continue;
+        SCOPED_TRACE(entry.name);
+        const QString root = testsupport::MakeTempDir("own-open-inside");
+        const QString theirs = root + "/mywork";
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        MakeOwn(entry, theirs + '/' + ExampleName(entry));
+        const QString linked = root + '/' + ExampleName(OwnFileOf(entry.inside));
+        ASSERT_EQ(::symlink(QFile::encodeName(theirs).constData(), QFile::encodeName(linked).constData()), 0);
+        const QStringList before = Snapshot(root);
+        for (const QString& path : {linked + '/' + ExampleName(entry), theirs + '/' + ExampleName(entry)}) {
+            for (const Opening opening : OpeningsOf(entry)) {
+                EXPECT_EQ(OpenOwn(entry.id, path, O_RDONLY, opening), -1) << path.toStdString();
+                EXPECT_EQ(errno, EEXIST);
+            }
+        }
+        EXPECT_EQ(OpenOwn(entry.id, linked, O_RDWR, Opening::Unnamed), -1);
+        EXPECT_EQ(Snapshot(root), before);
+        // In the real folder, it is.
+        ASSERT_TRUE(QFile::remove(linked));
+        ASSERT_TRUE(QDir().mkdir(linked));
+        MakeOwn(entry, linked + '/' + ExampleName(entry));
+        const int fd = OpenOwn(entry.id, linked + '/' + ExampleName(entry), O_RDONLY, Opening::Existing);
+        EXPECT_GE(fd, 0);
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+// The program's source, every folder the build takes in but the tests': the text of each file, by its path
+// under the source folder.
+QMap<QString, QString> ProgramSources() {
+    QFile lists(testsupport::SourceDir() + "/CMakeLists.txt");
+    EXPECT_TRUE(lists.open(QIODevice::ReadOnly));
+    static const QRegularExpression folder(R"(^\s*(?:add_subdirectory|tolvane_program_folder)\((\w+))",
+                                           QRegularExpression::MultilineOption);
+    QMap<QString, QString> sources;
+    for (const auto& match : folder.globalMatch(QString::fromUtf8(lists.readAll()))) {
+        if (match.captured(1) == "tests") continue;
+        QDirIterator files(testsupport::SourceDir() + '/' + match.captured(1), {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            sources.insert(QDir(testsupport::SourceDir()).relativeFilePath(file.fileName()),
+                           QString::fromUtf8(file.readAll()));
+        }
+    }
+    return sources;
+}
+
+// Every open of a file of the program's own takes OpenOwn, and every owner test IsThisAccounts: a new road
+// that opens one is written through them, and so meets the rules and the table that runs them.
+TEST(OwnFiles, NoOtherSourceOpensTheProgramsFilesOrTellsTheirOwner) {
+    static const QRegularExpression ownOpen(R"(\b(O_NOFOLLOW|O_EXCL|O_TMPFILE|st_uid|geteuid)\b)");
+    const QMap<QString, QString> sources = ProgramSources();
+    EXPECT_TRUE(sources.contains("platform/OwnFiles.cpp"));
+    EXPECT_TRUE(sources.contains("app/SingleInstance.cpp"));
+    EXPECT_TRUE(sources.contains("startup/StartUp.cpp"));
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
+        if (source.key() == "platform/OwnFiles.cpp") continue;
+        for (const auto& match : ownOpen.globalMatch(source.value())) {
+            ADD_FAILURE() << source.key().toStdString() << " uses " << match.captured(1).toStdString()
+                          << ": open through platform::OpenOwn, tell the owner with platform::IsThisAccounts";
+        }
+    }
 }

@@ -1,10 +1,10 @@
 // Every file and folder of the program's own list, each in every hostile state it may be found in, run
-// through the real road that touches it: the start's lock, the learners' file opened, the notes told, a
-// settings save, a document printed, a temporary file, a help page. The rows come from the list itself,
-// so a file the program learns to write joins the table by being listed. For every row: nothing the
-// program did not make is removed or changed (told by its inode and what it holds), the learner is told
-// in plain words where the road cannot go on, never of a full disk that is not full, and the program runs
-// on or ends cleanly.
+// through the real roads that open and touch it: the start's lock, the learners' file opened, a note kept and
+// the notes told, a settings save, a document printed, a temporary file, a help page shown and removed. The
+// rows come from the list itself, so a file the program learns to write joins the table by being listed. For
+// every row: nothing the program did not make is removed or changed (told by its inode and what it holds),
+// the learner is told in plain words where the road cannot go on, never of a full disk that is not full, and
+// the program runs on or ends cleanly.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -248,6 +248,7 @@ const QString& ProgramFolder() {
         const QString made = testsupport::MakeTempDir("own-program");
         QDir().mkpath(made + "/db");
         QFile::copy(testsupport::ProgramDir() + "/db/tvdb.sqlite", made + "/db/tvdb.sqlite");
+        QFile::copy(testsupport::ProgramDir() + "/tvHlpDemo.dll", made + "/tvHlpDemo.dll");
         return made;
     }();
     return folder;
@@ -406,6 +407,37 @@ Outcome RunRoad(OwnFile id, Environment& env) {
         return CopyHelpPage(env, path);
     }
     return {};
+}
+
+Outcome KeepNote(OwnFile, Environment&) {
+    UnstoredResults::Keep(mdlGlobalConst::LearnersDatabasePath(), {"ann", 2, 1, kPrinted, 4});
+    return {};
+}
+
+Outcome ShowHelpPage(OwnFile, Environment&) {
+    try {
+        frmExtendedHelp viewer;
+        viewer.LoadHelp("29");
+        return {};
+    } catch (const platform::AppError& e) {
+        return {true, e.Description()};
+    }
+}
+
+using Road = Outcome (*)(OwnFile, Environment&);
+
+// The roads of each entry: the one above, and where that one only finds what an earlier run left (tells it,
+// removes it), the road that opens or makes the entry as well.
+std::vector<Road> RoadsOf(OwnFile id) {
+    switch (id) {
+    case OwnFile::NotesFolder:
+    case OwnFile::Note:
+        return {RunRoad, KeepNote};
+    case OwnFile::HelpDocument:
+        return {RunRoad, ShowHelpPage};
+    default:
+        return {RunRoad};
+    }
 }
 
 // What a road finds before the row's state is put in: what an earlier run of the program left, so that the
@@ -593,13 +625,13 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
     const QString theirFolder = Signature(env.TheirFolder());
 
     ReadyRoad(id);
-    Outcome outcome;
+    std::vector<Outcome> outcomes;
     {
         std::optional<Holder> holder;
         if (state == State::Held) holder.emplace(entry, place.Path());
         std::optional<testsupport::ScopedFileSizeLimit> fullDisk;
         if (state == State::FullDisk) fullDisk.emplace(0);
-        outcome = RunRoad(id, env);
+        for (const Road road : RoadsOf(id)) outcomes.push_back(road(id, env));
     }
 
     // Nothing of the learner's is changed, and what lay at the entry's name is there still, whatever name
@@ -613,17 +645,19 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
             EXPECT_EQ(Signature(now), stranger);
         }
     }
-    // Where nothing is in the way the road does what it is for.
-    if (state == State::Missing) {
-        EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
-    }
-    // The cause told, in plain words, and a full disk only when the disk is full.
-    if (outcome.stopped) {
-        EXPECT_FALSE(outcome.told.trimmed().isEmpty()) << "stopped without a word";
-    }
-    EXPECT_FALSE(SpeaksSql(outcome.told)) << outcome.told.toStdString();
-    if (state != State::FullDisk) {
-        EXPECT_FALSE(SpeaksOfAFullDisk(outcome.told)) << outcome.told.toStdString();
+    for (const Outcome& outcome : outcomes) {
+        // Where nothing is in the way the road does what it is for.
+        if (state == State::Missing) {
+            EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
+        }
+        // The cause told, in plain words, and a full disk only when the disk is full.
+        if (outcome.stopped) {
+            EXPECT_FALSE(outcome.told.trimmed().isEmpty()) << "stopped without a word";
+        }
+        EXPECT_FALSE(SpeaksSql(outcome.told)) << outcome.told.toStdString();
+        if (state != State::FullDisk) {
+            EXPECT_FALSE(SpeaksOfAFullDisk(outcome.told)) << outcome.told.toStdString();
+        }
     }
 }
 
@@ -707,9 +741,10 @@ TEST_P(OwnFilesLinkedLayout, EveryRoadWorksThroughItAndLeavesNothingBehind) {
 
     PrepareRoad(id);
     ReadyRoad(id);
-    const Outcome outcome = RunRoad(id, env);
-
-    EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
+    for (const Road road : RoadsOf(id)) {
+        const Outcome outcome = road(id, env);
+        EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
+    }
     EXPECT_EQ(env.Seams().PlatformMsgBoxes().size(), 0u);
     for (const QString& folder :
          {real, env.roots().data, env.roots().config, env.roots().documents, env.roots().temp}) {

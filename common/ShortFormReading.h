@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/CheckAnswer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The one reading of a typed text into its long form, for the answer and for each alternative of a key
+// alike. The text is read together with the words after the gap (AfterGap, up to the end of its sentence),
+// so that what follows a short form decides it wherever it stands. A short form is written out only as the
+// long form the table of short forms (ShortForms) gives it at its place; where the sentence leaves it open
+// it stays as written and matches only itself. Besides the places of the table:
+// - a negative in "n't" before its subject puts "not" after the subject ("Why didn't you call": "why did you
+//   not call"; "isn't it?": "is it not?"; "aren't I": "am I not"): the subject is a subject pronoun, or
+//   "there" in a question. The negative opens its clause there (it begins the text or follows a mark or a
+//   question word); a pronoun is its subject unless the sentence is a statement that goes on after it ("It
+//   isn't you, it's me." is read in place; "He's tall, isn't he." is a tag), and "there" only in a question
+//   ("He isn't there." is read in place). After "where", "when", "why" or "how" a negative before another
+//   word, and one that opens a question before a noun phrase ("Doesn't your brother live ...?"), stays as
+//   written: its subject has no end the reading can find. No reading puts "not" before the subject;
+// - an ending after a question word and before a subject pronoun is read by what follows the subject
+//   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
+//   done": has); an ending alone before a subject ("there" in a question) stays as written, for no question
+//   begins with a short form ("'s she coming"); so does one alone before a noun phrase in a question, which
+//   may open it ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
+// Pure functions.
+namespace mdlCommonObjects {
+
+// A text read with the words after its gap: one entry a word of its long form, holding the words that may
+// stand there, more than one where a short form means either ("'ll": "will" or "shall"). The marks that end
+// a word are a word of their own.
+struct LongForm {
+    QList<QStringList> Words;
+    // The entry of the marks that end the text itself, before the words after the gap; -1 when none does.
+    qsizetype FinalMark = -1;
+};
+
+// Text, as PreparedAnswer gives it, read with the words after its gap: short forms are recognised in the
+// letter case Case gives.
+LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case);
+
+// Whether Answer and Alternative, both as PreparedAnswer gives them, have one long form where After
+// follows them. Words compare as Mode compares; in lenient mode each text first loses one final mark and
+// the alternative may lose one more.
+bool ReadAlike(const QString& Answer, const QString& Alternative, const AfterGap& After, CompareMode Mode);
+
+// The short forms of Text (one alternative of a key, as stored) that its sentence, After following it,
+// leaves open, as they are written there without their final marks: the reading keeps them as written
+// because English gives them more than one long form there ("Tom's": possessive, is or has; "She's tired":
+// is or has; "I'd come": had or would; "let's": let us, which may also mean allow us; "didn't" in "Why didn't
+// the bus come": its subject has no end the reading can find). A short form that stands where English gives
+// it no long form at all ("I've a car", "'s" at the end of a clause) is not among them.
+QStringList OpenShortForms(const QString& Text, const AfterGap& After);
+
+} // namespace mdlCommonObjects

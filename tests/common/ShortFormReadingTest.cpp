@@ -1,0 +1,162 @@
+#include "common/ShortFormReading.h"
+
+#include <gtest/gtest.h>
+
+using namespace mdlCommonObjects;
+
+namespace {
+
+// A long form as words, the words that may stand at one place parted by "|".
+QString Written(const LongForm& Form) {
+    QStringList words;
+    for (const QStringList& place : Form.Words) words << place.join(u'|');
+    return words.join(u' ');
+}
+
+// One row a line: the text, what follows it after the gap, and its long form, a short form its sentence
+// leaves open or gives no long form kept as written.
+TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
+    const struct {
+        const char* text;
+        const char* after;
+        const char* reading;
+    } rows[] = {
+        {"didn't watch", "", "did not watch"},
+        {"I'd gone", "", "I had gone"},
+        {"I'd like", "", "I would like"},
+        {"'ll", "see you tomorrow.", "will|shall see you tomorrow ."},
+        {"should've told", "me!", "should have told me !"},
+        {"You'd better", "go.", "You had better go ."},
+        {"He's better", "now.", "He is better now ."},
+        // What follows "'s" decides between is and has, inside the text and after the gap.
+        {"He's been", "to Paris twice.", "He has been to Paris twice ."},
+        {"He's got", "a new car.", "He has got a new car ."},
+        {"It's been", "raining all day.", "It has been raining all day ."},
+        {"There's been", "an accident.", "There has been an accident ."},
+        {"'s", "been raining all day.", "has been raining all day ."},
+        {"He's used to", "it.", "He is used to it ."},
+        {"She's supposed to", "be here.", "She is supposed to be here ."},
+        {"It's based on", "facts.", "It is based on facts ."},
+        {"She's finished", "her tea.", "She has finished her tea ."},
+        {"He's hurt", "his leg.", "He has hurt his leg ."},
+        {"'s", "raining again. It won't stop.", "is raining again ."},
+        {"'s", "there.", "is there ."},
+        // Left open: stays as written.
+        {"She's tired", ".", "She's tired ."},
+        {"She's finished", ".", "She's finished ."},
+        {"She's interested", "in art.", "She's interested in art ."},
+        {"I'd come", "", "I'd come"},
+        {"I'd hurt", "my leg.", "I'd hurt my leg ."},
+        {"Tom's", "bike is red.", "Tom's bike is red ."},
+        {"The dog's", "been fed.", "The dog's been fed ."},
+        {"let's go", "", "let's go"},
+        {"Why didn't the bus come", "?", "Why didn't the bus come ?"},
+        {"Doesn't your brother", "live in Leeds?", "Doesn't your brother live in Leeds ?"},
+        {"Didn't Tom", "call you?", "Didn't Tom call you ?"},
+        {"It's locked", ".", "It's locked ."},
+        {"He's called", "the police.", "He has called the police ."},
+        {"It's visited", "by thousands every year.", "It's visited by thousands every year ."},
+        {"He's arrived", "by now.", "He's arrived by now ."},
+        {"It's done", ".", "It's done ."},
+        {"Why's she tired", "?", "Why's she tired ?"},
+        // No long form where English does not let the short form stand.
+        {"I've a car", "", "I've a car"},
+        {"where the station's", "?", "where the station's ?"},
+        {"It's", "", "It's"},
+        {"Yes, I'm", "- thank you.", "Yes , I'm - thank you ."},
+        {"'s", "she coming?", "'s she coming ?"},
+        {"'re", "you coming?", "'re you coming ?"},
+        {"'ll", "we go?", "'ll we go ?"},
+        {"'s", "there a bank near here?", "'s there a bank near here ?"},
+        {"'re", "your parents coming?", "'re your parents coming ?"},
+        {"'s", "the station?", "'s the station ?"},
+        {"'s", "the station.", "is the station ."},
+        // A negative before its subject puts "not" after the subject.
+        {"Why didn't you call", "?", "Why did you not call ?"},
+        {"isn't there", "?", "is there not ?"},
+        {"Aren't", "you coming?", "are you not coming ?"},
+        {"aren't I", "?", "am I not ?"},
+        {"can't he", "?", "can he not ?"},
+        {"isn't it big", "", "is it not big"},
+        {"He's tall, isn't he", ".", "He is tall , is he not ."},
+        {"Who didn't come", "?", "Who did not come ?"},
+        {"He isn't", "there.", "He is not there ."},
+        {"isn't", "there.", "is not there ."},
+        {"isn't", "a problem.", "is not a problem ."},
+        {"It isn't it", ".", "It is not it ."},
+        {"isn't", "you, it's me.", "is not you , it is me ."},
+        // After a question word, before the subject: read by what follows the subject.
+        {"Where's he gone", "?", "Where has he gone ?"},
+        {"What's she done", "?", "What has she done ?"},
+        {"Where've you been", "?", "Where have you been ?"},
+        {"How's she been", "lately?", "How has she been lately ?"},
+        {"What's she doing", "?", "What is she doing ?"},
+        {"Who's he", "?", "Who is he ?"},
+        {"Who's she married", "?", "Who has she married ?"},
+        // Two short forms of one long form read alike.
+        {"He's not", "here.", "He is not here ."},
+        {"She's not", "been there.", "She has not been there ."},
+        {"No, she's not", "", "No , she is not"},
+        {"I'll not", "go.", "I will|shall not go ."},
+        {"She's not yet decided", "", "She has not yet decided"},
+        {"I'd carefully checked", "", "I had carefully checked"},
+        // "cannot" is "can not" but before "only".
+        {"can't", "swim.", "can not swim ."},
+        {"cannot", "swim.", "can not swim ."},
+        {"can't only sing", "", "cannot only sing"},
+        {"cannot only sing", "", "cannot only sing"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(
+            Written(ReadLongForm(QString::fromUtf8(r.text), AfterGap{QString::fromUtf8(r.after)}, Qt::CaseInsensitive)),
+            QString::fromUtf8(r.reading))
+            << "\"" << r.text << "\" before \"" << r.after << "\"";
+    }
+}
+
+TEST(ShortFormReading, ShortFormsAreRecognisedInTheLetterCaseGiven) {
+    EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseInsensitive)), "I would like");
+    EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseSensitive)), "I'D like");
+    EXPECT_EQ(Written(ReadLongForm("WHERE'S HE GONE", AfterGap{"?"}, Qt::CaseInsensitive)), "WHERE has HE GONE ?");
+}
+
+// The final mark of the text itself, which the lenient comparison drops, is told apart from the marks
+// after the gap.
+TEST(ShortFormReading, TheTextsFinalMarkIsKnown) {
+    EXPECT_EQ(ReadLongForm("isn't.", AfterGap{"."}, Qt::CaseInsensitive).FinalMark, 2);
+    EXPECT_EQ(ReadLongForm("isn't", AfterGap{"."}, Qt::CaseInsensitive).FinalMark, -1);
+    EXPECT_EQ(ReadLongForm("Wait...", AfterGap{}, Qt::CaseInsensitive).FinalMark, 1);
+}
+
+// The short forms of a key's alternative that its sentence leaves open, for the content to name their long
+// forms beside them.
+TEST(ShortFormReading, TheShortFormsASentenceLeavesOpenAreNamed) {
+    const struct {
+        const char* text;
+        const char* after;
+        QStringList open;
+    } rows[] = {
+        {"Tom's", "bike is red.", {"Tom's"}},
+        {"<u>tom's", "bike is red.", {"Tom's"}},
+        {"She's tired", "", {"She's"}},
+        {"She's tired, isn't she", "?", {"She's"}},
+        {"She\u2019s interested", "in art.", {"She's"}},
+        {"I'd come", "", {"I'd"}},
+        {"let's go", "", {"let's"}},
+        {"Why didn't the bus come", "?", {"didn't"}},
+        {"The dog's", "been fed.", {"dog's"}},
+        {"He's been", "to Paris.", {}},
+        {"She's finished", "her tea.", {}},
+        {"I've a car", "", {}},
+        {"'s", "", {}},
+        {"It's", ".", {}},
+        {"'s", "she coming?", {}},
+        {"", "", {}},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(OpenShortForms(QString::fromUtf8(r.text), AfterGap{QString::fromUtf8(r.after)}), r.open)
+            << "\"" << r.text << "\" before \"" << r.after << "\"";
+    }
+}
+
+} // namespace
