@@ -81,15 +81,14 @@ TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsNoRoomAndLeavesNothingHalfWritten
     EXPECT_TRUE(said.contains("Tolvane cannot start: " +
                               platform::LearnersFileMessage(platform::DataFault::DiskFull, learners)))
         << said.toStdString();
-    EXPECT_EQ(FilesUnder(home), QStringList({"config/Kelmor/.Kelmor.ini.saving/", "config/Kelmor/Kelmor.ini",
-                                             "data/Kelmor/TolvaneDemo/learners.sqlite.lock"}));
+    EXPECT_EQ(FilesUnder(home),
+              QStringList({"config/Kelmor/Kelmor.ini", "data/Kelmor/TolvaneDemo/learners.sqlite.lock"}));
 
     // Ended while its message is up, as a learner's session ends it: the lock goes with it.
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(FilesUnder(home), QStringList({"config/Kelmor/.Kelmor.ini.saving/", "config/Kelmor/Kelmor.ini",
-                                             "data/Kelmor/TolvaneDemo/"}));
+    EXPECT_EQ(FilesUnder(home), QStringList({"config/Kelmor/Kelmor.ini", "data/Kelmor/TolvaneDemo/"}));
 }
 
 // A new account saved where the learners' file may not grow: the learner is told there is no room, and the
