@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
@@ -166,16 +167,38 @@ QString ToldUnreadable(const QStringList& paths) {
            names.join(", ") + ". Move or remove what you no longer need there; this is told at every start until then.";
 }
 
+// Whether something other than a folder of this account's stands at folder's name (a link, a file, another
+// account's folder): the program neither looks into it nor keeps notes there.
+bool StrangerAt(const QString& folder) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 &&
+           !(S_ISDIR(st.st_mode) && platform::IsThisAccounts(st));
+}
+
+// What the learner is told of such a thing at the notes folder's name.
+QString ToldNotLookedInto(const QString& folder) {
+    return "'" + folder +
+           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
+           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
+           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
+           "start until then.";
+}
+
 } // namespace
 
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell) {
     // Only the notes the program wrote whole, in a folder it made: whatever else is there, or the folder
-    // being a link to a folder of the learner's, is left as it is. What bears a note's name but is not such a
+    // being a link to a folder of the learner's, is left as it is; such a link is told, for what lies where it
+    // leads. What bears a note's name but is not such a
     // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
     // A note whose writer was killed before it named it, written whole under its hidden name, is a result too.
     QList<Read> notes;
-    QStringList unreadableTold;
+    QStringList alsoTold;
     for (const QString& folder : Folders(LearnersFile)) {
+        if (StrangerAt(folder)) {
+            alsoTold << ToldNotLookedInto(folder);
+            continue;
+        }
         const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
         QList<Read> found;
         for (const QString& path : own) found << ReadNote(path, platform::OwnFile::Note);
@@ -194,7 +217,7 @@ void TellKept(const QString& LearnersFile, const std::function<void(const QStrin
             if (!own.contains(path)) unreadable << path;
         }
         unreadable.sort();
-        if (!unreadable.isEmpty()) unreadableTold << ToldUnreadable(unreadable);
+        if (!unreadable.isEmpty()) alsoTold << ToldUnreadable(unreadable);
     }
     QList<Unstored> results;
     for (const Read& note : notes) {
@@ -202,7 +225,7 @@ void TellKept(const QString& LearnersFile, const std::function<void(const QStrin
     }
     std::stable_sort(results.begin(), results.end(),
                      [](const Unstored& a, const Unstored& b) { return a.Ended < b.Ended; });
-    QStringList told = unreadableTold;
+    QStringList told = alsoTold;
     if (!results.isEmpty()) told.prepend(Told(results));
     if (!told.isEmpty()) tell(told.join("\r\n\r\n"));
     for (const Read& note : notes) platform::RemoveOwn(note.entry, note.path);

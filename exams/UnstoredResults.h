@@ -62,9 +62,10 @@ QString ToldKeptNowhere(const QList<Unstored>& results);
 // under the hidden name its writer gave it before it was killed (where the file system keeps no file without
 // a name) is a note as well. What bears a note's name but is no whole note the program wrote (one cut short,
 // changed, or someone else's) is told as a note that could not be read, and left as it is, at every start
-// while it is there. Anything else in the folder, or the folder being a link, is left as it is and not looked
-// into. A note is forgotten only once tell has returned: a program ended while the learner reads the message
-// tells it again at the next start.
+// while it is there. Anything else in the folder is left as it is and not looked into; so is the folder where
+// something else stands at its name (a link, a file, another account's folder), which is told at every start
+// while it is there. A note is forgotten only once tell has returned: a program ended while the learner reads the
+// message tells it again at the next start.
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

@@ -54,6 +54,15 @@ mode_t ModeOf(const QString& path) {
     return st.st_mode & 07777;
 }
 
+// What the learner is told of something at a notes folder's name that is no folder of theirs.
+QString NotLookedInto(const QString& folder) {
+    return "'" + folder +
+           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
+           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
+           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
+           "start until then.";
+}
+
 // Removes the notes folders, or what stands at their names.
 void ClearNotes() {
     for (const QString& folder : {NotesFolder(), SecondFolder()}) {
@@ -262,9 +271,10 @@ TEST_F(UnstoredNotes, ANoteAKilledWriterLeftWholeUnderItsHiddenNameIsToldAndNeve
     EXPECT_TRUE(TellKept().isEmpty()) << "told once";
 }
 
-// The notes folder being a link to a folder of the learner's: nothing there is read, told or removed, not
-// even a file that looks like a note.
-TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
+// The notes folder being a link to a folder of the learner's, or a file: nothing there is read, told or removed,
+// not even a file that looks like a note, and the learner is told, at every start, what stands there and that
+// notes may lie where it leads.
+TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedIntoAndIsTold) {
     const QString folder = NotesFolder();
     const QString mywork = QFileInfo(folder).absolutePath() + "/mywork";
     ASSERT_TRUE(QDir().mkpath(mywork));
@@ -275,7 +285,15 @@ TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
         file.write(text);
     }
     ASSERT_TRUE(QFile::link(mywork, folder));
-    EXPECT_TRUE(TellKept().isEmpty());
+    const QString told = NotLookedInto(folder);
+    EXPECT_EQ(TellKept(), QStringList{told});
+    EXPECT_EQ(TellKept(), QStringList{told}) << "told at every start";
+    EXPECT_EQ(QDir(mywork).entryList(QDir::Files), QStringList({"essay.txt", "res00000001.tmp"}));
+    EXPECT_EQ(QFileInfo(folder).symLinkTarget(), mywork);
+
+    // A note kept meanwhile, where the link leaves room for none, is told with it.
+    UnstoredResults::Keep(LearnersFile(), {"ola", 1, 4, kEvening, 12});
+    EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({{"ola", 1, 4, kEvening, 12}}) + "\r\n\r\n" + told});
     EXPECT_EQ(QDir(mywork).entryList(QDir::Files), QStringList({"essay.txt", "res00000001.tmp"}));
     ASSERT_TRUE(QFile::remove(folder));
     QDir(mywork).removeRecursively();
@@ -309,18 +327,19 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
         const char* name;
         std::function<void()> make;
         QString keptIn;
+        bool strangerAtTheFirst; // told at every start
     } cases[] = {
-        {"both usable", [] {}, NotesFolder()},
+        {"both usable", [] {}, NotesFolder(), false},
         // A folder others may look into is no place for a learner's points.
-        {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder()},
-        {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder()},
-        {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder()},
+        {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder(), false},
+        {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder(), true},
+        {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder(), true},
         {"neither usable",
          [&] {
              fileThere(NotesFolder());
              openToOthers(SecondFolder());
          },
-         ""},
+         "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,8 +354,10 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
             }
         }
         EXPECT_TRUE(FilesKept(theirs).isEmpty());
-        const QStringList told = TellKept();
-        EXPECT_EQ(told, c.keptIn.isEmpty() ? QStringList() : QStringList{UnstoredResults::Told({result})});
+        QStringList told;
+        if (!c.keptIn.isEmpty()) told << UnstoredResults::Told({result});
+        if (c.strangerAtTheFirst) told << NotLookedInto(NotesFolder());
+        EXPECT_EQ(TellKept(), told.isEmpty() ? QStringList() : QStringList{told.join("\r\n\r\n")});
         QDir(theirs).removeRecursively();
     }
 }
