@@ -155,13 +155,10 @@ bool buildLearnersFile(const QString& learnersPath) {
     }
     try {
         built->Write(bytes);
+        built->Sync();
     } catch (const AppError& e) {
         throw AppError(Err::PathFileAccess, "DataStore", "Could not write '" + learnersPath + "' to the disk.",
                        e.LastSystemError());
-    }
-    if (::fdatasync(built->Handle()) != 0) {
-        const int error = errno;
-        throw AppError(Err::PathFileAccess, "DataStore", "Could not write '" + learnersPath + "' to the disk.", error);
     }
     return built->Name(OwnFile::LearnersFile, learnersPath).Done();
 }

@@ -398,8 +398,8 @@ int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening op
 
 namespace {
 
-// A rename done, once the folder it went into is synced.
-TouchOutcome Synced(int folder) {
+// A name given, once the folder it went into is synced.
+TouchOutcome NameSynced(int folder) {
     return ::fsync(folder) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
 }
 
@@ -432,7 +432,7 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
             result = ::linkat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, 0);
             if (result == 0) ::unlinkat(fromFolder.fd, fromParts.name, 0);
         }
-        if (result == 0) return Synced(toFolder.fd);
+        if (result == 0) return NameSynced(toFolder.fd);
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }
@@ -444,10 +444,10 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
     if (::renameat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name) != 0) {
         return Outcome(Touched::Failed, errno);
     }
-    return Synced(toFolder.fd);
+    return NameSynced(toFolder.fd);
 }
 
-TouchOutcome NameOwn(int fd, OwnFile as, const QString& path) {
+TouchOutcome NameOwn(int fd, OwnFile as, const QString& path, NameLasting lasting) {
     const OwnFileEntry& entry = OwnFileOf(as);
     PathParts parts;
     if (!Split(QFile::encodeName(path).constData(), parts) || !Matches(entry.pattern, parts.name)) {
@@ -466,7 +466,7 @@ TouchOutcome NameOwn(int fd, OwnFile as, const QString& path) {
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }
-    return Synced(folder.fd);
+    return lasting == NameLasting::Synced ? NameSynced(folder.fd) : Outcome(Touched::Done);
 }
 
 namespace {

@@ -160,9 +160,14 @@ enum class Replacing {
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made = {});
 
+// Whether a name given must outlast a crash, its folder synced once it is there, or is one a file holds only on
+// its way to another, which syncs its folder in turn.
+enum class NameLasting { Synced, Passing };
+
 // Gives the file open on fd, made without a name (Opening::Unnamed), the name path, an entry `as`, and syncs
-// the folder it went into. What has that name is never replaced, even for a moment: Occupied then.
-TouchOutcome NameOwn(int fd, OwnFile as, const QString& path);
+// the folder it went into unless the name is Passing. What has that name is never replaced, even for a
+// moment: Occupied then.
+TouchOutcome NameOwn(int fd, OwnFile as, const QString& path, NameLasting lasting);
 
 // The paths of the entries `what` in folder that are the program's own, by name. A folder of the program's
 // own is opened without following a link at its name, so such a folder that is a link gives none.
