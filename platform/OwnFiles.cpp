@@ -1,5 +1,7 @@
 #include "platform/OwnFiles.h"
 
+#include "platform/DiskSync.h"
+
 #include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QFile>
@@ -400,7 +402,7 @@ namespace {
 
 // A name given, once the folder it went into is synced.
 TouchOutcome NameSynced(int folder) {
-    return ::fsync(folder) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
+    return Sync(folder, Synced::FolderNames) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
 }
 
 } // namespace

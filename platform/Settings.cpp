@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "platform/DataFault.h"
+#include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SettingsText.h"
@@ -302,7 +303,7 @@ Outcome Stage(int folder, const QByteArray& name, const QString& staged, const Q
         if (n <= 0) break;
         written += n;
     }
-    const bool whole = written == text.size() && MarkNewer(fd, path) && ::fdatasync(fd) == 0;
+    const bool whole = written == text.size() && MarkNewer(fd, path) && Sync(fd, Synced::FileData) == 0;
     const int error = errno;
     ::close(fd);
     if (!whole) return OutcomeOf(error);

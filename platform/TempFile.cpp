@@ -1,6 +1,7 @@
 #include "platform/TempFile.h"
 
 #include "platform/AppError.h"
+#include "platform/DiskSync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,7 +136,7 @@ void TempFile::Write(const QByteArray& bytes) {
 
 void TempFile::Sync() {
     if (synced_) return;
-    if (::fdatasync(fd_) != 0) ThrowSystemError(errno);
+    if (platform::Sync(fd_, Synced::FileData) != 0) ThrowSystemError(errno);
     synced_ = true;
 }
 
@@ -151,7 +152,7 @@ void TempFile::Close() {
 
 TouchOutcome TempFile::Name(OwnFile as, const QString& path, NameLasting lasting) {
     if (fd_ < 0) return {Touched::Failed, EBADF};
-    if (!synced_ && ::fdatasync(fd_) != 0) return {Touched::Failed, errno};
+    if (!synced_ && platform::Sync(fd_, Synced::FileData) != 0) return {Touched::Failed, errno};
     synced_ = true;
     const TouchOutcome named = path_.isEmpty()
                                    ? NameOwn(fd_, as, path, lasting)
