@@ -5,7 +5,10 @@
 #include <QUrl>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <sys/types.h>
 #include <utility>
 
 #include "platform/AppError.h"
@@ -25,6 +28,50 @@ int gBusyWaitMs = 2000;
 // started already, the setting is refused and the default cache stays, which costs memory, not function.
 void ConfigureSqliteMemory() {
     [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
+// The system error of the engine's last write on this thread that the system refused, since the last step of
+// this layer began. The engine keeps that error for a database file alone, and loses a journal's with the
+// journal once it has rolled back: a journal that may not grow (a file-size limit, a quota) would be told as
+// a failure of no known cause.
+thread_local int tRefusedWrite = 0;
+
+using Write = ssize_t (*)(int, const void*, size_t);
+using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
+using Pwrite64 = ssize_t (*)(int, const void*, size_t, off64_t);
+sqlite3_syscall_ptr gWrite = nullptr;
+sqlite3_syscall_ptr gPwrite = nullptr;
+sqlite3_syscall_ptr gPwrite64 = nullptr;
+
+ssize_t Noted(ssize_t written) {
+    if (written < 0) tRefusedWrite = errno;
+    return written;
+}
+ssize_t NotingWrite(int fd, const void* bytes, size_t size) {
+    return Noted(reinterpret_cast<Write>(gWrite)(fd, bytes, size));
+}
+ssize_t NotingPwrite(int fd, const void* bytes, size_t size, off_t at) {
+    return Noted(reinterpret_cast<Pwrite>(gPwrite)(fd, bytes, size, at));
+}
+ssize_t NotingPwrite64(int fd, const void* bytes, size_t size, off64_t at) {
+    return Noted(reinterpret_cast<Pwrite64>(gPwrite64)(fd, bytes, size, at));
+}
+
+// The engine's writes go through the calls above, each in front of the one the engine had. Once, after the
+// memory is configured: finding the engine's files starts it.
+void NoteRefusedWrites() {
+    static std::once_flag noted;
+    std::call_once(noted, [] {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        if (!vfs || vfs->iVersion < 3) return;
+        const auto inFront = [vfs](const char* call, sqlite3_syscall_ptr& engines, auto noting) {
+            engines = vfs->xGetSystemCall(vfs, call);
+            if (engines) vfs->xSetSystemCall(vfs, call, reinterpret_cast<sqlite3_syscall_ptr>(noting));
+        };
+        inFront("write", gWrite, &NotingWrite);
+        inFront("pwrite", gPwrite, &NotingPwrite);
+        inFront("pwrite64", gPwrite64, &NotingPwrite64);
+    });
 }
 
 QString sqliteMessage(sqlite3* db, int rc) {
@@ -62,7 +109,7 @@ DataFile fileOf(sqlite3* db, const QString& sql) {
 // but a commit whose write the system refused (a file locked against changes, a disk that may only be read)
 // loses it: the engine notes none once it has rolled back. The file the write went to keeps its own, so a
 // failure of the system's file calls that the connection names no error for is told by the first file of
-// the connection that is written and kept one.
+// the connection that is written and kept one, or else by the last write refused (a journal's).
 int systemErrorOf(sqlite3* db, int rc) {
     const int noted = db ? sqlite3_system_errno(db) : 0;
     const int primary = rc & 0xff;
@@ -74,7 +121,7 @@ int systemErrorOf(sqlite3* db, int rc) {
             return kept;
         }
     }
-    return 0;
+    return tRefusedWrite;
 }
 
 // A failure of the engine keeps its result code and the system error under it, so that the learner can be
@@ -310,6 +357,8 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
     const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + access;
     const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     ConfigureSqliteMemory();
+    NoteRefusedWrites();
+    tRefusedWrite = 0;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(uri.constData(), &raw, flags, nullptr);
     std::unique_ptr<Database> db(new Database(raw, info.absoluteFilePath()));
@@ -329,6 +378,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode) {
 
 Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
+    tRefusedWrite = 0;
     Statement stmt(db_, sql);
     bindAll(db_, stmt.get(), params);
     QStringList names;
@@ -346,6 +396,7 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
 
 long Database::Execute(const QString& sql, const QVariantList& params) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
+    tRefusedWrite = 0;
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail("Could not start a transaction", rc, sql);
     try {
@@ -364,6 +415,7 @@ long Database::Execute(const QString& sql, const QVariantList& params) {
 
 void Database::ExecuteScript(const QString& sql) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
+    tRefusedWrite = 0;
     const auto run = [this](const QByteArray& script) {
         char* error = nullptr;
         const int rc = sqlite3_exec(db_, script.constData(), nullptr, nullptr, &error);
@@ -384,6 +436,7 @@ void Database::ExecuteScript(const QString& sql) {
 
 void Database::Attach(const QString& path, const QString& alias, bool create) {
     if (!db_) throw AppError(Err::DatabaseEngine, kSource, "The database is closed.");
+    tRefusedWrite = 0;
     const QFileInfo info(path);
     if (!create && !info.exists()) {
         throw AppError(Err::DatabaseFileNotFound, kSource, "Could not find file '" + path + "'.");

@@ -91,39 +91,45 @@ TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsNoRoomAndLeavesNothingHalfWritten
     EXPECT_EQ(FilesUnder(home), QStringList({"config/Kelmor/Kelmor.ini", "data/Kelmor/TolvaneDemo/"}));
 }
 
-// A new account saved where the learners' file may not grow: the learner is told there is no room, and the
-// program, in which the save runs, goes on. Run in a child process, which the limit would otherwise end.
+// A new account saved where no file may grow past a limit: none at all, or 12 KiB (`ulimit -f 12`), which the
+// journal of the change crosses. The learner is told there is no room, and the program, in which the save
+// runs, goes on. Run in a child process, which the limit would otherwise end.
 TEST(SizeLimit, ASavePastTheLimitIsToldAsNoRoomAndTheProgramGoesOn) {
-    testsupport::ProgramFixture fx;
-    const QString learners = mdlGlobalConst::LearnersDatabasePath();
-    QFile file(learners);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    for (const rlim_t limit : {rlim_t(0), rlim_t(12 * 1024)}) {
+        SCOPED_TRACE(limit);
+        testsupport::ProgramFixture fx;
+        const QString learners = mdlGlobalConst::LearnersDatabasePath();
+        QFile file(learners);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        ASSERT_GT(before.size(), qsizetype(limit)) << "the journal of a change to it crosses the limit";
 
-    enum Ended { Told = 0, ToldOtherwise = 1, Saved = 2 };
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        LimitFileSize(0);
-        StartUp::WritesPastTheSizeLimitFail();
-        try {
-            mdlUser::AddUser("mara", "Mara", "Lindqvist", "", "German");
-        } catch (const platform::AppError& e) {
-            ::_exit(LearnersFile::Trouble(e) == LearnersFile::Told(platform::DataFault::DiskFull) ? Told
-                                                                                                  : ToldOtherwise);
+        enum Ended { Told = 0, ToldOtherwise = 1, Saved = 2 };
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LimitFileSize(limit);
+            StartUp::WritesPastTheSizeLimitFail();
+            mdlUser::Refusal refusal = mdlUser::Refusal::None;
+            try {
+                mdlUser::AddUser("mara", "Mara", "Lindqvist", "", "German", &refusal);
+            } catch (const platform::AppError& e) {
+                ::_exit(LearnersFile::Trouble(e) == LearnersFile::Told(platform::DataFault::DiskFull) ? Told
+                                                                                                      : ToldOtherwise);
+            }
+            ::_exit(refusal == mdlUser::Refusal::None ? Saved : ToldOtherwise);
         }
-        ::_exit(Saved);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), Told);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), Told);
 
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount(), 0);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount(), 0);
+    }
 }
 
 } // namespace

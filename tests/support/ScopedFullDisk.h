@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <sqlite3.h>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,8 +19,10 @@ public:
         replace("pwrite64",
                 reinterpret_cast<sqlite3_syscall_ptr>(+[](int, const void*, size_t, off64_t) { return noRoom(); }));
     }
-    // Every system call of the engine is its own again.
-    ~ScopedFullDisk() { vfs_->xSetSystemCall(vfs_, nullptr, nullptr); }
+    // Each call replaced is the one it was again (the program's own stand in front of the system's).
+    ~ScopedFullDisk() {
+        for (const auto& [call, was] : replaced_) vfs_->xSetSystemCall(vfs_, call, was);
+    }
     ScopedFullDisk(const ScopedFullDisk&) = delete;
     ScopedFullDisk& operator=(const ScopedFullDisk&) = delete;
 
@@ -28,9 +32,15 @@ private:
         return -1;
     }
     // A call this build of the engine does not make is left alone.
-    void replace(const char* call, sqlite3_syscall_ptr by) { vfs_->xSetSystemCall(vfs_, call, by); }
+    void replace(const char* call, sqlite3_syscall_ptr by) {
+        const sqlite3_syscall_ptr was = vfs_->xGetSystemCall(vfs_, call);
+        if (was == nullptr) return;
+        replaced_.emplace_back(call, was);
+        vfs_->xSetSystemCall(vfs_, call, by);
+    }
 
     sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
+    std::vector<std::pair<const char*, sqlite3_syscall_ptr>> replaced_;
 };
 
 } // namespace testsupport

@@ -38,8 +38,12 @@ public:
                     return refused(fd) ? -1 : reinterpret_cast<Write>(write_)(fd, bytes, size);
                 }));
     }
-    // Every system call of the engine is its own again.
-    ~ScopedRefusedWrites() { vfs()->xSetSystemCall(vfs(), nullptr, nullptr); }
+    // Each call replaced is the one it was again (the program's own stand in front of the system's).
+    ~ScopedRefusedWrites() {
+        restore("pwrite", pwrite_);
+        restore("pwrite64", pwrite64_);
+        restore("write", write_);
+    }
     ScopedRefusedWrites(const ScopedRefusedWrites&) = delete;
     ScopedRefusedWrites& operator=(const ScopedRefusedWrites&) = delete;
 
@@ -57,7 +61,12 @@ private:
         return true;
     }
     // A call this build of the engine does not make is left alone.
-    static void replace(const char* call, sqlite3_syscall_ptr by) { vfs()->xSetSystemCall(vfs(), call, by); }
+    static void replace(const char* call, sqlite3_syscall_ptr by) {
+        if (vfs()->xGetSystemCall(vfs(), call) != nullptr) vfs()->xSetSystemCall(vfs(), call, by);
+    }
+    static void restore(const char* call, sqlite3_syscall_ptr was) {
+        if (was != nullptr) vfs()->xSetSystemCall(vfs(), call, was);
+    }
 
     static inline dev_t device_ = 0;
     static inline ino_t inode_ = 0;
