@@ -61,7 +61,7 @@ void StartPaper(qint32 ExamNr, qint32 PaperNr, qint32 ExamMenuKey, qint32 PaperM
     // then, but the paper can still be scored and stored. exit() runs its handlers and the destructors of
     // static objects in the reverse order of their making, so the handler is registered at each start: it
     // runs before the objects the paper's end reads, made by then, are gone.
-    std::atexit([] { EndPaperAtExit(); });
+    std::atexit([] { EndPaperAtExit(EndWindow::Gone); });
 }
 
 } // namespace mdlExams

@@ -20,9 +20,11 @@ namespace {
 
 const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 
-// What becomes of a result given up: it is kept as a note that the next start tells (UnstoredResults).
-const QString kGivenUpResult = QStringLiteral(
-    "is not among your exam results. Tolvane tells you of it and its points once more at the next start.");
+// What becomes of a result given up: it is not stored, and a note the next start tells keeps it where it
+// can (UnstoredResults).
+const QString kNotAmongTheResults = QStringLiteral("is not among your exam results.");
+const QString kToldAtTheNextStart =
+    QStringLiteral("Tolvane tells you of it and its points once more at the next start.");
 
 // While it lives, the connection waits at most the given time for another program's hold on a file,
 // instead of its usual wait.
@@ -88,7 +90,7 @@ QString TryToStore(PaperRun& run, const FailureReport& report) {
 // what to tell the learner. A result given up leaves run.result as it was stored.
 QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& tryAgain) {
     run.scoring = true;
-    run.givenUp = false;
+    run.givenUp = PaperRun::GivenUp::No;
     struct Done {
         PaperRun& run;
         ~Done() { run.scoring = false; }
@@ -101,6 +103,11 @@ QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& 
         return ToldOfEnd(PaperEnding::NotScored, {});
     }
     return ToldOfEnd(StoreResult(run, stored, *points, report, tryAgain), *points);
+}
+
+// How the end of a result given up goes, as the learner is told it.
+PaperEnding EndingOf(PaperRun::GivenUp givenUp) {
+    return givenUp == PaperRun::GivenUp::KeptNowhere ? PaperEnding::LostKeptNowhere : PaperEnding::Lost;
 }
 
 // The learner lets the paper end: asked first, only on Yes; else told the time is up.
@@ -135,13 +142,17 @@ void EndPaper(bool askFirst) {
     LeavePaper(run);
 }
 
-void EndPaperAtExit() {
+void EndPaperAtExit(EndWindow window) {
     PaperRun& run = gPaperRun;
-    if (!run.paper) return;
-    // Ended from a window the paper's own end opened (the error report's Exit): that end cannot go on.
-    if (run.scoring) return GiveUp(run, "The program was ended before the result could be stored.");
-    if (!run.examMode->IsActive) return;
-    FinishPaper(run, ReportOnStandardError, [](const QString&, const QString&) { return false; });
+    if (run.paper && run.scoring) {
+        // Ended from a window the paper's own end opened (the error report's Exit): that end cannot go on.
+        GiveUp(run, "The program was ended before the result could be stored.");
+    } else if (run.paper && run.examMode->IsActive) {
+        FinishPaper(run, ReportOnStandardError, [](const QString&, const QString&) { return false; });
+    }
+    if (window == EndWindow::MayShow && !run.keptNowhere.isEmpty()) {
+        mdlCommon::ShowMessage(run.front(), UnstoredResults::ToldKeptNowhere(std::exchange(run.keptNowhere, {})));
+    }
 }
 
 bool ResultLost() { return gPaperRun.resultLost; }
@@ -172,35 +183,38 @@ bool AskToTryAgain(QWidget* front, const QString& trouble, const QString& points
                                   trouble +
                                       "\r\n\r\nYour result for this paper is not stored yet. Do you want to try "
                                       "again to store it? If you answer No, it is not stored and " +
-                                      kGivenUpResult + "\r\n\r\n" + points,
+                                      kNotAmongTheResults + "\r\n\r\n" + points,
                                   {}, {.yes = true, .no = true}) == platform::MsgYes;
 }
 
 PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& points, const FailureReport& report,
                         const TryAgain& tryAgain) {
     for (;;) {
-        if (run.givenUp) {
+        if (run.givenUp != PaperRun::GivenUp::No) {
             run.result = stored;
-            return PaperEnding::Lost;
+            return EndingOf(run.givenUp);
         }
         const QString trouble = TryToStore(run, report);
         if (trouble.isEmpty()) return PaperEnding::Stored;
-        if (!tryAgain(trouble, points)) {
-            GiveUp(run, trouble);
-            run.result = stored;
-            return PaperEnding::Lost;
-        }
+        if (!tryAgain(trouble, points)) GiveUp(run, trouble);
     }
 }
 
 void GiveUp(PaperRun& run, const QString& why) {
-    if (std::exchange(run.givenUp, true)) return;
+    if (run.givenUp != PaperRun::GivenUp::No) return;
     run.resultLost = true;
     const qint32 paperNr = run.paper->PaperNr();
     const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";
     std::fprintf(stderr, "%s\n", qPrintable(said + why));
-    UnstoredResults::Keep(run.learnersFile(), {run.account(), run.paper->ExamNr(), paperNr, platform::Now(),
-                                               PaperPoints(run.result, paperNr)});
+    const UnstoredResults::Unstored result{run.account(), run.paper->ExamNr(), paperNr, platform::Now(),
+                                           PaperPoints(run.result, paperNr)};
+    if (!UnstoredResults::Keep(run.learnersFile(), result).isEmpty()) {
+        run.givenUp = PaperRun::GivenUp::KeptForTheNextStart;
+        return;
+    }
+    run.givenUp = PaperRun::GivenUp::KeptNowhere;
+    run.keptNowhere << result;
+    std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::ToldKeptNowhere({result})));
 }
 
 QString ToldOfEnd(PaperEnding ending, const QString& points) {
@@ -211,9 +225,13 @@ QString ToldOfEnd(PaperEnding ending, const QString& points) {
         return "Tolvane could not score this paper, so no result was stored. The error report shown before this "
                "message has the details.";
     case PaperEnding::Lost:
+        return "Your result for this paper was not stored and " + kNotAmongTheResults + " " + kToldAtTheNextStart +
+               "\r\n\r\n" + points;
+    case PaperEnding::LostKeptNowhere:
         break;
     }
-    return "Your result for this paper was not stored and " + kGivenUpResult + "\r\n\r\n" + points;
+    return "Your result for this paper was not stored and " + kNotAmongTheResults + " " +
+           UnstoredResults::kKeptNowhere + "\r\n\r\n" + points;
 }
 
 void LeavePaper(const PaperRun& run) { mdlMenu::ReturnToMainScreen(run.front()); }

@@ -8,12 +8,15 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <sys/stat.h>
 
+#include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/Settings.h"
 #include "platform/TempFile.h"
 
 namespace UnstoredResults {
@@ -46,11 +49,12 @@ QString LineOf(const Unstored& result) {
 // A note read: its result, or none for a note of the program's that cannot be read.
 struct Read {
     QString path;
+    platform::OwnFile entry;
     std::optional<Unstored> result;
 };
 
-Read ReadNote(const QString& path) {
-    Read read{path, std::nullopt};
+Read ReadNote(const QString& path, platform::OwnFile entry) {
+    Read read{path, entry, std::nullopt};
     QFile note(path);
     if (note.open(QIODevice::ReadOnly)) read.result = FromNote(note.read(platform::kLongestNote));
     return read;
@@ -58,20 +62,26 @@ Read ReadNote(const QString& path) {
 
 } // namespace
 
-QString Folder(const QString& LearnersFile) {
-    return QFileInfo(LearnersFile).absolutePath() + QStringLiteral("/results not stored");
+QStringList Folders(const QString& LearnersFile) {
+    const QString name = QStringLiteral("/results not stored");
+    return {QFileInfo(LearnersFile).absolutePath() + name, platform::SettingsFolder(mdlGlobalConst::kAppName) + name};
 }
 
-void Keep(const QString& LearnersFile, const Unstored& result) {
-    mdlError::IgnoringFailure([&] {
-        const QString folder = Folder(LearnersFile);
-        // What names a learner and their points is for no one else's eyes.
-        if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
-        // Named only once written whole and synced: a note cut short by a kill is never found.
-        platform::TempFile note = platform::TempFile::Unnamed(folder);
-        note.Write(NoteText(result));
-        note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res"));
-    });
+QString Keep(const QString& LearnersFile, const Unstored& result) {
+    const QByteArray text = NoteText(result);
+    for (const QString& folder : Folders(LearnersFile)) {
+        bool kept = false;
+        mdlError::IgnoringFailure([&] {
+            // What names a learner and their points is for no one else's eyes.
+            if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
+            // Named only once written whole and synced: a note cut short by a kill is never found.
+            platform::TempFile note = platform::TempFile::Unnamed(folder);
+            note.Write(text);
+            kept = note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res")).Done();
+        });
+        if (kept) return folder;
+    }
+    return {};
 }
 
 QByteArray NoteText(const Unstored& result) {
@@ -114,8 +124,10 @@ std::optional<Unstored> FromNote(const QByteArray& text) {
     return result;
 }
 
-QString Told(const QList<Unstored>& results) {
-    if (results.isEmpty()) return {};
+namespace {
+
+// That results were not stored, and their lines.
+QString NotStored(const QList<Unstored>& results) {
     QStringList lines;
     for (const Unstored& result : results) lines << LineOf(result);
     const QString opening = results.size() == 1
@@ -123,7 +135,19 @@ QString Told(const QList<Unstored>& results) {
                                   "results:"
                                 : "Tolvane could not store the results of these papers, so they are not among your "
                                   "exam results:";
-    return opening + "\r\n\r\n" + lines.join("\r\n") + "\r\n\r\nThis message is shown only once.";
+    return opening + "\r\n\r\n" + lines.join("\r\n");
+}
+
+} // namespace
+
+QString Told(const QList<Unstored>& results) {
+    if (results.isEmpty()) return {};
+    return NotStored(results) + "\r\n\r\nThis message is shown only once.";
+}
+
+QString ToldKeptNowhere(const QList<Unstored>& results) {
+    if (results.isEmpty()) return {};
+    return NotStored(results) + "\r\n\r\n" + kKeptNowhere;
 }
 
 namespace {
@@ -143,38 +167,68 @@ QString ToldUnreadable(const QStringList& paths) {
            names.join(", ") + ". Move or remove what you no longer need there; this is told at every start until then.";
 }
 
+// Whether something other than a folder of this account's stands at folder's name (a link, a file, another
+// account's folder): the program neither looks into it nor keeps notes there.
+bool StrangerAt(const QString& folder) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 &&
+           !(S_ISDIR(st.st_mode) && platform::IsThisAccounts(st));
+}
+
+// What the learner is told of such a thing at the notes folder's name.
+QString ToldNotLookedInto(const QString& folder) {
+    return "'" + folder +
+           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
+           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
+           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
+           "start until then.";
+}
+
 } // namespace
 
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell) {
-    // Only the notes the program wrote whole, in the folder it made: whatever else is there, or the folder
-    // being a link to a folder of the learner's, is left as it is. What bears a note's name but is not such a
+    // Only the notes the program wrote whole, in a folder it made: whatever else is there, or the folder
+    // being a link to a folder of the learner's, is left as it is; such a link is told, for what lies where it
+    // leads. What bears a note's name but is not such a
     // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
-    const QString folder = Folder(LearnersFile);
-    const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
+    // A note whose writer was killed before it named it, written whole under its hidden name, is a result too.
     QList<Read> notes;
-    QStringList unreadable;
-    for (const QString& path : own) {
-        Read note = ReadNote(path);
-        if (note.result) {
-            notes << note;
-        } else {
-            unreadable << path;
+    QStringList alsoTold;
+    for (const QString& folder : Folders(LearnersFile)) {
+        if (StrangerAt(folder)) {
+            alsoTold << ToldNotLookedInto(folder);
+            continue;
         }
+        const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
+        QList<Read> found;
+        for (const QString& path : own) found << ReadNote(path, platform::OwnFile::Note);
+        for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::UnfinishedNote, folder)) {
+            found << ReadNote(path, platform::OwnFile::UnfinishedNote);
+        }
+        QStringList unreadable;
+        for (const Read& note : found) {
+            if (note.result) {
+                notes << note;
+            } else {
+                unreadable << note.path;
+            }
+        }
+        for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
+            if (!own.contains(path)) unreadable << path;
+        }
+        unreadable.sort();
+        if (!unreadable.isEmpty()) alsoTold << ToldUnreadable(unreadable);
     }
-    for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
-        if (!own.contains(path)) unreadable << path;
-    }
-    unreadable.sort();
     QList<Unstored> results;
-    for (const Read& note : notes) results << *note.result;
+    for (const Read& note : notes) {
+        if (!results.contains(*note.result)) results << *note.result;
+    }
     std::stable_sort(results.begin(), results.end(),
                      [](const Unstored& a, const Unstored& b) { return a.Ended < b.Ended; });
-    const QString told = Told(results);
-    const QString toldUnreadable = ToldUnreadable(unreadable);
-    if (!told.isEmpty() || !toldUnreadable.isEmpty()) {
-        tell(told.isEmpty() || toldUnreadable.isEmpty() ? told + toldUnreadable : told + "\r\n\r\n" + toldUnreadable);
-    }
-    for (const Read& note : notes) platform::RemoveOwn(platform::OwnFile::Note, note.path);
+    QStringList told = alsoTold;
+    if (!results.isEmpty()) told.prepend(Told(results));
+    if (!told.isEmpty()) tell(told.join("\r\n\r\n"));
+    for (const Read& note : notes) platform::RemoveOwn(note.entry, note.path);
 }
 
 } // namespace UnstoredResults

@@ -13,8 +13,9 @@
 // When a paper's result is given up as the program ends, the learner may no longer see any window, and the
 // standard error stream and the exit code are thrown away by a desktop session. So each such result is kept
 // as a small note of its own, a private file in a private folder beside the learners' file (the file that
-// failed is not needed to keep it), and the next start tells the learner which paper of which day was not
-// stored and its points, once.
+// failed is not needed to keep it) or, where that folder cannot be used, beside the program's settings, and
+// the next start tells the learner which paper of which day was not stored and its points, once. A result
+// no note could keep is told to the learner at once, to be written down.
 namespace UnstoredResults {
 
 // A paper whose result was not stored.
@@ -29,13 +30,17 @@ struct Unstored {
     bool operator==(const Unstored&) const = default;
 };
 
-// The folder the notes of results meant for the learners' file at LearnersFile are kept in, beside it.
-QString Folder(const QString& LearnersFile);
+// The folders the notes of results meant for the learners' file at LearnersFile are kept in, in the order a
+// note tries them: "results not stored" beside the learners' file, then, for where that one cannot be used (its
+// folder locked against changes, a link at its name), the one beside the program's settings, on another path.
+QStringList Folders(const QString& LearnersFile);
 
-// Keeps a note of result, meant for the learners' file at LearnersFile, for the next start, at best: a note
-// that cannot be written (no room, no folder that only this user can open) is left out without a word, and
-// nothing here waits or raises. The note gets its name only once it is written whole and synced.
-void Keep(const QString& LearnersFile, const Unstored& result);
+// Keeps a note of result, meant for the learners' file at LearnersFile, for the next start, in the first of
+// Folders that can keep it: a folder of this account's that only it can open, where the note gets its name
+// only once it is written whole and synced. Gives that folder; "" when none could keep it (no room, no such
+// folder that may be written), and the result is then kept nowhere: the caller tells the learner so
+// (ToldKeptNowhere). Nothing here waits or raises.
+QString Keep(const QString& LearnersFile, const Unstored& result);
 
 // A note's text, sealed (platform::SealedNote), and what it says back; a text that is no whole note of this
 // program's says nothing.
@@ -45,12 +50,22 @@ std::optional<Unstored> FromNote(const QByteArray& text);
 // What the learner is told of results, in the order given; empty for none.
 QString Told(const QList<Unstored>& results);
 
-// Tells the notes kept beside the learners' file at LearnersFile through tell, oldest first and all at
-// once, then forgets them, so that each is told once. What bears a note's name but is no whole note the
-// program wrote (one cut short, changed, or someone else's) is told as a note that could not be read, and
-// left as it is, at every start while it is there. Anything else in the folder, or the folder being a link,
-// is left as it is and not looked into. A note is forgotten only once tell has returned: a program ended
-// while the learner reads the message tells it again at the next start.
+// What the learner is told of a result given up that no note could keep, after what the end tells of it.
+inline const QString kKeptNowhere =
+    QStringLiteral("Tolvane could not keep a note to tell you of this at the next start either: the disk may be "
+                   "full, or its folders may not be written. Write it down now; it is kept nowhere else.");
+// The same, told of results on their own, with each paper, its day and its points; empty for none.
+QString ToldKeptNowhere(const QList<Unstored>& results);
+
+// Tells the notes kept for the learners' file at LearnersFile, in each of Folders, through tell, oldest first
+// and all at once, then forgets them, so that each is told once; a result kept twice is told once. A whole note
+// under the hidden name its writer gave it before it was killed (where the file system keeps no file without
+// a name) is a note as well. What bears a note's name but is no whole note the program wrote (one cut short,
+// changed, or someone else's) is told as a note that could not be read, and left as it is, at every start
+// while it is there. Anything else in the folder is left as it is and not looked into; so is the folder where
+// something else stands at its name (a link, a file, another account's folder), which is told at every start
+// while it is there. A note is forgotten only once tell has returned: a program ended while the learner reads the
+// message tells it again at the next start.
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "exams/ExamState.h"
+#include "exams/UnstoredResults.h"
 #include "exams/clsPaper.h"
 
 class QWidget;
@@ -49,11 +50,16 @@ struct PaperRun {
     bool ending = false;
     // The paper is being scored and stored.
     bool scoring = false;
-    // The result of the paper being ended was given up, by the program's end from a window that end opened:
-    // the end stops at its next step, and the result is not given up twice.
-    bool givenUp = false;
+    // Whether the result of the paper being ended was given up, and whether a note keeps it for the next
+    // start. Given up by the program's end from a window that end opened, the end stops at its next step, and
+    // the result is not given up twice.
+    enum class GivenUp { No, KeptForTheNextStart, KeptNowhere };
+    GivenUp givenUp = GivenUp::No;
     // The result of a paper of this run could not be stored.
     bool resultLost = false;
+    // The results given up in this run that no note could keep: the program's end tells them once more where
+    // a window may still show them, since the end may have closed the message that told them first.
+    QList<UnstoredResults::Unstored> keptNowhere;
     // How long one try to store a result waits for another program to let go of the learners' file: short
     // enough that the window never looks dead, long enough to outlast another program's brief write (tests
     // shorten it).

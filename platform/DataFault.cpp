@@ -60,6 +60,10 @@ DataFault FaultOf(const AppError& e) {
         return DataFault::Newer;
     case Err::EngineFileInTheWay:
         return DataFault::InTheWay;
+    case Err::LearnersFileInWriteAheadMode:
+        return DataFault::WriteAhead;
+    case Err::LearnersFileOfALaterEngine:
+        return DataFault::LaterEngine;
     default:
         return DataFault::Other;
     }
@@ -94,6 +98,16 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
                "', which Tolvane did not write and which would be read as part of it (a folder, a link, a pipe, "
                "or a file of the database engine's that does not belong to it). Tolvane has changed neither. "
                "Move that one to another folder, then start Tolvane again.";
+    case DataFault::WriteAhead:
+        return file +
+               " is kept in write-ahead mode, which another program (a database tool) set and which "
+               "Tolvane does not use. Tolvane has not changed it. Close Tolvane and turn the file back to its "
+               "usual mode with that program; with the sqlite3 tool, run:\r\n\r\nsqlite3 \"" +
+               path + "\" \"PRAGMA journal_mode=DELETE\"\r\n\r\nThen start Tolvane again.";
+    case DataFault::LaterEngine:
+        return file + " asks for a later version of the database engine than this version of Tolvane has: a "
+                      "newer program wrote it. Tolvane has not changed it. Start a newer version of Tolvane, or put "
+                      "back a copy of the file you kept.";
     case DataFault::Other:
         break;
     }

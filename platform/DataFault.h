@@ -8,17 +8,18 @@ namespace platform {
 
 // What went wrong with a data file, in the terms a learner can act on. Each kind has its own words and its
 // own remedy: a file in use waits for the other program, a full disk wants room, a file that may not be
-// written wants its rights, only a damaged file is to be moved aside, and a file of a later version of the
-// program wants that version.
-enum class DataFault { Other, InUse, DiskFull, NotWritable, Damaged, Newer, InTheWay };
+// written wants its rights, only a damaged file is to be moved aside, a file of a later version of the
+// program wants that version, one another program put in write-ahead mode wants that mode turned back, and
+// one that asks for a later database engine wants a newer program or a copy kept before.
+enum class DataFault { Other, InUse, DiskFull, NotWritable, Damaged, Newer, InTheWay, WriteAhead, LaterEngine };
 
 // The kind of failure an SQLite result code (primary or extended) and the system error under it report; a
 // rule (trigger) of the file's own that raised tells a file the program did not make, as damaged.
 DataFault FaultOfEngine(int engineCode, long systemError);
 // The kind of failure an AppError reports: an engine failure by its codes, a file or folder that could not
 // be made by its system error, a file that is not a database of ours as damaged, a file of a later version
-// as newer; Other for anything that
-// is not a failure of a data file.
+// as newer, a file in write-ahead mode or of a later engine as such; Other for anything that is not a failure
+// of a data file.
 DataFault FaultOf(const AppError& e);
 
 // The learner's words for a failure of the learner data file at path: what failed, with the file's path,

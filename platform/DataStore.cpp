@@ -155,13 +155,10 @@ bool buildLearnersFile(const QString& learnersPath) {
     }
     try {
         built->Write(bytes);
+        built->Sync();
     } catch (const AppError& e) {
         throw AppError(Err::PathFileAccess, "DataStore", "Could not write '" + learnersPath + "' to the disk.",
                        e.LastSystemError());
-    }
-    if (::fdatasync(built->Handle()) != 0) {
-        const int error = errno;
-        throw AppError(Err::PathFileAccess, "DataStore", "Could not write '" + learnersPath + "' to the disk.", error);
     }
     return built->Name(OwnFile::LearnersFile, learnersPath).Done();
 }
@@ -287,31 +284,49 @@ void refuseAStrangerAtTheJournal(const QString& learnersPath) {
 // the engine would only read it, and every write would fail as if the file were not the account's to write.
 constexpr unsigned char kKnownFormatVersion = 2;
 
+// Whether the rest of a header whose format versions the program would not open is as every engine writes it:
+// a page size the format allows (bytes 16 and 17, 1 for 65536) and the fixed payload fractions 64, 32 and 32
+// (bytes 21 to 23). Only then do the versions speak of the engine that wrote the file; otherwise the header is
+// damaged.
+bool soundHeader(const unsigned char* header) {
+    const unsigned pageSize = unsigned(header[16]) << 8 | header[17];
+    const bool pageSizeKnown = pageSize == 1 || (pageSize >= 512 && (pageSize & (pageSize - 1)) == 0);
+    return pageSizeKnown && header[21] == 64 && header[22] == 32 && header[23] == 32;
+}
+
 // Refuses, before any connection opens it, a learners' file that opening alone would change, or that the
 // engine could not write: one kept in the engine's write-ahead mode, whose log the engine copies into the
-// file as it reads it, and one whose header asks for a later engine. The program keeps its file in rollback
-// mode and never leaves a write-ahead log, so neither is a file as the program wrote it. A write-ahead log
-// beside a file kept in rollback mode is a stranger: opening the file would take the log as the file's own,
-// so the refusal names the log. The log is looked for without following a link.
+// file as it reads it, and one whose header asks for a later engine; each is told as what it is, and a header
+// that asks for either amid damage as damaged. The program keeps its file in rollback mode and never leaves a
+// write-ahead log, so neither is a file as the program wrote it. A write-ahead log beside a file kept in
+// rollback mode is a stranger: opening the file would take the log as the file's own, so the refusal names
+// the log. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
     refuseAStrangerAtTheJournal(learnersPath);
     // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
     const int file = ::open(QFile::encodeName(learnersPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file >= 0) {
         struct stat found {};
-        unsigned char header[20];
+        unsigned char header[24];
         const bool read = ::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
                           ::read(file, header, sizeof header) == sizeof header &&
                           std::memcmp(header, "SQLite format 3", 15) == 0;
         ::close(file);
-        if (read && (header[18] > kKnownFormatVersion || header[19] > kKnownFormatVersion)) {
-            throw AppError(Err::NotRecognisedDatabase, "DataStore",
-                           "The file '" + learnersPath + "' asks for a later database engine (format versions " +
-                               QString::number(header[18]) + " and " + QString::number(header[19]) + ").");
-        }
+        const bool later = read && (header[18] > kKnownFormatVersion || header[19] > kKnownFormatVersion);
         // Format versions of 2 for writing or reading (bytes 18 and 19) mark write-ahead mode.
-        if (read && (header[18] == 2 || header[19] == 2)) {
+        const bool writeAhead = read && !later && (header[18] == 2 || header[19] == 2);
+        const QString versions = " (format versions " + QString::number(read ? header[18] : 0) + " and " +
+                                 QString::number(read ? header[19] : 0) + ")";
+        if ((later || writeAhead) && !soundHeader(header)) {
             throw AppError(Err::NotRecognisedDatabase, "DataStore",
+                           "The file '" + learnersPath + "' has a damaged header" + versions + ".");
+        }
+        if (later) {
+            throw AppError(Err::LearnersFileOfALaterEngine, "DataStore",
+                           "The file '" + learnersPath + "' asks for a later database engine" + versions + ".");
+        }
+        if (writeAhead) {
+            throw AppError(Err::LearnersFileInWriteAheadMode, "DataStore",
                            "The file '" + learnersPath +
                                "' is kept in write-ahead mode, as the program never keeps it.");
         }

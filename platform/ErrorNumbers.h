@@ -21,6 +21,10 @@ inline constexpr long NewerLearnersFile = ObjectErrorBase + 1052;
 // Something the program did not write lies beside the learners' file at a name the database engine keeps for
 // its journal, so that opening the file would read or remove it.
 inline constexpr long EngineFileInTheWay = ObjectErrorBase + 1053;
+// The learners' file is kept in the database engine's write-ahead mode, which only another program sets.
+inline constexpr long LearnersFileInWriteAheadMode = ObjectErrorBase + 1054;
+// The learners' file asks for a later version of the database engine than the program's.
+inline constexpr long LearnersFileOfALaterEngine = ObjectErrorBase + 1055;
 // "Unspecified failure" (0x80004005): a failure that is not an AppError (a standard exception or anything
 // else) is reported with this number, the source "Tolvane" and the exception's own text.
 inline constexpr long UnspecifiedFailure = -2147467259L;

@@ -1,5 +1,7 @@
 #include "platform/OwnFiles.h"
 
+#include "platform/DiskSync.h"
+
 #include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QFile>
@@ -42,6 +44,10 @@ bool WholeNote(const char* head, size_t length, off_t size) {
     return size <= kLongestNote && off_t(length) == size && IsSealedNote(head, length);
 }
 
+// What a file written before it is named may hold when it is a leftover: anything but a whole note, which is a
+// result.
+bool NoWholeNote(const char* head, size_t length, off_t size) { return !WholeNote(head, length, size); }
+
 const QByteArray kSealKey = QByteArrayLiteral("sum=");
 
 QByteArray SealOf(QByteArrayView lines) {
@@ -79,7 +85,9 @@ constexpr std::array kList{
     OwnFileEntry{HelpDocument, "help page", F, "tvh########.tmp", HelpDocument, Proof::Content, RtfOrEmpty},
     OwnFileEntry{SavedFile, "file saved at a given name", F, "*", SavedFile, Proof::AnyFile, nullptr},
     OwnFileEntry{Unfinished, "file written before it is named", F, ".tv########.tmp", Unfinished, Proof::Unheld,
-                 nullptr},
+                 NoWholeNote},
+    OwnFileEntry{UnfinishedNote, "note written before it was named", F, ".tv########.tmp", NotesFolder, Proof::Unheld,
+                 WholeNote},
 };
 
 constexpr bool InOrder() {
@@ -252,7 +260,8 @@ bool OwnOpen(const OwnFileEntry& entry, int fd, const struct stat& found, const 
         return HoldsOwnContent(entry, fd, open.st_size);
     case Proof::Unheld:
         // A lock taken here goes with fd; one its writer holds, in this process or another, refuses it.
-        return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        return (entry.holds == nullptr || HoldsOwnContent(entry, fd, open.st_size)) &&
+               ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     case Proof::Never:
         break;
     }
@@ -391,9 +400,9 @@ int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening op
 
 namespace {
 
-// A rename done, once the folder it went into is synced.
-TouchOutcome Synced(int folder) {
-    return ::fsync(folder) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
+// A name given, once the folder it went into is synced.
+TouchOutcome NameSynced(int folder) {
+    return Sync(folder, Synced::FolderNames) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
 }
 
 } // namespace
@@ -425,7 +434,7 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
             result = ::linkat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name, 0);
             if (result == 0) ::unlinkat(fromFolder.fd, fromParts.name, 0);
         }
-        if (result == 0) return Synced(toFolder.fd);
+        if (result == 0) return NameSynced(toFolder.fd);
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }
@@ -437,10 +446,10 @@ TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QStr
     if (::renameat(fromFolder.fd, fromParts.name, toFolder.fd, toParts.name) != 0) {
         return Outcome(Touched::Failed, errno);
     }
-    return Synced(toFolder.fd);
+    return NameSynced(toFolder.fd);
 }
 
-TouchOutcome NameOwn(int fd, OwnFile as, const QString& path) {
+TouchOutcome NameOwn(int fd, OwnFile as, const QString& path, NameLasting lasting) {
     const OwnFileEntry& entry = OwnFileOf(as);
     PathParts parts;
     if (!Split(QFile::encodeName(path).constData(), parts) || !Matches(entry.pattern, parts.name)) {
@@ -459,7 +468,7 @@ TouchOutcome NameOwn(int fd, OwnFile as, const QString& path) {
         const int error = errno;
         return error == EEXIST ? Outcome(Touched::Occupied) : Outcome(Touched::Failed, error);
     }
-    return Synced(folder.fd);
+    return lasting == NameLasting::Synced ? NameSynced(folder.fd) : Outcome(Touched::Done);
 }
 
 namespace {

@@ -30,7 +30,7 @@ enum class OwnFile {
     LearnersShm,     // "learners.sqlite-shm": the write-ahead log's index; the engine's
     LearnersBuild,   // "learners.sqlite.new-XXXXXX": where a first start of an earlier version built the file
     LearnersLock,    // "learners.sqlite.lock": the single-copy lock, holding its holder's process number
-    NotesFolder,     // "results not stored": a private folder beside the learners' file
+    NotesFolder,     // "results not stored": a private folder beside the learners' file, or the settings file
     Note,            // "resXXXXXXXX.tmp" in the notes folder: one result that could not be stored
     SettingsFile,    // "Kelmor.ini": the settings
     SavingFolder,    // ".Kelmor.ini.saving": where a save writes the new settings file before it renames it
@@ -42,6 +42,8 @@ enum class OwnFile {
     SavedFile,       // a file saved whole at a name its caller gives: a help document's copy, a resource, a recording
     Unfinished,      // ".tvXXXXXXXX.tmp": a file being written whole before it is named, where the file system
                      // cannot keep a file without a name; one that no process holds is a killed writer's
+    UnfinishedNote,  // ".tvXXXXXXXX.tmp" in the notes folder holding a whole note: a note its writer, killed before
+                     // it named it, had written whole; a result, never taken for a leftover
 };
 
 enum class OwnKind { File, Folder };
@@ -53,7 +55,8 @@ enum class Proof {
     Folder,   // a folder of this account's
     Identity, // the very file this process made and still knows (FileIdentity)
     Unheld,   // a regular file of this account's that no process holds locked: its writer holds it while it
-              // writes (TempFile), so one left unheld was left by a writer that was killed
+              // writes (TempFile), so one left unheld was left by a writer that was killed; where the entry
+              // names what it holds (holds), holding that
     Never,    // the database engine's, or kept: the program never removes or renames it itself
 };
 
@@ -68,8 +71,8 @@ struct OwnFileEntry {
     // in the documents or the temporary folder.
     OwnFile inside;
     Proof proof;
-    // For Proof::Content: whether a file of size bytes whose first bytes are head[0..length) is the program's.
-    // Called from a signal handler for the lock: it may only look at the bytes.
+    // For Proof::Content, and Proof::Unheld where given: whether a file of size bytes whose first bytes are
+    // head[0..length) is the program's. Called from a signal handler for the lock: it may only look at the bytes.
     bool (*holds)(const char* head, size_t length, off_t size);
 };
 
@@ -157,9 +160,14 @@ enum class Replacing {
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made = {});
 
+// Whether a name given must outlast a crash, its folder synced once it is there, or is one a file holds only on
+// its way to another, which syncs its folder in turn.
+enum class NameLasting { Synced, Passing };
+
 // Gives the file open on fd, made without a name (Opening::Unnamed), the name path, an entry `as`, and syncs
-// the folder it went into. What has that name is never replaced, even for a moment: Occupied then.
-TouchOutcome NameOwn(int fd, OwnFile as, const QString& path);
+// the folder it went into unless the name is Passing. What has that name is never replaced, even for a
+// moment: Occupied then.
+TouchOutcome NameOwn(int fd, OwnFile as, const QString& path, NameLasting lasting);
 
 // The paths of the entries `what` in folder that are the program's own, by name. A folder of the program's
 // own is opened without following a link at its name, so such a folder that is a link gives none.

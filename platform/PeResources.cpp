@@ -331,33 +331,52 @@ std::optional<QByteArrayView> PeResources::Bytes(const Entry& entry) const {
     return QByteArrayView(image_.constData() + *at, qsizetype(entry.Size));
 }
 
-// The identifiers of the entries that lead on to a further directory; one whose name cannot be read is
-// left out.
-std::optional<QList<ResourceId>> PeResources::Subdirectories(quint32 directory) const {
-    const auto entries = ReadDirectory(directory);
+// A directory a listing walks through: one the file names but does not hold whole, or a name in it that lies
+// outside the file, is damage, never an empty or shorter list.
+QList<PeResources::DirectoryEntry> PeResources::ListedDirectory(quint32 offset) const {
+    const auto entries = ReadDirectory(offset);
     if (!entries) {
-        return std::nullopt;
+        Fail(ENOEXEC, QStringLiteral("a resource directory that lies outside the file"));
     }
+    return *entries;
+}
+
+ResourceId PeResources::ListedId(const DirectoryEntry& entry) const {
+    auto id = IdOf(entry);
+    if (!id) {
+        Fail(ENOEXEC, QStringLiteral("a resource name that lies outside the file"));
+    }
+    return std::move(*id);
+}
+
+// The identifiers of the entries that lead on to a further directory.
+QList<ResourceId> PeResources::Subdirectories(quint32 directory) const {
     QList<ResourceId> ids;
-    for (const DirectoryEntry& entry : *entries) {
-        if (!entry.IsDirectory) {
-            continue;
-        }
-        if (auto id = IdOf(entry)) {
-            ids.append(std::move(*id));
+    for (const DirectoryEntry& entry : ListedDirectory(directory)) {
+        if (entry.IsDirectory) {
+            ids.append(ListedId(entry));
         }
     }
     return ids;
 }
 
-std::optional<QList<ResourceId>> PeResources::Types() const { return Subdirectories(0); }
-
-std::optional<QList<ResourceId>> PeResources::Names(const ResourceId& type) const {
-    const auto typeEntry = Lookup(0, type);
-    if (!typeEntry || !typeEntry->IsDirectory) {
+std::optional<QList<ResourceId>> PeResources::Types() const {
+    if (!resourceRva_) {
         return std::nullopt;
     }
-    return Subdirectories(typeEntry->Offset);
+    return Subdirectories(0);
+}
+
+std::optional<QList<ResourceId>> PeResources::Names(const ResourceId& type) const {
+    if (!resourceRva_) {
+        return std::nullopt;
+    }
+    for (const DirectoryEntry& entry : ListedDirectory(0)) {
+        if (entry.IsDirectory && ListedId(entry) == type) {
+            return Subdirectories(entry.Offset);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -75,11 +75,12 @@ public:
     std::optional<QByteArrayView> Bytes(const Entry& entry) const;
 
     // Every resource type, in directory order (named types first); nullopt when the file has no resource
-    // directory or its root cannot be read. Bounds as for Find.
+    // directory. A directory on the way, or a name in it, that does not lie whole in the file raises AppError
+    // ENOEXEC, as a damaged file does: a listing is never cut short unseen. Bounds as for Find.
     std::optional<QList<ResourceId>> Types() const;
 
-    // Every resource name of one type, in directory order; nullopt for a type that is not there. Bounds as
-    // for Find.
+    // Every resource name of one type, in directory order; nullopt for a type that is not there. A type that is
+    // there whose names cannot be read raises AppError ENOEXEC, as Types does. Bounds as for Find.
     std::optional<QList<ResourceId>> Names(const ResourceId& type) const;
 
 private:
@@ -104,7 +105,9 @@ private:
     std::optional<ResourceId> IdOf(const DirectoryEntry& entry) const;
     bool Matches(const DirectoryEntry& entry, const ResourceId& id) const;
     std::optional<DirectoryEntry> Lookup(quint32 directory, const ResourceId& id) const;
-    std::optional<QList<ResourceId>> Subdirectories(quint32 directory) const;
+    QList<DirectoryEntry> ListedDirectory(quint32 offset) const;
+    ResourceId ListedId(const DirectoryEntry& entry) const;
+    QList<ResourceId> Subdirectories(quint32 directory) const;
 
     QByteArray image_;
     QList<Section> sections_;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -15,6 +16,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <tuple>
@@ -22,6 +24,7 @@
 #include <utility>
 
 #include "platform/DataFault.h"
+#include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SettingsText.h"
@@ -30,9 +33,7 @@ namespace platform {
 
 namespace {
 
-QString FilePath(const QString& app) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app + '/' + app + ".ini";
-}
+QString FilePath(const QString& app) { return SettingsFolder(app) + '/' + app + ".ini"; }
 
 // QSettings reads '/' inside a name as a group separator; keep it, and our escape character, literal.
 QString EncodeName(QString name) {
@@ -166,6 +167,11 @@ public:
     bool Held() const { return fd_ >= 0; }
     bool InUse() const { return inUse_; }
     int Folder() const { return fd_; }
+    // Whether the folder held was removed meanwhile, by the save whose lock this one waited for.
+    bool Removed() const {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 && st.st_nlink == 0;
+    }
 
 private:
     void Release() {
@@ -297,7 +303,7 @@ Outcome Stage(int folder, const QByteArray& name, const QString& staged, const Q
         if (n <= 0) break;
         written += n;
     }
-    const bool whole = written == text.size() && MarkNewer(fd, path) && ::fdatasync(fd) == 0;
+    const bool whole = written == text.size() && MarkNewer(fd, path) && Sync(fd, Synced::FileData) == 0;
     const int error = errno;
     ::close(fd);
     if (!whole) return OutcomeOf(error);
@@ -317,6 +323,9 @@ std::pair<Outcome, QString> SetAside(const QString& path) {
     }
 }
 
+// How often a save makes its folder anew when the save it waited for removed it.
+constexpr int kFolderTries = 10;
+
 // Every save writes the whole file anew under the saving folder, checks and syncs it and renames it over the
 // old one; any failure on the way leaves the old file as it was.
 //
@@ -329,27 +338,36 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     const QString saving = SavingFolder(path);
     if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
     if (!Writable(path)) return Failure(Outcome::NotWritable);
-    MakePrivatePath(saving);
-    if (!IsPrivateFolder(saving)) {
-        // What is there (a link, a file, a folder open to others) was not made by a save and stays as it is; a
-        // folder that could not be made in a writable folder means a full disk.
-        struct stat st {};
-        const bool there = ::lstat(QFile::encodeName(saving).constData(), &st) == 0;
-        return Failure(there ? Outcome::InTheWay : Outcome::DiskFull, saving);
+    // A save removes the saving folder once it is done, so the folder a save waited for may be gone when it
+    // gets the lock: it then makes the folder anew.
+    std::optional<SavingLock> lock;
+    for (int tries = 0; tries < kFolderTries; ++tries) {
+        MakePrivatePath(saving);
+        if (!IsPrivateFolder(saving)) {
+            // What is there (a link, a file, a folder open to others) was not made by a save and stays as it
+            // is; a folder that could not be made in a writable folder means a full disk.
+            struct stat st {};
+            const bool there = ::lstat(QFile::encodeName(saving).constData(), &st) == 0;
+            return Failure(there ? Outcome::InTheWay : Outcome::DiskFull, saving);
+        }
+        lock.emplace(saving);
+        if (!lock->Held() || !lock->Removed()) break;
     }
-    const SavingLock lock(saving);
     const QString staged = saving + '/' + QFileInfo(path).fileName();
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : Outcome::InTheWay, saving);
+    if (!lock->Held() || lock->Removed()) return Failure(lock->InUse() ? Outcome::InUse : Outcome::InTheWay, saving);
+    // Nothing stays in the config folder of a save once it is done: the folder goes, unless something is left
+    // in it that the save cannot tell as its own.
+    const auto leaveNoFolder = qScopeGuard([&saving] { RemoveOwn(OwnFile::SavingFolder, saving); });
     if (const Outcome cleared = OutcomeOf(RemoveOwn(OwnFile::SavingFile, staged)); cleared != Outcome::Saved) {
         return Failure(cleared, staged);
     }
     const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
-    Outcome outcome = Stage(lock.Folder(), name, staged, path, Meant(path, !unreadable, change));
+    Outcome outcome = Stage(lock->Folder(), name, staged, path, Meant(path, !unreadable, change));
     const bool neverSaved = outcome == Outcome::NotReadBack && !unreadable;
     if (neverSaved) {
         RemoveOwn(OwnFile::SavingFile, staged);
-        outcome = Stage(lock.Folder(), name, staged, path, Meant(path, false, change));
+        outcome = Stage(lock->Folder(), name, staged, path, Meant(path, false, change));
     }
     QString aside;
     if (outcome == Outcome::Saved && (unreadable || neverSaved)) std::tie(outcome, aside) = SetAside(path);
@@ -370,6 +388,10 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
 }
 
 } // namespace
+
+QString SettingsFolder(const QString& app) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app;
+}
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
     if (!FileOrMissing(FilePath(app))) return defaultValue;

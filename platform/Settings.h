@@ -12,8 +12,9 @@ namespace platform {
 // Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
 // Every save writes the whole new file in a folder of its own beside the old one (".App.ini.saving"), with
 // one write and one sync, reads it back and puts it in the old one's place, then syncs the folder; a write,
-// check or sync that fails (a full disk) leaves the old file as it was and fails the save. The file a save
-// killed on the way left in that folder is removed by the next save; nothing else beside the file is. What
+// check or sync that fails (a full disk) leaves the old file as it was and fails the save. The saving folder
+// goes once the save is done. The file a save killed on the way left in that folder is removed by the next
+// save; nothing else beside the file is. What
 // a save cannot tell as the program's own where it works (a saving folder that is a link or a file, a link
 // or a pipe at the settings file) is left as it is and fails the save, named; every removal and rename goes
 // through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save is set aside
@@ -26,6 +27,9 @@ enum class SettingsState {
                  // folder): every read gives its default
     NotWritable, // the file or its folder cannot be written: saves fail
 };
+
+// The folder the application's settings file lies in ($XDG_CONFIG_HOME/App), whether it is there or not.
+QString SettingsFolder(const QString& app);
 
 // The stored value, or defaultValue when the key, the section or a readable file is missing.
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue = {});

@@ -1,6 +1,7 @@
 #include "platform/TempFile.h"
 
 #include "platform/AppError.h"
+#include "platform/DiskSync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,7 +104,8 @@ TempFile::TempFile(TempFile&& other) noexcept
       path_(std::exchange(other.path_, {})),
       fd_(std::exchange(other.fd_, -1)),
       identity_(other.identity_),
-      keep_(other.keep_) {}
+      keep_(other.keep_),
+      synced_(other.synced_) {}
 
 TempFile::~TempFile() {
     // Removed while still open, so that the system cannot have given its number to another file yet.
@@ -116,6 +118,7 @@ TempFile::~TempFile() {
 }
 
 void TempFile::Write(const QByteArray& bytes) {
+    synced_ = false;
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -131,6 +134,12 @@ void TempFile::Write(const QByteArray& bytes) {
     }
 }
 
+void TempFile::Sync() {
+    if (synced_) return;
+    if (platform::Sync(fd_, Synced::FileData) != 0) ThrowSystemError(errno);
+    synced_ = true;
+}
+
 void TempFile::Close() {
     if (fd_ < 0) {
         return;
@@ -141,11 +150,12 @@ void TempFile::Close() {
     }
 }
 
-TouchOutcome TempFile::Name(OwnFile as, const QString& path) {
+TouchOutcome TempFile::Name(OwnFile as, const QString& path, NameLasting lasting) {
     if (fd_ < 0) return {Touched::Failed, EBADF};
-    if (::fsync(fd_) != 0) return {Touched::Failed, errno};
+    if (!synced_ && platform::Sync(fd_, Synced::FileData) != 0) return {Touched::Failed, errno};
+    synced_ = true;
     const TouchOutcome named = path_.isEmpty()
-                                   ? NameOwn(fd_, as, path)
+                                   ? NameOwn(fd_, as, path, lasting)
                                    : RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::Nothing, identity_);
     if (named.Done()) {
         path_ = path;
@@ -154,10 +164,10 @@ TouchOutcome TempFile::Name(OwnFile as, const QString& path) {
     return named;
 }
 
-TouchOutcome TempFile::NameFresh(OwnFile as, const QString& folder, const QString& prefix) {
+TouchOutcome TempFile::NameFresh(OwnFile as, const QString& folder, const QString& prefix, NameLasting lasting) {
     TouchOutcome named;
     for (int i = 0; i < kAttempts; ++i) {
-        named = Name(as, QDir(folder).filePath(RandomName(prefix)));
+        named = Name(as, QDir(folder).filePath(RandomName(prefix)), lasting);
         if (named.touched != Touched::Occupied) break;
     }
     return named;
@@ -167,14 +177,14 @@ void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
     const QString folder = QFileInfo(path).absolutePath();
     TempFile file = TempFile::Unnamed(folder);
     file.Write(bytes);
+    file.Sync();
     if (file.Path().isEmpty()) {
         // Only a free name can be linked to: the file takes a hidden name of its own first, and is renamed
-        // over path from there. It stays this object's, to go with it, until that rename is done.
-        const TouchOutcome hidden = file.NameFresh(OwnFile::Unfinished, folder, kUnfinished);
+        // over path from there, whose folder is synced then. It stays this object's, to go with it, until that
+        // rename is done.
+        const TouchOutcome hidden = file.NameFresh(OwnFile::Unfinished, folder, kUnfinished, NameLasting::Passing);
         if (!hidden.Done()) ThrowSystemError(hidden.touched == Touched::Failed ? hidden.error : EEXIST);
         file.keep_ = false;
-    } else if (::fsync(file.fd_) != 0) {
-        ThrowSystemError(errno);
     }
     file.Close();
     const TouchOutcome renamed =

@@ -46,16 +46,22 @@ public:
     // The file made, to be told from anything put at Path() since.
     const FileIdentity& Identity() const { return identity_; }
     void Write(const QByteArray& bytes);
+    // Syncs what was written to the disk (once: a file not written since is not synced again); a failure
+    // throws as Write does.
+    void Sync();
     // Flushes and releases the handle, so that others can read the file at Path().
     void Close();
     void Keep() { keep_ = true; }
 
-    // Syncs the file to the disk and gives it the name path, an entry `as`, which it gets only if nothing has
-    // it (Occupied else); once named it is the caller's and stays when the object goes. The handle stays open.
-    TouchOutcome Name(OwnFile as, const QString& path);
+    // Syncs the file to the disk (unless Sync did since its last write) and gives it the name path, an entry
+    // `as`, which it gets only if nothing has it (Occupied else); once named it is the caller's and stays when
+    // the object goes. The folder is synced for the name, unless the file had none and the name is Passing.
+    // The handle stays open.
+    TouchOutcome Name(OwnFile as, const QString& path, NameLasting lasting = NameLasting::Synced);
     // The same under the first free name in folder made of prefix (its first three characters), eight random
     // hexadecimal digits and ".tmp".
-    TouchOutcome NameFresh(OwnFile as, const QString& folder, const QString& prefix);
+    TouchOutcome NameFresh(OwnFile as, const QString& folder, const QString& prefix,
+                           NameLasting lasting = NameLasting::Synced);
 
 private:
     friend void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
@@ -66,6 +72,7 @@ private:
     int fd_ = -1;
     FileIdentity identity_;
     bool keep_ = false;
+    bool synced_ = false;
 };
 
 // Writes bytes whole into a new file beside path and syncs it, then gives it path's name in one step, so that no

@@ -85,6 +85,8 @@ EndSignals::EndSignals(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &handling, &gFormerHandling[i]);
 }
 
+std::span<const int> EndSignals::Signals() { return kEndSignals; }
+
 EndSignals::~EndSignals() {
     if (!notifier_) return;
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) ::sigaction(kEndSignals[i], &gFormerHandling[i], nullptr);

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include <functional>
+#include <span>
 
 class QSocketNotifier;
 
@@ -21,6 +22,9 @@ public:
     ~EndSignals() override;
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
+
+    // The signals that ask the program to end, each of which a watcher turns into its end.
+    static std::span<const int> Signals();
 
 private:
     void ReadSignal();

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "app/OwnedDialog.h"
@@ -145,13 +146,15 @@ void TellUnstoredResults() {
     });
 }
 
+void WritesPastTheSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 void EndRun() {
-    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     mdlMenu::RunCommand("exit");
 }
 
@@ -164,6 +167,7 @@ int ExitCode(int loopCode) {
 namespace mdlUser {
 
 int Main(int argc, char** argv) {
+    StartUp::WritesPastTheSizeLimitFail();
     if (!StartUp::HasDisplay()) {
         std::fprintf(stderr,
                      "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
@@ -203,7 +207,7 @@ int Main(int argc, char** argv) {
     platform::Randomize();
     frmErrorReport2::Install();
     // The error report's Exit ends a running paper as its clock would before the process ends.
-    mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
+    mdlError::SetBeforeExit([] { mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow); });
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
     // The screens the menus open by their layout.

@@ -30,9 +30,8 @@ using examtest::AnswerSheet;
 
 const QString kTimeUp = "You have reached the time limit for this paper.";
 const QString kClose = "Do you want to close this paper?";
-const QString kTryAgain =
-    "Your result for this paper is not stored yet. Do you want to try again to store it? If you answer No, it is not "
-    "stored and is not among your exam results. Tolvane tells you of it and its points once more at the next start.";
+const QString kTryAgain = "Your result for this paper is not stored yet. Do you want to try again to store it? If you "
+                          "answer No, it is not stored and is not among your exam results.";
 const QString kNotStored = "Your result for this paper was not stored and is not among your exam results. Tolvane "
                            "tells you of it and its points once more at the next start.";
 // Paper 3 with one right answer in part 1.
@@ -279,7 +278,7 @@ TEST_F(PaperEnd, AResultThatCannotBeStoredAsTheProgramEndsIsSaidInPlainWordsOnTh
     testsupport::HeldFile hold(mdlGlobalConst::LearnersDatabasePath());
     RunOnePointPaper();
     testing::internal::CaptureStderr();
-    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_EQ(said, "Tolvane: the result of the Use of English paper was not stored. " +
                         Trouble(platform::DataFault::InUse) + "\n");
@@ -326,7 +325,7 @@ TEST_F(PaperEnd, WhenTheProgramIsEndedThePaperEndsAsTheClockWouldWithoutAWord) {
     Front()->Type(1, "3");
     Front()->refuseAnswers = true;
     testing::internal::CaptureStderr();
-    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << "no window can be answered any more";
@@ -336,7 +335,7 @@ TEST_F(PaperEnd, WhenTheProgramIsEndedThePaperEndsAsTheClockWouldWithoutAWord) {
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
 
     // Ended once: nothing more is stored or said.
-    mdlExams::EndPaperAtExit();
+    mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     mdlExams::EndPaper(false);
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(StoredRows().size(), 1);
@@ -349,7 +348,7 @@ TEST_F(PaperEnd, AProgramEndedWhileTheLearnerReadsAMessageStoresThePaperOnce) {
         AnswerSevenPoints();
         const auto seam = platform::SetMessageBoxHandler([](const platform::MessageBoxRequest&) {
             // The end arrives while the message is up; the learner never answers it.
-            mdlExams::EndPaperAtExit();
+            mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
             return platform::MsgCancel;
         });
         mdlExams::EndPaper(askFirst);
@@ -382,15 +381,17 @@ TEST_F(PaperEnd, AProgramEndedFromAWindowThePapersEndOpenedGivesTheResultUpOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fx.Db().Execute("DELETE FROM ExamResults");
-        QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile())).removeRecursively();
+        for (const QString& folder : UnstoredResults::Folders(mdlExams::gPaperRun.learnersFile())) {
+            QDir(folder).removeRecursively();
+        }
         c.start();
         const auto message = platform::SetMessageBoxHandler([](const platform::MessageBoxRequest& request) {
             if (!request.message.contains(kTryAgain)) return platform::MsgOK;
-            mdlExams::EndPaperAtExit();
+            mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
             return platform::MsgCancel;
         });
         const auto report = platform::SetErrorReportHandler([](const QString&) {
-            mdlExams::EndPaperAtExit();
+            mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
             return platform::ErrorReportChoice::Continue;
         });
         testing::internal::CaptureStderr();

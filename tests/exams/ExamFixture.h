@@ -148,7 +148,7 @@ inline QStringList LinesOf(const frmExamResults& list) {
 // A fault of the program reported while a paper runs, answered with the report's Exit, which ends the
 // process after the end the program sets up for it (the running paper stored): for a death test's child.
 inline void ExitFromAnErrorReport(platform::ScopedDialogSeams& seams) {
-    mdlError::SetBeforeExit(mdlExams::EndPaperAtExit);
+    mdlError::SetBeforeExit([] { mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow); });
     seams.AnswerErrorReport(platform::ErrorReportChoice::Exit);
     try {
         throw std::runtime_error("broken");
@@ -172,7 +172,10 @@ public:
         mdlExams::gExamState = ExamState{};
         mdlExams::gPaperRun.paper.reset();
         mdlExams::gPaperRun.result = ExamResult{};
-        QDir(UnstoredResults::Folder(mdlExams::gPaperRun.learnersFile())).removeRecursively();
+        mdlExams::gPaperRun.keptNowhere.clear();
+        for (const QString& folder : UnstoredResults::Folders(mdlExams::gPaperRun.learnersFile())) {
+            QDir(folder).removeRecursively();
+        }
     }
     ScopedExamLeaves(const ScopedExamLeaves&) = delete;
     ScopedExamLeaves& operator=(const ScopedExamLeaves&) = delete;

@@ -206,7 +206,7 @@ TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsI
             << said.toStdString();
         // The note for the next start keeps the points the result had when it was given up, beside the run's
         // learners' file, not the program's.
-        EXPECT_FALSE(QFileInfo::exists(UnstoredResults::Folder(mdlGlobalConst::LearnersDatabasePath())));
+        EXPECT_FALSE(QFileInfo::exists(UnstoredResults::Folders(mdlGlobalConst::LearnersDatabasePath())[0]));
         QStringList told;
         UnstoredResults::TellKept(learnersFile, [&](const QString& message) { told << message; });
         ASSERT_EQ(told.size(), 1);

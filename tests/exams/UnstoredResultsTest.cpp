@@ -8,11 +8,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 #include "exams/UnstoredResults.h"
 #include "platform/OwnFiles.h"
+#include "platform/TempFile.h"
 
 namespace {
 
@@ -28,7 +33,9 @@ const QString& LearnersFile() {
     return path;
 }
 
-QString NotesFolder() { return UnstoredResults::Folder(LearnersFile()); }
+// The notes folder beside the learners' file, and the one beside the settings.
+QString NotesFolder() { return UnstoredResults::Folders(LearnersFile())[0]; }
+QString SecondFolder() { return UnstoredResults::Folders(LearnersFile())[1]; }
 
 // The kept notes, told as the start tells them: each message shown.
 QStringList TellKept() {
@@ -37,8 +44,8 @@ QStringList TellKept() {
     return told;
 }
 
-QStringList FilesKept() {
-    return QDir(NotesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+QStringList FilesKept(const QString& folder = NotesFolder()) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
 }
 
 mode_t ModeOf(const QString& path) {
@@ -47,10 +54,31 @@ mode_t ModeOf(const QString& path) {
     return st.st_mode & 07777;
 }
 
+// What the learner is told of something at a notes folder's name that is no folder of theirs.
+QString NotLookedInto(const QString& folder) {
+    return "'" + folder +
+           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
+           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
+           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
+           "start until then.";
+}
+
+// Removes the notes folders, or what stands at their names.
+void ClearNotes() {
+    for (const QString& folder : {NotesFolder(), SecondFolder()}) {
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) {
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+            QDir(folder).removeRecursively();
+        } else {
+            QFile::remove(folder);
+        }
+    }
+}
+
 class UnstoredNotes : public ::testing::Test {
 protected:
-    UnstoredNotes() { QDir(NotesFolder()).removeRecursively(); }
-    ~UnstoredNotes() override { QDir(NotesFolder()).removeRecursively(); }
+    UnstoredNotes() { ClearNotes(); }
+    ~UnstoredNotes() override { ClearNotes(); }
 };
 
 TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
@@ -202,9 +230,51 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     EXPECT_EQ(TellKept(), QStringList{unreadable}) << "each whole note told once, the others while they are there";
 }
 
-// The notes folder being a link to a folder of the learner's: nothing there is read, told or removed, not
-// even a file that looks like a note.
-TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
+// A note written as on a file system that cannot keep a file without a name (a network or FUSE home folder):
+// under a hidden name first, held by its writer, then named. One whose writer was killed after it was whole is a
+// result: the next start tells it, and the next note written there leaves it. One cut short holds none, and
+// the next writer takes it away.
+TEST_F(UnstoredNotes, ANoteAKilledWriterLeftWholeUnderItsHiddenNameIsToldAndNeverRemovedUnseen) {
+    const QString folder = NotesFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    const Unstored killed{"anna", 1, 3, kMorning, 7};
+    const Unstored later{"ola", 1, 4, kEvening, 12};
+    // The writer, killed before it named its note, having written the note's first bytes or all of them.
+    const auto killedWriter = [&folder](const QByteArray& written) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::TempFile note(QStringLiteral(".tv"), folder);
+            note.Write(written);
+            ::fsync(note.Handle());
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    };
+    killedWriter(UnstoredResults::NoteText(killed));
+    const QStringList whole = FilesKept();
+    ASSERT_EQ(whole.size(), 1);
+    ASSERT_TRUE(whole[0].startsWith(".tv")) << whole[0].toStdString();
+    killedWriter(UnstoredResults::NoteText(later).left(30));
+    ASSERT_EQ(FilesKept().size(), 2);
+
+    EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), later), folder);
+    const QStringList kept = FilesKept();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_TRUE(kept.contains(whole[0]));
+
+    EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({killed, later})});
+    EXPECT_TRUE(FilesKept().isEmpty());
+    EXPECT_TRUE(TellKept().isEmpty()) << "told once";
+}
+
+// The notes folder being a link to a folder of the learner's, or a file: nothing there is read, told or removed,
+// not even a file that looks like a note, and the learner is told, at every start, what stands there and that
+// notes may lie where it leads.
+TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedIntoAndIsTold) {
     const QString folder = NotesFolder();
     const QString mywork = QFileInfo(folder).absolutePath() + "/mywork";
     ASSERT_TRUE(QDir().mkpath(mywork));
@@ -215,7 +285,15 @@ TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedInto) {
         file.write(text);
     }
     ASSERT_TRUE(QFile::link(mywork, folder));
-    EXPECT_TRUE(TellKept().isEmpty());
+    const QString told = NotLookedInto(folder);
+    EXPECT_EQ(TellKept(), QStringList{told});
+    EXPECT_EQ(TellKept(), QStringList{told}) << "told at every start";
+    EXPECT_EQ(QDir(mywork).entryList(QDir::Files), QStringList({"essay.txt", "res00000001.tmp"}));
+    EXPECT_EQ(QFileInfo(folder).symLinkTarget(), mywork);
+
+    // A note kept meanwhile, where the link leaves room for none, is told with it.
+    UnstoredResults::Keep(LearnersFile(), {"ola", 1, 4, kEvening, 12});
+    EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({{"ola", 1, 4, kEvening, 12}}) + "\r\n\r\n" + told});
     EXPECT_EQ(QDir(mywork).entryList(QDir::Files), QStringList({"essay.txt", "res00000001.tmp"}));
     ASSERT_TRUE(QFile::remove(folder));
     QDir(mywork).removeRecursively();
@@ -226,23 +304,78 @@ TEST_F(UnstoredNotes, NothingKeptIsNothingToldAndTheFolderIsNotMade) {
     EXPECT_FALSE(QFileInfo::exists(NotesFolder()));
 }
 
-TEST_F(UnstoredNotes, ANoteThatCannotBeKeptIsLeftOutWithoutAWord) {
-    const QString folder = NotesFolder();
+// A note is kept in the first folder that can keep it: beside the learners' file, else beside the settings;
+// where neither can, Keep says so, for the learner to be told. What stood in the way is left as it was.
+TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo) {
     const Unstored result{"anna", 1, 3, kMorning, 7};
-    // A folder others may look into is no place for a learner's points.
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
-    UnstoredResults::Keep(LearnersFile(), result);
-    EXPECT_TRUE(FilesKept().isEmpty());
-    // No folder can be made where a file stands.
-    QDir(folder).removeRecursively();
-    QFile standing(folder);
-    ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
-    standing.close();
-    UnstoredResults::Keep(LearnersFile(), result);
-    EXPECT_TRUE(QFileInfo(folder).isFile());
-    QFile::remove(folder);
-    EXPECT_TRUE(TellKept().isEmpty());
+    const QString theirs = QFileInfo(NotesFolder()).absolutePath() + "/theirs";
+    // What makes a folder unusable, put at its name.
+    const auto openToOthers = [](const QString& folder) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    };
+    const auto fileThere = [](const QString& folder) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile standing(folder);
+        ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
+    };
+    const auto linkThere = [&theirs](const QString& folder) {
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        ASSERT_TRUE(QFile::link(theirs, folder));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString keptIn;
+        bool strangerAtTheFirst; // told at every start
+    } cases[] = {
+        {"both usable", [] {}, NotesFolder(), false},
+        // A folder others may look into is no place for a learner's points.
+        {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder(), false},
+        {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder(), true},
+        {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder(), true},
+        {"neither usable",
+         [&] {
+             fileThere(NotesFolder());
+             openToOthers(SecondFolder());
+         },
+         "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearNotes();
+        c.make();
+        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result), c.keptIn);
+        for (const QString& folder : {NotesFolder(), SecondFolder()}) {
+            if (folder == c.keptIn) {
+                EXPECT_EQ(FilesKept(folder).size(), 1);
+            } else if (QFileInfo(folder).isDir()) {
+                EXPECT_TRUE(FilesKept(folder).isEmpty()) << folder.toStdString();
+            }
+        }
+        EXPECT_TRUE(FilesKept(theirs).isEmpty());
+        QStringList told;
+        if (!c.keptIn.isEmpty()) told << UnstoredResults::Told({result});
+        if (c.strangerAtTheFirst) told << NotLookedInto(NotesFolder());
+        EXPECT_EQ(TellKept(), told.isEmpty() ? QStringList() : QStringList{told.join("\r\n\r\n")});
+        QDir(theirs).removeRecursively();
+    }
+}
+
+// A result told the next start from each folder that kept it, oldest first, and once where both kept it.
+TEST_F(UnstoredNotes, NotesOfBothFoldersAreToldTogetherAndAResultKeptTwiceOnce) {
+    UnstoredResults::Keep(LearnersFile(), {"ola", 1, 4, kEvening, 12});
+    ASSERT_TRUE(QDir().mkpath(NotesFolder()));
+    ::chmod(QFile::encodeName(NotesFolder()).constData(), 0755);
+    UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7});
+    ::chmod(QFile::encodeName(NotesFolder()).constData(), 0700);
+    UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7});
+    ASSERT_EQ(FilesKept(NotesFolder()).size(), 2);
+    ASSERT_EQ(FilesKept(SecondFolder()).size(), 1);
+    EXPECT_EQ(TellKept(),
+              QStringList{UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}})});
+    EXPECT_TRUE(FilesKept(NotesFolder()).isEmpty());
+    EXPECT_TRUE(FilesKept(SecondFolder()).isEmpty());
 }
 
 } // namespace

@@ -234,6 +234,19 @@ TEST(ResourceEnumerationFailure, ADamagedDirectoryRaisesTheEnumerationErrorsSayi
     EXPECT_EQ(names.LastSystemError(), ENOEXEC);
     EXPECT_EQ(resources.ResourceNameCount(1), 0);
 
+    // A type listed whose names lie outside the file: the library is damaged, never "not there".
+    QByteArray cut = LogosImage();
+    Put32(cut, SectionFileOffset + 20, 0xFFFFFFF0U);
+    const platform::PeResources namesOutside(cut);
+    resources.sethModule(&namesOutside);
+    ASSERT_EQ(resources.GetResourceTypes(), 1);
+    EXPECT_EQ(Types(resources), QStringList({"\"LOGOS\"", "3", "14", "16"}));
+    const platform::AppError outside = ErrorOf([&] { resources.GetResourceNames(1); });
+    EXPECT_EQ(outside.Number(), NamesError);
+    EXPECT_EQ(outside.Description(),
+              qt_error_string(ENOEXEC) + QStringLiteral(" (a resource directory that lies outside the file)"));
+    EXPECT_EQ(outside.LastSystemError(), ENOEXEC);
+
     QByteArray image = LogosImage();
     Put16(image, SectionFileOffset + 12, 0xFFFF);
     Put16(image, SectionFileOffset + 14, 0xFFFF);

@@ -78,6 +78,8 @@ TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
         {platform::Err::NotRecognisedDatabase, 0, DataFault::Damaged},
         {platform::Err::NewerLearnersFile, 0, DataFault::Newer},
         {platform::Err::EngineFileInTheWay, 0, DataFault::InTheWay},
+        {platform::Err::LearnersFileInWriteAheadMode, 0, DataFault::WriteAhead},
+        {platform::Err::LearnersFileOfALaterEngine, 0, DataFault::LaterEngine},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::FaultOf(AppError(c.number, "DataStore", "x", c.systemError)), c.expected)
@@ -98,6 +100,8 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         {DataFault::Newer, "newer version of Tolvane"},
         {DataFault::Other, "could not be used"},
         {DataFault::InTheWay, "beside it lies '" + path + "-wal', which Tolvane did not write"},
+        {DataFault::WriteAhead, "sqlite3 \"" + path + "\" \"PRAGMA journal_mode=DELETE\""},
+        {DataFault::LaterEngine, "Start a newer version of Tolvane, or put back a copy of the file you kept."},
     };
     for (const auto& c : cases) {
         const QString message = platform::LearnersFileMessage(c.fault, path, path + "-wal");
@@ -105,7 +109,9 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         EXPECT_TRUE(message.contains(c.says)) << qPrintable(message);
         EXPECT_EQ(message.contains("move the file to another folder"), c.fault == DataFault::Damaged)
             << qPrintable(message);
-        EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL"));
+        EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL") ||
+                     message.contains("new, empty one") != (c.fault == DataFault::Damaged))
+            << qPrintable(message);
     }
 }
 

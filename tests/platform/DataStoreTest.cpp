@@ -266,15 +266,16 @@ QMap<QString, QByteArray> FolderBytes(const Store& s) {
     return files;
 }
 
-// Opening the data with the learners' file of s is refused as damaged, and the file and whatever lies beside
-// it are left byte for byte as they were: nothing is made, changed or removed there, no journal left.
-void ExpectRefusedAsItWas(const Store& s) {
+// Opening the data with the learners' file of s is refused, told as the fault `told` (damaged unless said), and
+// the file and whatever lies beside it are left byte for byte as they were: nothing is made, changed or removed there,
+// no journal left.
+void ExpectRefusedAsItWas(const Store& s, DataFault told = DataFault::Damaged) {
     const QMap<QString, QByteArray> before = FolderBytes(s);
     try {
         OpenDataStore(s.content, s.learners);
         ADD_FAILURE() << "the learners' file must be refused";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::Damaged, s.learners));
+        EXPECT_EQ(e.Description(), LearnersFileMessage(told, s.learners));
     }
     EXPECT_EQ(FolderBytes(s), before);
 }
@@ -502,20 +503,26 @@ TEST(DataStore, AFileTheProgramCannotHoldIsRefusedBeforeAnythingIsWritten) {
         const char* name;
         QByteArray setup;
         bool killedInWriteAheadMode;
+        DataFault told;
     } cases[] = {
-        {"a learners' file of layout 2 in UTF-16le", "PRAGMA encoding = 'UTF-16le';" + layout2, false},
-        {"a learners' file of layout 2 in UTF-16be", "PRAGMA encoding = 'UTF-16be';" + layout2, false},
+        {"a learners' file of layout 2 in UTF-16le", "PRAGMA encoding = 'UTF-16le';" + layout2, false,
+         DataFault::Damaged},
+        {"a learners' file of layout 2 in UTF-16be", "PRAGMA encoding = 'UTF-16be';" + layout2, false,
+         DataFault::Damaged},
         {"another program's file with commits in its write-ahead log",
-         "PRAGMA journal_mode = WAL; CREATE TABLE Items (Nr INTEGER); INSERT INTO Items VALUES (7);", true},
+         "PRAGMA journal_mode = WAL; CREATE TABLE Items (Nr INTEGER); INSERT INTO Items VALUES (7);", true,
+         DataFault::WriteAhead},
         {"a learners' file of layout 2 with commits in its write-ahead log",
-         "PRAGMA journal_mode = WAL;" + layout2 + "INSERT INTO Users (Username) VALUES ('ann');", true},
-        {"a learners' file of layout 2 in write-ahead mode", "PRAGMA journal_mode = WAL;" + layout2, false},
+         "PRAGMA journal_mode = WAL;" + layout2 + "INSERT INTO Users (Username) VALUES ('ann');", true,
+         DataFault::WriteAhead},
+        {"a learners' file of layout 2 in write-ahead mode", "PRAGMA journal_mode = WAL;" + layout2, false,
+         DataFault::WriteAhead},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Store s;
         made(s.learners, c.setup.constData(), c.killedInWriteAheadMode);
-        ExpectRefusedAsItWas(s);
+        ExpectRefusedAsItWas(s, c.told);
         EXPECT_EQ(FilesBeside(s).size(), c.killedInWriteAheadMode ? 2 : 1) << FilesBeside(s).join(' ').toStdString();
     }
 }
@@ -596,9 +603,10 @@ TEST(DataStore, AWriteAheadLogsIndexWithoutItsLogIsLeftAndTheFileOpens) {
 }
 
 // A header whose format versions for writing or reading (bytes 18 and 19) are beyond what the engine knows
-// (1 and 2): made by a later engine, or damaged. The engine would only read such a file and refuse every
-// write as if the file were not the account's to change; it is told as damaged and left as it was.
-TEST(DataStore, AFileThatAsksForALaterEngineIsToldAsDamagedAndLeftAsItWas) {
+// (1 and 2): made by a later engine. The engine would only read such a file and refuse every write as if the
+// file were not the account's to change; it is told as a file of a later engine (a newer Tolvane or a copy kept
+// before opens it), never as damaged to be replaced by a new one, and left as it was.
+TEST(DataStore, AFileThatAsksForALaterEngineIsToldSoAndLeftAsItWas) {
     const struct {
         qint64 at;
         char version;
@@ -608,8 +616,33 @@ TEST(DataStore, AFileThatAsksForALaterEngineIsToldAsDamagedAndLeftAsItWas) {
         Store s;
         OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
         SetByte(s.learners, c.at, c.version);
-        ExpectRefusedAsItWas(s);
+        ExpectRefusedAsItWas(s, DataFault::LaterEngine);
     }
+}
+
+// A whole learners' file that a database tool put in write-ahead mode (its header's format versions 2, as
+// "PRAGMA journal_mode=WAL" leaves them): told as such, with the way back, never as damaged to be replaced by a
+// new, empty one. The way told brings it back whole.
+TEST(DataStore, AWholeFileInWriteAheadModeIsToldHowToTurnItBackAndThatWorks) {
+    Store s;
+    OpenDataStore(s.content, s.learners)->ExecuteScript(kAccountsAndResults);
+    const auto tool = [&s](const char* statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(s.learners).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    tool("PRAGMA journal_mode=WAL");
+    ASSERT_EQ(Bytes(s.learners).mid(18, 2), QByteArray("\x02\x02", 2));
+    ExpectRefusedAsItWas(s, DataFault::WriteAhead);
+    const QString told = LearnersFileMessage(DataFault::WriteAhead, s.learners);
+    EXPECT_TRUE(told.contains("write-ahead mode")) << told.toStdString();
+    EXPECT_FALSE(told.contains("new, empty one")) << told.toStdString();
+    const QString way = "\"PRAGMA journal_mode=DELETE\"";
+    ASSERT_TRUE(told.contains("sqlite3 \"" + s.learners + "\" " + way)) << told.toStdString();
+
+    tool("PRAGMA journal_mode=DELETE");
+    EXPECT_EQ(OpenDataStore(s.content, s.learners)->OpenRecordset("SELECT count(*) FROM Users").Fields(0).ToInt(), 4);
 }
 
 // A file of a later version may hold what this version would not keep: it is refused, named, and left as

@@ -113,7 +113,8 @@ QList<QByteArray> NamesReadable(const QString& path) {
 }
 
 // Opens the data with the learners' file at learners holding bytes, as the start opens it: a refused file is
-// told as damaged or newer and is byte for byte as it was; an accepted one passes the engine's full check,
+// told as damaged, newer, in write-ahead mode or of a later engine (its header's format versions changed) and
+// is byte for byte as it was; an accepted one passes the engine's full check,
 // and every account name readable in it before is found by the program's search by name afterwards. Nothing
 // is left beside it either way. True when the file was accepted.
 bool ExpectRefusedAsItWasOrWholeWithEveryName(const QString& content, const QString& learners,
@@ -135,7 +136,9 @@ bool ExpectRefusedAsItWasOrWholeWithEveryName(const QString& content, const QStr
         }
     } catch (const AppError& e) {
         const DataFault fault = platform::FaultOf(e);
-        EXPECT_TRUE(fault == DataFault::Damaged || fault == DataFault::Newer) << e.Description().toStdString();
+        EXPECT_TRUE(fault == DataFault::Damaged || fault == DataFault::Newer || fault == DataFault::WriteAhead ||
+                    fault == DataFault::LaterEngine)
+            << e.Description().toStdString();
         EXPECT_EQ(e.Description(), platform::LearnersFileMessage(fault, learners));
         EXPECT_EQ(ReadWhole(learners), bytes);
     }

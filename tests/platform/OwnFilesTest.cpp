@@ -53,6 +53,7 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::LearnersLock:
         return "4242\n";
     case OwnFile::Note:
+    case OwnFile::UnfinishedNote:
         return SealedNote(QByteArray(kNoteHeading) + "\nUser=ann\n");
     case OwnFile::HelpDocument:
         return "{\\rtf1 help}";
@@ -195,9 +196,14 @@ TEST(OwnFiles, RemovalLeavesEverythingThatIsNotTheProgramsOwn) {
     for (const OwnFileEntry& entry : OwnFiles()) {
         for (const Stranger stranger : kStrangers) {
             // A regular file of this account's at the name of an entry told by kind alone is that entry,
-            // whatever it holds (the settings file an editor wrote, a save's leftover).
+            // whatever it holds (the settings file an editor wrote, a save's leftover), as is one at the name
+            // of an entry that takes the learner's words for its own.
             const bool byContent = stranger == Stranger::ForeignContent || stranger == Stranger::Unreadable;
-            if ((entry.proof == Proof::AnyFile || entry.proof == Proof::Unheld) && byContent) continue;
+            const bool anyContent =
+                entry.proof == Proof::AnyFile ||
+                (entry.proof == Proof::Unheld &&
+                 (!entry.holds || entry.holds(kForeign.constData(), size_t(kForeign.size()), kForeign.size())));
+            if (anyContent && byContent) continue;
             if (stranger == Stranger::OtherAccount && !CanMakeAnotherAccountsFile()) continue;
             SCOPED_TRACE(std::string(entry.name) + ", stranger " + std::to_string(int(stranger)));
             const QString root = testsupport::MakeTempDir("own-strangers");
@@ -352,6 +358,11 @@ TEST(OwnFiles, ContentTellsTheProgramsFilesFromOthers) {
         {OwnFile::HelpDocument, "", true},
         {OwnFile::HelpDocument, "{\\rtf1}", true},
         {OwnFile::HelpDocument, "{\\rt", false},
+        // Written before it was named: a whole note is a result, never a leftover, and anything else is.
+        {OwnFile::Unfinished, "half a docu", true},
+        {OwnFile::Unfinished, SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n"), false},
+        {OwnFile::UnfinishedNote, SealedNote(QByteArray(kNoteHeading) + "\nExam=1\n"), true},
+        {OwnFile::UnfinishedNote, QByteArray(kNoteHeading) + "\nExam=1\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(OwnFileOf(c.id).name + std::string(": ") + c.content.left(40).toStdString());

@@ -162,6 +162,8 @@ struct Damage {
     const char* what;
     std::function<void(QByteArray&)> apply;
     Outcome outcome;
+    // Whether the damage lies in the directories a listing of every type and its names walks through.
+    bool listingDamaged = false;
 };
 
 } // namespace
@@ -184,32 +186,35 @@ TEST(PeResources, ADamagedImageIsRejectedOrHasNoSuchResourceAndNeverReadsOutside
         {"section table cut short", [](QByteArray& b) { b.truncate(SectionTable + 30); }, Outcome::Rejected},
         {"section count huge", [](QByteArray& b) { Put16(b, Coff + 2, 0xFFFF); }, Outcome::Rejected},
         {"directory count huge", [](QByteArray& b) { Put32(b, Optional + 108, 0xFFFFFFFFU); }, Outcome::Found},
-        {"resource RVA in no section", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0x9000); }, Outcome::NotFound},
+        {"resource RVA in no section", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0x9000); }, Outcome::NotFound,
+         true},
         {"resource RVA at the top", [](QByteArray& b) { Put32(b, Optional + 112 + 16, 0xFFFFFFF8U); },
-         Outcome::NotFound},
+         Outcome::NotFound, true},
         {"section data past the end", [](QByteArray& b) { Put32(b, SectionTable + 20, 0x7FFFFFF0U); },
-         Outcome::NotFound},
+         Outcome::NotFound, true},
         {"section raw size huge",
          [](QByteArray& b) {
              Put32(b, SectionTable + 16, 0xFFFFFFFFU);
              Put32(b, SectionTable + 8, 0);
          },
          Outcome::Found},
-        {"root entries past the end", [](QByteArray& b) { Put16(b, Rsrc + 14, 0x100); }, Outcome::NotFound},
+        {"root entries past the end", [](QByteArray& b) { Put16(b, Rsrc + 14, 0x100); }, Outcome::NotFound, true},
         {"root entry counts huge",
          [](QByteArray& b) {
              Put16(b, Rsrc + 12, 0xFFFF);
              Put16(b, Rsrc + 14, 0xFFFF);
          },
          Outcome::Damaged},
+        {"name directory past the end", [](QByteArray& b) { Put32(b, Rsrc + 20, 0xFFFFFFF0U); }, Outcome::NotFound,
+         true},
         {"name directory is the root", [](QByteArray& b) { Put32(b, Rsrc + 20, 0x80000000U); }, Outcome::NotFound},
         {"language directory is the root", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000000U); }, Outcome::NotFound},
         {"language directory is its name directory", [](QByteArray& b) { Put32(b, Rsrc + 44, 0x80000018U); },
          Outcome::NotFound},
         {"language entry is the root", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x80000000U); }, Outcome::NotFound},
-        {"type name past the end", [](QByteArray& b) { Put32(b, Rsrc + 16, 0xFFFFFFFFU); }, Outcome::NotFound},
+        {"type name past the end", [](QByteArray& b) { Put32(b, Rsrc + 16, 0xFFFFFFFFU); }, Outcome::NotFound, true},
         {"type name length past the end", [](QByteArray& b) { Put16(b, Rsrc + 88, PeResources::MaxNameLength); },
-         Outcome::NotFound},
+         Outcome::NotFound, true},
         {"type name length huge", [](QByteArray& b) { Put16(b, Rsrc + 88, 0xFFFF); }, Outcome::Damaged},
         {"data entry past the end", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x7FFFFFF0U); }, Outcome::NotFound},
         {"data size past the end", [](QByteArray& b) { Put32(b, Rsrc + 76, 0x1000); }, Outcome::Unreadable},
@@ -232,14 +237,21 @@ TEST(PeResources, ADamagedImageIsRejectedOrHasNoSuchResourceAndNeverReadsOutside
         QByteArray found;
         try {
             found = Bytes(*pe, HelpType, 29);
-            // Listing walks the same damaged structures.
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.LastSystemError(), ENOEXEC) << damage.what;
+            found = "<damaged>";
+        }
+        // A listing walks the directories whole: damage there is told, never a list cut short.
+        bool listingDamaged = false;
+        try {
             if (const auto types = pe->Types()) {
                 for (const ResourceId& type : *types) pe->Names(type);
             }
         } catch (const AppError& e) {
             EXPECT_EQ(e.LastSystemError(), ENOEXEC) << damage.what;
-            found = "<damaged>";
+            listingDamaged = true;
         }
+        EXPECT_EQ(listingDamaged, damage.listingDamaged || damage.outcome == Outcome::Damaged) << damage.what;
         const QByteArray expected = damage.outcome == Outcome::Found      ? QByteArray("{\\rtf1 small}")
                                     : damage.outcome == Outcome::NotFound ? QByteArray("<not found>")
                                     : damage.outcome == Outcome::Damaged  ? QByteArray("<damaged>")
@@ -305,7 +317,14 @@ TEST(PeResources, AnImageCutAtAnyLengthIsRejectedOrGivesTheTrueBytesOrNone) {
             const QByteArray found = Bytes(pe, HelpType, 29);
             if (length == full.size()) EXPECT_EQ(found, document);
             else EXPECT_TRUE(found == document || found == "<not found>" || found == "<unreadable>") << length;
-            pe.Names(HelpType);
+            // The names are listed whole, or the directories cut off are told as damage.
+            try {
+                const auto names = pe.Names(HelpType);
+                EXPECT_TRUE(names && names->size() == 2) << length;
+            } catch (const AppError& e) {
+                EXPECT_LT(length, full.size()) << length;
+                EXPECT_EQ(e.LastSystemError(), ENOEXEC) << length;
+            }
         } catch (const AppError& e) {
             EXPECT_LT(length, SectionTable + 40) << length;
             EXPECT_EQ(e.LastSystemError(), ENOEXEC);

@@ -7,11 +7,13 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <sys/file.h>
 #include <sys/resource.h>
 
@@ -536,6 +538,11 @@ TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
             const QString at = place.at(app);
             QFile::remove(at);
             QDir(at).removeRecursively();
+            // A save leaves no saving folder: one is there while a save works, or where something was left in it.
+            if (at != saving(app) && at != IniPath(app)) {
+                ASSERT_TRUE(QDir().mkpath(saving(app)));
+                ::chmod(QFile::encodeName(saving(app)).constData(), 0700);
+            }
             stranger.make(at);
             const auto identity = Identity(at);
             const QStringList beside = FilesBeside(app);
@@ -567,6 +574,7 @@ TEST(Settings, ASavingFolderAnotherProgramHoldsFailsTheSaveAndSaysSo) {
     ASSERT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Ann"));
     const QByteArray before = Bytes(IniPath("HeldSaving"));
     const QString saving = ConfigHome() + "/HeldSaving/.HeldSaving.ini.saving";
+    ASSERT_EQ(::mkdir(QFile::encodeName(saving).constData(), 0700), 0);
     const int held = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
@@ -579,4 +587,40 @@ TEST(Settings, ASavingFolderAnotherProgramHoldsFailsTheSaveAndSaysSo) {
 
     ::close(held);
     EXPECT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
+}
+
+// A save leaves nothing beside the settings file, not even the folder it works in; a save that waited for
+// another copy's save finds that save's folder gone when it gets its turn, and makes its own.
+TEST(Settings, ASaveLeavesNoFolderAndOneThatWaitedForAnotherMakesItsOwn) {
+    NoFolderYet("Waited");
+    const auto everything = [] {
+        return QDir(ConfigHome() + "/Waited").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(SaveSetting("Waited", "TolvaneDemo", "CurrentUser", "Ann"));
+    EXPECT_EQ(everything(), QStringList{"Waited.ini"});
+
+    // Another copy's save at work: it holds its folder.
+    const QString saving = ConfigHome() + "/Waited/.Waited.ini.saving";
+    ASSERT_EQ(::mkdir(QFile::encodeName(saving).constData(), 0700), 0);
+    const int held = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    std::future<bool> waiting =
+        std::async(std::launch::async, [] { return SaveSetting("Waited", "TolvaneDemo", "CurrentUser", "Bea"); });
+    // This save has opened the folder too, and waits for its lock.
+    const auto openedTwice = [&saving] {
+        int opened = 0;
+        for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System)) {
+            if (fd.symLinkTarget() == saving) ++opened;
+        }
+        return opened >= 2;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(openedTwice, 5000));
+    // The other save is done: its folder goes, and its lock with it.
+    ASSERT_EQ(::rmdir(QFile::encodeName(saving).constData()), 0);
+    ::close(held);
+
+    EXPECT_TRUE(waiting.get()) << SettingsNotSavedMessage("Waited").toStdString();
+    EXPECT_EQ(GetSetting("Waited", "TolvaneDemo", "CurrentUser"), "Bea");
+    EXPECT_EQ(everything(), QStringList{"Waited.ini"});
 }

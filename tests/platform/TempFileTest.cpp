@@ -1,6 +1,7 @@
 #include "platform/TempFile.h"
 
 #include "platform/AppError.h"
+#include "platform/OwnFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -171,7 +172,8 @@ TEST(TempFile, AnUnnamedFileHasANameOnlyOnceWholeAndNeverTakesOneThatIsTaken) {
 }
 
 // Where a file system cannot keep a file without a name, the file is written under a hidden name its writer
-// holds: one a killed writer left is removed by the next file made in its folder, and nothing else is.
+// holds: one a killed writer left is removed by the next file made in its folder, and nothing else is; a
+// whole note a killed writer had written there is a result, and stays.
 TEST(TempFile, WhatAKilledWriterLeftIsRemovedByTheNextAndNothingElse) {
     const QString dir = testsupport::MakeTempDir("left-behind");
     KilledChild([&] {
@@ -181,6 +183,14 @@ TEST(TempFile, WhatAKilledWriterLeftIsRemovedByTheNextAndNothingElse) {
     });
     ASSERT_EQ(NamesIn(dir).size(), 1);
     const QString left = NamesIn(dir).constFirst();
+    KilledChild([&] {
+        TempFile file(QStringLiteral(".tv"), dir);
+        file.Write(platform::SealedNote(QByteArray(platform::kNoteHeading) + "\nExam=1\n"));
+        ::fsync(file.Handle());
+        KillThisProcess();
+    });
+    ASSERT_EQ(NamesIn(dir).size(), 2);
+    const QString note = (NamesIn(dir).constFirst() == left ? NamesIn(dir).constLast() : NamesIn(dir).constFirst());
     // Another writer at work holds its file; the learner's own files go by other names or are not files.
     TempFile working(QStringLiteral(".tv"), dir);
     const QString workingName = QFileInfo(working.Path()).fileName();
@@ -196,7 +206,7 @@ TEST(TempFile, WhatAKilledWriterLeftIsRemovedByTheNextAndNothingElse) {
         EXPECT_TRUE(next.Name(OwnFile::PrintedPdf, dir + "/List.pdf").Done());
     }
     QStringList expected = theirs;
-    expected << "List.pdf" << workingName;
+    expected << "List.pdf" << workingName << note;
     expected.sort();
     EXPECT_EQ(NamesIn(dir), expected) << "left behind: " << left.toStdString();
 }

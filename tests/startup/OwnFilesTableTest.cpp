@@ -96,18 +96,22 @@ const char* NameOf(State state) {
     return "";
 }
 
+const QByteArray kTheirs = "The learner's own words, kept here by the learner.\n";
+
 // Whether the state puts at the entry's name something the program did not make. A regular file of this
 // account's at the name of an entry told by kind alone is that entry, whatever it holds (the settings file an
-// editor wrote, a save's leftover, the file a help page is to be copied over): the road may replace it.
+// editor wrote, a save's leftover, the file a help page is to be copied over), as is one at the name of an
+// entry that takes the learner's words for its own: the road may replace it.
 bool IsStranger(State state, const OwnFileEntry& entry) {
     if (state == State::ForeignContent) {
-        return entry.proof != platform::Proof::AnyFile && entry.proof != platform::Proof::Unheld;
+        const bool takesTheirs =
+            entry.proof == platform::Proof::Unheld &&
+            (!entry.holds || entry.holds(kTheirs.constData(), size_t(kTheirs.size()), kTheirs.size()));
+        return entry.proof != platform::Proof::AnyFile && !takesTheirs;
     }
     return state == State::LinkToFile || state == State::LinkToFolder || state == State::OtherKind ||
            state == State::Pipe;
 }
-
-const QByteArray kTheirs = "The learner's own words, kept here by the learner.\n";
 
 // The folders the program's files lie in, fresh for each row.
 struct Roots {
@@ -165,6 +169,8 @@ Place PlaceOf(OwnFile id, const Roots& r) {
         return {r.temp, "HLP0001.tmp"};
     case OwnFile::Unfinished:
         return {r.documents, ".tv0000000A.tmp"};
+    case OwnFile::UnfinishedNote:
+        return {r.data + '/' + kNotes, ".tv0000000B.tmp"};
     }
     return {};
 }
@@ -382,6 +388,7 @@ Outcome RunRoad(OwnFile id, Environment& env) {
         return TakeLock(env);
     case OwnFile::NotesFolder:
     case OwnFile::Note:
+    case OwnFile::UnfinishedNote:
         return TellNotes();
     case OwnFile::SettingsFile:
     case OwnFile::SavingFolder:
@@ -463,6 +470,7 @@ QByteArray OwnContent(OwnFile id) {
     case OwnFile::LearnersLock:
         return "4242\n";
     case OwnFile::Note:
+    case OwnFile::UnfinishedNote:
         return UnstoredResults::NoteText({"ann", 1, 3, kPrinted, 7});
     case OwnFile::HelpDocument:
     case OwnFile::SavedFile:

@@ -14,7 +14,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "app/mdlAudio.h"
@@ -23,6 +25,7 @@
 #include "navigation/mdlMenuHide.h"
 #include "platform/AudioDevices.h"
 #include "platform/DataFault.h"
+#include "platform/DataStore.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
 #include "startup/StartUp.h"
@@ -144,26 +147,69 @@ TEST(StartUp, ALearnersFileFoundDamagedWhenTheUserIsReadStopsTheRunWithOneMessag
 }
 
 // A learners' file its check refuses: the steps of the content file go on (the first window shows), and the
-// learners' file stops the run with one message naming it, left as it was.
-TEST(StartUp, ALearnersFileRefusedByItsCheckStopsTheRunOnceTheWindowIsShown) {
-    for (const bool onThread : {false, true}) {
-        SCOPED_TRACE(onThread ? "checked on a thread" : "checked in the start");
-        testsupport::ProgramFixture fx({}, false);
-        const QString learners = mdlGlobalConst::LearnersDatabasePath();
-        QDir().mkpath(QFileInfo(learners).absolutePath());
-        QFile file(learners);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray bytes(4096, 'x');
-        file.write(bytes);
-        file.close();
-        const std::launch where = onThread ? std::launch::async : std::launch::deferred;
-        auto firstSteps = std::async(where, StartUp::RunFirstSteps);
-        auto prepared = std::async(where, StartUp::PrepareLearners);
-        EXPECT_EQ(StartUp::PrepareRun(firstSteps).Failure, "");
-        EXPECT_EQ(StartUp::JoinLearners(prepared).Failure,
-                  "Tolvane cannot start: " + platform::LearnersFileMessage(platform::DataFault::Damaged, learners));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), bytes);
+// learners' file stops the run with one message naming it in the words of what was found, left as it was.
+// Only a damaged file is to be moved aside for a new, empty one; a whole file a database tool put in
+// write-ahead mode is to be turned back, and one that asks for a later engine is for a newer Tolvane.
+TEST(StartUp, ALearnersFileRefusedByItsCheckStopsTheRunOnceTheWindowIsShownToldByItsCause) {
+    // A whole learners' file of the program's, then changed as the case says.
+    const auto whole = [](const QString& learners) {
+        platform::PrepareLearnersFile(mdlGlobalConst::ContentDatabasePath(), learners);
+    };
+    const auto byTheTool = [](const QString& learners, const char* statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(learners).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        platform::DataFault told;
+    } cases[] = {
+        {"no database at all",
+         [](const QString& learners) {
+             QFile file(learners);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(4096, 'x'));
+         },
+         platform::DataFault::Damaged},
+        {"a whole file in write-ahead mode",
+         [&](const QString& learners) {
+             whole(learners);
+             byTheTool(learners, "PRAGMA journal_mode=WAL");
+         },
+         platform::DataFault::WriteAhead},
+        {"a whole file that asks for a later engine",
+         [&](const QString& learners) {
+             whole(learners);
+             QFile file(learners);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(18);
+             file.write("\x03\x03", 2);
+         },
+         platform::DataFault::LaterEngine},
+    };
+    for (const auto& c : cases) {
+        for (const bool onThread : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(onThread ? "checked on a thread" : "checked in the start");
+            testsupport::ProgramFixture fx({}, false);
+            const QString learners = mdlGlobalConst::LearnersDatabasePath();
+            QDir().mkpath(QFileInfo(learners).absolutePath());
+            c.make(learners);
+            QFile file(learners);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            file.close();
+            const std::launch where = onThread ? std::launch::async : std::launch::deferred;
+            auto firstSteps = std::async(where, StartUp::RunFirstSteps);
+            auto prepared = std::async(where, StartUp::PrepareLearners);
+            EXPECT_EQ(StartUp::PrepareRun(firstSteps).Failure, "");
+            EXPECT_EQ(StartUp::JoinLearners(prepared).Failure,
+                      "Tolvane cannot start: " + platform::LearnersFileMessage(c.told, learners));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytes);
+        }
     }
 }
 

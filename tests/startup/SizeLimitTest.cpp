@@ -1,0 +1,129 @@
+// A file-size limit (`ulimit -f`) is a full disk to the program: the write that would cross it fails, the
+// learner is told there is no room, and the program goes on as on a full disk, instead of being ended by
+// SIGXFSZ with its lock and half-written files left behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/LearnersFile.h"
+#include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
+#include "platform/AppError.h"
+#include "platform/DataFault.h"
+#include "platform/OwnFiles.h"
+#include "startup/StartUp.h"
+#include "support/ProgramFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// Files of the process may grow to Bytes; a write past that ends it unless the program says otherwise.
+void LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Every file and empty folder under folder, links not followed, by its path under it (a folder's ends in "/").
+QStringList FilesUnder(const QString& folder) {
+    QStringList files;
+    const QDir root(folder);
+    for (const QFileInfo& each :
+         root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (each.isDir() && !each.isSymLink()) {
+            const QStringList inside = FilesUnder(each.filePath());
+            if (inside.isEmpty()) files << each.fileName() + '/';
+            for (const QString& name : inside) files << each.fileName() + '/' + name;
+        } else {
+            files << each.fileName();
+        }
+    }
+    return files;
+}
+
+// The first start of the real program, where no file may grow past 10 KiB (`ulimit -f 10`): the settings fit,
+// the new learners' file does not. The learner is told the disk is full, in the window the start shows its
+// failure in; nothing half written is left, and the start's lock goes when the program is ended.
+TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsNoRoomAndLeavesNothingHalfWritten) {
+    const QString home = testsupport::MakeTempDir("size-limit");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home + "/data");
+    environment.insert("XDG_CONFIG_HOME", home + "/config");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(testsupport::ProgramDir() + "/Tolvane-Zedu");
+    program.setChildProcessModifier([] { LimitFileSize(10 * 1024); });
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    QString said;
+    const bool told = QTest::qWaitFor(
+        [&] {
+            said += QString::fromLocal8Bit(program.readAllStandardError());
+            return said.contains("Tolvane cannot start") || program.state() == QProcess::NotRunning;
+        },
+        30000);
+    const QString learners = home + "/data/Kelmor/TolvaneDemo/learners.sqlite";
+    EXPECT_TRUE(told);
+    EXPECT_EQ(program.state(), QProcess::Running) << "ended by the limit: " << program.exitCode();
+    EXPECT_TRUE(said.contains("Tolvane cannot start: " +
+                              platform::LearnersFileMessage(platform::DataFault::DiskFull, learners)))
+        << said.toStdString();
+    EXPECT_EQ(FilesUnder(home),
+              QStringList({"config/Kelmor/Kelmor.ini", "data/Kelmor/TolvaneDemo/learners.sqlite.lock"}));
+
+    // Ended while its message is up, as a learner's session ends it: the lock goes with it.
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(FilesUnder(home), QStringList({"config/Kelmor/Kelmor.ini", "data/Kelmor/TolvaneDemo/"}));
+}
+
+// A new account saved where the learners' file may not grow: the learner is told there is no room, and the
+// program, in which the save runs, goes on. Run in a child process, which the limit would otherwise end.
+TEST(SizeLimit, ASavePastTheLimitIsToldAsNoRoomAndTheProgramGoesOn) {
+    testsupport::ProgramFixture fx;
+    const QString learners = mdlGlobalConst::LearnersDatabasePath();
+    QFile file(learners);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    enum Ended { Told = 0, ToldOtherwise = 1, Saved = 2 };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LimitFileSize(0);
+        StartUp::WritesPastTheSizeLimitFail();
+        try {
+            mdlUser::AddUser("mara", "Mara", "Lindqvist", "", "German");
+        } catch (const platform::AppError& e) {
+            ::_exit(LearnersFile::Trouble(e) == LearnersFile::Told(platform::DataFault::DiskFull) ? Told
+                                                                                                  : ToldOtherwise);
+        }
+        ::_exit(Saved);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), Told);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(fx.Db().OpenRecordset("SELECT * FROM Users WHERE Username = 'mara'").RecordCount(), 0);
+}
+
+} // namespace
