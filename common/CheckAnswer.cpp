@@ -138,15 +138,20 @@ QString StripEndPunctuation(const QString& Text) {
     return TrimBlanks(text);
 }
 
-bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
-                 const QString& AlternativeSeparator, CompareMode Mode, const AfterGap& After, Wording Words) {
-    const QString prepared = PreparedAnswer(Answer);
+QStringList SolutionAlternatives(const QString& Solution, const QString& AlternativeSeparator) {
     // Each alternative is read as its own text, just as the answer is, so that one typed as stored is equal
     // to it whatever marks stand at its ends or next to its separators.
     const QString solution = ComparableText(Solution);
     QStringList alternatives =
         SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
     for (QString& alternative : alternatives) alternative = NormalizeSpacing(ResolveCapitalTags(alternative));
+    return alternatives;
+}
+
+bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
+                 const QString& AlternativeSeparator, CompareMode Mode, const AfterGap& After, Wording Words) {
+    const QString prepared = PreparedAnswer(Answer);
+    const QStringList alternatives = SolutionAlternatives(Solution, AlternativeSeparator);
     if (Mode == CompareMode::List) return false;
     QString answer = prepared;
     QStringList compared = alternatives;

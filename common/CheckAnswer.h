@@ -77,6 +77,10 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
 
 // The steps of the comparison, each usable on its own.
 
+// The alternatives of Solution as the comparison reads them: parted by AlternativeSeparator when Solution
+// holds it, else by ","; each with its capital tags resolved and spaced as NormalizeSpacing spaces it.
+QStringList SolutionAlternatives(const QString& Solution, const QString& AlternativeSeparator);
+
 // Text as the comparison reads a learner's answer before it looks at the words: ComparableText, then
 // NormalizeSpacing. Every step that looks at a typed answer before the comparison (the no-word mark, a
 // letter line, the translation exercise's leading words, the blank box of a paper) reads it so, so that

@@ -29,9 +29,7 @@ protected:
         index_.clear();
         for (std::size_t i = 0; i < items_->Items().size(); ++i) {
             const ShippedItem& item = items_->Items()[i];
-            index_.insert(
-                Key(item.Table, QStringLiteral("%1/%2/%3").arg(item.UnitID).arg(item.ExerciseID).arg(item.Number)), i);
-            if (!item.ID.isEmpty()) index_.insert(Key(item.Table, item.ID), i);
+            for (const QString& reference : item.References()) index_.insert(Key(item.Table, reference), i);
         }
     }
     static void TearDownTestSuite() {

@@ -17,6 +17,7 @@
 #include "controls/UcSndNormal.h"
 #include "controls/UcWordPuzzleLarge.h"
 #include "controls/models/LetterBoxWord.h"
+#include "controls/models/WordInLine.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/GrammarItems.h"
@@ -76,6 +77,12 @@ QString ShippedItem::Name() const {
         .arg(Number)
         .arg(ID.isEmpty() ? QString() : " ID " + ID)
         .arg(Exercise);
+}
+
+QStringList ShippedItem::References() const {
+    QStringList references{QStringLiteral("%1/%2/%3").arg(UnitID).arg(ExerciseID).arg(Number)};
+    if (!ID.isEmpty()) references << ID;
+    return references;
 }
 
 ShippedItems::ShippedItems(platform::Database& Db)
@@ -157,7 +164,7 @@ ShippedItem ShippedItems::ItemOf(const Exercise& E, int Number, const QString& I
 }
 
 void ShippedItems::RowItems(const Exercise& E, platform::Recordset& Rows, long Shown,
-                            const std::function<Judge(platform::Recordset& Row)>& MakeJudge) {
+                            const std::function<void(platform::Recordset& Row, ShippedItem& Item)>& Fill) {
     long index = 0;
     for (Rows.MoveFirst(); !Rows.IsEOF(); Rows.MoveNext(), ++index) {
         ShippedItem item = ItemOf(E, Rows.Fields("Key").ToInt(), Rows.Fields("ID").ToString());
@@ -165,7 +172,7 @@ void ShippedItems::RowItems(const Exercise& E, platform::Recordset& Rows, long S
             unshown_ << item.Name();
             continue;
         }
-        item.Takes = MakeJudge(Rows);
+        Fill(Rows, item);
         items_.push_back(item);
     }
 }
@@ -193,9 +200,10 @@ bool ShippedItems::TakesTyped(TypedItem* Item, const QString& Given) {
 void ShippedItems::Sentences(const Exercise& E, platform::Recordset& Rows) {
     const long shown = GrammarItems::DrawsAtRandom(E.Name) ? Rows.RecordCount() : GrammarItems::MaxItems;
     const bool dropsFinalMark = GrammarItems::DropsFinalMark(E.Name);
-    RowItems(E, Rows, shown, [this, dropsFinalMark](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, shown, [this, dropsFinalMark](platform::Recordset& Row, ShippedItem& Item) {
         const GrammarItems::Item read = GrammarItems::ReadItem(Row, GrammarItems::Presentation::Sentences);
-        return [this, read, dropsFinalMark](const QString& Given) -> std::optional<bool> {
+        Item.OwnWords = {{read.Solution, read.Text}};
+        Item.Takes = [this, read, dropsFinalMark](const QString& Given) -> std::optional<bool> {
             sentence_->Clean();
             sentence_->setRemovePunctionationAtEnd(dropsFinalMark);
             sentence_->setQuestion(read.Text);
@@ -286,6 +294,8 @@ void ShippedItems::ErrorCorrection(const Exercise& E, platform::Recordset& Rows)
         const QString solution = TextOr(Rows.Fields("Solution"), "Error ID: " + item.ID);
         if (solution == QLatin1String(frmErrorCorrection::NoTask)) continue;
         const QString question = Rows.Fields("Question").ToString().trimmed() + " ";
+        // A line with a gap takes the learner's own word; any other the word as it stands in the line.
+        if (WordInLine::ShowsGap(question)) item.OwnWords = {{solution, question}};
         item.Takes = [this, question, solution](const QString& Given) -> std::optional<bool> {
             errorLine_->setIsInExamMode(false);
             errorLine_->Clean();
@@ -299,9 +309,10 @@ void ShippedItems::ErrorCorrection(const Exercise& E, platform::Recordset& Rows)
 
 // The short drill: a word item a row.
 void ShippedItems::ShortDrill(const Exercise& E, platform::Recordset& Rows) {
-    RowItems(E, Rows, ShortDrillRows::ItemCount, [this, &E](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, ShortDrillRows::ItemCount, [this, &E](platform::Recordset& Row, ShippedItem& Item) {
         const ShortDrillRows::Item read = ShortDrillRows::ReadItem(Row, E.Theme);
-        return [this, read](const QString& Given) -> std::optional<bool> {
+        Item.OwnWords = {{read.Solution, QString()}};
+        Item.Takes = [this, read](const QString& Given) -> std::optional<bool> {
             drill_->Clean();
             drill_->setPresent(read.Prompt);
             drill_->setSolution(read.Solution);
@@ -313,12 +324,13 @@ void ShippedItems::ShortDrill(const Exercise& E, platform::Recordset& Rows) {
 // The three-column table: a row of two typed boxes a content row.
 void ShippedItems::Table(const Exercise& E, platform::Recordset& Rows) {
     const TableColumns columns = TableColumnsOf(E.Theme);
-    RowItems(E, Rows, frmNationalities::ItemCount, [this, columns](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, frmNationalities::ItemCount, [this, columns](platform::Recordset& Row, ShippedItem& Item) {
         const QString id = Row.Fields("ID").ToString();
         const QString given = TextOr(Row.Fields(columns.Given), "ErrorID: vg." + id).trimmed();
         const QString second = TextOr(Row.Fields(columns.Second), "Error ID: " + id);
         const QString third = TextOr(Row.Fields(columns.Third), "Error ID: " + id);
-        return [this, given, second, third](const QString& Given) -> std::optional<bool> {
+        Item.OwnWords = {{second, QString()}, {third, QString()}};
+        Item.Takes = [this, given, second, third](const QString& Given) -> std::optional<bool> {
             const QStringList boxes = Given.split(kBoxSeparator);
             if (boxes.size() != 2) return std::nullopt;
             tableRow_->Clean();
@@ -333,9 +345,10 @@ void ShippedItems::Table(const Exercise& E, platform::Recordset& Rows) {
 
 // The listening drill: a spoken prompt and a typed answer a row.
 void ShippedItems::SoundDrill(const Exercise& E, platform::Recordset& Rows) {
-    RowItems(E, Rows, ListeningScreen::ItemCount, [this](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, ListeningScreen::ItemCount, [this](platform::Recordset& Row, ShippedItem& Item) {
         const QString solution = TextOr(Row.Fields("Solution"), "Error ID:list " + Row.Fields("ID").ToString());
-        return [this, solution](const QString& Given) -> std::optional<bool> {
+        Item.OwnWords = {{solution, QString()}};
+        Item.Takes = [this, solution](const QString& Given) -> std::optional<bool> {
             sound_->Clean();
             sound_->setSolution(solution);
             return TakesTyped(sound_, Given);
@@ -347,11 +360,11 @@ void ShippedItems::SoundDrill(const Exercise& E, platform::Recordset& Rows) {
 // learner gives the whole word: its letters at the open boxes are typed there, those at the closed boxes
 // must be the given ones, and open boxes past its end stay empty.
 void ShippedItems::LetterBoxes(const Exercise& E, platform::Recordset& Rows) {
-    RowItems(E, Rows, ListeningScreen::ItemCount, [](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, ListeningScreen::ItemCount, [](platform::Recordset& Row, ShippedItem& Item) {
         const QString word = Row.Fields("Solution").ToString().trimmed();
         const QList<LetterBoxWord::PatternBox> pattern =
             LetterBoxWord::Pattern(Row.Fields("Hint").ToString().trimmed());
-        return [word, pattern](const QString& Given) -> std::optional<bool> {
+        Item.Takes = [word, pattern](const QString& Given) -> std::optional<bool> {
             const QStringList letters = LetterBoxWord::Letters(Given);
             if (letters.size() > pattern.size()) return std::nullopt;
             QList<LetterBoxWord::BoxView> boxes;
@@ -368,9 +381,9 @@ void ShippedItems::LetterBoxes(const Exercise& E, platform::Recordset& Rows) {
 // The word puzzles: a clue row a content row; the learner drops the tile that carries a word on it. Both
 // puzzles' rows check a tile the same way.
 void ShippedItems::Puzzle(const Exercise& E, platform::Recordset& Rows, long Shown) {
-    RowItems(E, Rows, Shown, [this](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, Shown, [this](platform::Recordset& Row, ShippedItem& Item) {
         const QString answer = WordPuzzleTiles::TextsOf(Row, QString()).Answer;
-        return [this, answer](const QString& Given) -> std::optional<bool> {
+        Item.Takes = [this, answer](const QString& Given) -> std::optional<bool> {
             puzzleRow_->Clean();
             puzzleRow_->setSolution(answer);
             puzzleRow_->DragDropCheck(1, Given);
@@ -381,9 +394,9 @@ void ShippedItems::Puzzle(const Exercise& E, platform::Recordset& Rows, long Sho
 
 // Find the letter: a word with its missing letter a row.
 void ShippedItems::FindLetter(const Exercise& E, platform::Recordset& Rows) {
-    RowItems(E, Rows, FindLetterRows::ItemCount, [this](platform::Recordset& Row) -> Judge {
+    RowItems(E, Rows, FindLetterRows::ItemCount, [this](platform::Recordset& Row, ShippedItem& Item) {
         const FindLetterRows::Item read = FindLetterRows::ReadItem(Row);
-        return [this, read](const QString& Given) -> std::optional<bool> {
+        Item.Takes = [this, read](const QString& Given) -> std::optional<bool> {
             letter_->Clean();
             letter_->setSolution(read.Solution);
             letter_->setPresent(read.Word);

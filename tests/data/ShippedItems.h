@@ -25,6 +25,14 @@ namespace testsupport::variants {
 
 // One item of the shipped content as its screen shows it.
 struct ShippedItem {
+    // A box where the learner types words of their own (not an option, a letter, a tile, nor the word a
+    // line shows): its key as stored, and the question the box reads what follows its gap from ("" where
+    // it is handed none).
+    struct OwnWordsBox {
+        QString Key;
+        QString Question;
+    };
+
     QString Table; // the content table as the catalogue's Theme names it
     int UnitID = 0;
     int ExerciseID = 0;
@@ -36,8 +44,12 @@ struct ShippedItem {
     // word dropped, letter keys pressed, or for a table row the two boxes' texts with "|" between them.
     // Nothing when the item cannot be given that at all (no option of that number, not two boxes).
     std::function<std::optional<bool>(const QString& Given)> Takes;
+    // The item's boxes of own words, as the item is given them; none for an item that takes no own words.
+    std::vector<OwnWordsBox> OwnWords;
 
     QString Name() const;
+    // How a row of the answer variants names the item: unit/exercise/number, and its row's ID where it has one.
+    QStringList References() const;
 };
 
 // Every item of every exercise of the catalogue, each judged by the item control (or the rule the control
@@ -63,13 +75,12 @@ private:
         int ExerciseID = 0;
         QString Name;
     };
-    using Judge = std::function<std::optional<bool>(const QString& Given)>;
 
     void Read(const Exercise& E, const QString& Layout, platform::Recordset& Rows);
-    // An item for each of the first Shown rows, judged by what MakeJudge makes of the row; later rows are
-    // unshown.
+    // An item for each of the first Shown rows, its judge (and its boxes of own words) set up by Fill from
+    // the row; later rows are unshown.
     void RowItems(const Exercise& E, platform::Recordset& Rows, long Shown,
-                  const std::function<Judge(platform::Recordset& Row)>& MakeJudge);
+                  const std::function<void(platform::Recordset& Row, ShippedItem& Item)>& Fill);
     ShippedItem ItemOf(const Exercise& E, int Number, const QString& ID) const;
 
     void Sentences(const Exercise& E, platform::Recordset& Rows);

@@ -85,8 +85,9 @@ TEST_F(ExamResultsPages, PagesReadFromTheNewestBackGiveEachResultOnceInOrder) {
                                    : c.reach == Reach::Latest ? QStringList{kAnnasLines.last()}
                                                               : kAnnasLines;
         EXPECT_EQ(LinesOf(model), wanted.mid(wanted.size() - c.shownAtOpen));
+        // One read more than wanted at most, so that a list that never ends fails here, not by the clock.
         std::vector<int> read;
-        while (model.HasOlder()) read.push_back(model.ReadOlder());
+        while (model.HasOlder() && read.size() <= c.read.size()) read.push_back(model.ReadOlder());
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(model.ReadOlder(), 0);
         EXPECT_EQ(LinesOf(model), wanted);
@@ -170,14 +171,15 @@ TEST_F(ExamResultsListScrolling, OpensAtTheNewestAndReadsOlderLinesAsItIsScrolle
     EXPECT_EQ(TopLine().toStdString(), "Exam 69");
     EXPECT_EQ(list->Results()->rowCount(), 2 * ExamResultsModel::kPageLines);
 
+    const QStringList wantedTops{"Exam 37", "Exam 5"};
     QStringList tops;
-    while (list->Results()->HasOlder()) {
+    while (list->Results()->HasOlder() && tops.size() <= wantedTops.size()) {
         const QString top = LineAt(0);
         Bar().setValue(0);
         EXPECT_EQ(TopLine().toStdString(), top.toStdString());
         tops << top;
     }
-    EXPECT_EQ(tops, QStringList({"Exam 37", "Exam 5"}));
+    EXPECT_EQ(tops, wantedTops);
     Bar().setValue(0);
     EXPECT_EQ(TopLine().toStdString(), "Exam 1");
     EXPECT_EQ(list->Results()->rowCount(), 100);

@@ -68,16 +68,6 @@ protected:
     }
     ~TextAfterTheGap() override { windows.Clear(); }
 
-    // Part Part of the running paper in front, its first tick run.
-    template <class Screen>
-    Screen* Enter(qint32 Part) {
-        mdlExams::gPaperRun.paper->EnterExamPart(Part, InFront());
-        navtest::ScopedOpenWindows::RunDeferredDeletes();
-        auto* screen = dynamic_cast<Screen*>(Forms::Front());
-        if (screen) screen->tmrClear_Timer();
-        return screen;
-    }
-
     // As the learner does it: into the box, the text, Enter.
     template <class Box>
     static void Type(Box* box, const QString& text) {
@@ -98,7 +88,7 @@ TEST_F(TextAfterTheGap, ShortFormsAreScoredByTheWordsAfterTheirGapAndTheirPoints
     mdlExams::StartPaper(1, kUseOfEnglish, 1, kUseOfEnglish,
                          *dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)));
 
-    auto* text = Enter<frmErrorCorrection>(2);
+    auto* text = EnterPart<frmErrorCorrection>(2);
     ASSERT_NE(text, nullptr);
     // Line k of the text is question k - 2.
     Type(text->errCorr(4)->TextBox(), "'d");  // he had never seen: right
@@ -106,7 +96,7 @@ TEST_F(TextAfterTheGap, ShortFormsAreScoredByTheWordsAfterTheirGapAndTheirPoints
     Type(text->errCorr(6)->TextBox(), "'d");  // I had a bath: no short form of the main verb
     Type(text->errCorr(7)->TextBox(), "'ll"); // we will go: right
 
-    auto* sentences = Enter<frmGrammar>(3);
+    auto* sentences = EnterPart<frmGrammar>(3);
     ASSERT_NE(sentences, nullptr);
     // Item k is sentence k, question k - 1.
     Type(sentences->PastLong(2)->TextBox(), "'s");  // she has never seen: right

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Forms.h"
+#include "exams/clsPaper.h"
+#include "exams/mdlExams.h"
 #include "help/ShortHelp.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScopedNavigation.h"
@@ -47,6 +49,15 @@ protected:
     }
     // The screen in front, which a switch leaves (a test that switches shows one first).
     static ExerciseScreen& InFront() { return *dynamic_cast<ExerciseScreen*>(Forms::Front()); }
+    // Part Part of the running paper in front, its first tick run; null when it is no Screen.
+    template <class Screen>
+    static Screen* EnterPart(qint32 Part) {
+        mdlExams::gPaperRun.paper->EnterExamPart(Part, InFront());
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+        auto* screen = dynamic_cast<Screen*>(Forms::Front());
+        if (screen) screen->tmrClear_Timer();
+        return screen;
+    }
     // The texts of the message boxes shown so far, in order.
     QStringList Messages() const {
         QStringList texts;

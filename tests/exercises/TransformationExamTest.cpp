@@ -42,16 +42,6 @@ protected:
         mdlExams::gPaperRun.result = ExamResult{};
     }
 
-    // Part Part of the running paper in front, its first tick run.
-    template <class Screen>
-    Screen* Enter(qint32 Part) {
-        mdlExams::gPaperRun.paper->EnterExamPart(Part, InFront());
-        navtest::ScopedOpenWindows::RunDeferredDeletes();
-        auto* screen = dynamic_cast<Screen*>(Forms::Front());
-        if (screen) screen->tmrClear_Timer();
-        return screen;
-    }
-
     // As the learner does it: into the box, the text, Enter.
     static void Type(UcPastLong* item, const QString& text) {
         item->TextBox()->setFocus();
@@ -67,7 +57,7 @@ protected:
 TEST_F(TransformationExam, ALearnerAnswersPartThreeOfExamOneAndIsScoredTwoPointsForEachRightSentence) {
     mdlExams::StartPaper(1, kTransformationPaperNr, 1, kTransformationPaperNr,
                          *dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)));
-    frmGrammar* screen = Enter<frmGrammar>(kTransformationPartNr);
+    frmGrammar* screen = EnterPart<frmGrammar>(kTransformationPartNr);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->ExName(), "Exam 1 Use of English Part 3");
     ASSERT_EQ(screen->PastLong(11)->isHidden(), false) << "eleven sentences";
@@ -104,8 +94,8 @@ TEST_F(TransformationExam, ALearnerAnswersPartThreeOfExamOneAndIsScoredTwoPoints
     EXPECT_EQ(screen->PastLong(10)->Answer(), "need not bring");
 
     // To part 1 and back: the answers come back as typed.
-    ASSERT_NE(Enter<frmMultiCloze>(1), nullptr);
-    screen = Enter<frmGrammar>(kTransformationPartNr);
+    ASSERT_NE(EnterPart<frmMultiCloze>(1), nullptr);
+    screen = EnterPart<frmGrammar>(kTransformationPartNr);
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < typed.size(); ++i) EXPECT_EQ(screen->PastLong(i + 2)->Answer(), typed[i]) << i + 2;
     EXPECT_EQ(screen->PastLong(11)->Answer(), "");

@@ -1,0 +1,122 @@
+# Every header of the tree compiles alone, and so does every source file that has a header of its name:
+# checked by the build itself, not only in the batches of eight that the build compiles.
+#
+# tolvane_compiles_alone() gives each target that compiles files of the tree an object library
+# <target>_alone, built with the target's own flags, definitions and include folders, of one file a header
+# (written into compiles-alone/ of the build folder): the header as its only include, then the source file
+# of its name when it has one, which includes that header and so reads nothing more before its own
+# includes. A header or source file that leans on an include it lacks fails the build there, named by the
+# compiler's error. The objects are linked nowhere; ninja compiles one again only when a file it reads
+# changes, and the compiler cache keeps them as it keeps the others.
+#
+# A source file without a header of its name (the tests, the programs' mains) is compiled only in its
+# batch: compiled alone as well, the test files would cost about as much again as the rest of the check
+# (bench/README.md, "The build and the tests").
+#
+# A header is checked once, with its source file in the first target that compiles that, or else with the
+# flags of the first target that lists it among its files, or else of the first that compiles a file of its
+# folder. Warnings are the build's business, so these files compile without them, and at -O0 without
+# debugging information.
+function(tolvane_compiles_alone)
+  tolvane_targets_below(${CMAKE_SOURCE_DIR} targets)
+  # Each header is claimed once, by the first rule and target that reach it; a header claimed with its
+  # source file is compiled with it.
+  set(claimed "")
+  foreach(rule named listed folder)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        continue()
+      endif()
+      get_target_property(files ${target} SOURCES)
+      get_target_property(dir ${target} SOURCE_DIR)
+      set(sources "")
+      set(listed "")
+      foreach(file ${files})
+        if(file MATCHES "^\\$<")
+          continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE)
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${file} NORMALIZE ours)
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${file} NORMALIZE made)
+        if(NOT ours OR made)
+          continue()
+        elseif(file MATCHES "\\.cpp$")
+          list(APPEND sources ${file})
+        elseif(file MATCHES "\\.h$")
+          list(APPEND listed ${file})
+        endif()
+      endforeach()
+      set(headers "")
+      if(rule STREQUAL "named")
+        foreach(source ${sources})
+          string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+          if(EXISTS ${header})
+            list(APPEND headers ${header})
+          endif()
+        endforeach()
+      elseif(rule STREQUAL "listed")
+        set(headers ${listed})
+      else()
+        foreach(source ${sources})
+          get_filename_component(folder ${source} DIRECTORY)
+          file(GLOB beside CONFIGURE_DEPENDS ${folder}/*.h)
+          list(APPEND headers ${beside})
+        endforeach()
+      endif()
+      foreach(header ${headers})
+        if(NOT header IN_LIST claimed)
+          list(APPEND claimed ${header})
+          list(APPEND headers_of_${target} ${header})
+          if(rule STREQUAL "named")
+            list(APPEND paired_of_${target} ${header})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+
+  foreach(target ${targets})
+    if(NOT headers_of_${target})
+      continue()
+    endif()
+    set(units "")
+    foreach(header ${headers_of_${target}})
+      file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${header})
+      set(unit ${CMAKE_BINARY_DIR}/compiles-alone/${name}.cpp)
+      # Written only when it changes, so that configuring again compiles nothing again.
+      set(text "#include \"${header}\"\n")
+      if(header IN_LIST paired_of_${target})
+        string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+        string(APPEND text "#include \"${source}\"\n")
+      endif()
+      set(old "")
+      if(EXISTS ${unit})
+        file(READ ${unit} old)
+      endif()
+      if(NOT old STREQUAL text)
+        file(WRITE ${unit} "${text}")
+      endif()
+      list(APPEND units ${unit})
+    endforeach()
+    add_library(${target}_alone OBJECT ${units})
+    # As the target's own files are compiled: its flags with what its libraries ask of their users. Read
+    # from the target rather than linked, as a library the target links may be known only in its folder.
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+      set_property(TARGET ${target}_alone PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
+    endforeach()
+    target_compile_options(${target}_alone PRIVATE -O0 -g0 -w)
+    set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  endforeach()
+endfunction()
+
+# Every target of the folder and of the folders below it, in the order they were made.
+function(tolvane_targets_below dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    tolvane_targets_below(${subdir} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

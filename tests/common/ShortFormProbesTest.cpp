@@ -1,0 +1,69 @@
+// The comparison against probes an examiner wrote from the sentences alone: each gets the verdict English
+// gives it, but where a short form's sentence leaves its reading open and the key does not name the long form
+// meant, the long form is refused: the short form stays as written (the shipped keys name theirs, which
+// OpenShortFormKeysTest holds them to).
+#include "common/CheckAnswer.h"
+#include "common/ShortFormReading.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace mdlCommonObjects;
+
+namespace {
+
+struct Probe {
+    QString line;
+    QString question;
+    QString key;
+    QString typed;
+    bool right = false;
+};
+
+std::vector<Probe> Probes() {
+    QFile file(testsupport::SourceDir() + "/tests/common/short-form-probes.tsv");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    std::vector<Probe> probes;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // The first line that is no comment names the columns.
+    bool columns = true;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (std::exchange(columns, false)) continue;
+        const QStringList fields = line.split(u'\t');
+        EXPECT_GE(fields.size(), 5) << line.toStdString();
+        if (fields.size() < 5) continue;
+        EXPECT_TRUE(fields.at(4) == "right" || fields.at(4) == "wrong") << line.toStdString();
+        probes.push_back({line, fields.at(1), fields.at(2), fields.at(3), fields.at(4) == "right"});
+    }
+    return probes;
+}
+
+// Whether a short form of the key or of the typed answer stays as written because its sentence leaves it open.
+bool LeftOpen(const Probe& probe, const AfterGap& after) {
+    if (!OpenShortForms(probe.typed, after).isEmpty()) return true;
+    const QStringList alternatives = SolutionAlternatives(probe.key, QString(kAlternativeSeparator));
+    return std::any_of(alternatives.cbegin(), alternatives.cend(),
+                       [&](const QString& alternative) { return !OpenShortForms(alternative, after).isEmpty(); });
+}
+
+TEST(ShortFormProbes, EachProbeGetsTheVerdictEnglishGivesItOrIsRefusedWhereItsSentenceLeavesItOpen) {
+    const std::vector<Probe> probes = Probes();
+    ASSERT_GT(probes.size(), 300u);
+    QStringList faults;
+    for (const Probe& probe : probes) {
+        const AfterGap after = AfterGapIn(probe.question);
+        const bool taken = CheckAnswer(probe.typed, probe.key, ",", ";", CompareMode::Lenient, after);
+        if (taken == probe.right) continue;
+        if (!taken && LeftOpen(probe, after)) continue;
+        faults << QString("%1 \"%2\": %3").arg(taken ? "takes" : "refuses", probe.typed, probe.line);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+} // namespace
