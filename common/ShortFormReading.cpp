@@ -59,13 +59,17 @@ QList<Token> Tokens(QString Text) {
     return tokens;
 }
 
+// Whether Word is a mark that ends a sentence.
+bool EndsSentence(const Token& Word) {
+    return Word.Mark &&
+           (Word.Text.contains(kFullStop) || Word.Text.contains(kQuestionMark) || Word.Text.contains(kExclamationMark));
+}
+
 // The words after the gap up to the end of their sentence, its mark included.
 QList<Token> SentenceAfter(const AfterGap& After) {
     QList<Token> tokens = Tokens(ComparableText(After.Text));
-    const auto end = std::find_if(tokens.cbegin(), tokens.cend(), [](const Token& token) {
-        return token.Mark && (token.Text.contains(kFullStop) || token.Text.contains(kQuestionMark) ||
-                              token.Text.contains(kExclamationMark));
-    });
+    const auto end =
+        std::find_if(tokens.cbegin(), tokens.cend(), [](const Token& token) { return EndsSentence(token); });
     if (end != tokens.cend()) tokens.erase(end + 1, tokens.cend());
     return tokens;
 }
@@ -157,9 +161,7 @@ private:
     // Whether the sentence ends before word At.
     bool EndsSentence(qsizetype At) const {
         if (At >= t_.size()) return true;
-        const QString& mark = t_.at(At).Text;
-        return t_.at(At).Mark &&
-               (mark.contains(kFullStop) || mark.contains(kQuestionMark) || mark.contains(kExclamationMark));
+        return mdlCommonObjects::EndsSentence(t_.at(At));
     }
 
     void Emit(const QString& Word) { form_.Words.push_back({Word}); }
