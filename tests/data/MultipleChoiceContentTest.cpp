@@ -5,13 +5,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/Database.h"
-#include "platform/RtfReader.h"
 #include "support/HelpDocuments.h"
 #include "support/TestEnvironment.h"
 
@@ -44,15 +42,6 @@ QSet<QString> HelpDocumentNumbers() {
         if (QFile::exists(it.value())) numbers << QString::number(it.key());
     }
     return numbers;
-}
-
-// The text a learner reads in a help document; empty when its file cannot be read.
-QString HelpDocumentText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QTextDocument document;
-    platform::ReadRtf(file.readAll(), document);
-    return document.toPlainText();
 }
 
 bool NamesWord(const QString& text, const QString& words) {
@@ -259,7 +248,7 @@ TEST_F(MultipleChoiceContent, EveryQuestionsHelpDocumentIsAboutWhatItAsks) {
                                                                : question.ExerciseHelp;
         if (!topics.contains(opened) || !documents.contains(opened.toInt())) continue;
         ++checked;
-        if (!IsAbout(HelpDocumentText(documents.value(opened.toInt())), question.Right, question.Others)) {
+        if (!IsAbout(testsupport::HelpDocumentText(documents.value(opened.toInt())), question.Right, question.Others)) {
             faults << question.Where + ": help document " + opened + " names none of \"" + question.Right + "\", \"" +
                           question.Others.join("\", \"") + "\"";
         }

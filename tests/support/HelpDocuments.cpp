@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include "platform/RtfReader.h"
 #include "support/TestEnvironment.h"
 
 namespace testsupport {
@@ -20,6 +22,14 @@ QMap<int, QString> HelpDocuments() {
         documents.insert(match.captured(1).toInt(), folder + match.captured(2));
     }
     return documents;
+}
+
+QString HelpDocumentText(const QString& Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QTextDocument document;
+    platform::ReadRtf(file.readAll(), document);
+    return document.toPlainText();
 }
 
 } // namespace testsupport

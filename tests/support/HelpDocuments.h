@@ -9,4 +9,7 @@ namespace testsupport {
 // the document's path in the source tree.
 QMap<int, QString> HelpDocuments();
 
+// The text a learner reads in the help document at Path; "" when its file cannot be read.
+QString HelpDocumentText(const QString& Path);
+
 } // namespace testsupport
