@@ -1,0 +1,440 @@
+// Checks the hints a learner can open while sitting a paper: the help of every question of every part of
+// every practice exam, in every theme, read as the part's screen reads its questions and as the help button
+// reads a question's help. The points of a paper measure the learner, so no hint names its question's answer
+// (in any form of its words: "raise" for "raised", "get" for "got") or names an option the learner chooses
+// from. The practice exercises keep hints that give the answer and are not checked here.
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "exercises/ClozeGaps.h"
+#include "exercises/ExerciseCatalogue.h"
+#include "exercises/GrammarItems.h"
+#include "exercises/MultipleChoiceQuestions.h"
+#include "exercises/ReadingAnswers.h"
+#include "help/mdlHelp.h"
+#include "platform/DataStore.h"
+#include "platform/Database.h"
+#include "support/HelpDocuments.h"
+#include "support/TableRows.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::Recordset;
+
+namespace {
+
+// The verbs whose past forms are not made by adding an ending to the base, each with its forms (the present
+// forms too of be, have and do and of the verbs that add -es); ";" between two verbs.
+constexpr const char* kIrregularVerbs =
+    "be am is are was were been being; have has had having; do does did done doing; begin began begun; "
+    "break broke broken; bring brought; build built; burn burnt; buy bought; catch caught; "
+    "choose chose chosen; come came; cut; drink drank drunk; drive drove driven; eat ate eaten; "
+    "fall fell fallen; feel felt; find found; fly flew flown flies; forget forgot forgotten; "
+    "get got gotten; give gave given; go goes went gone; grow grew grown; hear heard; hold held; "
+    "keep kept; know knew known; lay laid; lead led; leave left; lend lent; let; lie lay lain; "
+    "light lit; lose lost; make made; mean meant; meet met; pay paid; put; ride rode ridden; "
+    "rise rose risen; run ran; say said; see saw seen; sell sold; send sent; set; shine shone; "
+    "show showed shown; sing sang sung; sit sat; sleep slept; speak spoke spoken; spend spent; "
+    "stand stood; steal stole stolen; swim swam swum; take took taken; teach taught; tell told; "
+    "think thought; throw threw thrown; understand understood; wake woke woken; wear wore worn; "
+    "win won; write wrote written";
+
+// The words of a text in lower case: runs of letters and digits, with an apostrophe inside a word kept
+// ("don't", "tonight's").
+QStringList WordsIn(const QString& text) {
+    static const QRegularExpression word(R"([\p{L}\p{N}]+(?:'[\p{L}\p{N}]+)*)");
+    QStringList words;
+    for (auto it = word.globalMatch(text.toLower().replace(QChar(0x2019), '\'')); it.hasNext();) {
+        words << it.next().captured();
+    }
+    return words;
+}
+
+bool IsVowel(QChar c) { return QStringLiteral("aeiou").contains(c); }
+
+// The bases a word may be a form of, by the regular endings: "raised" gives "raise", "easier" "easy",
+// "bigger" "big". A base is at least three letters long, so "as" and "is" are no form of "a" and "i".
+QSet<QString> BasesOf(const QString& word) {
+    QSet<QString> bases{word};
+    const auto strip = [&](const QString& ending, const QString& replacement = {}) {
+        if (!word.endsWith(ending)) return;
+        const QString base = word.chopped(ending.size()) + replacement;
+        if (base.size() < 3) return;
+        bases << base;
+        // A doubled last consonant: "stopped", "bigger".
+        if (replacement.isEmpty() && base.size() >= 4 && base.back() == base.at(base.size() - 2) &&
+            !IsVowel(base.back())) {
+            bases << base.chopped(1);
+        }
+    };
+    for (const char* ending : {"ies", "ied", "ier", "iest", "ily"}) strip(ending, "y");
+    for (const char* ending : {"s", "es", "ed", "d", "ing", "er", "r", "est", "st", "ly"}) strip(ending);
+    strip("ing", "e");
+    return bases;
+}
+
+// The forms a base takes with the regular endings.
+QSet<QString> FormsOfBase(const QString& base) {
+    QSet<QString> forms{base};
+    if (base.size() < 3) return forms;
+    for (const char* ending : {"s", "es", "ed", "d", "ing", "ly"}) forms << base + ending;
+    if (base.size() >= 4) {
+        for (const char* ending : {"er", "r", "est", "st"}) forms << base + ending;
+    }
+    if (base.endsWith('e')) forms << base.chopped(1) + "ing";
+    if (base.endsWith('y')) {
+        for (const char* ending : {"ies", "ied", "ier", "iest", "ily"}) forms << base.chopped(1) + ending;
+    }
+    // A short word ending in one vowel and one consonant doubles it: "big" - "bigger", "stop" - "stopped".
+    const qsizetype n = base.size();
+    if (!IsVowel(base.back()) && IsVowel(base.at(n - 2)) && !IsVowel(base.at(n - 3))) {
+        for (const char* ending : {"ed", "ing", "er", "est"}) forms << base + base.back() + ending;
+    }
+    return forms;
+}
+
+// Every form of the word that a hint naming it might use: its own regular forms, those of the bases it may
+// be a form of, and the whole family of an irregular verb it belongs to.
+QSet<QString> FormsOf(const QString& word) {
+    QSet<QString> forms;
+    for (const QString& base : BasesOf(word)) forms += FormsOfBase(base);
+    for (const QString& family : QString::fromLatin1(kIrregularVerbs).split("; ")) {
+        const QStringList members = family.split(' ');
+        bool belongs = false;
+        for (const QString& member : members) belongs = belongs || forms.contains(member);
+        if (!belongs) continue;
+        for (const QString& member : members) forms += FormsOfBase(member);
+    }
+    return forms;
+}
+
+// Whether the words of a text hold a phrase: its words in a row, each in any of its forms when Inflected.
+bool HoldsPhrase(const QStringList& text, const QStringList& phrase, bool Inflected) {
+    if (phrase.isEmpty()) return false;
+    std::vector<QSet<QString>> allowed;
+    for (const QString& word : phrase) allowed.push_back(Inflected ? FormsOf(word) : QSet<QString>{word});
+    for (qsizetype start = 0; start + phrase.size() <= text.size(); ++start) {
+        bool all = true;
+        for (qsizetype k = 0; all && k < phrase.size(); ++k) all = allowed[std::size_t(k)].contains(text.at(start + k));
+        if (all) return true;
+    }
+    return false;
+}
+
+// One question of a paper's part as the part's screen reads it: the row whose help the question opens, the
+// answers taken as right, the options the learner chooses from (none for a typed answer) and, where the
+// answer is the letter of a text or an option of a reading part, that letter.
+struct Question {
+    QString Where;
+    QString Reference;
+    QStringList Answers;
+    QStringList Options;
+    QString Letter;
+};
+
+// The answer a text names, in any form of its words; "" when it names none.
+QString NamedAnswer(const QStringList& words, const Question& question) {
+    for (const QString& answer : question.Answers) {
+        if (HoldsPhrase(words, WordsIn(answer), true)) return "names the answer \"" + answer + "\"";
+    }
+    return {};
+}
+
+// What a short hint gives away of its question: the answer it names, an option it names, a word that only
+// the right option has, or the letter of the right text; "" when nothing.
+QString GivenAway(const QString& hint, const Question& question) {
+    const QStringList words = WordsIn(hint);
+    if (const QString named = NamedAnswer(words, question); !named.isEmpty()) return named;
+    for (const QString& option : question.Options) {
+        if (HoldsPhrase(words, WordsIn(option), false)) return "names the option \"" + option + "\"";
+    }
+    // A word of the right option that no other option has points at it as well as the whole option does:
+    // "jazz" of "Mainly jazz." among "Music is nice." and "Yes, music.". Words shorter than four letters
+    // ("the", "and") are too common in hints to single out an option.
+    QSet<QString> shared;
+    for (const QString& option : question.Options) {
+        if (question.Answers.contains(option)) continue;
+        const QStringList optionWords = WordsIn(option);
+        shared += QSet<QString>(optionWords.cbegin(), optionWords.cend());
+    }
+    for (const QString& answer : question.Answers) {
+        if (question.Options.isEmpty()) break;
+        for (const QString& word : WordsIn(answer)) {
+            if (word.size() >= 4 && !shared.contains(word) && HoldsPhrase(words, {word}, true)) {
+                return "names \"" + word + "\" of the answer \"" + answer + "\"";
+            }
+        }
+    }
+    // The letter of a text or an option, standing alone as a capital; "A" and "I" only where no word in
+    // small letters follows, since there they are the article and the pronoun.
+    if (question.Letter.size() == 1) {
+        const QString follows = question.Letter == "A" || question.Letter == "I" ? R"((?!\s+\p{Ll}))" : "";
+        const QRegularExpression letter(R"((?<![\p{L}\p{N}'])[)" + question.Letter + R"(](?![\p{L}\p{N}']))" + follows);
+        if (hint.contains(letter)) return "names the letter " + question.Letter;
+    }
+    return {};
+}
+
+// The options a reading prompt lists after its question, each after its capital letter: "Why did they
+// leave early? A hunger B the heat C rain". Nothing for a prompt that lists none.
+QMap<QString, QString> LetteredOptions(const QString& prompt) {
+    const qsizetype mark = prompt.lastIndexOf('?');
+    if (mark < 0) return {};
+    static const QRegularExpression option(R"(([A-Z])\s+(.*?)\s*(?=\s[A-Z]\s|$))");
+    QMap<QString, QString> options;
+    QChar expected = 'A';
+    for (auto it = option.globalMatch(prompt.mid(mark + 1).trimmed()); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1) != QString(expected)) return {};
+        options.insert(match.captured(1), match.captured(2));
+        expected = QChar(expected.unicode() + 1);
+    }
+    return options;
+}
+
+struct Part {
+    QString Theme;
+    short UnitID = 0;
+    short ExerciseID = 0;
+    QString Layout;
+    QString Name;
+};
+
+QString QuestionName(const Part& part, qsizetype number) {
+    return part.Name + " (" + part.Theme + " " + QString::number(part.UnitID) + "/" + QString::number(part.ExerciseID) +
+           ") question " + QString::number(number);
+}
+
+std::vector<Question> ClozeQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    const ClozeGaps::Cloze cloze = ClozeGaps::Read(rows);
+    const int count = std::min(int(cloze.Gaps.size()), ClozeGaps::MostGaps);
+    // The help list names the gaps of each page, but not the worked example.
+    for (short page = 1; page <= ClozeGaps::PageCount(count); ++page) {
+        for (const int number : ClozeGaps::HelpGaps(page)) {
+            if (number >= count || !cloze.Gaps[std::size_t(number)].Solution) continue;
+            const ClozeGaps::Gap& gap = cloze.Gaps[std::size_t(number)];
+            Question question{QuestionName(part, number), gap.Reference, {}, {}, {}};
+            for (const std::optional<QString>& caption : gap.Captions) question.Options << caption.value_or(QString());
+            question.Answers << question.Options.value(*gap.Solution);
+            questions.push_back(question);
+        }
+    }
+    return questions;
+}
+
+std::vector<Question> ChoiceQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    const auto read = MultipleChoiceQuestions::Read(rows, MultipleChoiceQuestions::LayoutOf(part.Theme));
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        Question question{QuestionName(part, qsizetype(k + 1)), read[k].Reference, {}, {}, {}};
+        for (const QString& option : read[k].Options) question.Options << option;
+        if (!read[k].Solution.isEmpty()) question.Answers << question.Options.value(read[k].Solution.toInt());
+        questions.push_back(question);
+    }
+    return questions;
+}
+
+// A reading question: the letter of the right text, or of the right option where the prompt lists them.
+Question ReadingQuestion(const QString& Where, const QString& Reference, const QString& Prompt, const QString& Letter) {
+    Question question{Where, Reference, {}, {}, Letter.trimmed()};
+    const QMap<QString, QString> options = LetteredOptions(Prompt);
+    question.Options = options.values();
+    if (options.contains(question.Letter)) question.Answers << options.value(question.Letter);
+    return question;
+}
+
+std::vector<Question> ReadingQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    const ReadingAnswers::Reading reading = ReadingAnswers::Read(rows);
+    for (std::size_t k = 0; k < reading.Answers.size(); ++k) {
+        const ReadingAnswers::AnswerLine& line = reading.Answers[k];
+        questions.push_back(
+            ReadingQuestion(QuestionName(part, qsizetype(k)), line.Reference, line.Prompt, line.Solution));
+    }
+    return questions;
+}
+
+std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordset&) {
+    std::vector<Question> questions;
+    const GrammarItems::Presentation kind = GrammarItems::PresentationOf(part.Layout);
+    Recordset rows = GrammarItems::Rows(db, part.Theme, part.UnitID, part.ExerciseID, part.Name);
+    const QList<GrammarItems::Item> items = GrammarItems::ReadItems(rows, kind, false);
+    const QChar separator = kind == GrammarItems::Presentation::Words ? ',' : ';';
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        Question question{QuestionName(part, k), items[k].Reference, {}, {}, {}};
+        for (const QString& answer : items[k].Solution.split(separator, Qt::SkipEmptyParts)) {
+            if (!answer.trimmed().isEmpty()) question.Answers << answer.trimmed();
+        }
+        questions.push_back(question);
+    }
+    return questions;
+}
+
+// The lines of an error-correction text: the word typed for a line, where it has one ("0" marks a line
+// that is right as it stands, "-1" a line without a task).
+std::vector<Question> LineQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    for (qsizetype line = 1; !rows.IsEOF(); ++line, rows.MoveNext()) {
+        Question question{QuestionName(part, line), rows.Fields("ID").ToString(), {}, {}, {}};
+        for (const QString& answer : rows.Fields("Solution").ToString().split(';', Qt::SkipEmptyParts)) {
+            if (answer.trimmed() != "0" && answer.trimmed() != "-1") question.Answers << answer.trimmed();
+        }
+        questions.push_back(question);
+    }
+    return questions;
+}
+
+using QuestionReader = std::vector<Question> (*)(Database&, const Part&, Recordset&);
+
+// The screens that show the parts of the papers, by the layout the catalogue names, each with how it
+// reads its questions.
+const QMap<QString, QuestionReader>& Readers() {
+    static const QMap<QString, QuestionReader> readers{
+        {"multicloze", ClozeQuestions},   {"multiple choice", ChoiceQuestions}, {"readmulti2", ReadingQuestions},
+        {"sentences", SentenceQuestions}, {"words", SentenceQuestions},         {"errorcorrection", LineQuestions}};
+    return readers;
+}
+
+class PaperHints : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        db_ = Database::Open(testsupport::ProgramDir() + "/db/tvdb.sqlite", Database::Mode::ReadOnly);
+    }
+    static void TearDownTestSuite() { db_.reset(); }
+
+    // Every part of every paper: each exercise of the catalogue with an exam mode.
+    static std::vector<Part> Parts() {
+        std::vector<Part> parts;
+        Recordset rows = db_->OpenRecordset("SELECT Theme, UnitID, ExerciseID, Layout, Description_1 FROM Exercises "
+                                            "WHERE ExamMode <> 'Nein' ORDER BY ExamMode, Theme, UnitID");
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            parts.push_back({rows.Fields(0).ToString(), short(rows.Fields(1).ToInt()), short(rows.Fields(2).ToInt()),
+                             rows.Fields(3).ToString(), rows.Fields(4).ToString()});
+        }
+        return parts;
+    }
+
+    // The help a question opens, as the help button reads it: the help column of its theme in the row of
+    // its reference; "" when the question has none.
+    static QString HintOf(const Part& part, const Question& question) {
+        if (question.Reference.isEmpty()) return {};
+        Recordset row = db_->OpenRecordset("SELECT * FROM " + platform::QuotedThemeTable(part.Theme) + " WHERE ID = ?",
+                                           {question.Reference});
+        const QString column = mdlHelp::GetHelpColumn(part.Theme);
+        if (row.IsEOF() || !row.HasField(column)) return {};
+        return row.Fields(column).ToString().trimmed();
+    }
+
+    static inline std::unique_ptr<Database> db_;
+};
+
+TEST_F(PaperHints, AHintGivesAwayItsAnswerByNamingItInAnyFormOrByNamingAnOption) {
+    const QStringList cloze{"whether", "both", "neither", "rather"};
+    const QStringList passive{"keep", "kept", "keeping", "keeps"};
+    const QStringList people{"whom", "whose", "who", "what"};
+    const QStringList music{"Music is nice.", "Mainly jazz.", "I like.", "Yes, music."};
+    struct Case {
+        const char* hint;
+        QStringList answers;
+        QStringList options;
+        bool givenAway;
+    };
+    const Case cases[] = {
+        {"Whether ... or ...", {"whether"}, cloze, true},
+        {"Two possibilities follow, the second introduced by 'or'.", {"whether"}, cloze, false},
+        {"Neither is right here.", {"whether"}, cloze, true},
+        {"Make a difference.", {"difference"}, {}, true},
+        {"A fixed phrase with make: small changes really matter.", {"difference"}, {}, false},
+        {"For example.", {"for"}, {}, true},
+        {"Think of a forest.", {"for"}, {}, false},
+        {"So + auxiliary + subject: so does ...", {"does"}, {}, true},
+        {"Raise money: collect it.", {"raised"}, {}, true},
+        {"Knock down: destroy a building.", {"knocked"}, {}, true},
+        {"Get rid of something.", {"got"}, {}, true},
+        {"Light - lit - lit.", {"lit"}, {}, true},
+        {"Short adjectives compare with -er: busier.", {"busy"}, {}, true},
+        {"A comparative: easier than.", {"easier"}, {}, true},
+        {"Give up: stop trying.", {"gave up"}, {}, true},
+        {"Don't be afraid of it.", {"don't"}, {}, true},
+        {"An adjective before a noun.", {"as"}, {}, false},
+        {"A year follows.", {"in", "on"}, {}, false},
+        {"It happened on a Monday.", {"in", "on"}, {}, true},
+        {"Passive: are + past participle.", {"kept"}, passive, false},
+        {"Not 'who': the person owns something.", {"whose"}, people, true},
+        {"Jazz is a kind of music.", {"Mainly jazz."}, music, true},
+        {"Say which music you like.", {"Mainly jazz."}, music, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        EXPECT_EQ(!GivenAway(c.hint, {"", "", c.answers, c.options, ""}).isEmpty(), c.givenAway) << c.hint;
+    }
+}
+
+TEST_F(PaperHints, AReadingHintGivesAwayTheLetterOrTheTextOfItsAnswer) {
+    const QString prompt = "Why did they leave early? A hunger B the heat C rain";
+    struct Case {
+        const char* hint;
+        const char* letter;
+        bool givenAway;
+    };
+    const Case cases[] = {
+        {"It was going to be a hot day.", "B", false},
+        {"Think about the heat.", "B", true},
+        {"Look at answer B.", "B", true},
+        {"Were they hungry?", "A", false},
+        {"A warden warned them.", "A", false},
+        {"It is A.", "A", true},
+        {"Rain is not mentioned.", "B", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        EXPECT_EQ(!GivenAway(c.hint, ReadingQuestion("", "", prompt, c.letter)).isEmpty(), c.givenAway) << c.hint;
+    }
+}
+
+TEST_F(PaperHints, NoHintOfAPaperGivesAwayItsAnswer) {
+    const std::vector<Part> parts = Parts();
+    ASSERT_FALSE(parts.empty());
+    const QMap<int, QString> documents = testsupport::HelpDocuments();
+    QStringList faults;
+    int hints = 0;
+    for (const Part& part : parts) {
+        const QuestionReader read = Readers().value(part.Layout.toLower());
+        if (read == nullptr) {
+            faults << part.Name + ": no reader of the questions of layout " + part.Layout;
+            continue;
+        }
+        Recordset rows = ExerciseCatalogue::ContentRows(*db_, part.Theme, part.UnitID, part.ExerciseID);
+        for (const Question& question : read(*db_, part, rows)) {
+            const QString hint = HintOf(part, question);
+            if (hint.isEmpty()) continue;
+            ++hints;
+            bool isNumber = false;
+            hint.toDouble(&isNumber);
+            // A help number opens that document, a guide to the whole part: it may name what the part's
+            // options offer, but not a question's answer.
+            const QString given =
+                isNumber
+                    ? NamedAnswer(WordsIn(testsupport::HelpDocumentText(documents.value(mdlHelp::ToHelpNumber(hint)))),
+                                  question)
+                    : GivenAway(hint, question);
+            if (!given.isEmpty()) {
+                faults << question.Where + " (" + question.Reference + "): \"" + hint + "\" " + given;
+            }
+        }
+    }
+    EXPECT_GT(hints, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " hints give away their answers:\n"
+                                  << faults.join("\n").toStdString();
+}
+
+} // namespace
