@@ -117,12 +117,12 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221101, 22, 11, 1, 'When the old cinema in Harbour Street closed (0) ____ 2019,', '1', 'in', 'on', 'at', 'since', NULL),
   (221102, 22, 11, 2, 'most people thought it would be (1) ____ down.', '1', 'knocked', 'fallen', 'broken', 'dropped', 'The passive of a phrasal verb with down: destroy a building on purpose.'),
   (221103, 22, 11, 3, 'Instead, a group of neighbours (2) ____ money to buy it.', '2', 'rose', 'raised', 'grew', 'lifted', 'The verb takes an object (money): collect it for a purpose.'),
-  (221104, 22, 11, 4, 'It took them two years, but the building is now (3) ____ again', '1', 'open', 'openly', 'opened', 'opens', 'An adjective after be: the building is no longer closed.'),
+  (221104, 22, 11, 4, 'It took them two years, but the building is now (3) ____ again', '1', 'open', 'openly', 'opened', 'opens', 'After be: an adjective for the state the building is in, not a passive for an action.'),
   (221105, 22, 11, 5, 'as a cinema during the week and a theatre (4) ____ weekends.', '2', 'in', 'at', 'by', 'for', NULL),
   (221106, 22, 11, 6, 'Volunteers sell the tickets, so prices are (5) ____ low.', '2', 'keep', 'kept', 'keeping', 'keeps', 'Passive: are + past participle.'),
   (221107, 22, 11, 7, 'The first film they showed was the (6) ____ one the cinema', '1', 'same', 'similar', 'like', 'equal', 'Not a different film from the one shown when the cinema first opened.'),
   (221108, 22, 11, 8, 'had shown when it first opened (7) ____ a hundred years ago,', '1', 'nearly', 'nearby', 'close', 'almost of', NULL),
-  (221109, 22, 11, 9, 'and (8) ____ seat in the house was taken.', '2', 'all', 'every', 'both', 'each of', 'A determiner before a singular noun, without ''of'': no seat was empty.');
+  (221109, 22, 11, 9, 'and (8) ____ seat in the house was taken.', '2', 'all', 'every', 'both', 'each of', 'A determiner before a singular countable noun: no seat was empty.');
 
 -- Part 3 (unit 23): a longer text with questions.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
@@ -155,14 +155,14 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
 -- Practice exam 1, Use of English paper. Part 1 (unit 11): a multiple-choice cloze.
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (111101, 11, 11, 1, 'Most of us spend a large (0) ____ of the day sitting down,', '1', 'part', 'piece', 'share', 'side', NULL),
-  (111102, 11, 11, 2, '(1) ____ at a desk, in a car or in front of a screen.', '1', 'whether', 'both', 'neither', 'rather', 'Two possibilities follow, the second introduced by ''or''.'),
+  (111102, 11, 11, 2, '(1) ____ at a desk, in a car or in front of a screen.', '1', 'whether', 'both', 'neither', 'rather', 'Several alternatives follow, joined by ''or'': a word that pairs with ''or'' introduces them.'),
   (111103, 11, 11, 3, 'Doctors now believe this is (2) ____ harmful than we thought.', '2', 'much', 'more', 'most', 'many', 'A long adjective compared with ''than''.'),
   (111104, 11, 11, 4, 'The good news is that small changes can make a big (3) ____.', '3', 'success', 'result', 'difference', 'effect', 'A fixed phrase with make: small changes really matter.'),
   (111105, 11, 11, 5, 'Standing up every half hour, (4) ____ example, helps the body.', '2', 'by', 'for', 'as', 'in', 'A fixed phrase that introduces an example.'),
-  (111106, 11, 11, 6, 'So (5) ____ taking the stairs instead of the lift.', '2', 'do', 'does', 'did', 'doing', 'So + auxiliary + subject: the auxiliary takes the place of ''helps'' in the sentence before.'),
-  (111107, 11, 11, 7, 'Some offices have even (6) ____ rid of chairs altogether', '1', 'got', 'made', 'put', 'set', 'The present perfect of a fixed phrase with rid of: throw something away.'),
+  (111106, 11, 11, 6, 'So (5) ____ taking the stairs instead of the lift.', '2', 'do', 'does', 'did', 'doing', 'So + auxiliary + subject: the auxiliary takes the tense of the verb before and agrees with the subject after it.'),
+  (111107, 11, 11, 7, 'Some offices have even (6) ____ rid of chairs altogether', '1', 'got', 'made', 'put', 'set', 'A fixed phrase with rid of: remove something you no longer want.'),
   (111108, 11, 11, 8, 'and ask staff to work at tall desks (7) ____.', '2', 'alternatively', 'instead', 'besides', 'otherwise', 'An adverb at the end of the clause: tall desks take the chairs'' place.'),
-  (111109, 11, 11, 9, 'It may take time to get used (8) ____ it, but it is worth it.', '3', 'for', 'with', 'to', 'at', 'Get used + a preposition, then a noun or an -ing form: slowly find something normal.');
+  (111109, 11, 11, 9, 'It may take time to get used (8) ____ it, but it is worth it.', '3', 'for', 'with', 'to', 'at', 'The preposition that follows get used when something slowly stops feeling strange or new.');
 
 -- Practice exam 1, Listening paper, parts 1 to 4 (units 101, 102, 110, 111): what was said, with gaps.
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
@@ -178,7 +178,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, So
   (1021102, 102, 11, 2, 'Passengers for Kelby should (1) ____ at Ashford.', '3', 'exchange', 'move', 'change', 'turn', 'The usual verb for getting off one train and onto another.'),
   (1021103, 102, 11, 3, 'The buffet car is (2) ____ the middle of the train.', '2', 'on', 'in', 'at', 'by', NULL),
   (1021104, 102, 11, 4, 'This service is running ten minutes (3) ____.', '1', 'late', 'lately', 'later', 'latest', NULL),
-  (1021105, 102, 11, 5, 'Please keep your (4) ____ with you at all times.', '4', 'luggages', 'a luggage', 'luggage''s', 'luggage', 'An uncountable noun: no plural, no article, no ''s.'),
+  (1021105, 102, 11, 5, 'Please keep your (4) ____ with you at all times.', '4', 'luggages', 'a luggage', 'luggage''s', 'luggage', 'The noun is uncountable, and it comes straight after your.'),
   (1021106, 102, 11, 6, 'We (5) ____ for any delay to your journey.', '3', 'excuse', 'sorry', 'apologise', 'regret of', NULL);
 
 INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
@@ -231,7 +231,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3
   (221201, 22, 12, 1, 'Every spring thousands of birds (0) ____ across the sea', '4', 'flies', 'flown', 'flying', 'fly', NULL),
   (221202, 22, 12, 2, 'to build their nests on the (1) ____ island of Skarra.', '3', 'little of', 'few', 'tiny', 'bit', NULL),
   (221203, 22, 12, 3, 'Only two people live there: a scientist and her (2) ____.', '2', 'assist', 'assistant', 'assisting', 'assisted', NULL),
-  (221204, 22, 12, 4, 'They count the birds (3) ____ morning and write down', '1', 'every', 'whole', 'each of', 'most', 'A determiner before a singular noun, without ''of'': they count them day after day.'),
+  (221204, 22, 12, 4, 'They count the birds (3) ____ morning and write down', '1', 'every', 'whole', 'each of', 'most', 'A determiner before a singular countable noun: they count them day after day.'),
   (221205, 22, 12, 5, 'how many eggs have (4) ____ in each nest.', '4', 'hatch', 'hatching', 'hatches', 'hatched', 'Present perfect: have + past participle.'),
   (221206, 22, 12, 6, 'Visitors are not allowed on the island (5) ____ the summer,', '3', 'while', 'meanwhile', 'during', 'among', 'A preposition of time before a noun, not a clause.'),
   (221207, 22, 12, 7, 'so that the birds can (6) ____ their young in peace.', '2', 'rise', 'raise', 'arise', 'lift up', 'The verb takes an object (their young): look after them as they grow.'),
@@ -267,12 +267,12 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
 -- Practice exam 2, Use of English paper. Part 1 (unit 11): a multiple-choice cloze.
 INSERT INTO "Use of English" (ID, UnitID, ExerciseID, Key, Question, Solution, SOL2, Sol3, SOL4, "Desc", HELP) VALUES
   (111201, 11, 12, 1, 'Learning a new language as an adult is not (0) ____ easy,', '4', 'never', 'ago', 'since', 'always', NULL),
-  (111202, 11, 12, 2, 'but it is (1) ____ than many people believe.', '3', 'easy', 'easiest', 'easier', 'more easy', 'A comparison with ''than'': adjectives ending in -y take -ier.'),
+  (111202, 11, 12, 2, 'but it is (1) ____ than many people believe.', '3', 'easy', 'easiest', 'easier', 'more easy', 'A comparison with ''than'': how does a two-syllable adjective ending in -y form it?'),
   (111203, 11, 12, 3, 'The (2) ____ thing is to practise a little every day.', '2', 'much', 'main', 'more', 'most of', NULL),
   (111204, 11, 12, 4, 'Ten minutes a day is better than two hours (3) ____ a week.', '1', 'once', 'one', 'ones', 'one time of', NULL),
   (111205, 11, 12, 5, 'It also (4) ____ to find a partner who speaks the language.', '4', 'help', 'helping', 'helped to', 'helps', NULL),
   (111206, 11, 12, 6, 'Don''t be (5) ____ of making mistakes; everybody makes them.', '3', 'fear', 'scary', 'afraid', 'frightening', 'An adjective for how a person feels, followed by ''of''.'),
-  (111207, 11, 12, 7, 'Most learners (6) ____ up in the first few months,', '2', 'take', 'give', 'make', 'put', 'A phrasal verb with up: the contrast is with those who keep going.'),
+  (111207, 11, 12, 7, 'Most learners (6) ____ up in the first few months,', '2', 'take', 'give', 'make', 'put', 'A phrasal verb with up: stop trying because something is too hard.'),
   (111208, 11, 12, 8, 'but (7) ____ who keep going are usually glad they did.', '1', 'those', 'these', 'them', 'they', NULL),
   (111209, 11, 12, 9, 'After a year you may be surprised (8) ____ how much you know.', '4', 'of', 'on', 'for', 'at', 'The preposition that surprised takes before what causes the feeling.');
 
