@@ -2,7 +2,8 @@
 // every practice exam, in every theme, read as the part's screen reads its questions and as the help button
 // reads a question's help. The points of a paper measure the learner, so no hint names its question's answer
 // (in any form of its words: "raise" for "raised", "get" for "got") or names an option the learner chooses
-// from. The practice exercises keep hints that give the answer and are not checked here.
+// from. Nor does a help document a part's help can open hold an answer of that part in its question's words.
+// The practice exercises keep hints that give the answer and are not checked here.
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -130,11 +131,13 @@ bool HoldsPhrase(const QStringList& text, const QStringList& phrase, bool Inflec
 }
 
 // One question of a paper's part as the part's screen reads it: the row whose help the question opens, the
-// answers taken as right, the options the learner chooses from (none for a typed answer) and, where the
-// answer is the letter of a text or an option of a reading part, that letter.
+// text the learner reads (with its gap, where it has one), the answers taken as right, the options the
+// learner chooses from (none for a typed answer) and, where the answer is the letter of a text or an option
+// of a reading part, that letter.
 struct Question {
     QString Where;
     QString Reference;
+    QString Text;
     QStringList Answers;
     QStringList Options;
     QString Letter;
@@ -183,6 +186,54 @@ QString GivenAway(const QString& hint, const Question& question) {
     return {};
 }
 
+// The words of a question's text with an answer in its gap ("___", "(3) ____"); a text without a gap as it
+// stands.
+QStringList WordsWithAnswer(const QString& text, const QString& answer) {
+    static const QRegularExpression gap(R"((?:\(\d+\)\s*)?_{2,})");
+    return WordsIn(QString(text).replace(gap, " " + answer + " "));
+}
+
+// Whether a document holds a choice in the words of its question: a choice of two words or more whole, or a
+// choice beside a word that stands next to it in the question ("you think" of "What do you ___ about it?"),
+// each word in any of its forms. An article next to the gap ("in the") is no word of the question's own.
+bool HeldInItsWords(const QStringList& document, const QString& text, const QString& choice) {
+    const QStringList words = WordsIn(choice);
+    if (words.isEmpty()) return false;
+    if (words.size() > 1 && HoldsPhrase(document, words, true)) return true;
+    static const QSet<QString> articles{"a", "an", "the"};
+    const QStringList sentence = WordsWithAnswer(text, choice);
+    for (qsizetype start = 0; start + words.size() <= sentence.size(); ++start) {
+        if (sentence.mid(start, words.size()) != words) continue;
+        const qsizetype after = start + words.size();
+        for (const qsizetype beside : {start - 1, after}) {
+            if (beside < 0 || beside >= sentence.size() || articles.contains(sentence.at(beside))) continue;
+            const QStringList phrase =
+                beside < start ? QStringList{sentence.at(beside)} + words : words + QStringList{sentence.at(beside)};
+            if (HoldsPhrase(document, phrase, true)) return true;
+        }
+    }
+    return false;
+}
+
+// What a help document gives away of a question: an answer it holds in the words of its question, unless a
+// wrong option that is another form of the same word is held there as well: "to hear from you" names the
+// verb of "hearing", "hear" and "heard" but none of them. "" when nothing. A document is about a whole
+// part, so a single word alone ("every", "for") names no answer.
+QString DocumentGivesAway(const QStringList& document, const Question& question) {
+    for (const QString& answer : question.Answers) {
+        if (!HeldInItsWords(document, question.Text, answer)) continue;
+        const QStringList answerWords = WordsIn(answer);
+        const auto otherForm = [&](const QString& option) {
+            return !question.Answers.contains(option) && HoldsPhrase(WordsIn(option), answerWords.mid(0, 1), true) &&
+                   HeldInItsWords(document, question.Text, option);
+        };
+        if (std::none_of(question.Options.cbegin(), question.Options.cend(), otherForm)) {
+            return "names the answer \"" + answer + "\" in the words of its question";
+        }
+    }
+    return {};
+}
+
 // The options a reading prompt lists after its question, each after its capital letter: "Why did they
 // leave early? A hunger B the heat C rain". Nothing for a prompt that lists none.
 QMap<QString, QString> LetteredOptions(const QString& prompt) {
@@ -222,7 +273,7 @@ std::vector<Question> ClozeQuestions(Database&, const Part& part, Recordset& row
         for (const int number : ClozeGaps::HelpGaps(page)) {
             if (number >= count || !cloze.Gaps[std::size_t(number)].Solution) continue;
             const ClozeGaps::Gap& gap = cloze.Gaps[std::size_t(number)];
-            Question question{QuestionName(part, number), gap.Reference, {}, {}, {}};
+            Question question{QuestionName(part, number), gap.Reference, cloze.Lines.value(number), {}, {}, {}};
             for (const std::optional<QString>& caption : gap.Captions) question.Options << caption.value_or(QString());
             question.Answers << question.Options.value(*gap.Solution);
             questions.push_back(question);
@@ -235,7 +286,7 @@ std::vector<Question> ChoiceQuestions(Database&, const Part& part, Recordset& ro
     std::vector<Question> questions;
     const auto read = MultipleChoiceQuestions::Read(rows, MultipleChoiceQuestions::LayoutOf(part.Theme));
     for (std::size_t k = 0; k < read.size(); ++k) {
-        Question question{QuestionName(part, qsizetype(k + 1)), read[k].Reference, {}, {}, {}};
+        Question question{QuestionName(part, qsizetype(k + 1)), read[k].Reference, read[k].Text, {}, {}, {}};
         for (const QString& option : read[k].Options) question.Options << option;
         if (!read[k].Solution.isEmpty()) question.Answers << question.Options.value(read[k].Solution.toInt());
         questions.push_back(question);
@@ -245,7 +296,7 @@ std::vector<Question> ChoiceQuestions(Database&, const Part& part, Recordset& ro
 
 // A reading question: the letter of the right text, or of the right option where the prompt lists them.
 Question ReadingQuestion(const QString& Where, const QString& Reference, const QString& Prompt, const QString& Letter) {
-    Question question{Where, Reference, {}, {}, Letter.trimmed()};
+    Question question{Where, Reference, Prompt, {}, {}, Letter.trimmed()};
     const QMap<QString, QString> options = LetteredOptions(Prompt);
     question.Options = options.values();
     if (options.contains(question.Letter)) question.Answers << options.value(question.Letter);
@@ -270,7 +321,7 @@ std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordse
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(rows, kind, false);
     const QChar separator = kind == GrammarItems::Presentation::Words ? ',' : ';';
     for (qsizetype k = 0; k < items.size(); ++k) {
-        Question question{QuestionName(part, k), items[k].Reference, {}, {}, {}};
+        Question question{QuestionName(part, k), items[k].Reference, items[k].Text, {}, {}, {}};
         for (const QString& answer : items[k].Solution.split(separator, Qt::SkipEmptyParts)) {
             if (!answer.trimmed().isEmpty()) question.Answers << answer.trimmed();
         }
@@ -284,7 +335,8 @@ std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordse
 std::vector<Question> LineQuestions(Database&, const Part& part, Recordset& rows) {
     std::vector<Question> questions;
     for (qsizetype line = 1; !rows.IsEOF(); ++line, rows.MoveNext()) {
-        Question question{QuestionName(part, line), rows.Fields("ID").ToString(), {}, {}, {}};
+        Question question{
+            QuestionName(part, line), rows.Fields("ID").ToString(), rows.Fields("Question").ToString(), {}, {}, {}};
         for (const QString& answer : rows.Fields("Solution").ToString().split(';', Qt::SkipEmptyParts)) {
             if (answer.trimmed() != "0" && answer.trimmed() != "-1") question.Answers << answer.trimmed();
         }
@@ -334,6 +386,46 @@ protected:
         return row.Fields(column).ToString().trimmed();
     }
 
+    // The questions of a part as its screen reads them; none, with a fault, for a layout no reader knows.
+    static std::vector<Question> QuestionsOf(const Part& part, QStringList& faults) {
+        const QuestionReader read = Readers().value(part.Layout.toLower());
+        if (read == nullptr) {
+            faults << part.Name + ": no reader of the questions of layout " + part.Layout;
+            return {};
+        }
+        Recordset rows = ExerciseCatalogue::ContentRows(*db_, part.Theme, part.UnitID, part.ExerciseID);
+        return read(*db_, part, rows);
+    }
+
+    // The help documents a learner can open from a part's help: the part's own document (behind the short
+    // help's link, and shown for a question without help of its own), each document a question's help
+    // names, and where the part's own document is shown with its link to its help unit (a question without
+    // help of its own, or a part whose help is that document only), every topic of that unit.
+    static QSet<int> DocumentsOf(const Part& part, const std::vector<Question>& questions) {
+        QSet<int> documents;
+        Recordset row = db_->OpenRecordset(
+            "SELECT Help_ID, HELP_FILE_ONLY FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
+            {part.Theme, part.UnitID, part.ExerciseID});
+        const QString own = row.IsEOF() ? QString() : row.Fields("Help_ID").ToString();
+        bool throughUnit = !row.IsEOF() && row.Fields("HELP_FILE_ONLY").ToInt() != 0;
+        for (const Question& question : questions) {
+            const QString hint = HintOf(part, question);
+            bool isNumber = false;
+            hint.toDouble(&isNumber);
+            if (isNumber) documents << mdlHelp::ToHelpNumber(hint);
+            throughUnit = throughUnit || hint.isEmpty();
+        }
+        if (own.isEmpty()) return documents;
+        documents << mdlHelp::ToHelpNumber(own);
+        if (!throughUnit) return documents;
+        Recordset topics = db_->OpenRecordset("SELECT t.Help_ID FROM Exercises AS d JOIN Exercises AS t "
+                                              "ON t.Theme = 'Help' AND t.UnitID = d.UnitID "
+                                              "WHERE d.Theme = 'Help' AND d.Help_ID = ?",
+                                              {own});
+        for (; !topics.IsEOF(); topics.MoveNext()) documents << topics.Fields(0).ToInt();
+        return documents;
+    }
+
     static inline std::unique_ptr<Database> db_;
 };
 
@@ -375,7 +467,7 @@ TEST_F(PaperHints, AHintGivesAwayItsAnswerByNamingItInAnyFormOrByNamingAnOption)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
-        EXPECT_EQ(!GivenAway(c.hint, {"", "", c.answers, c.options, ""}).isEmpty(), c.givenAway) << c.hint;
+        EXPECT_EQ(!GivenAway(c.hint, {"", "", "", c.answers, c.options, ""}).isEmpty(), c.givenAway) << c.hint;
     }
 }
 
@@ -401,6 +493,66 @@ TEST_F(PaperHints, AReadingHintGivesAwayTheLetterOrTheTextOfItsAnswer) {
     }
 }
 
+TEST_F(PaperHints, ADocumentGivesAwayAnAnswerInTheWordsOfItsQuestion) {
+    struct Case {
+        const char* document;
+        const char* question;
+        const char* answer;
+        bool givenAway;
+    };
+    const Case cases[] = {
+        {"Ask an open question: Why do you think that?", "What do you ___ about the museum trip?", "think", true},
+        {"Build on an idea: Yes, and we could also ...", "Yes, and we could ___ sell tickets.", "also", true},
+        {"Check that you agree: So we both think ..., don't we?", "So we both like it, ___ we?", "don't", true},
+        {"Agree in part: I see what you mean, but ...", "I see what you ___, but I'm not sure.", "mean", true},
+        {"Read every question carefully.", "and (8) ____ seat in the house was taken.", "every", false},
+        {"Read each text once for meaning.", "Standing up, (4) ____ example, helps.", "for", false},
+        {"Give an example: for example, ...", "Standing up, (4) ____ example, helps.", "for", true},
+        {"Speakers often change their mind.", "Passengers should (1) ____ at Ashford.", "change", false},
+        {"End with Yours faithfully.", "Dear Sir or Madam, ... Yours ___, Anna", "faithfully", true},
+        {"The aim of this report is to assess the facilities.", "The ___ of this report is to describe", "aim", true},
+        {"Describe it: It's a kind of ...", "It's a ___ tool you use to cut wood.", "kind of", true},
+        {"Say what kind of thing it is.", "It's a ___ tool you use to cut wood.", "kind", false},
+        {"She raised money for the school.", "Neighbours (2) ____ money to buy it.", "raised", true},
+        {"Raise your hand to speak.", "Neighbours (2) ____ money to buy it.", "raised", false},
+        {"Read the questions in the examination.", "The buffet car is (2) ____ the middle.", "in", false},
+        {"It was great to hear from you!", "I look forward to ___ from you.", "hearing", false},
+        {"Ask: Why do you think that? or What do you mean?", "What do you ___ about the trip?", "think", true},
+    };
+    const QMap<QString, QStringList> options{{"hearing", {"hearing", "hear", "be hearing", "heard"}},
+                                             {"think", {"opinion", "think", "mean", "agree"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        const Question question{"", "", c.question, {c.answer}, options.value(c.answer), ""};
+        EXPECT_EQ(!DocumentGivesAway(WordsIn(c.document), question).isEmpty(), c.givenAway) << c.document;
+    }
+}
+
+TEST_F(PaperHints, NoHelpDocumentOfAPaperGivesAwayAnAnswerOfItsPart) {
+    const std::vector<Part> parts = Parts();
+    ASSERT_FALSE(parts.empty());
+    const QMap<int, QString> files = testsupport::HelpDocuments();
+    QStringList faults;
+    int documents = 0;
+    for (const Part& part : parts) {
+        const std::vector<Question> questions = QuestionsOf(part, faults);
+        for (const int number : DocumentsOf(part, questions)) {
+            ++documents;
+            const QString text = testsupport::HelpDocumentText(files.value(number));
+            if (text.isEmpty()) faults << part.Name + ": help document " + QString::number(number) + " has no text";
+            const QStringList words = WordsIn(text);
+            for (const Question& question : questions) {
+                const QString given = DocumentGivesAway(words, question);
+                if (!given.isEmpty()) {
+                    faults << question.Where + ": help document " + QString::number(number) + " " + given;
+                }
+            }
+        }
+    }
+    EXPECT_GT(documents, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " answers are given away:\n" << faults.join("\n").toStdString();
+}
+
 TEST_F(PaperHints, NoHintOfAPaperGivesAwayItsAnswer) {
     const std::vector<Part> parts = Parts();
     ASSERT_FALSE(parts.empty());
@@ -408,13 +560,8 @@ TEST_F(PaperHints, NoHintOfAPaperGivesAwayItsAnswer) {
     QStringList faults;
     int hints = 0;
     for (const Part& part : parts) {
-        const QuestionReader read = Readers().value(part.Layout.toLower());
-        if (read == nullptr) {
-            faults << part.Name + ": no reader of the questions of layout " + part.Layout;
-            continue;
-        }
-        Recordset rows = ExerciseCatalogue::ContentRows(*db_, part.Theme, part.UnitID, part.ExerciseID);
-        for (const Question& question : read(*db_, part, rows)) {
+        const std::vector<Question> questions = QuestionsOf(part, faults);
+        for (const Question& question : questions) {
             const QString hint = HintOf(part, question);
             if (hint.isEmpty()) continue;
             ++hints;
@@ -429,6 +576,12 @@ TEST_F(PaperHints, NoHintOfAPaperGivesAwayItsAnswer) {
                     : GivenAway(hint, question);
             if (!given.isEmpty()) {
                 faults << question.Where + " (" + question.Reference + "): \"" + hint + "\" " + given;
+            }
+            // A hint is read during the whole part, so it holds no other question's answer either.
+            for (const Question& other : questions) {
+                const QString elsewhere = isNumber ? QString() : DocumentGivesAway(WordsIn(hint), other);
+                if (!elsewhere.isEmpty())
+                    faults << question.Where + ": \"" + hint + "\" " + elsewhere + " of " + other.Where;
             }
         }
     }

@@ -37,5 +37,7 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   -- Named apart from the speaking exercises that open these documents: a name is unique in the whole catalogue.
   ('Help', 154, 1, 'Personal Questions', 186, 1),
   ('Help', 154, 2, 'Keeping a Conversation Going', 187, 2),
+  ('Help', 154, 3, 'Discussing a Task Together', 188, 3),
+  ('Help', 155, 1, 'About the Writing Paper', 146, 1),
   -- A unit that is a single document (HasSub 0) is listed as a topic itself: its topic carries its name.
   ('Help', 153, 1, 'On the Day', 145, 1);
