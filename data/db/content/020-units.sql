@@ -68,8 +68,8 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
   (166, 'Help', 101, 'Reports and Stories', 1, 7, NULL),
   -- Examination help lists its units by Ranking; a unit with HasSub 0 is a single document.
   (167, 'Help', 150, 'The Reading Paper', 1, 1, NULL),
-  (168, 'Help', 151, 'The Use of English Paper', 1, 2, NULL),
-  (169, 'Help', 152, 'The Listening Paper', 1, 3, NULL),
-  (171, 'Help', 154, 'The Speaking Paper', 1, 4, NULL),
-  (172, 'Help', 155, 'The Writing Paper', 1, 5, NULL),
+  (168, 'Help', 151, 'The Use of English Paper', 1, 3, NULL),
+  (169, 'Help', 152, 'The Listening Paper', 1, 4, NULL),
+  (171, 'Help', 154, 'The Speaking Paper', 1, 5, NULL),
+  (172, 'Help', 155, 'The Writing Paper', 1, 2, NULL),
   (170, 'Help', 153, 'On the Day', 0, 6, NULL);
