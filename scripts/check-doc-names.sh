@@ -5,7 +5,8 @@
 # path from the top of the tree; a file name alone ("frmGrammar.cpp") somewhere in it; each part of a name
 # of the code ("mdlExams::EndPaper", "mnTV(i)") as a whole word in a source, build or content file.
 # What is no name of the tree is passed over: text with blanks, options, shell words, files the build makes,
-# and plain lower-case words.
+# and plain lower-case words. A switch of an option of the build ("-DTOLVANE_WERROR=ON") must set the option
+# against its default: a document never names as a switch what a plain configure already sets.
 # Usage: check-doc-names.sh [ROOT] (the tree's top; this script's tree by default).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -30,6 +31,7 @@ while IFS= read -r top; do isTop["$top"]=1; done < <(
 declare -A others=([CCACHE_DIR]=1 [MapNotify]=1 [posix_spawn]=1 [xcb_map_window]=1 [UC]=1)
 
 faults=()
+switches=()
 words=$(mktemp)
 trap 'rm -f "$words"' EXIT
 declare -A wordOf=()
@@ -39,6 +41,10 @@ for doc in "${docs[@]}"; do
   # Every text in backticks, each on a line of its own.
   while IFS= read -r name; do
     [ -n "$name" ] || continue
+    if [[ "$name" =~ ^-D([A-Za-z_][A-Za-z0-9_]*)=(ON|OFF)$ ]]; then
+      switches+=("$doc|${BASH_REMATCH[1]}|${BASH_REMATCH[2]}")
+      continue
+    fi
     # A call or an indexed member is named without its arguments.
     bare=${name%%(*}
     case "$bare" in
@@ -93,9 +99,24 @@ while IFS= read -r word; do
   done <<<"${wordOf[$word]}"
 done <"$words"
 
+# The options of the build, each with its default (OFF when it names none).
+declare -A defaultOf=()
+while read -r option value; do defaultOf["$option"]=${value:-OFF}; done < <(
+  cat CMakeLists.txt */CMakeLists.txt cmake/*.cmake |
+    sed -nE 's/^[[:space:]]*option\([[:space:]]*([A-Za-z0-9_]+)[[:space:]]+"[^"]*"[[:space:]]*(ON|OFF)?[[:space:]]*\).*/\1 \2/p')
+for switch in "${switches[@]}"; do
+  IFS='|' read -r doc option value <<<"$switch"
+  if [ -z "${defaultOf[$option]:-}" ]; then
+    [[ "$option" == CMAKE_* ]] || faults+=("$doc: \`-D$option=$value\`: no option of the build")
+  elif [ "${defaultOf[$option]}" = "$value" ]; then
+    faults+=("$doc: \`-D$option=$value\`: $option is $value unless set, so the switch changes nothing")
+  fi
+done
+
 if [ ${#faults[@]} -gt 0 ]; then
   echo "Documents name what the tree does not hold:" >&2
   printf '  %s\n' "${faults[@]}" | sort -u >&2
   exit 1
 fi
-echo "check-doc-names: every file and name of the code in backticks in ${#docs[@]} documents is in the tree."
+echo "check-doc-names: every file and name of the code in backticks in ${#docs[@]} documents is in the tree," \
+  "every switch named changes its option."
