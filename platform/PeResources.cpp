@@ -281,12 +281,57 @@ bool PeResources::Matches(const DirectoryEntry& entry, const ResourceId& id) con
     return name && *name == id;
 }
 
-std::optional<PeResources::DirectoryEntry> PeResources::Lookup(quint32 directory, const ResourceId& id) const {
-    const auto entries = ReadDirectory(directory);
+// The one walk of a directory that the lookup and the listings share, so that what is listed is found: the
+// entries of the directory at `offset` that lead on to a resource, in directory order. A type leads on when
+// its entry is a directory, a name when it is a directory whose languages hold a resource, and a language
+// when its entry is a data entry that lies in the file. An entry of the wrong kind leads nowhere, so a later
+// entry of the same identifier is the one taken. The walk goes down exactly three levels (type, name,
+// language) and never follows a link beyond them, so a damaged directory that points back at itself or at
+// one above it cannot send it round in circles.
+QList<PeResources::DirectoryEntry> PeResources::Leads(quint32 offset, Level level, Reading reading) const {
+    const auto entries = ReadDirectory(offset);
     if (!entries) {
+        if (reading == Reading::Listing) {
+            Fail(ENOEXEC, QStringLiteral("a resource directory that lies outside the file"));
+        }
+        return {};
+    }
+    QList<DirectoryEntry> leads;
+    for (const DirectoryEntry& entry : *entries) {
+        bool on = false;
+        switch (level) {
+        case Level::Types:
+            on = entry.IsDirectory;
+            break;
+        case Level::Names:
+            on = entry.IsDirectory && !Leads(entry.Offset, Level::Languages, reading).isEmpty();
+            break;
+        case Level::Languages:
+            on = !entry.IsDirectory && DataEntry(entry, reading).has_value();
+            break;
+        }
+        if (on) {
+            leads.append(entry);
+        }
+    }
+    return leads;
+}
+
+std::optional<PeResources::Entry> PeResources::DataEntry(const DirectoryEntry& language, Reading reading) const {
+    const auto data = ResourceOffset(language.Offset, DataEntrySize);
+    if (!data) {
+        if (reading == Reading::Listing) {
+            Fail(ENOEXEC, QStringLiteral("a resource's data entry that lies outside the file"));
+        }
         return std::nullopt;
     }
-    for (const DirectoryEntry& entry : *entries) {
+    const quint16 languageId = (language.NameField & HighBit) ? 0 : quint16(language.NameField);
+    return Entry{U32(image_, *data), U32(image_, *data + 4), U32(image_, *data + 8), languageId};
+}
+
+std::optional<PeResources::DirectoryEntry> PeResources::Lookup(quint32 directory, Level level,
+                                                               const ResourceId& id) const {
+    for (const DirectoryEntry& entry : Leads(directory, level, Reading::Lookup)) {
         if (Matches(entry, id)) {
             return entry;
         }
@@ -294,33 +339,17 @@ std::optional<PeResources::DirectoryEntry> PeResources::Lookup(quint32 directory
     return std::nullopt;
 }
 
-// The walk goes down exactly three levels (type, name, language) and never follows a link beyond them, so
-// a damaged directory that points back at itself or at one above it cannot send it round in circles.
 std::optional<PeResources::Entry> PeResources::Find(const ResourceId& type, const ResourceId& name) const {
-    const auto typeEntry = Lookup(0, type);
-    if (!typeEntry || !typeEntry->IsDirectory) {
+    const auto typeEntry = Lookup(0, Level::Types, type);
+    if (!typeEntry) {
         return std::nullopt;
     }
-    const auto nameEntry = Lookup(typeEntry->Offset, name);
-    if (!nameEntry || !nameEntry->IsDirectory) {
+    const auto nameEntry = Lookup(typeEntry->Offset, Level::Names, name);
+    if (!nameEntry) {
         return std::nullopt;
     }
-    const auto languages = ReadDirectory(nameEntry->Offset);
-    if (!languages) {
-        return std::nullopt;
-    }
-    for (const DirectoryEntry& language : *languages) {
-        if (language.IsDirectory) {
-            continue;
-        }
-        const auto data = ResourceOffset(language.Offset, DataEntrySize);
-        if (!data) {
-            continue;
-        }
-        const quint16 languageId = (language.NameField & HighBit) ? 0 : quint16(language.NameField);
-        return Entry{U32(image_, *data), U32(image_, *data + 4), U32(image_, *data + 8), languageId};
-    }
-    return std::nullopt;
+    // A name leads on only when a language does.
+    return DataEntry(Leads(nameEntry->Offset, Level::Languages, Reading::Lookup).first(), Reading::Lookup);
 }
 
 std::optional<QByteArrayView> PeResources::Bytes(const Entry& entry) const {
@@ -331,16 +360,7 @@ std::optional<QByteArrayView> PeResources::Bytes(const Entry& entry) const {
     return QByteArrayView(image_.constData() + *at, qsizetype(entry.Size));
 }
 
-// A directory a listing walks through: one the file names but does not hold whole, or a name in it that lies
-// outside the file, is damage, never an empty or shorter list.
-QList<PeResources::DirectoryEntry> PeResources::ListedDirectory(quint32 offset) const {
-    const auto entries = ReadDirectory(offset);
-    if (!entries) {
-        Fail(ENOEXEC, QStringLiteral("a resource directory that lies outside the file"));
-    }
-    return *entries;
-}
-
+// A name a listing reads that lies outside the file is damage, never a shorter list.
 ResourceId PeResources::ListedId(const DirectoryEntry& entry) const {
     auto id = IdOf(entry);
     if (!id) {
@@ -349,13 +369,10 @@ ResourceId PeResources::ListedId(const DirectoryEntry& entry) const {
     return std::move(*id);
 }
 
-// The identifiers of the entries that lead on to a further directory.
-QList<ResourceId> PeResources::Subdirectories(quint32 directory) const {
+QList<ResourceId> PeResources::ListedIds(quint32 directory, Level level) const {
     QList<ResourceId> ids;
-    for (const DirectoryEntry& entry : ListedDirectory(directory)) {
-        if (entry.IsDirectory) {
-            ids.append(ListedId(entry));
-        }
+    for (const DirectoryEntry& entry : Leads(directory, level, Reading::Listing)) {
+        ids.append(ListedId(entry));
     }
     return ids;
 }
@@ -364,16 +381,16 @@ std::optional<QList<ResourceId>> PeResources::Types() const {
     if (!resourceRva_) {
         return std::nullopt;
     }
-    return Subdirectories(0);
+    return ListedIds(0, Level::Types);
 }
 
 std::optional<QList<ResourceId>> PeResources::Names(const ResourceId& type) const {
     if (!resourceRva_) {
         return std::nullopt;
     }
-    for (const DirectoryEntry& entry : ListedDirectory(0)) {
-        if (entry.IsDirectory && ListedId(entry) == type) {
-            return Subdirectories(entry.Offset);
+    for (const DirectoryEntry& entry : Leads(0, Level::Types, Reading::Listing)) {
+        if (ListedId(entry) == type) {
+            return ListedIds(entry.Offset, Level::Names);
         }
     }
     return std::nullopt;

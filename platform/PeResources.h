@@ -75,12 +75,14 @@ public:
     std::optional<QByteArrayView> Bytes(const Entry& entry) const;
 
     // Every resource type, in directory order (named types first); nullopt when the file has no resource
-    // directory. A directory on the way, or a name in it, that does not lie whole in the file raises AppError
-    // ENOEXEC, as a damaged file does: a listing is never cut short unseen. Bounds as for Find.
+    // directory. The listings read the directories by the walk Find takes, so every name listed is found. A
+    // directory on the way, or a name in it, that does not lie whole in the file raises AppError ENOEXEC, as
+    // a damaged file does: a listing is never cut short unseen. Bounds as for Find.
     std::optional<QList<ResourceId>> Types() const;
 
-    // Every resource name of one type, in directory order; nullopt for a type that is not there. A type that is
-    // there whose names cannot be read raises AppError ENOEXEC, as Types does. Bounds as for Find.
+    // Every resource name of one type that has a resource, in directory order; nullopt for a type that is not
+    // there. A type that is there whose names, or their languages, cannot be read raises AppError ENOEXEC, as
+    // Types does. Bounds as for Find.
     std::optional<QList<ResourceId>> Names(const ResourceId& type) const;
 
 private:
@@ -97,6 +99,12 @@ private:
         quint32 Offset; // from the start of the resource directory
     };
 
+    // The levels of the resource tree: the root's entries are types, a type's are names, a name's languages.
+    enum class Level { Types, Names, Languages };
+    // What a walk meets in a directory or data entry that does not lie whole in the file: a lookup does not
+    // find what lies beyond it; a listing, never cut short unseen, fails as the file's damage.
+    enum class Reading { Lookup, Listing };
+
     std::optional<qsizetype> FileOffset(quint32 rva, quint32 length) const;
     std::optional<qsizetype> ResourceOffset(quint32 offset, quint32 length) const;
     std::optional<QList<DirectoryEntry>> ReadDirectory(quint32 offset) const;
@@ -104,10 +112,11 @@ private:
     std::optional<ResourceId> ReadName(quint32 offset) const;
     std::optional<ResourceId> IdOf(const DirectoryEntry& entry) const;
     bool Matches(const DirectoryEntry& entry, const ResourceId& id) const;
-    std::optional<DirectoryEntry> Lookup(quint32 directory, const ResourceId& id) const;
-    QList<DirectoryEntry> ListedDirectory(quint32 offset) const;
+    QList<DirectoryEntry> Leads(quint32 offset, Level level, Reading reading) const;
+    std::optional<Entry> DataEntry(const DirectoryEntry& language, Reading reading) const;
+    std::optional<DirectoryEntry> Lookup(quint32 directory, Level level, const ResourceId& id) const;
     ResourceId ListedId(const DirectoryEntry& entry) const;
-    QList<ResourceId> Subdirectories(quint32 directory) const;
+    QList<ResourceId> ListedIds(quint32 directory, Level level) const;
 
     QByteArray image_;
     QList<Section> sections_;

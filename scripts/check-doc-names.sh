@@ -5,7 +5,9 @@
 # path from the top of the tree; a file name alone ("frmGrammar.cpp") somewhere in it; each part of a name
 # of the code ("mdlExams::EndPaper", "mnTV(i)") as a whole word in a source, build or content file.
 # What is no name of the tree is passed over: text with blanks, options, shell words, files the build makes,
-# and plain lower-case words.
+# and plain lower-case words. A switch of an option of the build ("-DTOLVANE_WERROR=ON") must set the option
+# against its default: a document never names as a switch what a plain configure already sets.
+# A figure of the tree that a document gives (below, "Figures") must be the tree's count.
 # Usage: check-doc-names.sh [ROOT] (the tree's top; this script's tree by default).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -30,6 +32,7 @@ while IFS= read -r top; do isTop["$top"]=1; done < <(
 declare -A others=([CCACHE_DIR]=1 [MapNotify]=1 [posix_spawn]=1 [xcb_map_window]=1 [UC]=1)
 
 faults=()
+switches=()
 words=$(mktemp)
 trap 'rm -f "$words"' EXIT
 declare -A wordOf=()
@@ -39,6 +42,10 @@ for doc in "${docs[@]}"; do
   # Every text in backticks, each on a line of its own.
   while IFS= read -r name; do
     [ -n "$name" ] || continue
+    if [[ "$name" =~ ^-D([A-Za-z_][A-Za-z0-9_]*)=(ON|OFF)$ ]]; then
+      switches+=("$doc|${BASH_REMATCH[1]}|${BASH_REMATCH[2]}")
+      continue
+    fi
     # A call or an indexed member is named without its arguments.
     bare=${name%%(*}
     case "$bare" in
@@ -93,9 +100,65 @@ while IFS= read -r word; do
   done <<<"${wordOf[$word]}"
 done <"$words"
 
+# The options of the build, each with its default (OFF when it names none).
+declare -A defaultOf=()
+while read -r option value; do defaultOf["$option"]=${value:-OFF}; done < <(
+  cat CMakeLists.txt */CMakeLists.txt cmake/*.cmake |
+    sed -nE 's/^[[:space:]]*option\([[:space:]]*([A-Za-z0-9_]+)[[:space:]]+"[^"]*"[[:space:]]*(ON|OFF)?[[:space:]]*\).*/\1 \2/p')
+for switch in "${switches[@]}"; do
+  IFS='|' read -r doc option value <<<"$switch"
+  if [ -z "${defaultOf[$option]:-}" ]; then
+    [[ "$option" == CMAKE_* ]] || faults+=("$doc: \`-D$option=$value\`: no option of the build")
+  elif [ "${defaultOf[$option]}" = "$value" ]; then
+    faults+=("$doc: \`-D$option=$value\`: $option is $value unless set, so the switch changes nothing")
+  fi
+done
+
+# Figures: what the tree holds that the documents count. Each is given in the words of its pattern (a
+# number in each group, with or without thousands commas, the words on one line or across lines) by at
+# least one document, and every document that gives it gives the count; a figure no document gives any
+# more leaves this list.
+# Every entry of the dictionary's files is spoken once (scripts/make-sounds.sh): the records of their files
+# but the header lines, a record ending at a line end outside double quotes.
+headwords=$(awk 'FNR == 1 { quotes = 0; next } { quotes += gsub(/"/, "\""); if (quotes % 2 == 0) n++ } END { print n + 0 }' \
+  data/dictionary/[a-z].csv)
+# Every header compiles alone, followed by the source file of its name when there is one, and a test file
+# of a test program, which has no header of its name, only in its batch (cmake/CompilesAlone.cmake): the
+# layering check's examples (tests/layering) are compiled by no target.
+mapfile -t headers < <(find . \( -path ./build -o -path './build-*' -o -name .git -o -path ./tests/layering \) -prune \
+  -o -type f -name '*.h' -print)
+paired=0
+for header in "${headers[@]}"; do [ -f "${header%.h}.cpp" ] && paired=$((paired + 1)); done
+testFiles=0
+while IFS= read -r file; do [ -f "${file%.cpp}.h" ] || testFiles=$((testFiles + 1)); done < <(
+  find tests \( -path tests/support -o -path tests/layering \) -prune -o -type f -name '*.cpp' -print)
+figures=(
+  "pronunciations of its ([0-9,]+) headwords|$headwords"
+  "([0-9,]+) files, ([0-9,]+) of them with a source file|${#headers[@]} $paired"
+  "([0-9,]+) test files|$testFiles"
+)
+for figure in "${figures[@]}"; do
+  pattern=${figure%%|*}
+  count=${figure#*|}
+  given=
+  for doc in "${docs[@]}"; do
+    [ -f "$doc" ] || continue
+    while IFS= read -r words; do
+      [ -n "$words" ] || continue
+      given=1
+      [[ "$words" =~ $pattern ]]
+      numbers=("${BASH_REMATCH[@]:1}")
+      numbers=("${numbers[@]//,/}")
+      [ "${numbers[*]}" = "$count" ] || faults+=("$doc: \"$words\": the tree counts ${count// /, }")
+    done < <(tr -s '\n ' '  ' <"$doc" | grep -oE "$pattern" || true)
+  done
+  [ -n "$given" ] || faults+=("no document gives the figure \"$pattern\" any more: leave it out of the check")
+done
+
 if [ ${#faults[@]} -gt 0 ]; then
-  echo "Documents name what the tree does not hold:" >&2
+  echo "Documents name or count what the tree does not hold:" >&2
   printf '  %s\n' "${faults[@]}" | sort -u >&2
   exit 1
 fi
-echo "check-doc-names: every file and name of the code in backticks in ${#docs[@]} documents is in the tree."
+echo "check-doc-names: every file and name of the code in backticks in ${#docs[@]} documents is in the tree," \
+  "every switch named changes its option and every figure counted is the tree's."

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QVariant>
 
 #include "app/mdlCRC.h"
@@ -233,6 +234,27 @@ TEST_F(Users, DeleteUserDeletesTheCurrentUserWhateverNameIsPassed) {
     EXPECT_EQ(RowCount("Ann"), 0);
     EXPECT_EQ(RowCount("Bo"), 1);
     EXPECT_EQ(gCurrentUser, "DefaultUser");
+}
+
+// On the learners' file the program makes, an account's results go with it, whatever the letter case they
+// were stored under, so that a learner who later takes its name starts with none; another account's
+// results, and those of no account, stay.
+TEST_F(Users, DeleteUserTakesTheAccountsResultsWithIt) {
+    AddRow("Ann", "none");
+    AddRow("Bo", "none");
+    fx.Db().ExecuteScript(R"sql(
+INSERT INTO ExamResults (ID, Username, ExamNr, Paper1Result, Account) VALUES
+  (1, 'Ann Lee', 1, 11, 'Ann'), (2, 'Ann Lee', 2, 12, 'ANN'), (3, 'Bo Berg', 1, 13, 'Bo'),
+  (4, 'Ann Lee', 3, 14, NULL);
+)sql");
+    gCurrentUser = "Ann";
+    ASSERT_TRUE(mdlUser::DeleteUser("Ann"));
+    QStringList kept;
+    for (auto rs = fx.Db().OpenRecordset("SELECT ID, Account FROM ExamResults ORDER BY ID"); !rs.IsEOF();
+         rs.MoveNext()) {
+        kept << rs.Fields("ID").ToString() + "|" + rs.Fields("Account").ToString();
+    }
+    EXPECT_EQ(kept, QStringList({"3|Bo", "4|"}));
 }
 
 TEST_F(Users, DeleteUserAnswersFalseWhenNothingWasDeletedAndKeepsTheCurrentUser) {

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace platform;
 using namespace peimage;
@@ -115,6 +117,85 @@ TEST_P(WellFormedImage, AnswersNotFoundForWhatIsNotThere) {
 INSTANTIATE_TEST_SUITE_P(Pe32AndPe32Plus, WellFormedImage, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Pe32Plus" : "Pe32"; });
 
+// --- Entries of one identifier, and entries of the wrong kind --------------------------------------------
+
+namespace {
+
+// An entry of a resource directory laid out by hand, for trees that no resource compiler writes: a numbered
+// directory of its own entries, or a data entry holding Data.
+struct Node {
+    quint16 Id;
+    std::vector<Node> Entries;
+    std::optional<QByteArray> Data;
+};
+Node Directory(quint16 id, std::vector<Node> entries) { return {id, std::move(entries), std::nullopt}; }
+Node Data(quint16 id, const QByteArray& data) { return {id, {}, data}; }
+
+// Lays out a directory of `entries` at the end of rsrc, each directory of an entry after it and each data
+// entry followed by its data; gives the directory's offset.
+quint32 LayOut(QByteArray& rsrc, const std::vector<Node>& entries) {
+    const auto at = quint32(rsrc.size());
+    rsrc.resize(at + 16 + 8 * qsizetype(entries.size()), '\0');
+    Put16(rsrc, at + 14, quint16(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const quint32 entry = at + 16 + 8 * quint32(i);
+        Put32(rsrc, entry, entries[i].Id);
+        if (!entries[i].Data) {
+            Put32(rsrc, entry + 4, 0x80000000U | LayOut(rsrc, entries[i].Entries));
+            continue;
+        }
+        const auto data = quint32(rsrc.size());
+        Put32(rsrc, entry + 4, data);
+        Put32(rsrc, data, SectionRva + data + 16);
+        Put32(rsrc, data + 4, quint32(entries[i].Data->size()));
+        rsrc.resize(data + 16, '\0');
+        rsrc.append(*entries[i].Data);
+        rsrc.resize((rsrc.size() + 3) & ~3, '\0');
+    }
+    return at;
+}
+
+// Every type and name the listings give, each with what Find gives for it.
+QStringList ListedAndFound(const PeResources& pe) {
+    QStringList listed;
+    for (const ResourceId& type : pe.Types().value_or(QList<ResourceId>())) {
+        for (const ResourceId& name : pe.Names(type).value_or(QList<ResourceId>())) {
+            listed << type.ToText() + "/" + name.ToText() + ": " + Bytes(pe, type, name);
+        }
+    }
+    return listed;
+}
+
+} // namespace
+
+// The help's choice of topics lists what the listings give and opens it by Find: a listed topic must open.
+TEST(PeResources, ListsEveryTypeAndNameItFindsAndNoOther) {
+    const struct {
+        const char* what;
+        std::vector<Node> root;
+        QStringList listed;
+    } cases[] = {
+        {"a data entry before the type's directory of its number",
+         {Data(10, "stray"), Directory(10, {Directory(29, {Data(0x409, "doc")})})},
+         {"#10/#29: doc"}},
+        {"a data entry before the name's directory of its number",
+         {Directory(10, {Data(29, "stray"), Directory(29, {Data(0x409, "doc")})})},
+         {"#10/#29: doc"}},
+        {"a directory where a language belongs, before the language",
+         {Directory(10, {Directory(29, {Directory(0x409, {}), Data(0x407, "doc")})})},
+         {"#10/#29: doc"}},
+        {"names whose languages hold no resource, beside one that does",
+         {Directory(10, {Directory(28, {}), Directory(29, {Directory(0x409, {Data(1, "deeper")})}),
+                         Directory(30, {Data(0x409, "doc")})})},
+         {"#10/#30: doc"}},
+    };
+    for (const auto& c : cases) {
+        QByteArray rsrc;
+        LayOut(rsrc, c.root);
+        EXPECT_EQ(ListedAndFound(PeResources(ImageAround(rsrc))), c.listed) << c.what;
+    }
+}
+
 TEST(PeResources, AnImageWithoutResourceDirectoryHasNoResources) {
     for (const quint32 directories : {0U, 2U}) {
         const PeResources pe(Image({{HelpType, 29, "x"}}, true, directories));
@@ -216,7 +297,7 @@ TEST(PeResources, ADamagedImageIsRejectedOrHasNoSuchResourceAndNeverReadsOutside
         {"type name length past the end", [](QByteArray& b) { Put16(b, Rsrc + 88, PeResources::MaxNameLength); },
          Outcome::NotFound, true},
         {"type name length huge", [](QByteArray& b) { Put16(b, Rsrc + 88, 0xFFFF); }, Outcome::Damaged},
-        {"data entry past the end", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x7FFFFFF0U); }, Outcome::NotFound},
+        {"data entry past the end", [](QByteArray& b) { Put32(b, Rsrc + 68, 0x7FFFFFF0U); }, Outcome::NotFound, true},
         {"data size past the end", [](QByteArray& b) { Put32(b, Rsrc + 76, 0x1000); }, Outcome::Unreadable},
         {"data size huge", [](QByteArray& b) { Put32(b, Rsrc + 76, 0xFFFFFFFFU); }, Outcome::Unreadable},
         {"data RVA in no section", [](QByteArray& b) { Put32(b, Rsrc + 72, 0x40); }, Outcome::Unreadable},
