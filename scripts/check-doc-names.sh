@@ -122,20 +122,15 @@ done
 # but the header lines, a record ending at a line end outside double quotes.
 headwords=$(awk 'FNR == 1 { quotes = 0; next } { quotes += gsub(/"/, "\""); if (quotes % 2 == 0) n++ } END { print n + 0 }' \
   data/dictionary/[a-z].csv)
-# Every header compiles alone, followed by the source file of its name when there is one, and a test file
-# of a test program, which has no header of its name, only in its batch (cmake/CompilesAlone.cmake): the
-# layering check's examples (tests/layering) are compiled by no target.
+# Every header compiles alone, followed by the source file of its name when there is one
+# (cmake/CompilesAlone.cmake): the layering check's examples (tests/layering) are compiled by no target.
 mapfile -t headers < <(find . \( -path ./build -o -path './build-*' -o -name .git -o -path ./tests/layering \) -prune \
   -o -type f -name '*.h' -print)
 paired=0
 for header in "${headers[@]}"; do [ -f "${header%.h}.cpp" ] && paired=$((paired + 1)); done
-testFiles=0
-while IFS= read -r file; do [ -f "${file%.cpp}.h" ] || testFiles=$((testFiles + 1)); done < <(
-  find tests \( -path tests/support -o -path tests/layering \) -prune -o -type f -name '*.cpp' -print)
 figures=(
   "pronunciations of its ([0-9,]+) headwords|$headwords"
   "([0-9,]+) files, ([0-9,]+) of them with a source file|${#headers[@]} $paired"
-  "([0-9,]+) test files|$testFiles"
 )
 for figure in "${figures[@]}"; do
   pattern=${figure%%|*}
