@@ -14,6 +14,7 @@
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/RealPath.h"
+#include "platform/ShellCommand.h"
 
 namespace {
 
@@ -129,8 +130,9 @@ bool SingleInstance::AskToRunOn() const {
                   "may not open it. With that file Tolvane tells whether it is already running on your learner "
                   "data";
     const QString remedy = trouble_ == Trouble::FolderOpenToOthers
-                               ? "make that folder writable by you alone (for example: chmod go-w '" + folder +
-                                     "'), or ask the person who looks after this computer to."
+                               ? "make that folder writable by you alone (for example, run: " +
+                                     platform::ShellCommand("chmod go-w", {folder}) +
+                                     "), or ask the person who looks after this computer to."
                                : "remove or rename that file or folder, or ask the person who looks after this "
                                  "computer to.";
     const QString question =

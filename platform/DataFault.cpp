@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "platform/ErrorNumbers.h"
+#include "platform/ShellCommand.h"
 
 namespace platform {
 
@@ -102,8 +103,8 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
         return file +
                " is kept in write-ahead mode, which another program (a database tool) set and which "
                "Tolvane does not use. Tolvane has not changed it. Close Tolvane and turn the file back to its "
-               "usual mode with that program; with the sqlite3 tool, run:\r\n\r\nsqlite3 \"" +
-               path + "\" \"PRAGMA journal_mode=DELETE\"\r\n\r\nThen start Tolvane again.";
+               "usual mode with that program; with the sqlite3 tool, run:\r\n\r\n" +
+               ShellCommand("sqlite3", {path, "PRAGMA journal_mode=DELETE"}) + "\r\n\r\nThen start Tolvane again.";
     case DataFault::LaterEngine:
         return file + " asks for a later version of the database engine than this version of Tolvane has: a "
                       "newer program wrote it. Tolvane has not changed it. Start a newer version of Tolvane, or put "

@@ -100,7 +100,7 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         {DataFault::Newer, "newer version of Tolvane"},
         {DataFault::Other, "could not be used"},
         {DataFault::InTheWay, "beside it lies '" + path + "-wal', which Tolvane did not write"},
-        {DataFault::WriteAhead, "sqlite3 \"" + path + "\" \"PRAGMA journal_mode=DELETE\""},
+        {DataFault::WriteAhead, "sqlite3 '" + path + "' 'PRAGMA journal_mode=DELETE'"},
         {DataFault::LaterEngine, "Start a newer version of Tolvane, or put back a copy of the file you kept."},
     };
     for (const auto& c : cases) {

@@ -638,8 +638,7 @@ TEST(DataStore, AWholeFileInWriteAheadModeIsToldHowToTurnItBackAndThatWorks) {
     const QString told = LearnersFileMessage(DataFault::WriteAhead, s.learners);
     EXPECT_TRUE(told.contains("write-ahead mode")) << told.toStdString();
     EXPECT_FALSE(told.contains("new, empty one")) << told.toStdString();
-    const QString way = "\"PRAGMA journal_mode=DELETE\"";
-    ASSERT_TRUE(told.contains("sqlite3 \"" + s.learners + "\" " + way)) << told.toStdString();
+    ASSERT_TRUE(told.contains("sqlite3 '" + s.learners + "' 'PRAGMA journal_mode=DELETE'")) << told.toStdString();
 
     tool("PRAGMA journal_mode=DELETE");
     EXPECT_EQ(OpenDataStore(s.content, s.learners)->OpenRecordset("SELECT count(*) FROM Users").Fields(0).ToInt(), 4);
