@@ -94,10 +94,12 @@ QString NotWritableWords() {
 }
 
 QString SizeLimitWords() {
+    // A limit set in a terminal (the shell's ulimit sets the hard limit too) holds for what starts from there,
+    // and an account may not raise it again: a start from elsewhere is what lifts it.
     return QStringLiteral("a limit on the size of the files Tolvane may write is set (ulimit -f), and a file it "
-                          "writes would grow past it. Start Tolvane without that limit: run ulimit -f unlimited in "
-                          "the terminal you start it from, then start it from there; where that is refused, ask the "
-                          "person who looks after this computer to lift the limit.");
+                          "writes would grow past it. Start Tolvane where no such limit is set: from a new terminal, "
+                          "or from the menu of your desktop. Should the limit be set for your account everywhere, ask "
+                          "the person who looks after this computer to lift it.");
 }
 
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {

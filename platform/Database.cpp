@@ -43,38 +43,18 @@ sqlite3_syscall_ptr gWrite = nullptr;
 sqlite3_syscall_ptr gPwrite = nullptr;
 sqlite3_syscall_ptr gPwrite64 = nullptr;
 
-// Writes size bytes by write(done), which writes what is left after the first done bytes, and gives how many
-// were written in all, or -1 when none were. A write the system cuts short tells no cause, and the engine
-// takes it for a full disk: the rest is written at once, so that the system names its refusal (a file-size
-// limit, EFBIG, is no full disk).
-template <class WriteRest>
-ssize_t Noted(size_t size, WriteRest write) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t written = write(done);
-        if (written < 0 && errno == EINTR && done > 0) continue;
-        if (written < 0) tRefusedWrite = errno;
-        if (written <= 0) return done > 0 ? ssize_t(done) : written;
-        done += size_t(written);
-    }
-    return ssize_t(done);
+ssize_t Noted(ssize_t written) {
+    if (written < 0) tRefusedWrite = errno;
+    return written;
 }
 ssize_t NotingWrite(int fd, const void* bytes, size_t size) {
-    return Noted(size, [&](size_t done) {
-        return reinterpret_cast<Write>(gWrite)(fd, static_cast<const char*>(bytes) + done, size - done);
-    });
+    return Noted(reinterpret_cast<Write>(gWrite)(fd, bytes, size));
 }
 ssize_t NotingPwrite(int fd, const void* bytes, size_t size, off_t at) {
-    return Noted(size, [&](size_t done) {
-        return reinterpret_cast<Pwrite>(gPwrite)(fd, static_cast<const char*>(bytes) + done, size - done,
-                                                 at + off_t(done));
-    });
+    return Noted(reinterpret_cast<Pwrite>(gPwrite)(fd, bytes, size, at));
 }
 ssize_t NotingPwrite64(int fd, const void* bytes, size_t size, off64_t at) {
-    return Noted(size, [&](size_t done) {
-        return reinterpret_cast<Pwrite64>(gPwrite64)(fd, static_cast<const char*>(bytes) + done, size - done,
-                                                     at + off64_t(done));
-    });
+    return Noted(reinterpret_cast<Pwrite64>(gPwrite64)(fd, bytes, size, at));
 }
 
 // The engine's writes go through the calls above, each in front of the one the engine had. Once, after the

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/ErrorNumbers.h"
 #include "support/FixtureDatabase.h"
 #include "support/HeldFile.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedRefusedWrites.h"
 #include "support/TestEnvironment.h"
 
@@ -232,6 +234,34 @@ TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
                                                           : c.content                 ? told
                                                                       : platform::LearnersFileMessage(c.fault, kept));
             EXPECT_FALSE(told.contains("SELECT") || told.contains("INSERT") || told.contains("malformed"));
+        }
+    }
+}
+
+// A file-size limit (`ulimit -f`) that a write crosses, whether the limit leaves the file a little room or
+// none, is told as the limit it is, never as a full disk.
+TEST(DataFault, AWriteCutShortByAFileSizeLimitIsToldAsTheLimit) {
+    const QString folder = testsupport::MakeTempDir("size-limit");
+    const QString path = folder + "/limited.sqlite";
+    Database::Open(path, Database::Mode::ReadWriteCreate)->Execute("CREATE TABLE T (A BLOB)");
+    const rlim_t size = rlim_t(QFileInfo(path).size());
+    const struct {
+        const char* name;
+        rlim_t limit;
+        int bytes;
+    } cases[] = {
+        {"the file grows past the limit, its journal fits", size + 100, 64 * 1024},
+        {"no file may grow at all", 0, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto db = Database::Open(path, Database::Mode::ReadWrite);
+        const testsupport::ScopedFileSizeLimit limit(c.limit);
+        try {
+            db->Execute("INSERT INTO T (A) VALUES (zeroblob(?))", {c.bytes});
+            ADD_FAILURE() << "a write past the limit went through";
+        } catch (const AppError& e) {
+            EXPECT_EQ(platform::FaultOf(e), DataFault::SizeLimit) << qPrintable(e.Description());
         }
     }
 }
