@@ -137,9 +137,9 @@ bool SingleInstance::AskToRunOn() const {
     case Trouble::FolderOpenToOthers:
         cause = "Other accounts on this computer may change the folder of your learner data '" + folder +
                 "', so Tolvane cannot keep its lock file there. " + lockTells;
-        remedy = "make that folder writable by you alone (for example, run: " +
-                 platform::ShellCommand("chmod go-w", {folder}) +
-                 "), or ask the person who looks after this computer to.";
+        remedy = "make that folder writable by you alone, or ask the person who looks after this computer to. To "
+                 "make it so yourself, run:\n\n" +
+                 platform::ShellCommand("chmod go-w", {folder});
         break;
     case Trouble::FolderOfAnotherAccount:
         cause = "The folder of your learner data '" + folder +
