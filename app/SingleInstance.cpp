@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/DataStore.h"
 #include "platform/DialogSeams.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/RealPath.h"
+#include "platform/ShellCommand.h"
 
 namespace {
 
@@ -79,6 +81,12 @@ bool OnlyTheOwnerWrites(const QString& folder) {
            platform::IsThisAccounts(st) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Whether folder is this user's, so that the user may take the others' rights to change it away.
+bool IsThisUsers(const QString& folder) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && platform::IsThisAccounts(st);
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataPath) {
@@ -86,12 +94,15 @@ SingleInstance::SingleInstance(const QString& dataPath) {
     held_ = true;
     // The folder is made as the data store makes it.
     if (!platform::MakePrivatePath(data.absolutePath())) return;
+    // What stands at the file's name and is no file of this user's (another account's file a link points at)
+    // ends the start once the data store finds it, by its own words; no copy can run on it meanwhile.
+    if (platform::FaultAtTheName(dataPath) != platform::DataFault::Other) return;
     // Every path to one file names one lock.
     const QString real = platform::RealPath(dataPath);
     path_ = real + ".lock";
-    if (!OnlyTheOwnerWrites(QFileInfo(real).absolutePath())) {
+    if (const QString folder = QFileInfo(real).absolutePath(); !OnlyTheOwnerWrites(folder)) {
         // Another account could hold a lock file there, or take this one away: the lock would tell nothing.
-        trouble_ = Trouble::FolderOpenToOthers;
+        trouble_ = IsThisUsers(folder) ? Trouble::FolderOpenToOthers : Trouble::FolderOfAnotherAccount;
         return;
     }
     const QByteArray path = QFile::encodeName(path_);
@@ -119,20 +130,33 @@ SingleInstance::SingleInstance(const QString& dataPath) {
 
 bool SingleInstance::AskToRunOn() const {
     const QString folder = QFileInfo(path_).absolutePath();
-    const QString cause =
-        trouble_ == Trouble::FolderOpenToOthers
-            ? "Other accounts on this computer may change the folder of your learner data '" + folder +
-                  "', so Tolvane cannot keep its lock file there. With that file Tolvane tells whether it is "
-                  "already running on your learner data"
-            : "Tolvane cannot use its lock file '" + path_ +
-                  "': it is a folder, a link or a pipe, it holds something Tolvane did not write, or your account "
-                  "may not open it. With that file Tolvane tells whether it is already running on your learner "
-                  "data";
-    const QString remedy = trouble_ == Trouble::FolderOpenToOthers
-                               ? "make that folder writable by you alone (for example: chmod go-w '" + folder +
-                                     "'), or ask the person who looks after this computer to."
-                               : "remove or rename that file or folder, or ask the person who looks after this "
-                                 "computer to.";
+    const QString lockTells = "With that file Tolvane tells whether it is already running on your learner data";
+    QString cause;
+    QString remedy;
+    switch (trouble_) {
+    case Trouble::FolderOpenToOthers:
+        cause = "Other accounts on this computer may change the folder of your learner data '" + folder +
+                "', so Tolvane cannot keep its lock file there. " + lockTells;
+        remedy = "make that folder writable by you alone, or ask the person who looks after this computer to. To "
+                 "make it so yourself, run:\n\n" +
+                 platform::ShellCommand("chmod go-w", {folder});
+        break;
+    case Trouble::FolderOfAnotherAccount:
+        cause = "The folder of your learner data '" + folder +
+                "' belongs to another account, which may change it, so Tolvane cannot keep its lock file there. " +
+                lockTells;
+        remedy = "keep your learner data in a folder of your own, or ask the person who looks after this computer "
+                 "to.";
+        break;
+    case Trouble::UnusableFile:
+    case Trouble::None:
+        cause = "Tolvane cannot use its lock file '" + path_ +
+                "': it is a folder, a link or a pipe, it holds something Tolvane did not write, or your account may "
+                "not open it. " +
+                lockTells;
+        remedy = "remove or rename that file or folder, or ask the person who looks after this computer to.";
+        break;
+    }
     const QString question =
         cause +
         ", so it may be running now; two copies running at once can lose results.\n\nStart Tolvane anyway? "

@@ -14,6 +14,8 @@
 // learners' file), the program runs without a lock. A folder others may write in, or a lock file that is
 // there but cannot be used (a folder, a link, a pipe, a file the program did not write or the account may
 // not open: left as it is), tells nothing of another copy: the learner is asked whether to run on without it.
+// A learners' file the data store refuses by what stands at its name (platform::FaultAtTheName: a folder, a
+// pipe, another account's file) takes no lock and asks nothing: the start ends at that refusal.
 class SingleInstance {
 public:
     // dataPath: the file the program's copies must not share; it and its folder need not exist yet.
@@ -41,5 +43,5 @@ private:
     QString path_;
     int fd_ = -1;
     bool held_ = false;
-    enum class Trouble { None, UnusableFile, FolderOpenToOthers } trouble_ = Trouble::None;
+    enum class Trouble { None, UnusableFile, FolderOpenToOthers, FolderOfAnotherAccount } trouble_ = Trouble::None;
 };

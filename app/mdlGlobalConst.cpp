@@ -67,8 +67,12 @@ QString ContentDatabasePath() { return AppPath() + "db/tvdb.sqlite"; }
 QString LearnersDatabasePath() {
     // Its folder and the file itself may be links of the learner's (a synced folder): the program works beside
     // the real file, where the database engine keeps its journal.
-    return platform::RealPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppName +
-                              "/" + kSection + "/learners.sqlite");
+    return platform::RealPath(LearnersFileAsNamed());
+}
+
+QString LearnersFileAsNamed() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppName + "/" + kSection +
+           "/learners.sqlite";
 }
 
 QString InstallationSetting(const QString& key) {

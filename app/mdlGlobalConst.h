@@ -43,8 +43,10 @@ QString AppPath();
 // The program always runs from its installed folder layout.
 bool IsRuntimeLayout();
 QString ContentDatabasePath();
-// The learners' file in the per-user data folder.
+// The learners' file in the per-user data folder, where it really lies (links resolved).
 QString LearnersDatabasePath();
+// The same file by the name the program gives it, before any link on the way is followed.
+QString LearnersFileAsNamed();
 // A setting of the installation, kept in "Tolvane.ini" beside the program ("Group/Key"); "" when missing.
 QString InstallationSetting(const QString& key);
 

@@ -4,8 +4,18 @@
 #include <sqlite3.h>
 
 #include "platform/ErrorNumbers.h"
+#include "platform/ShellCommand.h"
 
 namespace platform {
+
+std::span<const DataFault> DataFaults() {
+    static constexpr DataFault kinds[] = {
+        DataFault::Other,   DataFault::InUse,    DataFault::DiskFull,   DataFault::SizeLimit,  DataFault::NotWritable,
+        DataFault::Damaged, DataFault::Newer,    DataFault::InTheWay,   DataFault::WriteAhead, DataFault::LaterEngine,
+        DataFault::Folder,  DataFault::NotAFile, DataFault::OthersFile,
+    };
+    return kinds;
+}
 
 DataFault FaultOfEngine(int engineCode, long systemError) {
     const int primary = engineCode & 0xff;
@@ -16,8 +26,11 @@ DataFault FaultOfEngine(int engineCode, long systemError) {
     switch (metTheSystem ? systemError : 0) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: // the file may grow no more here: no room, as far as the learner can tell
         return DataFault::DiskFull;
+    case EFBIG: // the process's file-size limit, not the disk
+        return DataFault::SizeLimit;
+    case EISDIR:
+        return DataFault::Folder;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -64,6 +77,10 @@ DataFault FaultOf(const AppError& e) {
         return DataFault::WriteAhead;
     case Err::LearnersFileOfALaterEngine:
         return DataFault::LaterEngine;
+    case Err::LearnersFileNotAFile:
+        return DataFault::NotAFile;
+    case Err::LearnersFileOfAnotherAccount:
+        return DataFault::OthersFile;
     default:
         return DataFault::Other;
     }
@@ -76,14 +93,29 @@ QString NotWritableWords() {
                           "account.");
 }
 
+QString SizeLimitWords() {
+    // A limit set in a terminal (the shell's ulimit sets the hard limit too) holds for what starts from there,
+    // and an account may not raise it again: a start from elsewhere is what lifts it.
+    return QStringLiteral("a limit on the size of the files Tolvane may write is set (ulimit -f), and a file it "
+                          "writes would grow past it. Start Tolvane where no such limit is set: from a new terminal, "
+                          "or from the menu of your desktop. Should the limit be set for your account everywhere, ask "
+                          "the person who looks after this computer to lift it.");
+}
+
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {
     const QString file = "The learner data file '" + path + "'";
+    // What stands at the file's name is not the program's to move: the learner moves it, and the next start
+    // makes a new file in its place.
+    const QString moveItAside = " Tolvane has not changed it. Move it to another folder or give it another name, "
+                                "then start Tolvane again: it then makes a new, empty learner data file.";
     switch (fault) {
     case DataFault::InUse:
         return file + " is in use by another program. Close that program first.";
     case DataFault::DiskFull:
         return "The disk that holds the learner data file '" + path +
                "' is full. Make room on it first (delete files you no longer need).";
+    case DataFault::SizeLimit:
+        return file + " could not be written whole: " + SizeLimitWords();
     case DataFault::NotWritable:
         return file + " cannot be written: " + NotWritableWords();
     case DataFault::Damaged:
@@ -102,12 +134,26 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
         return file +
                " is kept in write-ahead mode, which another program (a database tool) set and which "
                "Tolvane does not use. Tolvane has not changed it. Close Tolvane and turn the file back to its "
-               "usual mode with that program; with the sqlite3 tool, run:\r\n\r\nsqlite3 \"" +
-               path + "\" \"PRAGMA journal_mode=DELETE\"\r\n\r\nThen start Tolvane again.";
+               "usual mode with that program; with the sqlite3 tool, run:\r\n\r\n" +
+               ShellCommand("sqlite3", {path, "PRAGMA journal_mode=DELETE"}) + "\r\n\r\nThen start Tolvane again.";
     case DataFault::LaterEngine:
         return file + " asks for a later version of the database engine than this version of Tolvane has: a "
                       "newer program wrote it. Tolvane has not changed it. Start a newer version of Tolvane, or put "
                       "back a copy of the file you kept.";
+    case DataFault::Folder:
+        return "Where Tolvane keeps its learner data file, '" + path + "', stands a folder." + moveItAside;
+    case DataFault::NotAFile:
+        return "Where Tolvane keeps its learner data file, '" + path +
+               "', stands something that is not a file (a pipe or a device)." + moveItAside;
+    case DataFault::OthersFile:
+        if (inTheWay.isEmpty() || inTheWay == path) {
+            return file + " is a file of another account's, which Tolvane does not write." + moveItAside;
+        }
+        return file + " leads, through a link, to '" + inTheWay +
+               "', a file of another account's, which Tolvane does not write. Tolvane has changed neither. Remove "
+               "the link, then start Tolvane again: it then makes a new, empty learner data file of yours. To go on "
+               "with the learner data in that file, put a copy of it in the link's place before you start Tolvane "
+               "again, or ask the one who uses that account for a copy.";
     case DataFault::Other:
         break;
     }
@@ -122,10 +168,13 @@ QString ContentFileMessage(DataFault fault, const QString& path) {
     if (fault == DataFault::InUse) {
         return "The content database '" + path + "' of Tolvane is in use by another program. Close that program first.";
     }
+    // The file is only read: what did not fit is the engine's temporary work for a large read.
     if (fault == DataFault::DiskFull) {
-        // The file is only read: what did not fit is the engine's temporary work for a large read.
         return "Tolvane could not finish reading its content database '" + path +
                "': the disk is full. Make room on it (delete files you no longer need), then try again.";
+    }
+    if (fault == DataFault::SizeLimit) {
+        return "Tolvane could not finish reading its content database '" + path + "': " + SizeLimitWords();
     }
     return "The content database '" + path +
            "' is damaged or is not a Tolvane content database. Installing Tolvane again restores it.";

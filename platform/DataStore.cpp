@@ -19,6 +19,7 @@
 #include "platform/LearnersSchema.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/RealPath.h"
 #include "platform/TempFile.h"
 #include "platform/Themes.h"
 
@@ -163,6 +164,25 @@ bool buildLearnersFile(const QString& learnersPath) {
     return built->Name(OwnFile::LearnersFile, learnersPath).Done();
 }
 
+// Refuses what stands at the learners' file's name when it is no file of this account's (FaultAtTheName): the
+// engine would wait for ever on a pipe, and the program never writes another account's file. A file of
+// another account's is named where it lies.
+void refuseWhatStandsAtTheName(const QString& learnersPath) {
+    switch (FaultAtTheName(learnersPath)) {
+    case DataFault::Folder:
+        throw AppError(Err::PathFileAccess, "DataStore", "'" + learnersPath + "' is a folder.", EISDIR);
+    case DataFault::NotAFile:
+        throw AppError(Err::LearnersFileNotAFile, "DataStore", "'" + learnersPath + "' is not a file.");
+    case DataFault::OthersFile: {
+        const QString real = RealPath(learnersPath);
+        throw AppError(Err::LearnersFileOfAnotherAccount, "DataStore", "'" + real + "' is a file of another account's.",
+                       0, 0, DataFile{real});
+    }
+    default:
+        return;
+    }
+}
+
 // Makes the learners' file's folder and, when it is missing, the file, both open to their owner only: the
 // file holds password hashes. Writing needs the file and, for its journal, the folder. True when the file was
 // built whole here, its schema already in it. A failure raises AppError with the system error under it.
@@ -174,6 +194,7 @@ bool prepareLearnersPlace(const QString& learnersPath) {
         throw AppError(Err::PathFileAccess, "DataStore",
                        "Could not create the folder for learner data '" + folder + "'.", error);
     }
+    refuseWhatStandsAtTheName(learnersPath);
     if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())) {
         throw AppError(Err::PathFileAccess, "DataStore",
                        "The learner data file '" + learnersPath + "' cannot be written.");
@@ -374,19 +395,32 @@ void prepareLearnersSchema(const QString& learnersPath) {
     });
 }
 
-// Runs step on the learners' file at learnersPath: a failure is told to the learner by its kind (in use,
-// disk full, not writable, damaged), and keeps the engine's codes for the caller.
+// Runs step on the learners' file at learnersPath, which the program names named (before links are
+// followed): a failure is told to the learner by its kind (in use, disk full, not writable, damaged), and
+// keeps the engine's codes for the caller. Another account's file is told by both names: the learner removes
+// the link at the one to be rid of the other.
 template <class Step>
-void tellingLearnersFile(const QString& learnersPath, Step&& step) {
+void tellingLearnersFile(const QString& learnersPath, const QString& named, Step&& step) {
     try {
         step();
     } catch (const AppError& e) {
-        throw AppError(e.Number(), "DataStore", LearnersFileMessage(e, learnersPath), e.LastSystemError(),
-                       e.EngineCode(), e.File());
+        const bool others = FaultOf(e) == DataFault::OthersFile && !named.isEmpty();
+        throw AppError(e.Number(), "DataStore",
+                       others ? LearnersFileMessage(DataFault::OthersFile, named, e.File().path)
+                              : LearnersFileMessage(e, learnersPath),
+                       e.LastSystemError(), e.EngineCode(), e.File());
     }
 }
 
 } // namespace
+
+DataFault FaultAtTheName(const QString& learnersPath) {
+    struct stat found {};
+    if (::stat(QFile::encodeName(learnersPath).constData(), &found) != 0) return DataFault::Other;
+    if (S_ISDIR(found.st_mode)) return DataFault::Folder;
+    if (!S_ISREG(found.st_mode)) return DataFault::NotAFile;
+    return IsThisAccounts(found) ? DataFault::Other : DataFault::OthersFile;
+}
 
 QString QuotedThemeTable(const QString& theme) {
     for (const QString& table : Themes::All()) {
@@ -427,9 +461,9 @@ std::unique_ptr<Database> OpenContentFile(const QString& contentPath) {
     }
 }
 
-void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath) {
+void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath, const QString& asNamed) {
     const auto content = OpenContentFile(contentPath);
-    tellingLearnersFile(learnersPath, [&] {
+    tellingLearnersFile(learnersPath, asNamed, [&] {
         if (prepareLearnersPlace(learnersPath)) return;
         refuseWhatOpeningWouldChange(learnersPath);
         // Held beside the content file before anything is written to it: a file that a connection of the
@@ -440,7 +474,7 @@ void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath
 }
 
 void AttachLearnersFile(Database& content, const QString& learnersPath) {
-    tellingLearnersFile(learnersPath, [&] {
+    tellingLearnersFile(learnersPath, {}, [&] {
         content.Attach(learnersPath, "learners", false);
         // A rollback journal with full syncs keeps the file consistent when the process dies mid-write.
         content.OpenRecordset("PRAGMA learners.journal_mode = DELETE");

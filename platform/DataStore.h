@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/DataFault.h"
 #include "platform/Database.h"
 
 namespace platform {
@@ -14,14 +15,15 @@ namespace platform {
 // file holds the table.
 // A missing or damaged content file, or a learners' file that cannot be created, written or read, raises
 // AppError with a message that names the file; nothing is created in place of a missing content file. A
-// failure of the learners' file is told as LearnersFileMessage tells its kind (in use, disk full, not
-// writable, damaged) and keeps the engine's codes. Every check that may refuse the learners' file (the
-// engine's full check, whether the connection can hold it, its layout and tables) comes before anything is
-// written to it, and a refused file is left as it is, with what lies beside it; a first start that fails
-// leaves no learners' file behind. Any finding of the engine's full check refuses the file as damaged: it is
-// never mended in place. An older file is brought up to today's layout in one transaction, so that a file
-// refused on the way is left as it was. It is OpenContentFile, PrepareLearnersFile and AttachLearnersFile in
-// turn.
+// failure of the learners' file is told as LearnersFileMessage tells its kind (in use, disk full, a size
+// limit, not writable, damaged, what stands at its name) and keeps the engine's codes. What stands at the
+// file's name and is no file of this account's (FaultAtTheName) is refused before anything is made. Every
+// check that may refuse the learners' file (the engine's full check, whether the connection can hold it, its
+// layout and tables) comes before anything is written to it, and a refused file is left as it is, with what
+// lies beside it; a first start that fails leaves no learners' file behind. Any finding of the engine's full
+// check refuses the file as damaged: it is never mended in place. An older file is brought up to today's
+// layout in one transaction, so that a file refused on the way is left as it was. It is OpenContentFile,
+// PrepareLearnersFile and AttachLearnersFile in turn.
 std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QString& learnersPath);
 
 // The steps of OpenDataStore, for a start that shows its first window while the learners' file is checked:
@@ -30,8 +32,16 @@ std::unique_ptr<Database> OpenDataStore(const QString& contentPath, const QStrin
 // file's connection. Nothing reads or writes the learners' file through the content file's connection
 // before it is attached.
 std::unique_ptr<Database> OpenContentFile(const QString& contentPath);
-void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath);
+// learnersPath is where the learners' file really lies (RealPath); asNamed, when given, is the name the program
+// gives it before links are followed, by which another account's file a link leads to is told.
+void PrepareLearnersFile(const QString& contentPath, const QString& learnersPath, const QString& asNamed = {});
 void AttachLearnersFile(Database& content, const QString& learnersPath);
+
+// What stands at the learners' file's name that the program must not take for that file, found without
+// opening or writing anything, a link at the name followed: a folder (DataFault::Folder), a pipe, a device or
+// a socket (DataFault::NotAFile), a file of another account's (DataFault::OthersFile); DataFault::Other when
+// nothing is there or a file of this account's is.
+DataFault FaultAtTheName(const QString& learnersPath);
 
 // The tables of the content file that the program reads.
 const QStringList& ContentTables();

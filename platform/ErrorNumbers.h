@@ -25,6 +25,11 @@ inline constexpr long EngineFileInTheWay = ObjectErrorBase + 1053;
 inline constexpr long LearnersFileInWriteAheadMode = ObjectErrorBase + 1054;
 // The learners' file asks for a later version of the database engine than the program's.
 inline constexpr long LearnersFileOfALaterEngine = ObjectErrorBase + 1055;
+// What stands at the learners' file's name is no file: a pipe, a device or a socket (a folder is told by the
+// system error EISDIR under PathFileAccess).
+inline constexpr long LearnersFileNotAFile = ObjectErrorBase + 1056;
+// The learners' file is a file of another account's, itself or through a link at its name.
+inline constexpr long LearnersFileOfAnotherAccount = ObjectErrorBase + 1057;
 // "Unspecified failure" (0x80004005): a failure that is not an AppError (a standard exception or anything
 // else) is reported with this number, the source "Tolvane" and the exception's own text.
 inline constexpr long UnspecifiedFailure = -2147467259L;

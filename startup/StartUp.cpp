@@ -88,7 +88,8 @@ FirstSteps RunFirstSteps() {
 }
 
 void PrepareLearners() {
-    platform::PrepareLearnersFile(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath());
+    platform::PrepareLearnersFile(mdlGlobalConst::ContentDatabasePath(), mdlGlobalConst::LearnersDatabasePath(),
+                                  mdlGlobalConst::LearnersFileAsNamed());
 }
 
 Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {

@@ -54,9 +54,9 @@ Outcome JoinLearners(std::future<void>& learners);
 // Tells the learner, once, the results of papers that an earlier run could not store (UnstoredResults).
 void TellUnstoredResults();
 
-// A write past the process's file-size limit (`ulimit -f`) fails with EFBIG, which every road that writes
-// tells as no room, as it tells a full disk, instead of ending the process by SIGXFSZ with the learner's work
-// half written. The start makes it so before anything is written.
+// A write past the process's file-size limit (`ulimit -f`) fails with EFBIG, which the road that writes tells
+// as it tells any refused write, instead of ending the process by SIGXFSZ with the learner's work half
+// written. The start makes it so before anything is written.
 void WritesPastTheSizeLimitFail();
 
 // Whether a graphical display is there to show windows on.

@@ -1,7 +1,11 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <sqlite3.h>
 
@@ -11,6 +15,7 @@
 #include "platform/ErrorNumbers.h"
 #include "support/FixtureDatabase.h"
 #include "support/HeldFile.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedRefusedWrites.h"
 #include "support/TestEnvironment.h"
 
@@ -33,6 +38,11 @@ TEST(DataFault, EachEngineFailureIsToldByWhatTheLearnerCanDo) {
         // A write refused for want of room comes back as a general I/O error: the system error tells.
         {SQLITE_IOERR_WRITE, ENOSPC, DataFault::DiskFull},
         {SQLITE_IOERR_FSYNC, EDQUOT, DataFault::DiskFull},
+        // A file-size limit is no full disk, whether the write was refused or cut short.
+        {SQLITE_IOERR_WRITE, EFBIG, DataFault::SizeLimit},
+        {SQLITE_FULL, EFBIG, DataFault::SizeLimit},
+        {SQLITE_IOERR_TRUNCATE, EFBIG, DataFault::SizeLimit},
+        {SQLITE_CANTOPEN, EISDIR, DataFault::Folder},
         {SQLITE_IOERR_WRITE, EROFS, DataFault::NotWritable},
         {SQLITE_READONLY, 0, DataFault::NotWritable},
         {SQLITE_READONLY_DBMOVED, 0, DataFault::NotWritable},
@@ -73,6 +83,10 @@ TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
     } cases[] = {
         {platform::Err::PathFileAccess, ENOSPC, DataFault::DiskFull},
         {platform::Err::PathFileAccess, EDQUOT, DataFault::DiskFull},
+        {platform::Err::PathFileAccess, EFBIG, DataFault::SizeLimit},
+        {platform::Err::PathFileAccess, EISDIR, DataFault::Folder},
+        {platform::Err::LearnersFileNotAFile, 0, DataFault::NotAFile},
+        {platform::Err::LearnersFileOfAnotherAccount, 0, DataFault::OthersFile},
         {platform::Err::PathFileAccess, EACCES, DataFault::NotWritable},
         {platform::Err::PathFileAccess, 0, DataFault::NotWritable},
         {platform::Err::NotRecognisedDatabase, 0, DataFault::Damaged},
@@ -87,6 +101,7 @@ TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
     }
 }
 
+// Every kind of the program's list has words of its own.
 TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
     const QString path = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";
     const struct {
@@ -95,14 +110,23 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
     } cases[] = {
         {DataFault::InUse, "in use by another program"},
         {DataFault::DiskFull, "is full"},
+        {DataFault::SizeLimit, "a limit on the size of the files Tolvane may write is set (ulimit -f)"},
         {DataFault::NotWritable, "cannot be written"},
         {DataFault::Damaged, "is damaged"},
         {DataFault::Newer, "newer version of Tolvane"},
         {DataFault::Other, "could not be used"},
         {DataFault::InTheWay, "beside it lies '" + path + "-wal', which Tolvane did not write"},
-        {DataFault::WriteAhead, "sqlite3 \"" + path + "\" \"PRAGMA journal_mode=DELETE\""},
+        {DataFault::WriteAhead, "sqlite3 '" + path + "' 'PRAGMA journal_mode=DELETE'"},
         {DataFault::LaterEngine, "Start a newer version of Tolvane, or put back a copy of the file you kept."},
+        {DataFault::Folder, "stands a folder"},
+        {DataFault::NotAFile, "stands something that is not a file"},
+        {DataFault::OthersFile, "'" + path + "-wal', a file of another account's, which Tolvane does not write"},
     };
+    QStringList told;
+    for (const DataFault kind : platform::DataFaults()) {
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [kind](const auto& c) { return c.fault == kind; }))
+            << "no words for the kind " << int(kind);
+    }
     for (const auto& c : cases) {
         const QString message = platform::LearnersFileMessage(c.fault, path, path + "-wal");
         EXPECT_TRUE(message.contains(path)) << qPrintable(message);
@@ -112,6 +136,8 @@ TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
         EXPECT_FALSE(message.contains("SELECT") || message.contains("INSERT") || message.contains("SQL") ||
                      message.contains("new, empty one") != (c.fault == DataFault::Damaged))
             << qPrintable(message);
+        EXPECT_FALSE(told.contains(message)) << "told as another kind: " << qPrintable(message);
+        told << message;
     }
 }
 
@@ -212,6 +238,34 @@ TEST(DataFault, AFailureIsToldByTheFileThatFailed) {
     }
 }
 
+// A file-size limit (`ulimit -f`) that a write crosses, whether the limit leaves the file a little room or
+// none, is told as the limit it is, never as a full disk.
+TEST(DataFault, AWriteCutShortByAFileSizeLimitIsToldAsTheLimit) {
+    const QString folder = testsupport::MakeTempDir("size-limit");
+    const QString path = folder + "/limited.sqlite";
+    Database::Open(path, Database::Mode::ReadWriteCreate)->Execute("CREATE TABLE T (A BLOB)");
+    const rlim_t size = rlim_t(QFileInfo(path).size());
+    const struct {
+        const char* name;
+        rlim_t limit;
+        int bytes;
+    } cases[] = {
+        {"the file grows past the limit, its journal fits", size + 100, 64 * 1024},
+        {"no file may grow at all", 0, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto db = Database::Open(path, Database::Mode::ReadWrite);
+        const testsupport::ScopedFileSizeLimit limit(c.limit);
+        try {
+            db->Execute("INSERT INTO T (A) VALUES (zeroblob(?))", {c.bytes});
+            ADD_FAILURE() << "a write past the limit went through";
+        } catch (const AppError& e) {
+            EXPECT_EQ(platform::FaultOf(e), DataFault::SizeLimit) << qPrintable(e.Description());
+        }
+    }
+}
+
 // The content file's words follow the cause: only a damaged file is to be installed again; a full disk (the
 // engine's temporary work for a large read) wants room, a file held by another program wants that program closed.
 TEST(DataFault, TheContentFilesWordsFollowTheCause) {
@@ -224,6 +278,7 @@ TEST(DataFault, TheContentFilesWordsFollowTheCause) {
         {DataFault::Damaged, "is damaged", true},
         {DataFault::InUse, "in use by another program", false},
         {DataFault::DiskFull, "the disk is full", false},
+        {DataFault::SizeLimit, "ulimit -f", false},
     };
     for (const auto& c : cases) {
         const QString told = platform::ContentFileMessage(c.fault, file);

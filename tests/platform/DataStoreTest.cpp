@@ -638,8 +638,7 @@ TEST(DataStore, AWholeFileInWriteAheadModeIsToldHowToTurnItBackAndThatWorks) {
     const QString told = LearnersFileMessage(DataFault::WriteAhead, s.learners);
     EXPECT_TRUE(told.contains("write-ahead mode")) << told.toStdString();
     EXPECT_FALSE(told.contains("new, empty one")) << told.toStdString();
-    const QString way = "\"PRAGMA journal_mode=DELETE\"";
-    ASSERT_TRUE(told.contains("sqlite3 \"" + s.learners + "\" " + way)) << told.toStdString();
+    ASSERT_TRUE(told.contains("sqlite3 '" + s.learners + "' 'PRAGMA journal_mode=DELETE'")) << told.toStdString();
 
     tool("PRAGMA journal_mode=DELETE");
     EXPECT_EQ(OpenDataStore(s.content, s.learners)->OpenRecordset("SELECT count(*) FROM Users").Fields(0).ToInt(), 4);
@@ -808,14 +807,16 @@ TEST(DataStore, ADiskWithoutRoomIsNamedAsFullAndLeavesNothingHalfMade) {
         if (!firstStart) testsupport::MakeOlderLearnersFile(s.learners, "INSERT INTO Users (Username) VALUES ('Ann');");
         const QByteArray before = Bytes(s.learners);
         {
-            // The engine's writes, and a first start's file, which is written whole before the engine opens it.
+            // The engine's writes, and a first start's file, which is written whole before the engine opens it
+            // and meets a file-size limit in the disk's stead: that is told as the limit it is.
             const ScopedFullDisk full;
             const testsupport::ScopedFileSizeLimit noRoom(0);
             try {
                 OpenDataStore(s.content, s.learners);
                 ADD_FAILURE() << "a disk without room must be reported";
             } catch (const AppError& e) {
-                EXPECT_EQ(e.Description(), LearnersFileMessage(DataFault::DiskFull, s.learners));
+                EXPECT_EQ(e.Description(),
+                          LearnersFileMessage(firstStart ? DataFault::SizeLimit : DataFault::DiskFull, s.learners));
             }
         }
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),

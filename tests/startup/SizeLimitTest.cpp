@@ -1,6 +1,6 @@
-// A file-size limit (`ulimit -f`) is a full disk to the program: the write that would cross it fails, the
-// learner is told there is no room, and the program goes on as on a full disk, instead of being ended by
-// SIGXFSZ with its lock and half-written files left behind.
+// A file-size limit (`ulimit -f`) is told as that limit, never as a full disk: the write that would cross it
+// fails, the learner is told of the limit and how to lift it, and the program goes on, instead of being ended
+// by SIGXFSZ with its lock and half-written files left behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -54,9 +54,9 @@ QStringList FilesUnder(const QString& folder) {
 }
 
 // The first start of the real program, where no file may grow past 10 KiB (`ulimit -f 10`): the settings fit,
-// the new learners' file does not. The learner is told the disk is full, in the window the start shows its
+// the new learners' file does not. The learner is told of the limit, in the window the start shows its
 // failure in; nothing half written is left, and the start's lock goes when the program is ended.
-TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsNoRoomAndLeavesNothingHalfWritten) {
+TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsTheLimitAndLeavesNothingHalfWritten) {
     const QString home = testsupport::MakeTempDir("size-limit");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", home + "/data");
@@ -79,7 +79,7 @@ TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsNoRoomAndLeavesNothingHalfWritten
     EXPECT_TRUE(told);
     EXPECT_EQ(program.state(), QProcess::Running) << "ended by the limit: " << program.exitCode();
     EXPECT_TRUE(said.contains("Tolvane cannot start: " +
-                              platform::LearnersFileMessage(platform::DataFault::DiskFull, learners)))
+                              platform::LearnersFileMessage(platform::DataFault::SizeLimit, learners)))
         << said.toStdString();
     EXPECT_EQ(FilesUnder(home),
               QStringList({"config/Kelmor/Kelmor.ini", "data/Kelmor/TolvaneDemo/learners.sqlite.lock"}));
@@ -92,9 +92,9 @@ TEST(SizeLimit, AFirstStartPastTheLimitIsToldAsNoRoomAndLeavesNothingHalfWritten
 }
 
 // A new account saved where no file may grow past a limit: none at all, or 12 KiB (`ulimit -f 12`), which the
-// journal of the change crosses. The learner is told there is no room, and the program, in which the save
+// journal of the change crosses. The learner is told of the limit, and the program, in which the save
 // runs, goes on. Run in a child process, which the limit would otherwise end.
-TEST(SizeLimit, ASavePastTheLimitIsToldAsNoRoomAndTheProgramGoesOn) {
+TEST(SizeLimit, ASavePastTheLimitIsToldAsTheLimitAndTheProgramGoesOn) {
     for (const rlim_t limit : {rlim_t(0), rlim_t(12 * 1024)}) {
         SCOPED_TRACE(limit);
         testsupport::ProgramFixture fx;
@@ -115,8 +115,8 @@ TEST(SizeLimit, ASavePastTheLimitIsToldAsNoRoomAndTheProgramGoesOn) {
             try {
                 mdlUser::AddUser("mara", "Mara", "Lindqvist", "", "German", &refusal);
             } catch (const platform::AppError& e) {
-                ::_exit(LearnersFile::Trouble(e) == LearnersFile::Told(platform::DataFault::DiskFull) ? Told
-                                                                                                      : ToldOtherwise);
+                ::_exit(LearnersFile::Trouble(e) == LearnersFile::Told(platform::DataFault::SizeLimit) ? Told
+                                                                                                       : ToldOtherwise);
             }
             ::_exit(refusal == mdlUser::Refusal::None ? Saved : ToldOtherwise);
         }
