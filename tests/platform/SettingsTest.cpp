@@ -24,9 +24,11 @@
 
 #include "SettingsFiles.h"
 #include "platform/DataFault.h"
+#include "platform/DiskSync.h"
 #include "platform/SettingsText.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedSyncRecorder.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
@@ -685,5 +687,19 @@ TEST(Settings, AnEarlierVersionsSavingFolderGoesWithTheNextSaveUnlessItsSaveIsAt
         EXPECT_EQ(GetSetting("Earlier", "TolvaneDemo", "CurrentUser"), "Bea");
         EXPECT_EQ(EverythingIn("Earlier"),
                   c.atWork ? QStringList({".Earlier.ini.saving", "Earlier.ini"}) : QStringList{"Earlier.ini"});
+    }
+}
+
+// The new file reaches the disk whole before it bears the settings file's name, and that name after it, each
+// once, in every kind of save: a crash leaves the old file or the new one, whole.
+TEST(Settings, ASaveSyncsTheNewFileBeforeItIsNamedAndItsNameAfter) {
+    FillSettings("Synced");
+    for (const Save& save : kSaves) {
+        SCOPED_TRACE(save.name);
+        const testsupport::ScopedSyncRecorder syncs;
+        ASSERT_TRUE(save.run("Synced"));
+        EXPECT_TRUE(syncs.SyncedBeforeNamed(IniPath("Synced")));
+        EXPECT_EQ(syncs.CountOf(IniPath("Synced"), Synced::FileData), 1);
+        EXPECT_EQ(syncs.CountOf(ConfigHome() + "/Synced", Synced::FolderNames), 1);
     }
 }
