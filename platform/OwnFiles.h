@@ -33,8 +33,9 @@ enum class OwnFile {
     NotesFolder,     // "results not stored": a private folder beside the learners' file, or the settings file
     Note,            // "resXXXXXXXX.tmp" in the notes folder: one result that could not be stored
     SettingsFile,    // "Kelmor.ini": the settings
-    SavingFolder,    // ".Kelmor.ini.saving": where a save writes the new settings file before it renames it
-    SavingFile,      // "Kelmor.ini" in the saving folder: a save's new settings file
+    SavingFolder,    // ".Kelmor.ini.saving": where an earlier version's save wrote the new settings file; a save
+                     // removes it
+    SavingFile,      // "Kelmor.ini" in the saving folder: the new settings file of an earlier version's save killed
     SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N": an unreadable settings file kept
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
     TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), in any folder above

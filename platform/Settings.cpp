@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -23,11 +22,12 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/AppError.h"
 #include "platform/DataFault.h"
-#include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SettingsText.h"
+#include "platform/TempFile.h"
 
 namespace platform {
 
@@ -133,23 +133,16 @@ bool Writable(const QString& path) {
     return folder.isDir() && folder.isWritable();
 }
 
-// A save writes the new file in a folder of its own beside the settings file, checks it and renames it into
-// place, so whatever a save killed on the way left behind is in that folder, and nothing a learner keeps
-// beside the settings is ever taken for it.
-QString SavingFolder(const QString& path) {
-    const QFileInfo file(path);
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".saving");
-}
-
-// The system's lock on the saving folder, held for a whole save: it ends with the process, so a save
-// that holds it knows that a file in the folder was left by a save that was killed. The folder is opened
-// without following a link, and what the save does in it goes through this handle. Another copy's save
-// holds it for a few milliseconds; one that keeps it for a second is another program's, and the save does
-// not wait for it.
+// The system's lock on the settings file's folder, held for a whole save, so that the saves of the program's
+// copies (one for each learners' file) change the file one after the other and none loses another's change.
+// It ends with the process. The folder is the learner's layout: a link to it is followed. Another copy's save
+// holds it for a few milliseconds; one that keeps it for a second is another program's, and the save does not
+// wait for it.
 class SavingLock {
 public:
     explicit SavingLock(const QString& folder)
-        : fd_(OpenOwn(OwnFile::SavingFolder, folder, O_RDONLY, Opening::Existing)) {
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        error_ = fd_ < 0 ? errno : 0;
         constexpr int kTries = 100;
         constexpr struct timespec kBetweenTries { 0, 10'000'000 };
         for (int tries = 1; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
@@ -157,30 +150,41 @@ public:
                 ::nanosleep(&kBetweenTries, nullptr);
             } else if (errno != EINTR) {
                 inUse_ = errno == EWOULDBLOCK;
-                Release();
+                error_ = errno;
+                ::close(std::exchange(fd_, -1));
             }
         }
     }
-    ~SavingLock() { Release(); }
+    ~SavingLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     SavingLock(const SavingLock&) = delete;
     SavingLock& operator=(const SavingLock&) = delete;
     bool Held() const { return fd_ >= 0; }
     bool InUse() const { return inUse_; }
-    int Folder() const { return fd_; }
-    // Whether the folder held was removed meanwhile, by the save whose lock this one waited for.
-    bool Removed() const {
-        struct stat st {};
-        return ::fstat(fd_, &st) == 0 && st.st_nlink == 0;
-    }
+    // Why it is not held.
+    int Error() const { return error_; }
 
 private:
-    void Release() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
     int fd_;
+    int error_ = 0;
     bool inUse_ = false;
 };
+
+// An earlier version's save wrote the new file in a folder of its own beside the settings file
+// (".App.ini.saving") and left it there, with the file in it when the save was killed: both go, unless that
+// version's save is at work in it (it holds the folder's lock).
+void RemoveEarlierSavingFolder(const QString& path) {
+    const QFileInfo file(path);
+    const QString saving = file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".saving");
+    const int fd = OpenOwn(OwnFile::SavingFolder, saving, O_RDONLY, Opening::Existing);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        RemoveOwn(OwnFile::SavingFile, saving + '/' + file.fileName());
+        RemoveOwn(OwnFile::SavingFolder, saving);
+    }
+    ::close(fd);
+}
 
 using Values = SettingsValues;
 
@@ -289,27 +293,29 @@ bool MarkNewer(int fd, const QString& path) {
     return ::futimens(fd, times) == 0;
 }
 
-// Writes the values as a new private file `name` in the saving folder, in one write and one sync, and
-// reads it back. A write or sync that fails tells its cause; a file written whole that reads back other
-// than meant is NotReadBack.
-Outcome Stage(int folder, const QByteArray& name, const QString& staged, const QString& path, const Values& meant) {
-    const int fd = OpenOwnIn(folder, OwnFile::SavingFile, name.constData(), O_WRONLY, Opening::New);
-    if (fd < 0) return OutcomeOf(errno);
-    const QByteArray text = SettingsText(meant);
-    qsizetype written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += n;
+// Where the staged file is read back: through the process's own view of its open files while it has no name.
+QString ReadablePath(const TempFile& file) {
+    return file.Path().isEmpty() ? QStringLiteral("/proc/self/fd/%1").arg(file.Handle()) : file.Path();
+}
+
+// Writes the values as a new private file in folder, without a name (see TempFile::Unnamed), in one write and
+// one sync, and reads it back. A write or sync that fails tells its cause; a file written whole that reads back
+// other than meant is NotReadBack.
+Outcome Stage(const QString& folder, const QString& path, const Values& meant, std::optional<TempFile>& staged) {
+    try {
+        staged.emplace(TempFile::Unnamed(folder));
+        staged->Write(SettingsText(meant));
+        if (!MarkNewer(staged->Handle(), path)) return OutcomeOf(errno);
+        staged->Sync();
+    } catch (const AppError& e) {
+        return OutcomeOf(int(e.LastSystemError()));
     }
-    const bool whole = written == text.size() && MarkNewer(fd, path) && Sync(fd, Synced::FileData) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!whole) return OutcomeOf(error);
-    QSettings readBack(staged, QSettings::IniFormat);
-    return readBack.status() == QSettings::NoError && SameSettings(ValuesOf(readBack), meant) ? Outcome::Saved
-                                                                                              : Outcome::NotReadBack;
+    const QString readable = ReadablePath(*staged);
+    QSettings readBack(readable, QSettings::IniFormat);
+    if (readBack.status() == QSettings::NoError && SameSettings(ValuesOf(readBack), meant)) return Outcome::Saved;
+    // What cannot be opened reads as no settings at all: that is a failure to read it, not a file other than
+    // written.
+    return ::access(QFile::encodeName(readable).constData(), R_OK) == 0 ? Outcome::NotReadBack : OutcomeOf(errno);
 }
 
 // A file that is set aside goes under the first free name "App.ini.unreadable", "App.ini.unreadable.2", ...:
@@ -323,11 +329,8 @@ std::pair<Outcome, QString> SetAside(const QString& path) {
     }
 }
 
-// How often a save makes its folder anew when the save it waited for removed it.
-constexpr int kFolderTries = 10;
-
-// Every save writes the whole file anew under the saving folder, checks and syncs it and renames it over the
-// old one; any failure on the way leaves the old file as it was.
+// Every save writes the whole file anew without a name beside the old one, checks and syncs it and puts it in
+// the old one's place; any failure on the way leaves the old file as it was.
 //
 // A file that can never be saved again is one whose own values do not survive a save: the new file with
 // them was written whole and synced, yet reads back other than meant, while the change alone, plain text,
@@ -335,49 +338,23 @@ constexpr int kFolderTries = 10;
 // change alone.
 SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& change) {
     const QString path = FilePath(app);
-    const QString saving = SavingFolder(path);
+    const QString folder = SettingsFolder(app);
     if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
     if (!Writable(path)) return Failure(Outcome::NotWritable);
-    // A save removes the saving folder once it is done, so the folder a save waited for may be gone when it
-    // gets the lock: it then makes the folder anew.
-    std::optional<SavingLock> lock;
-    for (int tries = 0; tries < kFolderTries; ++tries) {
-        MakePrivatePath(saving);
-        if (!IsPrivateFolder(saving)) {
-            // What is there (a link, a file, a folder open to others) was not made by a save and stays as it
-            // is; a folder that could not be made in a writable folder means a full disk.
-            struct stat st {};
-            const bool there = ::lstat(QFile::encodeName(saving).constData(), &st) == 0;
-            return Failure(there ? Outcome::InTheWay : Outcome::DiskFull, saving);
-        }
-        lock.emplace(saving);
-        if (!lock->Held() || !lock->Removed()) break;
-    }
-    const QString staged = saving + '/' + QFileInfo(path).fileName();
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    if (!lock->Held() || lock->Removed()) return Failure(lock->InUse() ? Outcome::InUse : Outcome::InTheWay, saving);
-    // Nothing stays in the config folder of a save once it is done: the folder goes, unless something is left
-    // in it that the save cannot tell as its own.
-    const auto leaveNoFolder = qScopeGuard([&saving] { RemoveOwn(OwnFile::SavingFolder, saving); });
-    if (const Outcome cleared = OutcomeOf(RemoveOwn(OwnFile::SavingFile, staged)); cleared != Outcome::Saved) {
-        return Failure(cleared, staged);
-    }
+    // A folder that could not be made in a writable folder means a full disk.
+    if (!MakePrivatePath(folder)) return Failure(Outcome::DiskFull, folder);
+    const SavingLock lock(folder);
+    if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : OutcomeOf(lock.Error()), folder);
+    RemoveEarlierSavingFolder(path);
     const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
-    Outcome outcome = Stage(lock->Folder(), name, staged, path, Meant(path, !unreadable, change));
+    std::optional<TempFile> staged;
+    Outcome outcome = Stage(folder, path, Meant(path, !unreadable, change), staged);
     const bool neverSaved = outcome == Outcome::NotReadBack && !unreadable;
-    if (neverSaved) {
-        RemoveOwn(OwnFile::SavingFile, staged);
-        outcome = Stage(lock->Folder(), name, staged, path, Meant(path, false, change));
-    }
+    if (neverSaved) outcome = Stage(folder, path, Meant(path, false, change), staged);
     QString aside;
     if (outcome == Outcome::Saved && (unreadable || neverSaved)) std::tie(outcome, aside) = SetAside(path);
-    if (outcome == Outcome::Saved) {
-        outcome = OutcomeOf(RenameOwn(OwnFile::SavingFile, staged, OwnFile::SettingsFile, path, Replacing::OwnOnly));
-    }
-    if (outcome != Outcome::Saved) {
-        RemoveOwn(OwnFile::SavingFile, staged);
-        return Failure(outcome, path);
-    }
+    if (outcome == Outcome::Saved) outcome = OutcomeOf(staged->Replace(OwnFile::SettingsFile, path));
+    if (outcome != Outcome::Saved) return Failure(outcome, path);
     return {Outcome::Saved, {}, aside, unreadable};
 }
 

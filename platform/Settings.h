@@ -10,16 +10,17 @@ namespace platform {
 // A section written with backslashes ("TolvaneDemo\printing") is a nested group. Sections and keys are
 // matched without regard to case, as the registry matches them; a new one keeps the spelling first written.
 // Any text round-trips as key or value. The file and the folders made for it are open to their owner only.
-// Every save writes the whole new file in a folder of its own beside the old one (".App.ini.saving"), with
-// one write and one sync, reads it back and puts it in the old one's place, then syncs the folder; a write,
-// check or sync that fails (a full disk) leaves the old file as it was and fails the save. The saving folder
-// goes once the save is done. The file a save killed on the way left in that folder is removed by the next
-// save; nothing else beside the file is. What
-// a save cannot tell as the program's own where it works (a saving folder that is a link or a file, a link
-// or a pipe at the settings file) is left as it is and fails the save, named; every removal and rename goes
-// through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save is set aside
-// as an unreadable one is, and a new one started. A save that fails leaves no change of its own pending for
-// a later one, and is never taken for an unreadable file.
+// Every save writes the whole new file without a name beside the old one (under a hidden name where the file system
+// cannot keep a file without one), with one write and one sync, reads it back and puts it in the old one's place in one
+// step, then syncs the folder; a write, check or sync that fails (a full disk) leaves the old file as it was and fails
+// the save. A save makes no folder (but the file's own, the first time) and leaves nothing beside the file: a save
+// killed on the way leaves nothing, or, killed in the moment it is put in place, a file of a hidden name that the next
+// save removes; the saving folder an earlier version left goes with the next save as well. Saves of the program's
+// copies take turns, each holding the system's lock on the folder. What a save cannot tell as the program's own at the
+// settings file (a link, a pipe, a folder) is left as it is and fails the save, named; every removal and rename goes
+// through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save is set aside as an
+// unreadable one is, and a new one started. A save that fails leaves no change of its own pending for a later one, and
+// is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,

@@ -173,24 +173,30 @@ TouchOutcome TempFile::NameFresh(OwnFile as, const QString& folder, const QStrin
     return named;
 }
 
-void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
-    const QString folder = QFileInfo(path).absolutePath();
-    TempFile file = TempFile::Unnamed(folder);
-    file.Write(bytes);
-    file.Sync();
-    if (file.Path().isEmpty()) {
+TouchOutcome TempFile::Replace(OwnFile as, const QString& path) {
+    if (path_.isEmpty()) {
         // Only a free name can be linked to: the file takes a hidden name of its own first, and is renamed
         // over path from there, whose folder is synced then. It stays this object's, to go with it, until that
         // rename is done.
-        const TouchOutcome hidden = file.NameFresh(OwnFile::Unfinished, folder, kUnfinished, NameLasting::Passing);
-        if (!hidden.Done()) ThrowSystemError(hidden.touched == Touched::Failed ? hidden.error : EEXIST);
-        file.keep_ = false;
+        const TouchOutcome hidden = NameFresh(OwnFile::Unfinished, folder_, kUnfinished, NameLasting::Passing);
+        if (!hidden.Done()) return hidden;
+        keep_ = false;
     }
-    file.Close();
-    const TouchOutcome renamed =
-        RenameOwn(OwnFile::TemporaryFile, file.Path(), as, path, Replacing::OwnOnly, file.Identity());
-    if (!renamed.Done()) ThrowSystemError(renamed.touched == Touched::Failed ? renamed.error : EEXIST);
-    file.Keep();
+    if (!synced_ && platform::Sync(fd_, Synced::FileData) != 0) return {Touched::Failed, errno};
+    synced_ = true;
+    const TouchOutcome renamed = RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::OwnOnly, identity_);
+    if (renamed.Done()) {
+        path_ = path;
+        keep_ = true;
+    }
+    return renamed;
+}
+
+void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
+    TempFile file = TempFile::Unnamed(QFileInfo(path).absolutePath());
+    file.Write(bytes);
+    const TouchOutcome replaced = file.Replace(as, path);
+    if (!replaced.Done()) ThrowSystemError(replaced.touched == Touched::Failed ? replaced.error : EEXIST);
 }
 
 } // namespace platform

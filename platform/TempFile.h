@@ -62,9 +62,14 @@ public:
     // hexadecimal digits and ".tmp".
     TouchOutcome NameFresh(OwnFile as, const QString& folder, const QString& prefix,
                            NameLasting lasting = NameLasting::Synced);
+    // Puts the file, synced, in the place of what is at path in one step, and syncs the folder: what is there
+    // is replaced only when it is an entry `as` of the program's (see ReplaceWhole). A file without a name takes
+    // a hidden one of its own (an OwnFile::Unfinished) for that step, which a kill there leaves for the next
+    // Unnamed in the folder to remove. Once in place the file is the caller's; a file that could not be put
+    // there still goes with the object. The handle stays open, and the file held, until the object goes.
+    TouchOutcome Replace(OwnFile as, const QString& path);
 
 private:
-    friend void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
     TempFile() = default;
 
     QString folder_;

@@ -130,10 +130,12 @@ std::array<char, 4096> gEarlyLockFile{};
 std::array<struct sigaction, kEndSignals.size()> gBeforeEarly{};
 
 // Only async-signal-safe calls here (the removal of the program's own files is one).
-void OnEarlySignal(int) {
+[[noreturn]] void EndEarly(int code) {
     if (gEarlyLockFile[0] != '\0') platform::RemoveOwn(platform::OwnFile::LearnersLock, gEarlyLockFile.data());
-    ::_exit(0);
+    ::_exit(code);
 }
+
+void OnEarlySignal(int) { EndEarly(0); }
 
 } // namespace
 
@@ -156,6 +158,8 @@ void EarlyEnd::Arm(const QString& lockFile) {
     held_ = false;
     ::pthread_sigmask(SIG_SETMASK, &formerMask_, nullptr);
 }
+
+void EarlyEnd::EndNow(int code) { EndEarly(code); }
 
 EarlyEnd::~EarlyEnd() {
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) {

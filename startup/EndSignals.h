@@ -50,6 +50,8 @@ public:
 
     // The lock just taken ("" for none): a signal from now on removes it and ends the process.
     void Arm(const QString& lockFile);
+    // Ends the process as a signal would now, with code.
+    [[noreturn]] void EndNow(int code);
 
 private:
     sigset_t formerMask_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/OwnedDialog.h"
 #include "app/SingleInstance.h"
@@ -54,6 +55,7 @@
 #include "platform/Settings.h"
 #include "startup/EndSignals.h"
 #include "startup/FontWarmUp.h"
+#include "startup/NoDisplayEnd.h"
 #include "startup/SessionBus.h"
 #include "startup/SessionEnd.h"
 
@@ -154,6 +156,19 @@ bool HasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+QString NoDisplayMessage(const QProcessEnvironment& environment) {
+    QStringList looked;
+    for (const QString& variable : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}) {
+        const QString value = environment.value(variable);
+        looked << (value.isEmpty() ? variable + " is not set" : variable + " is '" + value + "'");
+    }
+    // The platform a learner named is the only one Qt tried.
+    if (const QString platform = environment.value("QT_QPA_PLATFORM"); !platform.isEmpty()) {
+        looked << "QT_QPA_PLATFORM is '" + platform + "'";
+    }
+    return "Tolvane needs a graphical display and could reach none: " + looked.join(", ") + '.';
+}
+
 void EndRun() {
     mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     mdlMenu::RunCommand("exit");
@@ -169,9 +184,11 @@ namespace mdlUser {
 
 int Main(int argc, char** argv) {
     StartUp::WritesPastTheSizeLimitFail();
+    const auto tellNoDisplay = [] {
+        std::fprintf(stderr, "%s\n", qPrintable(StartUp::NoDisplayMessage(QProcessEnvironment::systemEnvironment())));
+    };
     if (!StartUp::HasDisplay()) {
-        std::fprintf(stderr,
-                     "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset).\n");
+        tellNoDisplay();
         return 1;
     }
     SessionBus::DeclareWhenMissing();
@@ -194,7 +211,16 @@ int Main(int argc, char** argv) {
     };
     if (!instance.LockUnusable()) openData();
     FontWarmUp fonts;
+    // With no display to reach, Qt ends the process as it makes the application: what the start began ends
+    // first, as it would in a run, and the lock is given back, so that nothing is left half done.
+    std::optional<NoDisplayEnd> noDisplay(std::in_place, [&] {
+        tellNoDisplay();
+        if (firstSteps.valid()) firstSteps.wait();
+        if (learners.valid()) learners.wait();
+        earlyEnd->EndNow(1);
+    });
     QApplication app(argc, argv);
+    noDisplay.reset();
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
     QApplication::setApplicationName("Tolvane");
     QApplication::setApplicationDisplayName("Tolvane");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <future>
@@ -59,8 +60,12 @@ void TellUnstoredResults();
 // written. The start makes it so before anything is written.
 void WritesPastTheSizeLimitFail();
 
-// Whether a graphical display is there to show windows on.
+// Whether a graphical display is named to show windows on.
 bool HasDisplay();
+
+// The one line that tells the learner that no display could be reached, with where the program looked: the
+// variables of `environment` that name a display.
+QString NoDisplayMessage(const QProcessEnvironment& environment);
 
 // The end a signal asks for (the session ends, the terminal goes): a running exam paper is ended as its
 // clock would end it, its points stored, then the program ends as its "exit" command ends it.

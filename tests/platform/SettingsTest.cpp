@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 
@@ -23,9 +24,11 @@
 
 #include "SettingsFiles.h"
 #include "platform/DataFault.h"
+#include "platform/DiskSync.h"
 #include "platform/SettingsText.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedSyncRecorder.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
@@ -493,24 +496,28 @@ std::pair<mode_t, ino_t> Identity(const QString& path) {
                                                                   : std::pair{mode_t(0), ino_t(0)};
 }
 
+// An earlier version's saving folder beside the settings file.
+QString SavingFolder(const QString& app) { return ConfigHome() + '/' + app + "/." + app + ".ini.saving"; }
+
 } // namespace
 
-// Where a save works (the saving folder, the new file in it, the settings file), something the program did
-// not make: the save fails, names it, and never follows, replaces or removes it.
+// At the settings file, something the program did not make: the save fails, names it, and never follows,
+// replaces or removes it. At the names an earlier version's saves left (the saving folder, the new file in it),
+// it is left as it is, and the save, which works there no more, goes on.
 TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
     const QString learners = ConfigHome() + "/learners-own";
     QDir(learners).removeRecursively();
     WriteFile(learners + "/folder/notes.txt", "the learner's notes");
     WriteFile(learners + "/file.txt", "the learner's file");
-    const auto saving = [](const QString& app) { return ConfigHome() + '/' + app + "/." + app + ".ini.saving"; };
     const struct {
         const char* name;
         std::function<QString(const QString& app)> at;
         bool aPlainFileIsOurs; // a save's leftover, or a settings file written by hand
+        bool inTheWay;         // where a save works
     } places[] = {
-        {"the saving folder", saving, false},
-        {"the new file", [&](const QString& app) { return saving(app) + '/' + app + ".ini"; }, true},
-        {"the settings file", [](const QString& app) { return IniPath(app); }, true},
+        {"an earlier version's saving folder", SavingFolder, false, false},
+        {"the new file in it", [&](const QString& app) { return SavingFolder(app) + '/' + app + ".ini"; }, true, false},
+        {"the settings file", [](const QString& app) { return IniPath(app); }, true, true},
     };
     const struct {
         const char* name;
@@ -538,29 +545,27 @@ TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
             const QString at = place.at(app);
             QFile::remove(at);
             QDir(at).removeRecursively();
-            // A save leaves no saving folder: one is there while a save works, or where something was left in it.
-            if (at != saving(app) && at != IniPath(app)) {
-                ASSERT_TRUE(QDir().mkpath(saving(app)));
-                ::chmod(QFile::encodeName(saving(app)).constData(), 0700);
+            if (at != SavingFolder(app) && at != IniPath(app)) {
+                ASSERT_TRUE(QDir().mkpath(SavingFolder(app)));
+                ::chmod(QFile::encodeName(SavingFolder(app)).constData(), 0700);
             }
             stranger.make(at);
             const auto identity = Identity(at);
             const QStringList beside = FilesBeside(app);
 
-            EXPECT_FALSE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Bea"));
-            EXPECT_EQ(SettingsNotSavedMessage(app),
-                      "The settings could not be saved: " +
-                          (at == IniPath(app)
-                               ? "the settings file '" + at +
-                                     "' is not a plain file of your account's (a link, a folder, a pipe)."
-                               : "'" + at + "' is in the way of saving the settings file '" + IniPath(app) + "'.") +
-                          " It was not made by this program, which leaves it as it is. Move it elsewhere or remove "
-                          "it, then try again.");
-            EXPECT_EQ(Identity(at), identity);
+            EXPECT_EQ(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Bea"), !place.inTheWay);
+            if (place.inTheWay) {
+                EXPECT_EQ(SettingsNotSavedMessage(app),
+                          "The settings could not be saved: the settings file '" + at +
+                              "' is not a plain file of your account's (a link, a folder, a pipe). It was not made by "
+                              "this program, which leaves it as it is. Move it elsewhere or remove it, then try "
+                              "again.");
+            }
             EXPECT_EQ(FilesBeside(app), beside);
+            EXPECT_EQ(Identity(at), identity);
             // A settings file that is not one is read as none, and never waited on.
             EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"),
-                      at == IniPath(app) ? "DefaultUser" : "Ann");
+                      place.inTheWay ? "DefaultUser" : "Bea");
         }
     }
     EXPECT_EQ(Bytes(learners + "/folder/notes.txt"), "the learner's notes");
@@ -569,58 +574,132 @@ TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
               QStringList{"notes.txt"});
 }
 
-// Another program keeps the saving folder locked: the save does not wait for it for ever, and says so.
-TEST(Settings, ASavingFolderAnotherProgramHoldsFailsTheSaveAndSaysSo) {
+namespace {
+
+// Holds the system's lock on path (a folder) as another program's save would, until it goes.
+class HeldFolder {
+public:
+    explicit HeldFolder(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path.toStdString();
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldFolder() { Release(); }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    void Release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Everything in the application's folder, hidden names and folders too.
+QStringList EverythingIn(const QString& app) {
+    return QDir(ConfigHome() + '/' + app).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// Another program keeps the settings' folder locked: the save does not wait for it for ever, and says so.
+TEST(Settings, AFolderAnotherProgramKeepsLockedFailsTheSaveAndSaysSo) {
     ASSERT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Ann"));
     const QByteArray before = Bytes(IniPath("HeldSaving"));
-    const QString saving = ConfigHome() + "/HeldSaving/.HeldSaving.ini.saving";
-    ASSERT_EQ(::mkdir(QFile::encodeName(saving).constData(), 0700), 0);
-    const int held = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const QString folder = ConfigHome() + "/HeldSaving";
+    HeldFolder held(folder);
 
     EXPECT_FALSE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
     EXPECT_EQ(SettingsNotSavedMessage("HeldSaving"),
               "The settings could not be saved: another program, or another copy of this program, is saving to '" +
-                  saving + "' and does not finish. Close it, then try again.");
+                  folder + "' and does not finish. Close it, then try again.");
     EXPECT_EQ(Bytes(IniPath("HeldSaving")), before);
 
-    ::close(held);
+    held.Release();
     EXPECT_TRUE(SaveSetting("HeldSaving", "TolvaneDemo", "CurrentUser", "Bea"));
 }
 
-// A save leaves nothing beside the settings file, not even the folder it works in; a save that waited for
-// another copy's save finds that save's folder gone when it gets its turn, and makes its own.
-TEST(Settings, ASaveLeavesNoFolderAndOneThatWaitedForAnotherMakesItsOwn) {
+// Another copy's save at work: a save waits for its turn, then saves, and neither leaves anything beside the file.
+TEST(Settings, ASaveWaitsForAnotherCopysSaveAndLeavesNothingBeside) {
     NoFolderYet("Waited");
-    const auto everything = [] {
-        return QDir(ConfigHome() + "/Waited").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    };
     ASSERT_TRUE(SaveSetting("Waited", "TolvaneDemo", "CurrentUser", "Ann"));
-    EXPECT_EQ(everything(), QStringList{"Waited.ini"});
-
-    // Another copy's save at work: it holds its folder.
-    const QString saving = ConfigHome() + "/Waited/.Waited.ini.saving";
-    ASSERT_EQ(::mkdir(QFile::encodeName(saving).constData(), 0700), 0);
-    const int held = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const QString folder = ConfigHome() + "/Waited";
+    HeldFolder held(folder);
     std::future<bool> waiting =
         std::async(std::launch::async, [] { return SaveSetting("Waited", "TolvaneDemo", "CurrentUser", "Bea"); });
     // This save has opened the folder too, and waits for its lock.
-    const auto openedTwice = [&saving] {
+    const auto openedTwice = [&folder] {
         int opened = 0;
         for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System)) {
-            if (fd.symLinkTarget() == saving) ++opened;
+            if (fd.symLinkTarget() == folder) ++opened;
         }
         return opened >= 2;
     };
     EXPECT_TRUE(QTest::qWaitFor(openedTwice, 5000));
-    // The other save is done: its folder goes, and its lock with it.
-    ASSERT_EQ(::rmdir(QFile::encodeName(saving).constData()), 0);
-    ::close(held);
+    EXPECT_EQ(GetSetting("Waited", "TolvaneDemo", "CurrentUser"), "Ann") << "it waits";
+    held.Release();
 
     EXPECT_TRUE(waiting.get()) << SettingsNotSavedMessage("Waited").toStdString();
     EXPECT_EQ(GetSetting("Waited", "TolvaneDemo", "CurrentUser"), "Bea");
-    EXPECT_EQ(everything(), QStringList{"Waited.ini"});
+    EXPECT_EQ(EverythingIn("Waited"), QStringList{"Waited.ini"});
+}
+
+// Saves one after the other, of every kind: none makes a folder, and none leaves anything beside the file.
+TEST(Settings, SavesMakeNoFolderAndLeaveNothingBeside) {
+    NoFolderYet("NoFolder");
+    FillSettings("NoFolder");
+    testsupport::FileReplacements folder(IniPath("NoFolder"));
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const Save& save : kSaves) {
+            ASSERT_TRUE(save.run("NoFolder")) << save.name;
+            ASSERT_TRUE(SaveSettings("NoFolder", "TolvaneDemo\\printing", kMargins));
+        }
+    }
+    EXPECT_EQ(folder.Count(), kRounds * 2 * int(std::size(kSaves)));
+    EXPECT_EQ(folder.FoldersMade(), 0);
+    EXPECT_EQ(EverythingIn("NoFolder"), QStringList{"NoFolder.ini"});
+}
+
+// The folder an earlier version's saves worked in, left behind empty or with the new file of a save killed in
+// it, goes with the next save; one such a save still works in (it holds its lock) is left to it.
+TEST(Settings, AnEarlierVersionsSavingFolderGoesWithTheNextSaveUnlessItsSaveIsAtWork) {
+    const struct {
+        const char* name;
+        bool leftover;
+        bool atWork;
+    } cases[] = {
+        {"empty", false, false},
+        {"with a killed save's file", true, false},
+        {"with its save at work", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoFolderYet("Earlier");
+        ASSERT_TRUE(SaveSetting("Earlier", "TolvaneDemo", "CurrentUser", "Ann"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(SavingFolder("Earlier")).constData(), 0700), 0);
+        if (c.leftover) WriteFile(SavingFolder("Earlier") + "/Earlier.ini", "[TolvaneDemo]\nCurrentUser=Cy\n");
+        std::optional<HeldFolder> atWork;
+        if (c.atWork) atWork.emplace(SavingFolder("Earlier"));
+
+        ASSERT_TRUE(SaveSetting("Earlier", "TolvaneDemo", "CurrentUser", "Bea"));
+        EXPECT_EQ(GetSetting("Earlier", "TolvaneDemo", "CurrentUser"), "Bea");
+        EXPECT_EQ(EverythingIn("Earlier"),
+                  c.atWork ? QStringList({".Earlier.ini.saving", "Earlier.ini"}) : QStringList{"Earlier.ini"});
+    }
+}
+
+// The new file reaches the disk whole before it bears the settings file's name, and that name after it, each
+// once, in every kind of save: a crash leaves the old file or the new one, whole.
+TEST(Settings, ASaveSyncsTheNewFileBeforeItIsNamedAndItsNameAfter) {
+    FillSettings("Synced");
+    for (const Save& save : kSaves) {
+        SCOPED_TRACE(save.name);
+        const testsupport::ScopedSyncRecorder syncs;
+        ASSERT_TRUE(save.run("Synced"));
+        EXPECT_TRUE(syncs.SyncedBeforeNamed(IniPath("Synced")));
+        EXPECT_EQ(syncs.CountOf(IniPath("Synced"), Synced::FileData), 1);
+        EXPECT_EQ(syncs.CountOf(ConfigHome() + "/Synced", Synced::FolderNames), 1);
+    }
 }

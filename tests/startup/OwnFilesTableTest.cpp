@@ -718,10 +718,12 @@ QString MakeLinked(Linked linked, const Environment& env) {
 }
 
 // The names of what a road writes on its way, which none may leave behind: a file written before it is
-// named, a first start's file under its building name, a save's new file.
+// named, a first start's file under its building name, a settings save's folder and a new file in it.
 QStringList LeftBehind(const QString& folder) {
     QStringList left;
-    for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild}) left << platform::NamedIn(id, folder);
+    for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild, OwnFile::SavingFolder}) {
+        left << platform::NamedIn(id, folder);
+    }
     left << platform::NamedIn(OwnFile::SavingFile, folder + '/' + kSaving);
     return left;
 }

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FilesUnder.h"
 #include "app/LearnersFile.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
@@ -27,6 +28,8 @@
 
 namespace {
 
+using startuptest::FilesUnder;
+
 // Files of the process may grow to Bytes; a write past that ends it unless the program says otherwise.
 void LimitFileSize(rlim_t bytes) {
     std::signal(SIGXFSZ, SIG_DFL);
@@ -34,23 +37,6 @@ void LimitFileSize(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-// Every file and empty folder under folder, links not followed, by its path under it (a folder's ends in "/").
-QStringList FilesUnder(const QString& folder) {
-    QStringList files;
-    const QDir root(folder);
-    for (const QFileInfo& each :
-         root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (each.isDir() && !each.isSymLink()) {
-            const QStringList inside = FilesUnder(each.filePath());
-            if (inside.isEmpty()) files << each.fileName() + '/';
-            for (const QString& name : inside) files << each.fileName() + '/' + name;
-        } else {
-            files << each.fileName();
-        }
-    }
-    return files;
 }
 
 // The first start of the real program, where no file may grow past 10 KiB (`ulimit -f 10`): the settings fit,

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -18,7 +19,9 @@
 #include <future>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
+#include "FilesUnder.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
@@ -441,6 +444,80 @@ TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
             ::kill(pid_t(run.process.processId()), signal);
             EXPECT_TRUE(run.EndsSilently());
             EXPECT_FALSE(QFile::exists(lockFile));
+        }
+    }
+}
+
+// A display number no X server here answers on.
+QString AbsentDisplay() {
+    for (int n = 990;; ++n) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+            return ':' + QString::number(n);
+        }
+    }
+}
+
+// The test's environment with fresh data and config folders under home.
+QProcessEnvironment FreshFolders(const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home + "/data");
+    environment.insert("XDG_CONFIG_HOME", home + "/config");
+    return environment;
+}
+
+// A start that can reach no display, by every road the program looks for one on: none named, an X display
+// that does not answer, the X platform asked for with no display named. It ends at once with code 1 and tells
+// so in one line, Qt's own lines kept back; of the program's files it leaves only what a finished first start
+// leaves (never its lock, nor anything half written).
+TEST(StartUp, AStartThatCanReachNoDisplaySaysSoInOneLineAndLeavesOnlyWhatAFinishedStartLeaves) {
+    const QString finishedHome = testsupport::MakeTempDir("finished-start");
+    {
+        ProgramRun finished(testsupport::ProgramDir() + "/Tolvane-Zedu", FreshFolders(finishedHome));
+        ASSERT_TRUE(WatchesEndSignals(finished));
+        ::kill(pid_t(finished.process.processId()), SIGTERM);
+        ASSERT_TRUE(finished.EndsSilently());
+    }
+    const QStringList leftByAFinishedStart = startuptest::FilesUnder(finishedHome);
+    ASSERT_FALSE(leftByAFinishedStart.isEmpty());
+    // A file a finished start leaves, or a folder it leaves (with files in it).
+    const auto leftByAFinishedStartToo = [&leftByAFinishedStart](const QString& left) {
+        return std::any_of(leftByAFinishedStart.cbegin(), leftByAFinishedStart.cend(), [&left](const QString& each) {
+            return each == left || (left.endsWith('/') && each.startsWith(left));
+        });
+    };
+
+    const struct {
+        const char* name;
+        QString display;
+        QString platform;
+    } roads[] = {
+        {"no display named", {}, {}},
+        {"an X display that does not answer", AbsentDisplay(), "xcb"},
+        {"the X platform with no display named", {}, "xcb"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString home = testsupport::MakeTempDir("no-display");
+        QProcessEnvironment environment = FreshFolders(home);
+        environment.remove("WAYLAND_DISPLAY");
+        for (const auto& [variable, value] : {std::pair{"DISPLAY", road.display}, {"QT_QPA_PLATFORM", road.platform}}) {
+            if (value.isEmpty()) {
+                environment.remove(variable);
+            } else {
+                environment.insert(variable, value);
+            }
+        }
+        ProgramRun run(testsupport::ProgramDir() + "/Tolvane-Zedu", environment);
+        ASSERT_TRUE(run.process.waitForFinished(20000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.process.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(run.process.readAllStandardError()),
+                  StartUp::NoDisplayMessage(environment) + '\n');
+        EXPECT_EQ(run.process.readAllStandardOutput(), QByteArray());
+        for (const QString& left : startuptest::FilesUnder(home)) {
+            EXPECT_TRUE(leftByAFinishedStartToo(left))
+                << left.toStdString() << " is left, which a finished start does not leave";
         }
     }
 }

@@ -1,6 +1,7 @@
-// Every file the program names whole: a settings save, the learners' file a first start builds, a note of a
-// result not stored, a printed PDF, a help page saved. What it holds reaches the disk before it bears its name,
-// and its name after that, each once: a crash leaves the file whole under its name, or leaves nothing.
+// Every file the program names whole: the learners' file a first start builds, a note of a result not stored, a
+// printed PDF, a help page saved (a settings save is checked with the settings). What it holds reaches the disk
+// before it bears its name, and its name after that, each once: a crash leaves the file whole under its name, or
+// leaves nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,7 +23,6 @@
 #include "platform/DataStore.h"
 #include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
-#include "platform/Settings.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedPrinterList.h"
 #include "support/ScopedSyncRecorder.h"
@@ -39,11 +39,6 @@ struct NamingRoad {
 };
 
 const NamingRoad kRoads[] = {
-    {"a settings save",
-     [] {
-         EXPECT_TRUE(platform::SaveSetting(mdlGlobalConst::kAppName, mdlGlobalConst::kSection, "Probe", "1"));
-         return platform::SettingsFolder(mdlGlobalConst::kAppName) + '/' + mdlGlobalConst::kAppName + ".ini";
-     }},
     {"the learners' file of a first start",
      [] {
          const QString learners = mdlGlobalConst::LearnersDatabasePath();

@@ -23,6 +23,16 @@ FileReplacements::FileReplacements(const QString& path)
 FileReplacements::~FileReplacements() { close(inotify_); }
 
 int FileReplacements::Count() {
+    Read();
+    return count_;
+}
+
+int FileReplacements::FoldersMade() {
+    Read();
+    return foldersMade_;
+}
+
+void FileReplacements::Read() {
     alignas(inotify_event) std::array<char, 4096> buffer;
     ssize_t length = 0;
     while ((length = read(inotify_, buffer.data(), buffer.size())) > 0) {
@@ -31,10 +41,10 @@ int FileReplacements::Count() {
             std::memcpy(&event, buffer.data() + at, sizeof event);
             const char* name = buffer.data() + at + sizeof event;
             if ((event.mask & IN_MOVED_TO) && event.len > 0 && QFile::decodeName(name) == name_) ++count_;
+            if ((event.mask & IN_CREATE) && (event.mask & IN_ISDIR)) ++foldersMade_;
             at += ssize_t(sizeof event + event.len);
         }
     }
-    return count_;
 }
 
 } // namespace testsupport
