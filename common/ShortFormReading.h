@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The one reading of a typed text into its long form, for the answer and for each alternative of a key
 // alike. The text is read together with the words after the gap (AfterGap, up to the end of its sentence),
 // so that what follows a short form decides it wherever it stands. A short form is written out only as the
@@ -40,10 +42,25 @@ struct LongForm {
 // letter case Case gives.
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case);
 
-// Whether Answer and Alternative, both as PreparedAnswer gives them, have one long form where After
-// follows them. Words compare as Mode compares; in lenient mode each text first loses one final mark and
-// the alternative may lose one more.
-bool ReadAlike(const QString& Answer, const QString& Alternative, const AfterGap& After, CompareMode Mode);
+// One check's reading of a typed answer: the answer, as PreparedAnswer gives it, and the words after its gap
+// are read once, the words after the gap only up to the end of their sentence, which they are cut at before
+// they are prepared (ComparableText). Each alternative of the key is then read against them.
+class AnswerReading {
+public:
+    AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode);
+    ~AnswerReading();
+    AnswerReading(const AnswerReading&) = delete;
+    AnswerReading& operator=(const AnswerReading&) = delete;
+
+    // Whether the answer and Alternative, as SolutionAlternatives gives it, have one long form where the
+    // words after the gap follow them. Words compare as the mode compares; in lenient mode each text first
+    // loses one final mark and the alternative may lose one more. List mode never meets.
+    bool Meets(const QString& Alternative) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The short forms of Text (one alternative of a key, as stored) that its sentence, After following it,
 // leaves open, as they are written there without their final marks: the reading keeps them as written

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 // The short forms English has, where each may stand, and the kinds of the words that decide it, read from
@@ -41,6 +42,17 @@ struct ShortForm {
 // Every row of the short-form table, in its order.
 const std::vector<ShortForm>& ShortForms();
 
+// The rows of the short-form table as a text is searched for them, each in the table's order: the rows whose
+// short form is the whole word Word, in any letter case ("isn't", "Cannot"); the rows of endings; the rows of
+// words ("aren't I"), each with its words.
+std::span<const ShortForm* const> WholeWordForms(QStringView Word);
+std::span<const ShortForm* const> EndingForms();
+struct PhraseForm {
+    QStringList Words;
+    const ShortForm* Form = nullptr;
+};
+std::span<const PhraseForm> PhraseForms();
+
 // The rows of a short-form table written as short-forms.tsv is; a line that is blank or begins with "#"
 // is no row. A line without three or four fields or with an unknown place is no row either: it is added to
 // Faults.
@@ -52,10 +64,11 @@ std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults)
 // listed as "between" and the adverbs in -ly. The word after them decides, by its kind (have-followers.tsv);
 // letter case does not count. ObjectBefore: the object of the verb stands before the short form ("What's
 // she done": the question word), so that a participle that is an adjective too is the perfect's.
-bool StandsBefore(Place Where, const QStringList& Long, const QStringList& Words, qsizetype Between = 0,
+bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between = 0,
                   bool ObjectBefore = false);
 
-// Whether Word is made of marks (, . ; : ! ?) and dashes only: a word that ends a clause.
+// Whether Word is made of the marks that end a clause: the marks that end a word (IsWordMark) and the dashes
+// that stand between two clauses.
 bool IsMarkWord(QStringView Word);
 
 // Whether Word begins an object or another noun phrase: a determiner or an object pronoun (have-followers.tsv:

@@ -114,6 +114,42 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
     }
 }
 
+// The words after the gap are read to the end of their sentence only, wherever a mark in them stands.
+TEST(ShortFormReading, TheWordsAfterTheGapAreReadToTheEndOfTheirSentence) {
+    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{"3.5 km away. It's far."}, Qt::CaseInsensitive)), "is 3.5 km away .");
+    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{"been there.\u00a0It's late."}, Qt::CaseInsensitive)),
+              "has been there .");
+    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{"been there?! It's late."}, Qt::CaseInsensitive)),
+              "has been there ?!");
+}
+
+// One reading of the answer meets each alternative as the two texts' whole long forms would, the words after
+// the gap read once: however far into them each text's reading goes.
+TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet) {
+    const struct {
+        const char* answer;
+        const char* after;
+        const char* alternative;
+        bool meets;
+    } rows[] = {
+        {"Why", "didn't you call?", "WHY", true},
+        {"Why", "didn't you call?", "Why did", false},
+        {"Well,", "didn't you call?", "Well", false},
+        {"isn't", "there a bank?", "is not", false},
+        {"isn't", "there a bank?", "isn't", true},
+        {"I'd", "gone.", "I had", true},
+        {"I'd", "gone.", "I would", false},
+        {"won't.", "", "will not", true},
+        {"won't", "", "will not..", true},
+        {"won't", "", "will not...", false},
+    };
+    for (const auto& r : rows) {
+        const AnswerReading reading(r.answer, AfterGap{r.after}, CompareMode::Lenient);
+        EXPECT_EQ(reading.Meets(r.alternative), r.meets) << r.answer << " / " << r.alternative << " + " << r.after;
+        EXPECT_EQ(reading.Meets(r.alternative), r.meets) << "read again: " << r.answer;
+    }
+}
+
 TEST(ShortFormReading, ShortFormsAreRecognisedInTheLetterCaseGiven) {
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseInsensitive)), "I would like");
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseSensitive)), "I'D like");

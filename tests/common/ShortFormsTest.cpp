@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace mdlCommonObjects;
 
 namespace {
+
+// StandsBefore for words given as strings.
+bool Stands(Place Where, const QStringList& Long, const QStringList& Next, qsizetype Between = 0) {
+    const std::vector<QStringView> words(Next.cbegin(), Next.cend());
+    return StandsBefore(Where, Long, words, Between);
+}
 
 // The forms of the table, as written there.
 QStringList Written() {
@@ -148,7 +155,7 @@ TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
         {"has", {"based", "on", "facts"}, false},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(StandsBefore(Place::Auxiliary, {QString::fromUtf8(r.auxiliary)}, r.next), r.auxiliaryHere)
+        EXPECT_EQ(Stands(Place::Auxiliary, {QString::fromUtf8(r.auxiliary)}, r.next), r.auxiliaryHere)
             << r.auxiliary << " " << r.next.join(u' ').toStdString();
     }
 }
@@ -202,7 +209,7 @@ TEST(ShortForms, EachPlaceIsDecidedByWhatFollows) {
         {Place::Open, "let us", {"go"}, 0, false},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(StandsBefore(r.where, QString::fromUtf8(r.longForm).split(u' '), r.next, r.between), r.stands)
+        EXPECT_EQ(Stands(r.where, QString::fromUtf8(r.longForm).split(u' '), r.next, r.between), r.stands)
             << r.longForm << " before " << r.next.join(u' ').toStdString();
     }
 }
