@@ -24,7 +24,6 @@ constexpr QStringView kSentenceEnds = u".?!";
 // The subject pronouns, which stand after the verb in a question or a question tag.
 const QStringList kSubjectPronouns = {"I", "you", "he", "she", "it", "we", "they"};
 const QLatin1String kThere{"there"};
-const QLatin1String kNot{"not"};
 const QStringList kQuestionWords = {"what", "who", "where", "when", "why", "how"};
 // The question words that are never the subject: the words after them up to the verb are.
 const QStringList kAdverbQuestionWords = {"where", "when", "why", "how"};
@@ -215,7 +214,10 @@ private:
         return i + 1;
     }
 
-    bool Equal(QStringView Word, QStringView Written) const { return Word.compare(Written, case_) == 0; }
+    // Whether Word at word At is Written; letter case counts as the reading was told, but never after the gap.
+    bool Equal(qsizetype At, QStringView Word, QStringView Written) const {
+        return Word.compare(Written, At < textEnd_ ? case_ : Qt::CaseInsensitive) == 0;
+    }
     bool IsWordAt(qsizetype i) const { return i < size_ && !At(i).Mark; }
     bool IsPronounAt(qsizetype i) const { return IsWordAt(i) && IsOneOf(TextAt(i), kSubjectPronouns); }
     bool IsThereAt(qsizetype i) const { return IsWordAt(i) && TextAt(i).compare(kThere, Qt::CaseInsensitive) == 0; }
@@ -269,15 +271,16 @@ private:
     }
 
     // Emits the long forms of the rows that stand (after Stem, an ending's word), merged word by word; when
-    // rows of different places stand, or none does, the short form at At stays as written.
+    // rows of different places and long forms stand, or none does, the short form at At stays as written:
+    // open where a row of it is, or Possessive.
     qsizetype EmitStanding(qsizetype At, std::span<const ShortForm* const> All, const Rows& Standing, QStringView Stem,
-                           qsizetype Next) {
+                           qsizetype Next, bool Possessive = false) {
         if (Standing.isEmpty()) {
-            return Keep(At, std::any_of(All.begin(), All.end(),
-                                        [](const ShortForm* row) { return row->Where == Place::Open; }));
+            return Keep(At, Possessive || std::any_of(All.begin(), All.end(),
+                                                      [](const ShortForm* row) { return row->Where == Place::Open; }));
         }
         for (const ShortForm* row : Standing) {
-            if (row->Where != Standing.front()->Where) return Keep(At, true);
+            if (row->Where != Standing.front()->Where && row->Long != Standing.front()->Long) return Keep(At, true);
         }
         if (!Stem.isEmpty()) Emit(Stem);
         const Ahead following = Following(Next);
@@ -319,7 +322,7 @@ private:
     std::optional<qsizetype> Phrase(qsizetype i) {
         for (const PhraseForm& phrase : PhraseForms()) {
             qsizetype k = 0;
-            while (k < phrase.Words.size() && IsWordAt(i + k) && Equal(TextAt(i + k), phrase.Words.at(k))) ++k;
+            while (k < phrase.Words.size() && IsWordAt(i + k) && Equal(i + k, TextAt(i + k), phrase.Words.at(k))) ++k;
             if (k < phrase.Words.size()) continue;
             const std::span<const ShortForm* const> rows(&phrase.Form, 1);
             return EmitStanding(i, rows, StandingOf(rows, Following(i + k)), QStringView(), i + k);
@@ -347,17 +350,20 @@ private:
                BeginsNounPhrase(i + 1);
     }
 
-    // Whether word At begins a noun phrase: a determiner, or a name (a word in capitals).
+    // Whether word At begins a noun phrase: a determiner, or a name: a word in capitals that the tables do
+    // not know, nor is a subject pronoun, "there" or a question word.
     bool BeginsNounPhrase(qsizetype At) const {
         const QStringView word = TextAt(At);
-        return BeginsObject(word) || word.front().isUpper();
+        if (BeginsObject(word)) return true;
+        return word.front().isUpper() && !IsKnownWord(word) && !IsOneOf(word, kSubjectPronouns) &&
+               !IsOneOf(word, kQuestionWords) && word.compare(kThere, Qt::CaseInsensitive) != 0;
     }
 
     // A short form that is a whole word ("isn't", "cannot", "let's").
     std::optional<qsizetype> WholeWord(qsizetype i) {
         Rows rows;
         for (const ShortForm* form : WholeWordForms(TextAt(i))) {
-            if (Equal(TextAt(i), form->Short)) rows.append(form);
+            if (Equal(i, TextAt(i), form->Short)) rows.append(form);
         }
         if (rows.isEmpty()) return std::nullopt;
         if (rows.front()->IsNegative()) {
@@ -382,13 +388,14 @@ private:
         Rows rows;
         QStringView stem;
         for (const ShortForm* form : EndingForms()) {
-            if (word.size() < form->Short.size() || !Equal(word.right(form->Short.size()), form->Short)) continue;
+            if (word.size() < form->Short.size() || !Equal(i, word.right(form->Short.size()), form->Short)) continue;
             stem = word.chopped(form->Short.size());
             rows.append(form);
         }
         if (rows.isEmpty() || stem.contains(kApostrophe)) return std::nullopt;
         qsizetype between = 0;
         bool objectBefore = false;
+        bool possessive = false;
         if (stem.isEmpty()) {
             if (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question)) return Keep(i, false);
             // Before a noun phrase in a question it may open the question ("'re your parents coming") or
@@ -398,19 +405,23 @@ private:
                 return Keep(i, true);
             }
         } else {
+            const qsizetype all = rows.size();
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const ShortForm* row) {
                                           return !row->GluedTo.isEmpty() &&
                                                  !row->GluedTo.contains(stem, Qt::CaseInsensitive);
                                       }),
                        rows.end());
+            // A word the table does not glue an ending to takes it as a possessive as well.
+            possessive = rows.size() < all;
             if (rows.isEmpty()) return Keep(i, true);
             if (IsOneOf(stem, kQuestionWords) && IsPronounAt(i + 1)) {
                 between = 1;
                 objectBefore = IsOneOf(stem, kObjectQuestionWords);
             }
         }
-        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1);
+        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1,
+                            possessive);
     }
 
     const std::span<const Token> text_;

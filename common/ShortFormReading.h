@@ -20,13 +20,19 @@
 //   isn't you, it's me." is read in place; "He's tall, isn't he." is a tag), and "there" only in a question
 //   ("He isn't there." is read in place). After "where", "when", "why" or "how" a negative before another
 //   word, and one that opens a question before a noun phrase ("Doesn't your brother live ...?"), stays as
-//   written: its subject has no end the reading can find. No reading puts "not" before the subject;
+//   written: its subject has no end the reading can find. No reading puts "not" before the subject. A noun
+//   phrase begins with a determiner or a name, a word in capitals that the tables do not know: a word they
+//   know (a verb, a pronoun) is that word in any letter case;
 // - an ending after a question word and before a subject pronoun is read by what follows the subject
 //   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
-//   done": has); an ending alone before a subject ("there" in a question) stays as written, for no question
-//   begins with a short form ("'s she coming"); so does one alone before a noun phrase in a question, which
-//   may open it ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
-// Pure functions.
+//   done": has); "'d" and "'s" there before a verb may also be "did" and "does" ("How'd it go": did or
+//   would), as the table tells. An ending alone before a subject ("there" in a question) stays as written,
+//   for no question begins with a short form ("'s she coming"); so does one alone before a noun phrase in a
+//   question, which may open it ("'re your parents coming") or follow a subject before the gap ("Where" +
+//   "'s the station").
+// - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
+//   its lines stands, it stays as written;
+// Letter case in the words after the gap never decides how they are read. Pure functions.
 namespace mdlCommonObjects {
 
 // A text read with the words after its gap: one entry a word of its long form, holding the words that may
@@ -64,10 +70,10 @@ private:
 
 // The short forms of Text (one alternative of a key, as stored) that its sentence, After following it,
 // leaves open, as they are written there without their final marks: the reading keeps them as written
-// because English gives them more than one long form there ("Tom's": possessive, is or has; "She's tired":
-// is or has; "I'd come": had or would; "let's": let us, which may also mean allow us; "didn't" in "Why didn't
-// the bus come": its subject has no end the reading can find). A short form that stands where English gives
-// it no long form at all ("I've a car", "'s" at the end of a clause) is not among them.
+// because English gives them more than one long form there ("Tom's coming": is, or a possessive; "She's
+// tired": is or has; "I'd come": had or would; "How'd it go": did or would; "let's": let us, which may also
+// mean allow us; "didn't" in "Why didn't the bus come": its subject has no end the reading can find). A short form that
+// stands where English gives it no long form at all ("I've a car", "'s" at the end of a clause) is not among them.
 QStringList OpenShortForms(const QString& Text, const AfterGap& After);
 
 } // namespace mdlCommonObjects

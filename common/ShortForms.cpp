@@ -26,9 +26,10 @@ enum Kind : unsigned {
     kObject = 1U << 7U,
     kAfterBe = 1U << 8U,
     kAgent = 1U << 9U,
+    kPreposition = 1U << 10U,
 };
 
-const std::array<std::pair<QLatin1String, Kind>, 10> kKindNames = {{
+const std::array<std::pair<QLatin1String, Kind>, 11> kKindNames = {{
     {QLatin1String("participle"), kParticiple},
     {QLatin1String("participle-and-base"), kParticipleAndBase},
     {QLatin1String("follower"), kFollower},
@@ -39,11 +40,15 @@ const std::array<std::pair<QLatin1String, Kind>, 10> kKindNames = {{
     {QLatin1String("object"), kObject},
     {QLatin1String("after-be"), kAfterBe},
     {QLatin1String("agent"), kAgent},
+    {QLatin1String("preposition"), kPreposition},
 }};
 
 const QLatin1String kHad{"had"};
 const QLatin1String kOnly{"only"};
 const QLatin1String kRegularEnding{"ed"};
+const QLatin1String kIngEnding{"ing"};
+// The shortest -ing form that is no base form by its ending ("going"; "sing" is none, "bring" is listed).
+constexpr qsizetype kShortestIngForm = 5;
 const QLatin1String kAdverbEnding{"ly"};
 // The shortest adverb in -ly that stands between by its ending ("early"; "only" is listed, "fly" is none).
 constexpr qsizetype kShortestAdverb = 5;
@@ -80,6 +85,10 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"not-perfect", Place::NotPerfect},
                                               {"auxiliary", Place::Auxiliary},
                                               {"before-verb", Place::BeforeVerb},
+                                              {"before-subject", Place::BeforeSubject},
+                                              {"before-follower", Place::BeforeFollower},
+                                              {"before-preposition-or-object", Place::BeforePrepositionOrObject},
+                                              {"short-answer", Place::ShortAnswer},
                                               {"not-before-only", Place::NotBeforeOnly},
                                               {"open", Place::Open}};
     const auto found = places.constFind(Name);
@@ -121,12 +130,15 @@ struct Following {
     bool Word = false;     // a word of the clause follows, one that stands between too
     bool Deciding = false; // a word follows those that stand between
     bool Only = false;     // the first word is "only"
+    bool NotAlone = false; // the first word is "not", and the clause ends after it
     bool Follower = false;
     bool Better = false;
     bool AfterBe = false;
     bool Participle = false;
     bool Adjective = false; // a participle that is an adjective too or before an agent, and has no object
     bool BaseToo = false;   // may be a verb's base form
+    bool Preposition = false;
+    bool BeginsObject = false;
 };
 
 Following Read(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
@@ -138,6 +150,7 @@ Following Read(std::span<const QStringView> Words, qsizetype Between, bool Objec
         const QStringView next = nextWord ? Words[k + 1] : QStringView();
         if (k == 0) {
             f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
+            f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
         }
         f.Word = true;
         if (k < Between || StandsBetween(word)) continue;
@@ -149,7 +162,11 @@ Following Read(std::span<const QStringView> Words, qsizetype Between, bool Objec
         f.Participle = IsPastParticiple(word);
         f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
                       !(nextWord && BeginsObject(next));
-        f.BaseToo = !f.Participle || (kinds & kParticipleAndBase) != 0;
+        const bool ingForm =
+            (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
+        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
+        f.Preposition = (kinds & kPreposition) != 0;
+        f.BeginsObject = (kinds & kObject) != 0;
         break;
     }
     return f;
@@ -230,9 +247,12 @@ bool IsPastParticiple(QStringView Word) {
            Word.endsWith(kRegularEnding, Qt::CaseInsensitive);
 }
 
+bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
+
 bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between,
                   bool ObjectBefore) {
     const Following f = Read(Words, Between, ObjectBefore);
+    const bool beforeVerb = f.Deciding && f.BaseToo && !f.Follower && !f.Better;
     switch (Where) {
     case Place::Anywhere:
         return true;
@@ -245,7 +265,15 @@ bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringV
         return f.Deciding && !f.AfterBe && (f.Follower || f.Participle || (had && f.Better));
     }
     case Place::BeforeVerb:
-        return f.Deciding && f.BaseToo && !f.Follower && !f.Better;
+        return beforeVerb;
+    case Place::BeforeSubject:
+        return Between > 0 && beforeVerb;
+    case Place::BeforeFollower:
+        return f.Deciding && f.Follower;
+    case Place::BeforePrepositionOrObject:
+        return f.Deciding && (f.Preposition || f.BeginsObject);
+    case Place::ShortAnswer:
+        return f.NotAlone;
     case Place::NotBeforeOnly:
         return !f.Only;
     case Place::Open:

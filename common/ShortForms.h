@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -15,13 +16,18 @@ namespace mdlCommonObjects {
 
 // Where a short form may stand for its long form (the tokens of short-forms.tsv).
 enum class Place {
-    Anywhere,      // "anywhere": at the end of a clause too
-    InClause,      // "in-clause": only where a word of its clause follows
-    NotPerfect,    // "not-perfect": in a clause, but not before a past participle alone, "been" or "got"
-    Auxiliary,     // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
-    BeforeVerb,    // "before-verb": only before a verb that is not only a past participle
-    NotBeforeOnly, // "not-before-only": anywhere but before "only"
-    Open,          // "open": never; it stays as written
+    Anywhere,                  // "anywhere": at the end of a clause too
+    InClause,                  // "in-clause": only where a word of its clause follows
+    NotPerfect,                // "not-perfect": in a clause, but not before a past participle alone, "been" or "got"
+    Auxiliary,                 // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
+    BeforeVerb,                // "before-verb": only before a verb that is not only a past participle
+    BeforeSubject,             // "before-subject": only after a question word, before a subject pronoun and a verb
+    BeforeFollower,            // "before-follower": only before "been", "got" or "gotten"
+    BeforePrepositionOrObject, // "before-preposition-or-object": only before a preposition, "here", "there" or
+                               // a word that begins an object
+    ShortAnswer,               // "short-answer": only before a "not" that ends its clause
+    NotBeforeOnly,             // "not-before-only": anywhere but before "only"
+    Open,                      // "open": never; it stays as written
 };
 
 struct ShortForm {
@@ -38,6 +44,9 @@ struct ShortForm {
     // A negative with "n't": before its subject its long form puts "not" after the subject.
     bool IsNegative() const { return Short.endsWith(QLatin1String("n't"), Qt::CaseInsensitive); }
 };
+
+// The word a negative's long form ends in ("is not"), which a short answer may end in ("No, I've not").
+inline constexpr QLatin1String kNot{"not"};
 
 // Every row of the short-form table, in its order.
 const std::vector<ShortForm>& ShortForms();
@@ -77,5 +86,8 @@ bool BeginsObject(QStringView Word);
 
 // Whether Word is a past participle: it ends in "-ed" and is no base form listed, or it is listed as one.
 bool IsPastParticiple(QStringView Word);
+
+// Whether the tables know Word, in any letter case: it has a kind (have-followers.tsv) or is a short form.
+bool IsKnownWord(QStringView Word);
 
 } // namespace mdlCommonObjects
