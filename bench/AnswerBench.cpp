@@ -1,6 +1,6 @@
 // The answer comparison: one realistic exercise of 20 typed answers, each against a stored solution of three
 // alternatives, as a screen checks a whole page; a wrong answer against a key of 50 alternatives; an answer
-// whose gap a passage of 5,000 characters follows; and one answer of several thousand characters.
+// whose gap a passage of 5,000 characters follows; and answers of thousands of characters.
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -81,13 +81,16 @@ void BM_CheckLongTextAfterGap(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckLongTextAfterGap)->Unit(benchmark::kMicrosecond);
 
+// An answer of many sentences, as many as the argument says, against a key that reads it alike: the cost grows
+// as the answer does.
 void BM_CheckLongAnswer(benchmark::State& state) {
-    const QString answer = QString("I cannot say , it won't work . ").repeated(200);
-    const QString solution = QString("I can't say, it will not work. ").repeated(200) + "; no; none";
+    const auto sentences = qsizetype(state.range(0));
+    const QString answer = QString("I cannot say , it won't work . ").repeated(sentences);
+    const QString solution = QString("I can't say, it will not work. ").repeated(sentences) + "; no; none";
     for (auto _ : state) {
         benchmark::DoNotOptimize(CheckAnswer(answer, solution, ",", ";", CompareMode::Lenient, AfterGap{}));
     }
 }
-BENCHMARK(BM_CheckLongAnswer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckLongAnswer)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 } // namespace
