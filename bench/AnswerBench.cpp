@@ -1,5 +1,6 @@
-// The answer comparison over one realistic exercise: 20 typed answers, each against a stored solution of
-// three alternatives, as a screen checks a whole page; and one answer of several thousand characters.
+// The answer comparison: one realistic exercise of 20 typed answers, each against a stored solution of three
+// alternatives, as a screen checks a whole page; a wrong answer against a key of 50 alternatives; an answer
+// whose gap a passage of 5,000 characters follows; and answers of thousands of characters.
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -50,13 +51,46 @@ void BM_CheckExercise(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckExercise)->Unit(benchmark::kMicrosecond);
 
+// A wrong answer read against every alternative of a key of 50, each with short forms, before the words
+// after its gap.
+void BM_CheckFiftyAlternatives(benchmark::State& state) {
+    const QStringList stems = {"I'd have", "she's", "they've", "we'll have", "he hasn't", "you'd",
+                               "it's",     "we'd",  "I've",    "they'd",     "she'd",     "you've"};
+    QStringList alternatives;
+    for (int k = 0; alternatives.size() < 50; ++k) {
+        alternatives << stems.at(k % stems.size()) + (k % 2 == 0 ? " gone" : " been") + QString(k / 12, u'!');
+    }
+    const QString solution = alternatives.join("; ");
+    const AfterGap after{"to the market before it closed, didn't you?"};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckAnswer("I would had gone", solution, ",", ";", CompareMode::Lenient, after));
+    }
+}
+BENCHMARK(BM_CheckFiftyAlternatives)->Unit(benchmark::kMicrosecond);
+
+// A short form whose gap opens a passage of 5,000 characters: only its sentence decides it.
+void BM_CheckLongTextAfterGap(benchmark::State& state) {
+    const QString passage =
+        QString("been to the market twice this week. She says it's the best place in town, and she's right. ")
+            .repeated(55)
+            .left(5000);
+    const AfterGap after{passage};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckAnswer("'s", "has; have", ",", ";", CompareMode::Lenient, after));
+    }
+}
+BENCHMARK(BM_CheckLongTextAfterGap)->Unit(benchmark::kMicrosecond);
+
+// An answer of many sentences, as many as the argument says, against a key that reads it alike: the cost grows
+// as the answer does.
 void BM_CheckLongAnswer(benchmark::State& state) {
-    const QString answer = QString("I cannot say , it won't work . ").repeated(200);
-    const QString solution = QString("I can't say, it will not work. ").repeated(200) + "; no; none";
+    const auto sentences = qsizetype(state.range(0));
+    const QString answer = QString("I cannot say , it won't work . ").repeated(sentences);
+    const QString solution = QString("I can't say, it will not work. ").repeated(sentences) + "; no; none";
     for (auto _ : state) {
         benchmark::DoNotOptimize(CheckAnswer(answer, solution, ",", ";", CompareMode::Lenient, AfterGap{}));
     }
 }
-BENCHMARK(BM_CheckLongAnswer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckLongAnswer)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,16 +13,11 @@ namespace mdlCommonObjects {
 
 namespace {
 
-const QString kMarks = QStringLiteral(",.;:!?'");
-// "!" too: a reply to "Thank you!" may end as the prompt does, and no solution holds one.
-const QString kEndMarks = QStringLiteral("?;,.!");
 // The no-break spaces a keyboard can type in place of a blank.
 const QString kNoBreakSpaces = QStringLiteral(u"\u00a0\u202f");
 // What keyboard layouts and word processors give for an apostrophe: the typographic quotes, the modifier
 // letter apostrophe, and the acute and grave accents.
 const QString kApostropheLookalikes = QStringLiteral(u"\u2019\u2018\u02bc\u00b4`");
-
-const QChar kApostrophe = u'\'';
 
 bool Equal(const QString& a, const QString& b, CompareMode Mode) {
     return a.compare(b, IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
@@ -47,7 +42,12 @@ bool MatchAlternative(const QString& Answer, const QStringList& List, CompareMod
 
 QString ComparableText(const QString& Text) {
     QString text = Text.normalized(QString::NormalizationForm_C);
+    // Below the no-break space only the grave accent is read otherwise; a text without such a character is
+    // left unchanged and shared.
+    const auto readOtherwise = [](QChar c) { return c.unicode() >= 0xa0 || c == u'`'; };
+    if (std::none_of(text.cbegin(), text.cend(), readOtherwise)) return text;
     for (QChar& c : text) {
+        if (!readOtherwise(c)) continue;
         if (kNoBreakSpaces.contains(c)) {
             c = u' ';
         } else if (kApostropheLookalikes.contains(c)) {
@@ -78,7 +78,7 @@ QString NormalizeSpacing(const QString& Text) {
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         const bool last = i == n - 1;
-        if (kMarks.contains(c)) {
+        if (IsWordMark(c) || c == kApostrophe) {
             if (i == 0) {
                 result = QStringLiteral("'");
             } else {
@@ -105,6 +105,7 @@ QString NormalizeSpacing(const QString& Text) {
 QString ResolveCapitalTags(const QString& Text) {
     static const QString lower = QStringLiteral("<u>");
     static const QString upper = QStringLiteral("<U>");
+    if (!Text.contains(u'<')) return Text;
     QString text = Text;
     for (;;) {
         qsizetype p = text.indexOf(lower);
@@ -133,7 +134,7 @@ QStringList SplitList(const QString& Text, const QString& Separators) {
 
 QString StripEndPunctuation(const QString& Text) {
     QString text = TrimBlanks(Text);
-    if (!text.isEmpty() && kEndMarks.contains(text.back())) text.chop(1);
+    if (!text.isEmpty() && kDroppedFinalMarks.contains(text.back())) text.chop(1);
     // A blank left before the mark goes too.
     return TrimBlanks(text);
 }
@@ -161,8 +162,9 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
     }
     if (MatchAlternative(answer, compared, Mode)) return true;
     if (Words != Wording::Own || answer.isEmpty()) return false;
+    const AnswerReading reading(prepared, After, Mode);
     return std::any_of(alternatives.cbegin(), alternatives.cend(),
-                       [&](const QString& alternative) { return ReadAlike(prepared, alternative, After, Mode); });
+                       [&](const QString& alternative) { return reading.Meets(alternative); });
 }
 
 } // namespace mdlCommonObjects

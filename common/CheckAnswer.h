@@ -3,6 +3,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Whether a typed answer is right. The comparison is lenient: it reads both texts in one Unicode normal
 // form, reads the marks keyboards give for an apostrophe as one, evens out spacing around punctuation
@@ -32,6 +33,15 @@ enum class CompareMode : int {
 inline bool IsLenient(CompareMode Mode) { return int(Mode) <= int(CompareMode::Lenient); }
 inline bool IsStrict(CompareMode Mode) { return int(Mode) >= int(CompareMode::Strict); }
 
+// Whether c is a mark that ends a word, and may begin one: , . ; : ! ? The preparation spaces the text
+// around them (NormalizeSpacing), and the reading of short forms takes them as a word of their own.
+constexpr bool IsWordMark(QChar c) {
+    return c == u',' || c == u'.' || c == u';' || c == u':' || c == u'!' || c == u'?';
+}
+// The final marks of which the lenient comparison drops one (StripEndPunctuation); "!" too: a reply to "Thank
+// you!" may end as the prompt does, and no solution holds one.
+inline constexpr QStringView kDroppedFinalMarks = u"?;,.!";
+
 // What the words of an answer are. The learner's own words may be written short or long: a short form and
 // its long form are one ("I'd" and "I would", "can't" and "cannot", "won't" and "will not"). Words named as
 // they stand in a text the learner sees (the extra word of a line) are only that spelling: "'ll" does not
@@ -40,6 +50,9 @@ enum class Wording {
     Own,
     AsShown,
 };
+
+// The apostrophe every mark a keyboard gives for one is read as (ComparableText).
+inline constexpr QChar kApostrophe = u'\'';
 
 inline constexpr QLatin1String kAlternativeSeparator{";"};
 // Separates the alternatives of a solution that holds no kAlternativeSeparator.
@@ -64,10 +77,11 @@ struct AfterGap {
 AfterGap AfterGapIn(const QString& Question);
 
 // True when Answer matches one alternative of Solution, whole or, for the learner's own words, by their long
-// forms (ReadAlike, with what follows the answer). Alternatives are separated by AlternativeSeparator when
-// Solution holds it, else by ","; each is then read as the answer is (ComparableText, its capital tags
-// resolved, NormalizeSpacing), so a mark at its start or next to a separator counts as it would typed.
-// ListSeparator takes part in no result: callers state the list their item uses. List mode never matches.
+// forms (AnswerReading: the answer and what follows it read once, each alternative against them). Alternatives are
+// separated by AlternativeSeparator when Solution holds it, else by ","; each is then read as the answer is
+// (ComparableText, its capital tags resolved, NormalizeSpacing), so a mark at its start or next to a separator counts
+// as it would typed. ListSeparator takes part in no result: callers state the list their item uses. List mode never
+// matches.
 //
 // An empty answer matches only a solution with no word in any alternative: an empty alternative left by
 // a trailing separator does not make it right.
@@ -92,8 +106,8 @@ QString PreparedAnswer(const QString& Typed);
 // (U+2019, U+2018), modifier letter apostrophe (U+02BC), acute (U+00B4) or grave (`) accent made "'".
 QString ComparableText(const QString& Text);
 
-// Canonical spacing around the marks , . ; : ! ? and the apostrophe: blanks at both ends removed, runs of
-// blanks made one, no blank before a mark, one blank after it; an apostrophe is glued to both neighbours
+// Canonical spacing around the marks that end a word (IsWordMark) and the apostrophe: blanks at both ends removed, runs
+// of blanks made one, no blank before a mark, one blank after it; an apostrophe is glued to both neighbours
 // ("don' t" and "don'  t" give "don't", "it 's" gives "it's"). A mark at the start becomes a single
 // apostrophe.
 QString NormalizeSpacing(const QString& Text);
@@ -107,7 +121,7 @@ QString ResolveCapitalTags(const QString& Text);
 // piece; a separator at the end, or blanks between two separators, make an empty piece.
 QStringList SplitList(const QString& Text, const QString& Separators);
 
-// Text without blanks at its ends and then without one final "?", ";", ",", "." or "!".
+// Text without blanks at its ends and then without one final mark of kDroppedFinalMarks.
 QString StripEndPunctuation(const QString& Text);
 
 } // namespace mdlCommonObjects

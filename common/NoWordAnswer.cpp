@@ -1,7 +1,6 @@
 #include "common/NoWordAnswer.h"
 
 #include "common/CheckAnswer.h"
-#include "common/TrimBlanks.h"
 
 #include <QStringList>
 
@@ -12,9 +11,11 @@ QString NoWordAnswer(const QString& Typed) {
     if (answer.isEmpty()) return kNoWordSolution;
     QStringList pieces = answer.split(kCommaSeparator);
     for (QString& piece : pieces) {
-        if (mdlCommon::TrimBlanks(piece) == kNoWordTyped) piece.replace(kNoWordTyped, kNoWordSolution);
+        if (IsNoWordMark(piece)) piece.replace(kNoWordTyped, kNoWordSolution);
     }
     return pieces.join(kCommaSeparator);
 }
+
+bool IsNoWordMark(const QString& Typed) { return PreparedAnswer(Typed) == kNoWordTyped; }
 
 } // namespace mdlCommonObjects

@@ -14,4 +14,8 @@ namespace mdlCommonObjects {
 // comparison.
 QString NoWordAnswer(const QString& Typed);
 
+// Whether Typed, read as the comparison reads it (PreparedAnswer), is the mark of no word alone ("-", " - ";
+// not "--" or "- -"): the one way every item and the paper's scoring tell it.
+bool IsNoWordMark(const QString& Typed);
+
 } // namespace mdlCommonObjects

@@ -2,25 +2,28 @@
 
 #include "common/ShortForms.h"
 
-#include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace mdlCommonObjects {
 
 namespace {
 
-// The marks that may begin or end a word.
-const QString kWordMarks = QStringLiteral(",.;:!?");
 const QChar kQuestionMark = u'?';
 const QChar kExclamationMark = u'!';
 const QChar kFullStop = u'.';
+// The marks that end a sentence.
+constexpr QStringView kSentenceEnds = u".?!";
 
 // The subject pronouns, which stand after the verb in a question or a question tag.
 const QStringList kSubjectPronouns = {"I", "you", "he", "she", "it", "we", "they"};
 const QLatin1String kThere{"there"};
-const QLatin1String kNot{"not"};
 const QStringList kQuestionWords = {"what", "who", "where", "when", "why", "how"};
 // The question words that are never the subject: the words after them up to the verb are.
 const QStringList kAdverbQuestionWords = {"where", "when", "why", "how"};
@@ -28,201 +31,301 @@ const QStringList kAdverbQuestionWords = {"where", "when", "why", "how"};
 const QStringList kObjectQuestionWords = {"what", "who"};
 // How many words after a short form are looked at to decide it: its clause, but never the whole text.
 constexpr qsizetype kDecidingWords = 8;
+// The rows of one short form found at one word: a few.
+constexpr qsizetype kFewRows = 8;
+using Rows = QVarLengthArray<const ShortForm*, kFewRows>;
+// The words of a few long forms.
+using LongWords = QVarLengthArray<QStringView, 4 * kFewRows>;
 
 enum class Sentence { Statement, Question, Exclamation, Unknown };
 
 struct Token {
-    QString Text;
+    QStringView Text;
     bool Mark = false;
 };
 
+bool IsBlank(QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; }
+
 // The words of Text, parted by blanks and line breaks, each with the marks that begin or end it as words
-// of their own.
-QList<Token> Tokens(QString Text) {
-    for (QChar& c : Text) {
-        if (c == u'\r' || c == u'\n') c = u' ';
-    }
-    QList<Token> tokens;
-    for (const QString& word : Text.split(u' ', Qt::SkipEmptyParts)) {
+// of their own, appended to Tokens.
+void AppendTokens(QStringView Text, std::vector<Token>& Tokens) {
+    const qsizetype n = Text.size();
+    for (qsizetype i = 0; i < n;) {
+        while (i < n && IsBlank(Text[i])) ++i;
+        const qsizetype start = i;
+        while (i < n && !IsBlank(Text[i])) ++i;
+        if (i == start) break;
+        const QStringView word = Text.mid(start, i - start);
         if (IsMarkWord(word)) {
-            tokens.push_back({word, true});
+            Tokens.push_back({word, true});
             continue;
         }
         qsizetype begin = 0;
-        while (kWordMarks.contains(word.at(begin))) ++begin;
+        while (IsWordMark(word[begin])) ++begin;
         qsizetype end = word.size();
-        while (kWordMarks.contains(word.at(end - 1))) --end;
-        if (begin > 0) tokens.push_back({word.left(begin), true});
-        tokens.push_back({word.mid(begin, end - begin), false});
-        if (end < word.size()) tokens.push_back({word.mid(end), true});
+        while (IsWordMark(word[end - 1])) --end;
+        if (begin > 0) Tokens.push_back({word.left(begin), true});
+        Tokens.push_back({word.mid(begin, end - begin), false});
+        if (end < word.size()) Tokens.push_back({word.mid(end), true});
     }
-    return tokens;
 }
 
-// Whether Word is a mark that ends a sentence.
-bool EndsSentence(const Token& Word) {
-    return Word.Mark &&
-           (Word.Text.contains(kFullStop) || Word.Text.contains(kQuestionMark) || Word.Text.contains(kExclamationMark));
+// What sentence a mark ends: the first mark in it that ends a sentence tells; Unknown when none does.
+Sentence Ends(const Token& Word) {
+    if (!Word.Mark) return Sentence::Unknown;
+    for (const QChar c : Word.Text) {
+        if (c == kQuestionMark) return Sentence::Question;
+        if (c == kExclamationMark) return Sentence::Exclamation;
+        if (c == kFullStop) return Sentence::Statement;
+    }
+    return Sentence::Unknown;
 }
 
-// The words after the gap up to the end of their sentence, its mark included.
-QList<Token> SentenceAfter(const AfterGap& After) {
-    QList<Token> tokens = Tokens(ComparableText(After.Text));
-    const auto end =
-        std::find_if(tokens.cbegin(), tokens.cend(), [](const Token& token) { return EndsSentence(token); });
-    if (end != tokens.cend()) tokens.erase(end + 1, tokens.cend());
-    return tokens;
+bool EndsSentence(const Token& Word) { return Ends(Word) != Sentence::Unknown; }
+
+// The first tokens of Tokens up to the first that ends a sentence, it included.
+qsizetype SentenceLength(std::span<const Token> Tokens) {
+    const auto end = std::find_if(Tokens.begin(), Tokens.end(), EndsSentence);
+    return end == Tokens.end() ? qsizetype(Tokens.size()) : end - Tokens.begin() + 1;
 }
 
-bool IsOneOf(const QString& Word, const QStringList& List) { return List.contains(Word, Qt::CaseInsensitive); }
-
-// The rows of the short-form table by how they are found in a text.
-struct TableIndex {
-    // Short forms of words ("aren't I"), each with its words.
-    std::vector<std::pair<QStringList, const ShortForm*>> Phrases;
-    // Short forms that are a whole word, by the word in lower case.
-    QHash<QString, std::vector<const ShortForm*>> Words;
-    std::vector<const ShortForm*> Endings;
-};
-
-const TableIndex& Index() {
-    static const TableIndex index = [] {
-        TableIndex built;
-        for (const ShortForm& form : ShortForms()) {
-            if (form.IsEnding()) {
-                built.Endings.push_back(&form);
-            } else if (form.Short.contains(u' ')) {
-                built.Phrases.emplace_back(form.Short.split(u' '), &form);
-            } else {
-                built.Words[form.Short.toLower()].push_back(&form);
-            }
-        }
-        return built;
-    }();
-    return index;
-}
-
-// Reads the words of a text and the words after its gap, left to right.
-class Reader {
+// The words after a gap up to the end of their sentence, its mark included. The text is prepared
+// (ComparableText) piece by piece, each piece up to the first blank after a mark that may end the sentence,
+// until a piece holds the end: the rest of the text is never looked at.
+class SentenceAfterGap {
 public:
-    Reader(QList<Token> Tokens, qsizetype TextEnd, Qt::CaseSensitivity Case)
-        : t_(std::move(Tokens)), textEnd_(TextEnd), case_(Case) {
-        for (qsizetype i = 0; i < t_.size();) i = ReadAt(i);
+    explicit SentenceAfterGap(const QString& Raw) {
+        std::vector<Token> piece;
+        for (qsizetype from = 0; from < Raw.size();) {
+            qsizetype cut = from;
+            while (cut < Raw.size() && !kSentenceEnds.contains(Raw.at(cut))) ++cut;
+            while (cut < Raw.size() && !IsBlank(Raw.at(cut))) ++cut;
+            const QString prepared = ComparableText(Raw.mid(from, cut - from));
+            text_ += prepared;
+            piece.clear();
+            AppendTokens(prepared, piece);
+            if (std::any_of(piece.cbegin(), piece.cend(), EndsSentence)) break;
+            from = cut;
+        }
+        AppendTokens(text_, tokens_);
+        tokens_.resize(SentenceLength(tokens_));
+        kind_ = tokens_.empty() ? Sentence::Unknown : Ends(tokens_.back());
     }
+    SentenceAfterGap(const SentenceAfterGap&) = delete;
+    SentenceAfterGap& operator=(const SentenceAfterGap&) = delete;
 
-    const LongForm& Read() const { return form_; }
-    const QStringList& Open() const { return open_; }
+    std::span<const Token> Tokens() const { return tokens_; }
+    // What sentence the words end; Unknown when their sentence has no end.
+    Sentence Kind() const { return kind_; }
 
 private:
+    QString text_;
+    std::vector<Token> tokens_;
+    Sentence kind_ = Sentence::Unknown;
+};
+
+bool IsOneOf(QStringView Word, const QStringList& List) {
+    return std::any_of(List.cbegin(), List.cend(),
+                       [&](const QString& word) { return Word.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
+// A text read with the words after its gap: its long form, one entry a word, each the words that may stand
+// there; how far into the words after the gap the reading went; the short forms it kept as written for
+// their sentence leaves them open.
+struct Reading {
+    std::vector<QStringView> Words;
+    // Entry k holds Words from Ends[k - 1] (0 for the first) to Ends[k].
+    std::vector<qsizetype> Ends;
+    qsizetype FinalMark = -1;
+    // The first of the words after the gap not read.
+    qsizetype Resume = 0;
+    std::vector<QStringView> Open;
+
+    void Clear() {
+        Words.clear();
+        Ends.clear();
+        FinalMark = -1;
+        Resume = 0;
+        Open.clear();
+    }
+    qsizetype Size() const { return qsizetype(Ends.size()); }
+    std::span<const QStringView> Entry(qsizetype k) const {
+        const qsizetype begin = k == 0 ? 0 : Ends[k - 1];
+        return std::span<const QStringView>(Words).subspan(begin, Ends[k] - begin);
+    }
+};
+
+// At most kDecidingWords words that follow a short form, up to the first mark.
+struct Ahead {
+    std::array<QStringView, kDecidingWords> Words;
+    std::size_t Count = 0;
+    std::span<const QStringView> View() const { return std::span<const QStringView>(Words).first(Count); }
+};
+
+// Reads the words of a text and the words after its gap, left to right. Reading a word looks back at the
+// word before it at most, so that the words after the gap from their second on read alike after any text.
+class Reader {
+public:
+    Reader(std::span<const Token> Text, const SentenceAfterGap& After, Qt::CaseSensitivity Case, Reading& Out)
+        : text_(Text),
+          after_(After.Tokens()),
+          afterKind_(After.Kind()),
+          textEnd_(qsizetype(Text.size())),
+          size_(textEnd_ + qsizetype(after_.size())),
+          case_(Case),
+          out_(Out) {
+        // A long form has a word or more for each word read.
+        out_.Words.reserve(out_.Words.size() + std::size_t(size_) + 1);
+        out_.Ends.reserve(out_.Ends.size() + std::size_t(size_) + 1);
+        // What sentence each word of the text stands in, told by the first mark after it that ends one.
+        kinds_.resize(textEnd_ + 1);
+        kinds_[textEnd_] = afterKind_;
+        for (qsizetype i = textEnd_ - 1; i >= 0; --i) {
+            const Sentence ends = Ends(text_[i]);
+            kinds_[i] = ends == Sentence::Unknown ? kinds_[i + 1] : ends;
+        }
+    }
+
+    // Reads from word From until a word at Stop or after begins; Resume tells where among the words after the
+    // gap it stopped.
+    void Read(qsizetype From, qsizetype Stop) {
+        qsizetype i = From;
+        while (i < size_ && i < Stop) i = ReadAt(i);
+        out_.Resume = std::max<qsizetype>(i - textEnd_, 0);
+    }
+
+    qsizetype Size() const { return size_; }
+    qsizetype TextEnd() const { return textEnd_; }
+
+private:
+    const Token& At(qsizetype i) const { return i < textEnd_ ? text_[i] : after_[i - textEnd_]; }
+    QStringView TextAt(qsizetype i) const { return At(i).Text; }
+
     qsizetype ReadAt(qsizetype i) {
-        if (t_.at(i).Mark) {
-            if (i == textEnd_ - 1) form_.FinalMark = form_.Words.size();
-            Emit(t_.at(i).Text);
+        if (At(i).Mark) {
+            if (i == textEnd_ - 1) out_.FinalMark = out_.Size();
+            Emit(TextAt(i));
             return i + 1;
         }
         if (const auto next = Phrase(i)) return *next;
         if (const auto next = WholeWord(i)) return *next;
         if (const auto next = Ending(i)) return *next;
-        Emit(t_.at(i).Text);
+        Emit(TextAt(i));
         return i + 1;
     }
 
-    bool Equal(const QString& a, const QString& b) const { return a.compare(b, case_) == 0; }
-    bool IsWordAt(qsizetype i) const { return i < t_.size() && !t_.at(i).Mark; }
-    bool IsPronounAt(qsizetype i) const { return IsWordAt(i) && IsOneOf(t_.at(i).Text, kSubjectPronouns); }
-    bool IsThereAt(qsizetype i) const { return IsWordAt(i) && t_.at(i).Text.compare(kThere, Qt::CaseInsensitive) == 0; }
-    bool FollowsQuestionWord(qsizetype i, const QStringList& Words) const {
-        return i > 0 && IsWordAt(i - 1) && IsOneOf(t_.at(i - 1).Text, Words);
+    // Whether Word at word At is Written; letter case counts as the reading was told, but never after the gap.
+    bool Equal(qsizetype At, QStringView Word, QStringView Written) const {
+        return Word.compare(Written, At < textEnd_ ? case_ : Qt::CaseInsensitive) == 0;
     }
+    bool IsWordAt(qsizetype i) const { return i < size_ && !At(i).Mark; }
+    bool IsPronounAt(qsizetype i) const { return IsWordAt(i) && IsOneOf(TextAt(i), kSubjectPronouns); }
+    bool IsThereAt(qsizetype i) const { return IsWordAt(i) && TextAt(i).compare(kThere, Qt::CaseInsensitive) == 0; }
+    bool FollowsQuestionWord(qsizetype i, const QStringList& Words) const {
+        return i > 0 && IsWordAt(i - 1) && IsOneOf(TextAt(i - 1), Words);
+    }
+    bool OpensClause(qsizetype i) const { return i == 0 || At(i - 1).Mark; }
 
     // The words that may decide a short form that ends before From.
-    QStringList Following(qsizetype From) const {
-        QStringList words;
-        for (qsizetype j = From; j < t_.size() && words.size() < kDecidingWords; ++j) {
-            words << t_.at(j).Text;
-            if (t_.at(j).Mark) break;
+    Ahead Following(qsizetype From) const {
+        Ahead next;
+        for (qsizetype j = From; j < size_ && next.Count < kDecidingWords; ++j) {
+            next.Words[next.Count++] = TextAt(j);
+            if (At(j).Mark) break;
         }
-        return words;
+        return next;
     }
 
-    // What the sentence that holds word From is, told by the first mark that ends a sentence after it.
-    Sentence SentenceOf(qsizetype From) const {
-        for (qsizetype j = From; j < t_.size(); ++j) {
-            if (!t_.at(j).Mark) continue;
-            for (const QChar c : t_.at(j).Text) {
-                if (c == kQuestionMark) return Sentence::Question;
-                if (c == kExclamationMark) return Sentence::Exclamation;
-                if (c == kFullStop) return Sentence::Statement;
-            }
-        }
-        return Sentence::Unknown;
-    }
+    // What the sentence that holds word From is.
+    Sentence SentenceOf(qsizetype From) const { return From < textEnd_ ? kinds_[From] : afterKind_; }
 
     // Whether the sentence ends before word At.
-    bool EndsSentence(qsizetype At) const {
-        if (At >= t_.size()) return true;
-        return mdlCommonObjects::EndsSentence(t_.at(At));
-    }
+    bool EndsSentence(qsizetype At) const { return At >= size_ || mdlCommonObjects::EndsSentence(this->At(At)); }
 
-    void Emit(const QString& Word) { form_.Words.push_back({Word}); }
+    void Emit(QStringView Word) {
+        out_.Words.push_back(Word);
+        out_.Ends.push_back(qsizetype(out_.Words.size()));
+    }
 
     // Word At stays as written; Open: because its sentence leaves it open.
     qsizetype Keep(qsizetype At, bool Open) {
-        if (Open && At < textEnd_) open_ << t_.at(At).Text;
-        Emit(t_.at(At).Text);
+        if (Open && At < textEnd_) out_.Open.push_back(TextAt(At));
+        Emit(TextAt(At));
         return At + 1;
     }
 
-    // The long form of Form where Next follows it, each of its words that is itself a short form read on
-    // ("can't": "cannot", which is "can not" but before "only").
-    QStringList LongWords(const ShortForm& Form, const QStringList& Next) const {
-        QStringList words;
+    // Appends to Words the long form of Form where Following follows it, each of its words that is itself a
+    // short form read on ("can't": "cannot", which is "can not" but before "only").
+    static void AppendLongWords(const ShortForm& Form, const Ahead& Following, LongWords& Words) {
         for (const QString& word : Form.Long) {
-            const std::vector<const ShortForm*> rows = Index().Words.value(word.toLower());
-            const auto on = std::find_if(rows.cbegin(), rows.cend(), [&](const ShortForm* form) {
-                return StandsBefore(form->Where, form->Long, Next);
+            const std::span<const ShortForm* const> rows = WholeWordForms(word);
+            const auto on = std::find_if(rows.begin(), rows.end(), [&](const ShortForm* form) {
+                return StandsBefore(form->Where, form->Long, Following.View());
             });
-            words << (on == rows.cend() ? QStringList{word} : (*on)->Long);
+            if (on == rows.end()) {
+                Words.append(word);
+            } else {
+                for (const QString& longWord : (*on)->Long) Words.append(longWord);
+            }
         }
-        return words;
     }
 
     // Emits the long forms of the rows that stand (after Stem, an ending's word), merged word by word; when
-    // rows of different places stand, or none does, the short form at At stays as written.
-    qsizetype EmitStanding(qsizetype At, const std::vector<const ShortForm*>& Rows,
-                           const std::vector<const ShortForm*>& Standing, const QString& Stem, qsizetype Next) {
-        if (Standing.empty()) {
-            return Keep(At, std::any_of(Rows.cbegin(), Rows.cend(),
-                                        [](const ShortForm* row) { return row->Where == Place::Open; }));
+    // rows of different places and long forms stand, or none does, the short form at At stays as written:
+    // open where a row of it is, or Possessive.
+    qsizetype EmitStanding(qsizetype At, std::span<const ShortForm* const> All, const Rows& Standing, QStringView Stem,
+                           qsizetype Next, bool Possessive = false) {
+        if (Standing.isEmpty()) {
+            return Keep(At, Possessive || std::any_of(All.begin(), All.end(),
+                                                      [](const ShortForm* row) { return row->Where == Place::Open; }));
         }
-        const Place where = Standing.front()->Where;
-        if (std::any_of(Standing.cbegin(), Standing.cend(),
-                        [&](const ShortForm* row) { return row->Where != where; })) {
-            return Keep(At, true);
+        for (const ShortForm* row : Standing) {
+            if (row->Where != Standing.front()->Where && row->Long != Standing.front()->Long) return Keep(At, true);
         }
         if (!Stem.isEmpty()) Emit(Stem);
-        const QStringList following = Following(Next);
-        const QStringList first = LongWords(*Standing.front(), following);
-        for (qsizetype k = 0; k < first.size(); ++k) {
-            QStringList alternatives;
-            for (const ShortForm* row : Standing) {
-                const QStringList words = LongWords(*row, following);
-                if (words.size() == first.size() && !alternatives.contains(words.at(k), case_)) {
-                    alternatives << words.at(k);
+        const Ahead following = Following(Next);
+        // The long forms of the rows one after another, each up to its end.
+        LongWords words;
+        std::vector<qsizetype> ends;
+        for (const ShortForm* row : Standing) {
+            AppendLongWords(*row, following, words);
+            ends.push_back(words.size());
+        }
+        const qsizetype size = ends.front();
+        for (qsizetype k = 0; k < size; ++k) {
+            const std::size_t begin = out_.Words.size();
+            for (std::size_t r = 0; r < ends.size(); ++r) {
+                const qsizetype start = r == 0 ? 0 : ends[r - 1];
+                if (ends[r] - start != size) continue;
+                const QStringView word = words[start + k];
+                const auto emitted = std::span<const QStringView>(out_.Words).subspan(begin);
+                if (std::none_of(emitted.begin(), emitted.end(),
+                                 [&](QStringView other) { return other.compare(word, case_) == 0; })) {
+                    out_.Words.push_back(word);
                 }
             }
-            form_.Words.push_back(alternatives);
+            out_.Ends.push_back(qsizetype(out_.Words.size()));
         }
         return Next;
     }
 
+    Rows StandingOf(std::span<const ShortForm* const> All, const Ahead& Following, qsizetype Between = 0,
+                    bool ObjectBefore = false) const {
+        Rows standing;
+        for (const ShortForm* row : All) {
+            if (StandsBefore(row->Where, row->Long, Following.View(), Between, ObjectBefore)) standing.append(row);
+        }
+        return standing;
+    }
+
     // A short form of words ("aren't I").
     std::optional<qsizetype> Phrase(qsizetype i) {
-        for (const auto& [words, form] : Index().Phrases) {
+        for (const PhraseForm& phrase : PhraseForms()) {
             qsizetype k = 0;
-            while (k < words.size() && IsWordAt(i + k) && Equal(t_.at(i + k).Text, words.at(k))) ++k;
-            if (k < words.size()) continue;
-            return EmitStanding(i, {form}, StandingOf({form}, Following(i + k), 0), QString(), i + k);
+            while (k < phrase.Words.size() && IsWordAt(i + k) && Equal(i + k, TextAt(i + k), phrase.Words.at(k))) ++k;
+            if (k < phrase.Words.size()) continue;
+            const std::span<const ShortForm* const> rows(&phrase.Form, 1);
+            return EmitStanding(i, rows, StandingOf(rows, Following(i + k)), QStringView(), i + k);
         }
         return std::nullopt;
     }
@@ -230,7 +333,7 @@ private:
     // Whether the negative at i stands before its subject.
     bool Inverts(qsizetype i) const {
         const bool afterQuestionWord = FollowsQuestionWord(i, kQuestionWords);
-        if (!(i == 0 || t_.at(i - 1).Mark || afterQuestionWord)) return false;
+        if (!(OpensClause(i) || afterQuestionWord)) return false;
         if (IsPronounAt(i + 1)) {
             return afterQuestionWord || EndsSentence(i + 2) || SentenceOf(i) != Sentence::Statement;
         }
@@ -238,64 +341,61 @@ private:
     }
 
     // Whether the negative at i stands before a subject that is no pronoun, whose end the reading cannot
-    // find: after a question word that is never the subject, or opening a question before a noun phrase (a
-    // determiner, or a name: a word in capitals).
+    // find: after a question word that is never the subject, or opening a question before a noun phrase.
     bool SubjectHasNoEnd(qsizetype i) const {
         if (!IsWordAt(i + 1)) return false;
         if (FollowsQuestionWord(i, kAdverbQuestionWords)) return true;
         const Sentence sentence = SentenceOf(i);
-        return (i == 0 || t_.at(i - 1).Mark) && (sentence == Sentence::Question || sentence == Sentence::Exclamation) &&
+        return OpensClause(i) && (sentence == Sentence::Question || sentence == Sentence::Exclamation) &&
                BeginsNounPhrase(i + 1);
     }
 
-    // Whether word At begins a noun phrase: a determiner, or a name (a word in capitals).
+    // Whether word At begins a noun phrase: a determiner, or a name: a word in capitals that the tables do
+    // not know, nor is a subject pronoun, "there" or a question word.
     bool BeginsNounPhrase(qsizetype At) const {
-        const QString& word = t_.at(At).Text;
-        return BeginsObject(word) || word.front().isUpper();
+        const QStringView word = TextAt(At);
+        if (BeginsObject(word)) return true;
+        return word.front().isUpper() && !IsKnownWord(word) && !IsOneOf(word, kSubjectPronouns) &&
+               !IsOneOf(word, kQuestionWords) && word.compare(kThere, Qt::CaseInsensitive) != 0;
     }
 
     // A short form that is a whole word ("isn't", "cannot", "let's").
     std::optional<qsizetype> WholeWord(qsizetype i) {
-        std::vector<const ShortForm*> rows = Index().Words.value(t_.at(i).Text.toLower());
-        std::erase_if(rows, [&](const ShortForm* form) { return !Equal(t_.at(i).Text, form->Short); });
-        if (rows.empty()) return std::nullopt;
+        Rows rows;
+        for (const ShortForm* form : WholeWordForms(TextAt(i))) {
+            if (Equal(i, TextAt(i), form->Short)) rows.append(form);
+        }
+        if (rows.isEmpty()) return std::nullopt;
         if (rows.front()->IsNegative()) {
             if (Inverts(i)) {
-                const QStringList words = LongWords(*rows.front(), Following(i + 2));
+                LongWords words;
+                AppendLongWords(*rows.front(), Following(i + 2), words);
                 if (words.size() > 1 && words.back().compare(kNot, Qt::CaseInsensitive) == 0) {
-                    for (const QString& word : words.mid(0, words.size() - 1)) Emit(word);
-                    Emit(t_.at(i + 1).Text);
+                    for (qsizetype k = 0; k + 1 < words.size(); ++k) Emit(words[k]);
+                    Emit(TextAt(i + 1));
                     Emit(words.back());
                     return i + 2;
                 }
             }
             if (SubjectHasNoEnd(i)) return Keep(i, true);
         }
-        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), 0), QString(), i + 1);
-    }
-
-    std::vector<const ShortForm*> StandingOf(const std::vector<const ShortForm*>& Rows, const QStringList& Next,
-                                             qsizetype Between, bool ObjectBefore = false) const {
-        std::vector<const ShortForm*> standing;
-        for (const ShortForm* row : Rows) {
-            if (StandsBefore(row->Where, row->Long, Next, Between, ObjectBefore)) standing.push_back(row);
-        }
-        return standing;
+        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1)), QStringView(), i + 1);
     }
 
     // An ending, glued to its word ("I'd") or alone ("'d").
     std::optional<qsizetype> Ending(qsizetype i) {
-        const QString& word = t_.at(i).Text;
-        std::vector<const ShortForm*> rows;
-        QString stem;
-        for (const ShortForm* form : Index().Endings) {
-            if (word.size() < form->Short.size() || !Equal(word.right(form->Short.size()), form->Short)) continue;
+        const QStringView word = TextAt(i);
+        Rows rows;
+        QStringView stem;
+        for (const ShortForm* form : EndingForms()) {
+            if (word.size() < form->Short.size() || !Equal(i, word.right(form->Short.size()), form->Short)) continue;
             stem = word.chopped(form->Short.size());
-            rows.push_back(form);
+            rows.append(form);
         }
-        if (rows.empty() || stem.contains(u'\'')) return std::nullopt;
+        if (rows.isEmpty() || stem.contains(kApostrophe)) return std::nullopt;
         qsizetype between = 0;
         bool objectBefore = false;
+        bool possessive = false;
         if (stem.isEmpty()) {
             if (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question)) return Keep(i, false);
             // Before a noun phrase in a question it may open the question ("'re your parents coming") or
@@ -305,75 +405,174 @@ private:
                 return Keep(i, true);
             }
         } else {
-            std::erase_if(rows, [&](const ShortForm* row) {
-                return !row->GluedTo.isEmpty() && !row->GluedTo.contains(stem, Qt::CaseInsensitive);
-            });
-            if (rows.empty()) return Keep(i, true);
+            const qsizetype all = rows.size();
+            rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                      [&](const ShortForm* row) {
+                                          return !row->GluedTo.isEmpty() &&
+                                                 !row->GluedTo.contains(stem, Qt::CaseInsensitive);
+                                      }),
+                       rows.end());
+            // A word the table does not glue an ending to takes it as a possessive as well.
+            possessive = rows.size() < all;
+            if (rows.isEmpty()) return Keep(i, true);
             if (IsOneOf(stem, kQuestionWords) && IsPronounAt(i + 1)) {
                 between = 1;
                 objectBefore = IsOneOf(stem, kObjectQuestionWords);
             }
         }
-        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1);
+        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1,
+                            possessive);
     }
 
-    const QList<Token> t_;
+    const std::span<const Token> text_;
+    const std::span<const Token> after_;
+    const Sentence afterKind_;
     const qsizetype textEnd_;
+    const qsizetype size_;
     const Qt::CaseSensitivity case_;
-    LongForm form_;
-    QStringList open_;
+    Reading& out_;
+    std::vector<Sentence> kinds_;
 };
 
-Reader ReadWithAfter(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case) {
-    QList<Token> tokens = Tokens(Text);
-    const qsizetype textEnd = tokens.size();
-    tokens += SentenceAfter(After);
-    return Reader(std::move(tokens), textEnd, Case);
+// Reads Text with the words after its gap as far as they may read otherwise after another text: to the
+// first word after the gap that begins past the first of them. The rest reads alike after any text.
+void ReadHead(std::span<const Token> Text, const SentenceAfterGap& After, Qt::CaseSensitivity Case, Reading& Out) {
+    Reader reader(Text, After, Case, Out);
+    reader.Read(0, std::min(reader.TextEnd() + 1, reader.Size()));
 }
 
-// Form without one mark at the end of its text.
-LongForm WithoutFinalMark(LongForm Form) {
-    if (Form.FinalMark < 0) return Form;
-    QString& marks = Form.Words[Form.FinalMark].front();
-    marks = StripEndPunctuation(marks);
-    if (marks.isEmpty()) {
-        Form.Words.removeAt(Form.FinalMark);
-        Form.FinalMark = -1;
+// The words of a reading as one side of a comparison sees them: its head, with its final mark shortened by
+// up to Drop final marks (StripEndPunctuation) and left out when nothing is left of it, then Tail, the
+// words after the gap it did not read, when given.
+class Side {
+public:
+    Side(const Reading& Head, int Drop, const Reading* Tail) : head_(Head), tail_(Tail) {
+        if (Head.FinalMark < 0) return;
+        mark_ = Head.Entry(Head.FinalMark).front();
+        for (int k = 0; k < Drop && !mark_.isEmpty() && kDroppedFinalMarks.contains(mark_.back()); ++k) {
+            mark_.chop(1);
+        }
+        dropped_ = mark_.isEmpty();
     }
-    return Form;
-}
 
-bool Meet(const LongForm& a, const LongForm& b, Qt::CaseSensitivity Case) {
-    if (a.Words.size() != b.Words.size()) return false;
-    for (qsizetype k = 0; k < a.Words.size(); ++k) {
-        const QStringList& other = b.Words.at(k);
-        if (std::none_of(a.Words.at(k).cbegin(), a.Words.at(k).cend(),
-                         [&](const QString& word) { return other.contains(word, Case); })) {
+    qsizetype Size() const { return head_.Size() - (dropped_ ? 1 : 0) + (tail_ ? tail_->Size() : 0); }
+
+    std::span<const QStringView> Entry(qsizetype k) const {
+        const qsizetype headSize = head_.Size() - (dropped_ ? 1 : 0);
+        if (k >= headSize) return tail_->Entry(k - headSize);
+        if (head_.FinalMark < 0 || k < head_.FinalMark) return head_.Entry(k);
+        if (k == head_.FinalMark && !dropped_) return std::span<const QStringView>(&mark_, 1);
+        return head_.Entry(dropped_ ? k + 1 : k);
+    }
+
+private:
+    const Reading& head_;
+    const Reading* tail_;
+    QStringView mark_;
+    bool dropped_ = false;
+};
+
+bool Meet(const Side& a, const Side& b, Qt::CaseSensitivity Case) {
+    if (a.Size() != b.Size()) return false;
+    for (qsizetype k = 0; k < a.Size(); ++k) {
+        const std::span<const QStringView> other = b.Entry(k);
+        const std::span<const QStringView> words = a.Entry(k);
+        if (std::none_of(words.begin(), words.end(), [&](QStringView word) {
+                return std::any_of(other.begin(), other.end(),
+                                   [&](QStringView alike) { return word.compare(alike, Case) == 0; });
+            })) {
             return false;
         }
     }
     return true;
 }
 
-} // namespace
-
-LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case) {
-    return ReadWithAfter(Text, After, Case).Read();
+std::vector<Token> TokensOf(QStringView Text) {
+    std::vector<Token> tokens;
+    AppendTokens(Text, tokens);
+    return tokens;
 }
 
-bool ReadAlike(const QString& Answer, const QString& Alternative, const AfterGap& After, CompareMode Mode) {
-    if (Mode == CompareMode::List) return false;
-    const Qt::CaseSensitivity cs = IsStrict(Mode) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const LongForm answer = ReadLongForm(Answer, After, cs);
-    const LongForm alternative = ReadLongForm(Alternative, After, cs);
-    if (!IsLenient(Mode)) return Meet(answer, alternative, cs);
-    const LongForm typed = WithoutFinalMark(answer);
-    const LongForm stored = WithoutFinalMark(alternative);
-    return Meet(typed, stored, cs) || Meet(typed, WithoutFinalMark(stored), cs);
+} // namespace
+
+struct AnswerReading::State {
+    State(const QString& Answer, const AfterGap& After, CompareMode Mode)
+        : mode(Mode), answerText(Answer), after(After.Text), answerTokens(TokensOf(answerText)) {
+        ReadHead(answerTokens, after, CaseOf(), answer);
+    }
+
+    Qt::CaseSensitivity CaseOf() const { return IsStrict(mode) ? Qt::CaseSensitive : Qt::CaseInsensitive; }
+
+    // The words after the gap from word From of them on, read once.
+    const Reading* Tail(qsizetype From) const {
+        auto found = tails.find(From);
+        if (found == tails.end()) {
+            found = tails.emplace(From, Reading()).first;
+            Reader(std::span<const Token>(), after, CaseOf(), found->second).Read(From, after.Tokens().size());
+        }
+        return &found->second;
+    }
+
+    bool Meet(const Reading& Answer, int AnswerDrop, const Reading& Alternative, int AlternativeDrop) const {
+        // The same words after the gap left unread on both sides read alike.
+        const bool apart = Answer.Resume != Alternative.Resume;
+        return mdlCommonObjects::Meet(Side(Answer, AnswerDrop, apart ? Tail(Answer.Resume) : nullptr),
+                                      Side(Alternative, AlternativeDrop, apart ? Tail(Alternative.Resume) : nullptr),
+                                      CaseOf());
+    }
+
+    const CompareMode mode;
+    const QString answerText;
+    const SentenceAfterGap after;
+    const std::vector<Token> answerTokens;
+    Reading answer;
+    // What is read of each alternative, kept for the next.
+    mutable std::vector<Token> tokens;
+    mutable Reading alternative;
+    mutable std::map<qsizetype, Reading> tails;
+};
+
+AnswerReading::AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode)
+    : state_(std::make_unique<State>(Answer, After, Mode)) {}
+
+AnswerReading::~AnswerReading() = default;
+
+bool AnswerReading::Meets(const QString& Alternative) const {
+    State& s = *state_;
+    if (s.mode == CompareMode::List) return false;
+    s.tokens.clear();
+    AppendTokens(Alternative, s.tokens);
+    s.alternative.Clear();
+    ReadHead(s.tokens, s.after, s.CaseOf(), s.alternative);
+    if (!IsLenient(s.mode)) return s.Meet(s.answer, 0, s.alternative, 0);
+    return s.Meet(s.answer, 1, s.alternative, 1) || s.Meet(s.answer, 1, s.alternative, 2);
+}
+
+LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case) {
+    const std::vector<Token> tokens = TokensOf(Text);
+    const SentenceAfterGap after(After.Text);
+    Reading reading;
+    Reader reader(tokens, after, Case, reading);
+    reader.Read(0, reader.Size());
+    LongForm form;
+    form.FinalMark = reading.FinalMark;
+    for (qsizetype k = 0; k < reading.Size(); ++k) {
+        QStringList words;
+        for (const QStringView word : reading.Entry(k)) words << word.toString();
+        form.Words << words;
+    }
+    return form;
 }
 
 QStringList OpenShortForms(const QString& Text, const AfterGap& After) {
-    return ReadWithAfter(PreparedAnswer(ResolveCapitalTags(Text)), After, Qt::CaseInsensitive).Open();
+    const QString text = PreparedAnswer(ResolveCapitalTags(Text));
+    const std::vector<Token> tokens = TokensOf(text);
+    const SentenceAfterGap after(After.Text);
+    Reading reading;
+    ReadHead(tokens, after, Qt::CaseInsensitive, reading);
+    QStringList open;
+    for (const QStringView word : reading.Open) open << word.toString();
+    return open;
 }
 
 } // namespace mdlCommonObjects

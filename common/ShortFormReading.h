@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The one reading of a typed text into its long form, for the answer and for each alternative of a key
 // alike. The text is read together with the words after the gap (AfterGap, up to the end of its sentence),
 // so that what follows a short form decides it wherever it stands. A short form is written out only as the
@@ -18,13 +20,19 @@
 //   isn't you, it's me." is read in place; "He's tall, isn't he." is a tag), and "there" only in a question
 //   ("He isn't there." is read in place). After "where", "when", "why" or "how" a negative before another
 //   word, and one that opens a question before a noun phrase ("Doesn't your brother live ...?"), stays as
-//   written: its subject has no end the reading can find. No reading puts "not" before the subject;
+//   written: its subject has no end the reading can find. No reading puts "not" before the subject. A noun
+//   phrase begins with a determiner or a name, a word in capitals that the tables do not know: a word they
+//   know (a verb, a pronoun) is that word in any letter case;
 // - an ending after a question word and before a subject pronoun is read by what follows the subject
 //   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
-//   done": has); an ending alone before a subject ("there" in a question) stays as written, for no question
-//   begins with a short form ("'s she coming"); so does one alone before a noun phrase in a question, which
-//   may open it ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
-// Pure functions.
+//   done": has); "'d" and "'s" there before a verb may also be "did" and "does" ("How'd it go": did or
+//   would), as the table tells. An ending alone before a subject ("there" in a question) stays as written,
+//   for no question begins with a short form ("'s she coming"); so does one alone before a noun phrase in a
+//   question, which may open it ("'re your parents coming") or follow a subject before the gap ("Where" +
+//   "'s the station").
+// - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
+//   its lines stands, it stays as written;
+// Letter case in the words after the gap never decides how they are read. Pure functions.
 namespace mdlCommonObjects {
 
 // A text read with the words after its gap: one entry a word of its long form, holding the words that may
@@ -40,17 +48,32 @@ struct LongForm {
 // letter case Case gives.
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case);
 
-// Whether Answer and Alternative, both as PreparedAnswer gives them, have one long form where After
-// follows them. Words compare as Mode compares; in lenient mode each text first loses one final mark and
-// the alternative may lose one more.
-bool ReadAlike(const QString& Answer, const QString& Alternative, const AfterGap& After, CompareMode Mode);
+// One check's reading of a typed answer: the answer, as PreparedAnswer gives it, and the words after its gap
+// are read once, the words after the gap only up to the end of their sentence, which they are cut at before
+// they are prepared (ComparableText). Each alternative of the key is then read against them.
+class AnswerReading {
+public:
+    AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode);
+    ~AnswerReading();
+    AnswerReading(const AnswerReading&) = delete;
+    AnswerReading& operator=(const AnswerReading&) = delete;
+
+    // Whether the answer and Alternative, as SolutionAlternatives gives it, have one long form where the
+    // words after the gap follow them. Words compare as the mode compares; in lenient mode each text first
+    // loses one final mark and the alternative may lose one more. List mode never meets.
+    bool Meets(const QString& Alternative) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The short forms of Text (one alternative of a key, as stored) that its sentence, After following it,
 // leaves open, as they are written there without their final marks: the reading keeps them as written
-// because English gives them more than one long form there ("Tom's": possessive, is or has; "She's tired":
-// is or has; "I'd come": had or would; "let's": let us, which may also mean allow us; "didn't" in "Why didn't
-// the bus come": its subject has no end the reading can find). A short form that stands where English gives
-// it no long form at all ("I've a car", "'s" at the end of a clause) is not among them.
+// because English gives them more than one long form there ("Tom's coming": is, or a possessive; "She's
+// tired": is or has; "I'd come": had or would; "How'd it go": did or would; "let's": let us, which may also
+// mean allow us; "didn't" in "Why didn't the bus come": its subject has no end the reading can find). A short form that
+// stands where English gives it no long form at all ("I've a car", "'s" at the end of a clause) is not among them.
 QStringList OpenShortForms(const QString& Text, const AfterGap& After);
 
 } // namespace mdlCommonObjects

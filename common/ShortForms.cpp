@@ -1,34 +1,72 @@
 #include "common/ShortForms.h"
 
+#include "common/CheckAnswer.h"
 #include "common/EnglishForms.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace mdlCommonObjects {
 
 namespace {
 
-const QLatin1String kParticiple{"participle"};
-const QLatin1String kParticipleAndBase{"participle-and-base"};
-const QLatin1String kFollower{"follower"};
-const QLatin1String kAfterHad{"after-had"};
-const QLatin1String kBetween{"between"};
-const QLatin1String kBase{"base"};
-const QLatin1String kAdjective{"adjective"};
-const QLatin1String kObject{"object"};
-const QLatin1String kAfterBe{"after-be"};
-const QLatin1String kAgent{"agent"};
+// The kinds of have-followers.tsv, one bit each.
+enum Kind : unsigned {
+    kParticiple = 1U << 0U,
+    kParticipleAndBase = 1U << 1U,
+    kFollower = 1U << 2U,
+    kAfterHad = 1U << 3U,
+    kBetween = 1U << 4U,
+    kBase = 1U << 5U,
+    kAdjective = 1U << 6U,
+    kObject = 1U << 7U,
+    kAfterBe = 1U << 8U,
+    kAgent = 1U << 9U,
+    kPreposition = 1U << 10U,
+};
+
+const std::array<std::pair<QLatin1String, Kind>, 11> kKindNames = {{
+    {QLatin1String("participle"), kParticiple},
+    {QLatin1String("participle-and-base"), kParticipleAndBase},
+    {QLatin1String("follower"), kFollower},
+    {QLatin1String("after-had"), kAfterHad},
+    {QLatin1String("between"), kBetween},
+    {QLatin1String("base"), kBase},
+    {QLatin1String("adjective"), kAdjective},
+    {QLatin1String("object"), kObject},
+    {QLatin1String("after-be"), kAfterBe},
+    {QLatin1String("agent"), kAgent},
+    {QLatin1String("preposition"), kPreposition},
+}};
+
 const QLatin1String kHad{"had"};
 const QLatin1String kOnly{"only"};
 const QLatin1String kRegularEnding{"ed"};
+const QLatin1String kIngEnding{"ing"};
+// The shortest -ing form that is no base form by its ending ("going"; "sing" is none, "bring" is listed).
+constexpr qsizetype kShortestIngForm = 5;
 const QLatin1String kAdverbEnding{"ly"};
 // The shortest adverb in -ly that stands between by its ending ("early"; "only" is listed, "fly" is none).
 constexpr qsizetype kShortestAdverb = 5;
-// The marks that end a clause, and the dashes that stand as a word between two clauses.
-const QString kClauseMarks = QStringLiteral(u",.;:!?-\u2013\u2014");
+// The dashes that stand as a word between two clauses.
+constexpr QStringView kClauseDashes = u"-\u2013\u2014";
+// Words looked up in the tables are put in lower case here, so that a look-up makes no string.
+constexpr qsizetype kLookupLength = 32;
+using LookupBuffer = QVarLengthArray<QChar, kLookupLength>;
+
+// Words (a word, or words parted by blanks) in lower case, as a key of the tables: a string over Buffer.
+QString LowerKey(std::initializer_list<QStringView> Words, LookupBuffer& Buffer) {
+    Buffer.clear();
+    for (const QStringView word : Words) {
+        if (!Buffer.isEmpty()) Buffer.append(u' ');
+        for (const QChar c : word) Buffer.append(c.toLower());
+    }
+    return QString::fromRawData(Buffer.constData(), Buffer.size());
+}
 
 // The data lines of a table: not blank, not a comment, split at tabs.
 std::vector<QStringList> DataLines(const QString& Table) {
@@ -47,6 +85,10 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"not-perfect", Place::NotPerfect},
                                               {"auxiliary", Place::Auxiliary},
                                               {"before-verb", Place::BeforeVerb},
+                                              {"before-subject", Place::BeforeSubject},
+                                              {"before-follower", Place::BeforeFollower},
+                                              {"before-preposition-or-object", Place::BeforePrepositionOrObject},
+                                              {"short-answer", Place::ShortAnswer},
                                               {"not-before-only", Place::NotBeforeOnly},
                                               {"open", Place::Open}};
     const auto found = places.constFind(Name);
@@ -55,26 +97,32 @@ std::optional<Place> PlaceNamed(const QString& Name) {
 }
 
 // The kinds of each word (or words, for "after-be") of have-followers.tsv, by the word in lower case.
-const QHash<QString, QStringList>& WordKinds() {
-    static const QHash<QString, QStringList> words = [] {
-        QHash<QString, QStringList> kinds;
+const QHash<QString, unsigned>& WordKinds() {
+    static const QHash<QString, unsigned> words = [] {
+        QHash<QString, unsigned> kinds;
         for (const QStringList& fields : DataLines(QString::fromUtf8(kHaveFollowersTable))) {
-            if (fields.size() == 2) kinds[fields.at(0).toLower()] << fields.at(1);
+            if (fields.size() != 2) continue;
+            for (const auto& [name, kind] : kKindNames) {
+                if (fields.at(1) == name) kinds[fields.at(0).toLower()] |= kind;
+            }
         }
         return kinds;
     }();
     return words;
 }
 
-bool HasKind(QStringView Word, QLatin1String Kind) {
-    return WordKinds().value(Word.toString().toLower()).contains(Kind);
+unsigned KindsOf(std::initializer_list<QStringView> Words) {
+    LookupBuffer buffer;
+    return WordKinds().value(LowerKey(Words, buffer));
 }
+
+bool HasKind(QStringView Word, Kind Kind) { return (KindsOf({Word}) & Kind) != 0; }
 
 // A listed word that stands between, or an adverb in -ly that has no kind of its own.
 bool StandsBetween(QStringView Word) {
-    if (HasKind(Word, kBetween)) return true;
-    return Word.size() >= kShortestAdverb && Word.endsWith(kAdverbEnding, Qt::CaseInsensitive) &&
-           !WordKinds().contains(Word.toString().toLower());
+    const unsigned kinds = KindsOf({Word});
+    if ((kinds & kBetween) != 0) return true;
+    return Word.size() >= kShortestAdverb && Word.endsWith(kAdverbEnding, Qt::CaseInsensitive) && kinds == 0;
 }
 
 // What follows a short form in its clause, as far as it decides the short form's place.
@@ -82,35 +130,70 @@ struct Following {
     bool Word = false;     // a word of the clause follows, one that stands between too
     bool Deciding = false; // a word follows those that stand between
     bool Only = false;     // the first word is "only"
+    bool NotAlone = false; // the first word is "not", and the clause ends after it
     bool Follower = false;
     bool Better = false;
     bool AfterBe = false;
     bool Participle = false;
     bool Adjective = false; // a participle that is an adjective too or before an agent, and has no object
     bool BaseToo = false;   // may be a verb's base form
+    bool Preposition = false;
+    bool BeginsObject = false;
 };
 
-Following Read(const QStringList& Words, qsizetype Between, bool ObjectBefore) {
+Following Read(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
     Following f;
-    for (qsizetype k = 0; k < Words.size(); ++k) {
-        const QString& word = Words.at(k);
+    for (qsizetype k = 0; k < qsizetype(Words.size()); ++k) {
+        const QStringView word = Words[k];
         if (IsMarkWord(word)) break;
+        const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
+        const QStringView next = nextWord ? Words[k + 1] : QStringView();
+        if (k == 0) {
+            f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
+            f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
+        }
         f.Word = true;
-        if (k == 0) f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
         if (k < Between || StandsBetween(word)) continue;
-        const bool nextWord = k + 1 < Words.size() && !IsMarkWord(Words.at(k + 1));
-        const QString next = nextWord ? Words.at(k + 1) : QString();
+        const unsigned kinds = KindsOf({word});
         f.Deciding = true;
-        f.Follower = HasKind(word, kFollower);
-        f.Better = HasKind(word, kAfterHad);
-        f.AfterBe = nextWord && HasKind(QString(word + u' ' + next), kAfterBe);
+        f.Follower = (kinds & kFollower) != 0;
+        f.Better = (kinds & kAfterHad) != 0;
+        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
         f.Participle = IsPastParticiple(word);
-        f.Adjective = (HasKind(word, kAdjective) || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
+        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
                       !(nextWord && BeginsObject(next));
-        f.BaseToo = !f.Participle || HasKind(word, kParticipleAndBase);
+        const bool ingForm =
+            (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
+        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
+        f.Preposition = (kinds & kPreposition) != 0;
+        f.BeginsObject = (kinds & kObject) != 0;
         break;
     }
     return f;
+}
+
+// The rows of the table by how they are found in a text.
+struct TableIndex {
+    QHash<QString, std::vector<const ShortForm*>> Words;
+    std::vector<const ShortForm*> Endings;
+    std::vector<PhraseForm> Phrases;
+};
+
+const TableIndex& Index() {
+    static const TableIndex index = [] {
+        TableIndex built;
+        for (const ShortForm& form : ShortForms()) {
+            if (form.IsEnding()) {
+                built.Endings.push_back(&form);
+            } else if (form.Short.contains(u' ')) {
+                built.Phrases.push_back({form.Short.split(u' '), &form});
+            } else {
+                built.Words[form.Short.toLower()].push_back(&form);
+            }
+        }
+        return built;
+    }();
+    return index;
 }
 
 } // namespace
@@ -139,21 +222,37 @@ const std::vector<ShortForm>& ShortForms() {
     return forms;
 }
 
+std::span<const ShortForm* const> WholeWordForms(QStringView Word) {
+    LookupBuffer buffer;
+    const auto found = Index().Words.constFind(LowerKey({Word}, buffer));
+    if (found == Index().Words.constEnd()) return {};
+    return *found;
+}
+
+std::span<const ShortForm* const> EndingForms() { return Index().Endings; }
+
+std::span<const PhraseForm> PhraseForms() { return Index().Phrases; }
+
 bool IsMarkWord(QStringView Word) {
-    return !Word.isEmpty() && std::all_of(Word.begin(), Word.end(), [](QChar c) { return kClauseMarks.contains(c); });
+    return !Word.isEmpty() &&
+           std::all_of(Word.begin(), Word.end(), [](QChar c) { return IsWordMark(c) || kClauseDashes.contains(c); });
 }
 
 bool BeginsObject(QStringView Word) { return HasKind(Word, kObject); }
 
 bool IsPastParticiple(QStringView Word) {
-    if (HasKind(Word, kParticiple) || HasKind(Word, kParticipleAndBase)) return true;
-    return !HasKind(Word, kBase) && Word.size() > kRegularEnding.size() + 1 &&
+    const unsigned kinds = KindsOf({Word});
+    if ((kinds & (kParticiple | kParticipleAndBase)) != 0) return true;
+    return (kinds & kBase) == 0 && Word.size() > kRegularEnding.size() + 1 &&
            Word.endsWith(kRegularEnding, Qt::CaseInsensitive);
 }
 
-bool StandsBefore(Place Where, const QStringList& Long, const QStringList& Words, qsizetype Between,
+bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
+
+bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between,
                   bool ObjectBefore) {
     const Following f = Read(Words, Between, ObjectBefore);
+    const bool beforeVerb = f.Deciding && f.BaseToo && !f.Follower && !f.Better;
     switch (Where) {
     case Place::Anywhere:
         return true;
@@ -166,7 +265,15 @@ bool StandsBefore(Place Where, const QStringList& Long, const QStringList& Words
         return f.Deciding && !f.AfterBe && (f.Follower || f.Participle || (had && f.Better));
     }
     case Place::BeforeVerb:
-        return f.Deciding && f.BaseToo && !f.Follower && !f.Better;
+        return beforeVerb;
+    case Place::BeforeSubject:
+        return Between > 0 && beforeVerb;
+    case Place::BeforeFollower:
+        return f.Deciding && f.Follower;
+    case Place::BeforePrepositionOrObject:
+        return f.Deciding && (f.Preposition || f.BeginsObject);
+    case Place::ShortAnswer:
+        return f.NotAlone;
     case Place::NotBeforeOnly:
         return !f.Only;
     case Place::Open:

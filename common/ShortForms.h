@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 // The short forms English has, where each may stand, and the kinds of the words that decide it, read from
@@ -14,13 +16,18 @@ namespace mdlCommonObjects {
 
 // Where a short form may stand for its long form (the tokens of short-forms.tsv).
 enum class Place {
-    Anywhere,      // "anywhere": at the end of a clause too
-    InClause,      // "in-clause": only where a word of its clause follows
-    NotPerfect,    // "not-perfect": in a clause, but not before a past participle alone, "been" or "got"
-    Auxiliary,     // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
-    BeforeVerb,    // "before-verb": only before a verb that is not only a past participle
-    NotBeforeOnly, // "not-before-only": anywhere but before "only"
-    Open,          // "open": never; it stays as written
+    Anywhere,                  // "anywhere": at the end of a clause too
+    InClause,                  // "in-clause": only where a word of its clause follows
+    NotPerfect,                // "not-perfect": in a clause, but not before a past participle alone, "been" or "got"
+    Auxiliary,                 // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
+    BeforeVerb,                // "before-verb": only before a verb that is not only a past participle
+    BeforeSubject,             // "before-subject": only after a question word, before a subject pronoun and a verb
+    BeforeFollower,            // "before-follower": only before "been", "got" or "gotten"
+    BeforePrepositionOrObject, // "before-preposition-or-object": only before a preposition, "here", "there" or
+                               // a word that begins an object
+    ShortAnswer,               // "short-answer": only before a "not" that ends its clause
+    NotBeforeOnly,             // "not-before-only": anywhere but before "only"
+    Open,                      // "open": never; it stays as written
 };
 
 struct ShortForm {
@@ -38,8 +45,22 @@ struct ShortForm {
     bool IsNegative() const { return Short.endsWith(QLatin1String("n't"), Qt::CaseInsensitive); }
 };
 
+// The word a negative's long form ends in ("is not"), which a short answer may end in ("No, I've not").
+inline constexpr QLatin1String kNot{"not"};
+
 // Every row of the short-form table, in its order.
 const std::vector<ShortForm>& ShortForms();
+
+// The rows of the short-form table as a text is searched for them, each in the table's order: the rows whose
+// short form is the whole word Word, in any letter case ("isn't", "Cannot"); the rows of endings; the rows of
+// words ("aren't I"), each with its words.
+std::span<const ShortForm* const> WholeWordForms(QStringView Word);
+std::span<const ShortForm* const> EndingForms();
+struct PhraseForm {
+    QStringList Words;
+    const ShortForm* Form = nullptr;
+};
+std::span<const PhraseForm> PhraseForms();
 
 // The rows of a short-form table written as short-forms.tsv is; a line that is blank or begins with "#"
 // is no row. A line without three or four fields or with an unknown place is no row either: it is added to
@@ -52,10 +73,11 @@ std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults)
 // listed as "between" and the adverbs in -ly. The word after them decides, by its kind (have-followers.tsv);
 // letter case does not count. ObjectBefore: the object of the verb stands before the short form ("What's
 // she done": the question word), so that a participle that is an adjective too is the perfect's.
-bool StandsBefore(Place Where, const QStringList& Long, const QStringList& Words, qsizetype Between = 0,
+bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between = 0,
                   bool ObjectBefore = false);
 
-// Whether Word is made of marks (, . ; : ! ?) and dashes only: a word that ends a clause.
+// Whether Word is made of the marks that end a clause: the marks that end a word (IsWordMark) and the dashes
+// that stand between two clauses.
 bool IsMarkWord(QStringView Word);
 
 // Whether Word begins an object or another noun phrase: a determiner or an object pronoun (have-followers.tsv:
@@ -64,5 +86,8 @@ bool BeginsObject(QStringView Word);
 
 // Whether Word is a past participle: it ends in "-ed" and is no base form listed, or it is listed as one.
 bool IsPastParticiple(QStringView Word);
+
+// Whether the tables know Word, in any letter case: it has a kind (have-followers.tsv) or is a short form.
+bool IsKnownWord(QStringView Word);
 
 } // namespace mdlCommonObjects

@@ -179,7 +179,7 @@ void UcErrorCorrection::SolutionShown() {
 
 void UcErrorCorrection::HighlightWord() {
     const QString solution = Solution();
-    if (solution.isEmpty() || solution == kNoWordSolution || solution == kNoWordTyped || !lblHighLight_->isHidden()) {
+    if (solution.isEmpty() || solution == kNoWordSolution || IsNoWordMark(solution) || !lblHighLight_->isHidden()) {
         return;
     }
     const QFont measure = VerdanaFont();

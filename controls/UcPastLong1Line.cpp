@@ -119,5 +119,5 @@ QString UcPastLong1Line::FittedSolution() const {
 void UcPastLong1Line::AnsweredWrong() {
     if (isInExamMode_) return;
     DropNoWordMark();
-    if (txtSolution_->text() == kNoWordTyped) txtSolution_->clear();
+    if (IsNoWordMark(txtSolution_->text())) txtSolution_->clear();
 }

@@ -582,7 +582,7 @@ TEST(AnswerComparison, NegationsSpelledOut) {
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.text == c.normal ||
-                    ReadAlike(PreparedAnswer(c.text), PreparedAnswer(c.normal), AfterGap{}, Lenient))
+                    AnswerReading(PreparedAnswer(c.text), AfterGap{}, Lenient).Meets(PreparedAnswer(c.normal)))
             << "'" << c.text.toStdString() << "'";
     }
 }

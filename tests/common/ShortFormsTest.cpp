@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace mdlCommonObjects;
 
 namespace {
+
+// StandsBefore for words given as strings.
+bool Stands(Place Where, const QStringList& Long, const QStringList& Next, qsizetype Between = 0) {
+    const std::vector<QStringView> words(Next.cbegin(), Next.cend());
+    return StandsBefore(Where, Long, words, Between);
+}
 
 // The forms of the table, as written there.
 QStringList Written() {
@@ -69,19 +76,30 @@ TEST(ShortForms, EachFormStandsWhereEnglishLetsIt) {
         const char* longForm;
         Place where;
     } rows[] = {
-        {"'s", "is", Place::NotPerfect},   {"'s", "has", Place::Auxiliary},
-        {"'d", "had", Place::Auxiliary},   {"'d", "would", Place::BeforeVerb},
-        {"'ve", "have", Place::Auxiliary}, {"'m", "am", Place::InClause},
-        {"'ll", "will", Place::InClause},  {"isn't", "is not", Place::Anywhere},
-        {"let's", "let us", Place::Open},  {"cannot", "can not", Place::NotBeforeOnly},
+        {"'s", "is", Place::NotPerfect},
+        {"'s", "has", Place::Auxiliary},
+        {"'s", "is", Place::BeforePrepositionOrObject},
+        {"'s", "has", Place::BeforeFollower},
+        {"'s", "does", Place::BeforeSubject},
+        {"'d", "had", Place::Auxiliary},
+        {"'d", "would", Place::BeforeVerb},
+        {"'d", "did", Place::BeforeSubject},
+        {"'ve", "have", Place::Auxiliary},
+        {"'ve", "have", Place::ShortAnswer},
+        {"'m", "am", Place::InClause},
+        {"'ll", "will", Place::InClause},
+        {"isn't", "is not", Place::Anywhere},
+        {"let's", "let us", Place::Open},
+        {"cannot", "can not", Place::NotBeforeOnly},
     };
     for (const auto& r : rows) {
-        const auto found = std::find_if(ShortForms().cbegin(), ShortForms().cend(), [&](const ShortForm& form) {
-            return form.Short == QString::fromUtf8(r.shortForm) &&
-                   form.Long.join(u' ') == QString::fromUtf8(r.longForm);
-        });
-        ASSERT_NE(found, ShortForms().cend()) << r.shortForm;
-        EXPECT_EQ(found->Where, r.where) << r.shortForm << " = " << r.longForm;
+        EXPECT_TRUE(std::any_of(ShortForms().cbegin(), ShortForms().cend(),
+                                [&](const ShortForm& form) {
+                                    return form.Short == QString::fromUtf8(r.shortForm) &&
+                                           form.Long.join(u' ') == QString::fromUtf8(r.longForm) &&
+                                           form.Where == r.where;
+                                }))
+            << r.shortForm << " = " << r.longForm;
     }
 }
 
@@ -148,7 +166,7 @@ TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
         {"has", {"based", "on", "facts"}, false},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(StandsBefore(Place::Auxiliary, {QString::fromUtf8(r.auxiliary)}, r.next), r.auxiliaryHere)
+        EXPECT_EQ(Stands(Place::Auxiliary, {QString::fromUtf8(r.auxiliary)}, r.next), r.auxiliaryHere)
             << r.auxiliary << " " << r.next.join(u' ').toStdString();
     }
 }
@@ -195,6 +213,24 @@ TEST(ShortForms, EachPlaceIsDecidedByWhatFollows) {
         {Place::BeforeVerb, "would", {"never", "."}, 0, false},
         {Place::BeforeVerb, "would", {"need", "help"}, 0, true},
         {Place::BeforeVerb, "would", {"reply"}, 0, true},
+        {Place::BeforeVerb, "would", {"going"}, 0, false},
+        {Place::BeforeVerb, "would", {"bring"}, 0, true},
+        {Place::BeforeSubject, "did", {"it", "go"}, 1, true},
+        {Place::BeforeSubject, "did", {"you", "gone"}, 1, false},
+        {Place::BeforeSubject, "did", {"like", "a"}, 0, false},
+        {Place::BeforeSubject, "does", {"she", "doing"}, 1, false},
+        {Place::BeforeFollower, "has", {"been", "ill"}, 0, true},
+        {Place::BeforeFollower, "has", {"never", "got"}, 0, true},
+        {Place::BeforeFollower, "has", {"seen", "it"}, 0, false},
+        {Place::BeforePrepositionOrObject, "is", {"at", "school"}, 0, true},
+        {Place::BeforePrepositionOrObject, "is", {"still", "in", "bed"}, 0, true},
+        {Place::BeforePrepositionOrObject, "is", {"a", "doctor"}, 0, true},
+        {Place::BeforePrepositionOrObject, "is", {"bike"}, 0, false},
+        {Place::BeforePrepositionOrObject, "is", {"coming"}, 0, false},
+        {Place::ShortAnswer, "have", {"not", "."}, 0, true},
+        {Place::ShortAnswer, "have", {"not"}, 0, true},
+        {Place::ShortAnswer, "have", {"not", "time"}, 0, false},
+        {Place::ShortAnswer, "have", {"."}, 0, false},
         {Place::NotBeforeOnly, "can not", {"only", "sing"}, 0, false},
         {Place::NotBeforeOnly, "can not", {"sing"}, 0, true},
         {Place::NotBeforeOnly, "can not", {}, 0, true},
@@ -202,7 +238,7 @@ TEST(ShortForms, EachPlaceIsDecidedByWhatFollows) {
         {Place::Open, "let us", {"go"}, 0, false},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(StandsBefore(r.where, QString::fromUtf8(r.longForm).split(u' '), r.next, r.between), r.stands)
+        EXPECT_EQ(Stands(r.where, QString::fromUtf8(r.longForm).split(u' '), r.next, r.between), r.stands)
             << r.longForm << " before " << r.next.join(u' ').toStdString();
     }
 }

@@ -96,6 +96,8 @@ TEST_F(ErrorCorrectionItemTest, ARightWordIsStruckThroughInRedWhereItStandsInThe
         {"Her work was often (3) ......   DANGER ", "dangerous", nullptr},
         {"I saw the a dog ", "the;a", nullptr},
         {"They said something nice ", "some", nullptr},
+        // No word, however its dash is spaced: nothing to strike through.
+        {"We left - at last - at ten ", " - ", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Line);
