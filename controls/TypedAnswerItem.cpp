@@ -2,6 +2,7 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/NoWordAnswer.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -210,7 +211,7 @@ bool TypedAnswerItem::AnswerOpen() const { return ItemCheckCycle::TakesChanges(c
 
 void TypedAnswerItem::WriteAnswer(const QString& Text) {
     if (!AnswerOpen()) return;
-    if (MarksNoWord() && mdlCommonObjects::PreparedAnswer(Text) == mdlCommonObjects::kNoWordTyped) {
+    if (MarksNoWord() && mdlCommonObjects::IsNoWordMark(Text)) {
         ShowNoWordMark();
         return;
     }
