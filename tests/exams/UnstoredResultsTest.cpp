@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -15,9 +16,13 @@
 #include <unistd.h>
 #include <utility>
 
+#include "exams/FolderSyncFailure.h"
 #include "exams/UnstoredResults.h"
+#include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
+#include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
+#include "support/ScopedImmutable.h"
 
 namespace {
 
@@ -81,17 +86,29 @@ protected:
     ~UnstoredNotes() override { ClearNotes(); }
 };
 
-TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
-    const Unstored cases[] = {
+TEST(UnstoredNote, ANoteGivesBackWhatWasKeptAndTheLearnersFileItIsFor) {
+    const Unstored results[] = {
         {"anna", 1, 3, kMorning, 7},
         {"anna", 12, 1, kEvening, 0},
         {"anna", 2, 2, kEvening, std::nullopt},
         {"Zoë O'Neil = 100%\nsecond line", 1, 4, kMorning, std::nullopt},
     };
-    for (const Unstored& c : cases) {
-        SCOPED_TRACE(c.Account.toStdString());
-        EXPECT_EQ(UnstoredResults::FromNote(UnstoredResults::NoteText(c)), c);
+    // A folder's name may hold anything but a zero byte: line ends, an equals sign, a percent sign, letters of
+    // any language, bytes that are no UTF-8.
+    const QString files[] = {LearnersFile(), "/home/zoë/da \"x\" = 100%\nnext/learners.sqlite",
+                             QFile::decodeName("/data/\xff\xfe/learners.sqlite")};
+    for (const QString& file : files) {
+        for (const Unstored& result : results) {
+            SCOPED_TRACE(result.Account.toStdString() + " " + file.toStdString());
+            EXPECT_EQ(UnstoredResults::FromNote(UnstoredResults::NoteText(file, result)),
+                      (UnstoredResults::Note{file, result}));
+        }
     }
+    // A note of an earlier version names no learners' file.
+    const QByteArray earlier = "Tolvane result not stored, form 1\nUser=anna\nExam=1\nPaper=3\n"
+                               "Ended=2024-03-01T09:05:30.250\nPoints=7\n";
+    EXPECT_EQ(UnstoredResults::FromNote(platform::SealedNote(earlier)),
+              (UnstoredResults::Note{"", {"anna", 1, 3, kMorning, 7}}));
 }
 
 TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
@@ -124,6 +141,7 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
         {"points twice", good + "Points=8\n"},
         {"a line of its own", good + "Remark=hello\n"},
         {"a line without a value", good + "Points\n"},
+        {"its learners' file twice", good + "File=%2Fa\nFile=%2Fb\n"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(UnstoredResults::FromNote(platform::SealedNote(c.text)).has_value()) << c.name;
@@ -189,7 +207,7 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     // own notes.
     QFile cut(folder + "/res0000CAFE.tmp");
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).left(40));
+    cut.write(UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}).left(40));
     cut.close();
     QFile nonsense(folder + "/nonsense");
     ASSERT_TRUE(nonsense.open(QIODevice::WriteOnly));
@@ -198,12 +216,12 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     const QString elsewhere = QDir(folder).absoluteFilePath("../elsewhere.note");
     QFile outside(elsewhere);
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}));
+    outside.write(UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}));
     outside.close();
     ASSERT_TRUE(QFile::link(elsewhere, folder + "/link"));
     QFile huge(folder + "/huge");
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}) + QByteArray(100000, '\n'));
+    huge.write(UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}) + QByteArray(100000, '\n'));
     huge.close();
     QFile learners(folder + "/learner-notes.txt");
     ASSERT_TRUE(learners.open(QIODevice::WriteOnly));
@@ -211,7 +229,8 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     learners.close();
     QFile changed(folder + "/res0000BEEF.tmp");
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
-    changed.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
+    changed.write(
+        UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
     changed.close();
     const QStringList others{"huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp"};
     const QString unreadable = "Notes in '" + folder +
@@ -254,14 +273,14 @@ TEST_F(UnstoredNotes, ANoteAKilledWriterLeftWholeUnderItsHiddenNameIsToldAndNeve
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     };
-    killedWriter(UnstoredResults::NoteText(killed));
+    killedWriter(UnstoredResults::NoteText(LearnersFile(), killed));
     const QStringList whole = FilesKept();
     ASSERT_EQ(whole.size(), 1);
     ASSERT_TRUE(whole[0].startsWith(".tv")) << whole[0].toStdString();
-    killedWriter(UnstoredResults::NoteText(later).left(30));
+    killedWriter(UnstoredResults::NoteText(LearnersFile(), later).left(30));
     ASSERT_EQ(FilesKept().size(), 2);
 
-    EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), later), folder);
+    EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), later).folder, folder);
     const QStringList kept = FilesKept();
     ASSERT_EQ(kept.size(), 2);
     EXPECT_TRUE(kept.contains(whole[0]));
@@ -278,8 +297,9 @@ TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedIntoAndIsTold) {
     const QString folder = NotesFolder();
     const QString mywork = QFileInfo(folder).absolutePath() + "/mywork";
     ASSERT_TRUE(QDir().mkpath(mywork));
-    for (const auto& [name, text] : {std::pair<QString, QByteArray>{"essay.txt", "My essay.\n"},
-                                     {"res00000001.tmp", UnstoredResults::NoteText({"anna", 1, 3, kMorning, 7})}}) {
+    for (const auto& [name, text] :
+         {std::pair<QString, QByteArray>{"essay.txt", "My essay.\n"},
+          {"res00000001.tmp", UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 3, kMorning, 7})}}) {
         QFile file(mywork + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
@@ -345,7 +365,7 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
         SCOPED_TRACE(c.name);
         ClearNotes();
         c.make();
-        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result), c.keptIn);
+        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result).folder, c.keptIn);
         for (const QString& folder : {NotesFolder(), SecondFolder()}) {
             if (folder == c.keptIn) {
                 EXPECT_EQ(FilesKept(folder).size(), 1);
@@ -376,6 +396,161 @@ TEST_F(UnstoredNotes, NotesOfBothFoldersAreToldTogetherAndAResultKeptTwiceOnce) 
               QStringList{UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}})});
     EXPECT_TRUE(FilesKept(NotesFolder()).isEmpty());
     EXPECT_TRUE(FilesKept(SecondFolder()).isEmpty());
+}
+
+// The sentence that tells a message is shown once, and what tells instead why it comes back.
+const QString kOnce = QStringLiteral("This message is shown only once.");
+QString ToldComingBack(const QList<Unstored>& results, const QStringList& why) {
+    return QString(UnstoredResults::Told(results)).replace(kOnce, why.join("\r\n\r\n"));
+}
+
+// The notes in folder, by their paths.
+QStringList NotesIn(const QString& folder) { return platform::OwnEntriesIn(platform::OwnFile::Note, folder); }
+
+// A note of an earlier version, which names no learners' file, as it wrote it in folder.
+QString EarlierNote(const QString& folder, const Unstored& result) {
+    const QString path = folder + "/res0000E0E0.tmp";
+    QFile note(path);
+    EXPECT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(platform::SealedNote(
+        "Tolvane result not stored, form 1\nUser=" + result.Account.toUtf8() +
+        "\nExam=" + QByteArray::number(result.ExamNr) + "\nPaper=" + QByteArray::number(result.PaperNr) + "\nEnded=" +
+        result.Ended.toString(Qt::ISODateWithMs).toUtf8() + "\nPoints=" + QByteArray::number(*result.Points) + "\n"));
+    note.close();
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    return path;
+}
+
+// Two learners' files, as two data folders give them to one account, share the folder beside the settings. A note
+// kept there is told and removed only at a start on the learners' file it names, and left as it is at a start on
+// the other. One an earlier version kept there names none: it may be either's, so it is told at a start on each
+// and left for the learner to remove.
+TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFile) {
+    const QTemporaryDir otherData;
+    const QString other = otherData.filePath("learners.sqlite");
+    ASSERT_EQ(UnstoredResults::Folders(other)[1], SecondFolder());
+    const auto tellKept = [](const QString& learnersFile) {
+        QStringList told;
+        UnstoredResults::TellKept(learnersFile, [&](const QString& message) { told << message; });
+        return told;
+    };
+    // Neither file's own notes folder can keep a note: each goes beside the settings.
+    for (const QString& file : {LearnersFile(), other}) {
+        const QString folder = UnstoredResults::Folders(file)[0];
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+    const Unstored mine{"anna", 1, 2, kMorning, std::nullopt};
+    const Unstored theirs{"ola", 1, 4, kEvening, 12};
+    ASSERT_EQ(UnstoredResults::Keep(LearnersFile(), mine).folder, SecondFolder());
+    ASSERT_EQ(UnstoredResults::Keep(other, theirs).folder, SecondFolder());
+
+    EXPECT_EQ(tellKept(other), QStringList{UnstoredResults::Told({theirs})});
+    ASSERT_EQ(NotesIn(SecondFolder()).size(), 1) << "the other file's note is left";
+    EXPECT_TRUE(tellKept(other).isEmpty());
+    EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({mine})});
+    EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
+
+    const Unstored earlier{"anna", 1, 3, kMorning, 7};
+    const QString path = EarlierNote(SecondFolder(), earlier);
+    const QStringList toldAtEachStart{ToldComingBack(
+        {earlier}, {"Tolvane leaves the note of the Use of English paper of exam 1, 1 March 2024 at 09:05 ('" + path +
+                    "') as it is: an earlier version of Tolvane kept it without writing down which learners' file "
+                    "it belongs to, so it is told at every start, whichever learners' file Tolvane opens. Remove "
+                    "that note once you have written the result down; this is told at every start until then."})};
+    for (const QString& file : {other, LearnersFile(), other}) {
+        EXPECT_EQ(tellKept(file), toldAtEachStart);
+        EXPECT_EQ(NotesIn(SecondFolder()), QStringList{path});
+    }
+    // Beside its learners' file, a note of an earlier version is that file's.
+    for (const QString& file : {LearnersFile(), other}) {
+        ::chmod(QFile::encodeName(UnstoredResults::Folders(file)[0]).constData(), 0700);
+    }
+    QFile::remove(path);
+    EarlierNote(NotesFolder(), earlier);
+    EXPECT_TRUE(tellKept(other).isEmpty());
+    EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({earlier})});
+    EXPECT_TRUE(NotesIn(NotesFolder()).isEmpty());
+}
+
+// A note named, whose folder the disk then fails to sync, is kept: the next start tells it, and Keep says that a
+// power cut could still lose it. Another note is not written for it beside the settings.
+TEST_F(UnstoredNotes, ANoteNamedWhoseFolderCouldNotBeSyncedIsKept) {
+    ASSERT_TRUE(platform::MakePrivatePath(NotesFolder()));
+    const Unstored result{"anna", 1, 3, kMorning, 7};
+    {
+        const examtest::ScopedFolderSyncFailure failing(NotesFolder());
+        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result),
+                  (UnstoredResults::KeptNote{UnstoredResults::Keeping::NotSynced, NotesFolder()}));
+    }
+    EXPECT_EQ(NotesIn(NotesFolder()).size(), 1);
+    EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
+    EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
+    EXPECT_TRUE(FilesKept().isEmpty());
+}
+
+// Named so that the unprivileged run of the suite takes it: a folder's mode binds only an account without root's
+// rights.
+class UnstoredResultsRemoval : public UnstoredNotes {};
+
+// A note the system does not let the program remove is told at every start, with why it comes back and what the
+// learner can do, and never as shown only once; once nothing is in the way, it is told once more and goes. Each way
+// the system refuses a removal that this account can make here.
+TEST_F(UnstoredResultsRemoval, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
+    const QString comesBack = " So this is told again at every start until the note is gone. ";
+    const QString then = "; the next start then tells it once more and removes the note.";
+    const QString marked = "the system marks the note or its folder as not to be changed (immutable or append-only)." +
+                           comesBack + "Whoever looks after this computer can lift that mark (chattr)" + then;
+    const struct {
+        const char* name;
+        // Locks the note at path against removal, and gives what unlocks it; nothing where this account cannot.
+        std::function<std::function<void()>(const QString& note)> lock;
+        QString why;
+    } cases[] = {
+        {"its folder not writable for this account",
+         [](const QString& note) -> std::function<void()> {
+             if (::geteuid() == 0) return {};
+             const QByteArray folder = QFile::encodeName(QFileInfo(note).absolutePath());
+             ::chmod(folder.constData(), 0500);
+             return [folder] { ::chmod(folder.constData(), 0700); };
+         },
+         "your account may not change the folder it lies in." + comesBack +
+             "Make that folder writable for your account" + then},
+        {"its folder immutable",
+         [](const QString& note) -> std::function<void()> {
+             const QString folder = QFileInfo(note).absolutePath();
+             if (!testsupport::SetImmutable(folder, true)) return {};
+             return [folder] { testsupport::SetImmutable(folder, false); };
+         },
+         marked},
+        {"the note immutable",
+         [](const QString& note) -> std::function<void()> {
+             if (!testsupport::SetImmutable(note, true)) return {};
+             return [note] { testsupport::SetImmutable(note, false); };
+         },
+         marked},
+    };
+    const Unstored result{"anna", 1, 3, kMorning, 7};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearNotes();
+        ASSERT_EQ(UnstoredResults::Keep(LearnersFile(), result).folder, NotesFolder());
+        const QStringList notes = NotesIn(NotesFolder());
+        ASSERT_EQ(notes.size(), 1);
+        const std::function<void()> unlock = c.lock(notes[0]);
+        if (!unlock) continue;
+        const auto unlocked = qScopeGuard(unlock);
+        const QStringList comingBack{ToldComingBack(
+            {result},
+            {"Tolvane cannot remove the note of the Use of English paper of exam 1, 1 March 2024 at 09:05 ('" +
+             notes[0] + "'): " + c.why})};
+        EXPECT_EQ(TellKept(), comingBack);
+        EXPECT_EQ(TellKept(), comingBack) << "told at every start";
+        EXPECT_EQ(NotesIn(NotesFolder()), notes);
+        unlock();
+        EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
+        EXPECT_TRUE(FilesKept().isEmpty());
+    }
 }
 
 } // namespace

@@ -689,3 +689,23 @@ TEST(OwnFiles, NoOtherSourceOpensTheProgramsFilesOrTellsTheirOwner) {
         }
     }
 }
+
+// Every road that reads back what it found by the program's names opens it through OpenOwn, which opens only an
+// entry's kind and owner, at the entry's names, and never a link: not with a QFile or a stream of its own, which
+// would follow a link or wait on a pipe put there meanwhile.
+TEST(OwnFiles, WhatIsFoundByTheProgramsNamesIsOpenedThroughOpenOwnAlone) {
+    static const QRegularExpression finds(R"(\b(OwnEntriesIn|NamedIn)\s*\()");
+    static const QRegularExpression opens(
+        R"(\b(QFile|QSaveFile)\s+\w+\s*[({]|\b(QFile|QSaveFile)\s*\(\s*\w|\bfopen\s*\(|\bstd::[io]?fstream\b)");
+    const QMap<QString, QString> sources = ProgramSources();
+    QStringList finding;
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
+        if (source.key().startsWith("platform/OwnFiles.") || !finds.match(source.value()).hasMatch()) continue;
+        finding << source.key();
+        for (const auto& match : opens.globalMatch(source.value())) {
+            ADD_FAILURE() << source.key().toStdString() << " opens with \"" << match.captured(0).toStdString()
+                          << "\": open what the program's names found through platform::OpenOwn";
+        }
+    }
+    EXPECT_TRUE(finding.contains("exams/UnstoredResults.cpp")) << finding.join(", ").toStdString();
+}

@@ -275,7 +275,8 @@ public:
         EXPECT_TRUE(WriteFile(TheirFolder() + "/essay.txt", kTheirs));
         // Looks like a note, but lies in the learner's folder: never read, told or removed.
         EXPECT_TRUE(
-            WriteFile(TheirFolder() + "/res00000001.tmp", UnstoredResults::NoteText({"ann", 1, 3, kPrinted, 5})));
+            WriteFile(TheirFolder() + "/res00000001.tmp",
+                      UnstoredResults::NoteText(mdlGlobalConst::LearnersDatabasePath(), {"ann", 1, 3, kPrinted, 5})));
     }
     ~Environment() {
         Clear();
@@ -471,7 +472,7 @@ QByteArray OwnContent(OwnFile id) {
         return "4242\n";
     case OwnFile::Note:
     case OwnFile::UnfinishedNote:
-        return UnstoredResults::NoteText({"ann", 1, 3, kPrinted, 7});
+        return UnstoredResults::NoteText(mdlGlobalConst::LearnersDatabasePath(), {"ann", 1, 3, kPrinted, 7});
     case OwnFile::HelpDocument:
     case OwnFile::SavedFile:
         return "{\\rtf1 a page}";

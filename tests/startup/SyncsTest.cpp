@@ -54,7 +54,7 @@ const NamingRoad kRoads[] = {
     {"a note of a result not stored",
      [] {
          const QString learners = mdlGlobalConst::LearnersDatabasePath();
-         const QString folder = UnstoredResults::Keep(learners, {"ann", 1, 3, QDateTime::currentDateTime(), 7});
+         const QString folder = UnstoredResults::Keep(learners, {"ann", 1, 3, QDateTime::currentDateTime(), 7}).folder;
          const QStringList notes = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
          EXPECT_EQ(notes.size(), 1);
          return notes.value(0);
