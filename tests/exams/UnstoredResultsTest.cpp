@@ -23,6 +23,7 @@
 #include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
 #include "support/ScopedImmutable.h"
+#include "support/ScopedSyncRecorder.h"
 
 namespace {
 
@@ -471,6 +472,18 @@ TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFi
     EXPECT_TRUE(tellKept(other).isEmpty());
     EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({earlier})});
     EXPECT_TRUE(NotesIn(NotesFolder()).isEmpty());
+}
+
+// A note is written whole and reaches the disk before it bears its name, and its name reaches the disk after that,
+// each once: a crash leaves the note whole under its name, or leaves nothing.
+TEST_F(UnstoredNotes, ANoteIsSyncedBeforeItIsNamedAndItsNameAfter) {
+    const testsupport::ScopedSyncRecorder syncs;
+    const QString folder = UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7}).folder;
+    const QStringList notes = NotesIn(folder);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(syncs.SyncedBeforeNamed(notes[0]));
+    EXPECT_EQ(syncs.CountOf(notes[0], platform::Synced::FileData), 1);
+    EXPECT_EQ(syncs.CountOf(folder, platform::Synced::FolderNames), 1);
 }
 
 // A note named, whose folder the disk then fails to sync, is kept: the next start tells it, and Keep says that a
