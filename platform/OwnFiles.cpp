@@ -64,15 +64,16 @@ bool RtfOrEmpty(const char* head, size_t length, off_t size) {
 using enum OwnFile;
 constexpr OwnKind F = OwnKind::File;
 
+// The learners' file is the real file a link of the learner's leads to, of whatever name the learner gave it: its
+// family's names follow that name.
 constexpr std::array kList{
-    OwnFileEntry{LearnersFile, "learners' file", F, "*.sqlite", LearnersFile, Proof::Never, nullptr},
-    OwnFileEntry{LearnersJournal, "learners' journal", F, "*.sqlite-journal", LearnersJournal, Proof::Never, nullptr},
-    OwnFileEntry{LearnersWal, "learners' write-ahead log", F, "*.sqlite-wal", LearnersWal, Proof::Never, nullptr},
-    OwnFileEntry{LearnersShm, "learners' log index", F, "*.sqlite-shm", LearnersShm, Proof::Never, nullptr},
-    OwnFileEntry{LearnersBuild, "learners' file being built", F, "*.sqlite.new-??????", LearnersBuild, Proof::Content,
+    OwnFileEntry{LearnersFile, "learners' file", F, "*", LearnersFile, Proof::Never, nullptr},
+    OwnFileEntry{LearnersJournal, "learners' journal", F, "*-journal", LearnersJournal, Proof::Never, nullptr},
+    OwnFileEntry{LearnersWal, "learners' write-ahead log", F, "*-wal", LearnersWal, Proof::Never, nullptr},
+    OwnFileEntry{LearnersShm, "learners' log index", F, "*-shm", LearnersShm, Proof::Never, nullptr},
+    OwnFileEntry{LearnersBuild, "learners' file being built", F, "*.new-??????", LearnersBuild, Proof::Content,
                  SqliteOrEmpty},
-    OwnFileEntry{LearnersLock, "single-copy lock", F, "*.sqlite.lock", LearnersLock, Proof::Content,
-                 ProcessNumberOrEmpty},
+    OwnFileEntry{LearnersLock, "single-copy lock", F, "*.lock", LearnersLock, Proof::Content, ProcessNumberOrEmpty},
     OwnFileEntry{NotesFolder, "notes folder", OwnKind::Folder, "results not stored", NotesFolder, Proof::Folder,
                  nullptr},
     OwnFileEntry{Note, "note of a result not stored", F, "res########.tmp", NotesFolder, Proof::Content, WholeNote},

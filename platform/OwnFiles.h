@@ -24,7 +24,8 @@ namespace platform {
 // follows it, and the program works beside the real file. What is never followed is a link standing at a name
 // of the program's own: an entry's last name, or the name of a folder of the program's an entry lies in.
 enum class OwnFile {
-    LearnersFile,    // "learners.sqlite": the learners' accounts and results (the database engine's file)
+    LearnersFile,    // "learners.sqlite", or the file of any name a link there leads to: the learners' accounts and
+                     // results (the database engine's file); the names below follow the real file's name
     LearnersJournal, // "learners.sqlite-journal": the engine's rollback journal, made and removed by the engine
     LearnersWal,     // "learners.sqlite-wal": a write-ahead log another program may leave; the engine's
     LearnersShm,     // "learners.sqlite-shm": the write-ahead log's index; the engine's

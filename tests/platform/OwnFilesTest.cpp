@@ -294,6 +294,10 @@ TEST(OwnFiles, NamesAreTheEntrysOwn) {
         {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c3", true},
         {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c", false},
         {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c3.bak", false},
+        // A learners' file a link leads to bears the learner's name, and its lock and build are named after it.
+        {OwnFile::LearnersLock, "mydata.db.lock", true},
+        {OwnFile::LearnersLock, "mydata.db.lock.bak", false},
+        {OwnFile::LearnersBuild, "mydata.db.new-a1B2c3", true},
         {OwnFile::Note, "res0123ABCD.tmp", true},
         {OwnFile::Note, "learner-notes.txt", false},
         {OwnFile::Note, "res0123ABCG.tmp", false},
