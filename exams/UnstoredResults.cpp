@@ -163,11 +163,19 @@ QString NotStored(const QList<Unstored>& results) {
     return opening + "\r\n\r\n" + lines.join("\r\n");
 }
 
+// That count results told are not told again: all of them, or the others than those the paragraphs before name.
+QString NotToldAgain(qsizetype count, bool others) {
+    if (others) {
+        return count == 1 ? "The other result above is not told again." : "The other results above are not told again.";
+    }
+    return count == 1 ? "This result is not told again." : "These results are not told again.";
+}
+
 } // namespace
 
 QString Told(const QList<Unstored>& results) {
     if (results.isEmpty()) return {};
-    return NotStored(results) + "\r\n\r\nThis message is shown only once.";
+    return NotStored(results) + "\r\n\r\n" + NotToldAgain(results.size(), false);
 }
 
 QString ToldKeptNowhere(const QList<Unstored>& results) {
@@ -302,15 +310,24 @@ void TellKept(const QString& LearnersFile, const std::function<void(const QStrin
     std::stable_sort(notes.begin(), notes.end(), [](const ToTell& a, const ToTell& b) {
         return a.read.note->Result.Ended < b.read.note->Result.Ended;
     });
+    // A result comes back while a note of it stays; the others are told this once.
     QList<Unstored> results;
+    QList<Unstored> comingBack;
     QStringList stays;
     for (const ToTell& note : notes) {
-        if (!results.contains(note.read.note->Result)) results << note.read.note->Result;
-        if (!note.stays.isEmpty()) stays << note.stays;
+        const Unstored& result = note.read.note->Result;
+        if (!results.contains(result)) results << result;
+        if (note.stays.isEmpty()) continue;
+        stays << note.stays;
+        if (!comingBack.contains(result)) comingBack << result;
     }
     QStringList told = alsoTold;
-    if (!results.isEmpty()) {
-        told.prepend(stays.isEmpty() ? Told(results) : NotStored(results) + "\r\n\r\n" + stays.join("\r\n\r\n"));
+    if (!comingBack.isEmpty()) {
+        const qsizetype gone = results.size() - comingBack.size();
+        if (gone > 0) stays << NotToldAgain(gone, true);
+        told.prepend(NotStored(results) + "\r\n\r\n" + stays.join("\r\n\r\n"));
+    } else if (!results.isEmpty()) {
+        told.prepend(Told(results));
     }
     if (!told.isEmpty()) tell(told.join("\r\n\r\n"));
     for (const ToTell& note : notes) {

@@ -70,7 +70,8 @@ struct Note {
 QByteArray NoteText(const QString& LearnersFile, const Unstored& result);
 std::optional<Note> FromNote(const QByteArray& text);
 
-// What the learner is told of results, in the order given; empty for none.
+// What the learner is told of results, in the order given, whose notes go once told: that they are not told
+// again; empty for none.
 QString Told(const QList<Unstored>& results);
 
 // What the learner is told of a result given up that no note could keep, after what the end tells of it.
@@ -93,14 +94,14 @@ inline const QString kNotSynced = QStringLiteral(
 // another learners' file is left alone, for a start on that file. One there of an earlier version, which names
 // none, may be any learners' file's: it is told at every start, and left for the learner to remove. A note that
 // cannot be removed (its folder or itself locked against changes) is told with why it comes back and what to do,
-// at every start while it is there; "shown only once" is said only where every note told is to go. A whole note
-// under the hidden name its writer gave it before it was killed (where the file system keeps no file without a
-// name) is a note as well. What bears a note's name but is no whole note the program wrote (one cut short,
-// changed, or someone else's) is told as a note that could not be read, and left as it is, at every start while
-// it is there. Anything else in the folder is left as it is and not looked into; so is the folder where something
-// else stands at its name (a link, a file, another account's folder), which is told at every start while it is
-// there. A note is forgotten only once tell has returned: a program ended while the learner reads the message
-// tells it again at the next start.
+// at every start while it is there; that a result is not told again is said only of a result none of whose notes
+// stays, never of the message as a whole, whose other parts may come back. A whole note under the hidden name its
+// writer gave it before it was killed (where the file system keeps no file without a name) is a note as well. What
+// bears a note's name but is no whole note the program wrote (one cut short, changed, or someone else's) is told
+// as a note that could not be read, and left as it is, at every start while it is there. Anything else in the
+// folder is left as it is and not looked into; so is the folder where something else stands at its name (a link,
+// a file, another account's folder), which is told at every start while it is there. A note is forgotten only once
+// tell has returned: a program ended while the learner reads the message tells it again at the next start.
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <bit>
 #include <csignal>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,7 +161,8 @@ TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
     const QString one = "Tolvane could not store the result of this paper, so it is not among your exam results:";
     const QString more =
         "Tolvane could not store the results of these papers, so they are not among your exam results:";
-    const QString once = "This message is shown only once.";
+    const QString once = "This result is not told again.";
+    const QString onceEach = "These results are not told again.";
     const struct {
         const char* name;
         QList<Unstored> results;
@@ -187,7 +190,7 @@ TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
          more +
              "\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:05, user anna: 0 points\r\nListening "
              "paper of exam 1, 2 March 2024 at 18:40, user ola: 12 points\r\n\r\n" +
-             once},
+             onceEach},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UnstoredResults::Told(c.results), c.told) << c.name;
@@ -399,8 +402,8 @@ TEST_F(UnstoredNotes, NotesOfBothFoldersAreToldTogetherAndAResultKeptTwiceOnce) 
     EXPECT_TRUE(FilesKept(SecondFolder()).isEmpty());
 }
 
-// The sentence that tells a message is shown once, and what tells instead why it comes back.
-const QString kOnce = QStringLiteral("This message is shown only once.");
+// The sentence that tells a result is not told again, and what tells instead why it comes back.
+const QString kOnce = QStringLiteral("This result is not told again.");
 QString ToldComingBack(const QList<Unstored>& results, const QStringList& why) {
     return QString(UnstoredResults::Told(results)).replace(kOnce, why.join("\r\n\r\n"));
 }
@@ -408,18 +411,25 @@ QString ToldComingBack(const QList<Unstored>& results, const QStringList& why) {
 // The notes in folder, by their paths.
 QStringList NotesIn(const QString& folder) { return platform::OwnEntriesIn(platform::OwnFile::Note, folder); }
 
-// A note of an earlier version, which names no learners' file, as it wrote it in folder.
-QString EarlierNote(const QString& folder, const Unstored& result) {
-    const QString path = folder + "/res0000E0E0.tmp";
+// A note holding text at name in folder, as the program leaves one; its path.
+QString PutNote(const QString& folder, const QString& name, const QByteArray& text) {
+    const QString path = folder + '/' + name;
     QFile note(path);
     EXPECT_TRUE(note.open(QIODevice::WriteOnly));
-    note.write(platform::SealedNote(
-        "Tolvane result not stored, form 1\nUser=" + result.Account.toUtf8() +
-        "\nExam=" + QByteArray::number(result.ExamNr) + "\nPaper=" + QByteArray::number(result.PaperNr) + "\nEnded=" +
-        result.Ended.toString(Qt::ISODateWithMs).toUtf8() + "\nPoints=" + QByteArray::number(*result.Points) + "\n"));
+    note.write(text);
     note.close();
     ::chmod(QFile::encodeName(path).constData(), 0600);
     return path;
+}
+
+// A note of an earlier version, which names no learners' file, as it wrote it in folder.
+QString EarlierNote(const QString& folder, const Unstored& result) {
+    return PutNote(folder, "res0000E0E0.tmp",
+                   platform::SealedNote("Tolvane result not stored, form 1\nUser=" + result.Account.toUtf8() +
+                                        "\nExam=" + QByteArray::number(result.ExamNr) +
+                                        "\nPaper=" + QByteArray::number(result.PaperNr) +
+                                        "\nEnded=" + result.Ended.toString(Qt::ISODateWithMs).toUtf8() +
+                                        "\nPoints=" + QByteArray::number(*result.Points) + "\n"));
 }
 
 // Two learners' files, as two data folders give them to one account, share the folder beside the settings. A note
@@ -563,6 +573,88 @@ TEST_F(UnstoredResultsRemoval, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack)
         unlock();
         EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
         EXPECT_TRUE(FilesKept().isEmpty());
+    }
+}
+
+// The start's message about notes may hold, beside results whose notes go once told, parts that come back at every
+// start: a note that cannot be removed, one of an earlier version beside the settings, one that could not be read,
+// a notes folder not looked into. That results are not told again is said of those alone, and of nothing that comes
+// back, each of which says so; the next start bears it out. Every combination of those parts, with none, one or
+// two results whose notes go.
+TEST_F(UnstoredNotes, OnlyResultsWhoseNotesGoAreSaidNotToBeToldAgain) {
+    enum Part { Unremovable = 1, Earlier = 2, Unreadable = 4, NotLookedInto = 8, kCombinations = 16 };
+    const Unstored going[] = {{"rena", 1, 3, kMorning, 7}, {"rolf", 2, 1, kMorning.addSecs(60), 4}};
+    const Unstored unremovable{"ulla", 1, 4, kEvening, 12};
+    const Unstored earlier{"otto", 2, 2, kEvening.addSecs(60), 3};
+    const auto toldOf = [](const QString& message, const Unstored& result) {
+        return message.contains("user " + result.Account + ": ");
+    };
+    const QString comesBack = QStringLiteral("at every start until");
+    for (int parts = 0; parts < kCombinations; ++parts) {
+        for (qsizetype goes = 0; goes <= 2; ++goes) {
+            SCOPED_TRACE("parts " + std::to_string(parts) + ", results going " + std::to_string(goes));
+            ClearNotes();
+            // Beside the learners' file, unless something else stands at its notes folder's name.
+            const QString folder = (parts & NotLookedInto) ? SecondFolder() : NotesFolder();
+            if (parts & NotLookedInto) {
+                QFile standing(NotesFolder());
+                ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
+            }
+            ASSERT_TRUE(platform::MakePrivatePath(folder));
+            ASSERT_TRUE(platform::MakePrivatePath(SecondFolder()));
+            for (qsizetype i = 0; i < goes; ++i) {
+                PutNote(folder, "res000000A" + QString::number(i) + ".tmp",
+                        UnstoredResults::NoteText(LearnersFile(), going[i]));
+            }
+            if (parts & Unreadable) {
+                PutNote(folder, "res0000CAFE.tmp", UnstoredResults::NoteText(LearnersFile(), going[0]).left(40));
+            }
+            if (parts & Earlier) EarlierNote(SecondFolder(), earlier);
+            std::function<void()> unlock = [] {};
+            if (parts & Unremovable) {
+                const QString note =
+                    PutNote(SecondFolder(), "res000000B0.tmp", UnstoredResults::NoteText(LearnersFile(), unremovable));
+                const QByteArray second = QFile::encodeName(SecondFolder());
+                if (testsupport::SetImmutable(note, true)) {
+                    unlock = [note] { testsupport::SetImmutable(note, false); };
+                } else if (::geteuid() != 0 && (folder != SecondFolder() || goes == 0)) {
+                    ::chmod(second.constData(), 0500);
+                    unlock = [second] { ::chmod(second.constData(), 0700); };
+                } else {
+                    continue; // this account cannot lock that note alone here
+                }
+            }
+            const auto unlocked = qScopeGuard(unlock);
+
+            const QStringList told = TellKept();
+            if (parts == 0 && goes == 0) {
+                EXPECT_TRUE(told.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1);
+            const QString& message = told[0];
+            EXPECT_FALSE(message.contains("only once")) << message.toStdString();
+            const bool resultsComeBack = (parts & (Unremovable | Earlier)) != 0;
+            QString notToldAgain;
+            if (goes > 0 && resultsComeBack) {
+                notToldAgain = goes == 1 ? "The other result above is not told again."
+                                         : "The other results above are not told again.";
+            } else if (goes > 0) {
+                notToldAgain = goes == 1 ? "This result is not told again." : "These results are not told again.";
+            }
+            EXPECT_EQ(message.count("not told again"), notToldAgain.isEmpty() ? 0 : 1) << message.toStdString();
+            EXPECT_TRUE(message.contains(notToldAgain)) << message.toStdString();
+            EXPECT_EQ(message.count(comesBack), std::popcount(unsigned(parts))) << message.toStdString();
+            for (qsizetype i = 0; i < goes; ++i) EXPECT_TRUE(toldOf(message, going[i]));
+            EXPECT_EQ(toldOf(message, unremovable), (parts & Unremovable) != 0);
+            EXPECT_EQ(toldOf(message, earlier), (parts & Earlier) != 0);
+
+            const QString next = TellKept().value(0);
+            for (qsizetype i = 0; i < goes; ++i) EXPECT_FALSE(toldOf(next, going[i])) << next.toStdString();
+            EXPECT_EQ(toldOf(next, unremovable), (parts & Unremovable) != 0);
+            EXPECT_EQ(toldOf(next, earlier), (parts & Earlier) != 0);
+            EXPECT_EQ(next.count(comesBack), std::popcount(unsigned(parts))) << next.toStdString();
+        }
     }
 }
 

@@ -50,7 +50,7 @@
 namespace notstored {
 namespace {
 
-const QString kToldOnce = "This message is shown only once.";
+const QString kNotToldAgain = "These results are not told again.";
 const QString kOnePaper = "Tolvane could not store the result of this paper, so it is not among your exam results:";
 
 class ResultNotStoredDeathTest : public examtest::ExamTest {
@@ -481,7 +481,7 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNot
         QStringList({"Tolvane could not store the results of these papers, so they are not among your exam "
                      "results:\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:00, user anna: 2 "
                      "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
-                     kToldOnce}));
+                     kNotToldAgain}));
     EXPECT_TRUE(NextStart().isEmpty());
     EXPECT_EQ(QDir(UnstoredResults::Folders(mdlExams::gPaperRun.learnersFile())[0])
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
