@@ -512,14 +512,10 @@ TEST_F(UnstoredNotes, ANoteNamedWhoseFolderCouldNotBeSyncedIsKept) {
     EXPECT_TRUE(FilesKept().isEmpty());
 }
 
-// Named so that the unprivileged run of the suite takes it: a folder's mode binds only an account without root's
-// rights.
-class UnstoredResultsRemoval : public UnstoredNotes {};
-
 // A note the system does not let the program remove is told at every start, with why it comes back and what the
 // learner can do, and never as shown only once; once nothing is in the way, it is told once more and goes. Each way
 // the system refuses a removal that this account can make here.
-TEST_F(UnstoredResultsRemoval, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
+TEST_F(UnstoredNotes, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
     const QString comesBack = " So this is told again at every start until the note is gone. ";
     const QString then = "; the next start then tells it once more and removes the note.";
     const QString marked = "the system marks the note or its folder as not to be changed (immutable or append-only)." +
