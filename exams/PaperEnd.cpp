@@ -107,7 +107,16 @@ QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& 
 
 // How the end of a result given up goes, as the learner is told it.
 PaperEnding EndingOf(PaperRun::GivenUp givenUp) {
-    return givenUp == PaperRun::GivenUp::KeptNowhere ? PaperEnding::LostKeptNowhere : PaperEnding::Lost;
+    switch (givenUp) {
+    case PaperRun::GivenUp::KeptNotSynced:
+        return PaperEnding::LostNotSynced;
+    case PaperRun::GivenUp::KeptNowhere:
+        return PaperEnding::LostKeptNowhere;
+    case PaperRun::GivenUp::No:
+    case PaperRun::GivenUp::KeptForTheNextStart:
+        break;
+    }
+    return PaperEnding::Lost;
 }
 
 // The learner lets the paper end: asked first, only on Yes; else told the time is up.
@@ -208,9 +217,16 @@ void GiveUp(PaperRun& run, const QString& why) {
     std::fprintf(stderr, "%s\n", qPrintable(said + why));
     const UnstoredResults::Unstored result{run.account(), run.paper->ExamNr(), paperNr, platform::Now(),
                                            PaperPoints(run.result, paperNr)};
-    if (!UnstoredResults::Keep(run.learnersFile(), result).isEmpty()) {
+    switch (UnstoredResults::Keep(run.learnersFile(), result).keeping) {
+    case UnstoredResults::Keeping::Kept:
         run.givenUp = PaperRun::GivenUp::KeptForTheNextStart;
         return;
+    case UnstoredResults::Keeping::NotSynced:
+        run.givenUp = PaperRun::GivenUp::KeptNotSynced;
+        std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::kNotSynced));
+        return;
+    case UnstoredResults::Keeping::Nowhere:
+        break;
     }
     run.givenUp = PaperRun::GivenUp::KeptNowhere;
     run.keptNowhere << result;
@@ -227,6 +243,9 @@ QString ToldOfEnd(PaperEnding ending, const QString& points) {
     case PaperEnding::Lost:
         return "Your result for this paper was not stored and " + kNotAmongTheResults + " " + kToldAtTheNextStart +
                "\r\n\r\n" + points;
+    case PaperEnding::LostNotSynced:
+        return "Your result for this paper was not stored and " + kNotAmongTheResults + " " +
+               UnstoredResults::kNotSynced + "\r\n\r\n" + points;
     case PaperEnding::LostKeptNowhere:
         break;
     }

@@ -69,14 +69,14 @@ using TryAgain = std::function<bool(const QString& trouble, const QString& point
 bool AskToTryAgain(QWidget* front, const QString& trouble, const QString& points);
 
 // How a paper's end went, as the learner is told it: stored, not scored, or given up and kept for the next
-// start, or kept nowhere.
-enum class PaperEnding { Stored, NotScored, Lost, LostKeptNowhere };
+// start, kept in a note whose folder could not be synced, or kept nowhere.
+enum class PaperEnding { Stored, NotScored, Lost, LostNotSynced, LostKeptNowhere };
 
 // Store: writes run.result to the learners' file through run.connection for run.account, each try waiting
 // run.storeWaitMs for another program's hold, and tries again as long as tryAgain says so. A failure that is not one of
 // the file itself (a fault of the program) goes to report as well. A result given up (GiveUp), here or already by the
 // program's end, is not tried again and puts run.result back to stored, the result as it was stored before this paper
-// was scored. Gives Stored, Lost or LostKeptNowhere.
+// was scored. Gives Stored, or how the result given up was kept: Lost, LostNotSynced or LostKeptNowhere.
 PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& points, const FailureReport& report,
                         const TryAgain& tryAgain);
 
@@ -84,8 +84,8 @@ PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& 
 // set for the program's exit code, the standard error stream says which paper and why at once, and a note
 // is kept for the next start (UnstoredResults), since a program being ended may have no window left to tell
 // it in and a desktop session throws away the rest. run.givenUp says whether a note keeps it; one that no
-// note could keep joins run.keptNowhere, and the standard error stream says that too, with its points. A
-// result already given up is not given up again.
+// note could keep joins run.keptNowhere, and the standard error stream says that too, with its points, as it
+// says of a note whose folder could not be synced. A result already given up is not given up again.
 void GiveUp(PaperRun& run, const QString& why);
 
 // Tell: what the learner is told of a paper's end, with the text of its points (empty when not scored).

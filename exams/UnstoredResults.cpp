@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <sys/stat.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
@@ -28,6 +30,7 @@ const QString kExam = QStringLiteral("Exam");
 const QString kPaper = QStringLiteral("Paper");
 const QString kEnded = QStringLiteral("Ended");
 const QString kPoints = QStringLiteral("Points");
+const QString kLearnersFile = QStringLiteral("File");
 
 std::optional<qint32> WholeNumber(const QString& text) {
     bool ok = false;
@@ -36,27 +39,44 @@ std::optional<qint32> WholeNumber(const QString& text) {
     return value;
 }
 
+// A paper as a line names it: its name, its exam and its day.
+QString PaperOf(const Unstored& result) {
+    const QLocale english(QLocale::English);
+    return mdlExamsCommon::PaperName(result.PaperNr) + " paper of exam " + QString::number(result.ExamNr) + ", " +
+           english.toString(result.Ended, "d MMMM yyyy 'at' hh:mm");
+}
+
 // The line that tells one result.
 QString LineOf(const Unstored& result) {
-    const QLocale english(QLocale::English);
-    QString line = mdlExamsCommon::PaperName(result.PaperNr) + " paper of exam " + QString::number(result.ExamNr) +
-                   ", " + english.toString(result.Ended, "d MMMM yyyy 'at' hh:mm") + ", user " + result.Account + ": ";
+    const QString line = PaperOf(result) + ", user " + result.Account + ": ";
     if (result.Points) return line + mdlExams::PointsText(*result.Points);
     return line +
            (mdlExams::IsPaperScored(result.PaperNr) ? "its points could not be counted" : "this paper is not scored");
 }
 
-// A note read: its result, or none for a note of the program's that cannot be read.
+// A note found: the entry it was found as, and what it says; none for a note of the program's that cannot be
+// read.
 struct Read {
     QString path;
     platform::OwnFile entry;
-    std::optional<Unstored> result;
+    std::optional<Note> note;
 };
 
 Read ReadNote(const QString& path, platform::OwnFile entry) {
     Read read{path, entry, std::nullopt};
-    QFile note(path);
-    if (note.open(QIODevice::ReadOnly)) read.result = FromNote(note.read(platform::kLongestNote));
+    const int fd = platform::OpenOwn(entry, path, O_RDONLY, platform::Opening::Existing);
+    if (fd < 0) return read;
+    QByteArray text(platform::kLongestNote, Qt::Uninitialized);
+    qsizetype length = 0;
+    while (length < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + length, size_t(text.size() - length));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        length += got;
+    }
+    ::close(fd);
+    text.truncate(length);
+    read.note = FromNote(text);
     return read;
 }
 
@@ -67,33 +87,36 @@ QStringList Folders(const QString& LearnersFile) {
     return {QFileInfo(LearnersFile).absolutePath() + name, platform::SettingsFolder(mdlGlobalConst::kAppName) + name};
 }
 
-QString Keep(const QString& LearnersFile, const Unstored& result) {
-    const QByteArray text = NoteText(result);
+KeptNote Keep(const QString& LearnersFile, const Unstored& result) {
+    const QByteArray text = NoteText(LearnersFile, result);
     for (const QString& folder : Folders(LearnersFile)) {
-        bool kept = false;
+        platform::TouchOutcome named;
         mdlError::IgnoringFailure([&] {
             // What names a learner and their points is for no one else's eyes.
             if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
             // Named only once written whole and synced: a note cut short by a kill is never found.
             platform::TempFile note = platform::TempFile::Unnamed(folder);
             note.Write(text);
-            kept = note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res")).Done();
+            named = note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res"));
         });
-        if (kept) return folder;
+        if (named.Done()) return {Keeping::Kept, folder};
+        if (named.named) return {Keeping::NotSynced, folder};
     }
     return {};
 }
 
-QByteArray NoteText(const Unstored& result) {
+QByteArray NoteText(const QString& LearnersFile, const Unstored& result) {
     QStringList lines{QString::fromUtf8(platform::kNoteHeading),
+                      kLearnersFile + "=" + QString::fromLatin1(QFile::encodeName(LearnersFile).toPercentEncoding()),
                       kAccount + "=" + QString::fromLatin1(QUrl::toPercentEncoding(result.Account)),
-                      kExam + "=" + QString::number(result.ExamNr), kPaper + "=" + QString::number(result.PaperNr),
+                      kExam + "=" + QString::number(result.ExamNr),
+                      kPaper + "=" + QString::number(result.PaperNr),
                       kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs)};
     if (result.Points) lines << kPoints + "=" + QString::number(*result.Points);
     return platform::SealedNote((lines.join('\n') + '\n').toUtf8());
 }
 
-std::optional<Unstored> FromNote(const QByteArray& text) {
+std::optional<Note> FromNote(const QByteArray& text) {
     if (!platform::IsSealedNote(text.constData(), size_t(text.size()))) return std::nullopt;
     QStringList lines = QString::fromUtf8(text).split('\n');
     // The heading, and the seal and the empty rest after the last line end, are no values.
@@ -106,7 +129,9 @@ std::optional<Unstored> FromNote(const QByteArray& text) {
         if (equals <= 0 || values.contains(line.left(equals))) return std::nullopt;
         values.insert(line.left(equals), line.mid(equals + 1));
     }
-    Unstored result;
+    Note note;
+    note.LearnersFile = QFile::decodeName(QByteArray::fromPercentEncoding(values.take(kLearnersFile).toLatin1()));
+    Unstored& result = note.Result;
     result.Account = QUrl::fromPercentEncoding(values.take(kAccount).toLatin1());
     const std::optional<qint32> exam = WholeNumber(values.take(kExam));
     const std::optional<qint32> paper = WholeNumber(values.take(kPaper));
@@ -121,7 +146,7 @@ std::optional<Unstored> FromNote(const QByteArray& text) {
     }
     result.ExamNr = *exam;
     result.PaperNr = *paper;
-    return result;
+    return note;
 }
 
 namespace {
@@ -138,11 +163,19 @@ QString NotStored(const QList<Unstored>& results) {
     return opening + "\r\n\r\n" + lines.join("\r\n");
 }
 
+// That count results told are not told again: all of them, or the others than those the paragraphs before name.
+QString NotToldAgain(qsizetype count, bool others) {
+    if (others) {
+        return count == 1 ? "The other result above is not told again." : "The other results above are not told again.";
+    }
+    return count == 1 ? "This result is not told again." : "These results are not told again.";
+}
+
 } // namespace
 
 QString Told(const QList<Unstored>& results) {
     if (results.isEmpty()) return {};
-    return NotStored(results) + "\r\n\r\nThis message is shown only once.";
+    return NotStored(results) + "\r\n\r\n" + NotToldAgain(results.size(), false);
 }
 
 QString ToldKeptNowhere(const QList<Unstored>& results) {
@@ -170,9 +203,7 @@ QString ToldUnreadable(const QStringList& paths) {
 // Whether something other than a folder of this account's stands at folder's name (a link, a file, another
 // account's folder): the program neither looks into it nor keeps notes there.
 bool StrangerAt(const QString& folder) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 &&
-           !(S_ISDIR(st.st_mode) && platform::IsThisAccounts(st));
+    return platform::FindOwn(platform::OwnFile::NotesFolder, folder).touched == platform::Touched::NotOurs;
 }
 
 // What the learner is told of such a thing at the notes folder's name.
@@ -184,6 +215,80 @@ QString ToldNotLookedInto(const QString& folder) {
            "start until then.";
 }
 
+// A note of the learners' file's, to be told: whether it is removed once told, and if not, why it stays, as the
+// learner is told it.
+struct ToTell {
+    Read read;
+    bool removed = true;
+    QString stays;
+};
+
+// The note in words: which paper it keeps, and where it is.
+QString NoteNamed(const Read& read) {
+    return "the note of the " + PaperOf(read.note->Result) + " ('" + read.path + "')";
+}
+
+// Why a note the system does not let Tolvane remove (refusal, an errno as platform::RemovalRefusal gives it) comes
+// back, and what the learner can do about it.
+QString ToldUnremovable(const Read& read, int refusal) {
+    const QString cannot = "Tolvane cannot remove " + NoteNamed(read) + ": ";
+    const QString comesBack = " So this is told again at every start until the note is gone. ";
+    const QString then = "; the next start then tells it once more and removes the note.";
+    switch (refusal) {
+    case EACCES:
+        return cannot + "your account may not change the folder it lies in." + comesBack +
+               "Make that folder writable for your account" + then;
+    case EPERM:
+        return cannot + "the system marks the note or its folder as not to be changed (immutable or append-only)." +
+               comesBack + "Whoever looks after this computer can lift that mark (chattr)" + then;
+    case EROFS:
+        return cannot + "the disk it lies on may only be read." + comesBack + "Once that disk may be written again" +
+               then;
+    default:
+        return cannot + "the system does not let it (" + qt_error_string(refusal) + ")." + comesBack +
+               "Remove the note yourself once you have written the result down.";
+    }
+}
+
+// Why a note of an earlier version beside the settings is told at every start and left.
+QString ToldLeftForTheLearner(const Read& read) {
+    return "Tolvane leaves " + NoteNamed(read) +
+           " as it is: an earlier version of Tolvane kept it without writing down which learners' file it belongs "
+           "to, so it is told at every start, whichever learners' file Tolvane opens. Remove that note once you "
+           "have written the result down; this is told at every start until then.";
+}
+
+// The notes of the learners' file at LearnersFile in a note folder, and what is told besides (what bears a note's
+// name and could not be read). Beside the learners' file every note is the file's own: the folder goes wherever the
+// file goes. Beside the settings, which every learners' file shares, a note is the file's that names it; one that
+// names none is any file's, and is left for the learner.
+QList<ToTell> NotesIn(const QString& folder, const QString& LearnersFile, bool besideTheFile, QStringList& alsoTold) {
+    const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
+    QList<Read> found;
+    for (const QString& path : own) found << ReadNote(path, platform::OwnFile::Note);
+    for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::UnfinishedNote, folder)) {
+        found << ReadNote(path, platform::OwnFile::UnfinishedNote);
+    }
+    QList<ToTell> notes;
+    QStringList unreadable;
+    for (const Read& read : found) {
+        if (!read.note) {
+            unreadable << read.path;
+        } else if (besideTheFile || read.note->LearnersFile == LearnersFile) {
+            const int refusal = platform::RemovalRefusal(read.entry, read.path);
+            notes << ToTell{read, true, refusal == 0 ? QString() : ToldUnremovable(read, refusal)};
+        } else if (read.note->LearnersFile.isEmpty()) {
+            notes << ToTell{read, false, ToldLeftForTheLearner(read)};
+        }
+    }
+    for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
+        if (!own.contains(path)) unreadable << path;
+    }
+    unreadable.sort();
+    if (!unreadable.isEmpty()) alsoTold << ToldUnreadable(unreadable);
+    return notes;
+}
+
 } // namespace
 
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell) {
@@ -192,43 +297,42 @@ void TellKept(const QString& LearnersFile, const std::function<void(const QStrin
     // leads. What bears a note's name but is not such a
     // note (one cut short, changed, or put there by someone else) may still hold a result: it is told and kept.
     // A note whose writer was killed before it named it, written whole under its hidden name, is a result too.
-    QList<Read> notes;
+    QList<ToTell> notes;
     QStringList alsoTold;
-    for (const QString& folder : Folders(LearnersFile)) {
-        if (StrangerAt(folder)) {
-            alsoTold << ToldNotLookedInto(folder);
+    const QStringList folders = Folders(LearnersFile);
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (StrangerAt(folders[i])) {
+            alsoTold << ToldNotLookedInto(folders[i]);
             continue;
         }
-        const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
-        QList<Read> found;
-        for (const QString& path : own) found << ReadNote(path, platform::OwnFile::Note);
-        for (const QString& path : platform::OwnEntriesIn(platform::OwnFile::UnfinishedNote, folder)) {
-            found << ReadNote(path, platform::OwnFile::UnfinishedNote);
-        }
-        QStringList unreadable;
-        for (const Read& note : found) {
-            if (note.result) {
-                notes << note;
-            } else {
-                unreadable << note.path;
-            }
-        }
-        for (const QString& path : platform::NamedIn(platform::OwnFile::Note, folder)) {
-            if (!own.contains(path)) unreadable << path;
-        }
-        unreadable.sort();
-        if (!unreadable.isEmpty()) alsoTold << ToldUnreadable(unreadable);
+        notes << NotesIn(folders[i], LearnersFile, i == 0, alsoTold);
     }
+    std::stable_sort(notes.begin(), notes.end(), [](const ToTell& a, const ToTell& b) {
+        return a.read.note->Result.Ended < b.read.note->Result.Ended;
+    });
+    // A result comes back while a note of it stays; the others are told this once.
     QList<Unstored> results;
-    for (const Read& note : notes) {
-        if (!results.contains(*note.result)) results << *note.result;
+    QList<Unstored> comingBack;
+    QStringList stays;
+    for (const ToTell& note : notes) {
+        const Unstored& result = note.read.note->Result;
+        if (!results.contains(result)) results << result;
+        if (note.stays.isEmpty()) continue;
+        stays << note.stays;
+        if (!comingBack.contains(result)) comingBack << result;
     }
-    std::stable_sort(results.begin(), results.end(),
-                     [](const Unstored& a, const Unstored& b) { return a.Ended < b.Ended; });
     QStringList told = alsoTold;
-    if (!results.isEmpty()) told.prepend(Told(results));
+    if (!comingBack.isEmpty()) {
+        const qsizetype gone = results.size() - comingBack.size();
+        if (gone > 0) stays << NotToldAgain(gone, true);
+        told.prepend(NotStored(results) + "\r\n\r\n" + stays.join("\r\n\r\n"));
+    } else if (!results.isEmpty()) {
+        told.prepend(Told(results));
+    }
     if (!told.isEmpty()) tell(told.join("\r\n\r\n"));
-    for (const Read& note : notes) platform::RemoveOwn(note.entry, note.path);
+    for (const ToTell& note : notes) {
+        if (note.removed) platform::RemoveOwn(note.read.entry, note.read.path);
+    }
 }
 
 } // namespace UnstoredResults

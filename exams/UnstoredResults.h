@@ -35,19 +35,43 @@ struct Unstored {
 // folder locked against changes, a link at its name), the one beside the program's settings, on another path.
 QStringList Folders(const QString& LearnersFile);
 
-// Keeps a note of result, meant for the learners' file at LearnersFile, for the next start, in the first of
-// Folders that can keep it: a folder of this account's that only it can open, where the note gets its name
-// only once it is written whole and synced. Gives that folder; "" when none could keep it (no room, no such
-// folder that may be written), and the result is then kept nowhere: the caller tells the learner so
+// How a note was kept.
+enum class Keeping {
+    Kept,      // named, and its name synced to the disk
+    NotSynced, // named, but its folder could not be synced: should the computer lose power before the system
+               // writes that folder, the note may be lost
+    Nowhere,   // named nowhere: no room, no folder that may be written
+};
+struct KeptNote {
+    Keeping keeping = Keeping::Nowhere;
+    QString folder; // the folder it was named in; "" for Nowhere
+
+    bool operator==(const KeptNote&) const = default;
+};
+
+// Keeps a note of result, naming the learners' file at LearnersFile it is meant for, for the next start, in the
+// first of Folders that can keep it: a folder of this account's that only it can open, where the note gets its
+// name only once it is written whole and synced. A note named counts as kept, though its folder could not be
+// synced after it (NotSynced). A result no note keeps (Nowhere) is kept nowhere: the caller tells the learner so
 // (ToldKeptNowhere). Nothing here waits or raises.
-QString Keep(const QString& LearnersFile, const Unstored& result);
+KeptNote Keep(const QString& LearnersFile, const Unstored& result);
+
+// A note read: the result it keeps, and the learners' file it names; "" in a note of an earlier version, which
+// named none.
+struct Note {
+    QString LearnersFile;
+    Unstored Result;
+
+    bool operator==(const Note&) const = default;
+};
 
 // A note's text, sealed (platform::SealedNote), and what it says back; a text that is no whole note of this
 // program's says nothing.
-QByteArray NoteText(const Unstored& result);
-std::optional<Unstored> FromNote(const QByteArray& text);
+QByteArray NoteText(const QString& LearnersFile, const Unstored& result);
+std::optional<Note> FromNote(const QByteArray& text);
 
-// What the learner is told of results, in the order given; empty for none.
+// What the learner is told of results, in the order given, whose notes go once told: that they are not told
+// again; empty for none.
 QString Told(const QList<Unstored>& results);
 
 // What the learner is told of a result given up that no note could keep, after what the end tells of it.
@@ -57,15 +81,27 @@ inline const QString kKeptNowhere =
 // The same, told of results on their own, with each paper, its day and its points; empty for none.
 QString ToldKeptNowhere(const QList<Unstored>& results);
 
-// Tells the notes kept for the learners' file at LearnersFile, in each of Folders, through tell, oldest first
-// and all at once, then forgets them, so that each is told once; a result kept twice is told once. A whole note
-// under the hidden name its writer gave it before it was killed (where the file system keeps no file without
-// a name) is a note as well. What bears a note's name but is no whole note the program wrote (one cut short,
-// changed, or someone else's) is told as a note that could not be read, and left as it is, at every start
-// while it is there. Anything else in the folder is left as it is and not looked into; so is the folder where
-// something else stands at its name (a link, a file, another account's folder), which is told at every start
-// while it is there. A note is forgotten only once tell has returned: a program ended while the learner reads the
-// message tells it again at the next start.
+// What the learner is told of a result given up whose note was named but its folder not synced, after what the end
+// tells of it.
+inline const QString kNotSynced = QStringLiteral(
+    "Tolvane has kept a note of it and tells you of it at the next start, but the system could not make sure "
+    "that the note is on the disk (its folder could not be synced): should the computer lose power before the "
+    "system writes it there, the note may be lost. Write the result down to be sure.");
+
+// Tells the notes kept for the learners' file at LearnersFile through tell, oldest first and all at once, then
+// forgets them, so that each is told once; a result kept twice is told once. The notes of a learners' file are
+// those in the folder beside it, and those in the folder beside the settings that name it; a note there that names
+// another learners' file is left alone, for a start on that file. One there of an earlier version, which names
+// none, may be any learners' file's: it is told at every start, and left for the learner to remove. A note that
+// cannot be removed (its folder or itself locked against changes) is told with why it comes back and what to do,
+// at every start while it is there; that a result is not told again is said only of a result none of whose notes
+// stays, never of the message as a whole, whose other parts may come back. A whole note under the hidden name its
+// writer gave it before it was killed (where the file system keeps no file without a name) is a note as well. What
+// bears a note's name but is no whole note the program wrote (one cut short, changed, or someone else's) is told
+// as a note that could not be read, and left as it is, at every start while it is there. Anything else in the
+// folder is left as it is and not looked into; so is the folder where something else stands at its name (a link,
+// a file, another account's folder), which is told at every start while it is there. A note is forgotten only once
+// tell has returned: a program ended while the learner reads the message tells it again at the next start.
 void TellKept(const QString& LearnersFile, const std::function<void(const QString& message)>& tell);
 
 } // namespace UnstoredResults

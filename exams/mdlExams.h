@@ -51,9 +51,9 @@ struct PaperRun {
     // The paper is being scored and stored.
     bool scoring = false;
     // Whether the result of the paper being ended was given up, and whether a note keeps it for the next
-    // start. Given up by the program's end from a window that end opened, the end stops at its next step, and
-    // the result is not given up twice.
-    enum class GivenUp { No, KeptForTheNextStart, KeptNowhere };
+    // start, one whose folder could not be synced, or none. Given up by the program's end from a window that end
+    // opened, the end stops at its next step, and the result is not given up twice.
+    enum class GivenUp { No, KeptForTheNextStart, KeptNotSynced, KeptNowhere };
     GivenUp givenUp = GivenUp::No;
     // The result of a paper of this run could not be stored.
     bool resultLost = false;

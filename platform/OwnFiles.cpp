@@ -13,7 +13,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,15 +64,16 @@ bool RtfOrEmpty(const char* head, size_t length, off_t size) {
 using enum OwnFile;
 constexpr OwnKind F = OwnKind::File;
 
+// The learners' file is the real file a link of the learner's leads to, of whatever name the learner gave it: its
+// family's names follow that name.
 constexpr std::array kList{
-    OwnFileEntry{LearnersFile, "learners' file", F, "*.sqlite", LearnersFile, Proof::Never, nullptr},
-    OwnFileEntry{LearnersJournal, "learners' journal", F, "*.sqlite-journal", LearnersJournal, Proof::Never, nullptr},
-    OwnFileEntry{LearnersWal, "learners' write-ahead log", F, "*.sqlite-wal", LearnersWal, Proof::Never, nullptr},
-    OwnFileEntry{LearnersShm, "learners' log index", F, "*.sqlite-shm", LearnersShm, Proof::Never, nullptr},
-    OwnFileEntry{LearnersBuild, "learners' file being built", F, "*.sqlite.new-??????", LearnersBuild, Proof::Content,
+    OwnFileEntry{LearnersFile, "learners' file", F, "*", LearnersFile, Proof::Never, nullptr},
+    OwnFileEntry{LearnersJournal, "learners' journal", F, "*-journal", LearnersJournal, Proof::Never, nullptr},
+    OwnFileEntry{LearnersWal, "learners' write-ahead log", F, "*-wal", LearnersWal, Proof::Never, nullptr},
+    OwnFileEntry{LearnersShm, "learners' log index", F, "*-shm", LearnersShm, Proof::Never, nullptr},
+    OwnFileEntry{LearnersBuild, "learners' file being built", F, "*.new-??????", LearnersBuild, Proof::Content,
                  SqliteOrEmpty},
-    OwnFileEntry{LearnersLock, "single-copy lock", F, "*.sqlite.lock", LearnersLock, Proof::Content,
-                 ProcessNumberOrEmpty},
+    OwnFileEntry{LearnersLock, "single-copy lock", F, "*.lock", LearnersLock, Proof::Content, ProcessNumberOrEmpty},
     OwnFileEntry{NotesFolder, "notes folder", OwnKind::Folder, "results not stored", NotesFolder, Proof::Folder,
                  nullptr},
     OwnFileEntry{Note, "note of a result not stored", F, "res########.tmp", NotesFolder, Proof::Content, WholeNote},
@@ -352,15 +355,42 @@ FileIdentity IdentityOf(int fd) {
     return {st.st_dev, st.st_ino};
 }
 
+namespace {
+
+// Whether what is at pathBytes is an entry of `entry` and the program's own, as Own tells, with its folder left
+// open on folder and what is there in found. Async-signal-safe: RemoveOwn looks through it.
+TouchOutcome Find(const OwnFileEntry& entry, const char* pathBytes, const FileIdentity& made, PathParts& parts,
+                  FolderFd& folder, struct stat& found) {
+    if (!Split(pathBytes, parts)) return Outcome(Touched::NotOurs);
+    const TouchOutcome opened = OpenFolder(entry, parts, folder.fd);
+    if (!opened.Done()) return opened;
+    return Own(entry, folder.fd, parts.name, made, found);
+}
+
+// Whether an entry of `entry` goes by name, as OpenOwn opens it; EINVAL else. A file made without a name has
+// none.
+bool GoesBy(const OwnFileEntry& entry, const char* name, Opening opening) {
+    if (opening == Opening::Unnamed || Matches(entry.pattern, name)) return true;
+    errno = EINVAL;
+    return false;
+}
+
+// Whether the file or folder open on fd is marked so that nothing may remove it or what it holds: EPERM then.
+int MarkedAgainstChange(int fd) {
+    int flags = 0;
+    // A file system without such marks has none to refuse by.
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return 0;
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0 ? EPERM : 0;
+}
+
+} // namespace
+
 TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made) {
     const OwnFileEntry& entry = OwnFileOf(what);
     PathParts parts;
-    if (!Split(pathBytes, parts)) return Outcome(Touched::NotOurs);
     FolderFd folder;
-    const TouchOutcome opened = OpenFolder(entry, parts, folder.fd);
-    if (!opened.Done()) return opened;
     struct stat found {};
-    const TouchOutcome own = Own(entry, folder.fd, parts.name, made, found);
+    const TouchOutcome own = Find(entry, pathBytes, made, parts, folder, found);
     if (!own.Done()) return own;
     if (!StillThere(folder.fd, parts.name, found)) return Outcome(Touched::NotOurs);
     if (::unlinkat(folder.fd, parts.name, entry.kind == OwnKind::Folder ? AT_REMOVEDIR : 0) != 0) {
@@ -373,16 +403,39 @@ TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& ma
     return RemoveOwn(what, QFile::encodeName(path).constData(), made);
 }
 
+TouchOutcome FindOwn(OwnFile what, const QString& path) {
+    PathParts parts;
+    FolderFd folder;
+    struct stat found {};
+    return Find(OwnFileOf(what), QFile::encodeName(path).constData(), {}, parts, folder, found);
+}
+
+int RemovalRefusal(OwnFile what, const QString& path) {
+    const OwnFileEntry& entry = OwnFileOf(what);
+    PathParts parts;
+    FolderFd folder;
+    struct stat found {};
+    if (!Find(entry, QFile::encodeName(path).constData(), {}, parts, folder, found).Done()) return 0;
+    // What the system checks as it removes a name: the folder's rights for this account (a read-only file system
+    // refuses them too), then the marks of the folder and of what is removed.
+    if (::faccessat(folder.fd, ".", W_OK | X_OK, AT_EACCESS) != 0) return errno;
+    if (const int marked = MarkedAgainstChange(folder.fd); marked != 0) return marked;
+    FolderFd opened;
+    opened.fd = OpenAt(entry, folder.fd, parts.name, O_RDONLY, Opening::Existing);
+    return opened.fd >= 0 ? MarkedAgainstChange(opened.fd) : 0;
+}
+
 int OpenOwn(OwnFile what, const QString& path, int access, Opening opening) {
     const OwnFileEntry& entry = OwnFileOf(what);
     // A file without a name is made in the folder path names, as "." in it.
     const QByteArray bytes = QFile::encodeName(opening == Opening::Unnamed ? path + QStringLiteral("/.") : path);
-    if (entry.inside == entry.id) return OpenAt(entry, AT_FDCWD, bytes.constData(), access, opening);
     PathParts parts;
     if (!Split(bytes.constData(), parts)) {
         errno = bytes.size() >= PATH_MAX ? ENAMETOOLONG : ENOENT;
         return -1;
     }
+    if (!GoesBy(entry, parts.name, opening)) return -1;
+    if (entry.inside == entry.id) return OpenAt(entry, AT_FDCWD, bytes.constData(), access, opening);
     FolderFd folder;
     const TouchOutcome opened = OpenFolder(entry, parts, folder.fd);
     if (!opened.Done()) {
@@ -395,14 +448,16 @@ int OpenOwn(OwnFile what, const QString& path, int access, Opening opening) {
 }
 
 int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening) {
-    return OpenAt(OwnFileOf(what), folder, name, access, opening);
+    const OwnFileEntry& entry = OwnFileOf(what);
+    return GoesBy(entry, name, opening) ? OpenAt(entry, folder, name, access, opening) : -1;
 }
 
 namespace {
 
 // A name given, once the folder it went into is synced.
 TouchOutcome NameSynced(int folder) {
-    return Sync(folder, Synced::FolderNames) == 0 ? Outcome(Touched::Done) : Outcome(Touched::Failed, errno);
+    if (Sync(folder, Synced::FolderNames) == 0) return Outcome(Touched::Done);
+    return {Touched::Failed, errno, true};
 }
 
 } // namespace

@@ -24,7 +24,8 @@ namespace platform {
 // follows it, and the program works beside the real file. What is never followed is a link standing at a name
 // of the program's own: an entry's last name, or the name of a folder of the program's an entry lies in.
 enum class OwnFile {
-    LearnersFile,    // "learners.sqlite": the learners' accounts and results (the database engine's file)
+    LearnersFile,    // "learners.sqlite", or the file of any name a link there leads to: the learners' accounts and
+                     // results (the database engine's file); the names below follow the real file's name
     LearnersJournal, // "learners.sqlite-journal": the engine's rollback journal, made and removed by the engine
     LearnersWal,     // "learners.sqlite-wal": a write-ahead log another program may leave; the engine's
     LearnersShm,     // "learners.sqlite-shm": the write-ahead log's index; the engine's
@@ -119,10 +120,11 @@ enum class Opening {
 // The one open of a file or folder of the program's own, which every road that makes, writes or reads one
 // takes: the entry `what` at path, for access (O_RDONLY, O_WRONLY or O_RDWR). A link at the entry's name is
 // never followed, nor one at the name of a folder of the program's the entry lies in, which must be that
-// entry and this account's; the folders on the way are the learner's layout and are followed. A file is made
-// with mode 0600. What was already there is opened without waiting (a pipe) or becoming the process's
-// terminal, and kept only when it is of the entry's kind and this account's: anything else is EEXIST, as
-// for a new file whose name is taken. Returns the handle (closed on exec), or -1 with errno.
+// entry and this account's; the folders on the way are the learner's layout and are followed. A name the entry
+// does not go by is never opened: EINVAL. A file is made with mode 0600. What was already there is opened
+// without waiting (a pipe) or becoming the process's terminal, and kept only when it is of the entry's kind and
+// this account's: anything else is EEXIST, as for a new file whose name is taken. Returns the handle (closed on
+// exec), or -1 with errno.
 int OpenOwn(OwnFile what, const QString& path, int access, Opening opening);
 // The same for the entry `what` at name in the folder of the program's own that OpenOwn opened on folder.
 int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening);
@@ -139,6 +141,9 @@ enum class Touched {
 struct TouchOutcome {
     Touched touched = Touched::Failed;
     int error = 0; // errno for Failed
+    // For Failed: the file bears its new name all the same, and only the sync of the folder it went into failed
+    // (RenameOwn, NameOwn), so that a crash before the system writes that folder may still undo the name.
+    bool named = false;
 
     bool Done() const { return touched == Touched::Done; }
 };
@@ -149,6 +154,15 @@ struct TouchOutcome {
 TouchOutcome RemoveOwn(OwnFile what, const QString& path, const FileIdentity& made = {});
 TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made = {});
 
+// What RemoveOwn would find at path, touching nothing: Done where an entry `what` of the program's own is there,
+// Missing, NotOurs where something else stands at its name, Failed (errno in error) where it cannot be told.
+TouchOutcome FindOwn(OwnFile what, const QString& path);
+
+// Why RemoveOwn could not remove the entry `what` at path, as far as the system tells without removing it: 0
+// where nothing stands in the way; EACCES where this account may not change the folder it lies in, EPERM where
+// it or that folder is marked immutable or append-only, EROFS where its file system may only be read.
+int RemovalRefusal(OwnFile what, const QString& path);
+
 enum class Replacing {
     Nothing, // the destination must be free; never replaced, even for a moment (on a file system that cannot
              // rename so, the file is linked under the new name, which only a free name takes, then unlinked)
@@ -157,7 +171,7 @@ enum class Replacing {
 
 // Renames the entry `what` at from (the program's own, as for RemoveOwn) to the entry `as` at to, and syncs
 // the folder it went into, so that the new name outlasts a crash. A rename whose folder could not be synced is
-// Failed (with the error), though the file may already bear its new name: it is not told as done.
+// Failed (with the error), though the file bears its new name (named): it is not told as done.
 TouchOutcome RenameOwn(OwnFile what, const QString& from, OwnFile as, const QString& to, Replacing replacing,
                        const FileIdentity& made = {});
 
@@ -167,7 +181,7 @@ enum class NameLasting { Synced, Passing };
 
 // Gives the file open on fd, made without a name (Opening::Unnamed), the name path, an entry `as`, and syncs
 // the folder it went into unless the name is Passing. What has that name is never replaced, even for a
-// moment: Occupied then.
+// moment: Occupied then. A name given whose folder could not be synced is Failed and named, as for RenameOwn.
 TouchOutcome NameOwn(int fd, OwnFile as, const QString& path, NameLasting lasting);
 
 // The paths of the entries `what` in folder that are the program's own, by name. A folder of the program's

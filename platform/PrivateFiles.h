@@ -10,8 +10,8 @@ namespace platform {
 // afterwards (one that existed keeps its mode).
 bool MakePrivatePath(const QString& folder);
 
-// Creates path as an empty file with mode 0600 when nothing is there; never opens an existing file or
-// follows a link. True when path is there afterwards.
+// Creates path, a learners' file (a name OwnFiles gives it), as an empty file with mode 0600 when nothing is
+// there; never opens an existing file or follows a link. True when path is there afterwards.
 bool CreatePrivateFile(const QString& path);
 
 // Takes the group's and others' permissions away from an existing file of this user; a file of someone

@@ -5,19 +5,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <bit>
 #include <csignal>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
+#include "exams/FolderSyncFailure.h"
 #include "exams/UnstoredResults.h"
+#include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
+#include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
+#include "support/ScopedImmutable.h"
+#include "support/ScopedSyncRecorder.h"
 
 namespace {
 
@@ -81,17 +89,29 @@ protected:
     ~UnstoredNotes() override { ClearNotes(); }
 };
 
-TEST(UnstoredNote, ANoteGivesBackWhatWasKept) {
-    const Unstored cases[] = {
+TEST(UnstoredNote, ANoteGivesBackWhatWasKeptAndTheLearnersFileItIsFor) {
+    const Unstored results[] = {
         {"anna", 1, 3, kMorning, 7},
         {"anna", 12, 1, kEvening, 0},
         {"anna", 2, 2, kEvening, std::nullopt},
         {"Zoë O'Neil = 100%\nsecond line", 1, 4, kMorning, std::nullopt},
     };
-    for (const Unstored& c : cases) {
-        SCOPED_TRACE(c.Account.toStdString());
-        EXPECT_EQ(UnstoredResults::FromNote(UnstoredResults::NoteText(c)), c);
+    // A folder's name may hold anything but a zero byte: line ends, an equals sign, a percent sign, letters of
+    // any language, bytes that are no UTF-8.
+    const QString files[] = {LearnersFile(), "/home/zoë/da \"x\" = 100%\nnext/learners.sqlite",
+                             QFile::decodeName("/data/\xff\xfe/learners.sqlite")};
+    for (const QString& file : files) {
+        for (const Unstored& result : results) {
+            SCOPED_TRACE(result.Account.toStdString() + " " + file.toStdString());
+            EXPECT_EQ(UnstoredResults::FromNote(UnstoredResults::NoteText(file, result)),
+                      (UnstoredResults::Note{file, result}));
+        }
     }
+    // A note of an earlier version names no learners' file.
+    const QByteArray earlier = "Tolvane result not stored, form 1\nUser=anna\nExam=1\nPaper=3\n"
+                               "Ended=2024-03-01T09:05:30.250\nPoints=7\n";
+    EXPECT_EQ(UnstoredResults::FromNote(platform::SealedNote(earlier)),
+              (UnstoredResults::Note{"", {"anna", 1, 3, kMorning, 7}}));
 }
 
 TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
@@ -124,6 +144,7 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
         {"points twice", good + "Points=8\n"},
         {"a line of its own", good + "Remark=hello\n"},
         {"a line without a value", good + "Points\n"},
+        {"its learners' file twice", good + "File=%2Fa\nFile=%2Fb\n"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(UnstoredResults::FromNote(platform::SealedNote(c.text)).has_value()) << c.name;
@@ -140,7 +161,8 @@ TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
     const QString one = "Tolvane could not store the result of this paper, so it is not among your exam results:";
     const QString more =
         "Tolvane could not store the results of these papers, so they are not among your exam results:";
-    const QString once = "This message is shown only once.";
+    const QString once = "This result is not told again.";
+    const QString onceEach = "These results are not told again.";
     const struct {
         const char* name;
         QList<Unstored> results;
@@ -168,7 +190,7 @@ TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
          more +
              "\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:05, user anna: 0 points\r\nListening "
              "paper of exam 1, 2 March 2024 at 18:40, user ola: 12 points\r\n\r\n" +
-             once},
+             onceEach},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UnstoredResults::Told(c.results), c.told) << c.name;
@@ -189,7 +211,7 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     // own notes.
     QFile cut(folder + "/res0000CAFE.tmp");
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).left(40));
+    cut.write(UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}).left(40));
     cut.close();
     QFile nonsense(folder + "/nonsense");
     ASSERT_TRUE(nonsense.open(QIODevice::WriteOnly));
@@ -198,12 +220,12 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     const QString elsewhere = QDir(folder).absoluteFilePath("../elsewhere.note");
     QFile outside(elsewhere);
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}));
+    outside.write(UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}));
     outside.close();
     ASSERT_TRUE(QFile::link(elsewhere, folder + "/link"));
     QFile huge(folder + "/huge");
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}) + QByteArray(100000, '\n'));
+    huge.write(UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}) + QByteArray(100000, '\n'));
     huge.close();
     QFile learners(folder + "/learner-notes.txt");
     ASSERT_TRUE(learners.open(QIODevice::WriteOnly));
@@ -211,7 +233,8 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     learners.close();
     QFile changed(folder + "/res0000BEEF.tmp");
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
-    changed.write(UnstoredResults::NoteText({"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
+    changed.write(
+        UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
     changed.close();
     const QStringList others{"huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp"};
     const QString unreadable = "Notes in '" + folder +
@@ -254,14 +277,14 @@ TEST_F(UnstoredNotes, ANoteAKilledWriterLeftWholeUnderItsHiddenNameIsToldAndNeve
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     };
-    killedWriter(UnstoredResults::NoteText(killed));
+    killedWriter(UnstoredResults::NoteText(LearnersFile(), killed));
     const QStringList whole = FilesKept();
     ASSERT_EQ(whole.size(), 1);
     ASSERT_TRUE(whole[0].startsWith(".tv")) << whole[0].toStdString();
-    killedWriter(UnstoredResults::NoteText(later).left(30));
+    killedWriter(UnstoredResults::NoteText(LearnersFile(), later).left(30));
     ASSERT_EQ(FilesKept().size(), 2);
 
-    EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), later), folder);
+    EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), later).folder, folder);
     const QStringList kept = FilesKept();
     ASSERT_EQ(kept.size(), 2);
     EXPECT_TRUE(kept.contains(whole[0]));
@@ -278,8 +301,9 @@ TEST_F(UnstoredNotes, AFolderThatIsALinkIsNeverLookedIntoAndIsTold) {
     const QString folder = NotesFolder();
     const QString mywork = QFileInfo(folder).absolutePath() + "/mywork";
     ASSERT_TRUE(QDir().mkpath(mywork));
-    for (const auto& [name, text] : {std::pair<QString, QByteArray>{"essay.txt", "My essay.\n"},
-                                     {"res00000001.tmp", UnstoredResults::NoteText({"anna", 1, 3, kMorning, 7})}}) {
+    for (const auto& [name, text] :
+         {std::pair<QString, QByteArray>{"essay.txt", "My essay.\n"},
+          {"res00000001.tmp", UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 3, kMorning, 7})}}) {
         QFile file(mywork + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
@@ -345,7 +369,7 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
         SCOPED_TRACE(c.name);
         ClearNotes();
         c.make();
-        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result), c.keptIn);
+        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result).folder, c.keptIn);
         for (const QString& folder : {NotesFolder(), SecondFolder()}) {
             if (folder == c.keptIn) {
                 EXPECT_EQ(FilesKept(folder).size(), 1);
@@ -376,6 +400,258 @@ TEST_F(UnstoredNotes, NotesOfBothFoldersAreToldTogetherAndAResultKeptTwiceOnce) 
               QStringList{UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}})});
     EXPECT_TRUE(FilesKept(NotesFolder()).isEmpty());
     EXPECT_TRUE(FilesKept(SecondFolder()).isEmpty());
+}
+
+// The sentence that tells a result is not told again, and what tells instead why it comes back.
+const QString kOnce = QStringLiteral("This result is not told again.");
+QString ToldComingBack(const QList<Unstored>& results, const QStringList& why) {
+    return QString(UnstoredResults::Told(results)).replace(kOnce, why.join("\r\n\r\n"));
+}
+
+// The notes in folder, by their paths.
+QStringList NotesIn(const QString& folder) { return platform::OwnEntriesIn(platform::OwnFile::Note, folder); }
+
+// A note holding text at name in folder, as the program leaves one; its path.
+QString PutNote(const QString& folder, const QString& name, const QByteArray& text) {
+    const QString path = folder + '/' + name;
+    QFile note(path);
+    EXPECT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(text);
+    note.close();
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    return path;
+}
+
+// A note of an earlier version, which names no learners' file, as it wrote it in folder.
+QString EarlierNote(const QString& folder, const Unstored& result) {
+    return PutNote(folder, "res0000E0E0.tmp",
+                   platform::SealedNote("Tolvane result not stored, form 1\nUser=" + result.Account.toUtf8() +
+                                        "\nExam=" + QByteArray::number(result.ExamNr) +
+                                        "\nPaper=" + QByteArray::number(result.PaperNr) +
+                                        "\nEnded=" + result.Ended.toString(Qt::ISODateWithMs).toUtf8() +
+                                        "\nPoints=" + QByteArray::number(*result.Points) + "\n"));
+}
+
+// Two learners' files, as two data folders give them to one account, share the folder beside the settings. A note
+// kept there is told and removed only at a start on the learners' file it names, and left as it is at a start on
+// the other. One an earlier version kept there names none: it may be either's, so it is told at a start on each
+// and left for the learner to remove.
+TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFile) {
+    const QTemporaryDir otherData;
+    const QString other = otherData.filePath("learners.sqlite");
+    ASSERT_EQ(UnstoredResults::Folders(other)[1], SecondFolder());
+    const auto tellKept = [](const QString& learnersFile) {
+        QStringList told;
+        UnstoredResults::TellKept(learnersFile, [&](const QString& message) { told << message; });
+        return told;
+    };
+    // Neither file's own notes folder can keep a note: each goes beside the settings.
+    for (const QString& file : {LearnersFile(), other}) {
+        const QString folder = UnstoredResults::Folders(file)[0];
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+    const Unstored mine{"anna", 1, 2, kMorning, std::nullopt};
+    const Unstored theirs{"ola", 1, 4, kEvening, 12};
+    ASSERT_EQ(UnstoredResults::Keep(LearnersFile(), mine).folder, SecondFolder());
+    ASSERT_EQ(UnstoredResults::Keep(other, theirs).folder, SecondFolder());
+
+    EXPECT_EQ(tellKept(other), QStringList{UnstoredResults::Told({theirs})});
+    ASSERT_EQ(NotesIn(SecondFolder()).size(), 1) << "the other file's note is left";
+    EXPECT_TRUE(tellKept(other).isEmpty());
+    EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({mine})});
+    EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
+
+    const Unstored earlier{"anna", 1, 3, kMorning, 7};
+    const QString path = EarlierNote(SecondFolder(), earlier);
+    const QStringList toldAtEachStart{ToldComingBack(
+        {earlier}, {"Tolvane leaves the note of the Use of English paper of exam 1, 1 March 2024 at 09:05 ('" + path +
+                    "') as it is: an earlier version of Tolvane kept it without writing down which learners' file "
+                    "it belongs to, so it is told at every start, whichever learners' file Tolvane opens. Remove "
+                    "that note once you have written the result down; this is told at every start until then."})};
+    for (const QString& file : {other, LearnersFile(), other}) {
+        EXPECT_EQ(tellKept(file), toldAtEachStart);
+        EXPECT_EQ(NotesIn(SecondFolder()), QStringList{path});
+    }
+    // Beside its learners' file, a note of an earlier version is that file's.
+    for (const QString& file : {LearnersFile(), other}) {
+        ::chmod(QFile::encodeName(UnstoredResults::Folders(file)[0]).constData(), 0700);
+    }
+    QFile::remove(path);
+    EarlierNote(NotesFolder(), earlier);
+    EXPECT_TRUE(tellKept(other).isEmpty());
+    EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({earlier})});
+    EXPECT_TRUE(NotesIn(NotesFolder()).isEmpty());
+}
+
+// A note is written whole and reaches the disk before it bears its name, and its name reaches the disk after that,
+// each once: a crash leaves the note whole under its name, or leaves nothing.
+TEST_F(UnstoredNotes, ANoteIsSyncedBeforeItIsNamedAndItsNameAfter) {
+    const testsupport::ScopedSyncRecorder syncs;
+    const QString folder = UnstoredResults::Keep(LearnersFile(), {"anna", 1, 3, kMorning, 7}).folder;
+    const QStringList notes = NotesIn(folder);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(syncs.SyncedBeforeNamed(notes[0]));
+    EXPECT_EQ(syncs.CountOf(notes[0], platform::Synced::FileData), 1);
+    EXPECT_EQ(syncs.CountOf(folder, platform::Synced::FolderNames), 1);
+}
+
+// A note named, whose folder the disk then fails to sync, is kept: the next start tells it, and Keep says that a
+// power cut could still lose it. Another note is not written for it beside the settings.
+TEST_F(UnstoredNotes, ANoteNamedWhoseFolderCouldNotBeSyncedIsKept) {
+    ASSERT_TRUE(platform::MakePrivatePath(NotesFolder()));
+    const Unstored result{"anna", 1, 3, kMorning, 7};
+    {
+        const examtest::ScopedFolderSyncFailure failing(NotesFolder());
+        EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result),
+                  (UnstoredResults::KeptNote{UnstoredResults::Keeping::NotSynced, NotesFolder()}));
+    }
+    EXPECT_EQ(NotesIn(NotesFolder()).size(), 1);
+    EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
+    EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
+    EXPECT_TRUE(FilesKept().isEmpty());
+}
+
+// A note the system does not let the program remove is told at every start, with why it comes back and what the
+// learner can do, and never as shown only once; once nothing is in the way, it is told once more and goes. Each way
+// the system refuses a removal that this account can make here.
+TEST_F(UnstoredNotes, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
+    const QString comesBack = " So this is told again at every start until the note is gone. ";
+    const QString then = "; the next start then tells it once more and removes the note.";
+    const QString marked = "the system marks the note or its folder as not to be changed (immutable or append-only)." +
+                           comesBack + "Whoever looks after this computer can lift that mark (chattr)" + then;
+    const struct {
+        const char* name;
+        // Locks the note at path against removal, and gives what unlocks it; nothing where this account cannot.
+        std::function<std::function<void()>(const QString& note)> lock;
+        QString why;
+    } cases[] = {
+        {"its folder not writable for this account",
+         [](const QString& note) -> std::function<void()> {
+             if (::geteuid() == 0) return {};
+             const QByteArray folder = QFile::encodeName(QFileInfo(note).absolutePath());
+             ::chmod(folder.constData(), 0500);
+             return [folder] { ::chmod(folder.constData(), 0700); };
+         },
+         "your account may not change the folder it lies in." + comesBack +
+             "Make that folder writable for your account" + then},
+        {"its folder immutable",
+         [](const QString& note) -> std::function<void()> {
+             const QString folder = QFileInfo(note).absolutePath();
+             if (!testsupport::SetImmutable(folder, true)) return {};
+             return [folder] { testsupport::SetImmutable(folder, false); };
+         },
+         marked},
+        {"the note immutable",
+         [](const QString& note) -> std::function<void()> {
+             if (!testsupport::SetImmutable(note, true)) return {};
+             return [note] { testsupport::SetImmutable(note, false); };
+         },
+         marked},
+    };
+    const Unstored result{"anna", 1, 3, kMorning, 7};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearNotes();
+        ASSERT_EQ(UnstoredResults::Keep(LearnersFile(), result).folder, NotesFolder());
+        const QStringList notes = NotesIn(NotesFolder());
+        ASSERT_EQ(notes.size(), 1);
+        const std::function<void()> unlock = c.lock(notes[0]);
+        if (!unlock) continue;
+        const auto unlocked = qScopeGuard(unlock);
+        const QStringList comingBack{ToldComingBack(
+            {result},
+            {"Tolvane cannot remove the note of the Use of English paper of exam 1, 1 March 2024 at 09:05 ('" +
+             notes[0] + "'): " + c.why})};
+        EXPECT_EQ(TellKept(), comingBack);
+        EXPECT_EQ(TellKept(), comingBack) << "told at every start";
+        EXPECT_EQ(NotesIn(NotesFolder()), notes);
+        unlock();
+        EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
+        EXPECT_TRUE(FilesKept().isEmpty());
+    }
+}
+
+// The start's message about notes may hold, beside results whose notes go once told, parts that come back at every
+// start: a note that cannot be removed, one of an earlier version beside the settings, one that could not be read,
+// a notes folder not looked into. That results are not told again is said of those alone, and of nothing that comes
+// back, each of which says so; the next start bears it out. Every combination of those parts, with none, one or
+// two results whose notes go.
+TEST_F(UnstoredNotes, OnlyResultsWhoseNotesGoAreSaidNotToBeToldAgain) {
+    enum Part { Unremovable = 1, Earlier = 2, Unreadable = 4, NotLookedInto = 8, kCombinations = 16 };
+    const Unstored going[] = {{"rena", 1, 3, kMorning, 7}, {"rolf", 2, 1, kMorning.addSecs(60), 4}};
+    const Unstored unremovable{"ulla", 1, 4, kEvening, 12};
+    const Unstored earlier{"otto", 2, 2, kEvening.addSecs(60), 3};
+    const auto toldOf = [](const QString& message, const Unstored& result) {
+        return message.contains("user " + result.Account + ": ");
+    };
+    const QString comesBack = QStringLiteral("at every start until");
+    for (int parts = 0; parts < kCombinations; ++parts) {
+        for (qsizetype goes = 0; goes <= 2; ++goes) {
+            SCOPED_TRACE("parts " + std::to_string(parts) + ", results going " + std::to_string(goes));
+            ClearNotes();
+            // Beside the learners' file, unless something else stands at its notes folder's name.
+            const QString folder = (parts & NotLookedInto) ? SecondFolder() : NotesFolder();
+            if (parts & NotLookedInto) {
+                QFile standing(NotesFolder());
+                ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
+            }
+            ASSERT_TRUE(platform::MakePrivatePath(folder));
+            ASSERT_TRUE(platform::MakePrivatePath(SecondFolder()));
+            for (qsizetype i = 0; i < goes; ++i) {
+                PutNote(folder, "res000000A" + QString::number(i) + ".tmp",
+                        UnstoredResults::NoteText(LearnersFile(), going[i]));
+            }
+            if (parts & Unreadable) {
+                PutNote(folder, "res0000CAFE.tmp", UnstoredResults::NoteText(LearnersFile(), going[0]).left(40));
+            }
+            if (parts & Earlier) EarlierNote(SecondFolder(), earlier);
+            std::function<void()> unlock = [] {};
+            if (parts & Unremovable) {
+                const QString note =
+                    PutNote(SecondFolder(), "res000000B0.tmp", UnstoredResults::NoteText(LearnersFile(), unremovable));
+                const QByteArray second = QFile::encodeName(SecondFolder());
+                if (testsupport::SetImmutable(note, true)) {
+                    unlock = [note] { testsupport::SetImmutable(note, false); };
+                } else if (::geteuid() != 0 && (folder != SecondFolder() || goes == 0)) {
+                    ::chmod(second.constData(), 0500);
+                    unlock = [second] { ::chmod(second.constData(), 0700); };
+                } else {
+                    continue; // this account cannot lock that note alone here
+                }
+            }
+            const auto unlocked = qScopeGuard(unlock);
+
+            const QStringList told = TellKept();
+            if (parts == 0 && goes == 0) {
+                EXPECT_TRUE(told.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1);
+            const QString& message = told[0];
+            EXPECT_FALSE(message.contains("only once")) << message.toStdString();
+            const bool resultsComeBack = (parts & (Unremovable | Earlier)) != 0;
+            QString notToldAgain;
+            if (goes > 0 && resultsComeBack) {
+                notToldAgain = goes == 1 ? "The other result above is not told again."
+                                         : "The other results above are not told again.";
+            } else if (goes > 0) {
+                notToldAgain = goes == 1 ? "This result is not told again." : "These results are not told again.";
+            }
+            EXPECT_EQ(message.count("not told again"), notToldAgain.isEmpty() ? 0 : 1) << message.toStdString();
+            EXPECT_TRUE(message.contains(notToldAgain)) << message.toStdString();
+            EXPECT_EQ(message.count(comesBack), std::popcount(unsigned(parts))) << message.toStdString();
+            for (qsizetype i = 0; i < goes; ++i) EXPECT_TRUE(toldOf(message, going[i]));
+            EXPECT_EQ(toldOf(message, unremovable), (parts & Unremovable) != 0);
+            EXPECT_EQ(toldOf(message, earlier), (parts & Earlier) != 0);
+
+            const QString next = TellKept().value(0);
+            for (qsizetype i = 0; i < goes; ++i) EXPECT_FALSE(toldOf(next, going[i])) << next.toStdString();
+            EXPECT_EQ(toldOf(next, unremovable), (parts & Unremovable) != 0);
+            EXPECT_EQ(toldOf(next, earlier), (parts & Earlier) != 0);
+            EXPECT_EQ(next.count(comesBack), std::popcount(unsigned(parts))) << next.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -6,14 +6,18 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "support/ScopedImmutable.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
@@ -210,6 +214,7 @@ TEST(OwnFiles, RemovalLeavesEverythingThatIsNotTheProgramsOwn) {
             const QString path = PlaceOf(entry, root);
             MakeStranger(stranger, entry, path, root);
             const QStringList before = Snapshot(root);
+            EXPECT_EQ(FindOwn(entry.id, path).touched, Touched::NotOurs);
             const TouchOutcome outcome = RemoveOwn(entry.id, path);
             EXPECT_EQ(outcome.touched, Touched::NotOurs);
             EXPECT_EQ(Snapshot(root), before);
@@ -226,6 +231,9 @@ TEST(OwnFiles, RemovalTakesWhatTheProgramMade) {
         const QString path = PlaceOf(entry, root);
         const FileIdentity made = MakeOwn(entry, path);
         const bool removable = entry.proof != Proof::Never;
+        // Found as its own without the identity of the file made, which only the process that made it knows.
+        const bool foundWithout = removable && entry.proof != Proof::Identity;
+        EXPECT_EQ(FindOwn(entry.id, path).touched, foundWithout ? Touched::Done : Touched::NotOurs);
         EXPECT_EQ(RemoveOwn(entry.id, path, made).touched, removable ? Touched::Done : Touched::NotOurs);
         EXPECT_EQ(QFileInfo::exists(path), !removable);
         EXPECT_EQ(RemoveOwn(entry.id, path, made).touched, removable ? Touched::Missing : Touched::NotOurs);
@@ -286,6 +294,10 @@ TEST(OwnFiles, NamesAreTheEntrysOwn) {
         {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c3", true},
         {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c", false},
         {OwnFile::LearnersBuild, "learners.sqlite.new-a1B2c3.bak", false},
+        // A learners' file a link leads to bears the learner's name, and its lock and build are named after it.
+        {OwnFile::LearnersLock, "mydata.db.lock", true},
+        {OwnFile::LearnersLock, "mydata.db.lock.bak", false},
+        {OwnFile::LearnersBuild, "mydata.db.new-a1B2c3", true},
         {OwnFile::Note, "res0123ABCD.tmp", true},
         {OwnFile::Note, "learner-notes.txt", false},
         {OwnFile::Note, "res0123ABCG.tmp", false},
@@ -535,6 +547,83 @@ TEST(OwnFiles, OpeningMakesPrivateFilesAndOpensThoseOfTheProgram) {
     }
 }
 
+// An entry is opened only at a name it goes by, as only such a name is given or removed: at another name
+// nothing is opened or made, whatever is there, and the caller is told EINVAL.
+TEST(OwnFiles, OpeningTakesOnlyTheEntrysNames) {
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        // An entry that goes by any name has no other.
+        if (std::strcmp(entry.pattern, "*") == 0) continue;
+        SCOPED_TRACE(entry.name);
+        const QString root = testsupport::MakeTempDir("own-open-names");
+        const QString path = PlaceOf(entry, root) + "~";
+        for (const bool there : {false, true}) {
+            if (there) MakeOwn(entry, path);
+            const QStringList before = Snapshot(root);
+            for (const Opening opening : OpeningsOf(entry)) {
+                const int fd = OpenOwn(entry.id, path, entry.kind == OwnKind::Folder ? O_RDONLY : O_RDWR, opening);
+                EXPECT_EQ(fd, -1);
+                EXPECT_EQ(errno, EINVAL);
+                if (fd >= 0) ::close(fd);
+            }
+            EXPECT_EQ(Snapshot(root), before);
+        }
+    }
+}
+
+// What will refuse a removal is told before it is tried, and is what the removal then meets: a folder this
+// account may not change, the file or its folder marked against every change. Each way this account can make
+// here (a folder's mode does not bind root; only root marks a file).
+TEST(OwnFiles, WhatRefusesARemovalIsToldBeforeItIsTried) {
+    const struct {
+        const char* name;
+        // Puts the refusal in the way of a removal of the file at path, and gives what takes it away; nothing
+        // where this account cannot.
+        std::function<std::function<void()>(const QString& path)> refuse;
+        int refusal;
+    } cases[] = {
+        {"nothing in the way", [](const QString&) { return std::function<void()>([] {}); }, 0},
+        {"its folder not writable for this account",
+         [](const QString& path) -> std::function<void()> {
+             if (::geteuid() == 0) return {};
+             const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+             ::chmod(folder.constData(), 0500);
+             return [folder] { ::chmod(folder.constData(), 0700); };
+         },
+         EACCES},
+        {"its folder immutable",
+         [](const QString& path) -> std::function<void()> {
+             const QString folder = QFileInfo(path).absolutePath();
+             if (!testsupport::SetImmutable(folder, true)) return {};
+             return [folder] { testsupport::SetImmutable(folder, false); };
+         },
+         EPERM},
+        {"the file immutable",
+         [](const QString& path) -> std::function<void()> {
+             if (!testsupport::SetImmutable(path, true)) return {};
+             return [path] { testsupport::SetImmutable(path, false); };
+         },
+         EPERM},
+    };
+    for (const auto& c : cases) {
+        for (const OwnFileEntry& entry : OwnFiles()) {
+            if (entry.proof == Proof::Never || entry.proof == Proof::Identity) continue;
+            SCOPED_TRACE(std::string(c.name) + ", " + entry.name);
+            const QString root = testsupport::MakeTempDir("own-refused");
+            const QString path = PlaceOf(entry, root);
+            MakeOwn(entry, path);
+            const std::function<void()> takeAway = c.refuse(path);
+            if (!takeAway) continue;
+            const auto takenAway = qScopeGuard(takeAway);
+            EXPECT_EQ(RemovalRefusal(entry.id, path), c.refusal);
+            const TouchOutcome removed = RemoveOwn(entry.id, path);
+            EXPECT_EQ(removed.Done(), c.refusal == 0);
+            if (c.refusal != 0) {
+                EXPECT_EQ(removed.error, c.refusal);
+            }
+        }
+    }
+}
+
 // An entry that lies in a folder of the program's is opened only in that very folder: through a link at the
 // folder's name, or in a folder of another name, nothing is opened or made.
 TEST(OwnFiles, AnEntryInsideAFolderIsOpenedOnlyInsideTheRealFolder) {
@@ -603,4 +692,24 @@ TEST(OwnFiles, NoOtherSourceOpensTheProgramsFilesOrTellsTheirOwner) {
                           << ": open through platform::OpenOwn, tell the owner with platform::IsThisAccounts";
         }
     }
+}
+
+// Every road that reads back what it found by the program's names opens it through OpenOwn, which opens only an
+// entry's kind and owner, at the entry's names, and never a link: not with a QFile or a stream of its own, which
+// would follow a link or wait on a pipe put there meanwhile.
+TEST(OwnFiles, WhatIsFoundByTheProgramsNamesIsOpenedThroughOpenOwnAlone) {
+    static const QRegularExpression finds(R"(\b(OwnEntriesIn|NamedIn)\s*\()");
+    static const QRegularExpression opens(
+        R"(\b(QFile|QSaveFile)\s+\w+\s*[({]|\b(QFile|QSaveFile)\s*\(\s*\w|\bfopen\s*\(|\bstd::[io]?fstream\b)");
+    const QMap<QString, QString> sources = ProgramSources();
+    QStringList finding;
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
+        if (source.key().startsWith("platform/OwnFiles.") || !finds.match(source.value()).hasMatch()) continue;
+        finding << source.key();
+        for (const auto& match : opens.globalMatch(source.value())) {
+            ADD_FAILURE() << source.key().toStdString() << " opens with \"" << match.captured(0).toStdString()
+                          << "\": open what the program's names found through platform::OpenOwn";
+        }
+    }
+    EXPECT_TRUE(finding.contains("exams/UnstoredResults.cpp")) << finding.join(", ").toStdString();
 }

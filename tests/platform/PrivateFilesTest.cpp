@@ -40,24 +40,24 @@ TEST(PrivateFiles, MakePrivatePathMakesOnlyTheMissingFoldersAndThoseOwnerOnly) {
 
 TEST(PrivateFiles, CreatePrivateFileMakesAnOwnerOnlyFileAndNeverWritesThroughALink) {
     const QString root = testsupport::MakeTempDir("private");
-    ASSERT_TRUE(CreatePrivateFile(root + "/new"));
-    EXPECT_EQ(PrivateFilesMode(root + "/new"), 0600u);
-    EXPECT_EQ(QFileInfo(root + "/new").size(), 0);
+    ASSERT_TRUE(CreatePrivateFile(root + "/new.sqlite"));
+    EXPECT_EQ(PrivateFilesMode(root + "/new.sqlite"), 0600u);
+    EXPECT_EQ(QFileInfo(root + "/new.sqlite").size(), 0);
 
-    QFile existing(root + "/existing");
+    QFile existing(root + "/existing.sqlite");
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("kept");
     existing.close();
-    SetMode(root + "/existing", 0644);
-    EXPECT_TRUE(CreatePrivateFile(root + "/existing"));
-    EXPECT_EQ(PrivateFilesMode(root + "/existing"), 0644u);
-    EXPECT_EQ(QFileInfo(root + "/existing").size(), 4);
+    SetMode(root + "/existing.sqlite", 0644);
+    EXPECT_TRUE(CreatePrivateFile(root + "/existing.sqlite"));
+    EXPECT_EQ(PrivateFilesMode(root + "/existing.sqlite"), 0644u);
+    EXPECT_EQ(QFileInfo(root + "/existing.sqlite").size(), 4);
 
-    ASSERT_TRUE(QFile::link(root + "/target", root + "/link"));
-    CreatePrivateFile(root + "/link");
+    ASSERT_TRUE(QFile::link(root + "/target", root + "/link.sqlite"));
+    CreatePrivateFile(root + "/link.sqlite");
     EXPECT_FALSE(QFileInfo::exists(root + "/target"));
 
-    EXPECT_FALSE(CreatePrivateFile(root + "/missing/new"));
+    EXPECT_FALSE(CreatePrivateFile(root + "/missing/new.sqlite"));
 }
 
 TEST(PrivateFiles, RestrictToOwnerTakesAwayTheGroupsAndOthersPermissionsOnly) {
@@ -74,7 +74,7 @@ TEST(PrivateFiles, RestrictToOwnerTakesAwayTheGroupsAndOthersPermissionsOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = root + "/" + c.name;
+        const QString path = root + "/" + c.name + ".sqlite";
         ASSERT_TRUE(CreatePrivateFile(path));
         SetMode(path, c.before);
         RestrictToOwner(path);
@@ -93,7 +93,9 @@ TEST(PrivateFiles, APrivateFolderIsARealFolderOfThisUserClosedToOthers) {
     QDir().mkpath(root + "/listable");
     SetMode(root + "/listable", 0701);
     ASSERT_TRUE(QFile::link(root + "/owner", root + "/link"));
-    ASSERT_TRUE(CreatePrivateFile(root + "/file"));
+    QFile file(root + "/file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     const struct {
         const char* name;
         bool isPrivate;

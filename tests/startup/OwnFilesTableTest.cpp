@@ -275,7 +275,8 @@ public:
         EXPECT_TRUE(WriteFile(TheirFolder() + "/essay.txt", kTheirs));
         // Looks like a note, but lies in the learner's folder: never read, told or removed.
         EXPECT_TRUE(
-            WriteFile(TheirFolder() + "/res00000001.tmp", UnstoredResults::NoteText({"ann", 1, 3, kPrinted, 5})));
+            WriteFile(TheirFolder() + "/res00000001.tmp",
+                      UnstoredResults::NoteText(mdlGlobalConst::LearnersDatabasePath(), {"ann", 1, 3, kPrinted, 5})));
     }
     ~Environment() {
         Clear();
@@ -289,6 +290,8 @@ public:
     QString TheirFile() const { return roots_.outside + "/their-file.txt"; }
     QString TheirFolder() const { return roots_.outside + "/their-folder"; }
     platform::ScopedDialogSeams& Seams() { return seams_; }
+    // The lock the start's road held while it ran; "" for none.
+    QString& LockHeld() { return lockHeld_; }
     cLibrary& HelpLibrary() {
         if (help_.Filename().isEmpty()) help_.setFilename(testsupport::ProgramDir() + "/tvHlpDemo.dll");
         return help_;
@@ -315,6 +318,7 @@ private:
     mdlPrint::ScopedPrinterList noPrinter_;
     platform::ScopedDialogSeams seams_;
     cLibrary help_;
+    QString lockHeld_;
 };
 
 Outcome OpenLearners() {
@@ -331,6 +335,7 @@ Outcome TakeLock(Environment& env) {
     const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     // Another copy holding the lock ends this start without a word: that copy is the learner's.
     Outcome outcome;
+    env.LockHeld() = instance.LockPath();
     if (instance.LockUnusable()) outcome.stopped = !instance.AskToRunOn();
     if (env.Seams().PlatformMsgBoxes().size() > before) outcome.told = env.Seams().PlatformMsgBoxes().back().prompt;
     return outcome;
@@ -440,13 +445,36 @@ std::vector<Road> RoadsOf(OwnFile id) {
     }
 }
 
+// What the program writes in an entry it made, where a row needs the entry and the road left none.
+QByteArray OwnContent(OwnFile id) {
+    switch (id) {
+    case OwnFile::LearnersBuild:
+        return QByteArray("SQLite format 3\0", 16);
+    case OwnFile::LearnersLock:
+        return "4242\n";
+    case OwnFile::Note:
+    case OwnFile::UnfinishedNote:
+        return UnstoredResults::NoteText(mdlGlobalConst::LearnersDatabasePath(), {"ann", 1, 3, kPrinted, 7});
+    case OwnFile::HelpDocument:
+    case OwnFile::SavedFile:
+        return "{\\rtf1 a page}";
+    default:
+        return {};
+    }
+}
+
 // What a road finds before the row's state is put in: what an earlier run of the program left, so that the
-// road has something of its own to work on (a note to tell, an unreadable settings file to set aside).
+// road has something of its own to work on (a note to tell, a lock to take over, an unreadable settings file to
+// set aside).
 void PrepareRoad(OwnFile id) {
     switch (id) {
     case OwnFile::Note:
     case OwnFile::NotesFolder:
         UnstoredResults::Keep(mdlGlobalConst::LearnersDatabasePath(), {"ann", 1, 3, kPrinted, 7});
+        break;
+    case OwnFile::LearnersLock:
+        // A lock no copy holds: a run that was killed left it, and the start takes it over.
+        WriteFile(mdlGlobalConst::LearnersDatabasePath() + ".lock", OwnContent(id));
         break;
     case OwnFile::SetAside:
         WriteFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kelmor/Kelmor.ini",
@@ -460,24 +488,6 @@ void PrepareRoad(OwnFile id) {
 // What the road needs just before it runs: a first start, for the file it builds the learners' file in.
 void ReadyRoad(OwnFile id) {
     if (id == OwnFile::LearnersBuild) QFile::remove(mdlGlobalConst::LearnersDatabasePath());
-}
-
-// What the program writes in an entry it made, where a row needs the entry and the road left none.
-QByteArray OwnContent(OwnFile id) {
-    switch (id) {
-    case OwnFile::LearnersBuild:
-        return QByteArray("SQLite format 3\0", 16);
-    case OwnFile::LearnersLock:
-        return "4242\n";
-    case OwnFile::Note:
-    case OwnFile::UnfinishedNote:
-        return UnstoredResults::NoteText({"ann", 1, 3, kPrinted, 7});
-    case OwnFile::HelpDocument:
-    case OwnFile::SavedFile:
-        return "{\\rtf1 a page}";
-    default:
-        return {};
-    }
 }
 
 // Makes the entry as the program makes it, when the road did not leave it there.
@@ -664,9 +674,24 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
 INSTANTIATE_TEST_SUITE_P(EveryEntry, OwnFilesTable, ::testing::ValuesIn(EveryEntryIn(kStates)), RowName<State>);
 
 // The learner's layout: a folder on the way to the program's files that is a link (a documents folder kept
-// elsewhere, a config folder of dotfiles, a synced data folder, a learners' file that is a link itself).
-enum class Linked { Documents, Config, Data, LearnersFile, Temp };
-constexpr Linked kLinked[] = {Linked::Documents, Linked::Config, Linked::Data, Linked::LearnersFile, Linked::Temp};
+// elsewhere, a config folder of dotfiles, a synced data folder, a learners' file that is a link itself, to a
+// file of its name or of a name of the learner's, made or not made yet).
+enum class Linked {
+    Documents,
+    Config,
+    Data,
+    LearnersFile,
+    LearnersFileOfAnotherName,
+    NewLearnersFileOfAnotherName,
+    Temp
+};
+constexpr Linked kLinked[] = {Linked::Documents,
+                              Linked::Config,
+                              Linked::Data,
+                              Linked::LearnersFile,
+                              Linked::LearnersFileOfAnotherName,
+                              Linked::NewLearnersFileOfAnotherName,
+                              Linked::Temp};
 
 const char* NameOf(Linked linked) {
     switch (linked) {
@@ -678,6 +703,10 @@ const char* NameOf(Linked linked) {
         return "in_linked_Data";
     case Linked::LearnersFile:
         return "as_a_link";
+    case Linked::LearnersFileOfAnotherName:
+        return "as_a_link_to_another_name";
+    case Linked::NewLearnersFileOfAnotherName:
+        return "as_a_link_to_another_name_not_made_yet";
     case Linked::Temp:
         return "in_linked_Temp";
     }
@@ -713,15 +742,31 @@ QString MakeLinked(Linked linked, const Environment& env) {
         EXPECT_FALSE(OpenLearners().stopped);
         LinkTo(env.roots().data + "/learners.sqlite", real + "/learners.sqlite");
         return real;
+    case Linked::LearnersFileOfAnotherName:
+        EXPECT_FALSE(OpenLearners().stopped);
+        LinkTo(env.roots().data + "/learners.sqlite", real + "/mydata.db");
+        return real;
+    case Linked::NewLearnersFileOfAnotherName:
+        // Made before the first start, for the program to make the file where it leads.
+        EXPECT_TRUE(QDir().mkpath(real));
+        EXPECT_TRUE(QFile::link(real + "/mydata.db", env.roots().data + "/learners.sqlite"));
+        return real;
     }
     return real;
 }
 
 // The names of what a road writes on its way, which none may leave behind: a file written before it is
+<<<<<<< HEAD
 // named, a first start's file under its building name, a settings save's folder and a new file in it.
 QStringList LeftBehind(const QString& folder) {
     QStringList left;
     for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild, OwnFile::SavingFolder}) {
+=======
+// named, a first start's file under its building name, the lock once its holder has ended, a save's new file.
+QStringList LeftBehind(const QString& folder) {
+    QStringList left;
+    for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild, OwnFile::LearnersLock}) {
+>>>>>>> notes
         left << platform::NamedIn(id, folder);
     }
     left << platform::NamedIn(OwnFile::SavingFile, folder + '/' + kSaving);
@@ -732,7 +777,8 @@ using LinkedRow = std::tuple<OwnFile, Linked>;
 
 class OwnFilesLinkedLayout : public ::testing::TestWithParam<LinkedRow> {};
 
-// A link on the way is the learner's layout: every road works through it, leaves nothing of its own behind
+// A link on the way is the learner's layout: every road works through it, beside the real learners' file
+// whatever its name (the lock is taken there, named after it), asks nothing, leaves nothing of its own behind
 // and changes nothing of the learner's.
 TEST_P(OwnFilesLinkedLayout, EveryRoadWorksThroughItAndLeavesNothingBehind) {
     const auto [id, linked] = GetParam();
@@ -746,6 +792,9 @@ TEST_P(OwnFilesLinkedLayout, EveryRoadWorksThroughItAndLeavesNothingBehind) {
     for (const Road road : RoadsOf(id)) {
         const Outcome outcome = road(id, env);
         EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
+    }
+    if (id == OwnFile::LearnersLock) {
+        EXPECT_EQ(env.LockHeld(), mdlGlobalConst::LearnersDatabasePath() + ".lock");
     }
     EXPECT_EQ(env.Seams().PlatformMsgBoxes().size(), 0u);
     for (const QString& folder :

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSessionManager>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -29,11 +31,14 @@
 
 #include "exams/ExamFixture.h"
 #include "exams/FileFaults.h"
+#include "exams/FolderSyncFailure.h"
 
 #include "common/mdlError.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
+#include "platform/OwnFiles.h"
+#include "platform/PrivateFiles.h"
 #include "platform/Settings.h"
 #include "startup/EndSignals.h"
 #include "startup/SessionEnd.h"
@@ -45,7 +50,7 @@
 namespace notstored {
 namespace {
 
-const QString kToldOnce = "This message is shown only once.";
+const QString kNotToldAgain = "These results are not told again.";
 const QString kOnePaper = "Tolvane could not store the result of this paper, so it is not among your exam results:";
 
 class ResultNotStoredDeathTest : public examtest::ExamTest {
@@ -66,6 +71,18 @@ protected:
         mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
         Front()->Type(1, "1");
         Front()->Type(2, "3");
+    }
+
+    // Paper 3 with two points, ended by the clock while another program holds the learners' file; the learner
+    // gives the result up.
+    void LoseTwoPointsAtTheEnd() {
+        AnswerTwoPoints();
+        auto hold = std::make_unique<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
+        seams.AnswerMessageBox(platform::MsgOK);
+        seams.AnswerMessageBox(platform::MsgNo);
+        mdlExams::EndPaper(false);
+        hold.reset();
+        PutAwayThePaper();
     }
 
     // The program's next start, as far as it tells what an earlier run could not store: what it showed.
@@ -286,8 +303,8 @@ struct Fault {
     std::string name;
     // Makes the fault, and gives what ends it; nothing where this account cannot make it.
     std::function<std::function<void()>(testsupport::ProgramFixture&)> make;
-    // Whether a note can keep the result for the next start.
-    bool kept;
+    // How a note keeps the result for the next start.
+    UnstoredResults::Keeping keeping;
 };
 
 // The folder locked against changes as the system lets this account lock it: by the flag that binds even
@@ -303,16 +320,31 @@ std::function<void()> Locked(const QString& folder) {
 
 std::vector<Fault> Faults() {
     std::vector<Fault> faults;
-    for (const examtest::FileFault& fault : examtest::kFileFaults) faults.push_back({fault.name, fault.make, true});
+    using UnstoredResults::Keeping;
+    for (const examtest::FileFault& fault : examtest::kFileFaults) {
+        faults.push_back({fault.name, fault.make, Keeping::Kept});
+    }
+    faults.push_back({"held by another program, and the disk fails to sync the notes folder",
+                      [](testsupport::ProgramFixture& fx) -> std::function<void()> {
+                          const QString folder = UnstoredResults::Folders(mdlGlobalConst::LearnersDatabasePath())[0];
+                          platform::MakePrivatePath(folder);
+                          auto failing = std::make_shared<examtest::ScopedFolderSyncFailure>(folder);
+                          const std::function<void()> held = examtest::kFileFaults[0].make(fx);
+                          return [failing, held]() mutable {
+                              held();
+                              failing.reset();
+                          };
+                      },
+                      Keeping::NotSynced});
     const auto learnersFolder = [] { return QFileInfo(mdlGlobalConst::LearnersDatabasePath()).absolutePath(); };
     faults.push_back({"every disk full",
                       [](auto&) -> std::function<void()> {
                           auto full = std::make_shared<testsupport::ScopedFileSizeLimit>(0);
                           return [full]() mutable { full.reset(); };
                       },
-                      false});
+                      Keeping::Nowhere});
     faults.push_back({"the learners' folder locked against changes",
-                      [learnersFolder](auto&) { return Locked(learnersFolder()); }, true});
+                      [learnersFolder](auto&) { return Locked(learnersFolder()); }, Keeping::Kept});
     faults.push_back({"the learners' and the settings' folders locked against changes",
                       [learnersFolder](auto&) -> std::function<void()> {
                           const std::function<void()> learners = Locked(learnersFolder());
@@ -328,13 +360,14 @@ std::vector<Fault> Faults() {
                               learners();
                           };
                       },
-                      false});
+                      Keeping::Nowhere});
     return faults;
 }
 
 // On every road, whatever fails the learners' file: the result kept for the next start is told there once,
-// and the learner was told it would be; one no note could keep is told on the road, with its points to
-// write down, in a window wherever one may still show, and the next start promises nothing.
+// and the learner was told it would be, and that a power cut may still lose it where the note's folder could not
+// be synced; one no note could keep is told on the road, with its points to write down, in a window wherever one
+// may still show, and the next start promises nothing.
 TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtOnceToWriteDown) {
     using testing::AllOf;
     using testing::HasSubstr;
@@ -348,17 +381,24 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
             }
             AnswerTwoPoints();
             const UnstoredResults::Unstored result{"anna", 1, 3, platform::Now(), road.points};
+            const bool kept = fault.keeping != UnstoredResults::Keeping::Nowhere;
+            const bool synced = fault.keeping == UnstoredResults::Keeping::Kept;
             const std::string keptNowhere = UnstoredResults::kKeptNowhere.toStdString();
+            const std::string notSynced = UnstoredResults::kNotSynced.toStdString();
             testing::Matcher<const std::string&> said =
                 AllOf(HasSubstr("Tolvane: the result of the Use of English paper was not stored."),
-                      fault.kept ? testing::Matcher<const std::string&>(Not(HasSubstr(keptNowhere)))
-                                 : HasSubstr(UnstoredResults::ToldKeptNowhere({result}).toStdString()));
+                      kept ? testing::Matcher<const std::string&>(Not(HasSubstr(keptNowhere)))
+                           : HasSubstr(UnstoredResults::ToldKeptNowhere({result}).toStdString()),
+                      kept && !synced ? testing::Matcher<const std::string&>(HasSubstr(notSynced))
+                                      : Not(HasSubstr(notSynced)));
             const std::string shownAtTheEnd = "shown: " + UnstoredResults::ToldKeptNowhere({result}).toStdString();
-            said = AllOf(said, road.telling.atTheEnd && !fault.kept
+            said = AllOf(said, road.telling.atTheEnd && !kept
                                    ? testing::Matcher<const std::string&>(HasSubstr(shownAtTheEnd))
                                    : Not(HasSubstr(shownAtTheEnd)));
             if (road.telling.endsMessage) {
-                const auto ending = fault.kept ? mdlExams::PaperEnding::Lost : mdlExams::PaperEnding::LostKeptNowhere;
+                const auto ending = !kept    ? mdlExams::PaperEnding::LostKeptNowhere
+                                    : synced ? mdlExams::PaperEnding::Lost
+                                             : mdlExams::PaperEnding::LostNotSynced;
                 said = AllOf(
                     said, HasSubstr("shown: " + mdlExams::ToldOfEnd(ending, "Use of English: 2 points").toStdString()));
             }
@@ -376,7 +416,7 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
             PutAwayThePaper();
 
             const QStringList told = NextStart();
-            if (!fault.kept) {
+            if (!kept) {
                 EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
                 continue;
             }
@@ -387,14 +427,40 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
     }
 }
 
+// One account with two data folders (two XDG_DATA_HOMEs) and one settings folder. A result given up on the first,
+// whose own notes folder cannot be used (a pipe at its name), is kept beside the settings: a start on the second
+// neither tells nor removes it, and the next start on the first tells it.
+TEST_F(ResultNotStoredDeathTest, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFile) {
+    const QString notes = UnstoredResults::Folders(mdlGlobalConst::LearnersDatabasePath())[0];
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes).constData(), 0600), 0);
+    const auto pipeGone = qScopeGuard([&notes] { QFile::remove(notes); });
+    LoseTwoPointsAtTheEnd();
+    const QString besideTheSettings = UnstoredResults::Folders(mdlGlobalConst::LearnersDatabasePath())[1];
+    const auto notesBesideTheSettings = [&besideTheSettings] {
+        return platform::OwnEntriesIn(platform::OwnFile::Note, besideTheSettings);
+    };
+    const QStringList kept = notesBesideTheSettings();
+    ASSERT_EQ(kept.size(), 1);
+
+    {
+        const QByteArray firstData = qgetenv("XDG_DATA_HOME");
+        const auto back = qScopeGuard([&firstData] { qputenv("XDG_DATA_HOME", firstData); });
+        const QTemporaryDir secondData;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(secondData.path()));
+        EXPECT_TRUE(NextStart().isEmpty());
+    }
+    EXPECT_EQ(notesBesideTheSettings(), kept);
+
+    const QStringList told = NextStart();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(UnstoredResults::Told({{"anna", 1, 3, platform::Now(), 2}})))
+        << told[0].toStdString();
+    EXPECT_TRUE(notesBesideTheSettings().isEmpty());
+}
+
 TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNoteStays) {
-    AnswerTwoPoints();
-    auto hold = std::make_unique<testsupport::HeldFile>(mdlGlobalConst::LearnersDatabasePath());
-    seams.AnswerMessageBox(platform::MsgOK);
-    seams.AnswerMessageBox(platform::MsgNo);
-    mdlExams::EndPaper(false);
-    hold.reset();
-    PutAwayThePaper();
+    LoseTwoPointsAtTheEnd();
+    std::unique_ptr<testsupport::HeldFile> hold;
 
     clock.AdvanceMs(26LL * 3600 * 1000);
     AnswerTwoPoints();
@@ -415,7 +481,7 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNot
         QStringList({"Tolvane could not store the results of these papers, so they are not among your exam "
                      "results:\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:00, user anna: 2 "
                      "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
-                     kToldOnce}));
+                     kNotToldAgain}));
     EXPECT_TRUE(NextStart().isEmpty());
     EXPECT_EQ(QDir(UnstoredResults::Folders(mdlExams::gPaperRun.learnersFile())[0])
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),

@@ -1,7 +1,7 @@
-// Every file the program names whole: the learners' file a first start builds, a note of a result not stored, a
-// printed PDF, a help page saved (a settings save is checked with the settings). What it holds reaches the disk
-// before it bears its name, and its name after that, each once: a crash leaves the file whole under its name, or
-// leaves nothing.
+// Every file the program names whole: the learners' file a first start builds, a printed PDF, a help page saved
+// (a settings save is checked with the settings, a note of a result not stored with the notes, in the exams'
+// tests). What it holds reaches the disk before it bears its name, and its name after that, each once: a crash
+// leaves the file whole under its name, or leaves nothing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,12 +17,10 @@
 #include "app/mdlGlobalConst.h"
 #include "dictionary/PrintJob.h"
 #include "dictionary/PrinterList.h"
-#include "exams/UnstoredResults.h"
 #include "help/cLibrary.h"
 #include "help/mResource.h"
 #include "platform/DataStore.h"
 #include "platform/DiskSync.h"
-#include "platform/OwnFiles.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedPrinterList.h"
 #include "support/ScopedSyncRecorder.h"
@@ -45,14 +43,6 @@ const NamingRoad kRoads[] = {
          QFile::remove(learners);
          platform::PrepareLearnersFile(mdlGlobalConst::ContentDatabasePath(), learners);
          return learners;
-     }},
-    {"a note of a result not stored",
-     [] {
-         const QString learners = mdlGlobalConst::LearnersDatabasePath();
-         const QString folder = UnstoredResults::Keep(learners, {"ann", 1, 3, QDateTime::currentDateTime(), 7});
-         const QStringList notes = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
-         EXPECT_EQ(notes.size(), 1);
-         return notes.value(0);
      }},
     {"a printed document",
      [] {
