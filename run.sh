@@ -3,8 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/build.sh
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Tolvane needs a graphical display (none found: DISPLAY and WAYLAND_DISPLAY are unset)." >&2
-  exit 1
-fi
+# Without a display the program says so itself, in one line, and ends.
 exec ./build/Tolvane/Tolvane-Zedu "$@"

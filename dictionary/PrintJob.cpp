@@ -97,15 +97,15 @@ QString PdfPath(const QString& folder, const QString& stem, int number) {
 constexpr int kMostOfOneName = 1000;
 
 // The PDF writer's way into its file. The writer does not look at what a write returns, and a nearly
-// full disk takes the first part of a write without an error, so this device counts the bytes it is given
-// and the bytes the file took; after the first shortfall it takes nothing more.
+// full disk or a file-size limit takes the first part of a write without an error, so this device counts the
+// bytes it is given and the bytes the file took; after the first shortfall it takes nothing more.
 class CountedOutput final : public QIODevice {
 public:
     explicit CountedOutput(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
     qint64 Given() const { return given_; }
     bool TookAll() const { return taken_ == given_; }
-    // Why the file took less than it was given: the system's error, or ENOSPC for a write cut short.
+    // Why the file took less than it was given: the system's error.
     int Error() const { return error_; }
 
 protected:
@@ -114,13 +114,18 @@ protected:
         const bool whole = TookAll();
         given_ += length;
         if (!whole) return -1;
-        ssize_t written;
-        do {
-            written = ::write(fd_, data, std::size_t(length));
-        } while (written < 0 && errno == EINTR);
-        if (written > 0) taken_ += written;
-        if (written != length) error_ = written < 0 ? errno : ENOSPC;
-        return written == length ? length : -1;
+        // A write cut short says nothing of why: the write of the rest that follows it fails with the cause.
+        for (qint64 left = length; left > 0;) {
+            const ssize_t written = ::write(fd_, data + (length - left), std::size_t(left));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                error_ = written < 0 ? errno : EIO;
+                return -1;
+            }
+            taken_ += written;
+            left -= written;
+        }
+        return length;
     }
 
 private:
@@ -131,20 +136,8 @@ private:
 };
 
 // Why a PDF could not be saved, in the words of its cause.
-QString NotSaved(const QString& path, int error) {
-    const QString file = QDir::toNativeSeparators(path);
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("the file %1 could not be written in full; the disk may be full.").arg(file);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("the file %1 cannot be written: %2").arg(file, platform::NotWritableWords());
-    default:
-        return QStringLiteral("the file %1 could not be written (%2).").arg(file, qt_error_string(error));
-    }
+QString NotSaved(const QString& path, long error) {
+    return platform::WriteFailedWords("the file " + QDir::toNativeSeparators(path), error);
 }
 
 } // namespace
@@ -207,8 +200,7 @@ struct PrintJob::Impl {
         try {
             pdfFile.emplace(platform::TempFile::Unnamed(folder));
         } catch (const platform::AppError& e) {
-            Fail(QStringLiteral("no printer is installed and the file %1 cannot be written (%2).")
-                     .arg(QDir::toNativeSeparators(pdfPath), e.Description()));
+            Fail("no printer is installed, and " + NotSaved(pdfPath, e.LastSystemError()));
             return;
         }
         pdfOutput = std::make_unique<CountedOutput>(pdfFile->Handle());
@@ -242,7 +234,8 @@ struct PrintJob::Impl {
         if (!painted || !pdfOutput->TookAll()) {
             pdfError = pdfOutput->Error() != 0 ? pdfOutput->Error() : EIO;
         } else if (::fstat(pdfFile->Handle(), &written) != 0 || written.st_size != pdfOutput->Given()) {
-            pdfError = ENOSPC;
+            // Every byte was taken, yet the file holds another count of them: the file system lost some.
+            pdfError = EIO;
         } else {
             pdfError = Name();
         }

@@ -254,7 +254,7 @@ void frmPrintSettings::Save() {
     values.LeftMargin = MarginValue(margins_[LeftMargin]->Text());
     const QString notSaved = mdlPrint::setPrinterAndMargins(values);
     if (!notSaved.isEmpty()) {
-        // The learner's choices stay on the screen: they can make room and press OK again, or cancel.
+        // The learner's choices stay on the screen: they can mend the cause told and press OK again, or cancel.
         mdlCommon::ShowMessage(this, notSaved);
         return;
     }

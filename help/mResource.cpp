@@ -2,6 +2,7 @@
 
 #include "app/mWinError.h"
 #include "help/cResources.h"
+#include "platform/DataFault.h"
 #include "platform/PeResources.h"
 #include "platform/TempFile.h"
 
@@ -62,30 +63,23 @@ QByteArray ResourceBytes(const platform::PeResources* module, const QString& nam
     return bytes->toByteArray();
 }
 
-platform::AppError FileError(int error) {
-    long number = 75;
-    const char* text = "Path/File access error";
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        number = 76;
-        text = "Path not found";
-        break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        number = 70;
-        text = "Permission denied";
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        number = 61;
-        text = "Disk full";
-        break;
-    default:
-        break;
+// The general file-error number for the file at path that could not be written. Where the system error tells a
+// cause the learner can act on (a full disk, a size limit, a refusal), the description is the learner's words for
+// it; otherwise the platform's text for the number.
+platform::AppError FileError(const QString& path, int error) {
+    using platform::DataFault;
+    const DataFault fault = platform::FaultOfSystemError(error);
+    if (fault == DataFault::DiskFull || fault == DataFault::SizeLimit || fault == DataFault::NotWritable) {
+        const QString words = platform::WriteFailedWords("The file '" + path + "'", error);
+        return platform::AppError(fault == DataFault::DiskFull      ? 61
+                                  : fault == DataFault::NotWritable ? 70
+                                                                    : 75,
+                                  {}, words, error);
     }
-    return platform::AppError(number, {}, QString::fromLatin1(text), error);
+    const bool notFound = error == ENOENT || error == ENOTDIR;
+    return platform::AppError(notFound ? 76 : 75, {},
+                              notFound ? QStringLiteral("Path not found") : QStringLiteral("Path/File access error"),
+                              error);
 }
 
 // The object the running enumeration fills; the callbacks reach it only through here.
@@ -173,7 +167,7 @@ void ExtractResource(const platform::PeResources* hModule, const QString& Name, 
         try {
             platform::ReplaceWhole(Path, bytes, platform::OwnFile::SavedFile);
         } catch (const platform::AppError& e) {
-            throw FileError(int(e.LastSystemError()));
+            throw FileError(Path, int(e.LastSystemError()));
         }
     } catch (const platform::AppError& e) {
         throw platform::AppError(e.Number(), ResourceSource(),

@@ -31,7 +31,8 @@ QString ProgramName();
 // break, "HelpFile Nr: " and the name looked up: ResourceError "Specified Resource Not Found." when there
 // is no such resource, ResourceError with the system's text when its bytes lie outside the file or the
 // resource directory on the way is damaged (the reader's text, which names the damage), and the
-// general file-error number (61, 70, 75, 76) when the file cannot be written.
+// general file-error number (61, 70, 75, 76) when the file cannot be written, described, for a full disk, a
+// file-size limit or a refusal of the system, in the learner's words for that cause (platform::WriteFailedWords).
 void ExtractResource(const platform::PeResources* hModule, const QString& Name, const QString& ResType,
                      const QString& Path);
 

@@ -1,5 +1,7 @@
 #include "platform/DataFault.h"
 
+#include <QtGlobal>
+
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -17,13 +19,8 @@ std::span<const DataFault> DataFaults() {
     return kinds;
 }
 
-DataFault FaultOfEngine(int engineCode, long systemError) {
-    const int primary = engineCode & 0xff;
-    // The system error is the more precise where the engine met one: a write that failed for want of room
-    // comes back from the engine as a general I/O error. The connection keeps the last system error it
-    // met, so it speaks only for failures of the system's file calls.
-    const bool metTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
-    switch (metTheSystem ? systemError : 0) {
+DataFault FaultOfSystemError(long error) {
+    switch (error) {
     case ENOSPC:
     case EDQUOT:
         return DataFault::DiskFull;
@@ -36,8 +33,18 @@ DataFault FaultOfEngine(int engineCode, long systemError) {
     case EROFS:
         return DataFault::NotWritable;
     default:
-        break;
+        return DataFault::Other;
     }
+}
+
+DataFault FaultOfEngine(int engineCode, long systemError) {
+    const int primary = engineCode & 0xff;
+    // The system error is the more precise where the engine met one: a write that failed for want of room
+    // comes back from the engine as a general I/O error. The connection keeps the last system error it
+    // met, so it speaks only for failures of the system's file calls.
+    const bool metTheSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
+    const DataFault bySystem = metTheSystem ? FaultOfSystemError(systemError) : DataFault::Other;
+    if (bySystem != DataFault::Other) return bySystem;
     switch (primary) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -93,6 +100,10 @@ QString NotWritableWords() {
                           "account.");
 }
 
+QString DiskFullWords() {
+    return QStringLiteral("the disk that holds it is full. Make room on it (delete files you no longer need).");
+}
+
 QString SizeLimitWords() {
     // A limit set in a terminal (the shell's ulimit sets the hard limit too) holds for what starts from there,
     // and an account may not raise it again: a start from elsewhere is what lifts it.
@@ -100,6 +111,31 @@ QString SizeLimitWords() {
                           "writes would grow past it. Start Tolvane where no such limit is set: from a new terminal, "
                           "or from the menu of your desktop. Should the limit be set for your account everywhere, ask "
                           "the person who looks after this computer to lift it.");
+}
+
+namespace {
+
+// The words for file, which the system did not let be written for a cause of its own (a full disk, a size limit,
+// a refusal); "" for a fault of any other kind.
+QString RefusedWriteWords(const QString& file, DataFault fault) {
+    switch (fault) {
+    case DataFault::DiskFull:
+        return file + " could not be written: " + DiskFullWords();
+    case DataFault::SizeLimit:
+        return file + " could not be written whole: " + SizeLimitWords();
+    case DataFault::NotWritable:
+        return file + " cannot be written: " + NotWritableWords();
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString WriteFailedWords(const QString& file, long error) {
+    const QString refused = RefusedWriteWords(file, FaultOfSystemError(error));
+    if (!refused.isEmpty()) return refused;
+    return file + " could not be written" + (error == 0 ? "." : " (" + qt_error_string(int(error)) + ").");
 }
 
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {
@@ -112,12 +148,9 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
     case DataFault::InUse:
         return file + " is in use by another program. Close that program first.";
     case DataFault::DiskFull:
-        return "The disk that holds the learner data file '" + path +
-               "' is full. Make room on it first (delete files you no longer need).";
     case DataFault::SizeLimit:
-        return file + " could not be written whole: " + SizeLimitWords();
     case DataFault::NotWritable:
-        return file + " cannot be written: " + NotWritableWords();
+        return RefusedWriteWords(file, fault);
     case DataFault::Damaged:
         return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
                       "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "

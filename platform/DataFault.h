@@ -37,6 +37,11 @@ std::span<const DataFault> DataFaults();
 // The kind of failure an SQLite result code (primary or extended) and the system error under it report; a
 // rule (trigger) of the file's own that raised tells a file the program did not make, as damaged.
 DataFault FaultOfEngine(int engineCode, long systemError);
+// The kind of failure the system error of a file's write, sync or making reports: a full disk (or quota), the
+// process's file-size limit, a refusal (the account's rights, a file locked against changes, a disk that may
+// only be read), a folder at the file's name; Other for any other error, and for none.
+DataFault FaultOfSystemError(long error);
+
 // The kind of failure an AppError reports: an engine failure by its codes, a file or folder that could not
 // be made by its system error, a file that is not a database of ours as damaged, a file of a later version
 // as newer, a file in write-ahead mode, of a later engine, of another account's or no file at all as such;
@@ -52,9 +57,17 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
 // Why a file of the program's cannot be written, and what to do, as every road that writes one tells it: the
 // system refuses for more causes than an account's rights (a file locked against changes, a read-only disk).
 QString NotWritableWords();
+// Why a file of the program's could not be written where the disk that holds it has no room left, and what to
+// do, as every road that writes one tells it.
+QString DiskFullWords();
 // Why a file of the program's cannot be written in full where the process may write files of a limited size
 // only (`ulimit -f`), and how to lift the limit, as every road that writes one tells it.
 QString SizeLimitWords();
+// Why a file of the program's (but the learners' file, which LearnersFileMessage tells) could not be written, in
+// the words of the cause the system error reports and with what to do about it: a full disk, a size limit and a
+// refusal each in the words above, any other cause by the system's text for it (none for 0). file names the
+// file as the road's message names it ("the settings file '<path>'"), and the words begin with it.
+QString WriteFailedWords(const QString& file, long error);
 // The learner's words for e, a failure of the learner data file at path, told by its kind; what is in the
 // way is the file e names.
 QString LearnersFileMessage(const AppError& e, const QString& path);

@@ -23,7 +23,10 @@ constexpr mode_t OthersBits = S_IRWXG | S_IRWXO;
 bool MakePrivatePath(const QString& folder) {
     const QFileInfo info(QDir::cleanPath(folder));
     if (info.isDir()) return true;
-    if (info.exists() || info.isSymLink()) return false;
+    if (info.exists() || info.isSymLink()) {
+        errno = EEXIST;
+        return false;
+    }
     const QString parent = info.absolutePath();
     if (parent != info.absoluteFilePath() && !MakePrivatePath(parent)) return false;
     const int result = ::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), OwnerOnly);

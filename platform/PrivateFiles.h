@@ -7,7 +7,7 @@ namespace platform {
 // Folders and files that only their owner may open, for what names a learner or holds password hashes.
 
 // Creates folder and every missing folder above it, each with mode 0700. True when folder is a folder
-// afterwards (one that existed keeps its mode).
+// afterwards (one that existed keeps its mode); otherwise errno tells why (EEXIST for something else there).
 bool MakePrivatePath(const QString& folder);
 
 // Creates path, a learners' file (a name OwnFiles gives it), as an empty file with mode 0600 when nothing is

@@ -220,28 +220,30 @@ Values Meant(const QString& path, bool keepHeld, const std::function<void(QSetti
 }
 
 // How a save ended. One that failed is told by its cause.
-enum class Outcome {
-    Saved,
-    NotWritable, // the file or its folder may not be written
-    InTheWay,    // something not made by a save stands where the save works
-    InUse,       // another program holds the saving folder
-    DiskFull,    // a write or a sync failed
-    NotReadBack, // the file was written and synced whole, and read back other than written
+struct Outcome {
+    enum Kind {
+        Saved,
+        InTheWay,    // something not made by a save stands where the save works
+        InUse,       // another program holds the settings' folder
+        Failed,      // a write, a sync or a making the system refused: error tells why
+        NotReadBack, // the file was written and synced whole, and read back other than written
+    };
+    Outcome(Kind kind = Saved, int error = 0) : kind(kind), error(error) {}
+    bool operator==(Kind other) const { return kind == other; }
+
+    Kind kind;
+    int error; // the system's error of a Failed save
 };
 
 Outcome OutcomeOf(int error) {
     switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return Outcome::NotWritable;
     case EEXIST:
     case ELOOP:
     case ENOTDIR:
     case EISDIR:
         return Outcome::InTheWay;
     default:
-        return Outcome::DiskFull;
+        return {Outcome::Failed, error};
     }
 }
 
@@ -340,9 +342,8 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     const QString path = FilePath(app);
     const QString folder = SettingsFolder(app);
     if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
-    if (!Writable(path)) return Failure(Outcome::NotWritable);
-    // A folder that could not be made in a writable folder means a full disk.
-    if (!MakePrivatePath(folder)) return Failure(Outcome::DiskFull, folder);
+    if (!Writable(path)) return Failure({Outcome::Failed, EACCES});
+    if (!MakePrivatePath(folder)) return Failure(OutcomeOf(errno), folder);
     const SavingLock lock(folder);
     if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : OutcomeOf(lock.Error()), folder);
     RemoveEarlierSavingFolder(path);
@@ -398,13 +399,11 @@ QString SettingsNotSavedMessage(const QString& app) {
     const QString notSaved = QStringLiteral("The settings could not be saved: ");
     const QString path = FilePath(app);
     const auto last = LastSaves().constFind(app);
+    // Without a failed save of its own to tell, the store tells what it can see: whether the file may be written.
     const Outcome cause = last != LastSaves().cend() && last->outcome != Outcome::Saved
                               ? last->outcome
-                              : (Writable(path) ? Outcome::DiskFull : Outcome::NotWritable);
-    switch (cause) {
-    case Outcome::NotWritable:
-        return notSaved + "the settings file '" + path + "' cannot be written: " + NotWritableWords() +
-               " Then try again.";
+                              : Outcome(Outcome::Failed, Writable(path) ? 0 : EACCES);
+    switch (cause.kind) {
     case Outcome::InTheWay:
         return notSaved +
                (last->inTheWay == path
@@ -421,8 +420,7 @@ QString SettingsNotSavedMessage(const QString& app) {
                "' was written but did not read back as written, so the old file was kept. Try again; if this "
                "happens again, have the disk checked.";
     default:
-        return notSaved + "the disk that holds the settings file '" + path +
-               "' may be full. Make room on it (delete files you no longer need), then try again.";
+        return notSaved + WriteFailedWords("the settings file '" + path + "'", cause.error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/TempFile.h"
 
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/DiskSync.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,13 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void ThrowSystemError(int error) {
+// A failure of a file being written in folder, told by its cause.
+[[noreturn]] void ThrowSystemError(int error, const QString& folder) {
     const QString program = QCoreApplication::instance()
                                 ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
                                 : QString();
-    throw AppError(TempFileErrorBase | error, program + QStringLiteral(".cAniCursor"), qt_error_string(error), error);
+    throw AppError(TempFileErrorBase | error, program + QStringLiteral(".cAniCursor"),
+                   WriteFailedWords("A file in the folder '" + folder + "'", error), error);
 }
 
 // Holds the file open on fd for as long as this process keeps it open (see Proof::Unheld). A file made a
@@ -71,14 +74,15 @@ TempFile::TempFile(const QString& prefix, const QString& folder) {
     }
     const int error = errno;
     path_.clear();
-    ThrowSystemError(error);
+    ThrowSystemError(error, dir);
 }
 
 TempFile TempFile::CreateNew(const QString& path) {
     TempFile file;
     file.fd_ = OpenExclusive(path);
     if (file.fd_ < 0) {
-        ThrowSystemError(errno);
+        const int error = errno;
+        ThrowSystemError(error, QFileInfo(path).absolutePath());
     }
     file.path_ = path;
     file.folder_ = QFileInfo(path).absolutePath();
@@ -92,7 +96,7 @@ TempFile TempFile::Unnamed(const QString& folder) {
     file.fd_ = Held(OpenOwn(OwnFile::TemporaryFile, folder, O_RDWR, Opening::Unnamed));
     // A kernel without unnamed files takes the flag for a folder's and says EISDIR; a file system without
     // them says EOPNOTSUPP.
-    if (file.fd_ < 0 && errno != EISDIR && errno != EOPNOTSUPP) ThrowSystemError(errno);
+    if (file.fd_ < 0 && errno != EISDIR && errno != EOPNOTSUPP) ThrowSystemError(errno, folder);
     if (file.fd_ < 0) return TempFile(kUnfinished, folder);
     file.folder_ = folder;
     file.identity_ = IdentityOf(file.fd_);
@@ -127,7 +131,7 @@ void TempFile::Write(const QByteArray& bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            ThrowSystemError(errno);
+            ThrowSystemError(errno, folder_);
         }
         data += written;
         left -= written;
@@ -136,7 +140,7 @@ void TempFile::Write(const QByteArray& bytes) {
 
 void TempFile::Sync() {
     if (synced_) return;
-    if (platform::Sync(fd_, Synced::FileData) != 0) ThrowSystemError(errno);
+    if (platform::Sync(fd_, Synced::FileData) != 0) ThrowSystemError(errno, folder_);
     synced_ = true;
 }
 
@@ -146,7 +150,7 @@ void TempFile::Close() {
     }
     const int result = ::close(std::exchange(fd_, -1));
     if (result != 0) {
-        ThrowSystemError(errno);
+        ThrowSystemError(errno, folder_);
     }
 }
 
@@ -196,7 +200,9 @@ void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
     TempFile file = TempFile::Unnamed(QFileInfo(path).absolutePath());
     file.Write(bytes);
     const TouchOutcome replaced = file.Replace(as, path);
-    if (!replaced.Done()) ThrowSystemError(replaced.touched == Touched::Failed ? replaced.error : EEXIST);
+    if (!replaced.Done()) {
+        ThrowSystemError(replaced.touched == Touched::Failed ? replaced.error : EEXIST, QFileInfo(path).absolutePath());
+    }
 }
 
 } // namespace platform

@@ -19,7 +19,8 @@ QString TempFolder();
 // when the object goes, unless Keep() was called or it was named: only while it is still the file made here
 // (see OwnFiles), never what was put at its name since.
 // Every failure throws AppError: number TempFileErrorBase | errno, source the program file's name followed
-// by ".cAniCursor", the system's text for errno as description and errno as its last system error.
+// by ".cAniCursor", as description the learner's words for its cause, naming the folder (WriteFailedWords), and
+// errno as its last system error.
 class TempFile {
 public:
     // In folder (the temporary folder when empty), named from the first three characters of prefix,

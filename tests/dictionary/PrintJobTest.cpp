@@ -219,7 +219,7 @@ TEST_F(PrintJob, APdfFolderThatCannotBeMadeIsAFailureNotASuccess) {
                                    documents_.Path() + " cannot be created.");
 }
 
-TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
+TEST_F(PrintJob, ASizeLimitMetIsAFailureToldAsTheLimitAndLeavesNoPartOfTheFileBehind) {
     constexpr int kPages = 40;
     qint64 whole = 0;
     {
@@ -234,10 +234,10 @@ TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
     const struct {
         const char* name;
         qint64 room;
-        bool whilePainting; // the disk fills while the pages are painted, not only at the end
+        bool whilePainting; // the limit is met while the pages are painted, not only at the end
     } cases[]{
-        {"full before the end", 512, false},
-        {"fills half way through the pages", whole / 2, true},
+        {"met before the end", 512, false},
+        {"met half way through the pages", whole / 2, true},
         {"one byte short of the whole file", whole - 1, true},
         {"short by the last few bytes", whole - 100, false},
     };
@@ -259,13 +259,13 @@ TEST_F(PrintJob, AFullDiskIsAFailureAndLeavesNoPartOfTheFileBehind) {
         EXPECT_TRUE(outcome.Message.startsWith("The document was not printed: the file " + documents_.Path() +
                                                "/Learning cards "))
             << outcome.Message.toStdString();
-        EXPECT_TRUE(outcome.Message.endsWith(".pdf could not be written in full; the disk may be full."))
+        EXPECT_TRUE(outcome.Message.endsWith(".pdf could not be written whole: " + platform::SizeLimitWords()))
             << outcome.Message.toStdString();
         EXPECT_TRUE(documents_.Files().isEmpty()) << "no half-written PDF";
     }
     mdlPrint::PrintJob job("Learning cards");
     Paint(job, kPages);
-    EXPECT_TRUE(job.End().Printed) << "with room again the same document is saved";
+    EXPECT_TRUE(job.End().Printed) << "with the limit lifted the same document is saved";
 }
 
 // A documents folder the system lets no one change (locked against changes, or not the learner's to write):

@@ -22,6 +22,7 @@
 #include "controls/models/LineListModel.h"
 #include "dictionary/PrintSettings.h"
 #include "dictionary/PrinterList.h"
+#include "platform/DataFault.h"
 #include "platform/Settings.h"
 #include "support/FileReplacements.h"
 #include "support/ScopedDialogSeams.h"
@@ -209,21 +210,20 @@ TEST_F(PrintSettingsDialog, OkStoresThePrinterAndTheMarginsInOneWriteOfTheStore)
               (QStringList{"10", "11", "12", "13"}));
 }
 
-TEST_F(PrintSettingsDialog, OkOnAFullDiskSaysWhyAndKeepsTheLearnersChoicesOnScreen) {
+TEST_F(PrintSettingsDialog, OkPastASizeLimitSaysWhyAndKeepsTheLearnersChoicesOnScreen) {
     mdlPrint::ScopedPrinterList printers({kThree, "Office Laser"});
     frmPrintSettings dialog;
     Open(dialog);
     Choose(dialog, 2, 20);
     {
-        const testsupport::ScopedFileSizeLimit diskFull(16);
+        const testsupport::ScopedFileSizeLimit sizeLimit(16);
         Click(dialog.cmdSave());
     }
     EXPECT_TRUE(seams_.ErrorReports().empty()) << "no error report: a plain message";
     ASSERT_EQ(seams_.MessageBoxes().size(), 1u);
     EXPECT_EQ(seams_.MessageBoxes()[0].owner, &dialog);
-    EXPECT_EQ(seams_.MessageBoxes()[0].message,
-              "The settings could not be saved: the disk that holds the settings file '" + IniPath() +
-                  "' may be full. Make room on it (delete files you no longer need), then try again.");
+    EXPECT_EQ(seams_.MessageBoxes()[0].message, "The settings could not be saved: the settings file '" + IniPath() +
+                                                    "' could not be written whole: " + platform::SizeLimitWords());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     for (const char* key : {"Printer", "TopMargin", "RightMargin", "BottomMargin", "LeftMargin"}) {

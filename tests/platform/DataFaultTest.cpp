@@ -101,6 +101,34 @@ TEST(DataFault, FilesThatCannotBeMadeOrAreNotOursHaveTheirKind) {
     }
 }
 
+// A write of a file of the program's that the system refuses is told by the cause its error reports: a size
+// limit as the limit and a read-only disk as such, never as a full disk; a cause the learner cannot act on by the
+// system's own text.
+TEST(DataFault, AFailedWriteIsToldByItsCause) {
+    const QString file = "the file '/home/learner/Documents/List.pdf'";
+    const struct {
+        long error;
+        DataFault fault;
+        QString says;
+    } cases[] = {
+        {ENOSPC, DataFault::DiskFull, " could not be written: " + platform::DiskFullWords()},
+        {EDQUOT, DataFault::DiskFull, " could not be written: " + platform::DiskFullWords()},
+        {EFBIG, DataFault::SizeLimit, " could not be written whole: " + platform::SizeLimitWords()},
+        {EROFS, DataFault::NotWritable, " cannot be written: " + platform::NotWritableWords()},
+        {EACCES, DataFault::NotWritable, " cannot be written: " + platform::NotWritableWords()},
+        {EPERM, DataFault::NotWritable, " cannot be written: " + platform::NotWritableWords()},
+        {EIO, DataFault::Other, " could not be written (" + qt_error_string(EIO) + ")."},
+        {0, DataFault::Other, " could not be written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(platform::FaultOfSystemError(c.error), c.fault);
+        const QString told = platform::WriteFailedWords(file, c.error);
+        EXPECT_EQ(told, file + c.says);
+        EXPECT_EQ(told.contains("full"), c.fault == DataFault::DiskFull) << told.toStdString();
+    }
+}
+
 // Every kind of the program's list has words of its own.
 TEST(DataFault, TheLearnersWordsNameTheFileAndWhatToDoAndNeverTheEngine) {
     const QString path = "/home/learner/.local/share/Kelmor/TolvaneDemo/learners.sqlite";

@@ -263,9 +263,9 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
     EXPECT_FALSE(SaveSetting("Blocked", "TolvaneDemo", "CurrentUser", "Ann"));
     EXPECT_EQ(GetSetting("Blocked", "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
     EXPECT_FALSE(SaveSettings("Blocked", "TolvaneDemo", {{"CurrentUser", "Ann"}, {"Version", "2"}}));
-    EXPECT_EQ(SettingsNotSavedMessage("Blocked"),
-              "The settings could not be saved: the settings file '" + IniPath("Blocked") +
-                  "' cannot be written: " + NotWritableWords() + " Then try again.");
+    EXPECT_EQ(SettingsNotSavedMessage("Blocked"), "The settings could not be saved: the settings file '" +
+                                                      IniPath("Blocked") +
+                                                      "' cannot be written: " + NotWritableWords());
 }
 
 TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
@@ -288,8 +288,7 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
     const QByteArray before = Bytes(IniPath("Full"));
     ASSERT_GT(before.size(), 1024);
     for (const Save& save : kSaves) {
-        // The disk fills during the save, at any point of it, up to its last byte: the files written may not
-        // grow past the limit.
+        // The save meets a limit on the size of the files it writes at any point of it, up to its last byte.
         const qint64 after = SizeAfter(save);
         QList<rlim_t> limits;
         for (qint64 limit = 0; limit < after; limit += after / 16) limits.append(rlim_t(limit));
@@ -297,9 +296,12 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
         for (const rlim_t limit : limits) {
             SCOPED_TRACE(std::string(save.name) + ", room for " + std::to_string(limit) + " bytes");
             {
-                const testsupport::ScopedFileSizeLimit full(limit);
+                const testsupport::ScopedFileSizeLimit sizeLimit(limit);
                 EXPECT_FALSE(save.run("Full"));
-                EXPECT_FALSE(save.run("Full")) << "the disk is still full";
+                EXPECT_FALSE(save.run("Full")) << "the limit is still set";
+                EXPECT_EQ(SettingsNotSavedMessage("Full"),
+                          "The settings could not be saved: the settings file '" + IniPath("Full") +
+                              "' could not be written whole: " + platform::SizeLimitWords());
                 EXPECT_EQ(SettingsStatus("Full"), SettingsState::Ok) << "the file is not taken for unreadable";
                 EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", "TopMargin"), "11");
             }
@@ -308,7 +310,7 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
         }
     }
 
-    // With room again the next save stores its own value and none of those that failed.
+    // With the limit lifted the next save stores its own value and none of those that failed.
     ASSERT_TRUE(SaveSetting("Full", "TolvaneDemo", "CurrentUser", "Ann"));
     for (const SettingValue& margin : kMargins) {
         EXPECT_EQ(GetSetting("Full", "TolvaneDemo\\printing", margin.key), margin.value);
@@ -317,10 +319,6 @@ TEST(Settings, ASaveThatFailsOnTheWayKeepsEveryValueAsItWasAndLeavesNothingBesid
     EXPECT_EQ(GetSetting("Full", "TolvaneDemo", "Key3"), "a value of some length 3");
     EXPECT_EQ(GetSetting("Full", "TolvaneDemo", "CurrentUser"), "Ann");
     EXPECT_EQ(FilesBeside("Full"), QStringList{"Full.ini"});
-    EXPECT_EQ(SettingsNotSavedMessage("Full"),
-              "The settings could not be saved: the disk that holds the settings file '" + IniPath("Full") +
-                  "' may be full. Make room on it (delete files you no longer need), "
-                  "then try again.");
 }
 
 TEST(Settings, EverySaveIsReadByTheNextRead) {

@@ -3,8 +3,9 @@
 // the notes told, a settings save, a document printed, a temporary file, a help page shown and removed. The
 // rows come from the list itself, so a file the program learns to write joins the table by being listed. For
 // every row: nothing the program did not make is removed or changed (told by its inode and what it holds),
-// the learner is told in plain words where the road cannot go on, never of a full disk that is not full, and
-// the program runs on or ends cleanly.
+// the learner is told in plain words where the road cannot go on, a cause of the system (a file-size limit, a
+// full disk, a disk that may only be read) in that cause's own words and never a full disk that is not full,
+// and the program runs on or ends cleanly.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@
 #include "help/frmExtendedHelp.h"
 #include "help/mResource.h"
 #include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/Settings.h"
 #include "platform/TempFile.h"
@@ -44,6 +47,7 @@
 #include "support/ScopedDialogSeams.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedPrinterList.h"
+#include "support/ScopedWritesFailing.h"
 #include "support/TestEnvironment.h"
 
 // Named, so that the build's batches of test files do not mix its helpers with others'.
@@ -64,11 +68,14 @@ enum class State {
     ReadOnly,
     ForeignContent,
     Held, // another program holds it (its lock, or for the learners' file, a transaction)
-    FullDisk,
+    // States of the system, in which every write of the program fails by one cause:
+    SizeLimit,    // the process may write no byte to a file (`ulimit -f 0`)
+    FullDisk,     // the disk has no room (ENOSPC)
+    ReadOnlyDisk, // the disk may only be read (EROFS)
 };
 constexpr State kStates[] = {State::Missing, State::LinkToFile, State::LinkToFolder, State::OtherKind,
                              State::Pipe,    State::Mode000,    State::ReadOnly,     State::ForeignContent,
-                             State::Held,    State::FullDisk};
+                             State::Held,    State::SizeLimit,  State::FullDisk,     State::ReadOnlyDisk};
 
 const char* NameOf(State state) {
     switch (state) {
@@ -90,10 +97,29 @@ const char* NameOf(State state) {
         return "ForeignContent";
     case State::Held:
         return "Held";
+    case State::SizeLimit:
+        return "SizeLimit";
     case State::FullDisk:
         return "FullDisk";
+    case State::ReadOnlyDisk:
+        return "ReadOnlyDisk";
     }
     return "";
+}
+
+// The words of the cause a state of the system puts every write in, which a road that stops in it tells; ""
+// for a state of the entry alone.
+QString CauseWords(State state) {
+    switch (state) {
+    case State::SizeLimit:
+        return platform::SizeLimitWords();
+    case State::FullDisk:
+        return platform::DiskFullWords();
+    case State::ReadOnlyDisk:
+        return platform::NotWritableWords();
+    default:
+        return {};
+    }
 }
 
 const QByteArray kTheirs = "The learner's own words, kept here by the learner.\n";
@@ -610,9 +636,23 @@ using Row = std::tuple<OwnFile, State>;
 
 class OwnFilesTable : public ::testing::TestWithParam<Row> {};
 
+// Whether each road of the entry, as an earlier run left it, stops in a system that lets every write through:
+// such a road stops for a cause of the entry itself, before any write.
+std::vector<bool> StopsAsLeft(const OwnFileEntry& entry) {
+    Environment env;
+    PrepareRoad(entry.id);
+    RunRoad(entry.id, env);
+    MakeOwn(entry, PlaceOf(entry.id, env.roots()));
+    ReadyRoad(entry.id);
+    std::vector<bool> stops;
+    for (const Road road : RoadsOf(entry.id)) stops.push_back(road(entry.id, env).stopped);
+    return stops;
+}
+
 TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRunsOn) {
     const auto [id, state] = GetParam();
     const OwnFileEntry& entry = platform::OwnFileOf(id);
+    const std::vector<bool> stopsAsLeft = CauseWords(state).isEmpty() ? std::vector<bool>() : StopsAsLeft(entry);
     Environment env;
     const Place place = PlaceOf(id, env.roots());
 
@@ -639,8 +679,11 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
     {
         std::optional<Holder> holder;
         if (state == State::Held) holder.emplace(entry, place.Path());
-        std::optional<testsupport::ScopedFileSizeLimit> fullDisk;
-        if (state == State::FullDisk) fullDisk.emplace(0);
+        std::optional<testsupport::ScopedFileSizeLimit> sizeLimit;
+        if (state == State::SizeLimit) sizeLimit.emplace(0);
+        std::optional<testsupport::ScopedWritesFailing> failingWrites;
+        if (state == State::FullDisk) failingWrites.emplace(ENOSPC);
+        if (state == State::ReadOnlyDisk) failingWrites.emplace(EROFS);
         for (const Road road : RoadsOf(id)) outcomes.push_back(road(id, env));
     }
 
@@ -655,7 +698,8 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
             EXPECT_EQ(Signature(now), stranger);
         }
     }
-    for (const Outcome& outcome : outcomes) {
+    for (std::size_t road = 0; road < outcomes.size(); ++road) {
+        const Outcome& outcome = outcomes[road];
         // Where nothing is in the way the road does what it is for.
         if (state == State::Missing) {
             EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
@@ -663,6 +707,10 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
         // The cause told, in plain words, and a full disk only when the disk is full.
         if (outcome.stopped) {
             EXPECT_FALSE(outcome.told.trimmed().isEmpty()) << "stopped without a word";
+            // A road that a state of the system stops tells that cause in its words.
+            if (road >= stopsAsLeft.size() || !stopsAsLeft[road]) {
+                EXPECT_TRUE(outcome.told.contains(CauseWords(state))) << outcome.told.toStdString();
+            }
         }
         EXPECT_FALSE(SpeaksSql(outcome.told)) << outcome.told.toStdString();
         if (state != State::FullDisk) {
