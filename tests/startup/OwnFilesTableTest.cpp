@@ -756,17 +756,12 @@ QString MakeLinked(Linked linked, const Environment& env) {
 }
 
 // The names of what a road writes on its way, which none may leave behind: a file written before it is
-<<<<<<< HEAD
-// named, a first start's file under its building name, a settings save's folder and a new file in it.
+// named, a first start's file under its building name, a settings save's folder and a new file in it, the lock
+// once its holder has ended.
 QStringList LeftBehind(const QString& folder) {
     QStringList left;
-    for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild, OwnFile::SavingFolder}) {
-=======
-// named, a first start's file under its building name, the lock once its holder has ended, a save's new file.
-QStringList LeftBehind(const QString& folder) {
-    QStringList left;
-    for (const OwnFile id : {OwnFile::Unfinished, OwnFile::LearnersBuild, OwnFile::LearnersLock}) {
->>>>>>> notes
+    for (const OwnFile id :
+         {OwnFile::Unfinished, OwnFile::LearnersBuild, OwnFile::SavingFolder, OwnFile::LearnersLock}) {
         left << platform::NamedIn(id, folder);
     }
     left << platform::NamedIn(OwnFile::SavingFile, folder + '/' + kSaving);
