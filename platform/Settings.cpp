@@ -72,6 +72,10 @@ Version VersionOf(const QString& path) {
     return {info.size(), info.lastModified()};
 }
 
+// Whether a look at the settings file failed for want of it: nothing at its name, or no folder where its
+// folder belongs.
+bool Missing(int error) { return error == ENOENT || error == ENOTDIR; }
+
 // A settings file is text: UTF-8 without control characters other than tabs and line ends. Anything else
 // was not written by us, even where QSettings would read keys out of it.
 bool IsText(const QString& path) {
@@ -86,11 +90,12 @@ bool IsText(const QString& path) {
 }
 
 // Whether the settings file is a file to read, or missing. QSettings would open a named pipe and wait for a
-// writer for ever; a folder or a device is no settings file either.
+// writer for ever; a folder or a device is no settings file either, nor is a link at its name, which a save
+// never writes through: its settings would be read and never saved.
 bool FileOrMissing(const QString& path) {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? S_ISREG(st.st_mode)
-                                                                 : errno == ENOENT || errno == ENOTDIR;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return Missing(errno);
+    return FindOwn(OwnFile::SettingsFile, path).Done();
 }
 
 // Whether each version of each file could be read. QSettings objects share one parse of a file until it
