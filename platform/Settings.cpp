@@ -79,11 +79,10 @@ bool Missing(int error) { return error == ENOENT || error == ENOTDIR; }
 // A settings file is text: UTF-8 without control characters other than tabs and line ends. Anything else
 // was not written by us, even where QSettings would read keys out of it.
 bool IsText(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::optional<QByteArray> bytes = ReadOwn(OwnFile::SettingsFile, path);
+    if (!bytes) return Missing(errno);
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(file.readAll());
+    const QString text = utf8(*bytes);
     return !utf8.hasError() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
     });
