@@ -6,11 +6,12 @@
 #include "platform/OwnFiles.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 using mdlCommon::TrimBlanks;
@@ -41,11 +42,11 @@ bool cMCI_Adv::MCIa_RecordWave(const QString& OUT_DeviceAlias, const QString& OU
     // made for a moment, so that a path that can take no file is refused before any device is touched.
     QString shortPath = GetShortPath(filePath);
     if (shortPath.isEmpty()) {
-        QFile placeholder(filePath);
-        if (placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            placeholder.write("0");
-            const platform::FileIdentity made = platform::IdentityOf(placeholder.handle());
-            placeholder.close();
+        const int placeholder =
+            platform::OpenOwn(platform::OwnFile::TemporaryFile, filePath, O_WRONLY, platform::Opening::New);
+        if (placeholder >= 0) {
+            const platform::FileIdentity made = platform::IdentityOf(placeholder);
+            ::close(placeholder);
             shortPath = GetShortPath(filePath);
             // Only the file made here: whatever took its name meanwhile stays.
             platform::RemoveOwn(platform::OwnFile::TemporaryFile, filePath, made);

@@ -1,11 +1,13 @@
 #include "help/frmExtendedHelp.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBrowser>
+
+#include <optional>
+#include <utility>
 
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
@@ -125,11 +127,11 @@ QString frmExtendedHelp::LoadHelp(const QString& Number) {
     QByteArray document;
     try {
         mResource::ExtractResource(State().library.hModule(), Number, QStringLiteral("HELPFILE"), path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        std::optional<QByteArray> read = platform::ReadOwn(platform::OwnFile::HelpDocument, path);
+        if (!read) {
             throw platform::GeneralFailure(platform::Err::PathFileAccess, WindowName + QStringLiteral(".LoadHelp"));
         }
-        document = file.readAll();
+        document = std::move(*read);
     } catch (...) {
         KillFiles({path});
         throw;

@@ -324,14 +324,12 @@ bool soundHeader(const unsigned char* header) {
 // the log. The log is looked for without following a link.
 void refuseWhatOpeningWouldChange(const QString& learnersPath) {
     refuseAStrangerAtTheJournal(learnersPath);
-    // Opened without waiting, so that a pipe in the file's place holds nothing up; only a file has a header.
-    const int file = ::open(QFile::encodeName(learnersPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // The real file, through the one open of the program's files: a pipe in its place holds nothing up.
+    const int file = OpenOwn(OwnFile::LearnersFile, learnersPath, O_RDONLY, Opening::Existing);
     if (file >= 0) {
-        struct stat found {};
         unsigned char header[24];
-        const bool read = ::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
-                          ::read(file, header, sizeof header) == sizeof header &&
-                          std::memcmp(header, "SQLite format 3", 15) == 0;
+        const bool read =
+            ::read(file, header, sizeof header) == sizeof header && std::memcmp(header, "SQLite format 3", 15) == 0;
         ::close(file);
         const bool later = read && (header[18] > kKnownFormatVersion || header[19] > kKnownFormatVersion);
         // Format versions of 2 for writing or reading (bytes 18 and 19) mark write-ahead mode.

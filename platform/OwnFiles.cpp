@@ -452,6 +452,27 @@ int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening op
     return GoesBy(entry, name, opening) ? OpenAt(entry, folder, name, access, opening) : -1;
 }
 
+std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path) {
+    const int fd = OpenOwn(what, path, O_RDONLY, Opening::Existing);
+    if (fd < 0) return std::nullopt;
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(chunk, got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 namespace {
 
 // A name given, once the folder it went into is synced.

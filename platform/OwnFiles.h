@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -117,17 +118,27 @@ enum class Opening {
     Unnamed,       // a new file without a name in the folder the path names (see TempFile::Unnamed)
 };
 
-// The one open of a file or folder of the program's own, which every road that makes, writes or reads one
-// takes: the entry `what` at path, for access (O_RDONLY, O_WRONLY or O_RDWR). A link at the entry's name is
-// never followed, nor one at the name of a folder of the program's the entry lies in, which must be that
-// entry and this account's; the folders on the way are the learner's layout and are followed. A name the entry
-// does not go by is never opened: EINVAL. A file is made with mode 0600. What was already there is opened
-// without waiting (a pipe) or becoming the process's terminal, and kept only when it is of the entry's kind and
-// this account's: anything else is EEXIST, as for a new file whose name is taken. Returns the handle (closed on
-// exec), or -1 with errno.
+// The one open of a file or folder of the program's own, which every open the program's code makes of an entry of the
+// list takes (ReadOwn, TempFile and the lock's, notes', settings' and learners' file's roads through it): the entry
+// `what` at path, for access (O_RDONLY, O_WRONLY or O_RDWR). Three opens are not the program's code, and differ so: the
+// database engine opens the learners' file and its journal, log and index by their paths, the real file's that a link
+// of the learner's led to (the learner's layout), once the program has read its header through OpenOwn; Qt's settings
+// reader parses the settings file by its path, once the program has found a plain file of this account's at its name
+// (FindOwn: a link there is no settings file, as a save takes it) and read its text through ReadOwn; and what reads a
+// file saved at a name its caller gives (SavedFile), a sound played or a picture loaded, reads a file its caller names,
+// as it reads the content's. A link at the entry's name is never followed, nor one at the name of a folder of the
+// program's the entry lies in, which must be that entry and this account's; the folders on the way are the learner's
+// layout and are followed. A name the entry does not go by is never opened: EINVAL. A file is made with mode 0600. What
+// was already there is opened without waiting (a pipe) or becoming the process's terminal, and kept only when it is of
+// the entry's kind and this account's: anything else is EEXIST, as for a new file whose name is taken. Returns the
+// handle (closed on exec), or -1 with errno.
 int OpenOwn(OwnFile what, const QString& path, int access, Opening opening);
 // The same for the entry `what` at name in the folder of the program's own that OpenOwn opened on folder.
 int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening);
+
+// All that the entry `what` at path holds, opened through OpenOwn (Opening::Existing); nothing, with errno, when it
+// cannot be opened or read.
+std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path);
 
 enum class Touched {
     Done,     // removed or renamed

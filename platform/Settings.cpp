@@ -72,25 +72,29 @@ Version VersionOf(const QString& path) {
     return {info.size(), info.lastModified()};
 }
 
+// Whether a look at the settings file failed for want of it: nothing at its name, or no folder where its
+// folder belongs.
+bool Missing(int error) { return error == ENOENT || error == ENOTDIR; }
+
 // A settings file is text: UTF-8 without control characters other than tabs and line ends. Anything else
 // was not written by us, even where QSettings would read keys out of it.
 bool IsText(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::optional<QByteArray> bytes = ReadOwn(OwnFile::SettingsFile, path);
+    if (!bytes) return Missing(errno);
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(file.readAll());
+    const QString text = utf8(*bytes);
     return !utf8.hasError() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
     });
 }
 
 // Whether the settings file is a file to read, or missing. QSettings would open a named pipe and wait for a
-// writer for ever; a folder or a device is no settings file either.
+// writer for ever; a folder or a device is no settings file either, nor is a link at its name, which a save
+// never writes through: its settings would be read and never saved.
 bool FileOrMissing(const QString& path) {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? S_ISREG(st.st_mode)
-                                                                 : errno == ENOENT || errno == ENOTDIR;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return Missing(errno);
+    return FindOwn(OwnFile::SettingsFile, path).Done();
 }
 
 // Whether each version of each file could be read. QSettings objects share one parse of a file until it

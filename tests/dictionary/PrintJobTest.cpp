@@ -22,6 +22,7 @@
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedImmutable.h"
 #include "support/ScopedPrinterList.h"
+#include "support/ScopedSyncRecorder.h"
 
 namespace {
 
@@ -74,6 +75,20 @@ TEST_F(PrintJob, WithNoPrinterTheDocumentIsSavedAsAPdfInTheDocumentsFolderAndThe
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2) << "two pages";
     EXPECT_TRUE(seams_.ErrorReports().empty()) << "no printer is the usual case, not a failure";
+}
+
+// What a saved document holds reaches the disk before it bears its name, and its name after that, each once: a
+// crash leaves the whole document under its name, or nothing.
+TEST_F(PrintJob, TheSavedPdfIsSyncedBeforeItIsNamedAndItsNameAfterEachOnce) {
+    const testsupport::ScopedSyncRecorder syncs;
+    mdlPrint::PrintJob job("List");
+    ASSERT_TRUE(job.IsOpen());
+    Paint(job, 1);
+    const mdlPrint::PrintOutcome outcome = job.End();
+    ASSERT_TRUE(outcome.Printed) << outcome.Message.toStdString();
+    EXPECT_TRUE(syncs.SyncedBeforeNamed(outcome.PdfPath));
+    EXPECT_EQ(syncs.CountOf(outcome.PdfPath, platform::Synced::FileData), 1);
+    EXPECT_EQ(syncs.CountOf(documents_.Path(), platform::Synced::FolderNames), 1);
 }
 
 // A print service that cannot be asked (its module missing or damaged) stops the job with the reason, as the

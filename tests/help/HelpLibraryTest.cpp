@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/PeImageBuilder.h"
 #include "platform/PeResources.h"
+#include "support/ScopedSyncRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -102,6 +103,16 @@ TEST_F(HelpLibrary, ReplacesAnExistingFileAndLeavesNothingElseBehind) {
     mResource::ExtractResource(library_.hModule(), "161", "HELPFILE", Out());
     EXPECT_EQ(ReadAll(Out()), ReadAll(testsupport::SourceDir() + "/data/help/help0161.rtf"));
     EXPECT_EQ(FolderEntries(), QStringList({"HLP0001.tmp"}));
+}
+
+// What a saved help page holds reaches the disk before it bears its name, and its name after that, each once: a
+// crash leaves the whole page under its name, or the one before it.
+TEST_F(HelpLibrary, ADocumentIsSyncedBeforeItIsNamedAndItsNameAfterEachOnce) {
+    const testsupport::ScopedSyncRecorder syncs;
+    mResource::ExtractResource(library_.hModule(), "29", "HELPFILE", Out());
+    EXPECT_TRUE(syncs.SyncedBeforeNamed(Out()));
+    EXPECT_EQ(syncs.CountOf(Out(), platform::Synced::FileData), 1);
+    EXPECT_EQ(syncs.CountOf(folder_, platform::Synced::FolderNames), 1);
 }
 
 TEST_F(HelpLibrary, AMissingDocumentIsReportedWithItsNameAndLeavesTheFileAlone) {

@@ -23,6 +23,7 @@
 #include "support/FixtureDatabase.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedFullDisk.h"
+#include "support/ScopedSyncRecorder.h"
 #include "support/TestEnvironment.h"
 
 using olderlearners::kClearingRule;
@@ -124,6 +125,17 @@ TEST(DataStore, FirstOpenCreatesTheLearnersFileWithTheDefaultUser) {
     // Content and learner tables answer on the same connection by their plain names.
     EXPECT_EQ(db->OpenRecordset("SELECT * FROM Menu").RecordCount(), 1);
     EXPECT_EQ(db->OpenRecordset("SELECT * FROM ExamResults").RecordCount(), 0);
+}
+
+// The learners' file a first start builds holds its accounts on the disk before it bears its name, and its
+// name after that, each once: a start killed part way leaves the whole file under its name, or nothing.
+TEST(DataStore, AFirstStartSyncsTheLearnersFileBeforeItIsNamedAndItsNameAfterEachOnce) {
+    Store s;
+    const testsupport::ScopedSyncRecorder syncs;
+    platform::PrepareLearnersFile(s.content, s.learners);
+    EXPECT_TRUE(syncs.SyncedBeforeNamed(s.learners));
+    EXPECT_EQ(syncs.CountOf(s.learners, platform::Synced::FileData), 1);
+    EXPECT_EQ(syncs.CountOf(QFileInfo(s.learners).absolutePath(), platform::Synced::FolderNames), 1);
 }
 
 TEST(DataStore, LearnerRowsSurviveARestartAndContentStaysReadOnly) {

@@ -9,10 +9,12 @@
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -479,8 +481,8 @@ bool OpensAny(Stranger stranger, Opening opening) {
 
 } // namespace
 
-// Every entry of the list, against everything at its name that is not of its kind or this account's: no
-// opening opens it, follows it or changes it, and the learner's file or folder a link points at stays.
+// Every entry of the list, against everything at its name that is not of its kind or this account's: no opening
+// opens it, nor ReadOwn reads it, follows it or changes it, and the learner's file or folder a link points at stays.
 TEST(OwnFiles, OpeningNeverOpensWhatIsNotTheProgramsOwn) {
     for (const OwnFileEntry& entry : OwnFiles()) {
         for (const Stranger stranger : kStrangers) {
@@ -496,6 +498,9 @@ TEST(OwnFiles, OpeningNeverOpensWhatIsNotTheProgramsOwn) {
                 const int fd = OpenOwn(entry.id, path, entry.kind == OwnKind::Folder ? O_RDONLY : O_RDWR, opening);
                 EXPECT_EQ(fd, -1);
                 if (fd >= 0) ::close(fd);
+                if (entry.kind == OwnKind::File && opening == Opening::Existing) {
+                    EXPECT_FALSE(ReadOwn(entry.id, path).has_value());
+                }
                 EXPECT_EQ(Snapshot(root), before);
             }
         }
@@ -531,6 +536,7 @@ TEST(OwnFiles, OpeningMakesPrivateFilesAndOpensThoseOfTheProgram) {
                 if (opened >= 0) ::close(opened);
             }
             EXPECT_EQ(Read(path), "kept");
+            EXPECT_EQ(ReadOwn(entry.id, path).value_or("<not read>"), "kept");
             ASSERT_TRUE(QFile::remove(path));
         }
         // Without a name, in the folder the entry is named in.
@@ -694,22 +700,90 @@ TEST(OwnFiles, NoOtherSourceOpensTheProgramsFilesOrTellsTheirOwner) {
     }
 }
 
-// Every road that reads back what it found by the program's names opens it through OpenOwn, which opens only an
-// entry's kind and owner, at the entry's names, and never a link: not with a QFile or a stream of its own, which
-// would follow a link or wait on a pipe put there meanwhile.
-TEST(OwnFiles, WhatIsFoundByTheProgramsNamesIsOpenedThroughOpenOwnAlone) {
-    static const QRegularExpression finds(R"(\b(OwnEntriesIn|NamedIn)\s*\()");
-    static const QRegularExpression opens(
-        R"(\b(QFile|QSaveFile)\s+\w+\s*[({]|\b(QFile|QSaveFile)\s*\(\s*\w|\bfopen\s*\(|\bstd::[io]?fstream\b)");
-    const QMap<QString, QString> sources = ProgramSources();
-    QStringList finding;
-    for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
-        if (source.key().startsWith("platform/OwnFiles.") || !finds.match(source.value()).hasMatch()) continue;
-        finding << source.key();
-        for (const auto& match : opens.globalMatch(source.value())) {
-            ADD_FAILURE() << source.key().toStdString() << " opens with \"" << match.captured(0).toStdString()
-                          << "\": open what the program's names found through platform::OpenOwn";
+// text without its comments, its string and character literals kept whole.
+QString WithoutComments(const QString& text) {
+    static const QRegularExpression pieces(R"(("(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')|//[^\n]*|/\*(?:.|\n)*?\*/)");
+    QString kept;
+    qsizetype from = 0;
+    for (const auto& piece : pieces.globalMatch(text)) {
+        kept += text.mid(from, piece.capturedStart() - from) + piece.captured(1);
+        from = piece.capturedEnd();
+    }
+    return kept + text.mid(from);
+}
+
+// The runs of plain characters, four or more, in the names the entries of the list go by: ".ini", "-journal",
+// "results not stored", ... A source that spells one builds a name of the program's own.
+QStringList OwnNameParts() {
+    static const QRegularExpression wildcards(R"([*#?%|]+)");
+    QStringList parts;
+    for (const OwnFileEntry& entry : OwnFiles()) {
+        for (const QString& part : QString::fromLatin1(entry.pattern).split(wildcards, Qt::SkipEmptyParts)) {
+            if (part.size() >= 4 && !parts.contains(part)) parts << part;
         }
     }
-    EXPECT_TRUE(finding.contains("exams/UnstoredResults.cpp")) << finding.join(", ").toStdString();
+    return parts;
+}
+
+// The opens that do not open an entry of the list, in sources that touch the program's own files, and why.
+struct OtherOpen {
+    const char* source;
+    const char* opens; // the text the open begins with
+    const char* why;
+};
+const OtherOpen kOtherOpens[] = {
+    {"platform/Settings.cpp", "::open(QFile::encodeName(folder)",
+     "the settings file's folder, the learner's layout, held locked for a save"},
+    {"platform/MciSound.cpp", "fopen(QFile::encodeName(path)",
+     "a sound its caller names, of the content or the learner's"},
+    {"platform/MciSound.cpp", "QFile probe(path)", "a sound its caller names, of the content or the learner's"},
+    {"common/cMCI_AdvResources.cpp", "QFile file(folder", "a resource of the content"},
+    {"common/cMCI_AdvResources.cpp", "QFile file(Path)", "a file its caller names, looked for"},
+};
+
+// Every road that makes, writes or reads a file of the program's own opens it through OpenOwn, which opens only
+// an entry's kind and owner, at the entry's names, and never a link: not with a QFile, a stream or an open of
+// its own, which would follow a link or wait on a pipe put there. A source touches the program's files when it
+// names an entry of the list, or spells a part of the names the list's entries go by; every open in it is
+// OpenOwn's, or one of the few the table above tells as opening something else.
+TEST(OwnFiles, EveryOpenOfTheProgramsFilesTakesOpenOwn) {
+    static const QRegularExpression names(R"(\bOwnFile::\w)");
+    static const QRegularExpression literal(R"("(?:[^"\\\n]|\\.)*")");
+    static const QRegularExpression opens(
+        R"(\b(QFile|QSaveFile)\s+\w+\s*[({][^;]*|\b(QFile|QSaveFile)\s*\(\s*\w[^;]*|\bfopen\s*\([^;]*|)"
+        R"(\bstd::[io]?fstream\b[^;]*|(?<![\w.>])(::)?open(at)?\s*\((?!\s*QIODevice)[^;]*)");
+    const QStringList parts = OwnNameParts();
+    EXPECT_TRUE(parts.contains("-journal") && parts.contains("results not stored")) << parts.join(", ").toStdString();
+    const QMap<QString, QString> sources = ProgramSources();
+    QStringList touching;
+    QList<const OtherOpen*> met;
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
+        if (source.key().startsWith("platform/OwnFiles.")) continue;
+        const QString code = WithoutComments(source.value());
+        bool spells = false;
+        for (const auto& text : literal.globalMatch(code)) {
+            for (const QString& part : parts) spells = spells || text.captured(0).contains(part);
+        }
+        if (!spells && !names.match(code).hasMatch()) continue;
+        touching << source.key();
+        for (const auto& match : opens.globalMatch(code)) {
+            const QString open = match.captured(0).simplified();
+            const auto other = std::find_if(std::begin(kOtherOpens), std::end(kOtherOpens), [&](const OtherOpen& o) {
+                return source.key() == o.source && open.startsWith(o.opens);
+            });
+            if (other != std::end(kOtherOpens)) {
+                met << other;
+                continue;
+            }
+            ADD_FAILURE() << source.key().toStdString() << " opens with \"" << open.toStdString()
+                          << "\": open the program's own files through platform::OpenOwn";
+        }
+    }
+    for (const char* road : {"exams/UnstoredResults.cpp", "platform/Settings.cpp", "platform/DataStore.cpp",
+                             "help/frmExtendedHelp.cpp", "common/cMCI_AdvRecord.cpp", "app/SingleInstance.cpp"}) {
+        EXPECT_TRUE(touching.contains(road)) << road << " among " << touching.join(", ").toStdString();
+    }
+    for (const OtherOpen& other : kOtherOpens) {
+        EXPECT_TRUE(met.contains(&other)) << other.source << ": " << other.opens << " is no longer there";
+    }
 }

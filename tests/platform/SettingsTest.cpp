@@ -268,6 +268,49 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
                                                       "' cannot be written: " + NotWritableWords());
 }
 
+// A link at the settings file's name is no settings file of the program's: a save never writes through it, and a
+// read never takes its settings, which could never be saved. A link at the settings folder is the learner's
+// layout: saves and reads go through it alike.
+TEST(Settings, ALinkIsReadWhereTheSaveWritesThroughItAndOnlyThere) {
+    const QString learners = ConfigHome() + "/learners-layout";
+    QDir(learners).removeRecursively();
+    const QByteArray theirs = "[TolvaneDemo]\nCurrentUser=Zed\n";
+    const struct {
+        const char* name;
+        std::function<void(const QString& app)> link;
+        bool followed;
+    } links[] = {
+        {"at the settings file",
+         [&](const QString& app) {
+             WriteFile(learners + "/settings.ini", theirs);
+             ASSERT_TRUE(QDir().mkpath(ConfigHome() + '/' + app));
+             ASSERT_TRUE(QFile::link(learners + "/settings.ini", IniPath(app)));
+         },
+         false},
+        {"at the settings folder",
+         [&](const QString& app) {
+             WriteFile(learners + '/' + app + '/' + app + ".ini", theirs);
+             ASSERT_TRUE(QFile::link(learners + '/' + app, ConfigHome() + '/' + app));
+         },
+         true},
+    };
+    for (const auto& at : links) {
+        SCOPED_TRACE(at.name);
+        const QString app = QStringLiteral("Linked%1").arg(at.followed);
+        NoFolderYet(app);
+        QFile::remove(ConfigHome() + '/' + app);
+        at.link(app);
+
+        EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"),
+                  at.followed ? QString("Zed") : QString("DefaultUser"));
+        EXPECT_EQ(SettingsStatus(app), at.followed ? SettingsState::Ok : SettingsState::Unreadable);
+        EXPECT_EQ(SaveSetting(app, "TolvaneDemo", "Version", "2"), at.followed);
+        EXPECT_EQ(GetSetting(app, "TolvaneDemo", "Version"), at.followed ? QString("2") : QString());
+        EXPECT_EQ(QFileInfo(IniPath(app)).isSymLink(), !at.followed);
+    }
+    EXPECT_EQ(Bytes(learners + "/settings.ini"), theirs);
+}
+
 TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
     ASSERT_TRUE(SaveSetting("Together", "TolvaneDemo\\printing", "Printer", "Office Laser"));
     testsupport::FileReplacements writes(IniPath("Together"));
