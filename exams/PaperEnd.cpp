@@ -100,9 +100,10 @@ QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& 
     run.examMode->IsActive = false;
     if (!points) {
         GiveUp(run, "It could not be scored.");
-        return ToldOfEnd(PaperEnding::NotScored, {});
+        return ToldOfEnd(PaperEnding::NotScored, {}, {});
     }
-    return ToldOfEnd(StoreResult(run, stored, *points, report, tryAgain), *points);
+    const PaperEnding ending = StoreResult(run, stored, *points, report, tryAgain);
+    return ToldOfEnd(ending, *points, run.refused);
 }
 
 // How the end of a result given up goes, as the learner is told it.
@@ -217,7 +218,8 @@ void GiveUp(PaperRun& run, const QString& why) {
     std::fprintf(stderr, "%s\n", qPrintable(said + why));
     const UnstoredResults::Unstored result{run.account(), run.paper->ExamNr(), paperNr, platform::Now(),
                                            PaperPoints(run.result, paperNr)};
-    switch (UnstoredResults::Keep(run.learnersFile(), result).keeping) {
+    const UnstoredResults::KeptNote kept = UnstoredResults::Keep(run.learnersFile(), result);
+    switch (kept.keeping) {
     case UnstoredResults::Keeping::Kept:
         run.givenUp = PaperRun::GivenUp::KeptForTheNextStart;
         return;
@@ -229,11 +231,12 @@ void GiveUp(PaperRun& run, const QString& why) {
         break;
     }
     run.givenUp = PaperRun::GivenUp::KeptNowhere;
-    run.keptNowhere << result;
-    std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::ToldKeptNowhere({result})));
+    run.refused = kept.refused;
+    run.keptNowhere << UnstoredResults::UnkeptResult{result, kept.refused};
+    std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::ToldKeptNowhere({run.keptNowhere.constLast()})));
 }
 
-QString ToldOfEnd(PaperEnding ending, const QString& points) {
+QString ToldOfEnd(PaperEnding ending, const QString& points, const QList<UnstoredResults::Refusal>& refused) {
     switch (ending) {
     case PaperEnding::Stored:
         return "Your result has been stored.\r\n\r\n" + points;
@@ -250,7 +253,7 @@ QString ToldOfEnd(PaperEnding ending, const QString& points) {
         break;
     }
     return "Your result for this paper was not stored and " + kNotAmongTheResults + " " +
-           UnstoredResults::kKeptNowhere + "\r\n\r\n" + points;
+           UnstoredResults::KeptNowhere(refused) + "\r\n\r\n" + points;
 }
 
 void LeavePaper(const PaperRun& run) { mdlMenu::ReturnToMainScreen(run.front()); }

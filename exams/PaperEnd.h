@@ -84,12 +84,14 @@ PaperEnding StoreResult(PaperRun& run, const ExamResult& stored, const QString& 
 // set for the program's exit code, the standard error stream says which paper and why at once, and a note
 // is kept for the next start (UnstoredResults), since a program being ended may have no window left to tell
 // it in and a desktop session throws away the rest. run.givenUp says whether a note keeps it; one that no
-// note could keep joins run.keptNowhere, and the standard error stream says that too, with its points, as it
-// says of a note whose folder could not be synced. A result already given up is not given up again.
+// note could keep joins run.keptNowhere with why each folder refused it (run.refused), and the standard error
+// stream says that too, with its points and why, as it says of a note whose folder could not be synced. A result
+// already given up is not given up again.
 void GiveUp(PaperRun& run, const QString& why);
 
-// Tell: what the learner is told of a paper's end, with the text of its points (empty when not scored).
-QString ToldOfEnd(PaperEnding ending, const QString& points);
+// Tell: what the learner is told of a paper's end, with the text of its points (empty when not scored), and for
+// LostKeptNowhere, why each folder refused a note of it (UnstoredResults::Keep).
+QString ToldOfEnd(PaperEnding ending, const QString& points, const QList<UnstoredResults::Refusal>& refused);
 
 // Leave: the main screen comes in place of run's front window. The screen's bar would go on raising
 // EndExam; the main screen has no exam clock.

@@ -13,9 +13,10 @@
 #include <unistd.h>
 
 #include "app/mdlGlobalConst.h"
-#include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
+#include "platform/AppError.h"
+#include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Settings.h"
@@ -87,22 +88,70 @@ QStringList Folders(const QString& LearnersFile) {
     return {QFileInfo(LearnersFile).absolutePath() + name, platform::SettingsFolder(mdlGlobalConst::kAppName) + name};
 }
 
+namespace {
+
+// Keeps text as a note in folder: Done where it is named and its name synced, Failed with named where only its
+// folder could not be synced; else NotOurs where no folder of this account's that only it can open is there, or
+// Failed with the system error that stopped it (Occupied where every fresh name was taken).
+platform::TouchOutcome KeepIn(const QString& folder, const QByteArray& text) {
+    using platform::Touched;
+    // What names a learner and their points is for no one else's eyes.
+    if (!platform::MakePrivatePath(folder)) {
+        const int error = errno;
+        if (error == EEXIST) return {Touched::NotOurs};
+        return {Touched::Failed, error};
+    }
+    if (!platform::IsPrivateFolder(folder)) return {Touched::NotOurs};
+    try {
+        // Named only once written whole and synced: a note cut short by a kill is never found.
+        platform::TempFile note = platform::TempFile::Unnamed(folder);
+        note.Write(text);
+        return note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res"));
+    } catch (const platform::AppError& e) {
+        return {Touched::Failed, int(e.LastSystemError())};
+    } catch (...) {
+        return {Touched::Failed};
+    }
+}
+
+// Why folder did not keep a note, from what came of keeping it there.
+Refusal RefusalOf(const QString& folder, const platform::TouchOutcome& kept) {
+    switch (kept.touched) {
+    case platform::Touched::NotOurs:
+        return {folder, true};
+    case platform::Touched::Occupied:
+        return {folder, false, EEXIST};
+    default:
+        return {folder, false, kept.error};
+    }
+}
+
+// Why a folder refused a note, in the learner's words, naming it.
+QString WordsOf(const Refusal& refusal) {
+    if (refusal.notPrivate) {
+        return "No note is kept in '" + refusal.folder +
+               "': what stands at its name, or at the name of a folder on its way, is not a folder that only your "
+               "account can open, but a link, a file, a pipe, or a folder of another account's or one that others "
+               "may open.";
+    }
+    return platform::WriteFailedWords("A note in the folder '" + refusal.folder + "'", refusal.error);
+}
+
+} // namespace
+
 KeptNote Keep(const QString& LearnersFile, const Unstored& result) {
     const QByteArray text = NoteText(LearnersFile, result);
+    KeptNote kept;
     for (const QString& folder : Folders(LearnersFile)) {
-        platform::TouchOutcome named;
-        mdlError::IgnoringFailure([&] {
-            // What names a learner and their points is for no one else's eyes.
-            if (!platform::MakePrivatePath(folder) || !platform::IsPrivateFolder(folder)) return;
-            // Named only once written whole and synced: a note cut short by a kill is never found.
-            platform::TempFile note = platform::TempFile::Unnamed(folder);
-            note.Write(text);
-            named = note.NameFresh(platform::OwnFile::Note, folder, QStringLiteral("res"));
-        });
-        if (named.Done()) return {Keeping::Kept, folder};
-        if (named.named) return {Keeping::NotSynced, folder};
+        const platform::TouchOutcome named = KeepIn(folder, text);
+        if (named.Done() || named.named) {
+            kept.keeping = named.Done() ? Keeping::Kept : Keeping::NotSynced;
+            kept.folder = folder;
+            return kept;
+        }
+        kept.refused << RefusalOf(folder, named);
     }
-    return {};
+    return kept;
 }
 
 QByteArray NoteText(const QString& LearnersFile, const Unstored& result) {
@@ -178,9 +227,24 @@ QString Told(const QList<Unstored>& results) {
     return NotStored(results) + "\r\n\r\n" + NotToldAgain(results.size(), false);
 }
 
-QString ToldKeptNowhere(const QList<Unstored>& results) {
+QString KeptNowhere(const QList<Refusal>& refused) {
+    QStringList told{QStringLiteral("Tolvane could not keep a note to tell you of this at the next start either.")};
+    for (const Refusal& refusal : refused) {
+        const QString why = WordsOf(refusal);
+        if (!told.contains(why)) told << why;
+    }
+    return (told << QStringLiteral("Write it down now; it is kept nowhere else.")).join(' ');
+}
+
+QString ToldKeptNowhere(const QList<UnkeptResult>& results) {
     if (results.isEmpty()) return {};
-    return NotStored(results) + "\r\n\r\n" + kKeptNowhere;
+    QList<Unstored> unkept;
+    QList<Refusal> refused;
+    for (const UnkeptResult& each : results) {
+        unkept << each.result;
+        refused << each.refused;
+    }
+    return NotStored(unkept) + "\r\n\r\n" + KeptNowhere(refused);
 }
 
 namespace {

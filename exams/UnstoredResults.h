@@ -40,11 +40,27 @@ enum class Keeping {
     Kept,      // named, and its name synced to the disk
     NotSynced, // named, but its folder could not be synced: should the computer lose power before the system
                // writes that folder, the note may be lost
-    Nowhere,   // named nowhere: no room, no folder that may be written
+    Nowhere,   // named nowhere: each folder refused it
 };
+
+// Why a folder of Folders could not keep a note.
+struct Refusal {
+    QString folder;
+    // What stands at the folder's name, or at the name of a folder on its way, is no folder of this account's
+    // that only it can open (a link, a file, a pipe, a folder of another account's or one others may look into).
+    bool notPrivate = false;
+    // Else the system error that stopped the note there (errno): making the folder, writing the note, naming it;
+    // 0 where the system told none.
+    int error = 0;
+
+    bool operator==(const Refusal&) const = default;
+};
+
 struct KeptNote {
     Keeping keeping = Keeping::Nowhere;
     QString folder; // the folder it was named in; "" for Nowhere
+    // Why each folder tried before could not keep it, in the order tried: every folder's, for Nowhere.
+    QList<Refusal> refused;
 
     bool operator==(const KeptNote&) const = default;
 };
@@ -52,8 +68,8 @@ struct KeptNote {
 // Keeps a note of result, naming the learners' file at LearnersFile it is meant for, for the next start, in the
 // first of Folders that can keep it: a folder of this account's that only it can open, where the note gets its
 // name only once it is written whole and synced. A note named counts as kept, though its folder could not be
-// synced after it (NotSynced). A result no note keeps (Nowhere) is kept nowhere: the caller tells the learner so
-// (ToldKeptNowhere). Nothing here waits or raises.
+// synced after it (NotSynced). A result no note keeps (Nowhere) is kept nowhere: the caller tells the learner so,
+// and why (KeptNowhere). Nothing here waits or raises.
 KeptNote Keep(const QString& LearnersFile, const Unstored& result);
 
 // A note read: the result it keeps, and the learners' file it names; "" in a note of an earlier version, which
@@ -74,12 +90,19 @@ std::optional<Note> FromNote(const QByteArray& text);
 // again; empty for none.
 QString Told(const QList<Unstored>& results);
 
-// What the learner is told of a result given up that no note could keep, after what the end tells of it.
-inline const QString kKeptNowhere =
-    QStringLiteral("Tolvane could not keep a note to tell you of this at the next start either: the disk may be "
-                   "full, or its folders may not be written. Write it down now; it is kept nowhere else.");
-// The same, told of results on their own, with each paper, its day and its points; empty for none.
-QString ToldKeptNowhere(const QList<Unstored>& results);
+// What the learner is told of a result given up that no note could keep, after what the end tells of it: why, for
+// each folder refused, naming it, in the words of its cause (platform::WriteFailedWords for the system's), and that
+// it is kept nowhere else.
+QString KeptNowhere(const QList<Refusal>& refused);
+
+// A result given up that no note could keep, and why (Keep).
+struct UnkeptResult {
+    Unstored result;
+    QList<Refusal> refused;
+};
+// The same, told of results on their own, with each paper, its day and its points, and why each folder refused
+// them, each cause once; empty for none.
+QString ToldKeptNowhere(const QList<UnkeptResult>& results);
 
 // What the learner is told of a result given up whose note was named but its folder not synced, after what the end
 // tells of it.

@@ -55,11 +55,13 @@ struct PaperRun {
     // opened, the end stops at its next step, and the result is not given up twice.
     enum class GivenUp { No, KeptForTheNextStart, KeptNotSynced, KeptNowhere };
     GivenUp givenUp = GivenUp::No;
+    // For KeptNowhere: why each folder refused a note of it.
+    QList<UnstoredResults::Refusal> refused;
     // The result of a paper of this run could not be stored.
     bool resultLost = false;
     // The results given up in this run that no note could keep: the program's end tells them once more where
     // a window may still show them, since the end may have closed the message that told them first.
-    QList<UnstoredResults::Unstored> keptNowhere;
+    QList<UnstoredResults::UnkeptResult> keptNowhere;
     // How long one try to store a result waits for another program to let go of the learners' file: short
     // enough that the window never looks dead, long enough to outlast another program's brief write (tests
     // shorten it).

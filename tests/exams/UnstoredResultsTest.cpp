@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 
 #include <bit>
+#include <cerrno>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,12 +22,15 @@
 
 #include "exams/FolderSyncFailure.h"
 #include "exams/UnstoredResults.h"
+#include "platform/DataFault.h"
 #include "platform/DiskSync.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedImmutable.h"
 #include "support/ScopedSyncRecorder.h"
+#include "support/ScopedWritesFailing.h"
 
 namespace {
 
@@ -510,6 +515,110 @@ TEST_F(UnstoredNotes, ANoteNamedWhoseFolderCouldNotBeSyncedIsKept) {
     EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
     EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
     EXPECT_TRUE(FilesKept().isEmpty());
+}
+
+// Locks the folder against changes as the system lets this account lock it: by the flag that binds even root, or,
+// for an account without that right, by its own rights; gives what unlocks it, nothing where neither binds.
+std::function<void()> LockAgainstChanges(const QString& folder) {
+    if (testsupport::SetImmutable(folder, true)) return [folder] { testsupport::SetImmutable(folder, false); };
+    if (::geteuid() == 0) return {};
+    const QByteArray name = QFile::encodeName(folder);
+    ::chmod(name.constData(), 0500);
+    return [name] { ::chmod(name.constData(), 0700); };
+}
+
+// Where no folder can keep a note, the learner is told why of each folder, naming it, in the words of its cause, and
+// to write the result down: a file-size limit as that limit, a full disk as full and nothing else as full, a folder
+// the system does not let be written as that, something else at a folder's name (or on its way) as that.
+TEST_F(UnstoredNotes, WhereNoFolderCanKeepANoteTheLearnerIsToldTheCauseOfEachFolder) {
+    enum class Why { SizeLimit, DiskFull, NotWritable, NotPrivate };
+    const auto toldOf = [](Why why, const QString& folder) -> QString {
+        const QString note = "A note in the folder '" + folder + "'";
+        switch (why) {
+        case Why::SizeLimit:
+            return note + " could not be written whole: " + platform::SizeLimitWords();
+        case Why::DiskFull:
+            return note + " could not be written: " + platform::DiskFullWords();
+        case Why::NotWritable:
+            return note + " cannot be written: " + platform::NotWritableWords();
+        case Why::NotPrivate:
+            break;
+        }
+        return "No note is kept in '" + folder +
+               "': what stands at its name, or at the name of a folder on its way, is not a folder that only your "
+               "account can open, but a link, a file, a pipe, or a folder of another account's or one that others "
+               "may open.";
+    };
+    // Each makes its cause, and gives what ends it; nothing where this account cannot make it.
+    using Making = std::function<std::function<void()>()>;
+    const auto bothLocked = []() -> std::function<void()> {
+        for (const QString& folder : {NotesFolder(), SecondFolder()}) platform::MakePrivatePath(folder);
+        // Where the one can be locked, so can the other: one account's folders on one file system.
+        const std::function<void()> first = LockAgainstChanges(NotesFolder());
+        if (!first) return {};
+        const std::function<void()> second = LockAgainstChanges(SecondFolder());
+        return [first, second] {
+            first();
+            if (second) second();
+        };
+    };
+    const auto strangersAtBoth = []() -> std::function<void()> {
+        QFile standing(NotesFolder());
+        EXPECT_TRUE(standing.open(QIODevice::WriteOnly));
+        const QString mine = QFileInfo(NotesFolder()).absolutePath() + "/mine";
+        EXPECT_TRUE(QDir().mkpath(mine));
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(SecondFolder()).absolutePath()));
+        EXPECT_TRUE(QFile::link(mine, SecondFolder()));
+        return [mine] { QDir(mine).removeRecursively(); };
+    };
+    const auto pipeAndLockedOnTheWay = []() -> std::function<void()> {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(NotesFolder()).constData(), 0600), 0);
+        const QString settings = QFileInfo(SecondFolder()).absolutePath();
+        EXPECT_TRUE(QDir().mkpath(settings));
+        return LockAgainstChanges(settings);
+    };
+    const struct {
+        const char* name;
+        Making make;
+        Why first, second;
+    } causes[] = {
+        {"a file-size limit",
+         []() -> std::function<void()> {
+             auto limit = std::make_shared<testsupport::ScopedFileSizeLimit>(0);
+             return [limit]() mutable { limit.reset(); };
+         },
+         Why::SizeLimit, Why::SizeLimit},
+        {"a full disk",
+         []() -> std::function<void()> {
+             auto full = std::make_shared<testsupport::ScopedWritesFailing>(ENOSPC);
+             return [full]() mutable { full.reset(); };
+         },
+         Why::DiskFull, Why::DiskFull},
+        {"both folders locked against changes", bothLocked, Why::NotWritable, Why::NotWritable},
+        {"a file at the first's name, a link at the second's", strangersAtBoth, Why::NotPrivate, Why::NotPrivate},
+        {"a pipe at the first's name, the folder the second goes in locked", pipeAndLockedOnTheWay, Why::NotPrivate,
+         Why::NotWritable},
+    };
+    const Unstored result{"anna", 1, 3, kMorning, 7};
+    for (const auto& c : causes) {
+        SCOPED_TRACE(c.name);
+        ClearNotes();
+        const std::function<void()> end = c.make();
+        if (!end) continue;
+        UnstoredResults::KeptNote kept = UnstoredResults::Keep(LearnersFile(), result);
+        end();
+        EXPECT_EQ(kept.keeping, UnstoredResults::Keeping::Nowhere);
+        EXPECT_EQ(kept.folder, "");
+        const QString told = UnstoredResults::ToldKeptNowhere({{result, kept.refused}});
+        EXPECT_EQ(told, ToldComingBack({result},
+                                       {"Tolvane could not keep a note to tell you of this at the next start either. " +
+                                        toldOf(c.first, NotesFolder()) + " " + toldOf(c.second, SecondFolder()) +
+                                        " Write it down now; it is kept nowhere else."}));
+        EXPECT_EQ(told.contains("full", Qt::CaseInsensitive), c.first == Why::DiskFull) << told.toStdString();
+        for (const QString& folder : {NotesFolder(), SecondFolder()}) {
+            if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) EXPECT_TRUE(FilesKept(folder).isEmpty());
+        }
+    }
 }
 
 // A note the system does not let the program remove is told at every start, with why it comes back and what the

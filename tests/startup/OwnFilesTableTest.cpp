@@ -440,9 +440,12 @@ Outcome RunRoad(OwnFile id, Environment& env) {
     return {};
 }
 
+// Where no note keeps the result, the road stops with what the learner is told of it.
 Outcome KeepNote(OwnFile, Environment&) {
-    UnstoredResults::Keep(mdlGlobalConst::LearnersDatabasePath(), {"ann", 2, 1, kPrinted, 4});
-    return {};
+    const UnstoredResults::Unstored result{"ann", 2, 1, kPrinted, 4};
+    const UnstoredResults::KeptNote kept = UnstoredResults::Keep(mdlGlobalConst::LearnersDatabasePath(), result);
+    if (kept.keeping != UnstoredResults::Keeping::Nowhere) return {};
+    return {true, UnstoredResults::ToldKeptNowhere({{result, kept.refused}})};
 }
 
 Outcome ShowHelpPage(OwnFile, Environment&) {

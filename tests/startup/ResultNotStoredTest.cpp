@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -305,6 +306,8 @@ struct Fault {
     std::function<std::function<void()>(testsupport::ProgramFixture&)> make;
     // How a note keeps the result for the next start.
     UnstoredResults::Keeping keeping;
+    // Where none keeps it: the system error each notes folder refuses the note with, as the learner is told it.
+    int refusedWith = 0;
 };
 
 // The folder locked against changes as the system lets this account lock it: by the flag that binds even
@@ -337,12 +340,12 @@ std::vector<Fault> Faults() {
                       },
                       Keeping::NotSynced});
     const auto learnersFolder = [] { return QFileInfo(mdlGlobalConst::LearnersDatabasePath()).absolutePath(); };
-    faults.push_back({"every disk full",
+    faults.push_back({"no file may grow (a size limit of no bytes)",
                       [](auto&) -> std::function<void()> {
-                          auto full = std::make_shared<testsupport::ScopedFileSizeLimit>(0);
-                          return [full]() mutable { full.reset(); };
+                          auto limit = std::make_shared<testsupport::ScopedFileSizeLimit>(0);
+                          return [limit]() mutable { limit.reset(); };
                       },
-                      Keeping::Nowhere});
+                      Keeping::Nowhere, EFBIG});
     faults.push_back({"the learners' folder locked against changes",
                       [learnersFolder](auto&) { return Locked(learnersFolder()); }, Keeping::Kept});
     faults.push_back({"the learners' and the settings' folders locked against changes",
@@ -360,7 +363,8 @@ std::vector<Fault> Faults() {
                               learners();
                           };
                       },
-                      Keeping::Nowhere});
+                      // The flag's refusal (EPERM) is told in the same words.
+                      Keeping::Nowhere, EACCES});
     return faults;
 }
 
@@ -383,15 +387,21 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
             const UnstoredResults::Unstored result{"anna", 1, 3, platform::Now(), road.points};
             const bool kept = fault.keeping != UnstoredResults::Keeping::Nowhere;
             const bool synced = fault.keeping == UnstoredResults::Keeping::Kept;
-            const std::string keptNowhere = UnstoredResults::kKeptNowhere.toStdString();
+            QList<UnstoredResults::Refusal> refused;
+            if (!kept) {
+                for (const QString& folder : UnstoredResults::Folders(mdlGlobalConst::LearnersDatabasePath())) {
+                    refused << UnstoredResults::Refusal{folder, false, fault.refusedWith};
+                }
+            }
+            const std::string keptNowhere = UnstoredResults::ToldKeptNowhere({{result, refused}}).toStdString();
             const std::string notSynced = UnstoredResults::kNotSynced.toStdString();
             testing::Matcher<const std::string&> said =
                 AllOf(HasSubstr("Tolvane: the result of the Use of English paper was not stored."),
-                      kept ? testing::Matcher<const std::string&>(Not(HasSubstr(keptNowhere)))
-                           : HasSubstr(UnstoredResults::ToldKeptNowhere({result}).toStdString()),
+                      kept ? testing::Matcher<const std::string&>(Not(HasSubstr("kept nowhere else")))
+                           : HasSubstr(keptNowhere),
                       kept && !synced ? testing::Matcher<const std::string&>(HasSubstr(notSynced))
                                       : Not(HasSubstr(notSynced)));
-            const std::string shownAtTheEnd = "shown: " + UnstoredResults::ToldKeptNowhere({result}).toStdString();
+            const std::string shownAtTheEnd = "shown: " + keptNowhere;
             said = AllOf(said, road.telling.atTheEnd && !kept
                                    ? testing::Matcher<const std::string&>(HasSubstr(shownAtTheEnd))
                                    : Not(HasSubstr(shownAtTheEnd)));
@@ -399,8 +409,9 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
                 const auto ending = !kept    ? mdlExams::PaperEnding::LostKeptNowhere
                                     : synced ? mdlExams::PaperEnding::Lost
                                              : mdlExams::PaperEnding::LostNotSynced;
-                said = AllOf(
-                    said, HasSubstr("shown: " + mdlExams::ToldOfEnd(ending, "Use of English: 2 points").toStdString()));
+                said = AllOf(said,
+                             HasSubstr("shown: " +
+                                       mdlExams::ToldOfEnd(ending, "Use of English: 2 points", refused).toStdString()));
             }
             if (!road.telling.endsMessage && !road.telling.atTheEnd) said = AllOf(said, Not(HasSubstr("shown: ")));
 
