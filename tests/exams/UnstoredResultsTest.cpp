@@ -363,6 +363,8 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
         {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder(), false},
         {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder(), true},
         {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder(), true},
+        {"the first a link that leads nowhere", [&] { ASSERT_TRUE(QFile::link(theirs + "/gone", NotesFolder())); },
+         SecondFolder(), true},
         {"neither usable",
          [&] {
              fileThere(NotesFolder());

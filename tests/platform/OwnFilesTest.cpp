@@ -686,7 +686,7 @@ QMap<QString, QString> ProgramSources() {
 // Every open of a file of the program's own takes OpenOwn, and every owner test IsThisAccounts: a new road
 // that opens one is written through them, and so meets the rules and the table that runs them.
 TEST(OwnFiles, NoOtherSourceOpensTheProgramsFilesOrTellsTheirOwner) {
-    static const QRegularExpression ownOpen(R"(\b(O_NOFOLLOW|O_EXCL|O_TMPFILE|st_uid|geteuid)\b)");
+    static const QRegularExpression ownOpen(R"(\b(O_NOFOLLOW|O_EXCL|O_TMPFILE|st_uid|geteuid|getuid|ownerId)\b)");
     const QMap<QString, QString> sources = ProgramSources();
     EXPECT_TRUE(sources.contains("platform/OwnFiles.cpp"));
     EXPECT_TRUE(sources.contains("app/SingleInstance.cpp"));
