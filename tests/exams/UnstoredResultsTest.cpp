@@ -511,7 +511,7 @@ TEST_F(UnstoredNotes, ANoteNamedWhoseFolderCouldNotBeSyncedIsKept) {
     {
         const examtest::ScopedFolderSyncFailure failing(NotesFolder());
         EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result),
-                  (UnstoredResults::KeptNote{UnstoredResults::Keeping::NotSynced, NotesFolder()}));
+                  (UnstoredResults::KeptNote{UnstoredResults::Keeping::NotSynced, NotesFolder(), {}}));
     }
     EXPECT_EQ(NotesIn(NotesFolder()).size(), 1);
     EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
@@ -618,7 +618,9 @@ TEST_F(UnstoredNotes, WhereNoFolderCanKeepANoteTheLearnerIsToldTheCauseOfEachFol
                                         " Write it down now; it is kept nowhere else."}));
         EXPECT_EQ(told.contains("full", Qt::CaseInsensitive), c.first == Why::DiskFull) << told.toStdString();
         for (const QString& folder : {NotesFolder(), SecondFolder()}) {
-            if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) EXPECT_TRUE(FilesKept(folder).isEmpty());
+            if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink()) {
+                EXPECT_TRUE(FilesKept(folder).isEmpty());
+            }
         }
     }
 }
