@@ -15,11 +15,13 @@
 #include <optional>
 #include <vector>
 
+#include "common/CheckAnswer.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/GrammarItems.h"
 #include "exercises/MultipleChoiceQuestions.h"
 #include "exercises/ReadingAnswers.h"
+#include "exercises/frmErrorCorrection.h"
 #include "help/mdlHelp.h"
 #include "platform/DataStore.h"
 #include "platform/Database.h"
@@ -330,15 +332,18 @@ std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordse
     return questions;
 }
 
-// The lines of an error-correction text: the word typed for a line, where it has one ("0" marks a line
-// that is right as it stands, "-1" a line without a task).
+// The lines of an error-correction text: the word typed for a line, where it has one (not for a line that
+// is right as it stands, nor for a line without a task).
 std::vector<Question> LineQuestions(Database&, const Part& part, Recordset& rows) {
     std::vector<Question> questions;
     for (qsizetype line = 1; !rows.IsEOF(); ++line, rows.MoveNext()) {
         Question question{
             QuestionName(part, line), rows.Fields("ID").ToString(), rows.Fields("Question").ToString(), {}, {}, {}};
         for (const QString& answer : rows.Fields("Solution").ToString().split(';', Qt::SkipEmptyParts)) {
-            if (answer.trimmed() != "0" && answer.trimmed() != "-1") question.Answers << answer.trimmed();
+            if (answer.trimmed() != mdlCommonObjects::kNoWordSolution &&
+                answer.trimmed() != frmErrorCorrection::NoTask) {
+                question.Answers << answer.trimmed();
+            }
         }
         questions.push_back(question);
     }
