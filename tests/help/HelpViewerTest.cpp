@@ -6,6 +6,7 @@
 #include "help/cLibrary.h"
 #include "help/mResource.h"
 #include "platform/AppError.h"
+#include "support/HelpDocuments.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedDialogSeams.h"
 #include "support/TableRows.h"
@@ -101,9 +102,12 @@ TEST_F(HelpViewer, AMissingDocumentKeepsTheDocumentShownAndLeavesNoFile) {
     EXPECT_EQ(HelpTempFiles(), before_);
 }
 
-TEST_F(HelpViewer, EveryMenuAndCatalogueDocumentIsInTheLibrary) {
-    for (int number : {1,   2,   10,  11,  12,  13,  14,  15,  16,  29,  50,  51,  57,  70,  90,  102, 115, 120,
-                       121, 122, 123, 140, 141, 142, 143, 144, 145, 156, 161, 168, 171, 177, 178, 179, 182}) {
+// Every document the resource script lists, so every one the catalogue names (GrammarContent checks those
+// against the script), opens from the built library.
+TEST_F(HelpViewer, EveryDocumentOfTheResourceScriptOpensFromTheLibrary) {
+    const QList<int> numbers = testsupport::HelpDocuments().keys();
+    ASSERT_FALSE(numbers.isEmpty());
+    for (const int number : numbers) {
         SCOPED_TRACE(number);
         EXPECT_NO_THROW(viewer_->LoadHelp(QString::number(number)));
         EXPECT_FALSE(viewer_->rtf()->toPlainText().trimmed().isEmpty());
