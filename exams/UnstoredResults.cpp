@@ -322,10 +322,20 @@ QString ToldLeftForTheLearner(const Read& read) {
            "have written the result down; this is told at every start until then.";
 }
 
+// Whether a note naming the learners' file at named is the one at LearnersFile's. Beside the settings it is the
+// file's that it names. Beside the learners' file it is the file's unless it names another learners' file there, in
+// the same folder, which shares the notes folder: the folder goes wherever the file goes, so a note naming where the
+// file was before, or naming none, is the file's.
+bool OfTheFile(const QString& named, const QString& LearnersFile, bool besideTheFile) {
+    if (named == LearnersFile) return true;
+    if (!besideTheFile || named.isEmpty()) return besideTheFile;
+    const QFileInfo other(named);
+    return other.absolutePath() != QFileInfo(LearnersFile).absolutePath() || !other.exists();
+}
+
 // The notes of the learners' file at LearnersFile in a note folder, and what is told besides (what bears a note's
-// name and could not be read). Beside the learners' file every note is the file's own: the folder goes wherever the
-// file goes. Beside the settings, which every learners' file shares, a note is the file's that names it; one that
-// names none is any file's, and is left for the learner.
+// name and could not be read). Beside the settings, which every learners' file shares, a note that names no file is
+// any file's, and is left for the learner.
 QList<ToTell> NotesIn(const QString& folder, const QString& LearnersFile, bool besideTheFile, QStringList& alsoTold) {
     const QStringList own = platform::OwnEntriesIn(platform::OwnFile::Note, folder);
     QList<Read> found;
@@ -338,7 +348,7 @@ QList<ToTell> NotesIn(const QString& folder, const QString& LearnersFile, bool b
     for (const Read& read : found) {
         if (!read.note) {
             unreadable << read.path;
-        } else if (besideTheFile || read.note->LearnersFile == LearnersFile) {
+        } else if (OfTheFile(read.note->LearnersFile, LearnersFile, besideTheFile)) {
             const int refusal = platform::RemovalRefusal(read.entry, read.path);
             notes << ToTell{read, true, refusal == 0 ? QString() : ToldUnremovable(read, refusal)};
         } else if (read.note->LearnersFile.isEmpty()) {

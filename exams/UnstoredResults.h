@@ -113,9 +113,10 @@ inline const QString kNotSynced = QStringLiteral(
 
 // Tells the notes kept for the learners' file at LearnersFile through tell, oldest first and all at once, then
 // forgets them, so that each is told once; a result kept twice is told once. The notes of a learners' file are
-// those in the folder beside it, and those in the folder beside the settings that name it; a note there that names
-// another learners' file is left alone, for a start on that file. One there of an earlier version, which names
-// none, may be any learners' file's: it is told at every start, and left for the learner to remove. A note that
+// those in the folder beside it, but for one naming another learners' file that is there in the same folder, and
+// those in the folder beside the settings that name it; a note that names another learners' file is left alone, for
+// a start on that file. One beside the settings of an earlier version, which names none, may be any learners'
+// file's: it is told at every start, and left for the learner to remove. A note that
 // cannot be removed (its folder or itself locked against changes) is told with why it comes back and what to do,
 // at every start while it is there; that a result is not told again is said only of a result none of whose notes
 // stays, never of the message as a whole, whose other parts may come back. A whole note under the hidden name its

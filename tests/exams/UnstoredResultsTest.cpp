@@ -50,10 +50,10 @@ const QString& LearnersFile() {
 QString NotesFolder() { return UnstoredResults::Folders(LearnersFile())[0]; }
 QString SecondFolder() { return UnstoredResults::Folders(LearnersFile())[1]; }
 
-// The kept notes, told as the start tells them: each message shown.
-QStringList TellKept() {
+// The kept notes, told as a start on learnersFile tells them: each message shown.
+QStringList TellKept(const QString& learnersFile = LearnersFile()) {
     QStringList told;
-    UnstoredResults::TellKept(LearnersFile(), [&](const QString& message) { told << message; });
+    UnstoredResults::TellKept(learnersFile, [&](const QString& message) { told << message; });
     return told;
 }
 
@@ -447,11 +447,6 @@ TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFi
     const QTemporaryDir otherData;
     const QString other = otherData.filePath("learners.sqlite");
     ASSERT_EQ(UnstoredResults::Folders(other)[1], SecondFolder());
-    const auto tellKept = [](const QString& learnersFile) {
-        QStringList told;
-        UnstoredResults::TellKept(learnersFile, [&](const QString& message) { told << message; });
-        return told;
-    };
     // Neither file's own notes folder can keep a note: each goes beside the settings.
     for (const QString& file : {LearnersFile(), other}) {
         const QString folder = UnstoredResults::Folders(file)[0];
@@ -463,10 +458,10 @@ TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFi
     ASSERT_EQ(UnstoredResults::Keep(LearnersFile(), mine).folder, SecondFolder());
     ASSERT_EQ(UnstoredResults::Keep(other, theirs).folder, SecondFolder());
 
-    EXPECT_EQ(tellKept(other), QStringList{UnstoredResults::Told({theirs})});
+    EXPECT_EQ(TellKept(other), QStringList{UnstoredResults::Told({theirs})});
     ASSERT_EQ(NotesIn(SecondFolder()).size(), 1) << "the other file's note is left";
-    EXPECT_TRUE(tellKept(other).isEmpty());
-    EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({mine})});
+    EXPECT_TRUE(TellKept(other).isEmpty());
+    EXPECT_EQ(TellKept(LearnersFile()), QStringList{UnstoredResults::Told({mine})});
     EXPECT_TRUE(NotesIn(SecondFolder()).isEmpty());
 
     const Unstored earlier{"anna", 1, 3, kMorning, 7};
@@ -477,7 +472,7 @@ TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFi
                     "it belongs to, so it is told at every start, whichever learners' file Tolvane opens. Remove "
                     "that note once you have written the result down; this is told at every start until then."})};
     for (const QString& file : {other, LearnersFile(), other}) {
-        EXPECT_EQ(tellKept(file), toldAtEachStart);
+        EXPECT_EQ(TellKept(file), toldAtEachStart);
         EXPECT_EQ(NotesIn(SecondFolder()), QStringList{path});
     }
     // Beside its learners' file, a note of an earlier version is that file's.
@@ -486,8 +481,39 @@ TEST_F(UnstoredNotes, ANoteBesideTheSettingsIsToldOnlyAtAStartOnItsOwnLearnersFi
     }
     QFile::remove(path);
     EarlierNote(NotesFolder(), earlier);
-    EXPECT_TRUE(tellKept(other).isEmpty());
-    EXPECT_EQ(tellKept(LearnersFile()), QStringList{UnstoredResults::Told({earlier})});
+    EXPECT_TRUE(TellKept(other).isEmpty());
+    EXPECT_EQ(TellKept(LearnersFile()), QStringList{UnstoredResults::Told({earlier})});
+    EXPECT_TRUE(NotesIn(NotesFolder()).isEmpty());
+}
+
+// Two learners' files in one folder (links of two data folders leading there) share the notes folder beside them: a
+// note there naming the other file, which is there, is left for a start on it. One naming a file no longer there
+// (the folder was moved) or none is the file's whose folder it lies in.
+TEST_F(UnstoredNotes, ANoteBesideTwoLearnersFilesIsToldOnlyAtAStartOnTheOneItNames) {
+    const QString other = QFileInfo(LearnersFile()).absolutePath() + "/other.sqlite";
+    const auto removeFiles = qScopeGuard([&] {
+        QFile::remove(other);
+        QFile::remove(LearnersFile());
+    });
+    for (const QString& file : {LearnersFile(), other}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(UnstoredResults::Folders(other)[0], NotesFolder());
+    const Unstored mine{"anna", 1, 2, kMorning, std::nullopt};
+    const Unstored theirs{"ola", 1, 4, kEvening, 12};
+    ASSERT_EQ(UnstoredResults::Keep(LearnersFile(), mine).folder, NotesFolder());
+    ASSERT_EQ(UnstoredResults::Keep(other, theirs).folder, NotesFolder());
+
+    EXPECT_EQ(TellKept(other), QStringList{UnstoredResults::Told({theirs})});
+    EXPECT_EQ(NotesIn(NotesFolder()).size(), 1) << "the other file's note is left";
+    EXPECT_EQ(TellKept(LearnersFile()), QStringList{UnstoredResults::Told({mine})});
+    EXPECT_TRUE(NotesIn(NotesFolder()).isEmpty());
+
+    const Unstored moved{"anna", 1, 3, kMorning, 7};
+    ASSERT_EQ(UnstoredResults::Keep(QFileInfo(LearnersFile()).absolutePath() + "/gone.sqlite", moved).folder,
+              NotesFolder());
+    EXPECT_EQ(TellKept(other), QStringList{UnstoredResults::Told({moved})});
     EXPECT_TRUE(NotesIn(NotesFolder()).isEmpty());
 }
 
