@@ -213,8 +213,8 @@ int Main(int argc, char** argv) {
     FontWarmUp fonts;
     // With no display to reach, Qt ends the process as it makes the application: what the start began ends
     // first, as it would in a run, and the lock is given back, so that nothing is left half done.
-    std::optional<NoDisplayEnd> noDisplay(std::in_place, [&] {
-        tellNoDisplay();
+    std::optional<NoDisplayEnd> noDisplay(std::in_place, [&](bool unreached) {
+        if (unreached) tellNoDisplay();
         if (firstSteps.valid()) firstSteps.wait();
         if (learners.valid()) learners.wait();
         earlyEnd->EndNow(1);

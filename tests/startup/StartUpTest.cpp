@@ -522,4 +522,22 @@ TEST(StartUp, AStartThatCanReachNoDisplaySaysSoInOneLineAndLeavesOnlyWhatAFinish
     }
 }
 
+// Qt ends a start for causes other than a display it cannot reach (here a platform it has no plugin for): that
+// end is told in Qt's own words, never as no display, and it too leaves nothing a finished start would not.
+TEST(StartUp, AStartThatQtEndsForAnotherCauseIsToldInQtsWordsAndLeavesNothing) {
+    const QString home = testsupport::MakeTempDir("no-plugin");
+    QProcessEnvironment environment = FreshFolders(home);
+    environment.insert("QT_QPA_PLATFORM", "nosuchplatform");
+    ProgramRun run(testsupport::ProgramDir() + "/Tolvane-Zedu", environment);
+    ASSERT_TRUE(run.process.waitForFinished(20000));
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process.exitCode(), 1);
+    const QString told = QString::fromLocal8Bit(run.process.readAllStandardError());
+    EXPECT_TRUE(told.contains("nosuchplatform")) << told.toStdString();
+    EXPECT_FALSE(told.contains(StartUp::NoDisplayMessage(environment))) << told.toStdString();
+    for (const QString& left : startuptest::FilesUnder(home)) {
+        EXPECT_FALSE(left.endsWith(".lock")) << left.toStdString() << " is left";
+    }
+}
+
 } // namespace
