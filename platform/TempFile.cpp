@@ -154,18 +154,24 @@ void TempFile::Close() {
     }
 }
 
-TouchOutcome TempFile::Name(OwnFile as, const QString& path, NameLasting lasting) {
+template <typename Step>
+TouchOutcome TempFile::SyncedThenNamed(const QString& path, Step step) {
     if (fd_ < 0) return {Touched::Failed, EBADF};
     if (!synced_ && platform::Sync(fd_, Synced::FileData) != 0) return {Touched::Failed, errno};
     synced_ = true;
-    const TouchOutcome named = path_.isEmpty()
-                                   ? NameOwn(fd_, as, path, lasting)
-                                   : RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::Nothing, identity_);
+    const TouchOutcome named = step();
     if (named.Done()) {
         path_ = path;
         keep_ = true;
     }
     return named;
+}
+
+TouchOutcome TempFile::Name(OwnFile as, const QString& path, NameLasting lasting) {
+    return SyncedThenNamed(path, [&] {
+        return path_.isEmpty() ? NameOwn(fd_, as, path, lasting)
+                               : RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::Nothing, identity_);
+    });
 }
 
 TouchOutcome TempFile::NameFresh(OwnFile as, const QString& folder, const QString& prefix, NameLasting lasting) {
@@ -186,14 +192,8 @@ TouchOutcome TempFile::Replace(OwnFile as, const QString& path) {
         if (!hidden.Done()) return hidden;
         keep_ = false;
     }
-    if (!synced_ && platform::Sync(fd_, Synced::FileData) != 0) return {Touched::Failed, errno};
-    synced_ = true;
-    const TouchOutcome renamed = RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::OwnOnly, identity_);
-    if (renamed.Done()) {
-        path_ = path;
-        keep_ = true;
-    }
-    return renamed;
+    return SyncedThenNamed(
+        path, [&] { return RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::OwnOnly, identity_); });
 }
 
 void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {

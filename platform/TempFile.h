@@ -73,6 +73,10 @@ public:
 private:
     TempFile() = default;
 
+    // The file synced, then step gives it the name path; once it bears that name it is the caller's.
+    template <typename Step>
+    TouchOutcome SyncedThenNamed(const QString& path, Step step);
+
     QString folder_;
     QString path_;
     int fd_ = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/OwnFiles.h"
+#include "support/ScopedSyncRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -209,4 +210,45 @@ TEST(TempFile, WhatAKilledWriterLeftIsRemovedByTheNextAndNothingElse) {
     expected << "List.pdf" << workingName << note;
     expected.sort();
     EXPECT_EQ(NamesIn(dir), expected) << "left behind: " << left.toStdString();
+}
+
+// A file reaches the disk whole before it bears its name, and that name after it, whether it is named or put in
+// the place of another, and whether it was written without a name or, where the file system cannot keep a file
+// without one, under a hidden name (as Unnamed falls back to).
+TEST(TempFile, EveryRoadSyncsTheFileBeforeItIsNamedAndItsNameAfter) {
+    const QString dir = testsupport::MakeTempDir("synced-roads");
+    const struct {
+        const char* name;
+        std::function<TempFile()> make;
+    } writers[] = {
+        {"written without a name", [&] { return TempFile::Unnamed(dir); }},
+        {"written under a hidden name", [&] { return TempFile(QStringLiteral(".tv"), dir); }},
+    };
+    const struct {
+        const char* name;
+        bool replaces;
+        std::function<TouchOutcome(TempFile& file, const QString& path)> step;
+    } steps[] = {
+        {"named", false, [](TempFile& file, const QString& path) { return file.Name(OwnFile::SavedFile, path); }},
+        {"put in place", true,
+         [](TempFile& file, const QString& path) { return file.Replace(OwnFile::SavedFile, path); }},
+    };
+    int n = 0;
+    for (const auto& writer : writers) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + step.name);
+            const QString path = dir + "/file" + QString::number(++n);
+            if (step.replaces) {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("the old file");
+            }
+            TempFile file = writer.make();
+            file.Write("the whole new file");
+            const testsupport::ScopedSyncRecorder syncs;
+            EXPECT_TRUE(step.step(file, path).Done());
+            EXPECT_TRUE(syncs.SyncedBeforeNamed(path));
+            EXPECT_EQ(ReadAll(path), "the whole new file");
+        }
+    }
 }
