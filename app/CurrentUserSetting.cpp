@@ -9,7 +9,7 @@ namespace mdlUser {
 bool SaveCurrentUser(QWidget* owner) {
     using namespace mdlGlobalConst;
     if (platform::SaveSetting(kAppName, kSection, QStringLiteral("CurrentUser"), gCurrentUser)) {
-        mdlCommon::TellSettingsSetAside(owner);
+        mdlCommon::TellSettingsSaved(owner);
         return true;
     }
     mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));

@@ -215,9 +215,9 @@ void SetFormTop(float Value) { gFormTop = Value; }
 
 void InstallMessageBox() { platform::SetMessageBoxHandler(&frmMsg::Show); }
 
-void TellSettingsSetAside(QWidget* owner) {
-    const QString setAside = platform::SettingsSetAsideMessage(mdlGlobalConst::kAppName);
-    if (!setAside.isEmpty()) ShowMessage(owner, setAside);
+void TellSettingsSaved(QWidget* owner) {
+    const QString saved = platform::SettingsSavedMessage(mdlGlobalConst::kAppName);
+    if (!saved.isEmpty()) ShowMessage(owner, saved);
 }
 
 } // namespace mdlCommon

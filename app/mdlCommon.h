@@ -110,7 +110,8 @@ using MsgButton = platform::MsgButton;
 void InstallMessageBox();
 
 // After a save of the program's settings that worked: tells the learner, over owner, where the old settings
-// file was kept when the save had to set it aside; says nothing otherwise.
-void TellSettingsSetAside(QWidget* owner);
+// file was kept when the save had to set it aside, and that the new one may not outlast a loss of power when its
+// folder could not be synced (platform::SettingsSavedMessage); says nothing otherwise.
+void TellSettingsSaved(QWidget* owner);
 
 } // namespace mdlCommon

@@ -159,7 +159,8 @@ struct PrintJob::Impl {
     QString pdfStem; // the document's name and time, the first part of its file's name
     int pdfNumber = 1;
     QString pdfPath;
-    int pdfError = 0; // why the PDF could not be saved
+    int pdfError = 0;       // why the PDF could not be saved
+    bool pdfSynced = false; // whether the saved PDF's name was synced to the disk
     std::unique_ptr<printing::PrinterDocument> printer;
     std::optional<platform::TempFile> pdfFile;
     std::unique_ptr<CountedOutput> pdfOutput;
@@ -227,8 +228,8 @@ struct PrintJob::Impl {
     }
 
     // Whether the painted document is in the file under its name: every byte the PDF writer produced
-    // taken, the file of that size, synced to the disk and then named. Otherwise no part of the file stays
-    // behind, and pdfError says why.
+    // taken, the file of that size, synced to the disk and then named (its name synced, or pdfSynced false).
+    // Otherwise no part of the file stays behind, and pdfError says why.
     bool SavePdf(bool painted) {
         struct stat written {};
         if (!painted || !pdfOutput->TookAll()) {
@@ -249,7 +250,8 @@ struct PrintJob::Impl {
             pdfPath = PdfPath(pdfFolder, pdfStem, pdfNumber);
             const platform::TouchOutcome named = pdfFile->Name(platform::OwnFile::PrintedPdf, pdfPath);
             if (named.touched == platform::Touched::Occupied && pdfNumber < kMostOfOneName) continue;
-            if (named.Done()) return 0;
+            pdfSynced = named.Done();
+            if (named.Done() || named.named) return 0;
             return named.touched == platform::Touched::Failed ? named.error : EEXIST;
         }
     }
@@ -268,6 +270,7 @@ struct PrintJob::Impl {
             done.Message = done.Printed ? QStringLiteral("No printer is installed: the document was saved as %1")
                                               .arg(QDir::toNativeSeparators(pdfPath))
                                         : kNotPrinted.arg(NotSaved(pdfPath, pdfError));
+            if (done.Printed && !pdfSynced) done.Message += ", but " + platform::NotSyncedWords("the file");
             if (done.Printed) done.PdfPath = pdfPath;
         }
         return done;

@@ -216,7 +216,7 @@ void frmPrintSettings::PaperSizeClicked(int index) {
     other->Clean();
     const QString notSaved = mdlPrint::setPaperSize(index == 0 ? mdlPrint::kPaperA4 : mdlPrint::kPaperUSLetter);
     if (notSaved.isEmpty()) {
-        mdlCommon::TellSettingsSetAside(this);
+        mdlCommon::TellSettingsSaved(this);
         return;
     }
     mdlCommon::ShowMessage(this, notSaved);
@@ -258,7 +258,7 @@ void frmPrintSettings::Save() {
         mdlCommon::ShowMessage(this, notSaved);
         return;
     }
-    mdlCommon::TellSettingsSetAside(this);
+    mdlCommon::TellSettingsSaved(this);
     accept();
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/TempFile.h"
+
 // The results of papers that could not be stored in the learners' file, kept for the next start to tell.
 // When a paper's result is given up as the program ends, the learner may no longer see any window, and the
 // standard error stream and the exit code are thrown away by a desktop session. So each such result is kept
@@ -106,10 +108,8 @@ QString ToldKeptNowhere(const QList<UnkeptResult>& results);
 
 // What the learner is told of a result given up whose note was named but its folder not synced, after what the end
 // tells of it.
-inline const QString kNotSynced = QStringLiteral(
-    "Tolvane has kept a note of it and tells you of it at the next start, but the system could not make sure "
-    "that the note is on the disk (its folder could not be synced): should the computer lose power before the "
-    "system writes it there, the note may be lost. Write the result down to be sure.");
+inline const QString kNotSynced = "Tolvane has kept a note of it and tells you of it at the next start, but " +
+                                  platform::NotSyncedWords("the note") + " Write the result down to be sure.";
 
 // Tells the notes kept for the learners' file at LearnersFile through tell, oldest first and all at once, then
 // forgets them, so that each is told once; a result kept twice is told once. The notes of a learners' file are

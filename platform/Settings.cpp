@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -231,9 +232,12 @@ struct Outcome {
         InUse,       // another program holds the settings' folder
         Failed,      // a write, a sync or a making the system refused: error tells why
         NotReadBack, // the file was written and synced whole, and read back other than written
+        NotSynced,   // saved, the new file whole at its name, but its folder could not be synced after
     };
     Outcome(Kind kind = Saved, int error = 0) : kind(kind), error(error) {}
     bool operator==(Kind other) const { return kind == other; }
+    // Whether the new file stands at the settings file's name.
+    bool Kept() const { return kind == Saved || kind == NotSynced; }
 
     Kind kind;
     int error; // the system's error of a Failed save
@@ -278,7 +282,7 @@ Outcome OutcomeOf(const TouchOutcome& touch) {
     case Touched::Occupied:
         return Outcome::InTheWay;
     default:
-        return OutcomeOf(touch.error);
+        return touch.named ? Outcome(Outcome::NotSynced) : OutcomeOf(touch.error);
     }
 }
 
@@ -358,15 +362,16 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     if (neverSaved) outcome = Stage(folder, path, Meant(path, false, change), staged);
     QString aside;
     if (outcome == Outcome::Saved && (unreadable || neverSaved)) std::tie(outcome, aside) = SetAside(path);
-    if (outcome == Outcome::Saved) outcome = OutcomeOf(staged->Replace(OwnFile::SettingsFile, path));
-    if (outcome != Outcome::Saved) return Failure(outcome, path);
-    return {Outcome::Saved, {}, aside, unreadable};
+    // A file set aside whose folder could not be synced lasts by the sync that follows the new file's name there.
+    if (outcome.Kept()) outcome = OutcomeOf(staged->Replace(OwnFile::SettingsFile, path));
+    if (!outcome.Kept()) return Failure(outcome, path);
+    return {outcome, {}, aside, unreadable};
 }
 
 bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
     const SaveRecord record = Save(app, change);
     LastSaves().insert(app, record);
-    return record.outcome == Outcome::Saved;
+    return record.outcome.Kept();
 }
 
 } // namespace
@@ -404,7 +409,7 @@ QString SettingsNotSavedMessage(const QString& app) {
     const QString path = FilePath(app);
     const auto last = LastSaves().constFind(app);
     // Without a failed save of its own to tell, the store tells what it can see: whether the file may be written.
-    const Outcome cause = last != LastSaves().cend() && last->outcome != Outcome::Saved
+    const Outcome cause = last != LastSaves().cend() && !last->outcome.Kept()
                               ? last->outcome
                               : Outcome(Outcome::Failed, Writable(path) ? 0 : EACCES);
     switch (cause.kind) {
@@ -428,13 +433,22 @@ QString SettingsNotSavedMessage(const QString& app) {
     }
 }
 
-QString SettingsSetAsideMessage(const QString& app) {
+QString SettingsSavedMessage(const QString& app) {
     const auto last = LastSaves().constFind(app);
-    if (last == LastSaves().cend() || last->keptAs.isEmpty()) return {};
-    const QString what = last->unreadable ? QStringLiteral("could not be read")
-                                          : QStringLiteral("held settings that could not be saved again");
-    return "The settings file '" + FilePath(app) + "' " + what + ". It was kept as '" + last->keptAs +
-           "', and new settings were started with this change; the other settings are back to their first values.";
+    if (last == LastSaves().cend() || !last->outcome.Kept()) return {};
+    QStringList told;
+    if (!last->keptAs.isEmpty()) {
+        const QString what = last->unreadable ? QStringLiteral("could not be read")
+                                              : QStringLiteral("held settings that could not be saved again");
+        told << "The settings file '" + FilePath(app) + "' " + what + ". It was kept as '" + last->keptAs +
+                    "', and new settings were started with this change; the other settings are back to their first "
+                    "values.";
+    }
+    if (last->outcome == Outcome::NotSynced) {
+        told << "The settings were saved in the settings file '" + FilePath(app) + "', but " +
+                    NotSyncedWords("the file");
+    }
+    return told.join(' ');
 }
 
 bool DeleteSetting(const QString& app, const QString& section, const QString& key) {

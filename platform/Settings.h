@@ -56,9 +56,10 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
 QString SettingsNotSavedMessage(const QString& app);
 
 // The learner's words when the last save of the application's store, which succeeded, had to set the old
-// file aside because it could not be read or its own values could not be saved again (where it was kept);
-// empty otherwise.
-QString SettingsSetAsideMessage(const QString& app);
+// file aside because it could not be read or its own values could not be saved again (where it was kept), or
+// put the new file in place whole but could not sync its folder after (TempFile's NotSyncedWords); empty
+// otherwise.
+QString SettingsSavedMessage(const QString& app);
 
 // Deleting what is not there succeeds; false only when the store cannot be written.
 bool DeleteSetting(const QString& app, const QString& section, const QString& key);

@@ -160,7 +160,7 @@ TouchOutcome TempFile::SyncedThenNamed(const QString& path, Step step) {
     if (!synced_ && platform::Sync(fd_, Synced::FileData) != 0) return {Touched::Failed, errno};
     synced_ = true;
     const TouchOutcome named = step();
-    if (named.Done()) {
+    if (named.Done() || named.named) {
         path_ = path;
         keep_ = true;
     }
@@ -194,6 +194,12 @@ TouchOutcome TempFile::Replace(OwnFile as, const QString& path) {
     }
     return SyncedThenNamed(
         path, [&] { return RenameOwn(OwnFile::TemporaryFile, path_, as, path, Replacing::OwnOnly, identity_); });
+}
+
+QString NotSyncedWords(const QString& file) {
+    return "the system could not make sure that " + file +
+           " is on the disk (its folder could not be synced): should the computer lose power before the system "
+           "writes it there, it may be lost.";
 }
 
 void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {

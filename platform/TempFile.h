@@ -56,8 +56,9 @@ public:
 
     // Syncs the file to the disk (unless Sync did since its last write) and gives it the name path, an entry
     // `as`, which it gets only if nothing has it (Occupied else); once named it is the caller's and stays when
-    // the object goes. The folder is synced for the name, unless the file had none and the name is Passing.
-    // The handle stays open.
+    // the object goes. The folder is synced for the name, unless the file had none and the name is Passing: a
+    // file named whose folder could not be synced is Failed and named (see TouchOutcome), the caller's all the
+    // same, standing whole at its name (told in NotSyncedWords). The handle stays open.
     TouchOutcome Name(OwnFile as, const QString& path, NameLasting lasting = NameLasting::Synced);
     // The same under the first free name in folder made of prefix (its first three characters), eight random
     // hexadecimal digits and ".tmp".
@@ -67,7 +68,8 @@ public:
     // is replaced only when it is an entry `as` of the program's (see ReplaceWhole). A file without a name takes
     // a hidden one of its own (an OwnFile::Unfinished) for that step, which a kill there leaves for the next
     // Unnamed in the folder to remove. Once in place the file is the caller's; a file that could not be put
-    // there still goes with the object. The handle stays open, and the file held, until the object goes.
+    // there still goes with the object; one put there whose folder could not be synced is Failed and named, as
+    // for Name. The handle stays open, and the file held, until the object goes.
     TouchOutcome Replace(OwnFile as, const QString& path);
 
 private:
@@ -84,6 +86,11 @@ private:
     bool keep_ = false;
     bool synced_ = false;
 };
+
+// The learner's words for a file a road named whole, whose folder could not be synced after (Failed and named):
+// it stands whole at its name, but a loss of power before the system writes its folder may undo that. file
+// names it as the road's message names it ("the note", "the file"); the words begin with "the system".
+QString NotSyncedWords(const QString& file);
 
 // Writes bytes whole into a new file beside path and syncs it, then gives it path's name in one step, so that no
 // reader ever sees half of it and a failure or a kill leaves no part of it behind. What is at path is replaced only

@@ -81,8 +81,8 @@ FirstSteps RunFirstSteps() {
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
         steps.Notice = platform::SettingsNotSavedMessage(kAppName) +
                        "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
-    } else if (const QString setAside = platform::SettingsSetAsideMessage(kAppName); !setAside.isEmpty()) {
-        steps.Notice = setAside;
+    } else if (const QString told = platform::SettingsSavedMessage(kAppName); !told.isEmpty()) {
+        steps.Notice = told;
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }

@@ -65,7 +65,7 @@ TEST(SaveCurrentUser, TellsWhereASettingsFileThatCouldNotBeSavedAgainWasKept) {
     mdlGlobalConst::gCurrentUser = "Bea";
     EXPECT_TRUE(mdlUser::SaveCurrentUser(nullptr));
     ASSERT_EQ(seams.MessageBoxes().size(), 1u);
-    EXPECT_EQ(seams.MessageBoxes()[0].message, platform::SettingsSetAsideMessage(kAppName));
+    EXPECT_EQ(seams.MessageBoxes()[0].message, platform::SettingsSavedMessage(kAppName));
     EXPECT_TRUE(seams.MessageBoxes()[0].message.contains(path + ".unreadable"));
     EXPECT_EQ(platform::GetSetting(kAppName, kSection, "CurrentUser"), "Bea");
 

@@ -20,7 +20,6 @@
 #include <unistd.h>
 #include <utility>
 
-#include "exams/FolderSyncFailure.h"
 #include "exams/UnstoredResults.h"
 #include "platform/DataFault.h"
 #include "platform/DiskSync.h"
@@ -28,6 +27,7 @@
 #include "platform/PrivateFiles.h"
 #include "platform/TempFile.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedFolderSyncFailure.h"
 #include "support/ScopedImmutable.h"
 #include "support/ScopedSyncRecorder.h"
 #include "support/ScopedWritesFailing.h"
@@ -535,7 +535,7 @@ TEST_F(UnstoredNotes, ANoteNamedWhoseFolderCouldNotBeSyncedIsKept) {
     ASSERT_TRUE(platform::MakePrivatePath(NotesFolder()));
     const Unstored result{"anna", 1, 3, kMorning, 7};
     {
-        const examtest::ScopedFolderSyncFailure failing(NotesFolder());
+        const testsupport::ScopedFolderSyncFailure failing(NotesFolder());
         EXPECT_EQ(UnstoredResults::Keep(LearnersFile(), result),
                   (UnstoredResults::KeptNote{UnstoredResults::Keeping::NotSynced, NotesFolder(), {}}));
     }

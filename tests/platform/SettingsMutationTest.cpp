@@ -115,14 +115,14 @@ TEST(SettingsMutation, EveryFileReadAsGoodSavesAndEveryOtherIsSetAsideWhole) {
         if (readable) {
             ++good;
             EXPECT_EQ(ValuesIn(IniPath(), changed), before);
-            EXPECT_EQ(SettingsSetAsideMessage(kApp), "");
+            EXPECT_EQ(SettingsSavedMessage(kApp), "");
             EXPECT_FALSE(QFileInfo::exists(IniPath() + ".unreadable"));
         } else {
             ++bad;
             EXPECT_EQ(Bytes(IniPath() + ".unreadable"), text);
             EXPECT_EQ(ValuesIn(IniPath(), changed), (QHash<QString, QVariant>{}));
-            EXPECT_TRUE(SettingsSetAsideMessage(kApp).contains("could not be read. It was kept as '" + IniPath() +
-                                                               ".unreadable'"));
+            EXPECT_TRUE(SettingsSavedMessage(kApp).contains("could not be read. It was kept as '" + IniPath() +
+                                                            ".unreadable'"));
         }
         for (const auto& [name, bytes] : kLearners)
             EXPECT_EQ(Bytes(Folder() + '/' + name), bytes) << name.toStdString();

@@ -498,7 +498,7 @@ TEST(Settings, AFileReadAsGoodSavesAgainWithEveryValueItHeld) {
         ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Bea"))
             << SettingsNotSavedMessage(c.app).toStdString();
         EXPECT_EQ(ValuesIn(IniPath(c.app)), expected);
-        EXPECT_EQ(SettingsSetAsideMessage(c.app), "");
+        EXPECT_EQ(SettingsSavedMessage(c.app), "");
         EXPECT_EQ(FilesBeside(c.app), QStringList{QString(c.app) + ".ini"});
         ASSERT_TRUE(SaveSetting(c.app, "TolvaneDemo", "CurrentUser", "Cy")) << "and saves again";
     }
@@ -515,16 +515,15 @@ TEST(Settings, AFileWhoseOwnValuesCannotBeSavedAgainIsSetAsideAndTheLearnerToldW
     ASSERT_TRUE(SaveSetting("NeverSaved", "TolvaneDemo", "CurrentUser", "Bea"));
     EXPECT_EQ(Bytes(IniPath("NeverSaved") + ".unreadable"), text);
     EXPECT_EQ(ValuesIn(IniPath("NeverSaved")), (QHash<QString, QVariant>{{"TolvaneDemo/CurrentUser", "Bea"}}));
-    EXPECT_EQ(SettingsSetAsideMessage("NeverSaved"),
-              "The settings file '" + IniPath("NeverSaved") +
-                  "' held settings that could not be saved again. It was "
-                  "kept as '" +
-                  IniPath("NeverSaved") +
-                  ".unreadable', and new settings were started with this change; "
-                  "the other settings are back to their first values.");
+    EXPECT_EQ(SettingsSavedMessage("NeverSaved"), "The settings file '" + IniPath("NeverSaved") +
+                                                      "' held settings that could not be saved again. It was "
+                                                      "kept as '" +
+                                                      IniPath("NeverSaved") +
+                                                      ".unreadable', and new settings were started with this change; "
+                                                      "the other settings are back to their first values.");
 
     ASSERT_TRUE(SaveSetting("NeverSaved", "TolvaneDemo", "Version", "2"));
-    EXPECT_EQ(SettingsSetAsideMessage("NeverSaved"), "") << "a save that kept the file says nothing";
+    EXPECT_EQ(SettingsSavedMessage("NeverSaved"), "") << "a save that kept the file says nothing";
     EXPECT_EQ(FilesBeside("NeverSaved"), (QStringList{"NeverSaved.ini", "NeverSaved.ini.unreadable"}));
 }
 

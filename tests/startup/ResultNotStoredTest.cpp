@@ -32,7 +32,7 @@
 
 #include "exams/ExamFixture.h"
 #include "exams/FileFaults.h"
-#include "exams/FolderSyncFailure.h"
+#include "support/ScopedFolderSyncFailure.h"
 
 #include "common/mdlError.h"
 #include "exams/ExamStart.h"
@@ -331,7 +331,7 @@ std::vector<Fault> Faults() {
                       [](testsupport::ProgramFixture& fx) -> std::function<void()> {
                           const QString folder = UnstoredResults::Folders(mdlGlobalConst::LearnersDatabasePath())[0];
                           platform::MakePrivatePath(folder);
-                          auto failing = std::make_shared<examtest::ScopedFolderSyncFailure>(folder);
+                          auto failing = std::make_shared<testsupport::ScopedFolderSyncFailure>(folder);
                           const std::function<void()> held = examtest::kFileFaults[0].make(fx);
                           return [failing, held]() mutable {
                               held();

@@ -1,6 +1,6 @@
 #pragma once
 
-// A folder whose names the disk fails to sync, for the tests of what a note kept there is told.
+// A folder whose names the disk fails to sync, for the tests of what a file named there is told.
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 
 #include "platform/DiskSync.h"
 
-namespace examtest {
+namespace testsupport {
 
 // While it lives, every sync of the names in the folder at path fails with EIO, as a failing disk fails it, and
 // every other sync is made as before. One at a time; a child process forked meanwhile fails them too.
@@ -47,4 +47,4 @@ private:
     static inline platform::SyncCall previous_ = nullptr;
 };
 
-} // namespace examtest
+} // namespace testsupport
