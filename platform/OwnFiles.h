@@ -34,11 +34,12 @@ enum class OwnFile {
     LearnersLock,    // "learners.sqlite.lock": the single-copy lock, holding its holder's process number
     NotesFolder,     // "results not stored": a private folder beside the learners' file, or the settings file
     Note,            // "resXXXXXXXX.tmp" in the notes folder: one result that could not be stored
-    SettingsFile,    // "Kelmor.ini": the settings
+    SettingsFile,    // "Kelmor.ini", or the file of any name a link there leads to: the settings
     SavingFolder,    // ".Kelmor.ini.saving": where an earlier version's save wrote the new settings file; a save
                      // removes it
     SavingFile,      // "Kelmor.ini" in the saving folder: the new settings file of an earlier version's save killed
-    SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N": an unreadable settings file kept
+    SetAside,        // "Kelmor.ini.unreadable", "Kelmor.ini.unreadable.N" (after the real file's name): an
+                     // unreadable settings file kept
     PrintedPdf,      // "<document> <date and time>[ (N)].pdf" in the documents folder: a printout
     TemporaryFile,   // a file being written (TempFile, "<up to 3 characters>XXXXXXXX.tmp"), in any folder above
     HelpDocument,    // "tvhXXXXXXXX.tmp" in the temporary folder: a help page the help window shows
@@ -124,14 +125,14 @@ enum class Opening {
 // database engine opens the learners' file and its journal, log and index by their paths, the real file's that a link
 // of the learner's led to (the learner's layout), once the program has read its header through OpenOwn; Qt's settings
 // reader parses the settings file by its path, once the program has found a plain file of this account's at its name
-// (FindOwn: a link there is no settings file, as a save takes it) and read its text through ReadOwn; and what reads a
-// file saved at a name its caller gives (SavedFile), a sound played or a picture loaded, reads a file its caller names,
-// as it reads the content's. A link at the entry's name is never followed, nor one at the name of a folder of the
-// program's the entry lies in, which must be that entry and this account's; the folders on the way are the learner's
-// layout and are followed. A name the entry does not go by is never opened: EINVAL. A file is made with mode 0600. What
-// was already there is opened without waiting (a pipe) or becoming the process's terminal, and kept only when it is of
-// the entry's kind and this account's: anything else is EEXIST, as for a new file whose name is taken. Returns the
-// handle (closed on exec), or -1 with errno.
+// (FindOwn), or a plain file where a link there leads, and read its text (through ReadOwn where it is this account's);
+// and what reads a file saved at a name its caller gives (SavedFile), a sound played or a picture loaded, reads a file
+// its caller names, as it reads the content's. A link at the entry's name is never followed, nor one at the name of a
+// folder of the program's the entry lies in, which must be that entry and this account's; the folders on the way are
+// the learner's layout and are followed. A name the entry does not go by is never opened: EINVAL. A file is made with
+// mode 0600. What was already there is opened without waiting (a pipe) or becoming the process's terminal, and kept
+// only when it is of the entry's kind and this account's: anything else is EEXIST, as for a new file whose name is
+// taken. Returns the handle (closed on exec), or -1 with errno.
 int OpenOwn(OwnFile what, const QString& path, int access, Opening opening);
 // The same for the entry `what` at name in the folder of the program's own that OpenOwn opened on folder.
 int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening);

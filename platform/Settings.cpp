@@ -27,7 +27,9 @@
 #include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
+#include "platform/RealPath.h"
 #include "platform/SettingsText.h"
+#include "platform/ShellCommand.h"
 #include "platform/TempFile.h"
 
 namespace platform {
@@ -73,14 +75,52 @@ Version VersionOf(const QString& path) {
     return {info.size(), info.lastModified()};
 }
 
+// Where the application's settings are. A link at the settings file's name is the learner's layout, as a link at a
+// folder on the way is (dotfile managers make one): the file it leads to is read, and a save replaces that file,
+// never the link, where it is the learner's own.
+struct Place {
+    QString name; // the settings file's name
+    QString file; // the file read and replaced: the one at name, or the real file a link at name leads to
+
+    bool Linked() const { return file != name; }
+};
+
+Place PlaceOf(const QString& app) {
+    const QString name = FilePath(app);
+    struct stat st {};
+    const bool linked = ::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    return {name, linked ? RealPath(name) : name};
+}
+
 // Whether a look at the settings file failed for want of it: nothing at its name, or no folder where its
 // folder belongs.
 bool Missing(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// Whether the file at path is a plain file of this account's: one a save may replace.
+bool IsOwnPlainFile(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && IsThisAccounts(st);
+}
+
+// What the settings file holds; nothing, with errno, when it cannot be read. The file of another account's that
+// a link leads to is read as Qt's reader reads it, and never written.
+std::optional<QByteArray> Contents(const Place& place) {
+    if (!place.Linked() || IsOwnPlainFile(place.file)) return ReadOwn(OwnFile::SettingsFile, place.file);
+    const int fd = ::open(QFile::encodeName(place.file).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        errno = EIO;
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
 // A settings file is text: UTF-8 without control characters other than tabs and line ends. Anything else
 // was not written by us, even where QSettings would read keys out of it.
-bool IsText(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadOwn(OwnFile::SettingsFile, path);
+bool IsText(const Place& place) {
+    const std::optional<QByteArray> bytes = Contents(place);
     if (!bytes) return Missing(errno);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(*bytes);
@@ -90,12 +130,12 @@ bool IsText(const QString& path) {
 }
 
 // Whether the settings file is a file to read, or missing. QSettings would open a named pipe and wait for a
-// writer for ever; a folder or a device is no settings file either, nor is a link at its name, which a save
-// never writes through: its settings would be read and never saved.
-bool FileOrMissing(const QString& path) {
+// writer for ever; a folder or a device is no settings file either, at its name or where a link there leads.
+// The file a link leads to is read whoever's it is.
+bool FileOrMissing(const Place& place) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return Missing(errno);
-    return FindOwn(OwnFile::SettingsFile, path).Done();
+    if (::lstat(QFile::encodeName(place.file).constData(), &st) != 0) return Missing(errno);
+    return place.Linked() ? S_ISREG(st.st_mode) : FindOwn(OwnFile::SettingsFile, place.name).Done();
 }
 
 // Whether each version of each file could be read. QSettings objects share one parse of a file until it
@@ -108,7 +148,7 @@ QHash<QString, std::pair<Version, bool>>& Verdicts() {
 // An object that could not write back changes a failed save left pending (below) reports an access error:
 // that says nothing of the file, so only a format error is taken as the verdict, and a file that cannot
 // be opened fails the text check.
-bool Readable(const QSettings& settings) {
+bool Readable(const Place& place, const QSettings& settings) {
     const QString path = settings.fileName();
     const Version version = VersionOf(path);
     if (settings.status() == QSettings::FormatError) {
@@ -119,24 +159,29 @@ bool Readable(const QSettings& settings) {
     if (found != Verdicts().cend() && found->first == version) {
         return found->second;
     }
-    const bool readable = IsText(path);
+    const bool readable = IsText(place);
     Verdicts().insert(path, {version, readable});
     return readable;
 }
 
 // A save replaces the file and never writes into it; a file its owner made read-only is still not replaced.
-// A folder that is not there yet is made in the nearest one that is, so that one needs to be writable.
-bool Writable(const QString& path) {
-    const QFileInfo file(path);
-    if (file.exists() && !file.isWritable()) {
+// A folder that is not there yet is made in the nearest one that is, so that one needs to be writable. The file
+// a link leads to is replaced only where it is the learner's own, in its folder, which a save never makes.
+bool Writable(const Place& place) {
+    const QFileInfo file(place.file);
+    if (file.exists() && (!file.isWritable() || (place.Linked() && !IsOwnPlainFile(place.file)))) {
         return false;
     }
     QFileInfo folder(file.absolutePath());
-    while (!folder.exists()) {
+    while (!place.Linked() && !folder.exists()) {
         folder.setFile(folder.absolutePath());
     }
     return folder.isDir() && folder.isWritable();
 }
+
+// Whether the file a link at the settings file's name leads to is one the settings are read from but that no
+// save replaces: another account's, or one that it or its folder does not let be changed.
+bool KeptBack(const Place& place) { return place.Linked() && QFileInfo::exists(place.file) && !Writable(place); }
 
 // The system's lock on the settings file's folder, held for a whole save, so that the saves of the program's
 // copies (one for each learners' file) change the file one after the other and none loses another's change.
@@ -232,6 +277,7 @@ struct Outcome {
         InUse,       // another program holds the settings' folder
         Failed,      // a write, a sync or a making the system refused: error tells why
         NotReadBack, // the file was written and synced whole, and read back other than written
+        KeptBack,    // a link at the settings file's name leads to a file no save replaces (KeptBack)
         NotSynced,   // saved, the new file whole at its name, but its folder could not be synced after
     };
     Outcome(Kind kind = Saved, int error = 0) : kind(kind), error(error) {}
@@ -346,20 +392,25 @@ std::pair<Outcome, QString> SetAside(const QString& path) {
 // them was written whole and synced, yet reads back other than meant, while the change alone, plain text,
 // always does. Such a file is set aside as an unreadable one is, and the save starts a new file with the
 // change alone.
+// The file a link leads to is written in its own folder, beside it; the saves of the program's copies still take
+// turns on the settings' folder, where the link is.
 SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& change) {
-    const QString path = FilePath(app);
+    const Place place = PlaceOf(app);
+    const QString& path = place.file;
     const QString folder = SettingsFolder(app);
-    if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
-    if (!Writable(path)) return Failure({Outcome::Failed, EACCES});
+    if (!FileOrMissing(place)) return Failure(Outcome::InTheWay, place.name);
+    if (KeptBack(place)) return Failure(Outcome::KeptBack, path);
+    if (!Writable(place)) return Failure({Outcome::Failed, EACCES});
     if (!MakePrivatePath(folder)) return Failure(OutcomeOf(errno), folder);
     const SavingLock lock(folder);
     if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : OutcomeOf(lock.Error()), folder);
-    RemoveEarlierSavingFolder(path);
-    const bool unreadable = !Readable(QSettings(path, QSettings::IniFormat));
+    RemoveEarlierSavingFolder(place.name);
+    const bool unreadable = !Readable(place, QSettings(path, QSettings::IniFormat));
+    const QString fileFolder = QFileInfo(path).absolutePath();
     std::optional<TempFile> staged;
-    Outcome outcome = Stage(folder, path, Meant(path, !unreadable, change), staged);
+    Outcome outcome = Stage(fileFolder, path, Meant(path, !unreadable, change), staged);
     const bool neverSaved = outcome == Outcome::NotReadBack && !unreadable;
-    if (neverSaved) outcome = Stage(folder, path, Meant(path, false, change), staged);
+    if (neverSaved) outcome = Stage(fileFolder, path, Meant(path, false, change), staged);
     QString aside;
     if (outcome == Outcome::Saved && (unreadable || neverSaved)) std::tie(outcome, aside) = SetAside(path);
     // A file set aside whose folder could not be synced lasts by the sync that follows the new file's name there.
@@ -374,6 +425,12 @@ bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
     return record.outcome.Kept();
 }
 
+// The settings file as the learner's words name it: where a link at its name leads too.
+QString FileWords(const Place& place) {
+    const QString file = "the settings file '" + place.name + "'";
+    return place.Linked() ? file + " (a link to '" + place.file + "')" : file;
+}
+
 } // namespace
 
 QString SettingsFolder(const QString& app) {
@@ -381,9 +438,10 @@ QString SettingsFolder(const QString& app) {
 }
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
-    if (!FileOrMissing(FilePath(app))) return defaultValue;
-    QSettings settings(FilePath(app), QSettings::IniFormat);
-    if (!Readable(settings)) {
+    const Place place = PlaceOf(app);
+    if (!FileOrMissing(place)) return defaultValue;
+    QSettings settings(place.file, QSettings::IniFormat);
+    if (!Readable(place, settings)) {
         return defaultValue;
     }
     EnterSection(settings, section);
@@ -406,12 +464,13 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
 
 QString SettingsNotSavedMessage(const QString& app) {
     const QString notSaved = QStringLiteral("The settings could not be saved: ");
-    const QString path = FilePath(app);
+    const Place place = PlaceOf(app);
+    const QString& path = place.name;
     const auto last = LastSaves().constFind(app);
     // Without a failed save of its own to tell, the store tells what it can see: whether the file may be written.
-    const Outcome cause = last != LastSaves().cend() && !last->outcome.Kept()
-                              ? last->outcome
-                              : Outcome(Outcome::Failed, Writable(path) ? 0 : EACCES);
+    const Outcome cause = last != LastSaves().cend() && !last->outcome.Kept() ? last->outcome
+                          : KeptBack(place)                                   ? Outcome(Outcome::KeptBack)
+                                            : Outcome(Outcome::Failed, Writable(place) ? 0 : EACCES);
     switch (cause.kind) {
     case Outcome::InTheWay:
         return notSaved +
@@ -428,8 +487,17 @@ QString SettingsNotSavedMessage(const QString& app) {
         return notSaved + "the settings file '" + path +
                "' was written but did not read back as written, so the old file was kept. Try again; if this "
                "happens again, have the disk checked.";
+    case Outcome::KeptBack:
+        // A copy of the learner's own in the link's place is a settings file a save replaces: private, and
+        // writable whatever the mode of the file it was copied from.
+        return notSaved + "the settings file '" + path + "' is a link to '" + place.file + "', " +
+               (IsOwnPlainFile(place.file) ? "which the system does not let be changed (it or its folder is read-only)"
+                                           : "a file of another account's") +
+               ". Tolvane reads the settings from it but does not change it, so changes to the settings are not "
+               "kept. To keep them, put a copy of that file in the link's place, with this command:\r\n\r\n" +
+               ShellCommand("install -m 600", {place.file, path});
     default:
-        return notSaved + WriteFailedWords("the settings file '" + path + "'", cause.error);
+        return notSaved + WriteFailedWords(FileWords(place), cause.error);
     }
 }
 
@@ -445,8 +513,7 @@ QString SettingsSavedMessage(const QString& app) {
                     "values.";
     }
     if (last->outcome == Outcome::NotSynced) {
-        told << "The settings were saved in the settings file '" + FilePath(app) + "', but " +
-                    NotSyncedWords("the file");
+        told << "The settings were saved in " + FileWords(PlaceOf(app)) + ", but " + NotSyncedWords("the file");
     }
     return told.join(' ');
 }
@@ -472,11 +539,13 @@ bool DeleteSetting(const QString& app, const QString& section) {
 }
 
 SettingsState SettingsStatus(const QString& app) {
-    const QString path = FilePath(app);
-    if (!FileOrMissing(path) || !Readable(QSettings(path, QSettings::IniFormat))) {
+    const Place place = PlaceOf(app);
+    // A link that leads to no file gives no settings, where the learner meant some to be.
+    if (!FileOrMissing(place) || !Readable(place, QSettings(place.file, QSettings::IniFormat)) ||
+        (place.Linked() && !QFileInfo::exists(place.file))) {
         return SettingsState::Unreadable;
     }
-    return Writable(path) ? SettingsState::Ok : SettingsState::NotWritable;
+    return Writable(place) ? SettingsState::Ok : SettingsState::NotWritable;
 }
 
 } // namespace platform

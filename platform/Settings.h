@@ -16,17 +16,22 @@ namespace platform {
 // the save. A save makes no folder (but the file's own, the first time) and leaves nothing beside the file: a save
 // killed on the way leaves nothing, or, killed in the moment it is put in place, a file of a hidden name that the next
 // save removes; the saving folder an earlier version left goes with the next save as well. Saves of the program's
-// copies take turns, each holding the system's lock on the folder. What a save cannot tell as the program's own at the
-// settings file (a link, a pipe, a folder) is left as it is and fails the save, named; every removal and rename goes
-// through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save is set aside as an
-// unreadable one is, and a new one started. A save that fails leaves no change of its own pending for a later one, and
-// is never taken for an unreadable file.
+// copies take turns, each holding the system's lock on the folder. A link at the settings file's name is the
+// learner's layout, as a link at a folder on the way is: the file it leads to is read, whoever's it is, and a save
+// writes the new file beside that one, in its folder, and puts it in that one's place, the link staying as it is; a
+// file a save may not replace (another account's, or one that it or its folder does not let be changed) is never
+// changed, and fails the save, told with how to keep changes. What a save cannot tell as the program's own at the
+// settings file or where a link there leads (a pipe, a folder) is left as it is and fails the save, named; every
+// removal and rename goes through RemoveOwn and RenameOwn (OwnFiles.h). A file whose own values do not survive a save
+// is set aside as an unreadable one is, and a new one started. A save that fails leaves no change of its own pending
+// for a later one, and is never taken for an unreadable file.
 
 enum class SettingsState {
     Ok,
     Unreadable,  // the file exists but cannot be read or parsed, is not text, or is no plain file (a pipe, a
-                 // folder): every read gives its default
-    NotWritable, // the file or its folder cannot be written: saves fail
+                 // folder), or a link at its name leads to no file: every read gives its default
+    NotWritable, // the file or its folder cannot be written, or a link at its name leads to a file a save may not
+                 // replace: saves fail
 };
 
 // The folder the application's settings file lies in ($XDG_CONFIG_HOME/App), whether it is there or not.
@@ -51,8 +56,9 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
 
 // The learner's words for the last save of the application's store, which failed: that the settings could
 // not be saved and why (the file or its folder may not be written; something not made by the program is in
-// the way, named; the file written did not read back as written; or else the disk is likely full), with the
-// path.
+// the way, named; the file written did not read back as written; a link at the file's name leads to a file no
+// save replaces, with the command that puts a copy of it in the link's place; or else the disk is likely full),
+// with the path.
 QString SettingsNotSavedMessage(const QString& app);
 
 // The learner's words when the last save of the application's store, which succeeded, had to set the old

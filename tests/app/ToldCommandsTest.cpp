@@ -14,11 +14,13 @@
 #include <functional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/SingleInstance.h"
 #include "platform/AppError.h"
 #include "platform/DataStore.h"
 #include "platform/DialogSeams.h"
+#include "platform/Settings.h"
 #include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
@@ -37,6 +39,9 @@ struct ToldCommand {
 };
 
 QString ContentFile() { return testsupport::ProgramDir() + "/db/tvdb.sqlite"; }
+
+// The settings file's name, where the install command's row puts a link.
+QString LinkedSettings() { return platform::SettingsFolder("Kelmor") + "/Kelmor.ini"; }
 
 // The header bytes that tell a file kept in write-ahead mode (2 and 2) from one in rollback mode (1 and 1).
 QByteArray FormatVersions(const QString& file) {
@@ -84,6 +89,31 @@ const ToldCommand kTold[] = {
      [](const QString& folder) {
          const SingleInstance instance(folder + "/learners.sqlite");
          return !instance.LockUnusable() && !instance.LockPath().isEmpty();
+     }},
+    {"install",
+     [](const QString& folder) {
+         // A settings file the learner may not change, which a link at the settings file's name leads to: another
+         // account's, or, for an account other than root, one made read-only.
+         const QString file = folder + "/Kelmor.ini";
+         {
+             QFile settings(file);
+             EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+             settings.write("[TolvaneDemo]\nCurrentUser=Alice\n");
+         }
+         const QByteArray bytes = QFile::encodeName(file);
+         EXPECT_EQ(::geteuid() == 0 ? ::chown(bytes.constData(), 65534, 65534) : ::chmod(bytes.constData(), 0400), 0);
+         QDir().mkpath(platform::SettingsFolder("Kelmor"));
+         QFile::remove(LinkedSettings());
+         EXPECT_TRUE(QFile::link(file, LinkedSettings()));
+         EXPECT_FALSE(platform::SaveSetting("Kelmor", "TolvaneDemo", "Version", "2"));
+         return platform::SettingsNotSavedMessage("Kelmor");
+     },
+     [](const QString&) {
+         const bool mended = !QFileInfo(LinkedSettings()).isSymLink() &&
+                             platform::SaveSetting("Kelmor", "TolvaneDemo", "Version", "2") &&
+                             platform::GetSetting("Kelmor", "TolvaneDemo", "CurrentUser") == "Alice";
+         QFile::remove(LinkedSettings());
+         return mended;
      }},
 };
 

@@ -734,6 +734,8 @@ struct OtherOpen {
 const OtherOpen kOtherOpens[] = {
     {"platform/Settings.cpp", "::open(QFile::encodeName(folder)",
      "the settings file's folder, the learner's layout, held locked for a save"},
+    {"platform/Settings.cpp", "::open(QFile::encodeName(place.file)",
+     "a settings file of another account's that a link of the learner's leads to, only read"},
     {"platform/MciSound.cpp", "fopen(QFile::encodeName(path)",
      "a sound its caller names, of the content or the learner's"},
     {"platform/MciSound.cpp", "QFile probe(path)", "a sound its caller names, of the content or the learner's"},

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,6 +61,11 @@ QStringList FilesBeside(const QString& app) {
     while (files.hasNext()) names << folder.relativeFilePath(files.next());
     names.sort();
     return names;
+}
+
+// Everything in the application's folder, hidden names and folders too.
+QStringList EverythingIn(const QString& app) {
+    return QDir(ConfigHome() + '/' + app).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 const QList<SettingValue> kMargins{
@@ -268,47 +274,146 @@ TEST(Settings, StoreThatCannotBeWrittenFailsTheSaveAndSaysSo) {
                                                       "' cannot be written: " + NotWritableWords());
 }
 
-// A link at the settings file's name is no settings file of the program's: a save never writes through it, and a
-// read never takes its settings, which could never be saved. A link at the settings folder is the learner's
-// layout: saves and reads go through it alike.
-TEST(Settings, ALinkIsReadWhereTheSaveWritesThroughItAndOnlyThere) {
+namespace {
+
+// The words a save tells where a link at the settings file's name leads to a file it does not replace: why, and
+// the command that puts a copy of the file in the link's place.
+QString KeptBackWords(const QString& link, const QString& file, const QString& why) {
+    return "The settings could not be saved: the settings file '" + link + "' is a link to '" + file + "', " + why +
+           ". Tolvane reads the settings from it but does not change it, so changes to the settings are not kept. "
+           "To keep them, put a copy of that file in the link's place, with this command:\r\n\r\ninstall -m 600 '" +
+           file + "' '" + link + "'";
+}
+
+// Runs the command a message ends with in a shell, as the learner pastes it.
+bool RunToldCommand(const QString& message) {
+    const QString command = message.section("\r\n\r\n", -1);
+    return QProcess::execute("/bin/sh", {"-c", command}) == 0;
+}
+
+} // namespace
+
+// A link at the settings file's name is the learner's (a dotfile manager makes one), as a link at the settings
+// folder is: the settings it leads to are read, whoever's the file is, and the run is the user they name. A save
+// replaces the file it leads to, the link staying, where that file is the learner's own to replace; where it is not,
+// the file is never changed and the save tells how to keep changes, by a command that works. A link that leads to
+// no plain file gives no settings.
+TEST(Settings, ALinkAtTheSettingsFileIsReadAndItsFileReplacedOnlyWhereItIsTheLearnersOwn) {
+    const QString learners = ConfigHome() + "/dotfiles";
+    const QByteArray theirs = "[TolvaneDemo]\nCurrentUser=Alice\n\n[TolvaneDemo\\printing]\nTopMargin=7\n";
+    enum class Save { Replaces, KeptBack, InTheWay };
+    const bool root = ::geteuid() == 0;
+    const QString readOnly = "which the system does not let be changed (it or its folder is read-only)";
+    // What the link leads to: the file at `file` under learners, made with the settings where `made`, then changed
+    // by `change` (given the file's path).
+    enum class Made { Settings, Nothing, Folder };
+    const struct {
+        const char* name;
+        const char* file;
+        Made made;
+        std::function<void(const QString& file)> change;
+        bool read; // its settings are read
+        SettingsState state;
+        Save save;
+        QString why;       // why a save does not replace it
+        bool needsLearner; // a mode refuses only an account other than root
+        bool needsRoot;    // only root makes a file of another account's
+    } links[] = {
+        // clang-format off
+        {"to the learner's own file", "own/Kelmor.ini", Made::Settings, {},
+         true, SettingsState::Ok, Save::Replaces, {}, false, false},
+        {"to a file of another name", "named/tolvane.conf", Made::Settings, {},
+         true, SettingsState::Ok, Save::Replaces, {}, false, false},
+        {"to the learner's own read-only file", "read-only/Kelmor.ini", Made::Settings,
+         [](const QString& file) { ::chmod(QFile::encodeName(file).constData(), 0400); },
+         true, SettingsState::NotWritable, Save::KeptBack, readOnly, true, false},
+        {"to a file in a read-only folder", "locked/Kelmor.ini", Made::Settings,
+         [](const QString& file) { ::chmod(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), 0500); },
+         true, SettingsState::NotWritable, Save::KeptBack, readOnly, true, false},
+        {"to a file of another account's", "theirs/Kelmor.ini", Made::Settings,
+         [](const QString& file) { EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0); },
+         true, SettingsState::NotWritable, Save::KeptBack, "a file of another account's", false, true},
+        {"that leads to no file", "dangling/Kelmor.ini", Made::Nothing, {},
+         false, SettingsState::Unreadable, Save::Replaces, {}, false, false},
+        {"to a folder", "folder/Kelmor.ini", Made::Folder, {},
+         false, SettingsState::Unreadable, Save::InTheWay, {}, false, false},
+        // clang-format on
+    };
+    int n = 0;
+    for (const auto& at : links) {
+        if ((at.needsLearner && root) || (at.needsRoot && !root)) continue;
+        SCOPED_TRACE(std::string("a link ") + at.name);
+        const QString app = "LinkedFile" + QString::number(++n);
+        NoFolderYet(app);
+        ASSERT_TRUE(QDir().mkpath(ConfigHome() + '/' + app));
+        const QString file = learners + '/' + at.file;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        if (at.made == Made::Settings) WriteFile(file, theirs);
+        if (at.made == Made::Folder) WriteFile(file + "/notes.txt", "the learner's notes");
+        if (at.change) at.change(file);
+        ASSERT_TRUE(QFile::link(file, IniPath(app)));
+        const QByteArray before = Bytes(file);
+
+        EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"), at.read ? "Alice" : "DefaultUser");
+        EXPECT_EQ(GetSetting(app, "TolvaneDemo\\printing", "TopMargin", "10"), at.read ? "7" : "10");
+        EXPECT_EQ(SettingsStatus(app), at.state);
+        EXPECT_EQ(Bytes(file), before) << "reading changes nothing";
+
+        EXPECT_EQ(SaveSetting(app, "TolvaneDemo", "Version", "2"), at.save == Save::Replaces);
+        EXPECT_EQ(QFileInfo(IniPath(app)).symLinkTarget(), file) << "the link stays";
+        EXPECT_EQ(EverythingIn(app), QStringList{app + ".ini"});
+        switch (at.save) {
+        case Save::Replaces:
+            EXPECT_EQ(GetSetting(app, "TolvaneDemo", "Version"), "2");
+            EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"), at.read ? "Alice" : "DefaultUser");
+            EXPECT_EQ(ValuesIn(file).value("TolvaneDemo/Version"), "2") << "the file the link leads to is replaced";
+            EXPECT_EQ(SettingsMode(file), 0600u);
+            EXPECT_EQ(
+                QDir(QFileInfo(file).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{QFileInfo(file).fileName()});
+            break;
+        case Save::KeptBack: {
+            EXPECT_EQ(Bytes(file), before);
+            const QString told = SettingsNotSavedMessage(app);
+            EXPECT_EQ(told, KeptBackWords(IniPath(app), file, at.why));
+            // The advice followed: a copy of the learner's own in the link's place, which a save replaces.
+            EXPECT_TRUE(RunToldCommand(told));
+            EXPECT_FALSE(QFileInfo(IniPath(app)).isSymLink());
+            EXPECT_EQ(SettingsStatus(app), SettingsState::Ok);
+            EXPECT_TRUE(SaveSetting(app, "TolvaneDemo", "Version", "2")) << SettingsNotSavedMessage(app).toStdString();
+            EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser"), "Alice");
+            EXPECT_EQ(Bytes(file), before);
+            break;
+        }
+        case Save::InTheWay:
+            EXPECT_EQ(SettingsNotSavedMessage(app),
+                      "The settings could not be saved: the settings file '" + IniPath(app) +
+                          "' is not a plain file of your account's (a link, a folder, a pipe). It was not made by "
+                          "this program, which leaves it as it is. Move it elsewhere or remove it, then try again.");
+            EXPECT_EQ(Bytes(file + "/notes.txt"), "the learner's notes");
+            break;
+        }
+    }
+    ::chmod(QFile::encodeName(learners + "/locked").constData(), 0700);
+    QDir(learners).removeRecursively();
+}
+
+// A link at the settings folder is the learner's layout: saves and reads go through it alike.
+TEST(Settings, ALinkAtTheSettingsFolderIsReadAndSavedThrough) {
     const QString learners = ConfigHome() + "/learners-layout";
     QDir(learners).removeRecursively();
     const QByteArray theirs = "[TolvaneDemo]\nCurrentUser=Zed\n";
-    const struct {
-        const char* name;
-        std::function<void(const QString& app)> link;
-        bool followed;
-    } links[] = {
-        {"at the settings file",
-         [&](const QString& app) {
-             WriteFile(learners + "/settings.ini", theirs);
-             ASSERT_TRUE(QDir().mkpath(ConfigHome() + '/' + app));
-             ASSERT_TRUE(QFile::link(learners + "/settings.ini", IniPath(app)));
-         },
-         false},
-        {"at the settings folder",
-         [&](const QString& app) {
-             WriteFile(learners + '/' + app + '/' + app + ".ini", theirs);
-             ASSERT_TRUE(QFile::link(learners + '/' + app, ConfigHome() + '/' + app));
-         },
-         true},
-    };
-    for (const auto& at : links) {
-        SCOPED_TRACE(at.name);
-        const QString app = QStringLiteral("Linked%1").arg(at.followed);
-        NoFolderYet(app);
-        QFile::remove(ConfigHome() + '/' + app);
-        at.link(app);
+    const QString app = QStringLiteral("LinkedFolder");
+    NoFolderYet(app);
+    QFile::remove(ConfigHome() + '/' + app);
+    WriteFile(learners + '/' + app + '/' + app + ".ini", theirs);
+    ASSERT_TRUE(QFile::link(learners + '/' + app, ConfigHome() + '/' + app));
 
-        EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"),
-                  at.followed ? QString("Zed") : QString("DefaultUser"));
-        EXPECT_EQ(SettingsStatus(app), at.followed ? SettingsState::Ok : SettingsState::Unreadable);
-        EXPECT_EQ(SaveSetting(app, "TolvaneDemo", "Version", "2"), at.followed);
-        EXPECT_EQ(GetSetting(app, "TolvaneDemo", "Version"), at.followed ? QString("2") : QString());
-        EXPECT_EQ(QFileInfo(IniPath(app)).isSymLink(), !at.followed);
-    }
-    EXPECT_EQ(Bytes(learners + "/settings.ini"), theirs);
+    EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"), "Zed");
+    EXPECT_EQ(SettingsStatus(app), SettingsState::Ok);
+    EXPECT_TRUE(SaveSetting(app, "TolvaneDemo", "Version", "2"));
+    EXPECT_EQ(GetSetting(app, "TolvaneDemo", "Version"), "2");
+    EXPECT_EQ(ValuesIn(learners + '/' + app + '/' + app + ".ini").value("TolvaneDemo/Version"), "2");
 }
 
 TEST(Settings, SeveralValuesAreSavedInOneWriteOfTheFile) {
@@ -562,22 +667,26 @@ TEST(Settings, WhatIsNotTheProgramsWhereASaveWorksIsNamedAndLeftAsItIs) {
     const struct {
         const char* name;
         std::function<void(const QString& at)> make;
+        // At the settings file a link to a file, or to none, is the learner's, and followed (the test above).
+        bool aLinkToAFile;
     } strangers[] = {
-        {"a link to a folder", [&](const QString& at) { QFile::link(learners + "/folder", at); }},
-        {"a link to a file", [&](const QString& at) { QFile::link(learners + "/file.txt", at); }},
-        {"a dangling link", [&](const QString& at) { QFile::link(learners + "/nothing", at); }},
-        {"a plain file", [&](const QString& at) { WriteFile(at, "the learner's file"); }},
-        {"a named pipe", [&](const QString& at) { ::mkfifo(QFile::encodeName(at).constData(), 0600); }},
+        {"a link to a folder", [&](const QString& at) { QFile::link(learners + "/folder", at); }, false},
+        {"a link to a file", [&](const QString& at) { QFile::link(learners + "/file.txt", at); }, true},
+        {"a dangling link", [&](const QString& at) { QFile::link(learners + "/nothing", at); }, true},
+        {"a plain file", [&](const QString& at) { WriteFile(at, "the learner's file"); }, false},
+        {"a named pipe", [&](const QString& at) { ::mkfifo(QFile::encodeName(at).constData(), 0600); }, false},
         {"a folder open to others",
          [&](const QString& at) {
              WriteFile(at + "/notes.txt", "the learner's notes");
              ::chmod(QFile::encodeName(at).constData(), 0755);
-         }},
+         },
+         false},
     };
     int n = 0;
     for (const auto& place : places) {
         for (const auto& stranger : strangers) {
             if (place.aPlainFileIsOurs && std::string(stranger.name) == "a plain file") continue;
+            if (place.inTheWay && stranger.aLinkToAFile) continue;
             SCOPED_TRACE(std::string(stranger.name) + " at " + place.name);
             const QString app = "Stranger" + QString::number(++n);
             NoFolderYet(app);
@@ -635,11 +744,6 @@ public:
 private:
     int fd_;
 };
-
-// Everything in the application's folder, hidden names and folders too.
-QStringList EverythingIn(const QString& app) {
-    return QDir(ConfigHome() + '/' + app).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 } // namespace
 

@@ -127,7 +127,12 @@ const QByteArray kTheirs = "The learner's own words, kept here by the learner.\n
 // Whether the state puts at the entry's name something the program did not make. A regular file of this
 // account's at the name of an entry told by kind alone is that entry, whatever it holds (the settings file an
 // editor wrote, a save's leftover, the file a help page is to be copied over), as is one at the name of an
-// entry that takes the learner's words for its own: the road may replace it.
+// entry that takes the learner's words for its own: the road may replace it. So is the file a link at the settings
+// file's name leads to, the learner's layout (a dotfile manager's link).
+bool FollowsALinkToAFile(State state, const OwnFileEntry& entry) {
+    return state == State::LinkToFile && entry.id == OwnFile::SettingsFile;
+}
+
 bool IsStranger(State state, const OwnFileEntry& entry) {
     if (state == State::ForeignContent) {
         const bool takesTheirs =
@@ -135,8 +140,8 @@ bool IsStranger(State state, const OwnFileEntry& entry) {
             (!entry.holds || entry.holds(kTheirs.constData(), size_t(kTheirs.size()), kTheirs.size()));
         return entry.proof != platform::Proof::AnyFile && !takesTheirs;
     }
-    return state == State::LinkToFile || state == State::LinkToFolder || state == State::OtherKind ||
-           state == State::Pipe;
+    return (state == State::LinkToFile && !FollowsALinkToAFile(state, entry)) || state == State::LinkToFolder ||
+           state == State::OtherKind || state == State::Pipe;
 }
 
 // The folders the program's files lie in, fresh for each row.
@@ -665,7 +670,7 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
         RunRoad(id, env);
         MakeOwn(entry, place);
     }
-    if (IsStranger(state, entry)) PutStranger(state, entry, place, env);
+    if (IsStranger(state, entry) || FollowsALinkToAFile(state, entry)) PutStranger(state, entry, place, env);
     if (state == State::Missing) RemoveAt(place.Path());
     if (state == State::Mode000) ::chmod(QFile::encodeName(place.Path()).constData(), 0);
     if (state == State::ReadOnly) {
@@ -691,8 +696,13 @@ TEST_P(OwnFilesTable, NothingItDidNotMakeIsTouchedTheCauseIsToldAndTheProgramRun
     }
 
     // Nothing of the learner's is changed, and what lay at the entry's name is there still, whatever name
-    // it may have been given beside it (an unreadable settings file is set aside).
-    EXPECT_EQ(Signature(env.TheirFile()), theirFile);
+    // it may have been given beside it (an unreadable settings file is set aside); a link the road follows
+    // stays, and only the file it leads to may be replaced.
+    if (FollowsALinkToAFile(state, entry)) {
+        EXPECT_EQ(QFileInfo(place.Path()).symLinkTarget(), env.TheirFile());
+    } else {
+        EXPECT_EQ(Signature(env.TheirFile()), theirFile);
+    }
     EXPECT_EQ(Signature(env.TheirFolder()), theirFolder);
     if (IsStranger(state, entry)) {
         const QString now = FindInode(place.folder, strangerInode);
