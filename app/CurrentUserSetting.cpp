@@ -12,7 +12,10 @@ bool SaveCurrentUser(QWidget* owner) {
         mdlCommon::TellSettingsSaved(owner);
         return true;
     }
-    mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));
+    // A store whose changes are not kept was told at the start, once.
+    if (platform::SettingsStatus(kAppName) != platform::SettingsState::NotWritable) {
+        mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));
+    }
     return false;
 }
 

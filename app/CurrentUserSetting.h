@@ -7,9 +7,9 @@ class QWidget;
 namespace mdlUser {
 
 // Stores the current user (mdlGlobalConst::gCurrentUser) as the one the next start signs in, after a sign-in
-// or a switch of user; when the settings cannot be saved the learner is told why, over owner, and the run
-// goes on as that user; when the old settings file had to be set aside to store it, the learner is told
-// where it was kept. Returns whether it was stored.
+// or a switch of user; when the settings cannot be saved the learner is told why, over owner (but where the
+// store's changes are not kept, SettingsState::NotWritable, which the start told), and the run goes on as that
+// user; what else the save did is told as mdlCommon::TellSettingsSaved tells it. Returns whether it was stored.
 bool SaveCurrentUser(QWidget* owner);
 
 } // namespace mdlUser

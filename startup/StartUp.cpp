@@ -86,6 +86,11 @@ FirstSteps RunFirstSteps() {
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }
+    // Whose run it is comes from the settings: the learner hears whose it is before anything is stored under it.
+    if (unreadable) {
+        steps.Notice += "\r\n\r\nThis run goes on as the user '" + steps.CurrentUser +
+                        "': the results of its papers are stored under that user until you switch to another.";
+    }
     return steps;
 }
 

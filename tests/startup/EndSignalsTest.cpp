@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,8 @@
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
 #include "platform/DataFault.h"
+#include "platform/Database.h"
+#include "platform/Settings.h"
 #include "startup/EndSignals.h"
 #include "startup/StartUp.h"
 #include "support/HeldFile.h"
@@ -65,6 +68,52 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
         EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||2||open"}));
         navtest::ScopedOpenWindows::RunDeferredDeletes();
     }
+}
+
+// The settings file is a link (as a dotfile manager makes it) to a file naming the user: the run the start
+// makes is that user's, and a paper it ends on a signal is stored under that user's account.
+TEST_F(EndBySignal, APaperOfARunWhoseSettingsALinkLeadsToIsStoredUnderTheUserTheyName) {
+    mdlGlobalConst::EnsureDBOpen();
+    fx.Db().Execute("DELETE FROM ExamResults");
+    fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
+                    {"alice", "none", "Alice", "Lund"});
+    const QString settings = platform::SettingsFolder(mdlGlobalConst::kAppName);
+    const QString ini = settings + '/' + mdlGlobalConst::kAppName + ".ini";
+    const QString dotfile = testsupport::MakeTempDir("dotfiles") + "/Kelmor.ini";
+    const QByteArray theirs =
+        "[TolvaneDemo]\nCurrentUser=alice\nInstallPath=" + QFile::encodeName(fx.Folder().chopped(1)) +
+        "\n\n[TolvaneDemo\\printing]\nTopMargin=7\n";
+    {
+        QFile file(dotfile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(theirs);
+    }
+    ASSERT_TRUE(QDir().mkpath(settings));
+    QFile::remove(ini);
+    ASSERT_TRUE(QFile::link(dotfile, ini));
+    mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
+
+    const StartUp::FirstSteps steps = StartUp::RunFirstSteps();
+    EXPECT_EQ(steps.Notice, "");
+    mdlGlobalConst::gCurrentUser = steps.CurrentUser;
+    mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
+    Front()->Type(1, "1");
+    {
+        const EndSignals watching(StartUp::EndRun);
+        ::raise(SIGTERM);
+        EXPECT_EQ(RunUntilTheEnd(), 0);
+    }
+    mdlGlobalConst::EnsureDBOpen();
+    platform::Recordset rows = fx.Db().OpenRecordset("SELECT Account FROM ExamResults");
+    ASSERT_EQ(rows.RecordCount(), 1);
+    EXPECT_EQ(rows.Fields("Account").ToString(), "alice");
+    EXPECT_EQ(StoredRows(), QStringList({"Alice Lund|1||1||open"}));
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
+    QFile file(dotfile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), theirs) << "the file the link leads to is left as it was";
+    QFile::remove(ini);
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
 }
 
 TEST_F(EndBySignal, APaperThatCannotBeStoredIsSaidSoInPlainWordsAndTheProgramEndsWithAFailure) {

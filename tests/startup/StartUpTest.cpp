@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -39,6 +40,17 @@ using mdlGlobalConst::kAppName;
 using mdlGlobalConst::kSection;
 
 namespace {
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray WholeBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The first steps and the learners' file's preparation run here, or on threads of their own while the
 // application is made (as the program runs them): a failure there is the run's one message all the same.
@@ -253,6 +265,81 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
     EXPECT_TRUE(outcome.Notice.contains(folder + "/Kelmor.ini")) << outcome.Notice.toStdString();
     EXPECT_EQ(mdlGlobalConst::gCurrentUser, "DefaultUser");
     EXPECT_NE(mdlGlobalConst::gDatabase, nullptr);
+}
+
+// A link at the settings file's name, as the start finds it: the run is the user the file it leads to names, and a
+// file no save replaces is told once, with how to keep changes; where no settings can be read through it, the
+// learner is told whose run it is before anything is stored under it.
+TEST(StartUp, ALinkedSettingsFileGivesTheRunItsUserOrTellsWhoseRunItIs) {
+    const QString ini = testsupport::TestRoot() + "/config/Kelmor/Kelmor.ini";
+    const QByteArray theirs = "[TolvaneDemo]\nCurrentUser=Alice\nInstallPath=/opt/tolvane\n";
+    const QString whoseRun = "\r\n\r\nThis run goes on as the user 'DefaultUser': the results of its papers are stored "
+                             "under that user until you switch to another.";
+    const QString notKept = "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
+    enum class Told { Nothing, NotKept, WhoseRun, NotKeptAndWhoseRun };
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        std::function<void(const QString& file)> make;
+        const char* user;
+        Told told;
+        bool needsLearner; // a mode refuses only an account other than root
+        bool needsRoot;    // only root makes a file of another account's
+    } links[] = {
+        {"to the learner's own file", [&](const QString& file) { WriteAll(file, theirs); }, "Alice", Told::Nothing,
+         false, false},
+        {"to the learner's own read-only file",
+         [&](const QString& file) {
+             WriteAll(file, theirs);
+             ::chmod(QFile::encodeName(file).constData(), 0400);
+         },
+         "Alice", Told::NotKept, true, false},
+        {"to a file of another account's",
+         [&](const QString& file) {
+             WriteAll(file, theirs);
+             EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+         },
+         "Alice", Told::NotKept, false, true},
+        {"that leads to no file", [](const QString&) {}, "DefaultUser", Told::WhoseRun, false, false},
+        {"to a folder", [](const QString& file) { QDir().mkpath(file); }, "DefaultUser", Told::NotKeptAndWhoseRun,
+         false, false},
+    };
+    for (const auto& link : links) {
+        if ((link.needsLearner && root) || (link.needsRoot && !root)) continue;
+        SCOPED_TRACE(link.name);
+        testsupport::ProgramFixture fx({}, false);
+        const QString file = testsupport::MakeTempDir("start-dotfiles") + "/Kelmor.ini";
+        link.make(file);
+        // The last save of this process worked, as before any start: what the start tells is what it finds.
+        ASSERT_TRUE(platform::SaveSetting(kAppName, kSection, "InstallPath", "/opt/tolvane"));
+        QFile::remove(ini);
+        ASSERT_TRUE(QFile::link(file, ini));
+
+        const StartUp::Outcome outcome = PrepareRunOpening(false);
+        EXPECT_EQ(outcome.Failure, "");
+        EXPECT_EQ(mdlGlobalConst::gCurrentUser, link.user);
+        switch (link.told) {
+        case Told::Nothing:
+            EXPECT_EQ(outcome.Notice, "");
+            break;
+        case Told::NotKept:
+            EXPECT_EQ(outcome.Notice, platform::SettingsNotSavedMessage(kAppName) + notKept);
+            EXPECT_TRUE(outcome.Notice.contains("install -m 600 '" + file + "' '" + ini + "'"))
+                << outcome.Notice.toStdString();
+            EXPECT_EQ(WholeBytes(file), theirs);
+            break;
+        case Told::WhoseRun:
+            EXPECT_EQ(outcome.Notice,
+                      "Your Tolvane settings could not be read. The program goes on with its default settings." +
+                          whoseRun);
+            break;
+        case Told::NotKeptAndWhoseRun:
+            EXPECT_EQ(outcome.Notice, platform::SettingsNotSavedMessage(kAppName) + notKept + whoseRun);
+            break;
+        }
+        EXPECT_TRUE(QFileInfo(ini).isSymLink());
+        QFile::remove(ini);
+    }
 }
 
 // While the start waits for the learners' file's check, the window just shown is exposed (and so painted),
