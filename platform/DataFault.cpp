@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -11,11 +12,11 @@
 namespace platform {
 
 std::span<const DataFault> DataFaults() {
-    static constexpr DataFault kinds[] = {
-        DataFault::Other,   DataFault::InUse,    DataFault::DiskFull,   DataFault::SizeLimit,  DataFault::NotWritable,
-        DataFault::Damaged, DataFault::Newer,    DataFault::InTheWay,   DataFault::WriteAhead, DataFault::LaterEngine,
-        DataFault::Folder,  DataFault::NotAFile, DataFault::OthersFile,
-    };
+    static constexpr auto kinds = [] {
+        std::array<DataFault, size_t(DataFault::Count)> all{};
+        for (size_t i = 0; i < all.size(); ++i) all[i] = DataFault(i);
+        return all;
+    }();
     return kinds;
 }
 
@@ -188,6 +189,7 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
                "with the learner data in that file, put a copy of it in the link's place before you start Tolvane "
                "again, or ask the one who uses that account for a copy.";
     case DataFault::Other:
+    case DataFault::Count:
         break;
     }
     return file + " could not be used.";

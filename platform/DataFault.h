@@ -29,6 +29,7 @@ enum class DataFault {
     Folder,
     NotAFile,
     OthersFile,
+    Count, // no kind: the number of kinds above, which DataFaults() gives, so that none is left out of it
 };
 
 // Every kind, in the order above.
@@ -63,7 +64,7 @@ QString DiskFullWords();
 // Why a file of the program's cannot be written in full where the process may write files of a limited size
 // only (`ulimit -f`), and how to lift the limit, as every road that writes one tells it.
 QString SizeLimitWords();
-// Why a file of the program's (but the learners' file, which LearnersFileMessage tells) could not be written, in
+// Why a file of the program's (except the learners' file, which LearnersFileMessage tells) could not be written, in
 // the words of the cause the system error reports and with what to do about it: a full disk, a size limit and a
 // refusal each in the words above, any other cause by the system's text for it (none for 0). file names the
 // file as the road's message names it ("the settings file '<path>'"), and the words begin with it.
