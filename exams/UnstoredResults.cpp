@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "app/mdlGlobalConst.h"
 #include "common/mdlExamsCommon.h"
@@ -64,21 +62,8 @@ struct Read {
 };
 
 Read ReadNote(const QString& path, platform::OwnFile entry) {
-    Read read{path, entry, std::nullopt};
-    const int fd = platform::OpenOwn(entry, path, O_RDONLY, platform::Opening::Existing);
-    if (fd < 0) return read;
-    QByteArray text(platform::kLongestNote, Qt::Uninitialized);
-    qsizetype length = 0;
-    while (length < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + length, size_t(text.size() - length));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        length += got;
-    }
-    ::close(fd);
-    text.truncate(length);
-    read.note = FromNote(text);
-    return read;
+    const std::optional<QByteArray> text = platform::ReadOwn(entry, path, platform::kLongestNote);
+    return {path, entry, text ? FromNote(*text) : std::nullopt};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -452,22 +453,25 @@ int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening op
     return GoesBy(entry, name, opening) ? OpenAt(entry, folder, name, access, opening) : -1;
 }
 
-std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path) {
+std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path, std::optional<qsizetype> longest) {
     const int fd = OpenOwn(what, path, O_RDONLY, Opening::Existing);
     if (fd < 0) return std::nullopt;
     QByteArray bytes;
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        // One byte past the longest tells a file that is longer.
+        const size_t wanted =
+            longest ? size_t(std::min<qsizetype>(*longest + 1 - bytes.size(), sizeof chunk)) : sizeof chunk;
+        const ssize_t got = ::read(fd, chunk, wanted);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
+        const int error = got < 0 ? errno : EFBIG;
+        if (got > 0) bytes.append(chunk, got);
+        if (got < 0 || (longest && bytes.size() > *longest)) {
             ::close(fd);
             errno = error;
             return std::nullopt;
         }
         if (got == 0) break;
-        bytes.append(chunk, got);
     }
     ::close(fd);
     return bytes;

@@ -137,8 +137,8 @@ int OpenOwn(OwnFile what, const QString& path, int access, Opening opening);
 int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening);
 
 // All that the entry `what` at path holds, opened through OpenOwn (Opening::Existing); nothing, with errno, when it
-// cannot be opened or read.
-std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path);
+// cannot be opened or read, or holds more than longest bytes where that is given (EFBIG): no more is read.
+std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path, std::optional<qsizetype> longest = std::nullopt);
 
 enum class Touched {
     Done,     // removed or renamed
