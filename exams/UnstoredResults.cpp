@@ -139,15 +139,26 @@ KeptNote Keep(const QString& LearnersFile, const Unstored& result) {
     return kept;
 }
 
-QByteArray NoteText(const QString& LearnersFile, const Unstored& result) {
-    QStringList lines{QString::fromUtf8(platform::kNoteHeading),
-                      kLearnersFile + "=" + QString::fromLatin1(QFile::encodeName(LearnersFile).toPercentEncoding()),
-                      kAccount + "=" + QString::fromLatin1(QUrl::toPercentEncoding(result.Account)),
-                      kExam + "=" + QString::number(result.ExamNr),
-                      kPaper + "=" + QString::number(result.PaperNr),
-                      kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs)};
+namespace {
+
+// A note's text as the program writes it: naming the learners' file at LearnersFile, or, as an earlier version
+// wrote it, none.
+QByteArray NoteTextNaming(const QString* LearnersFile, const Unstored& result) {
+    QStringList lines{QString::fromUtf8(platform::kNoteHeading)};
+    if (LearnersFile) {
+        lines << kLearnersFile + "=" + QString::fromLatin1(QFile::encodeName(*LearnersFile).toPercentEncoding());
+    }
+    lines << kAccount + "=" + QString::fromLatin1(QUrl::toPercentEncoding(result.Account))
+          << kExam + "=" + QString::number(result.ExamNr) << kPaper + "=" + QString::number(result.PaperNr)
+          << kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs);
     if (result.Points) lines << kPoints + "=" + QString::number(*result.Points);
     return platform::SealedNote((lines.join('\n') + '\n').toUtf8());
+}
+
+} // namespace
+
+QByteArray NoteText(const QString& LearnersFile, const Unstored& result) {
+    return NoteTextNaming(&LearnersFile, result);
 }
 
 std::optional<Note> FromNote(const QByteArray& text) {
@@ -164,6 +175,7 @@ std::optional<Note> FromNote(const QByteArray& text) {
         values.insert(line.left(equals), line.mid(equals + 1));
     }
     Note note;
+    const bool namesAFile = values.contains(kLearnersFile);
     note.LearnersFile = QFile::decodeName(QByteArray::fromPercentEncoding(values.take(kLearnersFile).toLatin1()));
     Unstored& result = note.Result;
     result.Account = QUrl::fromPercentEncoding(values.take(kAccount).toLatin1());
@@ -180,6 +192,9 @@ std::optional<Note> FromNote(const QByteArray& text) {
     }
     result.ExamNr = *exam;
     result.PaperNr = *paper;
+    // Only a note in the very form the program writes says what the program wrote: a value in any other form (a
+    // byte no encoding of the program's gives, a number or a day written otherwise) could be read as another.
+    if (NoteTextNaming(namesAFile ? &note.LearnersFile : nullptr, result) != text) return std::nullopt;
     return note;
 }
 

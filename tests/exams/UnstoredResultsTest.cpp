@@ -150,6 +150,15 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
         {"a line of its own", good + "Remark=hello\n"},
         {"a line without a value", good + "Points\n"},
         {"its learners' file twice", good + "File=%2Fa\nFile=%2Fb\n"},
+        // Values the program never writes so, which would be read as other values than they hold.
+        {"a byte of its learners' file not encoded",
+         heading + "File=/data/\x88/learners.sqlite\n" + good.mid(heading.size())},
+        {"its learners' file encoded in small letters",
+         heading + "File=%2fdata%2flearners.sqlite\n" + good.mid(heading.size())},
+        {"a letter of the user's name not encoded",
+         heading + "User=Zo\xc3\xab\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30.250\n"},
+        {"its day without its milliseconds", heading + "User=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
+        {"its lines in another order", heading + "Exam=1\nUser=anna\nPaper=3\nEnded=2024-03-01T09:05:30.250\n"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(UnstoredResults::FromNote(platform::SealedNote(c.text)).has_value()) << c.name;
@@ -241,11 +250,21 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     changed.write(
         UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
     changed.close();
-    const QStringList others{"huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp"};
+    // Sealed as the program seals, but naming its learners' file in a form the program never writes (a byte no
+    // name is encoded as).
+    QFile foreign(folder + "/res0000D00D.tmp");
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(platform::SealedNote(QByteArray(platform::kNoteHeading) +
+                                       "\nFile=/data/\x88/learners.sqlite\nUser=anna\nExam=1\nPaper=1\nEnded=" +
+                                       kMorning.toString(Qt::ISODateWithMs).toUtf8() + "\nPoints=3\n"));
+    foreign.close();
+    const QStringList others{
+        "huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp", "res0000D00D.tmp"};
     const QString unreadable = "Notes in '" + folder +
                                "' could not be read: they may hold results of papers that were not stored, and "
-                               "Tolvane has left them as they are: res0000BEEF.tmp, res0000CAFE.tmp. Move or "
-                               "remove what you no longer need there; this is told at every start until then.";
+                               "Tolvane has left them as they are: res0000BEEF.tmp, res0000CAFE.tmp, "
+                               "res0000D00D.tmp. Move or remove what you no longer need there; this is told at every "
+                               "start until then.";
 
     const QStringList told = TellKept();
     ASSERT_EQ(told.size(), 1);
