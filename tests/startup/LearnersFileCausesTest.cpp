@@ -128,6 +128,28 @@ QString TheirFile() {
     return file;
 }
 
+// A folder of another account's that this account may not enter, as another account keeps its folders; "" where
+// there is none.
+QString TheirClosedFolder() {
+    if (::geteuid() == 0) {
+        // Root enters it all the same: the file is found to be another account's by its owner.
+        const QString file = TheirFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        return folder;
+    }
+    struct stat st {};
+    const QString folder = QStringLiteral("/root");
+    const bool closed = ::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid != ::geteuid() &&
+                        ::access(QFile::encodeName(folder).constData(), X_OK) != 0;
+    return closed ? folder : QString();
+}
+
+// What lies in the learners' file's folder, by name.
+QStringList Entries() {
+    return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 struct Row {
     const char* name;
     // The cause told; none when the start goes on.
@@ -151,6 +173,13 @@ bool EarlierStart() {
 
 void Lift(Case& c) { c.end(); }
 
+// A link at the learners' file's name to another account's file at theirs, and the learner's way to be rid of it.
+bool LinkTo(Case& c, const QString& theirs) {
+    c.theirs = c.inTheWay = theirs;
+    return QFile::link(theirs, Named());
+}
+void RemoveTheLink(Case&) { ASSERT_TRUE(QFile::remove(Named())); }
+
 const Row kRows[] = {
     // The states of the file's name.
     {"AFile", std::nullopt, {}, [](Case&) { return EarlierStart(); }, {}},
@@ -173,12 +202,15 @@ const Row kRows[] = {
      },
      {}},
     {"ALinkToAnotherAccountsFile", DataFault::OthersFile, "a file of another account's, which Tolvane does not write",
+     [](Case& c) { return LinkTo(c, TheirFile()); }, RemoveTheLink},
+    // As another account keeps its folders: this account cannot even see what lies in it.
+    {"ALinkIntoAFolderOfAnotherAccountsThatTheLearnerCannotEnter", DataFault::OthersFile,
+     "a file of another account's, which Tolvane does not write",
      [](Case& c) {
-         c.theirs = c.inTheWay = TheirFile();
-         EXPECT_TRUE(QFile::link(c.theirs, Named()));
-         return true;
+         const QString folder = TheirClosedFolder();
+         return !folder.isEmpty() && LinkTo(c, folder + "/learners.sqlite");
      },
-     [](Case&) { ASSERT_TRUE(QFile::remove(Named())); }},
+     RemoveTheLink},
     {"APipe", DataFault::NotAFile, "a pipe",
      [](Case&) { return ::mkfifo(QFile::encodeName(Named()).constData(), 0600) == 0; },
      [](Case&) { MoveAside(Named()); }},
@@ -333,6 +365,7 @@ TEST_P(LearnersFileCauses, TheStartTellsTheCauseAndStartsOnceTheAdviceIsFollowed
     const QString there = Signature(Named());
     const QString theirs = c.theirs.isEmpty() ? QString() : Signature(c.theirs);
 
+    const QStringList before = Entries();
     const QString told = Start();
 
     EXPECT_TRUE(dialogs.PlatformMsgBoxes().empty());
@@ -351,6 +384,8 @@ TEST_P(LearnersFileCauses, TheStartTellsTheCauseAndStartsOnceTheAdviceIsFollowed
     if (!c.theirs.isEmpty()) {
         EXPECT_EQ(Signature(c.theirs), theirs) << "another account's file was changed";
     }
+
+    EXPECT_EQ(Entries(), before) << "what lies beside the learners' file was changed";
 
     if (*row.told == DataFault::WriteAhead) {
         RunToldCommand(told);
