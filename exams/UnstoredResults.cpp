@@ -119,7 +119,7 @@ QString WordsOf(const Refusal& refusal) {
                "account can open, but a link, a file, a pipe, or a folder of another account's or one that others "
                "may open.";
     }
-    return platform::WriteFailedWords("A note in the folder '" + refusal.folder + "'", refusal.error);
+    return platform::WriteFailedWords("A note in the folder '" + refusal.folder + "'", refusal.folder, refusal.error);
 }
 
 } // namespace

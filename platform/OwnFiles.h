@@ -174,6 +174,11 @@ TouchOutcome FindOwn(OwnFile what, const QString& path);
 // it or that folder is marked immutable or append-only, EROFS where its file system may only be read.
 int RemovalRefusal(OwnFile what, const QString& path);
 
+// Whether the file or folder at name in the folder open on folder (AT_FDCWD: name is a path; "": that folder
+// itself), a link at name not followed, is marked so that nothing may change or remove it or what it holds
+// (immutable, append-only): EPERM then, else 0. Told without opening it: the account may not be let to.
+int MarkedAgainstChange(int folder, const char* name);
+
 enum class Replacing {
     Nothing, // the destination must be free; never replaced, even for a moment (on a file system that cannot
              // rename so, the file is linked under the new name, which only a free name takes, then unlinked)

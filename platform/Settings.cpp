@@ -345,7 +345,12 @@ std::pair<Outcome, QString> SetAside(const QString& path) {
 SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& change) {
     const QString path = FilePath(app);
     const QString folder = SettingsFolder(app);
-    if (!FileOrMissing(path)) return Failure(Outcome::InTheWay, path);
+    if (!FileOrMissing(path)) {
+        // What cannot even be looked at (in a folder this account may not read) is told by why, not as in the way.
+        const TouchOutcome found = FindOwn(OwnFile::SettingsFile, path);
+        return found.touched == Touched::Failed ? Failure({Outcome::Failed, found.error})
+                                                : Failure(Outcome::InTheWay, path);
+    }
     if (!Writable(path)) return Failure({Outcome::Failed, EACCES});
     if (!MakePrivatePath(folder)) return Failure(OutcomeOf(errno), folder);
     const SavingLock lock(folder);
@@ -424,7 +429,7 @@ QString SettingsNotSavedMessage(const QString& app) {
                "' was written but did not read back as written, so the old file was kept. Try again; if this "
                "happens again, have the disk checked.";
     default:
-        return notSaved + WriteFailedWords("the settings file '" + path + "'", cause.error);
+        return notSaved + WriteFailedWords("the settings file '" + path + "'", path, cause.error);
     }
 }
 
