@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "app/mdlGlobalConst.h"
 #include "common/mdlExamsCommon.h"
@@ -270,13 +271,25 @@ bool StrangerAt(const QString& folder) {
     return platform::FindOwn(platform::OwnFile::NotesFolder, folder).touched == platform::Touched::NotOurs;
 }
 
-// What the learner is told of such a thing at the notes folder's name.
+// What the learner is told of such a thing at the notes folder's name: a link or another account's folder may lead
+// to notes, something that is no folder at all (a file, a pipe) holds none.
 QString ToldNotLookedInto(const QString& folder) {
-    return "'" + folder +
-           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
-           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
-           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
-           "start until then.";
+    struct stat there {};
+    const bool found = ::lstat(QFile::encodeName(folder).constData(), &there) == 0;
+    const QString untilThen = " Tolvane has left it as it is. Move it to another folder";
+    const QString everyStart = "; this is told at every start until then.";
+    if (found && !S_ISLNK(there.st_mode) && !S_ISDIR(there.st_mode)) {
+        return "'" + folder +
+               "' is not a folder but a file (or a pipe) at the name of the folder where Tolvane keeps notes of "
+               "results "
+               "that were not stored, so it keeps none there." +
+               untilThen + " or remove it, so that Tolvane can keep its notes there again" + everyStart;
+    }
+    const bool link = found && S_ISLNK(there.st_mode);
+    return "'" + folder + (link ? "' is not a folder Tolvane made but a link" : "' is a folder of another account's") +
+           ", so Tolvane does not look into it: notes of results that were not stored may lie " +
+           (link ? "where it leads" : "in it") + ", and are not told." + untilThen +
+           ", and look there for what you need" + everyStart;
 }
 
 // A note of the learners' file's, to be told: whether it is removed once told, and if not, why it stays, as the
@@ -297,17 +310,25 @@ QString NoteNamed(const Read& read) {
 QString ToldUnremovable(const Read& read, int refusal) {
     const QString cannot = "Tolvane cannot remove " + NoteNamed(read) + ": ";
     const QString comesBack = " So this is told again at every start until the note is gone. ";
-    const QString then = "; the next start then tells it once more and removes the note.";
+    const QString removedNext = "The next start then tells it once more and removes the note.";
     switch (refusal) {
-    case EACCES:
-        return cannot + "your account may not change the folder it lies in." + comesBack +
-               "Make that folder writable for your account" + then;
+    case EACCES: {
+        QString own = platform::OwnRightsWords(QFileInfo(read.path).absolutePath());
+        if (own.isEmpty()) {
+            return cannot + "your account may not change the folder it lies in." + comesBack +
+                   "Ask the person who looks after this computer to make that folder writable for your account. " +
+                   removedNext;
+        }
+        own[0] = own[0].toUpper();
+        return cannot + "your account may not change the folder it lies in." + comesBack + own + "\r\n\r\n" +
+               removedNext;
+    }
     case EPERM:
         return cannot + "the system marks the note or its folder as not to be changed (immutable or append-only)." +
-               comesBack + "Whoever looks after this computer can lift that mark (chattr)" + then;
+               comesBack + "Whoever looks after this computer can lift that mark (chattr). " + removedNext;
     case EROFS:
-        return cannot + "the disk it lies on may only be read." + comesBack + "Once that disk may be written again" +
-               then;
+        return cannot + "the disk it lies on may only be read." + comesBack +
+               "Once that disk may be written again, the next start tells it once more and removes the note.";
     default:
         return cannot + "the system does not let it (" + qt_error_string(refusal) + ")." + comesBack +
                "Remove the note yourself once you have written the result down.";
