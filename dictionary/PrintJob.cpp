@@ -137,7 +137,7 @@ private:
 
 // Why a PDF could not be saved, in the words of its cause.
 QString NotSaved(const QString& path, long error) {
-    return platform::WriteFailedWords("the file " + QDir::toNativeSeparators(path), error);
+    return platform::WriteFailedWords("the file " + QDir::toNativeSeparators(path), path, error);
 }
 
 } // namespace

@@ -23,8 +23,6 @@ const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 // What becomes of a result given up: it is not stored, and a note the next start tells keeps it where it
 // can (UnstoredResults).
 const QString kNotAmongTheResults = QStringLiteral("is not among your exam results.");
-const QString kToldAtTheNextStart =
-    QStringLiteral("Tolvane tells you of it and its points once more at the next start.");
 
 // While it lives, the connection waits at most the given time for another program's hold on a file,
 // instead of its usual wait.
@@ -222,6 +220,7 @@ void GiveUp(PaperRun& run, const QString& why) {
     switch (kept.keeping) {
     case UnstoredResults::Keeping::Kept:
         run.givenUp = PaperRun::GivenUp::KeptForTheNextStart;
+        std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::kKept));
         return;
     case UnstoredResults::Keeping::NotSynced:
         run.givenUp = PaperRun::GivenUp::KeptNotSynced;
@@ -244,7 +243,7 @@ QString ToldOfEnd(PaperEnding ending, const QString& points, const QList<Unstore
         return "Tolvane could not score this paper, so no result was stored. The error report shown before this "
                "message has the details.";
     case PaperEnding::Lost:
-        return "Your result for this paper was not stored and " + kNotAmongTheResults + " " + kToldAtTheNextStart +
+        return "Your result for this paper was not stored and " + kNotAmongTheResults + " " + UnstoredResults::kKept +
                "\r\n\r\n" + points;
     case PaperEnding::LostNotSynced:
         return "Your result for this paper was not stored and " + kNotAmongTheResults + " " +

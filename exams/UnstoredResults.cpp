@@ -9,8 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "app/mdlGlobalConst.h"
 #include "common/mdlExamsCommon.h"
@@ -64,21 +63,8 @@ struct Read {
 };
 
 Read ReadNote(const QString& path, platform::OwnFile entry) {
-    Read read{path, entry, std::nullopt};
-    const int fd = platform::OpenOwn(entry, path, O_RDONLY, platform::Opening::Existing);
-    if (fd < 0) return read;
-    QByteArray text(platform::kLongestNote, Qt::Uninitialized);
-    qsizetype length = 0;
-    while (length < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + length, size_t(text.size() - length));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        length += got;
-    }
-    ::close(fd);
-    text.truncate(length);
-    read.note = FromNote(text);
-    return read;
+    const std::optional<QByteArray> text = platform::ReadOwn(entry, path, platform::kLongestNote);
+    return {path, entry, text ? FromNote(*text) : std::nullopt};
 }
 
 } // namespace
@@ -134,7 +120,7 @@ QString WordsOf(const Refusal& refusal) {
                "account can open, but a link, a file, a pipe, or a folder of another account's or one that others "
                "may open.";
     }
-    return platform::WriteFailedWords("A note in the folder '" + refusal.folder + "'", refusal.error);
+    return platform::WriteFailedWords("A note in the folder '" + refusal.folder + "'", refusal.folder, refusal.error);
 }
 
 } // namespace
@@ -154,15 +140,26 @@ KeptNote Keep(const QString& LearnersFile, const Unstored& result) {
     return kept;
 }
 
-QByteArray NoteText(const QString& LearnersFile, const Unstored& result) {
-    QStringList lines{QString::fromUtf8(platform::kNoteHeading),
-                      kLearnersFile + "=" + QString::fromLatin1(QFile::encodeName(LearnersFile).toPercentEncoding()),
-                      kAccount + "=" + QString::fromLatin1(QUrl::toPercentEncoding(result.Account)),
-                      kExam + "=" + QString::number(result.ExamNr),
-                      kPaper + "=" + QString::number(result.PaperNr),
-                      kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs)};
+namespace {
+
+// A note's text as the program writes it: naming the learners' file at LearnersFile, or, as an earlier version
+// wrote it, none.
+QByteArray NoteTextNaming(const QString* LearnersFile, const Unstored& result) {
+    QStringList lines{QString::fromUtf8(platform::kNoteHeading)};
+    if (LearnersFile) {
+        lines << kLearnersFile + "=" + QString::fromLatin1(QFile::encodeName(*LearnersFile).toPercentEncoding());
+    }
+    lines << kAccount + "=" + QString::fromLatin1(QUrl::toPercentEncoding(result.Account))
+          << kExam + "=" + QString::number(result.ExamNr) << kPaper + "=" + QString::number(result.PaperNr)
+          << kEnded + "=" + result.Ended.toString(Qt::ISODateWithMs);
     if (result.Points) lines << kPoints + "=" + QString::number(*result.Points);
     return platform::SealedNote((lines.join('\n') + '\n').toUtf8());
+}
+
+} // namespace
+
+QByteArray NoteText(const QString& LearnersFile, const Unstored& result) {
+    return NoteTextNaming(&LearnersFile, result);
 }
 
 std::optional<Note> FromNote(const QByteArray& text) {
@@ -179,6 +176,7 @@ std::optional<Note> FromNote(const QByteArray& text) {
         values.insert(line.left(equals), line.mid(equals + 1));
     }
     Note note;
+    const bool namesAFile = values.contains(kLearnersFile);
     note.LearnersFile = QFile::decodeName(QByteArray::fromPercentEncoding(values.take(kLearnersFile).toLatin1()));
     Unstored& result = note.Result;
     result.Account = QUrl::fromPercentEncoding(values.take(kAccount).toLatin1());
@@ -195,6 +193,9 @@ std::optional<Note> FromNote(const QByteArray& text) {
     }
     result.ExamNr = *exam;
     result.PaperNr = *paper;
+    // Only a note in the very form the program writes says what the program wrote: a value in any other form (a
+    // byte no encoding of the program's gives, a number or a day written otherwise) could be read as another.
+    if (NoteTextNaming(namesAFile ? &note.LearnersFile : nullptr, result) != text) return std::nullopt;
     return note;
 }
 
@@ -270,13 +271,25 @@ bool StrangerAt(const QString& folder) {
     return platform::FindOwn(platform::OwnFile::NotesFolder, folder).touched == platform::Touched::NotOurs;
 }
 
-// What the learner is told of such a thing at the notes folder's name.
+// What the learner is told of such a thing at the notes folder's name: a link or another account's folder may lead
+// to notes, something that is no folder at all (a file, a pipe) holds none.
 QString ToldNotLookedInto(const QString& folder) {
-    return "'" + folder +
-           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
-           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
-           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
-           "start until then.";
+    struct stat there {};
+    const bool found = ::lstat(QFile::encodeName(folder).constData(), &there) == 0;
+    const QString untilThen = " Tolvane has left it as it is. Move it to another folder";
+    const QString everyStart = "; this is told at every start until then.";
+    if (found && !S_ISLNK(there.st_mode) && !S_ISDIR(there.st_mode)) {
+        return "'" + folder +
+               "' is not a folder but a file (or a pipe) at the name of the folder where Tolvane keeps notes of "
+               "results "
+               "that were not stored, so it keeps none there." +
+               untilThen + " or remove it, so that Tolvane can keep its notes there again" + everyStart;
+    }
+    const bool link = found && S_ISLNK(there.st_mode);
+    return "'" + folder + (link ? "' is not a folder Tolvane made but a link" : "' is a folder of another account's") +
+           ", so Tolvane does not look into it: notes of results that were not stored may lie " +
+           (link ? "where it leads" : "in it") + ", and are not told." + untilThen +
+           ", and look there for what you need" + everyStart;
 }
 
 // A note of the learners' file's, to be told: whether it is removed once told, and if not, why it stays, as the
@@ -297,17 +310,25 @@ QString NoteNamed(const Read& read) {
 QString ToldUnremovable(const Read& read, int refusal) {
     const QString cannot = "Tolvane cannot remove " + NoteNamed(read) + ": ";
     const QString comesBack = " So this is told again at every start until the note is gone. ";
-    const QString then = "; the next start then tells it once more and removes the note.";
+    const QString removedNext = "The next start then tells it once more and removes the note.";
     switch (refusal) {
-    case EACCES:
-        return cannot + "your account may not change the folder it lies in." + comesBack +
-               "Make that folder writable for your account" + then;
+    case EACCES: {
+        QString own = platform::OwnRightsWords(QFileInfo(read.path).absolutePath());
+        if (own.isEmpty()) {
+            return cannot + "your account may not change the folder it lies in." + comesBack +
+                   "Ask the person who looks after this computer to make that folder writable for your account. " +
+                   removedNext;
+        }
+        own[0] = own[0].toUpper();
+        return cannot + "your account may not change the folder it lies in." + comesBack + own + "\r\n\r\n" +
+               removedNext;
+    }
     case EPERM:
         return cannot + "the system marks the note or its folder as not to be changed (immutable or append-only)." +
-               comesBack + "Whoever looks after this computer can lift that mark (chattr)" + then;
+               comesBack + "Whoever looks after this computer can lift that mark (chattr). " + removedNext;
     case EROFS:
-        return cannot + "the disk it lies on may only be read." + comesBack + "Once that disk may be written again" +
-               then;
+        return cannot + "the disk it lies on may only be read." + comesBack +
+               "Once that disk may be written again, the next start tells it once more and removes the note.";
     default:
         return cannot + "the system does not let it (" + qt_error_string(refusal) + ")." + comesBack +
                "Remove the note yourself once you have written the result down.";

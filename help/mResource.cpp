@@ -70,7 +70,7 @@ platform::AppError FileError(const QString& path, int error) {
     using platform::DataFault;
     const DataFault fault = platform::FaultOfSystemError(error);
     if (fault == DataFault::DiskFull || fault == DataFault::SizeLimit || fault == DataFault::NotWritable) {
-        const QString words = platform::WriteFailedWords("The file '" + path + "'", error);
+        const QString words = platform::WriteFailedWords("The file '" + path + "'", path, error);
         return platform::AppError(fault == DataFault::DiskFull      ? 61
                                   : fault == DataFault::NotWritable ? 70
                                                                     : 75,

@@ -29,6 +29,7 @@ enum class DataFault {
     Folder,
     NotAFile,
     OthersFile,
+    Count, // no kind: the number of kinds above, which DataFaults() gives, so that none is left out of it
 };
 
 // Every kind, in the order above.
@@ -54,20 +55,31 @@ DataFault FaultOf(const AppError& e);
 // another account's file (DataFault::OthersFile) that a link at path points at: inTheWay is that file.
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay = {});
 
-// Why a file of the program's cannot be written, and what to do, as every road that writes one tells it: the
-// system refuses for more causes than an account's rights (a file locked against changes, a read-only disk).
+// Why a file of the program's cannot be written, and what to do, as every road that writes one tells it where the
+// learner cannot mend it alone: the system refuses for more causes than an account's rights (a file or folder of
+// another account's, a file locked against changes, a read-only disk).
 QString NotWritableWords();
+// What the learner runs to mend a refused write of the file or folder at path alone: where that file, the folder
+// it lies in (or, where path is not there yet, the nearest folder above it that is) is the learner's own and only
+// its own rights refuse this account (no mark against changes, a disk that may be written), which one it is, what
+// it does not let, and the command that gives those rights back (chmod u+..., quoted as ShellCommand quotes); ""
+// where the rights of the learner's own files are not what refuses.
+QString OwnRightsWords(const QString& path);
+// The words for a refused write of the file or folder at path: OwnRightsWords, then that the learner tries again,
+// where the learner can mend it alone, else NotWritableWords().
+QString NotWritableWords(const QString& path);
 // Why a file of the program's could not be written where the disk that holds it has no room left, and what to
 // do, as every road that writes one tells it.
 QString DiskFullWords();
 // Why a file of the program's cannot be written in full where the process may write files of a limited size
 // only (`ulimit -f`), and how to lift the limit, as every road that writes one tells it.
 QString SizeLimitWords();
-// Why a file of the program's (but the learners' file, which LearnersFileMessage tells) could not be written, in
+// Why a file of the program's (except the learners' file, which LearnersFileMessage tells) could not be written, in
 // the words of the cause the system error reports and with what to do about it: a full disk, a size limit and a
 // refusal each in the words above, any other cause by the system's text for it (none for 0). file names the
-// file as the road's message names it ("the settings file '<path>'"), and the words begin with it.
-QString WriteFailedWords(const QString& file, long error);
+// file as the road's message names it ("the settings file '<path>'"), and the words begin with it; path is the
+// file, or the folder, the road wrote in, whose rights a refusal is told by (NotWritableWords(path)).
+QString WriteFailedWords(const QString& file, const QString& path, long error);
 // The learner's words for e, a failure of the learner data file at path, told by its kind; what is in the
 // way is the file e names.
 QString LearnersFileMessage(const AppError& e, const QString& path);

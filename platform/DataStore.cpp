@@ -414,7 +414,25 @@ void tellingLearnersFile(const QString& learnersPath, const QString& named, Step
 
 DataFault FaultAtTheName(const QString& learnersPath) {
     struct stat found {};
-    if (::stat(QFile::encodeName(learnersPath).constData(), &found) != 0) return DataFault::Other;
+    if (::stat(QFile::encodeName(learnersPath).constData(), &found) != 0) {
+        // Where a link (at the name or on the way) leads into a folder of another account's that this one may not
+        // enter, what lies there is that account's, whatever it is: the nearest folder on the way that is there
+        // tells whose.
+        if (errno != EACCES) return DataFault::Other;
+        QString reached = QFileInfo(learnersPath).absoluteFilePath();
+        for (int links = 0; links < kMostLinks;) {
+            if (::lstat(QFile::encodeName(reached).constData(), &found) != 0) {
+                if (QFileInfo(reached).absolutePath() == reached) return DataFault::Other;
+                reached = QFileInfo(reached).absolutePath();
+            } else if (S_ISLNK(found.st_mode)) {
+                reached = QFileInfo(reached).symLinkTarget();
+                ++links;
+            } else {
+                return IsThisAccounts(found) ? DataFault::Other : DataFault::OthersFile;
+            }
+        }
+        return DataFault::Other;
+    }
     if (S_ISDIR(found.st_mode)) return DataFault::Folder;
     if (!S_ISREG(found.st_mode)) return DataFault::NotAFile;
     return IsThisAccounts(found) ? DataFault::Other : DataFault::OthersFile;

@@ -39,8 +39,9 @@ void AttachLearnersFile(Database& content, const QString& learnersPath);
 
 // What stands at the learners' file's name that the program must not take for that file, found without
 // opening or writing anything, a link at the name followed: a folder (DataFault::Folder), a pipe, a device or
-// a socket (DataFault::NotAFile), a file of another account's (DataFault::OthersFile); DataFault::Other when
-// nothing is there or a file of this account's is.
+// a socket (DataFault::NotAFile), a file of another account's (DataFault::OthersFile), as whatever a link leads
+// to in a folder of another account's that this one may not enter is; DataFault::Other when nothing is there or
+// a file of this account's is.
 DataFault FaultAtTheName(const QString& learnersPath);
 
 // The tables of the content file that the program reads.

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -13,9 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -375,15 +374,16 @@ bool GoesBy(const OwnFileEntry& entry, const char* name, Opening opening) {
     return false;
 }
 
-// Whether the file or folder open on fd is marked so that nothing may remove it or what it holds: EPERM then.
-int MarkedAgainstChange(int fd) {
-    int flags = 0;
-    // A file system without such marks has none to refuse by.
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) return 0;
-    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0 ? EPERM : 0;
-}
-
 } // namespace
+
+int MarkedAgainstChange(int folder, const char* name) {
+    struct statx found {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
+    // A file system without such marks has none to refuse by.
+    if (::statx(folder, name, flags, STATX_TYPE, &found) != 0) return 0;
+    constexpr auto kMarks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    return (found.stx_attributes & found.stx_attributes_mask & kMarks) != 0 ? EPERM : 0;
+}
 
 TouchOutcome RemoveOwn(OwnFile what, const char* pathBytes, const FileIdentity& made) {
     const OwnFileEntry& entry = OwnFileOf(what);
@@ -419,10 +419,8 @@ int RemovalRefusal(OwnFile what, const QString& path) {
     // What the system checks as it removes a name: the folder's rights for this account (a read-only file system
     // refuses them too), then the marks of the folder and of what is removed.
     if (::faccessat(folder.fd, ".", W_OK | X_OK, AT_EACCESS) != 0) return errno;
-    if (const int marked = MarkedAgainstChange(folder.fd); marked != 0) return marked;
-    FolderFd opened;
-    opened.fd = OpenAt(entry, folder.fd, parts.name, O_RDONLY, Opening::Existing);
-    return opened.fd >= 0 ? MarkedAgainstChange(opened.fd) : 0;
+    if (const int marked = MarkedAgainstChange(folder.fd, ""); marked != 0) return marked;
+    return MarkedAgainstChange(folder.fd, parts.name);
 }
 
 int OpenOwn(OwnFile what, const QString& path, int access, Opening opening) {
@@ -452,22 +450,25 @@ int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening op
     return GoesBy(entry, name, opening) ? OpenAt(entry, folder, name, access, opening) : -1;
 }
 
-std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path) {
+std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path, std::optional<qsizetype> longest) {
     const int fd = OpenOwn(what, path, O_RDONLY, Opening::Existing);
     if (fd < 0) return std::nullopt;
     QByteArray bytes;
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        // One byte past the longest tells a file that is longer.
+        const size_t wanted =
+            longest ? size_t(std::min<qsizetype>(*longest + 1 - bytes.size(), sizeof chunk)) : sizeof chunk;
+        const ssize_t got = ::read(fd, chunk, wanted);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
+        const int error = got < 0 ? errno : EFBIG;
+        if (got > 0) bytes.append(chunk, got);
+        if (got < 0 || (longest && bytes.size() > *longest)) {
             ::close(fd);
             errno = error;
             return std::nullopt;
         }
         if (got == 0) break;
-        bytes.append(chunk, got);
     }
     ::close(fd);
     return bytes;

@@ -138,8 +138,8 @@ int OpenOwn(OwnFile what, const QString& path, int access, Opening opening);
 int OpenOwnIn(int folder, OwnFile what, const char* name, int access, Opening opening);
 
 // All that the entry `what` at path holds, opened through OpenOwn (Opening::Existing); nothing, with errno, when it
-// cannot be opened or read.
-std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path);
+// cannot be opened or read, or holds more than longest bytes where that is given (EFBIG): no more is read.
+std::optional<QByteArray> ReadOwn(OwnFile what, const QString& path, std::optional<qsizetype> longest = std::nullopt);
 
 enum class Touched {
     Done,     // removed or renamed
@@ -174,6 +174,11 @@ TouchOutcome FindOwn(OwnFile what, const QString& path);
 // where nothing stands in the way; EACCES where this account may not change the folder it lies in, EPERM where
 // it or that folder is marked immutable or append-only, EROFS where its file system may only be read.
 int RemovalRefusal(OwnFile what, const QString& path);
+
+// Whether the file or folder at name in the folder open on folder (AT_FDCWD: name is a path; "": that folder
+// itself), a link at name not followed, is marked so that nothing may change or remove it or what it holds
+// (immutable, append-only): EPERM then, else 0. Told without opening it: the account may not be let to.
+int MarkedAgainstChange(int folder, const char* name);
 
 enum class Replacing {
     Nothing, // the destination must be free; never replaced, even for a moment (on a file system that cannot

@@ -1,18 +1,28 @@
 #include "platform/RealPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdlib>
 
 namespace platform {
 
 namespace {
 
-// As many links as the system itself follows on one path.
-constexpr int kMostLinks = 40;
+// The path with every link resolved, where the system can resolve it all; "" else. Qt's canonical path gives a path
+// it may not look into (a folder of another account's on the way) back as it is, a link at its name and all.
+QString Canonical(const QString& path) {
+    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved) return {};
+    const QString real = QFile::decodeName(resolved);
+    std::free(resolved);
+    return real;
+}
 
 QString Resolved(const QString& path, int links) {
     const QFileInfo info(path);
-    const QString real = info.canonicalFilePath();
+    const QString real = Canonical(path);
     if (!real.isEmpty()) return real;
     if (info.isSymLink() && links < kMostLinks) return Resolved(info.symLinkTarget(), links + 1);
     const QString folder = info.absolutePath();

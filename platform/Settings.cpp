@@ -398,7 +398,12 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     const Place place = PlaceOf(app);
     const QString& path = place.file;
     const QString folder = SettingsFolder(app);
-    if (!FileOrMissing(place)) return Failure(Outcome::InTheWay, place.name);
+    if (!FileOrMissing(place)) {
+        // What cannot even be looked at (in a folder this account may not read) is told by why, not as in the way.
+        const TouchOutcome found = FindOwn(OwnFile::SettingsFile, place.name);
+        return found.touched == Touched::Failed ? Failure({Outcome::Failed, found.error})
+                                                : Failure(Outcome::InTheWay, place.name);
+    }
     if (KeptBack(place)) return Failure(Outcome::KeptBack, path);
     if (!Writable(place)) return Failure({Outcome::Failed, EACCES});
     if (!MakePrivatePath(folder)) return Failure(OutcomeOf(errno), folder);
@@ -497,7 +502,7 @@ QString SettingsNotSavedMessage(const QString& app) {
                "kept. To keep them, put a copy of that file in the link's place, with this command:\r\n\r\n" +
                ShellCommand("install -m 600", {place.file, path});
     default:
-        return notSaved + WriteFailedWords(FileWords(place), cause.error);
+        return notSaved + WriteFailedWords(FileWords(place), place.file, cause.error);
     }
 }
 

@@ -26,7 +26,7 @@ namespace {
                                 ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
                                 : QString();
     throw AppError(TempFileErrorBase | error, program + QStringLiteral(".cAniCursor"),
-                   WriteFailedWords("A file in the folder '" + folder + "'", error), error);
+                   WriteFailedWords("A file in the folder '" + folder + "'", folder, error), error);
 }
 
 // Holds the file open on fd for as long as this process keeps it open (see Proof::Unheld). A file made a

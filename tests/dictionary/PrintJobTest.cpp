@@ -23,6 +23,7 @@
 #include "support/ScopedImmutable.h"
 #include "support/ScopedPrinterList.h"
 #include "support/ScopedSyncRecorder.h"
+#include "support/ToldCommand.h"
 
 namespace {
 
@@ -298,11 +299,24 @@ TEST_F(PrintJob, AFolderThatMayNotBeChangedIsToldAsNotWritable) {
     }
     const mdlPrint::PrintOutcome outcome = job.End();
     locked.reset();
-    ::chmod(QFile::encodeName(documents_.Path()).constData(), 0700);
     EXPECT_FALSE(outcome.Printed);
-    EXPECT_TRUE(outcome.Message.contains(".pdf cannot be written: " + platform::NotWritableWords()))
-        << outcome.Message.toStdString();
     EXPECT_TRUE(documents_.Files().isEmpty());
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(outcome.Message.contains(".pdf cannot be written: " + platform::NotWritableWords()))
+            << outcome.Message.toStdString();
+        return;
+    }
+    // The learner's own folder made read-only: the learner gives the right back alone, by the command told, and
+    // the document prints.
+    EXPECT_TRUE(outcome.Message.contains(".pdf cannot be written: the folder '" + documents_.Path() +
+                                         "' is yours, but its own rights do not let your account change it."))
+        << outcome.Message.toStdString();
+    testsupport::RunToldCommands(outcome.Message, "chmod");
+    mdlPrint::PrintJob again("Learning cards");
+    ASSERT_TRUE(again.IsOpen());
+    Paint(again, 2);
+    EXPECT_TRUE(again.End().Printed);
+    EXPECT_EQ(documents_.Files().size(), 1);
 }
 
 TEST_F(PrintJob, AJobDroppedBeforeItsEndLeavesNoFile) {

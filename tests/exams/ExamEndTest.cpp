@@ -33,7 +33,9 @@ const QString kClose = "Do you want to close this paper?";
 const QString kTryAgain = "Your result for this paper is not stored yet. Do you want to try again to store it? If you "
                           "answer No, it is not stored and is not among your exam results.";
 const QString kNotStored = "Your result for this paper was not stored and is not among your exam results. Tolvane "
-                           "tells you of it and its points once more at the next start.";
+                           "has kept a note of it and tells you of it and its points at the next start.";
+// The same, as the standard error stream says it where the learner's window may be gone.
+const QString kKeptSaid = "Tolvane has kept a note of it and tells you of it and its points at the next start.\n";
 // Paper 3 with one right answer in part 1.
 const QString kOnePoint =
     "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points\r\nPart 3: 0 points\r\nPart 4: 0 points\r\n"
@@ -243,8 +245,8 @@ TEST_F(PaperEnd, AFileThatFailsTheWriteIsToldAsItsCauseAndAResultGivenUpIsToldAs
             for (const QString& message : shown) EXPECT_FALSE(SpeaksSql(message)) << message.toStdString();
             EXPECT_TRUE(seams.ErrorReports().isEmpty());
             // Where the learner's window is gone, the words stay.
-            EXPECT_EQ(said,
-                      "Tolvane: the result of the Use of English paper was not stored. " + Trouble(c.fault) + "\n");
+            EXPECT_EQ(said, "Tolvane: the result of the Use of English paper was not stored. " + Trouble(c.fault) +
+                                "\n" + kKeptSaid);
 
             EXPECT_TRUE(StoredRows().isEmpty());
             EXPECT_FALSE(mdlExams::gPaperRun.result.Paper3Result.has_value());
@@ -281,7 +283,7 @@ TEST_F(PaperEnd, AResultThatCannotBeStoredAsTheProgramEndsIsSaidInPlainWordsOnTh
     mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_EQ(said, "Tolvane: the result of the Use of English paper was not stored. " +
-                        Trouble(platform::DataFault::InUse) + "\n");
+                        Trouble(platform::DataFault::InUse) + "\n" + kKeptSaid);
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
     EXPECT_TRUE(mdlExams::ResultLost());

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@
 #include "support/ScopedImmutable.h"
 #include "support/ScopedSyncRecorder.h"
 #include "support/ScopedWritesFailing.h"
+#include "support/ToldCommand.h"
 
 namespace {
 
@@ -67,13 +69,21 @@ mode_t ModeOf(const QString& path) {
     return st.st_mode & 07777;
 }
 
-// What the learner is told of something at a notes folder's name that is no folder of theirs.
-QString NotLookedInto(const QString& folder) {
+// What the learner is told of something at a notes folder's name that is no folder of theirs: a link, or a file
+// (which holds no notes).
+enum class Stranger { Link, File };
+QString NotLookedInto(const QString& folder, Stranger stranger = Stranger::Link) {
+    if (stranger == Stranger::File) {
+        return "'" + folder +
+               "' is not a folder but a file (or a pipe) at the name of the folder where Tolvane keeps notes of "
+               "results that were not stored, so it keeps none there. Tolvane has left it as it is. Move it to "
+               "another folder or remove it, so that Tolvane can keep its notes there again; this is told at every "
+               "start until then.";
+    }
     return "'" + folder +
-           "' is not a folder Tolvane made but a link, a file, or a folder of another account's, so Tolvane does not "
-           "look into it: notes of results that were not stored may lie where it leads, and are not told. Tolvane has "
-           "left it as it is. Move it to another folder, and look there for what you need; this is told at every "
-           "start until then.";
+           "' is not a folder Tolvane made but a link, so Tolvane does not look into it: notes of results that were "
+           "not stored may lie where it leads, and are not told. Tolvane has left it as it is. Move it to another "
+           "folder, and look there for what you need; this is told at every start until then.";
 }
 
 // Removes the notes folders, or what stands at their names.
@@ -150,6 +160,15 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
         {"a line of its own", good + "Remark=hello\n"},
         {"a line without a value", good + "Points\n"},
         {"its learners' file twice", good + "File=%2Fa\nFile=%2Fb\n"},
+        // Values the program never writes so, which would be read as other values than they hold.
+        {"a byte of its learners' file not encoded",
+         heading + "File=/data/\x88/learners.sqlite\n" + good.mid(heading.size())},
+        {"its learners' file encoded in small letters",
+         heading + "File=%2fdata%2flearners.sqlite\n" + good.mid(heading.size())},
+        {"a letter of the user's name not encoded",
+         heading + "User=Zo\xc3\xab\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30.250\n"},
+        {"its day without its milliseconds", heading + "User=anna\nExam=1\nPaper=3\nEnded=2024-03-01T09:05:30\n"},
+        {"its lines in another order", heading + "Exam=1\nUser=anna\nPaper=3\nEnded=2024-03-01T09:05:30.250\n"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(UnstoredResults::FromNote(platform::SealedNote(c.text)).has_value()) << c.name;
@@ -241,11 +260,21 @@ TEST_F(UnstoredNotes, KeptNotesArePrivateAndToldOnceOldestFirstAndWhatIsNoWholeN
     changed.write(
         UnstoredResults::NoteText(LearnersFile(), {"anna", 1, 1, kMorning, 3}).replace("Points=3", "Points=30"));
     changed.close();
-    const QStringList others{"huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp"};
+    // Sealed as the program seals, but naming its learners' file in a form the program never writes (a byte no
+    // name is encoded as).
+    QFile foreign(folder + "/res0000D00D.tmp");
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(platform::SealedNote(QByteArray(platform::kNoteHeading) +
+                                       "\nFile=/data/\x88/learners.sqlite\nUser=anna\nExam=1\nPaper=1\nEnded=" +
+                                       kMorning.toString(Qt::ISODateWithMs).toUtf8() + "\nPoints=3\n"));
+    foreign.close();
+    const QStringList others{
+        "huge", "learner-notes.txt", "link", "nonsense", "res0000BEEF.tmp", "res0000CAFE.tmp", "res0000D00D.tmp"};
     const QString unreadable = "Notes in '" + folder +
                                "' could not be read: they may hold results of papers that were not stored, and "
-                               "Tolvane has left them as they are: res0000BEEF.tmp, res0000CAFE.tmp. Move or "
-                               "remove what you no longer need there; this is told at every start until then.";
+                               "Tolvane has left them as they are: res0000BEEF.tmp, res0000CAFE.tmp, "
+                               "res0000D00D.tmp. Move or remove what you no longer need there; this is told at every "
+                               "start until then.";
 
     const QStringList told = TellKept();
     ASSERT_EQ(told.size(), 1);
@@ -356,21 +385,22 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
         const char* name;
         std::function<void()> make;
         QString keptIn;
-        bool strangerAtTheFirst; // told at every start
+        std::optional<Stranger> strangerAtTheFirst; // told at every start
     } cases[] = {
-        {"both usable", [] {}, NotesFolder(), false},
+        {"both usable", [] {}, NotesFolder(), std::nullopt},
         // A folder others may look into is no place for a learner's points.
-        {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder(), false},
-        {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder(), true},
-        {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder(), true},
+        {"the first open to others", [&] { openToOthers(NotesFolder()); }, SecondFolder(), std::nullopt},
+        {"a file at the first's name", [&] { fileThere(NotesFolder()); }, SecondFolder(), Stranger::File},
+        {"the first a link to a folder of the learner's", [&] { linkThere(NotesFolder()); }, SecondFolder(),
+         Stranger::Link},
         {"the first a link that leads nowhere", [&] { ASSERT_TRUE(QFile::link(theirs + "/gone", NotesFolder())); },
-         SecondFolder(), true},
+         SecondFolder(), Stranger::Link},
         {"neither usable",
          [&] {
              fileThere(NotesFolder());
              openToOthers(SecondFolder());
          },
-         "", true},
+         "", Stranger::File},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,7 +417,7 @@ TEST_F(UnstoredNotes, ANoteIsKeptWhereItCanBeAndWhereNoFolderCanKeepItKeepSaysSo
         EXPECT_TRUE(FilesKept(theirs).isEmpty());
         QStringList told;
         if (!c.keptIn.isEmpty()) told << UnstoredResults::Told({result});
-        if (c.strangerAtTheFirst) told << NotLookedInto(NotesFolder());
+        if (c.strangerAtTheFirst) told << NotLookedInto(NotesFolder(), *c.strangerAtTheFirst);
         EXPECT_EQ(TellKept(), told.isEmpty() ? QStringList() : QStringList{told.join("\r\n\r\n")});
         QDir(theirs).removeRecursively();
     }
@@ -656,9 +686,10 @@ TEST_F(UnstoredNotes, WhereNoFolderCanKeepANoteTheLearnerIsToldTheCauseOfEachFol
 // the system refuses a removal that this account can make here.
 TEST_F(UnstoredNotes, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
     const QString comesBack = " So this is told again at every start until the note is gone. ";
-    const QString then = "; the next start then tells it once more and removes the note.";
+    const QString then = "The next start then tells it once more and removes the note.";
     const QString marked = "the system marks the note or its folder as not to be changed (immutable or append-only)." +
-                           comesBack + "Whoever looks after this computer can lift that mark (chattr)" + then;
+                           comesBack + "Whoever looks after this computer can lift that mark (chattr). " + then;
+    const QString quoted = "'" + NotesFolder() + "'";
     const struct {
         const char* name;
         // Locks the note at path against removal, and gives what unlocks it; nothing where this account cannot.
@@ -672,8 +703,11 @@ TEST_F(UnstoredNotes, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
              ::chmod(folder.constData(), 0500);
              return [folder] { ::chmod(folder.constData(), 0700); };
          },
-         "your account may not change the folder it lies in." + comesBack +
-             "Make that folder writable for your account" + then},
+         // The learner's own folder: the learner gives the right back alone, by the command told.
+         "your account may not change the folder it lies in." + comesBack + "The folder " + quoted +
+             " is yours, but its own rights do not let your account change it. Your account may give them back "
+             "itself; in a terminal, run:\r\n\r\nchmod u+w " +
+             quoted + "\r\n\r\n" + then},
         {"its folder immutable",
          [](const QString& note) -> std::function<void()> {
              const QString folder = QFileInfo(note).absolutePath();
@@ -705,7 +739,11 @@ TEST_F(UnstoredNotes, ANoteThatCannotBeRemovedIsToldWithWhyItComesBack) {
         EXPECT_EQ(TellKept(), comingBack);
         EXPECT_EQ(TellKept(), comingBack) << "told at every start";
         EXPECT_EQ(NotesIn(NotesFolder()), notes);
-        unlock();
+        if (c.why.contains("chmod")) {
+            testsupport::RunToldCommands(comingBack[0], "chmod");
+        } else {
+            unlock();
+        }
         EXPECT_EQ(TellKept(), QStringList{UnstoredResults::Told({result})});
         EXPECT_TRUE(FilesKept().isEmpty());
     }

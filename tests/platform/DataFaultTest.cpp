@@ -123,7 +123,7 @@ TEST(DataFault, AFailedWriteIsToldByItsCause) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(platform::FaultOfSystemError(c.error), c.fault);
-        const QString told = platform::WriteFailedWords(file, c.error);
+        const QString told = platform::WriteFailedWords(file, "/home/learner/Documents/List.pdf", c.error);
         EXPECT_EQ(told, file + c.says);
         EXPECT_EQ(told.contains("full"), c.fault == DataFault::DiskFull) << told.toStdString();
     }

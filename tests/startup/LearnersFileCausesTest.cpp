@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -38,6 +36,7 @@
 #include "support/ScopedFullDisk.h"
 #include "support/ScopedImmutable.h"
 #include "support/TestEnvironment.h"
+#include "support/ToldCommand.h"
 
 // Named, so that the build's batches of test files do not mix its helpers with others'.
 namespace causes {
@@ -128,6 +127,28 @@ QString TheirFile() {
     return file;
 }
 
+// A folder of another account's that this account may not enter, as another account keeps its folders; "" where
+// there is none.
+QString TheirClosedFolder() {
+    if (::geteuid() == 0) {
+        // Root enters it all the same: the file is found to be another account's by its owner.
+        const QString file = TheirFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        return folder;
+    }
+    struct stat st {};
+    const QString folder = QStringLiteral("/root");
+    const bool closed = ::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid != ::geteuid() &&
+                        ::access(QFile::encodeName(folder).constData(), X_OK) != 0;
+    return closed ? folder : QString();
+}
+
+// What lies in the learners' file's folder, by name.
+QStringList Entries() {
+    return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 struct Row {
     const char* name;
     // The cause told; none when the start goes on.
@@ -138,6 +159,8 @@ struct Row {
     std::function<bool(Case&)> make;
     // Follows the advice as the learner does; none when it asks what the test cannot give (a newer Tolvane).
     std::function<void(Case&)> follow;
+    // The program whose command the message tells, which the learner follows by running it; "" for none.
+    QString command;
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
@@ -151,16 +174,37 @@ bool EarlierStart() {
 
 void Lift(Case& c) { c.end(); }
 
+// A link at the learners' file's name to another account's file at theirs, and the learner's way to be rid of it.
+bool LinkTo(Case& c, const QString& theirs) {
+    c.theirs = c.inTheWay = theirs;
+    return QFile::link(theirs, Named());
+}
+void RemoveTheLink(Case&) { ASSERT_TRUE(QFile::remove(Named())); }
+
+// Gives the learner's own file or folder at path the mode that lets it only be read, as the learner may (chmod), until
+// the case ends; false for root, which writes it all the same. The learner gives the right back alone, by the
+// command told.
+bool MayOnlyBeRead(Case& c, const QString& path, mode_t readOnly, mode_t usual) {
+    if (::geteuid() == 0) return false;
+    const QByteArray bytes = QFile::encodeName(path);
+    ::chmod(bytes.constData(), readOnly);
+    c.end = [bytes, usual] { ::chmod(bytes.constData(), usual); };
+    return true;
+}
+
 const Row kRows[] = {
     // The states of the file's name.
-    {"AFile", std::nullopt, {}, [](Case&) { return EarlierStart(); }, {}},
-    {"AFolder", DataFault::Folder, "stands a folder",
+    {"AFile", std::nullopt, {}, [](Case&) { return EarlierStart(); }, {}, {}},
+    {"AFolder",
+     DataFault::Folder,
+     "stands a folder",
      [](Case&) {
          EXPECT_TRUE(QDir().mkpath(Named()));
          Write(Named() + "/essay.txt", "The learner's own words.");
          return true;
      },
-     [](Case&) { MoveAside(Named()); }},
+     [](Case&) { MoveAside(Named()); },
+     {}},
     {"ALinkToAFileOfOnesOwn",
      std::nullopt,
      {},
@@ -171,19 +215,34 @@ const Row kRows[] = {
          EXPECT_TRUE(QFile::link(real, Named()));
          return true;
      },
+     {},
      {}},
-    {"ALinkToAnotherAccountsFile", DataFault::OthersFile, "a file of another account's, which Tolvane does not write",
+    {"ALinkToAnotherAccountsFile",
+     DataFault::OthersFile,
+     "a file of another account's, which Tolvane does not write",
+     [](Case& c) { return LinkTo(c, TheirFile()); },
+     RemoveTheLink,
+     {}},
+    // As another account keeps its folders: this account cannot even see what lies in it.
+    {"ALinkIntoAFolderOfAnotherAccountsThatTheLearnerCannotEnter",
+     DataFault::OthersFile,
+     "a file of another account's, which Tolvane does not write",
      [](Case& c) {
-         c.theirs = c.inTheWay = TheirFile();
-         EXPECT_TRUE(QFile::link(c.theirs, Named()));
-         return true;
+         const QString folder = TheirClosedFolder();
+         return !folder.isEmpty() && LinkTo(c, folder + "/learners.sqlite");
      },
-     [](Case&) { ASSERT_TRUE(QFile::remove(Named())); }},
-    {"APipe", DataFault::NotAFile, "a pipe",
+     RemoveTheLink,
+     {}},
+    {"APipe",
+     DataFault::NotAFile,
+     "a pipe",
      [](Case&) { return ::mkfifo(QFile::encodeName(Named()).constData(), 0600) == 0; },
-     [](Case&) { MoveAside(Named()); }},
+     [](Case&) { MoveAside(Named()); },
+     {}},
     // The states of the system.
-    {"AFullDisk", DataFault::DiskFull, "is full",
+    {"AFullDisk",
+     DataFault::DiskFull,
+     "is full",
      [](Case& c) {
          if (!EarlierStart()) return false;
          auto full = std::make_shared<std::optional<testsupport::ScopedFullDisk>>();
@@ -191,32 +250,41 @@ const Row kRows[] = {
          c.end = [full] { full->reset(); };
          return true;
      },
-     Lift},
-    {"ASizeLimit", DataFault::SizeLimit, "ulimit -f",
+     Lift,
+     {}},
+    {"ASizeLimit",
+     DataFault::SizeLimit,
+     "ulimit -f",
      [](Case& c) {
          auto limit = std::make_shared<std::optional<testsupport::ScopedFileSizeLimit>>();
          limit->emplace(10 * 1024);
          c.end = [limit] { limit->reset(); };
          return true;
      },
-     Lift},
-    {"AFolderThatMayOnlyBeRead", DataFault::NotWritable, "make it writable for your account",
-     [](Case& c) {
-         // Root writes in it all the same.
-         if (::geteuid() == 0) return false;
-         const QByteArray folder = QFile::encodeName(Folder());
-         ::chmod(folder.constData(), 0500);
-         c.end = [folder] { ::chmod(folder.constData(), 0700); };
-         return true;
-     },
-     Lift},
-    {"AFolderLockedAgainstChanges", DataFault::NotWritable, "make it writable for your account",
+     Lift,
+     {}},
+    {"AFolderThatMayOnlyBeRead",
+     DataFault::NotWritable,
+     "is yours, but its own rights do not let your account change it",
+     [](Case& c) { return MayOnlyBeRead(c, Folder(), 0500, 0700); },
+     {},
+     "chmod"},
+    {"AFileThatMayOnlyBeRead",
+     DataFault::NotWritable,
+     "is yours, but its own rights do not let your account write it",
+     [](Case& c) { return EarlierStart() && MayOnlyBeRead(c, Named(), 0400, 0600); },
+     {},
+     "chmod"},
+    {"AFolderLockedAgainstChanges",
+     DataFault::NotWritable,
+     "make it writable for your account",
      [](Case& c) {
          if (!testsupport::SetImmutable(Folder(), true)) return false;
          c.end = [] { testsupport::SetImmutable(Folder(), false); };
          return true;
      },
-     Lift},
+     Lift,
+     {}},
     {"AFolderWhoseSyncFailsOnceTheFileIsNamed",
      std::nullopt,
      {},
@@ -225,9 +293,12 @@ const Row kRows[] = {
          c.end = [before] { platform::SetSyncCall(before); };
          return true;
      },
+     {},
      {}},
     // The other causes of the program's list.
-    {"HeldByAnotherProgram", DataFault::InUse, "Close that program",
+    {"HeldByAnotherProgram",
+     DataFault::InUse,
+     "Close that program",
      [](Case& c) {
          if (!EarlierStart()) return false;
          const int usualWait = platform::Database::SetBusyWaitMs(0);
@@ -238,13 +309,17 @@ const Row kRows[] = {
          };
          return true;
      },
-     Lift},
-    {"NoDatabaseAtAll", DataFault::Damaged, "move the file to another folder",
+     Lift,
+     {}},
+    {"NoDatabaseAtAll",
+     DataFault::Damaged,
+     "move the file to another folder",
      [](Case&) {
          Write(Named(), QByteArray(4096, 'x'));
          return true;
      },
-     [](Case&) { MoveAside(Named()); }},
+     [](Case&) { MoveAside(Named()); },
+     {}},
     {"OfALaterLayout",
      DataFault::Newer,
      "Start the newer version",
@@ -253,15 +328,19 @@ const Row kRows[] = {
          ByTheTool(Named(), "PRAGMA user_version = 99");
          return true;
      },
+     {},
      {}},
-    {"AStrangerAtTheJournal", DataFault::InTheWay, "Move that one to another folder",
+    {"AStrangerAtTheJournal",
+     DataFault::InTheWay,
+     "Move that one to another folder",
      [](Case& c) {
          if (!EarlierStart()) return false;
          c.inTheWay = Named() + "-journal";
          Write(c.inTheWay, "The learner's own notes.");
          return true;
      },
-     [](Case& c) { MoveAside(c.inTheWay); }},
+     [](Case& c) { MoveAside(c.inTheWay); },
+     {}},
     {"InWriteAheadMode",
      DataFault::WriteAhead,
      "sqlite3 '",
@@ -270,7 +349,8 @@ const Row kRows[] = {
          ByTheTool(Named(), "PRAGMA journal_mode=WAL");
          return true;
      },
-     {}}, // followed by running the told command, below
+     {},
+     "sqlite3"},
     {"OfALaterEngine",
      DataFault::LaterEngine,
      "Start a newer version of Tolvane",
@@ -282,20 +362,9 @@ const Row kRows[] = {
          file.write("\x03\x03", 2);
          return true;
      },
+     {},
      {}},
 };
-
-// Runs the command the message tells, as the learner pastes it into a shell.
-void RunToldCommand(const QString& told) {
-    static const QRegularExpression command(R"re(sqlite3(?: '(?:[^']|'\\'')*')+)re");
-    const QString line = command.match(told).captured(0);
-    ASSERT_FALSE(line.isEmpty()) << told.toStdString();
-    QProcess shell;
-    shell.setStandardInputFile(QProcess::nullDevice());
-    shell.start("/bin/sh", {"-c", line});
-    ASSERT_TRUE(shell.waitForFinished(30000));
-    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
-}
 
 // Empties the learners' folder, giving back what a row took.
 void Clear() {
@@ -333,6 +402,7 @@ TEST_P(LearnersFileCauses, TheStartTellsTheCauseAndStartsOnceTheAdviceIsFollowed
     const QString there = Signature(Named());
     const QString theirs = c.theirs.isEmpty() ? QString() : Signature(c.theirs);
 
+    const QStringList before = Entries();
     const QString told = Start();
 
     EXPECT_TRUE(dialogs.PlatformMsgBoxes().empty());
@@ -345,15 +415,17 @@ TEST_P(LearnersFileCauses, TheStartTellsTheCauseAndStartsOnceTheAdviceIsFollowed
     const QString learners = *row.told == DataFault::OthersFile ? Named() : mdlGlobalConst::LearnersDatabasePath();
     EXPECT_EQ(told, "Tolvane cannot start: " + platform::LearnersFileMessage(*row.told, learners, c.inTheWay));
     EXPECT_TRUE(told.contains(row.says)) << told.toStdString();
-    EXPECT_FALSE(told.contains("chmod")) << told.toStdString();
+    EXPECT_EQ(told.contains("chmod"), row.command == "chmod") << told.toStdString();
     EXPECT_EQ(told.contains("full"), *row.told == DataFault::DiskFull) << told.toStdString();
     EXPECT_EQ(Signature(Named()), there) << "what stands at the name was changed";
     if (!c.theirs.isEmpty()) {
         EXPECT_EQ(Signature(c.theirs), theirs) << "another account's file was changed";
     }
 
-    if (*row.told == DataFault::WriteAhead) {
-        RunToldCommand(told);
+    EXPECT_EQ(Entries(), before) << "what lies beside the learners' file was changed";
+
+    if (!row.command.isEmpty()) {
+        testsupport::RunToldCommands(told, row.command);
     } else if (row.follow) {
         row.follow(c);
     } else {

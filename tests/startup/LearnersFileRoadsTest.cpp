@@ -465,10 +465,11 @@ std::vector<std::pair<std::size_t, std::size_t>> StoppedRoads() {
 TEST_P(Roads, TheCauseIsToldTheFileKeptNothingClaimedAndTheRoadWorksOnceTheFileIsFree) {
     const Road& road = AllRoads()[GetParam().first];
     const Fault& fault = AllFaults()[GetParam().second];
-    const QString told = platform::LearnersFileMessage(fault.kind, mdlGlobalConst::LearnersDatabasePath());
     Main();
     const std::function<void()> end = fault.make(*this);
     if (!end) GTEST_SKIP() << fault.name << " cannot be made for this account or file system";
+    // Told as the file and its folder are while the fault lasts.
+    const QString told = platform::LearnersFileMessage(fault.kind, mdlGlobalConst::LearnersDatabasePath());
     const QByteArray before = FileBytes();
     road.walk(*this);
     const QStringList said = Messages();

@@ -393,6 +393,12 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
                     refused << UnstoredResults::Refusal{folder, false, fault.refusedWith};
                 }
             }
+            // Told as the folders are while the fault lasts.
+            const std::function<void()> end = fault.make(fx);
+            if (!end) {
+                PutAwayThePaper();
+                continue;
+            }
             const std::string keptNowhere = UnstoredResults::ToldKeptNowhere({{result, refused}}).toStdString();
             const std::string notSynced = UnstoredResults::kNotSynced.toStdString();
             testing::Matcher<const std::string&> said =
@@ -415,11 +421,6 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
             }
             if (!road.telling.endsMessage && !road.telling.atTheEnd) said = AllOf(said, Not(HasSubstr("shown: ")));
 
-            const std::function<void()> end = fault.make(fx);
-            if (!end) {
-                PutAwayThePaper();
-                continue;
-            }
             road.end(seams, said);
             end();
             mdlGlobalConst::EnsureDBOpen();
