@@ -22,10 +22,12 @@ public:
     bool Counted() const override { return counted; }
     void setCounted(bool Counted) override { counted = Counted; }
     bool Shown() const override { return shown; }
+    bool IsExample() const override { return example; }
     void SetFocus() override { focused_ = index_; }
 
     bool counted = false;
     bool shown = true;
+    bool example = false;
 
 private:
     int index_;
