@@ -27,7 +27,7 @@ void ChoiceItem::Adopt(QuestionHeader* header, const std::array<RadioOption*, Op
 }
 
 void ChoiceItem::SetFocus() {
-    if (Shown()) setFocus();
+    if (Shown() && !IsExample()) setFocus();
 }
 
 QString ChoiceItem::Solution() const { return header_->Solution(); }
@@ -94,6 +94,7 @@ void ChoiceItem::check(ChoiceItemModel::Pick Asked) {
         SelectOnly(right);
     }
     header_->setPicture(short(step.Picture));
+    if (step.What == ChoiceItemModel::Outcome::Example) setIsExample(true);
     if (step.Solved) {
         isSolved_ = *step.Solved;
     }
@@ -109,5 +110,6 @@ void ChoiceItem::Clean() {
     SelectOnly(std::nullopt);
     header_->Clean();
     isSolved_ = false;
+    setIsExample(false);
     setCounted(false);
 }

@@ -14,8 +14,9 @@ class RadioOption;
 
 // What the choice items share: a question header and a row of four options, one of them right. A click on
 // an option selects it alone and checks it; a click on the header's "?" or Wrong picture shows the solution.
-// The header shows the resulting state before Solved is raised. Once the item is answered right or its
-// solution is shown, the options no longer react to clicks until Clean (in exam mode that never happens).
+// The header shows the resulting state before Solved is raised. Once the item is answered right, its
+// solution is shown or it is marked as the worked example, the options no longer react to clicks until Clean
+// (in exam mode only the example ends the answering).
 // The number, question and solution live in the header; Reference and Counted in the item.
 class ChoiceItem : public AnswerItemControl {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     // the item itself on clicks.
     void check(ChoiceItemModel::Pick Asked);
 
-    // Unanswered again: no option selected, all of them clickable, the "?" in view, Counted False.
+    // Unanswered again: no option selected, all of them clickable, the "?" in view, Counted False, no worked
+    // example.
     void Clean();
 
     // The state the header shows (or would show, in exam mode).

@@ -89,6 +89,7 @@ QString TypedAnswerItem::SolutionToFit(const QLineEdit* box, const QString& Solu
 
 void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
     answerBox_ = box;
+    boxFocus_ = box->focusPolicy();
     box->installEventFilter(this);
     setFocusProxy(box);
     const auto textTaken = [this] {
@@ -102,7 +103,18 @@ void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
 }
 
 void TypedAnswerItem::SetFocus() {
-    if (Shown()) GiveFocus(answerBox_);
+    if (Shown() && !IsExample()) GiveFocus(answerBox_);
+}
+
+void TypedAnswerItem::SetSol() {
+    using namespace mdlCommonObjects;
+    setIsExample(true);
+    const QString first = CutAtSeparator(solution_, kAlternativeSeparator).trimmed();
+    setBoxText(first == kNoWordSolution ? QString(kNoWordTyped) : first);
+    setBoxOpen(AnswerOpen());
+    answerBox_->setFocusPolicy(Qt::NoFocus);
+    if (answerBox_->hasFocus()) answerBox_->clearFocus();
+    ShowAsExample();
 }
 
 void TypedAnswerItem::ShowState(ItemState state, bool whiteBack) {
@@ -157,6 +169,8 @@ void TypedAnswerItem::setGiven(const QString& Text) {
 }
 
 void TypedAnswerItem::Clean() {
+    setIsExample(false);
+    answerBox_->setFocusPolicy(boxFocus_);
     ShowOpen();
     DropNoWordMark();
     ClearBox();
@@ -207,7 +221,9 @@ void TypedAnswerItem::SelectBoxText() {
     line->setSelection(0, int(line->text().size()));
 }
 
-bool TypedAnswerItem::AnswerOpen() const { return ItemCheckCycle::TakesChanges(cell_->Picture(), !cell_->isHidden()); }
+bool TypedAnswerItem::AnswerOpen() const {
+    return !IsExample() && ItemCheckCycle::TakesChanges(cell_->Picture(), !cell_->isHidden());
+}
 
 void TypedAnswerItem::WriteAnswer(const QString& Text) {
     if (!AnswerOpen()) return;
@@ -237,6 +253,7 @@ QString TypedAnswerItem::RevealedText() const {
 QString TypedAnswerItem::PutBackText() const { return RevealedText(); }
 
 void TypedAnswerItem::check(ItemCheckCycle::Mode mode) {
+    if (IsExample()) return;
     using ItemCheckCycle::Outcome;
     const ItemCheckCycle::Step step = ItemCheckCycle::Next(rules_, state_, RightPictureShows(), mode, [this] {
         if (MarksNoWord() && mdlCommonObjects::PreparedAnswer(BoxText()).isEmpty()) ShowNoWordMark();

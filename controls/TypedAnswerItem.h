@@ -39,6 +39,10 @@ public:
 
     void SetFocus() override;
 
+    // Makes the item the worked example until it is cleaned: the box shows the solution's first answer (the
+    // answer of no word as "-") and takes neither typing, checks nor the focus.
+    void SetSol();
+
     // The stored solution (see mdlCommonObjects::CheckAnswer); stored only.
     QString Solution() const { return solution_; }
     void setSolution(const QString& Solution) { solution_ = Solution; }
@@ -104,7 +108,10 @@ protected:
     // How the given text is shown: as the prompt, unless the item shows it otherwise.
     virtual void ShowGiven(const QString& Text) { ShowPrompt(Text); }
 
-    // "?" again, the answer box emptied, state Open, Counted False; the values stay.
+    // How the item shows that it is the worked example, besides the answer in its box; run when it becomes one.
+    virtual void ShowAsExample() {}
+
+    // "?" again, the answer box emptied and open, state Open, Counted False, no worked example; the values stay.
     void Clean();
     // The answer as the learner gave it: the box's text, or "-" while the box shows the mark of no word.
     QString GivenAnswer() const;
@@ -126,9 +133,9 @@ protected:
     // The check cycle: reveals the solution or checks the typed answer.
     void check(ItemCheckCycle::Mode mode);
 
-    // Whether the answer still takes changes: not while the mark in view says that the item is right (see
-    // ItemCheckCycle::TakesChanges). The item's own writes (a solution shown or put back) are no changes of
-    // the learner's.
+    // Whether the answer still takes changes: not on the worked example, nor while the mark in view says
+    // that the item is right (see ItemCheckCycle::TakesChanges). The item's own writes (a solution shown or
+    // put back) are no changes of the learner's.
     bool AnswerOpen() const;
     // A host's write of the answer (a stored answer given back); refused while the answer is closed. The
     // answer of no word given back alone shows as the mark, as the check left it.
@@ -179,6 +186,8 @@ private:
     ItemStatusCell* cell_ = nullptr;
     QWidget* cover_ = nullptr;
     QWidget* answerBox_ = nullptr;
+    // How the answer box takes the focus when it is no worked example.
+    Qt::FocusPolicy boxFocus_ = Qt::StrongFocus;
     ItemState state_ = ItemState::Open;
     bool noWordMark_ = false;
     QString solution_;

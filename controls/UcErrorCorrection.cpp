@@ -97,9 +97,7 @@ void UcErrorCorrection::setIsInExamMode(bool IsInExamMode) {
 }
 
 void UcErrorCorrection::Clean() {
-    DropNoWordMark();
-    txtSolution_->clear();
-    setCounted(false);
+    TypedAnswerItem::Clean();
     lblPresent_->clear();
     lblPresent_->setFont(VerdanaFont());
     lineFont_.clear();

@@ -56,8 +56,8 @@ public:
     void setQuestion(const QString& Question);
 
     void check(Button button = Button::ShowSolution);
-    // Back to Open with an empty box, no mark, the cover lifted and the line's caption emptied; the stored
-    // line, solution and reference stay.
+    // Back to Open with an empty, open box, no mark, no worked example, the cover lifted and the line's
+    // caption emptied; the stored line, solution and reference stay.
     void Clean();
     // Strikes the solution through where it stands in the line; a line that does not hold it as a word
     // (a gap, a formed word) gets no mark.

@@ -5,9 +5,9 @@
 class Uc2LineHeaderSmall;
 
 // One gap of the multiple-choice cloze, 632 x 24 px: the small header with the gap number and the status
-// cell, and the four options in a white frame over its question box. check(Pick::Example()) marks the worked example
-// without raising Solved. In exam mode no state is shown, nothing locks, every click raises Solved, and the
-// choice is read and restored through Answer.
+// cell, and the four options in a white frame over its question box. check(Pick::Example()) marks the worked
+// example without raising Solved and locks it. In exam mode no state is shown, no answer locks, every click
+// raises Solved, and the choice is read and restored through Answer.
 class UcMultiCloze : public ChoiceItem {
     Q_OBJECT
 

@@ -52,20 +52,12 @@ UcPastLong::UcPastLong(QWidget* parent)
 
 void UcPastLong::Clean() {
     TypedAnswerItem::Clean();
-    isExample_ = false;
-    txtSolution_->setReadOnly(false);
     ShowPrompt(QString());
 }
 
 void UcPastLong::setIsInExamMode(bool IsInExamMode) {
     isInExamMode_ = IsInExamMode;
     Cell()->setHidden(IsInExamMode);
-}
-
-void UcPastLong::SetSol() {
-    isExample_ = true;
-    setBoxText(CutAtSeparator(Solution(), kAlternativeSeparator));
-    txtSolution_->setReadOnly(true);
 }
 
 void UcPastLong::ShowLayout() {
@@ -84,7 +76,7 @@ void UcPastLong::setBoxText(const QString& Text) { txtSolution_->setPlainText(Te
 bool UcPastLong::BoxKey(const QKeyEvent& key) {
     // Once right, and on the example, the keys reach the closed box: Enter does nothing there and Tab
     // moves on.
-    if (IsCheckKey(key) && (RightPictureShows() || isExample_)) {
+    if (IsCheckKey(key) && (RightPictureShows() || IsExample())) {
         return false;
     }
     return TypedAnswerItem::BoxKey(key);

@@ -45,10 +45,6 @@ public:
     QString Answer() const { return GivenAnswer(); }
     void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
-    // Makes the item the worked example until it is cleaned.
-    void SetSol();
-    bool IsExample() const { return isExample_; }
-
     QPlainTextEdit* TextBox() const { return txtSolution_; }
 
 signals:
@@ -68,9 +64,6 @@ protected:
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     void BoxFocused() override { emit Activated(); }
     bool BoxKey(const QKeyEvent& key) override;
-    bool RevealsFrom(ItemState) const override { return !isExample_; }
-    // The example's box stays closed.
-    void setBoxOpen(bool Open) override { TypedAnswerItem::setBoxOpen(Open && !isExample_); }
 
 private:
     // Whether Text, wrapped at the box's width, stands within the box's lines.
@@ -79,5 +72,4 @@ private:
     QPlainTextEdit* txtSolution_;
     bool removePunctuationAtEnd_ = false;
     bool isInExamMode_ = false;
-    bool isExample_ = false;
 };

@@ -66,10 +66,9 @@ void UcPastLong1Line::Clean() {
     ShowPrompt(QString());
 }
 
-void UcPastLong1Line::SetSol() {
+void UcPastLong1Line::ShowAsExample() {
     Cell()->setWhiteBack(true);
     Cell()->ShowPicture(ItemState::Right);
-    txtSolution_->setText(FittedSolution());
 }
 
 void UcPastLong1Line::ShowLayout() {
@@ -78,6 +77,7 @@ void UcPastLong1Line::ShowLayout() {
              .prompt = QRect(32, 3, 467, 19),
              .answerBack = QRect(500, 1, isInExamMode_ ? ExamAnswerBackWidth : AnswerBackWidth, 22),
              .answerBox = QRect(502, 3, 103, 19)});
+    if (IsExample()) ShowAsExample();
 }
 
 bool UcPastLong1Line::BoxKey(const QKeyEvent& key) {

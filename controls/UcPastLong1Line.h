@@ -46,9 +46,6 @@ public:
     void setAnswer(const QString& Answer) { WriteAnswer(Answer); }
 
     void Clean();
-    // The worked example: its solution in the box and the Right picture on white, the state unchanged.
-    // The item then takes no more checks or reveals while its status cell shows.
-    void SetSol();
 
     QLineEdit* TextBox() const { return txtSolution_; }
 
@@ -58,6 +55,8 @@ signals:
 
 protected:
     void ShowLayout() override;
+    // The worked example (SetSol) shows the Right picture on white, the state unchanged, from every show on.
+    void ShowAsExample() override;
     bool AnswerIsRight() override;
     // A line checked blank holds the answer of no word, which the paper scores as the line judged it.
     bool MarksNoWord() const override { return true; }

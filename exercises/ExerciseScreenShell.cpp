@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "common/mdlError.h"
-#include "controls/AnswerItemContract.h"
+#include "controls/AnswerItemControl.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -206,6 +206,10 @@ UcPageControl* ExerciseScreenShell::AddPages(const QList<QWidget*>& Frames) {
 void ExerciseScreenShell::ShowPage(short Page) {
     for (int i = 0; i < pageFrames_.size(); ++i) pageFrames_[i]->setVisible(i == Page - 1);
     if (Page_->CurrentPage() != Page) Page_->setCurrentPage(Page);
+    // The frame hidden gave the focus to whatever came next; the learner goes on with the page's first question.
+    if (Page >= 1 && Page <= pageFrames_.size()) {
+        mdlExercises::FocusFirstQuestion(pageFrames_[Page - 1]->findChildren<AnswerItemControl*>());
+    }
 }
 
 void ExerciseScreenShell::ShowFirstOf(short Pages) {

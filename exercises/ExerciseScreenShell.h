@@ -104,10 +104,11 @@ protected:
     // Makes the pager over the screen's page frames (page 1 first) and returns it for the screen to place.
     // A page chosen on it shows its frame and hides the others.
     UcPageControl* AddPages(const QList<QWidget*>& Frames);
-    // Shows page Page (1-based) as the pager would.
+    // Shows page Page (1-based) as the pager would, with the focus on its first question (see
+    // mdlExercises::FocusFirstQuestion): a worked example never takes it.
     void ShowPage(short Page);
-    // Shows page 1 of Pages with the pager set to them, in front; the pager shows only when there is more
-    // than one page.
+    // Shows page 1 of Pages with the pager set to them, in front, as ShowPage does; the pager shows only when
+    // there is more than one page.
     void ShowFirstOf(short Pages);
     // Item Index of Items reported an answer: moves the focus and counts the item once on the menu bar.
     // Items is any random-access range of pointers to answer items (see mdlExercises::At).

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 
+#include <span>
+
 #include "app/mdlCommon.h"
 #include "common/TrimBlanks.h"
 #include "common/mdlError.h"
@@ -34,6 +36,7 @@ constexpr int kFirstFocusLines = 5;
 // Exam question k belongs to line k + 2; questions 0 and 1 are the worked examples.
 constexpr int kExamLineOffset = 2;
 constexpr int kMostExamQuestions = 18;
+bool IsExampleQuestion(int Question) { return Question < kExamLineOffset; }
 
 // The texts of the line of the current row. A Null Question or Solution shows the row's ID instead, so that
 // a faulty row is seen rather than failing the text.
@@ -163,6 +166,10 @@ void frmErrorCorrection::FillInDetails(platform::Recordset& Rows) {
             lineCount_ = r;
         }
     });
+    if (!mdlExams::GetExamState().IsActive) return;
+    for (const ExamLine& exam : ExamLines(lineCount_)) {
+        if (IsExampleQuestion(exam.Question)) errCorr(exam.Line)->SetSol();
+    }
 }
 
 void frmErrorCorrection::PlaceRule(QWidget* rule, const QRect& place) {
@@ -196,12 +203,7 @@ void frmErrorCorrection::ShowFirstPage() {
 
     frmHider_->show();
 
-    for (int i = 1; i <= std::min(kFirstFocusLines, lineCount_); ++i) {
-        if (!errCorr(i)->HideRightSide()) {
-            errCorr(i)->SetFocus();
-            break;
-        }
-    }
+    mdlExercises::FocusFirstQuestion(std::span(lines_).first(std::size_t(std::min(kFirstFocusLines, lineCount_))));
     // The cover is drawn again over the lines that are now in view.
     for (int i = 1; i <= lineCount_; ++i) {
         if (errCorr(i)->HideRightSide()) errCorr(i)->setHideRightSide(true);
@@ -221,7 +223,7 @@ QList<ExamAnswerSource::Question> frmErrorCorrection::ExamQuestions(platform::Re
     for (const ExamLine& exam : ExamLines(int(lines.size()))) {
         const LineTexts& line = lines.at(exam.Line - 1);
         // The line judges what follows its gap as its item does.
-        questions.append({exam.Question, line.Solution, exam.Question < kExamLineOffset, clsQuestion::AnswerKind::Text,
+        questions.append({exam.Question, line.Solution, IsExampleQuestion(exam.Question), clsQuestion::AnswerKind::Text,
                           mdlCommonObjects::AfterGapIn(line.Question)});
     }
     return questions;

@@ -12,7 +12,8 @@ class UcErrorCorrection;
 // The screen of the layout "errorCorrection": a text of up to twenty lines `errCorr`, one a content row,
 // stacked in the white area `frmHider` and framed by grey rules. Each line checks the word typed for it
 // and counts once on the menu bar; a line whose solution is "-1" carries no task and is covered. The help
-// button opens the help of the line whose box last had the focus. In an exam, question k is line k + 2.
+// button opens the help of the line whose box last had the focus. In an exam, question k is line k + 2, and
+// the lines of questions 0 and 1 are worked examples: they show their answers and the focus starts after them.
 class frmErrorCorrection : public ExerciseScreenBase {
     Q_OBJECT
 

@@ -160,9 +160,8 @@ void frmGrammar::ShowFirstPage() {
         past_[0]->SetFocus();
         return;
     }
-    ShowPage(1);
     if (examPaper_) pastLong_[0]->SetSol();
-    pastLong_[examPaper_ && itemCount_ > 1 ? 1 : 0]->SetFocus();
+    ShowPage(1);
 }
 
 QList<ExamAnswerSource::Question> frmGrammar::ExamQuestions(platform::Recordset& Rows) const {

@@ -19,7 +19,7 @@ class UcPastLong;
 //
 // On an exam paper the sentences take part in the paper: sentence k answers question k - 1 and shows that
 // number, the first sentence is the worked example 0, shown with its answer, and the focus starts on the
-// second.
+// second, as it does whenever page 1 shows again.
 class frmGrammar : public ExerciseScreenBase {
     Q_OBJECT
 

@@ -116,12 +116,10 @@ void frmReadingMulti2::ShowFirstPage() {
     Header3_->setExamMode(true);
     Header3_->setIsHeader(true);
 
-    // The example is given its solution once its page shows: showing lays an item out afresh.
+    if (itemCount_ > 0) sol_.front()->SetSol();
     ShowFirstOf(pageCount_);
     pctCover_->raise();
-    if (itemCount_ > 0) sol_.front()->SetSol();
     pctCover_->show();
-    if (itemCount_ > 1) sol_[1]->SetFocus();
 }
 
 QList<ExamAnswerSource::Question> frmReadingMulti2::ExamQuestions(platform::Recordset& Rows) const {

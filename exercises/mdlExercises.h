@@ -3,7 +3,8 @@
 #include <iterator>
 #include <ranges>
 
-class AnswerItem;
+#include "controls/AnswerItemContract.h"
+
 class TolvaneMenu;
 
 namespace mdlExercises {
@@ -42,6 +43,15 @@ void CountAnsweredItem(TolvaneMenu& MenuBar, ItemAndNext Answered, bool Correct,
 template <std::ranges::random_access_range Items>
 void CountAnsweredItem(TolvaneMenu& MenuBar, const Items& items, int Index, bool Correct, bool MoveOn) {
     CountAnsweredItem(MenuBar, At(items, Index), Correct, MoveOn);
+}
+
+// Gives the focus to the first question of Items, the first item the learner sees (Shown) that is no worked
+// example; nothing when there is none. Items is any range of pointers to answer items.
+template <std::ranges::input_range Items>
+void FocusFirstQuestion(const Items& items) {
+    for (AnswerItem* item : items) {
+        if (item->Shown() && !item->IsExample()) return item->SetFocus();
+    }
 }
 
 // The focus move of CountAnsweredItem alone, for a result that is not counted.

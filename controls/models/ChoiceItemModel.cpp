@@ -26,7 +26,8 @@ Step Next(const Rules& rules, bool lastWasWrong, std::optional<int> rightOption,
         step.What = Outcome::Example;
         step.Picture = ItemState::Right;
         step.SelectsRightOption = true;
-        step.Solved = ends;
+        // The example shows its answer and takes none, on a paper too.
+        step.Solved = true;
     } else if (rightOption == Asked.Index()) {
         step.What = Outcome::Right;
         step.Picture = lastWasWrong ? ItemState::Corrected : ItemState::Right;

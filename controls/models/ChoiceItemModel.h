@@ -38,7 +38,7 @@ std::optional<int> RightOption(const QString& Solution);
 struct Rules {
     // Pick::Example marks the worked example; otherwise it is compared like any option index.
     bool MarksExample = false;
-    // Exam mode: nothing ends the answering, so every click checks again.
+    // Exam mode: nothing but the worked example ends the answering, so every click checks again.
     bool ExamMode = false;
 };
 

@@ -110,3 +110,37 @@ TEST(AnswerItems, TypingAfterAnEmptyBoxWasCheckedMakesTheAnswerAnEmptyBoxWouldTa
     }
     EXPECT_GE(onPapers, 3) << "the sentence, the error line and the letter line stand on papers";
 }
+
+// The worked example of a paper: every typed answer item that stands on papers, made the example, shows the
+// first answer of its solution and takes nothing from the learner: neither the focus, by the host or by a
+// click, nor keys, nor an answer given back, nor a check.
+TEST(AnswerItems, OnAPaperTheWorkedExampleShowsItsFirstAnswerAndTakesNone) {
+    int onPapers = 0;
+    for (const QString& name : ControlFactory::Names()) {
+        QWidget window;
+        window.resize(720, 60);
+        auto* item = qobject_cast<TypedAnswerItem*>(ControlFactory::Create(name, &window));
+        if (!item || !item->setProperty("IsInExamMode", true)) continue;
+        ++onPapers;
+        const std::string where = name.toStdString();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        item->setSolution(QStringLiteral("a;b"));
+        item->SetSol();
+        EXPECT_TRUE(item->IsExample()) << where;
+        QWidget* box = item->focusProxy();
+        ASSERT_NE(box, nullptr) << where;
+        EXPECT_EQ(BoxText(box).toLower(), "a") << where << ": the first answer";
+
+        item->SetFocus();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_FALSE(box->hasFocus()) << where << ": takes no focus";
+        QTest::keyClicks(box, "b");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+        item->setProperty("Answer", "b");
+        EXPECT_EQ(item->property("Answer").toString().toLower(), "a") << where << ": takes no answer";
+        EXPECT_EQ(item->State(), ItemState::Open) << where << ": nor a check";
+    }
+    EXPECT_GE(onPapers, 3) << "the sentence, the error line and the letter line stand on papers";
+}

@@ -171,6 +171,7 @@ TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionA
             ClickStatus();
         }
         EXPECT_EQ(choicetest::Raised(solved), c.raised) << c.what;
+        EXPECT_EQ(item->IsExample(), c.example) << c.what;
         EXPECT_EQ(item->State(), c.state) << c.what;
         EXPECT_TRUE(CellShows(c.state, true)) << c.what;
         EXPECT_EQ(Shown(), std::vector<int>{1}) << c.what;
@@ -179,6 +180,7 @@ TEST_F(UcMultiClozeTest, TheWorkedExampleAndTheQuestionMarkSelectTheRightOptionA
     }
     item->Clean();
     EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(item->IsExample());
     EXPECT_EQ(item->State(), ItemState::Open);
     QSignalSpy solved(item, &UcMultiCloze::Solved);
     ClickOption(1);
@@ -207,8 +209,8 @@ TEST_F(UcMultiClozeTest, InExamModeEveryClickIsRaisedNothingShowsAndAnswerKeepsT
     item->check(ChoiceItemModel::Pick::Example());
     EXPECT_EQ(item->Answer(), 1) << "the example shows its right option";
     ClickOption(3);
-    EXPECT_EQ(item->Answer(), 3) << "and locks nothing";
-    EXPECT_EQ(solved.count(), 6);
+    EXPECT_EQ(item->Answer(), 1) << "and takes no other";
+    EXPECT_EQ(solved.count(), 5);
 }
 
 TEST_F(UcMultiClozeTest, WritingAnswerSelectsThatOptionAloneAndChecksNothing) {

@@ -219,14 +219,17 @@ TEST_F(UcPastLong1LineTest, TheWorkedExampleShowsItsSolutionUnderTheRightPicture
     item->setSolution(QStringLiteral("0"));
     QSignalSpy solved(item, &UcPastLong1Line::Solved);
     item->SetSol();
-    EXPECT_EQ(Box(), QStringLiteral("0"));
+    EXPECT_EQ(Box(), QStringLiteral("-")) << "a line that needs no letter shows it as the learner types it";
     EXPECT_TRUE(CellShows(ItemState::Right, true));
     EXPECT_EQ(item->State(), ItemState::Open);
     Enter();
     ClickStatus();
     EXPECT_EQ(solved.count(), 0);
     Type(QStringLiteral("a"));
-    EXPECT_EQ(Box(), QStringLiteral("0")) << "nor typing";
+    EXPECT_EQ(Box(), QStringLiteral("-")) << "nor typing";
+    window.hide();
+    window.show();
+    EXPECT_TRUE(CellShows(ItemState::Right, true)) << "from every show on";
 }
 
 TEST_F(UcPastLong1LineTest, OnAnExamPaperTheAnswerBoxCoversTheStatusCellAndTheItemStillChecks) {
@@ -254,9 +257,10 @@ TEST_F(UcPastLong1LineTest, OnAnExamPaperTheAnswerBoxCoversTheStatusCellAndTheIt
 
     item->Clean();
     item->SetSol();
-    item->setAnswer(QStringLiteral("C"));
+    item->setAnswer(QStringLiteral("D"));
+    EXPECT_EQ(Box(), QStringLiteral("C")) << "the worked example takes no answer on a paper";
     Enter();
-    EXPECT_EQ(solved.count(), 5) << "the worked example still checks on a paper";
+    EXPECT_EQ(solved.count(), 4) << "nor a check";
 }
 
 TEST_F(UcPastLong1LineTest, TheLookSwitchesCoverTheNumberAndTheStatusCell) {

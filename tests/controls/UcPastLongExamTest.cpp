@@ -109,6 +109,8 @@ TEST_F(UcPastLongExamTest, TheWorkedExampleShowsItsFirstAnswerAndTakesNeitherTyp
 
     item->Clean();
     EXPECT_FALSE(item->IsExample());
+    QTest::mouseClick(item->TextBox()->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(item->TextBox()->hasFocus()) << "a click puts the focus into the box again";
     Type(QStringLiteral("have"));
     EXPECT_EQ(Box(), QStringLiteral("have"));
 }

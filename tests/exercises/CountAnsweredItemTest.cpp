@@ -22,10 +22,12 @@ public:
     bool Counted() const override { return counted; }
     void setCounted(bool Counted) override { counted = Counted; }
     bool Shown() const override { return shown; }
+    bool IsExample() const override { return example; }
     void SetFocus() override { focused_ = index_; }
 
     bool counted = false;
     bool shown = true;
+    bool example = false;
 
 private:
     int index_;
@@ -128,6 +130,33 @@ TEST_F(CountAnsweredItemTest, AnyRangeOfItemPointersIsCountedWhereItsIndexPoints
     EXPECT_EQ(focused, 3) << "the last of the range keeps the focus";
     mdlExercises::CountAnsweredItem(bar, answerItems, 3, true, true);
     EXPECT_EQ(bar.Ok(), 1) << "index 3 is past the end of the range";
+}
+
+TEST_F(CountAnsweredItemTest, TheFirstQuestionIsTheFirstItemInViewThatIsNoWorkedExample) {
+    const struct {
+        std::vector<int> hidden;
+        std::vector<int> examples;
+        std::optional<int> focus;
+        const char* what;
+    } cases[] = {
+        {{}, {}, 0, "the first item"},
+        {{}, {0}, 1, "past the example"},
+        {{}, {0, 1}, 2, "past two examples"},
+        {{0}, {1}, 2, "past an item out of view and an example"},
+        {{0, 1, 2, 3}, {}, std::nullopt, "no item in view"},
+        {{2, 3}, {0, 1}, std::nullopt, "nothing but examples in view"},
+    };
+    for (const auto& c : cases) {
+        focused.reset();
+        for (FakeItem& item : items) {
+            item.shown = true;
+            item.example = false;
+        }
+        for (const int i : c.hidden) items[std::size_t(i)].shown = false;
+        for (const int i : c.examples) items[std::size_t(i)].example = true;
+        mdlExercises::FocusFirstQuestion(pointers);
+        EXPECT_EQ(focused, c.focus) << c.what;
+    }
 }
 
 TEST_F(CountAnsweredItemTest, CountersStopAtTheirLargestValue) {

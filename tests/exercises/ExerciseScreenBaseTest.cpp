@@ -57,6 +57,7 @@ struct ExerciseScreenBaseFakeItem : AnswerItem {
     bool Counted() const override { return counted; }
     void setCounted(bool Counted) override { counted = Counted; }
     bool Shown() const override { return true; }
+    bool IsExample() const override { return false; }
     void SetFocus() override {}
     bool counted = false;
 };

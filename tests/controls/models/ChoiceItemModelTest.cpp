@@ -70,8 +70,8 @@ TEST(ChoiceItemModel, EachCheckLeadsWhereTheItemKindSays) {
         {"exam: right ends nothing", ClozeExam, false, 1, Pick::Option(1), Outcome::Right, Right, false, true, true,
          false},
         {"exam: wrong", ClozeExam, false, 1, Pick::Option(0), Outcome::Wrong, Wrong, false, true, false, Keep},
-        {"exam: example ends nothing", ClozeExam, false, 1, Example, Outcome::Example, Right, true, false, false,
-         false},
+        {"exam: the example alone ends its answering", ClozeExam, false, 1, Example, Outcome::Example, Right, true,
+         false, false, true},
         {"exam: reveal ends nothing", ClozeExam, false, 1, Reveal, Outcome::Revealed, Corrected, true, true, false,
          false},
     };
