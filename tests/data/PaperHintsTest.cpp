@@ -5,7 +5,8 @@
 // questions are read as the part's screen reads them. The parts are also practised from
 // "Papers 1-5", where each question's help shows as the help button reads it: no hint names its question's
 // answer (in any form of its words: "raise" for "raised", "get" for "got") or names an option the learner
-// chooses from. The practice exercises keep hints that give the answer and are not checked here.
+// chooses from. The practice exercises keep hints that give the answer and are not checked here, but the
+// examples of a practice document are no answers of the items it helps with.
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "common/CheckAnswer.h"
+#include "common/ShortForms.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/GrammarItems.h"
@@ -59,6 +61,31 @@ QStringList WordsIn(const QString& text) {
     QStringList words;
     for (auto it = word.globalMatch(text.toLower().replace(QChar(0x2019), '\'')); it.hasNext();) {
         words << it.next().captured();
+    }
+    return words;
+}
+
+// The words of a text with each short form read as the words of its first long form, as the short-form table
+// lists them: "it's going to rain" holds "is going to rain".
+QStringList LongWordsIn(const QString& text) {
+    QStringList words;
+    for (const QString& word : WordsIn(text)) {
+        const auto whole = mdlCommonObjects::WholeWordForms(word);
+        if (!whole.empty()) {
+            words += whole.front()->Long.join(' ').toLower().split(' ');
+            continue;
+        }
+        const auto ending =
+            std::find_if(mdlCommonObjects::EndingForms().begin(), mdlCommonObjects::EndingForms().end(),
+                         [&](const mdlCommonObjects::ShortForm* form) {
+                             return word.size() > form->Short.size() && word.endsWith(form->Short, Qt::CaseInsensitive);
+                         });
+        if (ending == mdlCommonObjects::EndingForms().end()) {
+            words << word;
+            continue;
+        }
+        words << word.chopped((*ending)->Short.size());
+        words += (*ending)->Long.join(' ').toLower().split(' ');
     }
     return words;
 }
@@ -258,6 +285,25 @@ QString SinglesOutAnOption(const QString& document, const Question& question) {
         if (!option.trimmed().isEmpty() &&
             text.contains(QRegularExpression(quoted, QRegularExpression::CaseInsensitiveOption))) {
             return "names the option \"" + option + "\"";
+        }
+    }
+    return {};
+}
+
+// The answer of a question a document shows in an example: the answer with the words on both sides of it in
+// the question (a word the learner is given to change, "(stay)", left out), each as written. "" when none.
+QString ShowsAsExample(const QStringList& document, const Question& question) {
+    static const QRegularExpression cue(R"(\((?!\d+\))[^)]*\))");
+    const QString text = QString(question.Text).remove(cue);
+    for (const QString& answer : question.Answers) {
+        const QStringList words = WordsIn(answer);
+        const QStringList sentence = WordsWithAnswer(text, answer);
+        for (qsizetype start = 0; start + words.size() <= sentence.size(); ++start) {
+            if (sentence.mid(start, words.size()) != words) continue;
+            const QStringList example =
+                sentence.mid(std::max<qsizetype>(start - 1, 0),
+                             words.size() + (start > 0 ? 1 : 0) + (start + words.size() < sentence.size() ? 1 : 0));
+            if (HoldsPhrase(document, example, false)) return "shows the answer \"" + answer + "\" in an example";
         }
     }
     return {};
@@ -635,6 +681,74 @@ TEST_F(PaperHints, NoHelpDocumentOfAPaperGivesAwayAnAnswerOrSinglesOutAnOptionOf
     EXPECT_GT(documents, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " documents tell an answer or an option:\n"
                                   << faults.join("\n").toStdString();
+}
+
+TEST_F(PaperHints, AnExampleShowsAnAnswerWithTheWordsBesideItsGap) {
+    struct Case {
+        const char* document;
+        const char* question;
+        const char* answer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"First: If it rains, we will stay at home.", "If it rains tomorrow, we ___ (stay) at home.", "will stay",
+         true},
+        {"First: If the bus is late, we will take a taxi.", "If it rains tomorrow, we ___ (stay) at home.", "will stay",
+         false},
+        {"You will stay with us.", "If it rains tomorrow, we ___ (stay) at home.", "will stay", false},
+        {"Look at those clouds - it's going to rain.", "Look at those clouds! It ___ (rain).", "is going to rain",
+         true},
+        {"It's going to be fine.", "Look at those clouds! It ___ (rain).", "is going to rain", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        const Question question{"", "", c.question, {c.answer}, {}, ""};
+        EXPECT_EQ(!ShowsAsExample(LongWordsIn(c.document), question).isEmpty(), c.shown) << c.document;
+    }
+}
+
+// A practice exercise's help document shows how its sentences go with examples of its own: an example that is
+// the answer of an item the document helps with hands that item over. The documents checked, by the names of
+// their help topics:
+TEST_F(PaperHints, NoPracticeDocumentShowsTheAnswerOfAnItemItHelpsWith) {
+    const QStringList checked{"Conditional Sentences"};
+    QSet<int> checkedNumbers;
+    for (const QString& topic : checked) {
+        Recordset row =
+            db_->OpenRecordset("SELECT Help_ID FROM Exercises WHERE Theme = 'Help' AND Description_1 = ?", {topic});
+        ASSERT_FALSE(row.IsEOF()) << topic.toStdString();
+        checkedNumbers << row.Fields(0).ToInt();
+    }
+    const QMap<int, QString> files = testsupport::HelpDocuments();
+    QStringList faults;
+    int documents = 0;
+    Recordset rows = db_->OpenRecordset("SELECT Theme, UnitID, ExerciseID, Layout, Description_1 FROM Exercises "
+                                        "WHERE ExamMode = 'Nein' AND Theme <> 'Help' ORDER BY Theme, UnitID");
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const Part part{rows.Fields(0).ToString(), short(rows.Fields(1).ToInt()), short(rows.Fields(2).ToInt()),
+                        rows.Fields(3).ToString(), rows.Fields(4).ToString()};
+        if (!Readers().contains(part.Layout.toLower())) continue;
+        const std::vector<Question> questions = QuestionsOf(part, faults);
+        QSet<int> helping;
+        if (const QString own = OwnDocument(part); !own.isEmpty()) helping << mdlHelp::ToHelpNumber(own);
+        for (const Question& question : questions) {
+            const QString hint = HintOf(part, question);
+            bool isNumber = false;
+            hint.toDouble(&isNumber);
+            if (isNumber) helping << mdlHelp::ToHelpNumber(hint);
+        }
+        for (const int number : helping& checkedNumbers) {
+            ++documents;
+            const QStringList words = LongWordsIn(testsupport::HelpDocumentText(files.value(number)));
+            for (const Question& question : questions) {
+                const QString given = ShowsAsExample(words, question);
+                if (!given.isEmpty())
+                    faults << question.Where + ": help document " + QString::number(number) + " " + given;
+            }
+        }
+    }
+    EXPECT_GT(documents, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " examples are answers:\n" << faults.join("\n").toStdString();
 }
 
 TEST_F(PaperHints, NoHintOfAPaperGivesAwayItsAnswer) {
