@@ -26,6 +26,7 @@
 #include "exercises/MultipleChoiceQuestions.h"
 #include "exercises/ReadingAnswers.h"
 #include "exercises/frmErrorCorrection.h"
+#include "games/ShortDrillRows.h"
 #include "help/mdlHelp.h"
 #include "platform/DataStore.h"
 #include "platform/Database.h"
@@ -389,6 +390,15 @@ std::vector<Question> ReadingQuestions(Database&, const Part& part, Recordset& r
     return questions;
 }
 
+// The answers a solution takes as right, each alternative between its separators.
+QStringList AnswersOf(const QString& solution, QChar separator) {
+    QStringList answers;
+    for (const QString& answer : solution.split(separator, Qt::SkipEmptyParts)) {
+        if (!answer.trimmed().isEmpty()) answers << answer.trimmed();
+    }
+    return answers;
+}
+
 std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordset&) {
     std::vector<Question> questions;
     const GrammarItems::Presentation kind = GrammarItems::PresentationOf(part.Layout);
@@ -397,9 +407,18 @@ std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordse
     const QChar separator = kind == GrammarItems::Presentation::Words ? ',' : ';';
     for (qsizetype k = 0; k < items.size(); ++k) {
         Question question{QuestionName(part, k), items[k].Reference, items[k].Text, {}, {}, {}};
-        for (const QString& answer : items[k].Solution.split(separator, Qt::SkipEmptyParts)) {
-            if (!answer.trimmed().isEmpty()) question.Answers << answer.trimmed();
-        }
+        question.Answers = AnswersOf(items[k].Solution, separator);
+        questions.push_back(question);
+    }
+    return questions;
+}
+
+std::vector<Question> DrillQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    for (qsizetype k = 0; !rows.IsEOF(); ++k, rows.MoveNext()) {
+        const ShortDrillRows::Item item = ShortDrillRows::ReadItem(rows, part.Theme);
+        Question question{QuestionName(part, k), item.Reference, item.Prompt, {}, {}, {}};
+        question.Answers = AnswersOf(item.Solution, ',');
         questions.push_back(question);
     }
     return questions;
@@ -425,12 +444,14 @@ std::vector<Question> LineQuestions(Database&, const Part& part, Recordset& rows
 
 using QuestionReader = std::vector<Question> (*)(Database&, const Part&, Recordset&);
 
-// The screens that show the parts of the papers, by the layout the catalogue names, each with how it
-// reads its questions.
+// The screens that show a question in words, by the layout the catalogue names, each with how it reads its
+// questions: the screens of the parts of the papers, and the short drill of the practice exercises. The
+// other screens show a word to change, a sound, letters or tiles, never a sentence round a gap.
 const QMap<QString, QuestionReader>& Readers() {
     static const QMap<QString, QuestionReader> readers{
         {"multicloze", ClozeQuestions},   {"multiple choice", ChoiceQuestions}, {"readmulti2", ReadingQuestions},
-        {"sentences", SentenceQuestions}, {"words", SentenceQuestions},         {"errorcorrection", LineQuestions}};
+        {"sentences", SentenceQuestions}, {"words", SentenceQuestions},         {"errorcorrection", LineQuestions},
+        {"shortdrill", DrillQuestions}};
     return readers;
 }
 
@@ -708,17 +729,9 @@ TEST_F(PaperHints, AnExampleShowsAnAnswerWithTheWordsBesideItsGap) {
 }
 
 // A practice exercise's help document shows how its sentences go with examples of its own: an example that is
-// the answer of an item the document helps with hands that item over. The documents checked, by the names of
-// their help topics:
+// the answer of an item the document helps with hands that item over. Every document a practice exercise opens,
+// as its own or as an item's help, is checked.
 TEST_F(PaperHints, NoPracticeDocumentShowsTheAnswerOfAnItemItHelpsWith) {
-    const QStringList checked{"Conditional Sentences"};
-    QSet<int> checkedNumbers;
-    for (const QString& topic : checked) {
-        Recordset row =
-            db_->OpenRecordset("SELECT Help_ID FROM Exercises WHERE Theme = 'Help' AND Description_1 = ?", {topic});
-        ASSERT_FALSE(row.IsEOF()) << topic.toStdString();
-        checkedNumbers << row.Fields(0).ToInt();
-    }
     const QMap<int, QString> files = testsupport::HelpDocuments();
     QStringList faults;
     int documents = 0;
@@ -737,7 +750,7 @@ TEST_F(PaperHints, NoPracticeDocumentShowsTheAnswerOfAnItemItHelpsWith) {
             hint.toDouble(&isNumber);
             if (isNumber) helping << mdlHelp::ToHelpNumber(hint);
         }
-        for (const int number : helping& checkedNumbers) {
+        for (const int number : helping) {
             ++documents;
             const QStringList words = LongWordsIn(testsupport::HelpDocumentText(files.value(number)));
             for (const Question& question : questions) {
