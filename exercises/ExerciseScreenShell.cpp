@@ -14,6 +14,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/models/MenuEntryList.h"
+#include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
 #include "help/mdlHelp.h"
 #include "navigation/ScreenSwitch.h"
@@ -158,6 +159,9 @@ void ExerciseScreenShell::FinishDisplay() {
 void ExerciseScreenShell::header2_Click(short Button) {
     if (Button != kHelpButton || !looks_.HelpButton) return;
     mdlError::Guarded("header2_Click", mdlError::FormDetail(objectName()), [this] {
+        // A paper measures the learner: there help tells how the part works, and no question's own help,
+        // which may single out one option, is shown.
+        if (mdlExams::GetExamState().IsActive) return ShowHelp({}, mdlHelp::ExerciseHelp);
         if (!looks_.HelpList) return ShowHelp(currentReference_, mdlHelp::ItemHelp);
         if (mdlHelp::IsHelpFileOnly(helpPlace_.Theme, helpPlace_.UnitID, helpPlace_.ExerciseID)) {
             return ShowHelp({}, mdlHelp::ExerciseHelp);

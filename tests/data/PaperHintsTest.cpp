@@ -1,9 +1,12 @@
-// Checks the hints a learner can open while sitting a paper: the help of every question of every part of
-// every practice exam, in every theme, read as the part's screen reads its questions and as the help button
-// reads a question's help. The points of a paper measure the learner, so no hint names its question's answer
-// (in any form of its words: "raise" for "raised", "get" for "got") or names an option the learner chooses
-// from. Nor does a help document a part's help can open hold an answer of that part in its question's words.
-// The practice exercises keep hints that give the answer and are not checked here.
+// Checks the help a learner can open while sitting a paper, in every part of every practice exam, in every
+// theme. The points of a paper measure the learner, so while it runs a part's help is its own document, which
+// tells how the part works: the part's document names its part, and no document the part's help can open holds
+// an answer of the part in its question's words or names one option of a question apart from the others. The
+// questions are read as the part's screen reads them. The parts are also practised from
+// "Papers 1-5", where each question's help shows as the help button reads it: no hint names its question's
+// answer (in any form of its words: "raise" for "raised", "get" for "got") or names an option the learner
+// chooses from. The practice exercises keep hints that give the answer and are not checked here, but the
+// examples of a practice document are no answers of the items it helps with.
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,12 +19,14 @@
 #include <vector>
 
 #include "common/CheckAnswer.h"
+#include "common/ShortForms.h"
 #include "exercises/ClozeGaps.h"
 #include "exercises/ExerciseCatalogue.h"
 #include "exercises/GrammarItems.h"
 #include "exercises/MultipleChoiceQuestions.h"
 #include "exercises/ReadingAnswers.h"
 #include "exercises/frmErrorCorrection.h"
+#include "games/ShortDrillRows.h"
 #include "help/mdlHelp.h"
 #include "platform/DataStore.h"
 #include "platform/Database.h"
@@ -57,6 +62,31 @@ QStringList WordsIn(const QString& text) {
     QStringList words;
     for (auto it = word.globalMatch(text.toLower().replace(QChar(0x2019), '\'')); it.hasNext();) {
         words << it.next().captured();
+    }
+    return words;
+}
+
+// The words of a text with each short form read as the words of its first long form, as the short-form table
+// lists them: "it's going to rain" holds "is going to rain".
+QStringList LongWordsIn(const QString& text) {
+    QStringList words;
+    for (const QString& word : WordsIn(text)) {
+        const auto whole = mdlCommonObjects::WholeWordForms(word);
+        if (!whole.empty()) {
+            words += whole.front()->Long.join(' ').toLower().split(' ');
+            continue;
+        }
+        const auto ending =
+            std::find_if(mdlCommonObjects::EndingForms().begin(), mdlCommonObjects::EndingForms().end(),
+                         [&](const mdlCommonObjects::ShortForm* form) {
+                             return word.size() > form->Short.size() && word.endsWith(form->Short, Qt::CaseInsensitive);
+                         });
+        if (ending == mdlCommonObjects::EndingForms().end()) {
+            words << word;
+            continue;
+        }
+        words << word.chopped((*ending)->Short.size());
+        words += (*ending)->Long.join(' ').toLower().split(' ');
     }
     return words;
 }
@@ -217,20 +247,64 @@ bool HeldInItsWords(const QStringList& document, const QString& text, const QStr
     return false;
 }
 
-// What a help document gives away of a question: an answer it holds in the words of its question, unless a
-// wrong option that is another form of the same word is held there as well: "to hear from you" names the
-// verb of "hearing", "hear" and "heard" but none of them. "" when nothing. A document is about a whole
-// part, so a single word alone ("every", "for") names no answer.
+// Whether a document holds a choice of a question in the words of the question, and no other option that is
+// another form of the same word in those words as well: "to hear from you" names the verb of "hearing",
+// "hear" and "heard" but none of them.
+bool HeldApart(const QStringList& document, const Question& question, const QString& choice) {
+    if (!HeldInItsWords(document, question.Text, choice)) return false;
+    const QStringList choiceWords = WordsIn(choice);
+    const auto otherForm = [&](const QString& option) {
+        return option != choice && HoldsPhrase(WordsIn(option), choiceWords.mid(0, 1), true) &&
+               HeldInItsWords(document, question.Text, option);
+    };
+    return std::none_of(question.Options.cbegin(), question.Options.cend(), otherForm);
+}
+
+// What a help document gives away of a question: an answer it holds apart in the words of its question. ""
+// when nothing. A document is about a whole part, so a single word alone ("every", "for") names no answer.
 QString DocumentGivesAway(const QStringList& document, const Question& question) {
     for (const QString& answer : question.Answers) {
-        if (!HeldInItsWords(document, question.Text, answer)) continue;
-        const QStringList answerWords = WordsIn(answer);
-        const auto otherForm = [&](const QString& option) {
-            return !question.Answers.contains(option) && HoldsPhrase(WordsIn(option), answerWords.mid(0, 1), true) &&
-                   HeldInItsWords(document, question.Text, option);
-        };
-        if (std::none_of(question.Options.cbegin(), question.Options.cend(), otherForm)) {
+        if (HeldApart(document, question, answer))
             return "names the answer \"" + answer + "\" in the words of its question";
+    }
+    return {};
+}
+
+// What a help document tells of a question's options: an option it holds apart in the words of its
+// question, a wrong one too ("can to sail" tells the options apart as well as "can sail" does), or one it
+// names in quotation marks, as a text names a word it talks about ("'every' before a singular noun"). A
+// document that uses an option's word as a word of its own ("read every question") tells nothing of it.
+// "" when nothing.
+QString SinglesOutAnOption(const QString& document, const Question& question) {
+    const QStringList words = WordsIn(document);
+    const QString text = QString(document).replace(QChar(0x2018), '\'').replace(QChar(0x2019), '\'');
+    for (const QString& option : question.Options) {
+        if (HeldApart(words, question, option))
+            return "holds the option \"" + option + "\" in the words of its question";
+        const QString quoted = R"((?:^|[^\p{L}\p{N}])["'\x{201C}]\s*)" + QRegularExpression::escape(option.trimmed()) +
+                               R"(\s*["'\x{201D}](?![\p{L}\p{N}]))";
+        if (!option.trimmed().isEmpty() &&
+            text.contains(QRegularExpression(quoted, QRegularExpression::CaseInsensitiveOption))) {
+            return "names the option \"" + option + "\"";
+        }
+    }
+    return {};
+}
+
+// The answer of a question a document shows in an example: the answer with the words on both sides of it in
+// the question (a word the learner is given to change, "(stay)", left out), each as written. "" when none.
+QString ShowsAsExample(const QStringList& document, const Question& question) {
+    static const QRegularExpression cue(R"(\((?!\d+\))[^)]*\))");
+    const QString text = QString(question.Text).remove(cue);
+    for (const QString& answer : question.Answers) {
+        const QStringList words = WordsIn(answer);
+        const QStringList sentence = WordsWithAnswer(text, answer);
+        for (qsizetype start = 0; start + words.size() <= sentence.size(); ++start) {
+            if (sentence.mid(start, words.size()) != words) continue;
+            const QStringList example =
+                sentence.mid(std::max<qsizetype>(start - 1, 0),
+                             words.size() + (start > 0 ? 1 : 0) + (start + words.size() < sentence.size() ? 1 : 0));
+            if (HoldsPhrase(document, example, false)) return "shows the answer \"" + answer + "\" in an example";
         }
     }
     return {};
@@ -316,6 +390,15 @@ std::vector<Question> ReadingQuestions(Database&, const Part& part, Recordset& r
     return questions;
 }
 
+// The answers a solution takes as right, each alternative between its separators.
+QStringList AnswersOf(const QString& solution, QChar separator) {
+    QStringList answers;
+    for (const QString& answer : solution.split(separator, Qt::SkipEmptyParts)) {
+        if (!answer.trimmed().isEmpty()) answers << answer.trimmed();
+    }
+    return answers;
+}
+
 std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordset&) {
     std::vector<Question> questions;
     const GrammarItems::Presentation kind = GrammarItems::PresentationOf(part.Layout);
@@ -324,9 +407,18 @@ std::vector<Question> SentenceQuestions(Database& db, const Part& part, Recordse
     const QChar separator = kind == GrammarItems::Presentation::Words ? ',' : ';';
     for (qsizetype k = 0; k < items.size(); ++k) {
         Question question{QuestionName(part, k), items[k].Reference, items[k].Text, {}, {}, {}};
-        for (const QString& answer : items[k].Solution.split(separator, Qt::SkipEmptyParts)) {
-            if (!answer.trimmed().isEmpty()) question.Answers << answer.trimmed();
-        }
+        question.Answers = AnswersOf(items[k].Solution, separator);
+        questions.push_back(question);
+    }
+    return questions;
+}
+
+std::vector<Question> DrillQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    for (qsizetype k = 0; !rows.IsEOF(); ++k, rows.MoveNext()) {
+        const ShortDrillRows::Item item = ShortDrillRows::ReadItem(rows, part.Theme);
+        Question question{QuestionName(part, k), item.Reference, item.Prompt, {}, {}, {}};
+        question.Answers = AnswersOf(item.Solution, ',');
         questions.push_back(question);
     }
     return questions;
@@ -352,12 +444,14 @@ std::vector<Question> LineQuestions(Database&, const Part& part, Recordset& rows
 
 using QuestionReader = std::vector<Question> (*)(Database&, const Part&, Recordset&);
 
-// The screens that show the parts of the papers, by the layout the catalogue names, each with how it
-// reads its questions.
+// The screens that show a question in words, by the layout the catalogue names, each with how it reads its
+// questions: the screens of the parts of the papers, and the short drill of the practice exercises. The
+// other screens show a word to change, a sound, letters or tiles, never a sentence round a gap.
 const QMap<QString, QuestionReader>& Readers() {
     static const QMap<QString, QuestionReader> readers{
         {"multicloze", ClozeQuestions},   {"multiple choice", ChoiceQuestions}, {"readmulti2", ReadingQuestions},
-        {"sentences", SentenceQuestions}, {"words", SentenceQuestions},         {"errorcorrection", LineQuestions}};
+        {"sentences", SentenceQuestions}, {"words", SentenceQuestions},         {"errorcorrection", LineQuestions},
+        {"shortdrill", DrillQuestions}};
     return readers;
 }
 
@@ -402,27 +496,20 @@ protected:
         return read(*db_, part, rows);
     }
 
-    // The help documents a learner can open from a part's help: the part's own document (behind the short
-    // help's link, and shown for a question without help of its own), each document a question's help
-    // names, and where the part's own document is shown with its link to its help unit (a question without
-    // help of its own, or a part whose help is that document only), every topic of that unit.
-    static QSet<int> DocumentsOf(const Part& part, const std::vector<Question>& questions) {
-        QSet<int> documents;
-        Recordset row = db_->OpenRecordset(
-            "SELECT Help_ID, HELP_FILE_ONLY FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
-            {part.Theme, part.UnitID, part.ExerciseID});
-        const QString own = row.IsEOF() ? QString() : row.Fields("Help_ID").ToString();
-        bool throughUnit = !row.IsEOF() && row.Fields("HELP_FILE_ONLY").ToInt() != 0;
-        for (const Question& question : questions) {
-            const QString hint = HintOf(part, question);
-            bool isNumber = false;
-            hint.toDouble(&isNumber);
-            if (isNumber) documents << mdlHelp::ToHelpNumber(hint);
-            throughUnit = throughUnit || hint.isEmpty();
-        }
-        if (own.isEmpty()) return documents;
-        documents << mdlHelp::ToHelpNumber(own);
-        if (!throughUnit) return documents;
+    // The part's own help document, as the catalogue names it; "" when it has none.
+    static QString OwnDocument(const Part& part) {
+        Recordset row =
+            db_->OpenRecordset("SELECT Help_ID FROM DemoExercises WHERE Theme = ? AND UnitID = ? AND ExerciseID = ?",
+                               {part.Theme, part.UnitID, part.ExerciseID});
+        return row.IsEOF() ? QString() : row.Fields("Help_ID").ToString();
+    }
+
+    // The help documents a learner can open while the paper runs: the part's own document, the one help its
+    // screen opens then, and through that document's link to its help unit every topic of that unit.
+    static QSet<int> DocumentsOf(const Part& part) {
+        const QString own = OwnDocument(part);
+        if (own.isEmpty()) return {};
+        QSet<int> documents{mdlHelp::ToHelpNumber(own)};
         Recordset topics = db_->OpenRecordset("SELECT t.Help_ID FROM Exercises AS d JOIN Exercises AS t "
                                               "ON t.Theme = 'Help' AND t.UnitID = d.UnitID "
                                               "WHERE d.Theme = 'Help' AND d.Help_ID = ?",
@@ -533,7 +620,64 @@ TEST_F(PaperHints, ADocumentGivesAwayAnAnswerInTheWordsOfItsQuestion) {
     }
 }
 
-TEST_F(PaperHints, NoHelpDocumentOfAPaperGivesAwayAnAnswerOfItsPart) {
+TEST_F(PaperHints, ADocumentSinglesOutAnOptionItNamesInQuotesOrInTheWordsOfItsQuestion) {
+    const QStringList sail{"sail", "sailed", "sailing", "to sail"};
+    const QStringList music{"Music is nice.", "Mainly jazz.", "I like.", "Yes, music."};
+    const QStringList photos{"Both", "Either", "All two", "Each"};
+    struct Case {
+        const char* document;
+        const char* question;
+        QStringList options;
+        bool singledOut;
+    };
+    const Case cases[] = {
+        {"After can, not to sail.", "In winter we sometimes can't (3) ____ because of the wind.", sail, true},
+        {"Use 'sailing' after like.", "In winter we sometimes can't (3) ____ because of the wind.", sail, true},
+        {"Sailing is a sport.", "In winter we sometimes can't (3) ____ because of the wind.", sail, false},
+        {"Many options differ only in form.", "In winter we sometimes can't (3) ____ because of the wind.", sail,
+         false},
+        {"A short answer such as \"Mainly jazz.\" is natural.", "\"What kind of music do you like?\" - \"___\"", music,
+         true},
+        {"Answer in a few words, then add a detail.", "\"What kind of music do you like?\" - \"___\"", music, false},
+        {"Music is one topic of many.", "\"What kind of music do you like?\" - \"___\"", music, false},
+        {"Say what the photographs share.", "\"___ photos show people working outdoors.\"", photos, false},
+        {"Say what both photos show.", "\"___ photos show people working outdoors.\"", photos, true},
+        {"Each sentence says what the speaker does.", "\"___ photos show people working outdoors.\"", photos, false},
+        {"Do not write \u201Ceach\u201D here.", "\"___ photos show people working outdoors.\"", photos, true},
+        {"Your partner's each idea.", "\"___ photos show people working outdoors.\"", photos, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        const Question question{"", "", c.question, {}, c.options, ""};
+        EXPECT_EQ(!SinglesOutAnOption(c.document, question).isEmpty(), c.singledOut) << c.document;
+    }
+}
+
+TEST_F(PaperHints, WhileAPaperRunsEachPartOpensTheDocumentOfItsOwnPart) {
+    const std::vector<Part> parts = Parts();
+    ASSERT_FALSE(parts.empty());
+    const QMap<int, QString> files = testsupport::HelpDocuments();
+    QStringList faults;
+    for (const Part& part : parts) {
+        const QString own = OwnDocument(part);
+        if (own.isEmpty()) {
+            faults << part.Name + ": no help document";
+            continue;
+        }
+        const int number = mdlHelp::ToHelpNumber(own);
+        const QString title = testsupport::HelpDocumentText(files.value(number)).section('\n', 0, 0).trimmed();
+        Recordset unit =
+            db_->OpenRecordset("SELECT ExamPart FROM Units WHERE Theme = ? AND UnitID = ?", {part.Theme, part.UnitID});
+        const QString named = part.Theme + " Part " + (unit.IsEOF() ? QString() : unit.Fields(0).ToString());
+        if (!title.contains(named, Qt::CaseInsensitive)) {
+            faults << part.Name + ": help document " + QString::number(number) + " \"" + title + "\" is not about " +
+                          named;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(PaperHints, NoHelpDocumentOfAPaperGivesAwayAnAnswerOrSinglesOutAnOptionOfItsPart) {
     const std::vector<Part> parts = Parts();
     ASSERT_FALSE(parts.empty());
     const QMap<int, QString> files = testsupport::HelpDocuments();
@@ -541,21 +685,83 @@ TEST_F(PaperHints, NoHelpDocumentOfAPaperGivesAwayAnAnswerOfItsPart) {
     int documents = 0;
     for (const Part& part : parts) {
         const std::vector<Question> questions = QuestionsOf(part, faults);
-        for (const int number : DocumentsOf(part, questions)) {
+        for (const int number : DocumentsOf(part)) {
             ++documents;
             const QString text = testsupport::HelpDocumentText(files.value(number));
             if (text.isEmpty()) faults << part.Name + ": help document " + QString::number(number) + " has no text";
             const QStringList words = WordsIn(text);
             for (const Question& question : questions) {
-                const QString given = DocumentGivesAway(words, question);
-                if (!given.isEmpty()) {
-                    faults << question.Where + ": help document " + QString::number(number) + " " + given;
+                for (const QString& given : {DocumentGivesAway(words, question), SinglesOutAnOption(text, question)}) {
+                    if (!given.isEmpty()) {
+                        faults << question.Where + ": help document " + QString::number(number) + " " + given;
+                    }
                 }
             }
         }
     }
     EXPECT_GT(documents, 0);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " answers are given away:\n" << faults.join("\n").toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " documents tell an answer or an option:\n"
+                                  << faults.join("\n").toStdString();
+}
+
+TEST_F(PaperHints, AnExampleShowsAnAnswerWithTheWordsBesideItsGap) {
+    struct Case {
+        const char* document;
+        const char* question;
+        const char* answer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"First: If it rains, we will stay at home.", "If it rains tomorrow, we ___ (stay) at home.", "will stay",
+         true},
+        {"First: If the bus is late, we will take a taxi.", "If it rains tomorrow, we ___ (stay) at home.", "will stay",
+         false},
+        {"You will stay with us.", "If it rains tomorrow, we ___ (stay) at home.", "will stay", false},
+        {"Look at those clouds - it's going to rain.", "Look at those clouds! It ___ (rain).", "is going to rain",
+         true},
+        {"It's going to be fine.", "Look at those clouds! It ___ (rain).", "is going to rain", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        const Question question{"", "", c.question, {c.answer}, {}, ""};
+        EXPECT_EQ(!ShowsAsExample(LongWordsIn(c.document), question).isEmpty(), c.shown) << c.document;
+    }
+}
+
+// A practice exercise's help document shows how its sentences go with examples of its own: an example that is
+// the answer of an item the document helps with hands that item over. Every document a practice exercise opens,
+// as its own or as an item's help, is checked.
+TEST_F(PaperHints, NoPracticeDocumentShowsTheAnswerOfAnItemItHelpsWith) {
+    const QMap<int, QString> files = testsupport::HelpDocuments();
+    QStringList faults;
+    int documents = 0;
+    Recordset rows = db_->OpenRecordset("SELECT Theme, UnitID, ExerciseID, Layout, Description_1 FROM Exercises "
+                                        "WHERE ExamMode = 'Nein' AND Theme <> 'Help' ORDER BY Theme, UnitID");
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const Part part{rows.Fields(0).ToString(), short(rows.Fields(1).ToInt()), short(rows.Fields(2).ToInt()),
+                        rows.Fields(3).ToString(), rows.Fields(4).ToString()};
+        if (!Readers().contains(part.Layout.toLower())) continue;
+        const std::vector<Question> questions = QuestionsOf(part, faults);
+        QSet<int> helping;
+        if (const QString own = OwnDocument(part); !own.isEmpty()) helping << mdlHelp::ToHelpNumber(own);
+        for (const Question& question : questions) {
+            const QString hint = HintOf(part, question);
+            bool isNumber = false;
+            hint.toDouble(&isNumber);
+            if (isNumber) helping << mdlHelp::ToHelpNumber(hint);
+        }
+        for (const int number : helping) {
+            ++documents;
+            const QStringList words = LongWordsIn(testsupport::HelpDocumentText(files.value(number)));
+            for (const Question& question : questions) {
+                const QString given = ShowsAsExample(words, question);
+                if (!given.isEmpty())
+                    faults << question.Where + ": help document " + QString::number(number) + " " + given;
+            }
+        }
+    }
+    EXPECT_GT(documents, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " examples are answers:\n" << faults.join("\n").toStdString();
 }
 
 TEST_F(PaperHints, NoHintOfAPaperGivesAwayItsAnswer) {

@@ -384,6 +384,29 @@ TEST_F(ExerciseScreenTest, TheHelpListOffersThePagesQuestionsUnlessTheHelpIsADoc
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 
+TEST_F(ExerciseScreenTest, DuringAPaperTheHelpButtonOpensTheExercisesOwnHelpAndNoQuestionsHelp) {
+    for (const bool helpList : {false, true}) {
+        SCOPED_TRACE(helpList ? "with a help list" : "without a help list");
+        shortHelps.clear();
+        DrillScreen* screen = Open(helpList);
+        mdlExams::gExamState.IsActive = true;
+        screen->SetData("Don't stop", "Grammar");
+        screen->Focus(0);
+        emit screen->header2()->Click(0);
+        if (screen->mnHelp() != nullptr) {
+            EXPECT_TRUE(screen->mnHelp()->isHidden());
+        }
+        EXPECT_EQ(shortHelps, QStringList{"No help available for the topic"}) << "the exercise's own help";
+
+        // Out of the paper the same exercise offers its questions' help again.
+        mdlExams::gExamState.IsActive = false;
+        emit screen->header2()->Click(0);
+        if (screen->mnHelp() != nullptr) emit screen->mnHelp()->Click(0, "Question 1", false, 0, 0);
+        EXPECT_EQ(shortHelps.value(1), "Use the past simple here.");
+        EXPECT_TRUE(seams.ErrorReports().empty());
+    }
+}
+
 TEST_F(ExerciseScreenTest, ThePagerShowsTheChosenPageAndTheWorkAreaClosesTheMenus) {
     DrillScreen* screen = Open();
     screen->SetData("Don't stop", "Grammar");

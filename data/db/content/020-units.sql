@@ -72,4 +72,5 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
   (169, 'Help', 152, 'The Listening Paper', 1, 4, NULL),
   (171, 'Help', 154, 'The Speaking Paper', 1, 5, NULL),
   (172, 'Help', 155, 'The Writing Paper', 1, 2, NULL),
-  (170, 'Help', 153, 'On the Day', 0, 6, NULL);
+  (173, 'Help', 156, 'Speaking Skills', 1, 6, NULL),
+  (170, 'Help', 153, 'On the Day', 0, 7, NULL);

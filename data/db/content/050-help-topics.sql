@@ -31,13 +31,34 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   ('Help', 101, 2, 'Telling a Story', 123, 2),
   ('Help', 150, 1, 'About the Reading Paper', 140, 1),
   ('Help', 150, 2, 'Reading Strategies', 141, 2),
+  ('Help', 150, 3, 'How Reading Part 1 Works', 211, 3),
+  ('Help', 150, 4, 'How Reading Part 2 Works', 212, 4),
+  ('Help', 150, 5, 'How Reading Part 3 Works', 213, 5),
+  ('Help', 150, 6, 'How Reading Part 4 Works', 214, 6),
   ('Help', 151, 1, 'About the Use of English Paper', 143, 1),
   ('Help', 151, 2, 'Transformation Tips', 144, 2),
+  ('Help', 151, 3, 'How Use of English Part 1 Works', 231, 3),
+  ('Help', 151, 4, 'How Use of English Part 2 Works', 232, 4),
+  ('Help', 151, 5, 'How Use of English Part 3 Works', 233, 5),
+  ('Help', 151, 6, 'How Use of English Part 4 Works', 234, 6),
+  ('Help', 151, 7, 'How Use of English Part 5 Works', 235, 7),
   ('Help', 152, 1, 'About the Listening Paper', 142, 1),
-  -- Named apart from the speaking exercises that open these documents: a name is unique in the whole catalogue.
-  ('Help', 154, 1, 'Personal Questions', 186, 1),
-  ('Help', 154, 2, 'Keeping a Conversation Going', 187, 2),
-  ('Help', 154, 3, 'Discussing a Task Together', 188, 3),
+  ('Help', 152, 2, 'How Listening Part 1 Works', 241, 2),
+  ('Help', 152, 3, 'How Listening Part 2 Works', 242, 3),
+  ('Help', 152, 4, 'How Listening Part 3 Works', 243, 4),
+  ('Help', 152, 5, 'How Listening Part 4 Works', 244, 5),
+  ('Help', 154, 1, 'How Speaking Part 1 Works', 251, 1),
+  ('Help', 154, 2, 'How Speaking Part 2 Works', 252, 2),
+  ('Help', 154, 3, 'How Speaking Part 3 Works', 253, 3),
+  ('Help', 154, 4, 'How Speaking Part 4 Works', 254, 4),
   ('Help', 155, 1, 'About the Writing Paper', 146, 1),
+  ('Help', 155, 2, 'How Writing Part 1 Works', 221, 2),
+  ('Help', 155, 3, 'How Writing Part 2 Works', 222, 3),
+  -- The phrases a speaker uses, for the speaking exercises. A unit of its own: a paper's part opens its paper's
+  -- unit, and there a phrase would tell the options of its questions apart. Named apart from the speaking
+  -- exercises that open these documents: a name is unique in the whole catalogue.
+  ('Help', 156, 1, 'Personal Questions', 186, 1),
+  ('Help', 156, 2, 'Keeping a Conversation Going', 187, 2),
+  ('Help', 156, 3, 'Discussing a Task Together', 188, 3),
   -- A unit that is a single document (HasSub 0) is listed as a topic itself: its topic carries its name.
   ('Help', 153, 1, 'On the Day', 145, 1);

@@ -87,7 +87,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
 INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, HELP_ID) VALUES
   (3101, 3, 1, 1, 'Look at those clouds! It ___ (rain).', 'is going to rain', NULL, NULL, 'A prediction from what you can see: going to.'),
   (3102, 3, 1, 2, 'I''m thirsty. - Wait, I ___ (get) you a glass of water.', 'will get', NULL, NULL, 'A decision made at the moment of speaking: will.'),
-  (3103, 3, 1, 3, 'We''ve booked our tickets. We ___ (visit) Rome in May.', 'are going to visit', NULL, NULL, 'A plan made before: going to.'),
+  (3103, 3, 1, 3, 'We''ve booked our tickets. We ___ (visit) Rome in May.', 'are going to visit', 'are visiting', NULL, 'A plan made before: going to, or the present continuous for an arrangement.'),
   (3104, 3, 1, 4, 'I think our team ___ (win) the match tomorrow.', 'will win', 'is going to win; are going to win', NULL, NULL),
   (3105, 3, 1, 5, 'Careful! You ___ (drop) those plates!', 'are going to drop', 'will drop', NULL, NULL),
   (3106, 3, 1, 6, 'The phone is ringing. - I ___ (answer) it.', 'will answer', NULL, NULL, NULL),

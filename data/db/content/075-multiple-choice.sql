@@ -132,8 +132,8 @@ ORDER BY unit, exercise, nr, k;
 -- "Formal or Informal" opens its help document at once (HELP_FILE_ONLY), so its questions carry no help.
 INSERT INTO Composition (UnitID, ExerciseID, Key, Question, Solution, Ok, HELP_ID)
 WITH questions (unit, exercise, nr, question, o1, o2, o3, o4, answer, help) AS (VALUES
-  (31, 2, 1, 'You write to a company and do not know who will read your letter. You begin: "Dear ___,"', 'friend', 'Sir or Madam', 'everyone', 'colleague', 2, NULL),
-  (31, 2, 2, 'You began your letter with "Dear Sir or Madam,". You end it with "Yours ___,"', 'sincerely', 'lovingly', 'faithfully', 'cheers', 3, NULL),
+  (31, 2, 1, 'You send a document with your letter: "Please find ___ a copy of my receipt."', 'bunged in', 'enclosed', 'stuck in here', 'popped in', 2, NULL),
+  (31, 2, 2, 'You answer a letter: "With ___ to your letter of 5 June, ..."', 'a nod', 'a shout-out', 'reference', 'loads of thanks', 3, NULL),
   (31, 2, 3, 'You give the reason for writing: "I am writing to ___ about your summer courses."', 'ask a bit', 'check stuff', 'find out, OK', 'enquire', 4, NULL),
   (31, 2, 4, 'You ask for an answer: "I would be grateful for an early ___."', 'reply', 'chat', 'shout', 'word, mate', 1, NULL),
   (31, 2, 5, 'You apologise for a problem: "We ___ for any inconvenience caused."', 'say oops', 'apologise', 'feel bad', 'are gutted', 2, NULL),
