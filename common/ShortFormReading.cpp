@@ -136,7 +136,6 @@ struct Reading {
     std::vector<QStringView> Words;
     // Entry k holds Words from Ends[k - 1] (0 for the first) to Ends[k].
     std::vector<qsizetype> Ends;
-    qsizetype FinalMark = -1;
     // The first of the words after the gap not read.
     qsizetype Resume = 0;
     std::vector<QStringView> Open;
@@ -144,7 +143,6 @@ struct Reading {
     void Clear() {
         Words.clear();
         Ends.clear();
-        FinalMark = -1;
         Resume = 0;
         Open.clear();
     }
@@ -203,7 +201,6 @@ private:
 
     qsizetype ReadAt(qsizetype i) {
         if (At(i).Mark) {
-            if (i == textEnd_ - 1) out_.FinalMark = out_.Size();
             Emit(TextAt(i));
             return i + 1;
         }
@@ -441,35 +438,21 @@ void ReadHead(std::span<const Token> Text, const SentenceAfterGap& After, Qt::Ca
     reader.Read(0, std::min(reader.TextEnd() + 1, reader.Size()));
 }
 
-// The words of a reading as one side of a comparison sees them: its head, with its final mark shortened by
-// up to Drop final marks (StripEndPunctuation) and left out when nothing is left of it, then Tail, the
-// words after the gap it did not read, when given.
+// The words of a reading as one side of a comparison sees them: its head, then Tail, the words after the gap
+// it did not read, when given.
 class Side {
 public:
-    Side(const Reading& Head, int Drop, const Reading* Tail) : head_(Head), tail_(Tail) {
-        if (Head.FinalMark < 0) return;
-        mark_ = Head.Entry(Head.FinalMark).front();
-        for (int k = 0; k < Drop && !mark_.isEmpty() && kDroppedFinalMarks.contains(mark_.back()); ++k) {
-            mark_.chop(1);
-        }
-        dropped_ = mark_.isEmpty();
-    }
+    Side(const Reading& Head, const Reading* Tail) : head_(Head), tail_(Tail) {}
 
-    qsizetype Size() const { return head_.Size() - (dropped_ ? 1 : 0) + (tail_ ? tail_->Size() : 0); }
+    qsizetype Size() const { return head_.Size() + (tail_ ? tail_->Size() : 0); }
 
     std::span<const QStringView> Entry(qsizetype k) const {
-        const qsizetype headSize = head_.Size() - (dropped_ ? 1 : 0);
-        if (k >= headSize) return tail_->Entry(k - headSize);
-        if (head_.FinalMark < 0 || k < head_.FinalMark) return head_.Entry(k);
-        if (k == head_.FinalMark && !dropped_) return std::span<const QStringView>(&mark_, 1);
-        return head_.Entry(dropped_ ? k + 1 : k);
+        return k < head_.Size() ? head_.Entry(k) : tail_->Entry(k - head_.Size());
     }
 
 private:
     const Reading& head_;
     const Reading* tail_;
-    QStringView mark_;
-    bool dropped_ = false;
 };
 
 bool Meet(const Side& a, const Side& b, Qt::CaseSensitivity Case) {
@@ -493,11 +476,28 @@ std::vector<Token> TokensOf(QStringView Text) {
     return tokens;
 }
 
+// Whether two texts hold the same marks in the same order: a mark is read as itself and no word is one, so
+// texts that do not cannot meet.
+bool SameMarks(std::span<const Token> a, std::span<const Token> b) {
+    const auto mark = [](const Token& token) { return token.Mark; };
+    auto i = std::find_if(a.begin(), a.end(), mark);
+    auto j = std::find_if(b.begin(), b.end(), mark);
+    for (; i != a.end() && j != b.end();
+         i = std::find_if(i + 1, a.end(), mark), j = std::find_if(j + 1, b.end(), mark)) {
+        if (i->Text != j->Text) return false;
+    }
+    return i == a.end() && j == b.end();
+}
+
+// A text as the comparison reads it: in lenient mode without one final mark, which is dropped before the
+// reading so that it is never taken for the end of the sentence.
+QString Compared(const QString& Text, CompareMode Mode) { return IsLenient(Mode) ? StripEndPunctuation(Text) : Text; }
+
 } // namespace
 
 struct AnswerReading::State {
     State(const QString& Answer, const AfterGap& After, CompareMode Mode)
-        : mode(Mode), answerText(Answer), after(After.Text), answerTokens(TokensOf(answerText)) {
+        : mode(Mode), answerText(Compared(Answer, Mode)), after(After.Text), answerTokens(TokensOf(answerText)) {
         ReadHead(answerTokens, after, CaseOf(), answer);
     }
 
@@ -513,12 +513,17 @@ struct AnswerReading::State {
         return &found->second;
     }
 
-    bool Meet(const Reading& Answer, int AnswerDrop, const Reading& Alternative, int AlternativeDrop) const {
+    // Whether the answer meets Text, an alternative as it is compared.
+    bool Meets(const QString& Text) const {
+        tokens.clear();
+        AppendTokens(Text, tokens);
+        if (!SameMarks(answerTokens, tokens)) return false;
+        alternative.Clear();
+        ReadHead(tokens, after, CaseOf(), alternative);
         // The same words after the gap left unread on both sides read alike.
-        const bool apart = Answer.Resume != Alternative.Resume;
-        return mdlCommonObjects::Meet(Side(Answer, AnswerDrop, apart ? Tail(Answer.Resume) : nullptr),
-                                      Side(Alternative, AlternativeDrop, apart ? Tail(Alternative.Resume) : nullptr),
-                                      CaseOf());
+        const bool apart = answer.Resume != alternative.Resume;
+        return Meet(Side(answer, apart ? Tail(answer.Resume) : nullptr),
+                    Side(alternative, apart ? Tail(alternative.Resume) : nullptr), CaseOf());
     }
 
     const CompareMode mode;
@@ -540,12 +545,12 @@ AnswerReading::~AnswerReading() = default;
 bool AnswerReading::Meets(const QString& Alternative) const {
     State& s = *state_;
     if (s.mode == CompareMode::List) return false;
-    s.tokens.clear();
-    AppendTokens(Alternative, s.tokens);
-    s.alternative.Clear();
-    ReadHead(s.tokens, s.after, s.CaseOf(), s.alternative);
-    if (!IsLenient(s.mode)) return s.Meet(s.answer, 0, s.alternative, 0);
-    return s.Meet(s.answer, 1, s.alternative, 1) || s.Meet(s.answer, 1, s.alternative, 2);
+    const QString compared = Compared(Alternative, s.mode);
+    if (s.Meets(compared)) return true;
+    if (!IsLenient(s.mode)) return false;
+    // A stored alternative may also lose one final mark more ("what?." is right typed as "what").
+    const QString shorter = StripEndPunctuation(compared);
+    return shorter.size() != compared.size() && s.Meets(shorter);
 }
 
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case) {
@@ -555,7 +560,6 @@ LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensit
     Reader reader(tokens, after, Case, reading);
     reader.Read(0, reader.Size());
     LongForm form;
-    form.FinalMark = reading.FinalMark;
     for (qsizetype k = 0; k < reading.Size(); ++k) {
         QStringList words;
         for (const QStringView word : reading.Entry(k)) words << word.toString();

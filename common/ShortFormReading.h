@@ -32,7 +32,9 @@
 //   "'s the station").
 // - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
 //   its lines stands, it stays as written;
-// Letter case in the words after the gap never decides how they are read. Pure functions.
+// Letter case in the words after the gap never decides how they are read. In lenient mode the final mark the
+// comparison drops is dropped before the reading, so it is never taken for the end of the sentence. Pure
+// functions.
 namespace mdlCommonObjects {
 
 // A text read with the words after its gap: one entry a word of its long form, holding the words that may
@@ -40,17 +42,16 @@ namespace mdlCommonObjects {
 // a word are a word of their own.
 struct LongForm {
     QList<QStringList> Words;
-    // The entry of the marks that end the text itself, before the words after the gap; -1 when none does.
-    qsizetype FinalMark = -1;
 };
 
 // Text, as PreparedAnswer gives it, read with the words after its gap: short forms are recognised in the
 // letter case Case gives.
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case);
 
-// One check's reading of a typed answer: the answer, as PreparedAnswer gives it, and the words after its gap
-// are read once, the words after the gap only up to the end of their sentence, which they are cut at before
-// they are prepared (ComparableText). Each alternative of the key is then read against them.
+// One check's reading of a typed answer: the answer, as PreparedAnswer gives it (in lenient mode without one
+// final mark), and the words after its gap are read once, the words after the gap only up to the end of their
+// sentence, which they are cut at before they are prepared (ComparableText). Each alternative of the key is
+// then read against them.
 class AnswerReading {
 public:
     AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode);
@@ -59,8 +60,8 @@ public:
     AnswerReading& operator=(const AnswerReading&) = delete;
 
     // Whether the answer and Alternative, as SolutionAlternatives gives it, have one long form where the
-    // words after the gap follow them. Words compare as the mode compares; in lenient mode each text first
-    // loses one final mark and the alternative may lose one more. List mode never meets.
+    // words after the gap follow them. Words compare as the mode compares; in lenient mode each text loses one
+    // final mark before it is read, and the alternative may lose one more. List mode never meets.
     bool Meets(const QString& Alternative) const;
 
 private:

@@ -167,7 +167,8 @@ TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet
     } rows[] = {
         {"Why", "didn't you call?", "WHY", true},
         {"Why", "didn't you call?", "Why did", false},
-        {"Well,", "didn't you call?", "Well", false},
+        // The final mark is dropped before the answer is read: it never ends the sentence.
+        {"Well,", "didn't you call?", "Well", true},
         {"isn't", "there a bank?", "is not", false},
         {"isn't", "there a bank?", "isn't", true},
         {"I'd", "gone.", "I had", true},
@@ -199,14 +200,6 @@ TEST(ShortFormReading, ShortFormsAreRecognisedInTheLetterCaseGiven) {
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseInsensitive)), "I would like");
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseSensitive)), "I'D like");
     EXPECT_EQ(Written(ReadLongForm("WHERE'S HE GONE", AfterGap{"?"}, Qt::CaseInsensitive)), "WHERE has HE GONE ?");
-}
-
-// The final mark of the text itself, which the lenient comparison drops, is told apart from the marks
-// after the gap.
-TEST(ShortFormReading, TheTextsFinalMarkIsKnown) {
-    EXPECT_EQ(ReadLongForm("isn't.", AfterGap{"."}, Qt::CaseInsensitive).FinalMark, 2);
-    EXPECT_EQ(ReadLongForm("isn't", AfterGap{"."}, Qt::CaseInsensitive).FinalMark, -1);
-    EXPECT_EQ(ReadLongForm("Wait...", AfterGap{}, Qt::CaseInsensitive).FinalMark, 1);
 }
 
 // The short forms of a key's alternative that its sentence leaves open, for the content to name their long

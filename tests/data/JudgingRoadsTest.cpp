@@ -473,6 +473,13 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "Are they ready? - No, ___.", "they're not", "they aren't", true},
         {Kind::OwnWords, "Is she at home? - No, ___.", "she isn't", "she's not", true},
         {Kind::OwnWords, "Have you seen it? - Yes, ___.", "I have", "I've", false},
+        // A final mark the comparison drops changes no verdict: it is gone before the answer is read, so it
+        // never ends the sentence before the words after the gap.
+        {Kind::OwnWords, "___ not got any money.", "I have", "I've", true},
+        {Kind::OwnWords, "___ not got any money.", "I have", "I've.", true},
+        {Kind::OwnWords, "___ been playing football all afternoon.", "They have", "They've.", true},
+        {Kind::OwnWords, "___ got a new job.", "He has", "He's.", true},
+        {Kind::OwnWords, "___ got a new job.", "He has", "He's?", true},
         // The letter case of the words after the gap changes no verdict: a word the tables know is that word
         // in any case.
         {Kind::OwnWords, "___ come tomorrow?", "will not", "won't", true},
