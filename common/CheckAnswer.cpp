@@ -162,7 +162,7 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
     }
     if (MatchAlternative(answer, compared, Mode)) return true;
     if (Words != Wording::Own || answer.isEmpty()) return false;
-    const AnswerReading reading(prepared, After, Mode);
+    AnswerReading reading(prepared, After, Mode);
     return std::any_of(alternatives.cbegin(), alternatives.cend(),
                        [&](const QString& alternative) { return reading.Meets(alternative); });
 }

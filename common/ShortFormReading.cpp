@@ -504,7 +504,7 @@ struct AnswerReading::State {
     Qt::CaseSensitivity CaseOf() const { return IsStrict(mode) ? Qt::CaseSensitive : Qt::CaseInsensitive; }
 
     // The words after the gap from word From of them on, read once.
-    const Reading* Tail(qsizetype From) const {
+    const Reading* Tail(qsizetype From) {
         auto found = tails.find(From);
         if (found == tails.end()) {
             found = tails.emplace(From, Reading()).first;
@@ -514,7 +514,7 @@ struct AnswerReading::State {
     }
 
     // Whether the answer meets Text, an alternative as it is compared.
-    bool Meets(const QString& Text) const {
+    bool Meets(const QString& Text) {
         tokens.clear();
         AppendTokens(Text, tokens);
         if (!SameMarks(answerTokens, tokens)) return false;
@@ -532,9 +532,9 @@ struct AnswerReading::State {
     const std::vector<Token> answerTokens;
     Reading answer;
     // What is read of each alternative, kept for the next.
-    mutable std::vector<Token> tokens;
-    mutable Reading alternative;
-    mutable std::map<qsizetype, Reading> tails;
+    std::vector<Token> tokens;
+    Reading alternative;
+    std::map<qsizetype, Reading> tails;
 };
 
 AnswerReading::AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode)
@@ -542,7 +542,7 @@ AnswerReading::AnswerReading(const QString& Answer, const AfterGap& After, Compa
 
 AnswerReading::~AnswerReading() = default;
 
-bool AnswerReading::Meets(const QString& Alternative) const {
+bool AnswerReading::Meets(const QString& Alternative) {
     State& s = *state_;
     if (s.mode == CompareMode::List) return false;
     const QString compared = Compared(Alternative, s.mode);

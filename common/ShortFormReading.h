@@ -33,8 +33,8 @@
 // - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
 //   its lines stands, it stays as written;
 // Letter case in the words after the gap never decides how they are read. In lenient mode the final mark the
-// comparison drops is dropped before the reading, so it is never taken for the end of the sentence. Pure
-// functions.
+// comparison drops is dropped before the reading, so it is never taken for the end of the sentence.
+// ReadLongForm and OpenShortForms are pure functions.
 namespace mdlCommonObjects {
 
 // A text read with the words after its gap: one entry a word of its long form, holding the words that may
@@ -51,7 +51,7 @@ LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensit
 // One check's reading of a typed answer: the answer, as PreparedAnswer gives it (in lenient mode without one
 // final mark), and the words after its gap are read once, the words after the gap only up to the end of their
 // sentence, which they are cut at before they are prepared (ComparableText). Each alternative of the key is
-// then read against them.
+// then read against them, in scratch space the reading keeps for the next: one check's own.
 class AnswerReading {
 public:
     AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode);
@@ -62,7 +62,7 @@ public:
     // Whether the answer and Alternative, as SolutionAlternatives gives it, have one long form where the
     // words after the gap follow them. Words compare as the mode compares; in lenient mode each text loses one
     // final mark before it is read, and the alternative may lose one more. List mode never meets.
-    bool Meets(const QString& Alternative) const;
+    bool Meets(const QString& Alternative);
 
 private:
     struct State;

@@ -178,7 +178,7 @@ TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet
         {"won't", "", "will not...", false},
     };
     for (const auto& r : rows) {
-        const AnswerReading reading(r.answer, AfterGap{r.after}, CompareMode::Lenient);
+        AnswerReading reading(r.answer, AfterGap{r.after}, CompareMode::Lenient);
         EXPECT_EQ(reading.Meets(r.alternative), r.meets) << r.answer << " / " << r.alternative << " + " << r.after;
         EXPECT_EQ(reading.Meets(r.alternative), r.meets) << "read again: " << r.answer;
     }
