@@ -106,14 +106,17 @@ QString ResolveCapitalTags(const QString& Text) {
     static const QString lower = QStringLiteral("<u>");
     static const QString upper = QStringLiteral("<U>");
     if (!Text.contains(u'<')) return Text;
-    QString text = Text;
-    for (;;) {
-        qsizetype p = text.indexOf(lower);
-        if (p < 0) p = text.indexOf(upper);
-        if (p < 0) return text;
-        text.remove(p, lower.size());
-        if (p < text.size()) text[p] = text.at(p).toUpper();
+    QString text;
+    text.reserve(Text.size());
+    bool capital = false;
+    // One pass: a tag is taken off the end of the text made so far as soon as it is whole there, so that one
+    // that only the removal of another makes ("<<u>u>") goes too.
+    for (const QChar c : Text) {
+        text += capital ? c.toUpper() : c;
+        capital = text.endsWith(lower) || text.endsWith(upper);
+        if (capital) text.chop(lower.size());
     }
+    return text;
 }
 
 QStringList SplitList(const QString& Text, const QString& Separators) {
