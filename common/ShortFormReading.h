@@ -32,9 +32,12 @@
 //   "'s the station").
 // - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
 //   its lines stands, it stays as written;
-// Letter case in the words after the gap never decides how they are read. In lenient mode the final mark the
-// comparison drops is dropped before the reading, so it is never taken for the end of the sentence.
-// ReadLongForm and OpenShortForms are pure functions.
+// A word the tables know is read as that word in any letter case after the gap (in the text, in the letter
+// case the comparison's mode tells). Letter case decides one thing: a word in capitals that the tables do not
+// know is read as a name, which begins a noun phrase ("Didn't Tom call": the negative stays as written, while
+// "didn't tom call" reads "did not tom call").
+// In lenient mode the final mark the comparison drops is dropped before the reading, so it is never taken for
+// the end of the sentence. ReadLongForm and OpenShortForms are pure functions.
 namespace mdlCommonObjects {
 
 // A text read with the words after its gap: one entry a word of its long form, holding the words that may

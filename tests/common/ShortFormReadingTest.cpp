@@ -184,7 +184,8 @@ TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet
     }
 }
 
-// The letter case of the words after the gap decides nothing: a word the tables know is no name in capitals.
+// The letter case of the words after the gap decides nothing but where a name stands: a word the tables know
+// is no name in capitals.
 TEST(ShortFormReading, TheWordsAfterTheGapAreReadInAnyLetterCase) {
     const std::initializer_list<Reads> rows = {
         {"won't", "come tomorrow?", "will not come tomorrow ?"},
