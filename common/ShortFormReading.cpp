@@ -18,8 +18,6 @@ namespace {
 const QChar kQuestionMark = u'?';
 const QChar kExclamationMark = u'!';
 const QChar kFullStop = u'.';
-// The marks that end a sentence.
-constexpr QStringView kSentenceEnds = u".?!";
 
 // The subject pronouns, which stand after the verb in a question or a question tag.
 const QStringList kSubjectPronouns = {"I", "you", "he", "she", "it", "we", "they"};
@@ -98,7 +96,7 @@ public:
         std::vector<Token> piece;
         for (qsizetype from = 0; from < Raw.size();) {
             qsizetype cut = from;
-            while (cut < Raw.size() && !kSentenceEnds.contains(Raw.at(cut))) ++cut;
+            while (cut < Raw.size() && !kSentenceEndMarks.contains(Raw.at(cut))) ++cut;
             while (cut < Raw.size() && !IsBlank(Raw.at(cut))) ++cut;
             const QString prepared = ComparableText(Raw.mid(from, cut - from));
             text_ += prepared;
@@ -347,13 +345,27 @@ private:
                BeginsNounPhrase(i + 1);
     }
 
-    // Whether word At begins a noun phrase: a determiner, or a name: a word in capitals that the tables do
-    // not know, nor is a subject pronoun, "there" or a question word.
-    bool BeginsNounPhrase(qsizetype At) const {
+    // Whether word At is a name: a word in capitals that the tables do not know, nor is a subject pronoun,
+    // "there" or a question word.
+    bool IsNameAt(qsizetype At) const {
+        if (!IsWordAt(At)) return false;
         const QStringView word = TextAt(At);
-        if (BeginsObject(word)) return true;
         return word.front().isUpper() && !IsKnownWord(word) && !IsOneOf(word, kSubjectPronouns) &&
                !IsOneOf(word, kQuestionWords) && word.compare(kThere, Qt::CaseInsensitive) != 0;
+    }
+
+    // Whether word At begins a noun phrase: a determiner, or a name.
+    bool BeginsNounPhrase(qsizetype At) const { return BeginsObject(TextAt(At)) || IsNameAt(At); }
+
+    // The words of the subject that begins at word At after a question word, as far as the reading can tell
+    // them: a subject pronoun; a name, its words; a determiner, and the word after it where the tables do not
+    // know that word ("your brother"; "this" before "been"). None where no subject begins.
+    qsizetype SubjectLength(qsizetype At) const {
+        if (IsPronounAt(At)) return 1;
+        if (IsWordAt(At) && BeginsObject(TextAt(At))) return IsWordAt(At + 1) && !IsKnownWord(TextAt(At + 1)) ? 2 : 1;
+        qsizetype words = 0;
+        while (IsNameAt(At + words)) ++words;
+        return words;
     }
 
     // A short form that is a whole word ("isn't", "cannot", "let's").
@@ -412,9 +424,9 @@ private:
             // A word the table does not glue an ending to takes it as a possessive as well.
             possessive = rows.size() < all;
             if (rows.isEmpty()) return Keep(i, true);
-            if (IsOneOf(stem, kQuestionWords) && IsPronounAt(i + 1)) {
-                between = 1;
-                objectBefore = IsOneOf(stem, kObjectQuestionWords);
+            if (IsOneOf(stem, kQuestionWords)) {
+                between = SubjectLength(i + 1);
+                objectBefore = between > 0 && IsOneOf(stem, kObjectQuestionWords);
             }
         }
         return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1,

@@ -23,13 +23,14 @@
 //   written: its subject has no end the reading can find. No reading puts "not" before the subject. A noun
 //   phrase begins with a determiner or a name, a word in capitals that the tables do not know: a word they
 //   know (a verb, a pronoun) is that word in any letter case;
-// - an ending after a question word and before a subject pronoun is read by what follows the subject
-//   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
-//   done": has); "'d" and "'s" there before a verb may also be "did" and "does" ("How'd it go": did or
-//   would), as the table tells. An ending alone before a subject ("there" in a question) stays as written,
-//   for no question begins with a short form ("'s she coming"); so does one alone before a noun phrase in a
-//   question, which may open it ("'re your parents coming") or follow a subject before the gap ("Where" +
-//   "'s the station").
+// - an ending after a question word and before its subject is read by what follows the subject ("Where's he
+//   gone": "where has he gone"; "Where's John been": has), "what" and "who" taken as the object of its verb
+//   ("What's she done": has); "'d" and "'s" there before a verb may also be "did" and "does" ("How'd it go":
+//   did or would), as the table tells. The subject is a subject pronoun, a name (its words), or a determiner
+//   and the word after it where the tables do not know that word ("your brother"; "this" before "been"). An
+//   ending alone before a subject ("there" in a question) stays as written, for no question begins with a
+//   short form ("'s she coming"); so does one alone before a noun phrase in a question, which may open it
+//   ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
 // - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
 //   its lines stands, it stays as written;
 // A word the tables know is read as that word in any letter case after the gap (in the text, in the letter

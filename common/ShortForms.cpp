@@ -27,9 +27,10 @@ enum Kind : unsigned {
     kAfterBe = 1U << 8U,
     kAgent = 1U << 9U,
     kPreposition = 1U << 10U,
+    kAfterWould = 1U << 11U,
 };
 
-const std::array<std::pair<QLatin1String, Kind>, 11> kKindNames = {{
+const std::array<std::pair<QLatin1String, Kind>, 12> kKindNames = {{
     {QLatin1String("participle"), kParticiple},
     {QLatin1String("participle-and-base"), kParticipleAndBase},
     {QLatin1String("follower"), kFollower},
@@ -41,6 +42,7 @@ const std::array<std::pair<QLatin1String, Kind>, 11> kKindNames = {{
     {QLatin1String("after-be"), kAfterBe},
     {QLatin1String("agent"), kAgent},
     {QLatin1String("preposition"), kPreposition},
+    {QLatin1String("after-would"), kAfterWould},
 }};
 
 const QLatin1String kHad{"had"};
@@ -88,6 +90,7 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"before-subject", Place::BeforeSubject},
                                               {"before-follower", Place::BeforeFollower},
                                               {"before-preposition-or-object", Place::BeforePrepositionOrObject},
+                                              {"before-adjective", Place::BeforeAdjective},
                                               {"short-answer", Place::ShortAnswer},
                                               {"not-before-only", Place::NotBeforeOnly},
                                               {"open", Place::Open}};
@@ -133,10 +136,13 @@ struct Following {
     bool NotAlone = false; // the first word is "not", and the clause ends after it
     bool Follower = false;
     bool Better = false;
+    bool Rather = false;
     bool AfterBe = false;
     bool Participle = false;
     bool Adjective = false; // a participle that is an adjective too or before an agent, and has no object
     bool BaseToo = false;   // may be a verb's base form
+    // an adjective that is no past participle, after which the sentence ends or a preposition follows
+    bool AdjectiveAtEnd = false;
     bool Preposition = false;
     bool BeginsObject = false;
 };
@@ -158,6 +164,7 @@ Following Read(std::span<const QStringView> Words, qsizetype Between, bool Objec
         f.Deciding = true;
         f.Follower = (kinds & kFollower) != 0;
         f.Better = (kinds & kAfterHad) != 0;
+        f.Rather = (kinds & kAfterWould) != 0;
         f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
         f.Participle = IsPastParticiple(word);
         f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
@@ -167,6 +174,11 @@ Following Read(std::span<const QStringView> Words, qsizetype Between, bool Objec
         f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
         f.Preposition = (kinds & kPreposition) != 0;
         f.BeginsObject = (kinds & kObject) != 0;
+        const bool endsAfter = nextWord ? HasKind(next, kPreposition)
+                                        : k + 1 == qsizetype(Words.size()) ||
+                                              std::any_of(Words[k + 1].begin(), Words[k + 1].end(),
+                                                          [](QChar c) { return kSentenceEndMarks.contains(c); });
+        f.AdjectiveAtEnd = (kinds & kAdjective) != 0 && !f.Participle && endsAfter;
         break;
     }
     return f;
@@ -267,11 +279,13 @@ bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringV
     case Place::BeforeVerb:
         return beforeVerb;
     case Place::BeforeSubject:
-        return Between > 0 && beforeVerb;
+        return Between > 0 && beforeVerb && !f.Rather;
     case Place::BeforeFollower:
         return f.Deciding && f.Follower;
     case Place::BeforePrepositionOrObject:
         return f.Deciding && (f.Preposition || f.BeginsObject);
+    case Place::BeforeAdjective:
+        return f.AdjectiveAtEnd;
     case Place::ShortAnswer:
         return f.NotAlone;
     case Place::NotBeforeOnly:

@@ -25,6 +25,8 @@ enum class Place {
     BeforeFollower,            // "before-follower": only before "been", "got" or "gotten"
     BeforePrepositionOrObject, // "before-preposition-or-object": only before a preposition, "here", "there" or
                                // a word that begins an object
+    BeforeAdjective,           // "before-adjective": only before an adjective that ends its sentence or that a
+                               // preposition follows
     ShortAnswer,               // "short-answer": only before a "not" that ends its clause
     NotBeforeOnly,             // "not-before-only": anywhere but before "only"
     Open,                      // "open": never; it stays as written
@@ -47,6 +49,9 @@ struct ShortForm {
 
 // The word a negative's long form ends in ("is not"), which a short answer may end in ("No, I've not").
 inline constexpr QLatin1String kNot{"not"};
+
+// The marks that end a sentence.
+inline constexpr QStringView kSentenceEndMarks = u".?!";
 
 // Every row of the short-form table, in its order.
 const std::vector<ShortForm>& ShortForms();

@@ -52,6 +52,13 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"He's hurt", "his leg.", "He has hurt his leg ."},
             {"'s", "raining again. It won't stop.", "is raining again ."},
             {"'s", "there.", "is there ."},
+            {"You'd best", "leave now.", "You had best leave now ."},
+            {"Why'd you rather", "stay at home?", "Why would you rather stay at home ?"},
+            {"Where's", "John been?", "Where has John been ?"},
+            {"Where's your brother", "been?", "Where has your brother been ?"},
+            {"What's your brother", "done?", "What has your brother done ?"},
+            {"John's", "happy.", "John is happy ."},
+            {"The cat's", "asleep on the sofa.", "The cat is asleep on the sofa ."},
             // Left open: stays as written.
             {"She's tired", ".", "She's tired ."},
             {"She's finished", ".", "She's finished ."},
@@ -138,6 +145,9 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"I'll not", "go.", "I will|shall not go ."},
             {"She's not yet decided", "", "She has not yet decided"},
             {"I'd carefully checked", "", "I had carefully checked"},
+            {"Tom's new", "bike.", "Tom's new bike ."},
+            {"to Tom's", "coming tomorrow.", "to Tom's coming tomorrow ."},
+            {"Where'd your brother", "go?", "Where'd your brother go ?"},
             // "cannot" is "can not" but before "only".
             {"can't", "swim.", "can not swim ."},
             {"cannot", "swim.", "can not swim ."},

@@ -464,6 +464,31 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking", "dog is barking", false},
         {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking; dog is barking", "dog is barking", true},
         {Kind::OwnWords, "___ (Tom) bike is new.", "Tom's", "Tom is", false},
+        // Before an adjective that ends the sentence, or that a preposition follows, no possessive can stand:
+        // a noun's or a name's "'s" is "is". Before a noun or an -ing form it stays as written.
+        {Kind::OwnWords, "___ (John / be) happy.", "John's", "John is", true},
+        {Kind::OwnWords, "___ (John / be) happy.", "John is", "John's", true},
+        {Kind::OwnWords, "___ (John / be) happy.", "John's", "John has", false},
+        {Kind::OwnWords, "___ (Mary / be) new here.", "Mary's", "Mary is", true},
+        {Kind::OwnWords, "The ___ (weather / be) nice.", "weather's", "weather is", true},
+        {Kind::OwnWords, "The ___ (cat / be) asleep.", "cat's", "cat is", true},
+        {Kind::OwnWords, "___ (nobody / be) perfect.", "Nobody's", "Nobody is", true},
+        {Kind::OwnWords, "___ new bike is red.", "Tom's", "Tom is", false},
+        {Kind::OwnWords, "I'm looking forward to ___ coming tomorrow.", "Tom's", "Tom is", false},
+        // "'d best" is "had best", as "'d better" is "had better".
+        {Kind::OwnWords, "___ best leave now.", "You'd", "You had", true},
+        {Kind::OwnWords, "___ best leave now.", "You had", "You'd", true},
+        {Kind::OwnWords, "___ best leave now.", "You'd", "You would", false},
+        // A question word's "'d" before its subject and "rather" is "would"; its "'s" before its subject and
+        // "been" is "has", whatever the subject.
+        {Kind::OwnWords, "___ you rather stay at home?", "Why'd", "Why would", true},
+        {Kind::OwnWords, "___ you rather stay at home?", "Why would", "Why'd", true},
+        {Kind::OwnWords, "___ you rather stay at home?", "Why'd", "Why did", false},
+        {Kind::OwnWords, "___ John been?", "Where's", "Where has", true},
+        {Kind::OwnWords, "___ John been?", "Where has", "Where's", true},
+        {Kind::OwnWords, "___ John been?", "Where's", "Where is", false},
+        {Kind::OwnWords, "___ your brother been all day?", "Where's", "Where has", true},
+        {Kind::OwnWords, "___ your brother been all day?", "Where's", "Where is", false},
         // A short answer with "not" after the short form.
         {Kind::OwnWords, "Have you seen it? - No, ___.", "I haven't", "I've not", true},
         {Kind::OwnWords, "Have you seen it? - No, ___.", "I've not", "I haven't", true},
