@@ -142,14 +142,27 @@ QString StripEndPunctuation(const QString& Text) {
     return TrimBlanks(text);
 }
 
+namespace {
+
+// An alternative of a solution, as ComparableText gives it, read as the answer is.
+QString PreparedAlternative(const QString& Alternative) { return NormalizeSpacing(ResolveCapitalTags(Alternative)); }
+
+} // namespace
+
 QStringList SolutionAlternatives(const QString& Solution, const QString& AlternativeSeparator) {
     // Each alternative is read as its own text, just as the answer is, so that one typed as stored is equal
     // to it whatever marks stand at its ends or next to its separators.
     const QString solution = ComparableText(Solution);
     QStringList alternatives =
         SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
-    for (QString& alternative : alternatives) alternative = NormalizeSpacing(ResolveCapitalTags(alternative));
+    for (QString& alternative : alternatives) alternative = PreparedAlternative(alternative);
     return alternatives;
+}
+
+bool IsTypedAs(const QString& Answer, const QString& Alternative) {
+    const QString answer = StripEndPunctuation(PreparedAnswer(Answer));
+    const QString alternative = StripEndPunctuation(PreparedAlternative(ComparableText(Alternative)));
+    return !answer.isEmpty() && MatchAlternative(answer, {alternative}, CompareMode::Lenient);
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
