@@ -22,6 +22,8 @@ const QChar kFullStop = u'.';
 // The subject pronouns, which stand after the verb in a question or a question tag.
 const QStringList kSubjectPronouns = {"I", "you", "he", "she", "it", "we", "they"};
 const QLatin1String kThere{"there"};
+// The ending that is a possessive too.
+const QLatin1String kPossessive{"'s"};
 const QStringList kQuestionWords = {"what", "who", "where", "when", "why", "how"};
 // The question words that are never the subject: the words after them up to the verb are.
 const QStringList kAdverbQuestionWords = {"where", "when", "why", "how"};
@@ -415,14 +417,15 @@ private:
             }
         } else {
             const qsizetype all = rows.size();
+            const bool possessiveEnding = rows.front()->Short == kPossessive;
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const ShortForm* row) {
                                           return !row->GluedTo.isEmpty() &&
                                                  !row->GluedTo.contains(stem, Qt::CaseInsensitive);
                                       }),
                        rows.end());
-            // A word the table does not glue an ending to takes it as a possessive as well.
-            possessive = rows.size() < all;
+            // A word the table does not glue "'s" to takes it as a possessive as well.
+            possessive = possessiveEnding && rows.size() < all;
             if (rows.isEmpty()) return Keep(i, true);
             if (IsOneOf(stem, kQuestionWords)) {
                 between = SubjectLength(i + 1);

@@ -36,6 +36,8 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"I'd gone", "", "I had gone"},
             {"I'd like", "", "I would like"},
             {"'ll", "see you tomorrow.", "will|shall see you tomorrow ."},
+            {"We'll", "see you tomorrow.", "We will|shall see you tomorrow ."},
+            {"It'll rain", "later.", "It will rain later ."},
             {"should've told", "me!", "should have told me !"},
             {"You'd better", "go.", "You had better go ."},
             {"He's better", "now.", "He is better now ."},

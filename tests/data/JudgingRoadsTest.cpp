@@ -475,6 +475,10 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "___ (nobody / be) perfect.", "Nobody's", "Nobody is", true},
         {Kind::OwnWords, "___ new bike is red.", "Tom's", "Tom is", false},
         {Kind::OwnWords, "I'm looking forward to ___ coming tomorrow.", "Tom's", "Tom is", false},
+        // "'ll" is "will", and "shall" only after I and we.
+        {Kind::OwnWords, "___ (it / rain) later, so take a coat.", "It'll rain", "It will rain", true},
+        {Kind::OwnWords, "___ (it / rain) later, so take a coat.", "It'll rain", "It shall rain", false},
+        {Kind::OwnWords, "___ (we / go) by train.", "We'll go", "We shall go", true},
         // "'d best" is "had best", as "'d better" is "had better".
         {Kind::OwnWords, "___ best leave now.", "You'd", "You had", true},
         {Kind::OwnWords, "___ best leave now.", "You had", "You'd", true},
