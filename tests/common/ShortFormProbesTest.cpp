@@ -1,5 +1,5 @@
-// The comparison against probes an examiner wrote from the sentences alone: each gets the verdict English
-// gives it, but where a short form's sentence leaves its reading open and the key does not name the long form
+// The comparison against the tables of probes, sentences judged as English judges them: each gets the verdict
+// English gives it, but where a short form's sentence leaves its reading open and the key does not name the long form
 // meant, the long form is refused: the short form stays as written (the shipped keys name theirs, which
 // OpenShortFormKeysTest holds them to).
 #include "common/CheckAnswer.h"
@@ -26,7 +26,7 @@ struct Probe {
 };
 
 // The tables of probes, each read as short-form-probes.tsv's header tells.
-const char* const kTables[] = {"short-form-probes.tsv"};
+const char* const kTables[] = {"short-form-probes.tsv", "answer-probes.tsv"};
 
 std::vector<Probe> Probes(const char* Table) {
     QFile file(testsupport::SourceDir() + "/tests/common/" + Table);
@@ -76,11 +76,14 @@ TEST(ShortFormProbes, EachProbeGetsTheVerdictEnglishGivesItOrIsRefusedWhereItsSe
 
 // A final mark after what is typed changes no verdict where the comparison drops it (lenient mode): the mark
 // is gone before the answer is read, so it never ends the sentence before the words after the gap. Strict mode
-// drops no mark: an answer with one that no alternative of the key ends in is refused.
+// drops no mark: an answer with one that no alternative of the key ends in is refused. An answer that ends in
+// a mark already is no case: one mark more is not dropped.
 TEST(ShortFormProbes, AFinalMarkTheComparisonDropsChangesNoVerdict) {
     for (const char* table : kTables) {
         QStringList faults;
         for (const Probe& probe : Probes(table)) {
+            const QString typed = PreparedAnswer(probe.typed);
+            if (!typed.isEmpty() && kDroppedFinalMarks.contains(typed.back())) continue;
             const bool taken = Takes(probe, probe.typed, CompareMode::Lenient);
             const QStringList alternatives = SolutionAlternatives(probe.key, QString(kAlternativeSeparator));
             for (const QString mark : {".", "?", ",", ";"}) {
