@@ -105,17 +105,22 @@ QString NormalizeSpacing(const QString& Text) {
 QString ResolveCapitalTags(const QString& Text) {
     static const QString lower = QStringLiteral("<u>");
     static const QString upper = QStringLiteral("<U>");
-    if (!Text.contains(u'<')) return Text;
-    QString text;
-    text.reserve(Text.size());
+    const qsizetype first = Text.indexOf(u'<');
+    if (first < 0) return Text;
+    // One pass, written in place: a tag is taken off the end of the text made so far as soon as it is whole
+    // there, so that one that only the removal of another makes ("<<u>u>") goes too.
+    QString text = Text;
+    QChar* out = text.data();
+    qsizetype size = first;
     bool capital = false;
-    // One pass: a tag is taken off the end of the text made so far as soon as it is whole there, so that one
-    // that only the removal of another makes ("<<u>u>") goes too.
-    for (const QChar c : Text) {
-        text += capital ? c.toUpper() : c;
-        capital = text.endsWith(lower) || text.endsWith(upper);
-        if (capital) text.chop(lower.size());
+    for (qsizetype i = first; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        out[size++] = capital ? c.toUpper() : c;
+        const QStringView end(out + std::max<qsizetype>(size - lower.size(), 0), out + size);
+        capital = c == u'>' && (end == lower || end == upper);
+        if (capital) size -= lower.size();
     }
+    text.truncate(size);
     return text;
 }
 
@@ -137,7 +142,8 @@ QStringList SplitList(const QString& Text, const QString& Separators) {
 
 QString StripEndPunctuation(const QString& Text) {
     QString text = TrimBlanks(Text);
-    if (!text.isEmpty() && kDroppedFinalMarks.contains(text.back())) text.chop(1);
+    if (text.isEmpty() || !kDroppedFinalMarks.contains(text.back())) return text;
+    text.chop(1);
     // A blank left before the mark goes too.
     return TrimBlanks(text);
 }
