@@ -308,9 +308,10 @@ private:
 
     Rows StandingOf(std::span<const ShortForm* const> All, const Ahead& Following, qsizetype Between = 0,
                     bool ObjectBefore = false) const {
+        const WhatFollows next = ReadWhatFollows(Following.View(), Between, ObjectBefore);
         Rows standing;
         for (const ShortForm* row : All) {
-            if (StandsBefore(row->Where, row->Long, Following.View(), Between, ObjectBefore)) standing.append(row);
+            if (StandsBefore(row->Where, row->Long, next)) standing.append(row);
         }
         return standing;
     }
@@ -396,6 +397,8 @@ private:
     // An ending, glued to its word ("I'd") or alone ("'d").
     std::optional<qsizetype> Ending(qsizetype i) {
         const QStringView word = TextAt(i);
+        // Every ending begins with the apostrophe.
+        if (!word.contains(kApostrophe)) return std::nullopt;
         Rows rows;
         QStringView stem;
         for (const ShortForm* form : EndingForms()) {

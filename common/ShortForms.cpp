@@ -128,62 +128,6 @@ bool StandsBetween(QStringView Word) {
     return Word.size() >= kShortestAdverb && Word.endsWith(kAdverbEnding, Qt::CaseInsensitive) && kinds == 0;
 }
 
-// What follows a short form in its clause, as far as it decides the short form's place.
-struct Following {
-    bool Word = false;     // a word of the clause follows, one that stands between too
-    bool Deciding = false; // a word follows those that stand between
-    bool Only = false;     // the first word is "only"
-    bool NotAlone = false; // the first word is "not", and the clause ends after it
-    bool Follower = false;
-    bool Better = false;
-    bool Rather = false;
-    bool AfterBe = false;
-    bool Participle = false;
-    bool Adjective = false; // a participle that is an adjective too or before an agent, and has no object
-    bool BaseToo = false;   // may be a verb's base form
-    // an adjective that is no past participle, after which the sentence ends or a preposition follows
-    bool AdjectiveAtEnd = false;
-    bool Preposition = false;
-    bool BeginsObject = false;
-};
-
-Following Read(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
-    Following f;
-    for (qsizetype k = 0; k < qsizetype(Words.size()); ++k) {
-        const QStringView word = Words[k];
-        if (IsMarkWord(word)) break;
-        const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
-        const QStringView next = nextWord ? Words[k + 1] : QStringView();
-        if (k == 0) {
-            f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
-            f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
-        }
-        f.Word = true;
-        if (k < Between || StandsBetween(word)) continue;
-        const unsigned kinds = KindsOf({word});
-        f.Deciding = true;
-        f.Follower = (kinds & kFollower) != 0;
-        f.Better = (kinds & kAfterHad) != 0;
-        f.Rather = (kinds & kAfterWould) != 0;
-        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
-        f.Participle = IsPastParticiple(word);
-        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
-                      !(nextWord && BeginsObject(next));
-        const bool ingForm =
-            (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
-        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
-        f.Preposition = (kinds & kPreposition) != 0;
-        f.BeginsObject = (kinds & kObject) != 0;
-        const bool endsAfter = nextWord ? HasKind(next, kPreposition)
-                                        : k + 1 == qsizetype(Words.size()) ||
-                                              std::any_of(Words[k + 1].begin(), Words[k + 1].end(),
-                                                          [](QChar c) { return kSentenceEndMarks.contains(c); });
-        f.AdjectiveAtEnd = (kinds & kAdjective) != 0 && !f.Participle && endsAfter;
-        break;
-    }
-    return f;
-}
-
 // The rows of the table by how they are found in a text.
 struct TableIndex {
     QHash<QString, std::vector<const ShortForm*>> Words;
@@ -261,9 +205,51 @@ bool IsPastParticiple(QStringView Word) {
 
 bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
 
+WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
+    WhatFollows f;
+    f.Subject = Between > 0;
+    for (qsizetype k = 0; k < qsizetype(Words.size()); ++k) {
+        const QStringView word = Words[k];
+        if (IsMarkWord(word)) break;
+        const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
+        const QStringView next = nextWord ? Words[k + 1] : QStringView();
+        if (k == 0) {
+            f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
+            f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
+        }
+        f.Word = true;
+        if (k < Between || StandsBetween(word)) continue;
+        const unsigned kinds = KindsOf({word});
+        f.Deciding = true;
+        f.Follower = (kinds & kFollower) != 0;
+        f.Better = (kinds & kAfterHad) != 0;
+        f.Rather = (kinds & kAfterWould) != 0;
+        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
+        f.Participle = IsPastParticiple(word);
+        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
+                      !(nextWord && BeginsObject(next));
+        const bool ingForm =
+            (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
+        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
+        f.Preposition = (kinds & kPreposition) != 0;
+        f.BeginsObject = (kinds & kObject) != 0;
+        if ((kinds & kAdjective) != 0 && !f.Participle) {
+            f.AdjectiveAtEnd = nextWord ? HasKind(next, kPreposition)
+                                        : k + 1 == qsizetype(Words.size()) ||
+                                              std::any_of(Words[k + 1].begin(), Words[k + 1].end(),
+                                                          [](QChar c) { return kSentenceEndMarks.contains(c); });
+        }
+        break;
+    }
+    return f;
+}
+
 bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between,
                   bool ObjectBefore) {
-    const Following f = Read(Words, Between, ObjectBefore);
+    return StandsBefore(Where, Long, ReadWhatFollows(Words, Between, ObjectBefore));
+}
+
+bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
     const bool beforeVerb = f.Deciding && f.BaseToo && !f.Follower && !f.Better;
     switch (Where) {
     case Place::Anywhere:
@@ -279,7 +265,7 @@ bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringV
     case Place::BeforeVerb:
         return beforeVerb;
     case Place::BeforeSubject:
-        return Between > 0 && beforeVerb && !f.Rather;
+        return f.Subject && beforeVerb && !f.Rather;
     case Place::BeforeFollower:
         return f.Deciding && f.Follower;
     case Place::BeforePrepositionOrObject:
