@@ -1,6 +1,7 @@
 // The answer comparison: one realistic exercise of 20 typed answers, each against a stored solution of three
 // alternatives, as a screen checks a whole page; a wrong answer against a key of 50 alternatives; an answer
-// whose gap a passage of 5,000 characters follows; and answers of thousands of characters.
+// whose gap a passage of 5,000 characters follows; answers of thousands of characters; and stored texts of
+// thousands of capital tags.
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -92,5 +93,14 @@ void BM_CheckLongAnswer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CheckLongAnswer)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// A stored text with as many capital tags as the argument says, resolved: the cost grows as the text does.
+void BM_ResolveCapitalTags(benchmark::State& state) {
+    const QString text = QString("<u>word ").repeated(qsizetype(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ResolveCapitalTags(text));
+    }
+}
+BENCHMARK(BM_ResolveCapitalTags)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

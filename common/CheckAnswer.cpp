@@ -105,15 +105,23 @@ QString NormalizeSpacing(const QString& Text) {
 QString ResolveCapitalTags(const QString& Text) {
     static const QString lower = QStringLiteral("<u>");
     static const QString upper = QStringLiteral("<U>");
-    if (!Text.contains(u'<')) return Text;
+    const qsizetype first = Text.indexOf(u'<');
+    if (first < 0) return Text;
+    // One pass, written in place: a tag is taken off the end of the text made so far as soon as it is whole
+    // there, so that one that only the removal of another makes ("<<u>u>") goes too.
     QString text = Text;
-    for (;;) {
-        qsizetype p = text.indexOf(lower);
-        if (p < 0) p = text.indexOf(upper);
-        if (p < 0) return text;
-        text.remove(p, lower.size());
-        if (p < text.size()) text[p] = text.at(p).toUpper();
+    QChar* out = text.data();
+    qsizetype size = first;
+    bool capital = false;
+    for (qsizetype i = first; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
+        out[size++] = capital ? c.toUpper() : c;
+        const QStringView end(out + std::max<qsizetype>(size - lower.size(), 0), out + size);
+        capital = c == u'>' && (end == lower || end == upper);
+        if (capital) size -= lower.size();
     }
+    text.truncate(size);
+    return text;
 }
 
 QStringList SplitList(const QString& Text, const QString& Separators) {
@@ -134,10 +142,18 @@ QStringList SplitList(const QString& Text, const QString& Separators) {
 
 QString StripEndPunctuation(const QString& Text) {
     QString text = TrimBlanks(Text);
-    if (!text.isEmpty() && kDroppedFinalMarks.contains(text.back())) text.chop(1);
+    if (text.isEmpty() || !kDroppedFinalMarks.contains(text.back())) return text;
+    text.chop(1);
     // A blank left before the mark goes too.
     return TrimBlanks(text);
 }
+
+namespace {
+
+// An alternative of a solution, as ComparableText gives it, read as the answer is.
+QString PreparedAlternative(const QString& Alternative) { return NormalizeSpacing(ResolveCapitalTags(Alternative)); }
+
+} // namespace
 
 QStringList SolutionAlternatives(const QString& Solution, const QString& AlternativeSeparator) {
     // Each alternative is read as its own text, just as the answer is, so that one typed as stored is equal
@@ -145,8 +161,14 @@ QStringList SolutionAlternatives(const QString& Solution, const QString& Alterna
     const QString solution = ComparableText(Solution);
     QStringList alternatives =
         SplitList(solution, solution.contains(AlternativeSeparator) ? AlternativeSeparator : QString(kCommaSeparator));
-    for (QString& alternative : alternatives) alternative = NormalizeSpacing(ResolveCapitalTags(alternative));
+    for (QString& alternative : alternatives) alternative = PreparedAlternative(alternative);
     return alternatives;
+}
+
+bool IsTypedAs(const QString& Answer, const QString& Alternative) {
+    const QString answer = StripEndPunctuation(PreparedAnswer(Answer));
+    const QString alternative = StripEndPunctuation(PreparedAlternative(ComparableText(Alternative)));
+    return !answer.isEmpty() && MatchAlternative(answer, {alternative}, CompareMode::Lenient);
 }
 
 bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& /*ListSeparator*/,
@@ -162,7 +184,7 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
     }
     if (MatchAlternative(answer, compared, Mode)) return true;
     if (Words != Wording::Own || answer.isEmpty()) return false;
-    const AnswerReading reading(prepared, After, Mode);
+    AnswerReading reading(prepared, After, Mode);
     return std::any_of(alternatives.cbegin(), alternatives.cend(),
                        [&](const QString& alternative) { return reading.Meets(alternative); });
 }

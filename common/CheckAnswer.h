@@ -89,6 +89,10 @@ bool CheckAnswer(const QString& Answer, const QString& Solution, const QString& 
                  const QString& AlternativeSeparator, CompareMode Mode, const AfterGap& After,
                  Wording Words = Wording::Own);
 
+// Whether Answer is typed as Alternative, one alternative of a solution as stored: the two texts are equal
+// as the lenient comparison compares them before it reads short forms.
+bool IsTypedAs(const QString& Answer, const QString& Alternative);
+
 // The steps of the comparison, each usable on its own.
 
 // The alternatives of Solution as the comparison reads them: parted by AlternativeSeparator when Solution

@@ -19,10 +19,12 @@ QString FormatSolution(const QString& Solution, const QString& Separator);
 
 // What a box too small for FormatSolution's whole list shows: the list cut after the last alternative with
 // which Fits still accepts the text, so that every alternative shown is whole and the learner reads the
-// first ones rather than pieces of all. The first alternative stands even when it does not fit. A
-// solution that fits, or that holds no ";", shows as FormatSolution shows it.
+// first ones rather than pieces of all. The first alternative stands even when it does not fit. Where
+// Typed, what the box holds, is typed as an alternative the cut leaves out (IsTypedAs), that alternative
+// stands first, so that a right answer is shown among the accepted ones. A solution that fits, or that
+// holds no ";", shows as FormatSolution shows it.
 QString FormatSolutionToFit(const QString& Solution, const QString& Separator,
-                            const std::function<bool(const QString&)>& Fits);
+                            const std::function<bool(const QString&)>& Fits, const QString& Typed);
 
 // The revealed solution of an item where the solution "0" means that no word is needed: each alternative
 // that is exactly "0" shows as "-", the alternatives kept as stored with ";" shown as "," ("0;not" reads
@@ -31,8 +33,9 @@ QString FormatSolutionToFit(const QString& Solution, const QString& Separator,
 QString FormatNoWordSolution(const QString& Solution, const QString& Separator);
 
 // FormatNoWordSolution's text cut to fit as FormatSolutionToFit cuts FormatSolution's: the first
-// alternatives, each as the whole text shows it ("-" for a no-word alternative).
+// alternatives, each as the whole text shows it ("-" for a no-word alternative), the one Typed is typed as
+// standing first where the cut leaves it out.
 QString FormatNoWordSolutionToFit(const QString& Solution, const QString& Separator,
-                                  const std::function<bool(const QString&)>& Fits);
+                                  const std::function<bool(const QString&)>& Fits, const QString& Typed);
 
 } // namespace mdlCommonObjects

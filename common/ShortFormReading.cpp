@@ -18,12 +18,12 @@ namespace {
 const QChar kQuestionMark = u'?';
 const QChar kExclamationMark = u'!';
 const QChar kFullStop = u'.';
-// The marks that end a sentence.
-constexpr QStringView kSentenceEnds = u".?!";
 
 // The subject pronouns, which stand after the verb in a question or a question tag.
 const QStringList kSubjectPronouns = {"I", "you", "he", "she", "it", "we", "they"};
 const QLatin1String kThere{"there"};
+// The ending that is a possessive too.
+const QLatin1String kPossessive{"'s"};
 const QStringList kQuestionWords = {"what", "who", "where", "when", "why", "how"};
 // The question words that are never the subject: the words after them up to the verb are.
 const QStringList kAdverbQuestionWords = {"where", "when", "why", "how"};
@@ -98,7 +98,7 @@ public:
         std::vector<Token> piece;
         for (qsizetype from = 0; from < Raw.size();) {
             qsizetype cut = from;
-            while (cut < Raw.size() && !kSentenceEnds.contains(Raw.at(cut))) ++cut;
+            while (cut < Raw.size() && !kSentenceEndMarks.contains(Raw.at(cut))) ++cut;
             while (cut < Raw.size() && !IsBlank(Raw.at(cut))) ++cut;
             const QString prepared = ComparableText(Raw.mid(from, cut - from));
             text_ += prepared;
@@ -136,7 +136,6 @@ struct Reading {
     std::vector<QStringView> Words;
     // Entry k holds Words from Ends[k - 1] (0 for the first) to Ends[k].
     std::vector<qsizetype> Ends;
-    qsizetype FinalMark = -1;
     // The first of the words after the gap not read.
     qsizetype Resume = 0;
     std::vector<QStringView> Open;
@@ -144,7 +143,6 @@ struct Reading {
     void Clear() {
         Words.clear();
         Ends.clear();
-        FinalMark = -1;
         Resume = 0;
         Open.clear();
     }
@@ -203,7 +201,6 @@ private:
 
     qsizetype ReadAt(qsizetype i) {
         if (At(i).Mark) {
-            if (i == textEnd_ - 1) out_.FinalMark = out_.Size();
             Emit(TextAt(i));
             return i + 1;
         }
@@ -311,9 +308,10 @@ private:
 
     Rows StandingOf(std::span<const ShortForm* const> All, const Ahead& Following, qsizetype Between = 0,
                     bool ObjectBefore = false) const {
+        const WhatFollows next = ReadWhatFollows(Following.View(), Between, ObjectBefore);
         Rows standing;
         for (const ShortForm* row : All) {
-            if (StandsBefore(row->Where, row->Long, Following.View(), Between, ObjectBefore)) standing.append(row);
+            if (StandsBefore(row->Where, row->Long, next)) standing.append(row);
         }
         return standing;
     }
@@ -350,13 +348,27 @@ private:
                BeginsNounPhrase(i + 1);
     }
 
-    // Whether word At begins a noun phrase: a determiner, or a name: a word in capitals that the tables do
-    // not know, nor is a subject pronoun, "there" or a question word.
-    bool BeginsNounPhrase(qsizetype At) const {
+    // Whether word At is a name: a word in capitals that the tables do not know, nor is a subject pronoun,
+    // "there" or a question word.
+    bool IsNameAt(qsizetype At) const {
+        if (!IsWordAt(At)) return false;
         const QStringView word = TextAt(At);
-        if (BeginsObject(word)) return true;
         return word.front().isUpper() && !IsKnownWord(word) && !IsOneOf(word, kSubjectPronouns) &&
                !IsOneOf(word, kQuestionWords) && word.compare(kThere, Qt::CaseInsensitive) != 0;
+    }
+
+    // Whether word At begins a noun phrase: a determiner, or a name.
+    bool BeginsNounPhrase(qsizetype At) const { return BeginsObject(TextAt(At)) || IsNameAt(At); }
+
+    // The words of the subject that begins at word At after a question word, as far as the reading can tell
+    // them: a subject pronoun; a name, its words; a determiner, and the word after it where the tables do not
+    // know that word ("your brother"; "this" before "been"). None where no subject begins.
+    qsizetype SubjectLength(qsizetype At) const {
+        if (IsPronounAt(At)) return 1;
+        if (IsWordAt(At) && BeginsObject(TextAt(At))) return IsWordAt(At + 1) && !IsKnownWord(TextAt(At + 1)) ? 2 : 1;
+        qsizetype words = 0;
+        while (IsNameAt(At + words)) ++words;
+        return words;
     }
 
     // A short form that is a whole word ("isn't", "cannot", "let's").
@@ -385,6 +397,8 @@ private:
     // An ending, glued to its word ("I'd") or alone ("'d").
     std::optional<qsizetype> Ending(qsizetype i) {
         const QStringView word = TextAt(i);
+        // Every ending begins with the apostrophe.
+        if (!word.contains(kApostrophe)) return std::nullopt;
         Rows rows;
         QStringView stem;
         for (const ShortForm* form : EndingForms()) {
@@ -406,18 +420,19 @@ private:
             }
         } else {
             const qsizetype all = rows.size();
+            const bool possessiveEnding = rows.front()->Short == kPossessive;
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const ShortForm* row) {
                                           return !row->GluedTo.isEmpty() &&
                                                  !row->GluedTo.contains(stem, Qt::CaseInsensitive);
                                       }),
                        rows.end());
-            // A word the table does not glue an ending to takes it as a possessive as well.
-            possessive = rows.size() < all;
+            // A word the table does not glue "'s" to takes it as a possessive as well.
+            possessive = possessiveEnding && rows.size() < all;
             if (rows.isEmpty()) return Keep(i, true);
-            if (IsOneOf(stem, kQuestionWords) && IsPronounAt(i + 1)) {
-                between = 1;
-                objectBefore = IsOneOf(stem, kObjectQuestionWords);
+            if (IsOneOf(stem, kQuestionWords)) {
+                between = SubjectLength(i + 1);
+                objectBefore = between > 0 && IsOneOf(stem, kObjectQuestionWords);
             }
         }
         return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1,
@@ -441,35 +456,21 @@ void ReadHead(std::span<const Token> Text, const SentenceAfterGap& After, Qt::Ca
     reader.Read(0, std::min(reader.TextEnd() + 1, reader.Size()));
 }
 
-// The words of a reading as one side of a comparison sees them: its head, with its final mark shortened by
-// up to Drop final marks (StripEndPunctuation) and left out when nothing is left of it, then Tail, the
-// words after the gap it did not read, when given.
+// The words of a reading as one side of a comparison sees them: its head, then Tail, the words after the gap
+// it did not read, when given.
 class Side {
 public:
-    Side(const Reading& Head, int Drop, const Reading* Tail) : head_(Head), tail_(Tail) {
-        if (Head.FinalMark < 0) return;
-        mark_ = Head.Entry(Head.FinalMark).front();
-        for (int k = 0; k < Drop && !mark_.isEmpty() && kDroppedFinalMarks.contains(mark_.back()); ++k) {
-            mark_.chop(1);
-        }
-        dropped_ = mark_.isEmpty();
-    }
+    Side(const Reading& Head, const Reading* Tail) : head_(Head), tail_(Tail) {}
 
-    qsizetype Size() const { return head_.Size() - (dropped_ ? 1 : 0) + (tail_ ? tail_->Size() : 0); }
+    qsizetype Size() const { return head_.Size() + (tail_ ? tail_->Size() : 0); }
 
     std::span<const QStringView> Entry(qsizetype k) const {
-        const qsizetype headSize = head_.Size() - (dropped_ ? 1 : 0);
-        if (k >= headSize) return tail_->Entry(k - headSize);
-        if (head_.FinalMark < 0 || k < head_.FinalMark) return head_.Entry(k);
-        if (k == head_.FinalMark && !dropped_) return std::span<const QStringView>(&mark_, 1);
-        return head_.Entry(dropped_ ? k + 1 : k);
+        return k < head_.Size() ? head_.Entry(k) : tail_->Entry(k - head_.Size());
     }
 
 private:
     const Reading& head_;
     const Reading* tail_;
-    QStringView mark_;
-    bool dropped_ = false;
 };
 
 bool Meet(const Side& a, const Side& b, Qt::CaseSensitivity Case) {
@@ -493,18 +494,35 @@ std::vector<Token> TokensOf(QStringView Text) {
     return tokens;
 }
 
+// Whether two texts hold the same marks in the same order: a mark is read as itself and no word is one, so
+// texts that do not cannot meet.
+bool SameMarks(std::span<const Token> a, std::span<const Token> b) {
+    const auto mark = [](const Token& token) { return token.Mark; };
+    auto i = std::find_if(a.begin(), a.end(), mark);
+    auto j = std::find_if(b.begin(), b.end(), mark);
+    for (; i != a.end() && j != b.end();
+         i = std::find_if(i + 1, a.end(), mark), j = std::find_if(j + 1, b.end(), mark)) {
+        if (i->Text != j->Text) return false;
+    }
+    return i == a.end() && j == b.end();
+}
+
+// A text as the comparison reads it: in lenient mode without one final mark, which is dropped before the
+// reading so that it is never taken for the end of the sentence.
+QString Compared(const QString& Text, CompareMode Mode) { return IsLenient(Mode) ? StripEndPunctuation(Text) : Text; }
+
 } // namespace
 
 struct AnswerReading::State {
     State(const QString& Answer, const AfterGap& After, CompareMode Mode)
-        : mode(Mode), answerText(Answer), after(After.Text), answerTokens(TokensOf(answerText)) {
+        : mode(Mode), answerText(Compared(Answer, Mode)), after(After.Text), answerTokens(TokensOf(answerText)) {
         ReadHead(answerTokens, after, CaseOf(), answer);
     }
 
     Qt::CaseSensitivity CaseOf() const { return IsStrict(mode) ? Qt::CaseSensitive : Qt::CaseInsensitive; }
 
     // The words after the gap from word From of them on, read once.
-    const Reading* Tail(qsizetype From) const {
+    const Reading* Tail(qsizetype From) {
         auto found = tails.find(From);
         if (found == tails.end()) {
             found = tails.emplace(From, Reading()).first;
@@ -513,12 +531,17 @@ struct AnswerReading::State {
         return &found->second;
     }
 
-    bool Meet(const Reading& Answer, int AnswerDrop, const Reading& Alternative, int AlternativeDrop) const {
+    // Whether the answer meets Text, an alternative as it is compared.
+    bool Meets(const QString& Text) {
+        tokens.clear();
+        AppendTokens(Text, tokens);
+        if (!SameMarks(answerTokens, tokens)) return false;
+        alternative.Clear();
+        ReadHead(tokens, after, CaseOf(), alternative);
         // The same words after the gap left unread on both sides read alike.
-        const bool apart = Answer.Resume != Alternative.Resume;
-        return mdlCommonObjects::Meet(Side(Answer, AnswerDrop, apart ? Tail(Answer.Resume) : nullptr),
-                                      Side(Alternative, AlternativeDrop, apart ? Tail(Alternative.Resume) : nullptr),
-                                      CaseOf());
+        const bool apart = answer.Resume != alternative.Resume;
+        return Meet(Side(answer, apart ? Tail(answer.Resume) : nullptr),
+                    Side(alternative, apart ? Tail(alternative.Resume) : nullptr), CaseOf());
     }
 
     const CompareMode mode;
@@ -527,9 +550,9 @@ struct AnswerReading::State {
     const std::vector<Token> answerTokens;
     Reading answer;
     // What is read of each alternative, kept for the next.
-    mutable std::vector<Token> tokens;
-    mutable Reading alternative;
-    mutable std::map<qsizetype, Reading> tails;
+    std::vector<Token> tokens;
+    Reading alternative;
+    std::map<qsizetype, Reading> tails;
 };
 
 AnswerReading::AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode)
@@ -537,15 +560,15 @@ AnswerReading::AnswerReading(const QString& Answer, const AfterGap& After, Compa
 
 AnswerReading::~AnswerReading() = default;
 
-bool AnswerReading::Meets(const QString& Alternative) const {
+bool AnswerReading::Meets(const QString& Alternative) {
     State& s = *state_;
     if (s.mode == CompareMode::List) return false;
-    s.tokens.clear();
-    AppendTokens(Alternative, s.tokens);
-    s.alternative.Clear();
-    ReadHead(s.tokens, s.after, s.CaseOf(), s.alternative);
-    if (!IsLenient(s.mode)) return s.Meet(s.answer, 0, s.alternative, 0);
-    return s.Meet(s.answer, 1, s.alternative, 1) || s.Meet(s.answer, 1, s.alternative, 2);
+    const QString compared = Compared(Alternative, s.mode);
+    if (s.Meets(compared)) return true;
+    if (!IsLenient(s.mode)) return false;
+    // A stored alternative may also lose one final mark more ("what?." is right typed as "what").
+    const QString shorter = StripEndPunctuation(compared);
+    return shorter.size() != compared.size() && s.Meets(shorter);
 }
 
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case) {
@@ -555,7 +578,6 @@ LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensit
     Reader reader(tokens, after, Case, reading);
     reader.Read(0, reader.Size());
     LongForm form;
-    form.FinalMark = reading.FinalMark;
     for (qsizetype k = 0; k < reading.Size(); ++k) {
         QStringList words;
         for (const QStringView word : reading.Entry(k)) words << word.toString();

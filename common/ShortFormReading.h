@@ -23,16 +23,22 @@
 //   written: its subject has no end the reading can find. No reading puts "not" before the subject. A noun
 //   phrase begins with a determiner or a name, a word in capitals that the tables do not know: a word they
 //   know (a verb, a pronoun) is that word in any letter case;
-// - an ending after a question word and before a subject pronoun is read by what follows the subject
-//   ("Where's he gone": "where has he gone"), "what" and "who" taken as the object of its verb ("What's she
-//   done": has); "'d" and "'s" there before a verb may also be "did" and "does" ("How'd it go": did or
-//   would), as the table tells. An ending alone before a subject ("there" in a question) stays as written,
-//   for no question begins with a short form ("'s she coming"); so does one alone before a noun phrase in a
-//   question, which may open it ("'re your parents coming") or follow a subject before the gap ("Where" +
-//   "'s the station").
+// - an ending after a question word and before its subject is read by what follows the subject ("Where's he
+//   gone": "where has he gone"; "Where's John been": has), "what" and "who" taken as the object of its verb
+//   ("What's she done": has); "'d" and "'s" there before a verb may also be "did" and "does" ("How'd it go":
+//   did or would), as the table tells. The subject is a subject pronoun, a name (its words), or a determiner
+//   and the word after it where the tables do not know that word ("your brother"; "this" before "been"). An
+//   ending alone before a subject ("there" in a question) stays as written, for no question begins with a
+//   short form ("'s she coming"); so does one alone before a noun phrase in a question, which may open it
+//   ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
 // - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
 //   its lines stands, it stays as written;
-// Letter case in the words after the gap never decides how they are read. Pure functions.
+// A word the tables know is read as that word in any letter case after the gap (in the text, in the letter
+// case the comparison's mode tells). Letter case decides one thing: a word in capitals that the tables do not
+// know is read as a name, which begins a noun phrase ("Didn't Tom call": the negative stays as written, while
+// "didn't tom call" reads "did not tom call").
+// In lenient mode the final mark the comparison drops is dropped before the reading, so it is never taken for
+// the end of the sentence. ReadLongForm and OpenShortForms are pure functions.
 namespace mdlCommonObjects {
 
 // A text read with the words after its gap: one entry a word of its long form, holding the words that may
@@ -40,17 +46,16 @@ namespace mdlCommonObjects {
 // a word are a word of their own.
 struct LongForm {
     QList<QStringList> Words;
-    // The entry of the marks that end the text itself, before the words after the gap; -1 when none does.
-    qsizetype FinalMark = -1;
 };
 
 // Text, as PreparedAnswer gives it, read with the words after its gap: short forms are recognised in the
 // letter case Case gives.
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case);
 
-// One check's reading of a typed answer: the answer, as PreparedAnswer gives it, and the words after its gap
-// are read once, the words after the gap only up to the end of their sentence, which they are cut at before
-// they are prepared (ComparableText). Each alternative of the key is then read against them.
+// One check's reading of a typed answer: the answer, as PreparedAnswer gives it (in lenient mode without one
+// final mark), and the words after its gap are read once, the words after the gap only up to the end of their
+// sentence, which they are cut at before they are prepared (ComparableText). Each alternative of the key is
+// then read against them, in scratch space the reading keeps for the next: one check's own.
 class AnswerReading {
 public:
     AnswerReading(const QString& Answer, const AfterGap& After, CompareMode Mode);
@@ -59,9 +64,9 @@ public:
     AnswerReading& operator=(const AnswerReading&) = delete;
 
     // Whether the answer and Alternative, as SolutionAlternatives gives it, have one long form where the
-    // words after the gap follow them. Words compare as the mode compares; in lenient mode each text first
-    // loses one final mark and the alternative may lose one more. List mode never meets.
-    bool Meets(const QString& Alternative) const;
+    // words after the gap follow them. Words compare as the mode compares; in lenient mode each text loses one
+    // final mark before it is read, and the alternative may lose one more. List mode never meets.
+    bool Meets(const QString& Alternative);
 
 private:
     struct State;

@@ -27,9 +27,10 @@ enum Kind : unsigned {
     kAfterBe = 1U << 8U,
     kAgent = 1U << 9U,
     kPreposition = 1U << 10U,
+    kAfterWould = 1U << 11U,
 };
 
-const std::array<std::pair<QLatin1String, Kind>, 11> kKindNames = {{
+const std::array<std::pair<QLatin1String, Kind>, 12> kKindNames = {{
     {QLatin1String("participle"), kParticiple},
     {QLatin1String("participle-and-base"), kParticipleAndBase},
     {QLatin1String("follower"), kFollower},
@@ -41,6 +42,7 @@ const std::array<std::pair<QLatin1String, Kind>, 11> kKindNames = {{
     {QLatin1String("after-be"), kAfterBe},
     {QLatin1String("agent"), kAgent},
     {QLatin1String("preposition"), kPreposition},
+    {QLatin1String("after-would"), kAfterWould},
 }};
 
 const QLatin1String kHad{"had"};
@@ -88,6 +90,7 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"before-subject", Place::BeforeSubject},
                                               {"before-follower", Place::BeforeFollower},
                                               {"before-preposition-or-object", Place::BeforePrepositionOrObject},
+                                              {"before-adjective", Place::BeforeAdjective},
                                               {"short-answer", Place::ShortAnswer},
                                               {"not-before-only", Place::NotBeforeOnly},
                                               {"open", Place::Open}};
@@ -123,53 +126,6 @@ bool StandsBetween(QStringView Word) {
     const unsigned kinds = KindsOf({Word});
     if ((kinds & kBetween) != 0) return true;
     return Word.size() >= kShortestAdverb && Word.endsWith(kAdverbEnding, Qt::CaseInsensitive) && kinds == 0;
-}
-
-// What follows a short form in its clause, as far as it decides the short form's place.
-struct Following {
-    bool Word = false;     // a word of the clause follows, one that stands between too
-    bool Deciding = false; // a word follows those that stand between
-    bool Only = false;     // the first word is "only"
-    bool NotAlone = false; // the first word is "not", and the clause ends after it
-    bool Follower = false;
-    bool Better = false;
-    bool AfterBe = false;
-    bool Participle = false;
-    bool Adjective = false; // a participle that is an adjective too or before an agent, and has no object
-    bool BaseToo = false;   // may be a verb's base form
-    bool Preposition = false;
-    bool BeginsObject = false;
-};
-
-Following Read(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
-    Following f;
-    for (qsizetype k = 0; k < qsizetype(Words.size()); ++k) {
-        const QStringView word = Words[k];
-        if (IsMarkWord(word)) break;
-        const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
-        const QStringView next = nextWord ? Words[k + 1] : QStringView();
-        if (k == 0) {
-            f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
-            f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
-        }
-        f.Word = true;
-        if (k < Between || StandsBetween(word)) continue;
-        const unsigned kinds = KindsOf({word});
-        f.Deciding = true;
-        f.Follower = (kinds & kFollower) != 0;
-        f.Better = (kinds & kAfterHad) != 0;
-        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
-        f.Participle = IsPastParticiple(word);
-        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
-                      !(nextWord && BeginsObject(next));
-        const bool ingForm =
-            (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
-        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
-        f.Preposition = (kinds & kPreposition) != 0;
-        f.BeginsObject = (kinds & kObject) != 0;
-        break;
-    }
-    return f;
 }
 
 // The rows of the table by how they are found in a text.
@@ -249,9 +205,51 @@ bool IsPastParticiple(QStringView Word) {
 
 bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
 
+WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
+    WhatFollows f;
+    f.Subject = Between > 0;
+    for (qsizetype k = 0; k < qsizetype(Words.size()); ++k) {
+        const QStringView word = Words[k];
+        if (IsMarkWord(word)) break;
+        const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
+        const QStringView next = nextWord ? Words[k + 1] : QStringView();
+        if (k == 0) {
+            f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
+            f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
+        }
+        f.Word = true;
+        if (k < Between || StandsBetween(word)) continue;
+        const unsigned kinds = KindsOf({word});
+        f.Deciding = true;
+        f.Follower = (kinds & kFollower) != 0;
+        f.Better = (kinds & kAfterHad) != 0;
+        f.Rather = (kinds & kAfterWould) != 0;
+        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
+        f.Participle = IsPastParticiple(word);
+        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
+                      !(nextWord && BeginsObject(next));
+        const bool ingForm =
+            (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
+        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
+        f.Preposition = (kinds & kPreposition) != 0;
+        f.BeginsObject = (kinds & kObject) != 0;
+        if ((kinds & kAdjective) != 0 && !f.Participle) {
+            f.AdjectiveAtEnd = nextWord ? HasKind(next, kPreposition)
+                                        : k + 1 == qsizetype(Words.size()) ||
+                                              std::any_of(Words[k + 1].begin(), Words[k + 1].end(),
+                                                          [](QChar c) { return kSentenceEndMarks.contains(c); });
+        }
+        break;
+    }
+    return f;
+}
+
 bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between,
                   bool ObjectBefore) {
-    const Following f = Read(Words, Between, ObjectBefore);
+    return StandsBefore(Where, Long, ReadWhatFollows(Words, Between, ObjectBefore));
+}
+
+bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
     const bool beforeVerb = f.Deciding && f.BaseToo && !f.Follower && !f.Better;
     switch (Where) {
     case Place::Anywhere:
@@ -267,11 +265,13 @@ bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringV
     case Place::BeforeVerb:
         return beforeVerb;
     case Place::BeforeSubject:
-        return Between > 0 && beforeVerb;
+        return f.Subject && beforeVerb && !f.Rather;
     case Place::BeforeFollower:
         return f.Deciding && f.Follower;
     case Place::BeforePrepositionOrObject:
         return f.Deciding && (f.Preposition || f.BeginsObject);
+    case Place::BeforeAdjective:
+        return f.AdjectiveAtEnd;
     case Place::ShortAnswer:
         return f.NotAlone;
     case Place::NotBeforeOnly:

@@ -25,6 +25,8 @@ enum class Place {
     BeforeFollower,            // "before-follower": only before "been", "got" or "gotten"
     BeforePrepositionOrObject, // "before-preposition-or-object": only before a preposition, "here", "there" or
                                // a word that begins an object
+    BeforeAdjective,           // "before-adjective": only before an adjective that ends its sentence or that a
+                               // preposition follows
     ShortAnswer,               // "short-answer": only before a "not" that ends its clause
     NotBeforeOnly,             // "not-before-only": anywhere but before "only"
     Open,                      // "open": never; it stays as written
@@ -48,6 +50,9 @@ struct ShortForm {
 // The word a negative's long form ends in ("is not"), which a short answer may end in ("No, I've not").
 inline constexpr QLatin1String kNot{"not"};
 
+// The marks that end a sentence.
+inline constexpr QStringView kSentenceEndMarks = u".?!";
+
 // Every row of the short-form table, in its order.
 const std::vector<ShortForm>& ShortForms();
 
@@ -67,12 +72,40 @@ std::span<const PhraseForm> PhraseForms();
 // Faults.
 std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults);
 
-// Whether a short form at Where, whose long form is Long, stands before Words: the words that follow it in
-// its sentence, each mark a word of its own (IsMarkWord), which ends the clause. The first Between words
-// stand between whatever they are (the subject after a question word: "Where's he gone"); so do the words
-// listed as "between" and the adverbs in -ly. The word after them decides, by its kind (have-followers.tsv);
-// letter case does not count. ObjectBefore: the object of the verb stands before the short form ("What's
-// she done": the question word), so that a participle that is an adjective too is the perfect's.
+// What follows a short form in its sentence, as far as it decides where the short form stands.
+struct WhatFollows {
+    bool Word = false;     // a word of the clause follows, one that stands between too
+    bool Deciding = false; // a word follows those that stand between
+    bool Subject = false;  // the first words are the subject that stands between (after a question word)
+    bool Only = false;     // the first word is "only"
+    bool NotAlone = false; // the first word is "not", and the clause ends after it
+    bool Follower = false;
+    bool Better = false;
+    bool Rather = false;
+    bool AfterBe = false;
+    bool Participle = false;
+    bool Adjective = false; // a participle that is an adjective too or before an agent, and has no object
+    bool BaseToo = false;   // may be a verb's base form
+    // an adjective that is no past participle, after which the sentence ends or a preposition follows
+    bool AdjectiveAtEnd = false;
+    bool Preposition = false;
+    bool BeginsObject = false;
+};
+
+// What Words tell of a short form they follow: the words that follow it in its sentence, each mark a word of
+// its own (IsMarkWord), which ends the clause. The first Between words stand between whatever they are (the
+// subject after a question word: "Where's he gone"); so do the words listed as "between" and the adverbs in
+// -ly. The word after them decides, by its kind (have-followers.tsv); letter case does not count.
+// ObjectBefore: the object of the verb stands before the short form ("What's she done": the question word),
+// so that a participle that is an adjective too is the perfect's.
+WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between = 0, bool ObjectBefore = false);
+
+// Whether a short form at Where, whose long form is Long, stands where Next follows it; read once, Next
+// decides every row of a short form.
+bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& Next);
+
+// Whether a short form at Where, whose long form is Long, stands before Words, read as ReadWhatFollows reads
+// them.
 bool StandsBefore(Place Where, const QStringList& Long, std::span<const QStringView> Words, qsizetype Between = 0,
                   bool ObjectBefore = false);
 

@@ -83,8 +83,9 @@ bool TypedAnswerItem::LineShowsWhole(const QLineEdit* box, const QString& Text) 
 }
 
 QString TypedAnswerItem::SolutionToFit(const QLineEdit* box, const QString& Solution) {
-    return mdlCommonObjects::FormatSolutionToFit(Solution, mdlCommonObjects::kCommaSeparator,
-                                                 [box](const QString& Text) { return LineShowsWhole(box, Text); });
+    return mdlCommonObjects::FormatSolutionToFit(
+        Solution, mdlCommonObjects::kCommaSeparator, [box](const QString& Text) { return LineShowsWhole(box, Text); },
+        box->text());
 }
 
 void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {

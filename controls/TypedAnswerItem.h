@@ -77,7 +77,8 @@ protected:
     static void ShowText(QLineEdit* box, const QString& Text);
     // Whether Text stands whole in the one-line box.
     static bool LineShowsWhole(const QLineEdit* box, const QString& Text);
-    // Solution as the one-line box shows it: the first alternatives that fit when the whole list does not.
+    // Solution as the one-line box shows it: the first alternatives that fit when the whole list does not, the
+    // one the box holds standing first where they would leave it out.
     static QString SolutionToFit(const QLineEdit* box, const QString& Solution);
     // The box keys and focus are watched on; the item's focus goes to it.
     void AdoptAnswerBox(QWidget* box);

@@ -92,14 +92,14 @@ bool UcPastLong::AnswerIsRight() {
 }
 
 QString UcPastLong::RevealedText() const {
-    return FormatNoWordSolutionToFit(Solution(), kCommaSeparator,
-                                     [this](const QString& Text) { return BoxShowsWhole(Text); });
+    return FormatNoWordSolutionToFit(
+        Solution(), kCommaSeparator, [this](const QString& Text) { return BoxShowsWhole(Text); }, BoxText());
 }
 
 QString UcPastLong::PutBackText() const {
     if (Solution() == kNoWordSolution) return QString();
-    return FormatSolutionToFit(Solution(), kCommaSeparator,
-                               [this](const QString& Text) { return BoxShowsWhole(Text); });
+    return FormatSolutionToFit(
+        Solution(), kCommaSeparator, [this](const QString& Text) { return BoxShowsWhole(Text); }, BoxText());
 }
 
 bool UcPastLong::BoxShowsWhole(const QString& Text) const {

@@ -107,13 +107,13 @@ bool UcPastLong1Line::AnswerIsRight() {
 }
 
 QString UcPastLong1Line::RevealedText() const {
-    return FormatNoWordSolutionToFit(Solution(), kCommaSeparator, FitsLetterLine);
+    return FormatNoWordSolutionToFit(Solution(), kCommaSeparator, FitsLetterLine, txtSolution_->text());
 }
 
 QString UcPastLong1Line::PutBackText() const { return FittedSolution(); }
 
 QString UcPastLong1Line::FittedSolution() const {
-    return FormatSolutionToFit(Solution(), kCommaSeparator, FitsLetterLine);
+    return FormatSolutionToFit(Solution(), kCommaSeparator, FitsLetterLine, txtSolution_->text());
 }
 
 void UcPastLong1Line::AnsweredWrong() {

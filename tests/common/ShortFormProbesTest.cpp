@@ -1,5 +1,5 @@
-// The comparison against probes an examiner wrote from the sentences alone: each gets the verdict English
-// gives it, but where a short form's sentence leaves its reading open and the key does not name the long form
+// The comparison against the tables of probes, sentences judged as English judges them: each gets the verdict
+// English gives it, but where a short form's sentence leaves its reading open and the key does not name the long form
 // meant, the long form is refused: the short form stays as written (the shipped keys name theirs, which
 // OpenShortFormKeysTest holds them to).
 #include "common/CheckAnswer.h"
@@ -25,8 +25,11 @@ struct Probe {
     bool right = false;
 };
 
-std::vector<Probe> Probes() {
-    QFile file(testsupport::SourceDir() + "/tests/common/short-form-probes.tsv");
+// The tables of probes, each read as short-form-probes.tsv's header tells.
+const char* const kTables[] = {"short-form-probes.tsv", "answer-probes.tsv"};
+
+std::vector<Probe> Probes(const char* Table) {
+    QFile file(testsupport::SourceDir() + "/tests/common/" + Table);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     std::vector<Probe> probes;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
@@ -52,18 +55,52 @@ bool LeftOpen(const Probe& probe, const AfterGap& after) {
                        [&](const QString& alternative) { return !OpenShortForms(alternative, after).isEmpty(); });
 }
 
+bool Takes(const Probe& probe, const QString& Typed, CompareMode Mode) {
+    return CheckAnswer(Typed, probe.key, ",", ";", Mode, AfterGapIn(probe.question));
+}
+
 TEST(ShortFormProbes, EachProbeGetsTheVerdictEnglishGivesItOrIsRefusedWhereItsSentenceLeavesItOpen) {
-    const std::vector<Probe> probes = Probes();
-    ASSERT_GT(probes.size(), 300u);
-    QStringList faults;
-    for (const Probe& probe : probes) {
-        const AfterGap after = AfterGapIn(probe.question);
-        const bool taken = CheckAnswer(probe.typed, probe.key, ",", ";", CompareMode::Lenient, after);
-        if (taken == probe.right) continue;
-        if (!taken && LeftOpen(probe, after)) continue;
-        faults << QString("%1 \"%2\": %3").arg(taken ? "takes" : "refuses", probe.typed, probe.line);
+    for (const char* table : kTables) {
+        const std::vector<Probe> probes = Probes(table);
+        ASSERT_GT(probes.size(), 300u) << table;
+        QStringList faults;
+        for (const Probe& probe : probes) {
+            const bool taken = Takes(probe, probe.typed, CompareMode::Lenient);
+            if (taken == probe.right) continue;
+            if (!taken && LeftOpen(probe, AfterGapIn(probe.question))) continue;
+            faults << QString("%1 \"%2\": %3").arg(taken ? "takes" : "refuses", probe.typed, probe.line);
+        }
+        EXPECT_TRUE(faults.isEmpty()) << table << ":\n" << faults.join(u'\n').toStdString();
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A final mark after what is typed changes no verdict where the comparison drops it (lenient mode): the mark
+// is gone before the answer is read, so it never ends the sentence before the words after the gap. Strict mode
+// drops no mark: an answer with one that no alternative of the key ends in is refused. An answer that ends in
+// a mark already is no case: one mark more is not dropped.
+TEST(ShortFormProbes, AFinalMarkTheComparisonDropsChangesNoVerdict) {
+    for (const char* table : kTables) {
+        QStringList faults;
+        for (const Probe& probe : Probes(table)) {
+            const QString typed = PreparedAnswer(probe.typed);
+            if (!typed.isEmpty() && kDroppedFinalMarks.contains(typed.back())) continue;
+            const bool taken = Takes(probe, probe.typed, CompareMode::Lenient);
+            const QStringList alternatives = SolutionAlternatives(probe.key, QString(kAlternativeSeparator));
+            for (const QString mark : {".", "?", ",", ";"}) {
+                if (Takes(probe, probe.typed + mark, CompareMode::Lenient) != taken) {
+                    faults << QString("%1 \"%2\": %3").arg(taken ? "refuses" : "takes", probe.typed + mark, probe.line);
+                }
+                const bool endsInMark =
+                    std::any_of(alternatives.cbegin(), alternatives.cend(),
+                                [&](const QString& alternative) { return alternative.endsWith(mark); });
+                if (!endsInMark && Takes(probe, probe.typed + mark, CompareMode::Strict)) {
+                    faults << QString("strict mode takes \"%1\": %2").arg(probe.typed + mark, probe.line);
+                }
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << table << ": " << faults.size() << " faults:\n"
+                                      << faults.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

@@ -36,6 +36,8 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"I'd gone", "", "I had gone"},
             {"I'd like", "", "I would like"},
             {"'ll", "see you tomorrow.", "will|shall see you tomorrow ."},
+            {"We'll", "see you tomorrow.", "We will|shall see you tomorrow ."},
+            {"It'll rain", "later.", "It will rain later ."},
             {"should've told", "me!", "should have told me !"},
             {"You'd better", "go.", "You had better go ."},
             {"He's better", "now.", "He is better now ."},
@@ -52,6 +54,13 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"He's hurt", "his leg.", "He has hurt his leg ."},
             {"'s", "raining again. It won't stop.", "is raining again ."},
             {"'s", "there.", "is there ."},
+            {"You'd best", "leave now.", "You had best leave now ."},
+            {"Why'd you rather", "stay at home?", "Why would you rather stay at home ?"},
+            {"Where's", "John been?", "Where has John been ?"},
+            {"Where's your brother", "been?", "Where has your brother been ?"},
+            {"What's your brother", "done?", "What has your brother done ?"},
+            {"John's", "happy.", "John is happy ."},
+            {"The cat's", "asleep on the sofa.", "The cat is asleep on the sofa ."},
             // Left open: stays as written.
             {"She's tired", ".", "She's tired ."},
             {"She's finished", ".", "She's finished ."},
@@ -138,6 +147,9 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"I'll not", "go.", "I will|shall not go ."},
             {"She's not yet decided", "", "She has not yet decided"},
             {"I'd carefully checked", "", "I had carefully checked"},
+            {"Tom's new", "bike.", "Tom's new bike ."},
+            {"to Tom's", "coming tomorrow.", "to Tom's coming tomorrow ."},
+            {"Where'd your brother", "go?", "Where'd your brother go ?"},
             // "cannot" is "can not" but before "only".
             {"can't", "swim.", "can not swim ."},
             {"cannot", "swim.", "can not swim ."},
@@ -167,7 +179,8 @@ TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet
     } rows[] = {
         {"Why", "didn't you call?", "WHY", true},
         {"Why", "didn't you call?", "Why did", false},
-        {"Well,", "didn't you call?", "Well", false},
+        // The final mark is dropped before the answer is read: it never ends the sentence.
+        {"Well,", "didn't you call?", "Well", true},
         {"isn't", "there a bank?", "is not", false},
         {"isn't", "there a bank?", "isn't", true},
         {"I'd", "gone.", "I had", true},
@@ -177,13 +190,14 @@ TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet
         {"won't", "", "will not...", false},
     };
     for (const auto& r : rows) {
-        const AnswerReading reading(r.answer, AfterGap{r.after}, CompareMode::Lenient);
+        AnswerReading reading(r.answer, AfterGap{r.after}, CompareMode::Lenient);
         EXPECT_EQ(reading.Meets(r.alternative), r.meets) << r.answer << " / " << r.alternative << " + " << r.after;
         EXPECT_EQ(reading.Meets(r.alternative), r.meets) << "read again: " << r.answer;
     }
 }
 
-// The letter case of the words after the gap decides nothing: a word the tables know is no name in capitals.
+// The letter case of the words after the gap decides nothing but where a name stands: a word the tables know
+// is no name in capitals.
 TEST(ShortFormReading, TheWordsAfterTheGapAreReadInAnyLetterCase) {
     const std::initializer_list<Reads> rows = {
         {"won't", "come tomorrow?", "will not come tomorrow ?"},
@@ -199,14 +213,6 @@ TEST(ShortFormReading, ShortFormsAreRecognisedInTheLetterCaseGiven) {
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseInsensitive)), "I would like");
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseSensitive)), "I'D like");
     EXPECT_EQ(Written(ReadLongForm("WHERE'S HE GONE", AfterGap{"?"}, Qt::CaseInsensitive)), "WHERE has HE GONE ?");
-}
-
-// The final mark of the text itself, which the lenient comparison drops, is told apart from the marks
-// after the gap.
-TEST(ShortFormReading, TheTextsFinalMarkIsKnown) {
-    EXPECT_EQ(ReadLongForm("isn't.", AfterGap{"."}, Qt::CaseInsensitive).FinalMark, 2);
-    EXPECT_EQ(ReadLongForm("isn't", AfterGap{"."}, Qt::CaseInsensitive).FinalMark, -1);
-    EXPECT_EQ(ReadLongForm("Wait...", AfterGap{}, Qt::CaseInsensitive).FinalMark, 1);
 }
 
 // The short forms of a key's alternative that its sentence leaves open, for the content to name their long

@@ -1,4 +1,5 @@
 // A solution list too long for its box: the first alternatives that fit, each whole.
+#include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,37 @@ TEST(SolutionToFit, AListTooLongShowsItsFirstWholeAlternativesAndAlwaysTheFirst)
         {"a;;b", 4, "a, "},                                               // an empty slot counts as shown
     };
     for (const FitCase& c : cases) {
-        EXPECT_EQ(FormatSolutionToFit(c.solution, ",", Within(c.room)), c.shown)
+        EXPECT_EQ(FormatSolutionToFit(c.solution, ",", Within(c.room), QString()), c.shown)
             << c.solution.toStdString() << " in " << c.room;
+    }
+}
+
+// A right answer typed as an alternative the cut would leave out stands first, so that the learner sees it
+// among the accepted answers; one the cut shows, or a text that is no alternative, leaves the list as it is.
+TEST(SolutionToFit, AnAlternativeTypedThatTheCutWouldLeaveOutStandsFirst) {
+    const QString tags = QStringLiteral("don't they;haven't they;do they not; have they not");
+    const struct {
+        QString solution;
+        int room;
+        QString shown;
+        QString typed; // what the box holds
+    } cases[] = {
+        {tags, 26, "have they not, don't they", "have they not"},
+        {tags, 26, "have they not, don't they", " Have They  Not?"},
+        {tags, 12, "have they not", "have they not"},
+        {tags, 26, "don't they, haven't they", "haven't they"},
+        {tags, 26, "don't they, haven't they", "have they"},
+        {tags, 26, "don't they, haven't they", ""},
+        {tags, 60, "don't they, haven't they, do they not, have they not", "have they not"},
+        {"<u>rome;<u>paris;<u>london", 13, "London, Rome", "london"},
+        {"0;not in the least;not at all;in no way", 12, "in no way,-", "in no way"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNoWordSolutionToFit(c.solution, ",", Within(c.room), c.typed), c.shown)
+            << c.solution.toStdString() << " in " << c.room << " holding " << c.typed.toStdString();
+        if (!c.solution.startsWith(kNoWordSolution)) {
+            EXPECT_EQ(FormatSolutionToFit(c.solution, ",", Within(c.room), c.typed), c.shown) << c.typed.toStdString();
+        }
     }
 }
 
@@ -50,7 +80,7 @@ TEST(SolutionToFit, ACutNoWordListShowsItsAlternativesAsTheWholeListDoes) {
         {"in 2000;<u>since 2000", 30, "in 2000, Since 2000"},
     };
     for (const FitCase& c : cases) {
-        EXPECT_EQ(FormatNoWordSolutionToFit(c.solution, ",", Within(c.room)), c.shown)
+        EXPECT_EQ(FormatNoWordSolutionToFit(c.solution, ",", Within(c.room), QString()), c.shown)
             << c.solution.toStdString() << " in " << c.room;
         EXPECT_TRUE(FormatNoWordSolution(c.solution, ",").startsWith(c.shown)) << c.solution.toStdString();
     }

@@ -351,14 +351,14 @@ TEST_F(UcNationalitiesTest, ShownSolutionsAndTitlesReadFromTheirFirstCharacter) 
         item->setSolution(people);
     };
 
-    // Right at the first try: the boxes show the first alternatives that fit.
+    // Right at the first try: the boxes show the alternatives typed, then the first others that fit.
     longRow();
     Type2(QStringLiteral("Holland"));
     QTest::keyClick(item->TextBox2(), Qt::Key_Tab);
     QTest::keyClicks(item->TextBox(), QStringLiteral("Dutch people"));
     Enter();
     ASSERT_EQ(item->State(), ItemState::Right);
-    EXPECT_TRUE(item->TextBox2()->text().startsWith("The Netherlands"));
+    EXPECT_TRUE(item->TextBox2()->text().startsWith("Holland"));
     EXPECT_TRUE(ShowsFromItsStart(item->TextBox2()));
     EXPECT_TRUE(ShowsFromItsStart(item->TextBox()));
 
@@ -382,7 +382,8 @@ TEST_F(UcNationalitiesTest, ShownSolutionsAndTitlesReadFromTheirFirstCharacter) 
 }
 
 // Each column's box shows as many whole alternatives of a long list as it holds, in stored order, and none
-// cut, whether the row was answered right or its solution was asked for.
+// cut, whether the row was answered right or its solution was asked for; a right answer the cut would leave
+// out stands first.
 TEST_F(UcNationalitiesTest, ALongListShowsItsFirstWholeAlternativesInEachColumn) {
     const QString countries = QStringLiteral("Ireland; the Republic of Ireland; Republic of Ireland; Eire");
     const QString people = QStringLiteral("Irish; an Irishman or an Irishwoman; the Irish people; Gaelic");
@@ -405,13 +406,18 @@ TEST_F(UcNationalitiesTest, ALongListShowsItsFirstWholeAlternativesInEachColumn)
         const struct {
             QLineEdit* box;
             QString whole;
-        } columns[] = {
-            {item->TextBox2(), QStringLiteral("Ireland, the Republic of Ireland, Republic of Ireland, Eire")},
-            {item->TextBox(), QStringLiteral("Irish, an Irishman or an Irishwoman, the Irish people, Gaelic")}};
+            QString typed;
+        } columns[] = {{item->TextBox2(), QStringLiteral("Ireland, the Republic of Ireland, Republic of Ireland, Eire"),
+                        QStringLiteral("Republic of Ireland")},
+                       {item->TextBox(),
+                        QStringLiteral("Irish, an Irishman or an Irishwoman, the Irish people, Gaelic"),
+                        QStringLiteral("the Irish people")}};
         for (const auto& column : columns) {
             const QString shown = column.box->text();
-            EXPECT_TRUE(shown.size() < column.whole.size() && column.whole.startsWith(shown + QStringLiteral(", ")))
+            const QString stored = c.reveal ? shown : shown.section(QStringLiteral(", "), 1);
+            EXPECT_TRUE(shown.size() < column.whole.size() && column.whole.startsWith(stored + QStringLiteral(", ")))
                 << "first whole alternatives: " << shown.toStdString();
+            EXPECT_TRUE(c.reveal || shown.startsWith(column.typed + QStringLiteral(", "))) << shown.toStdString();
             EXPECT_TRUE(testsupport::CutTexts(*column.box).isEmpty()) << shown.toStdString();
         }
     }

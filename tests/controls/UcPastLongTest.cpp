@@ -99,6 +99,22 @@ TEST_F(UcPastLongTest, ALongListShowsItsFirstWholeAlternativesAfterARevealAndAft
     }
 }
 
+// A right answer typed as an alternative the cut list would leave out is shown among the alternatives.
+TEST_F(UcPastLongTest, ARightAnswerTheCutListWouldLeaveOutStandsFirstInIt) {
+    item->setQuestion(QStringLiteral("Your parents have a car, ___"));
+    const QString solution =
+        QStringLiteral("don't they;haven't they;do they not;have they not;have your parents not;don't your parents");
+    item->setSolution(solution);
+    ClickStatus();
+    ASSERT_FALSE(Box().contains(QStringLiteral("have your parents not"))) << "the cut leaves it out";
+    item->Clean();
+    item->setSolution(solution);
+    Answer(QStringLiteral("have your parents not"));
+    EXPECT_EQ(item->State(), ItemState::Right);
+    EXPECT_TRUE(Box().startsWith(QStringLiteral("have your parents not, don't they"))) << Box().toStdString();
+    EXPECT_TRUE(testsupport::CutTexts(*item->TextBox()).isEmpty()) << Box().toStdString();
+}
+
 TEST_F(UcPastLongTest, AnEmptyBoxOrADashIsTheNoWordAnswer) {
     struct Case {
         QString solution;

@@ -464,6 +464,35 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking", "dog is barking", false},
         {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking; dog is barking", "dog is barking", true},
         {Kind::OwnWords, "___ (Tom) bike is new.", "Tom's", "Tom is", false},
+        // Before an adjective that ends the sentence, or that a preposition follows, no possessive can stand:
+        // a noun's or a name's "'s" is "is". Before a noun or an -ing form it stays as written.
+        {Kind::OwnWords, "___ (John / be) happy.", "John's", "John is", true},
+        {Kind::OwnWords, "___ (John / be) happy.", "John is", "John's", true},
+        {Kind::OwnWords, "___ (John / be) happy.", "John's", "John has", false},
+        {Kind::OwnWords, "___ (Mary / be) new here.", "Mary's", "Mary is", true},
+        {Kind::OwnWords, "The ___ (weather / be) nice.", "weather's", "weather is", true},
+        {Kind::OwnWords, "The ___ (cat / be) asleep.", "cat's", "cat is", true},
+        {Kind::OwnWords, "___ (nobody / be) perfect.", "Nobody's", "Nobody is", true},
+        {Kind::OwnWords, "___ new bike is red.", "Tom's", "Tom is", false},
+        {Kind::OwnWords, "I'm looking forward to ___ coming tomorrow.", "Tom's", "Tom is", false},
+        // "'ll" is "will", and "shall" only after I and we.
+        {Kind::OwnWords, "___ (it / rain) later, so take a coat.", "It'll rain", "It will rain", true},
+        {Kind::OwnWords, "___ (it / rain) later, so take a coat.", "It'll rain", "It shall rain", false},
+        {Kind::OwnWords, "___ (we / go) by train.", "We'll go", "We shall go", true},
+        // "'d best" is "had best", as "'d better" is "had better".
+        {Kind::OwnWords, "___ best leave now.", "You'd", "You had", true},
+        {Kind::OwnWords, "___ best leave now.", "You had", "You'd", true},
+        {Kind::OwnWords, "___ best leave now.", "You'd", "You would", false},
+        // A question word's "'d" before its subject and "rather" is "would"; its "'s" before its subject and
+        // "been" is "has", whatever the subject.
+        {Kind::OwnWords, "___ you rather stay at home?", "Why'd", "Why would", true},
+        {Kind::OwnWords, "___ you rather stay at home?", "Why would", "Why'd", true},
+        {Kind::OwnWords, "___ you rather stay at home?", "Why'd", "Why did", false},
+        {Kind::OwnWords, "___ John been?", "Where's", "Where has", true},
+        {Kind::OwnWords, "___ John been?", "Where has", "Where's", true},
+        {Kind::OwnWords, "___ John been?", "Where's", "Where is", false},
+        {Kind::OwnWords, "___ your brother been all day?", "Where's", "Where has", true},
+        {Kind::OwnWords, "___ your brother been all day?", "Where's", "Where is", false},
         // A short answer with "not" after the short form.
         {Kind::OwnWords, "Have you seen it? - No, ___.", "I haven't", "I've not", true},
         {Kind::OwnWords, "Have you seen it? - No, ___.", "I've not", "I haven't", true},
@@ -473,6 +502,13 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "Are they ready? - No, ___.", "they're not", "they aren't", true},
         {Kind::OwnWords, "Is she at home? - No, ___.", "she isn't", "she's not", true},
         {Kind::OwnWords, "Have you seen it? - Yes, ___.", "I have", "I've", false},
+        // A final mark the comparison drops changes no verdict: it is gone before the answer is read, so it
+        // never ends the sentence before the words after the gap.
+        {Kind::OwnWords, "___ not got any money.", "I have", "I've", true},
+        {Kind::OwnWords, "___ not got any money.", "I have", "I've.", true},
+        {Kind::OwnWords, "___ been playing football all afternoon.", "They have", "They've.", true},
+        {Kind::OwnWords, "___ got a new job.", "He has", "He's.", true},
+        {Kind::OwnWords, "___ got a new job.", "He has", "He's?", true},
         // The letter case of the words after the gap changes no verdict: a word the tables know is that word
         // in any case.
         {Kind::OwnWords, "___ come tomorrow?", "will not", "won't", true},
