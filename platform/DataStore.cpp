@@ -189,12 +189,14 @@ void refuseWhatStandsAtTheName(const QString& learnersPath) {
 bool prepareLearnersPlace(const QString& learnersPath) {
     const QFileInfo info(learnersPath);
     const QString folder = info.absolutePath();
+    // First, as a folder on the way that this account may not enter cannot be made either: that is another
+    // account's, and told so.
+    refuseWhatStandsAtTheName(learnersPath);
     if (!MakePrivatePath(folder)) {
         const int error = errno;
         throw AppError(Err::PathFileAccess, "DataStore",
                        "Could not create the folder for learner data '" + folder + "'.", error);
     }
-    refuseWhatStandsAtTheName(learnersPath);
     if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())) {
         throw AppError(Err::PathFileAccess, "DataStore",
                        "The learner data file '" + learnersPath + "' cannot be written.");

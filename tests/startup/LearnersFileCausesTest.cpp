@@ -233,6 +233,17 @@ const Row kRows[] = {
      },
      RemoveTheLink,
      {}},
+    // The usual case: the file lies in folders of that account's own, below the one this account cannot enter
+    // (root enters them all, and would find no file there).
+    {"ALinkDeepIntoAFolderOfAnotherAccountsThatTheLearnerCannotEnter",
+     DataFault::OthersFile,
+     "a file of another account's, which Tolvane does not write",
+     [](Case& c) {
+         const QString folder = ::geteuid() == 0 ? QString() : TheirClosedFolder();
+         return !folder.isEmpty() && LinkTo(c, folder + "/Kelmor/TolvaneDemo/learners.sqlite");
+     },
+     RemoveTheLink,
+     {}},
     {"APipe",
      DataFault::NotAFile,
      "a pipe",
