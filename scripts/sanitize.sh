@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tolvane with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs every test
 # there through CTest; a report of either, a leak included, fails the test whose process made it. The
-# programs the tests start (the trainer itself) inherit the settings. Leaks of the system's libraries that
+# programs the tests start (the trainer itself) inherit the settings. Its programs run several times slower,
+# so each suite may run ten minutes. Leaks of the system's libraries that
 # the program cannot free are suppressed by tests/lsan.supp, each with its reason. Arguments go to ctest;
 # CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs:
 #   CMAKE_BUILD_PARALLEL_LEVEL=4 ./scripts/sanitize.sh -j4
@@ -17,7 +18,7 @@ export UBSAN_OPTIONS=print_stacktrace=1
 cmake -S . -B build-asan -G Ninja \
   -DCMAKE_CXX_FLAGS="-fsanitize=$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=$sanitizers" \
-  -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
+  -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=$sanitizers" -DTOLVANE_TEST_TIMEOUT=600 >/dev/null
 cmake --build build-asan
 cd build-asan
 ctest --output-on-failure "$@"
