@@ -6,8 +6,9 @@
 # (written into compiles-alone/ of the build folder): the header as its only include, then the source file
 # of its name when it has one, which includes that header and so reads nothing more before its own
 # includes. A header or source file that leans on an include it lacks fails the build there, named by the
-# compiler's error. The objects are linked nowhere; ninja compiles one again only when a file it reads
-# changes, and the compiler cache keeps them as it keeps the others.
+# compiler's error. The files are parsed, not made into code (ParseOnly.sh): code generation would add about a
+# seventh to their cost and find no missing include, and the objects would be linked nowhere. Ninja parses
+# one again only when a file it reads changes, and the compiler cache keeps them as it keeps the others.
 #
 # A source file without a header of its name (the tests, the programs' mains) is compiled only in its
 # batch: compiled alone as well, the test files would cost about as much again as the rest of the check
@@ -15,8 +16,7 @@
 #
 # A header is checked once, with its source file in the first target that compiles that, or else with the
 # flags of the first target that lists it among its files, or else of the first that compiles a file of its
-# folder. Warnings are the build's business, so these files compile without them, and at -O0 without
-# debugging information.
+# folder. Warnings are the build's business, so these files compile without them.
 function(tolvane_compiles_alone)
   tolvane_targets_below(${CMAKE_SOURCE_DIR} targets)
   # Each header is claimed once, by the first rule and target that reach it; a header claimed with its
@@ -105,8 +105,9 @@ function(tolvane_compiles_alone)
     foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
       set_property(TARGET ${target}_alone PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
     endforeach()
-    target_compile_options(${target}_alone PRIVATE -O0 -g0 -w)
-    set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    target_compile_options(${target}_alone PRIVATE -w)
+    set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF
+      CXX_COMPILER_LAUNCHER "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ParseOnly.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
   endforeach()
 endfunction()
 

@@ -123,8 +123,10 @@ done
 headwords=$(awk 'FNR == 1 { quotes = 0; next } { quotes += gsub(/"/, "\""); if (quotes % 2 == 0) n++ } END { print n + 0 }' \
   data/dictionary/[a-z].csv)
 # Every header compiles alone, followed by the source file of its name when there is one
-# (cmake/CompilesAlone.cmake): the layering check's examples (tests/layering) are compiled by no target.
-mapfile -t headers < <(find . \( -path ./build -o -path './build-*' -o -name .git -o -path ./tests/layering \) -prune \
+# (cmake/CompilesAlone.cmake): the examples of the layering check and of this one (tests/layering,
+# tests/docnames) are compiled by no target.
+mapfile -t headers < <(find . \( -path ./build -o -path './build-*' -o -name .git -o -path ./tests/layering \
+  -o -path ./tests/docnames \) -prune \
   -o -type f -name '*.h' -print)
 paired=0
 for header in "${headers[@]}"; do [ -f "${header%.h}.cpp" ] && paired=$((paired + 1)); done

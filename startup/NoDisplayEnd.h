@@ -8,8 +8,7 @@
 // process; noDisplay tells whether Qt could not connect to a display, for the caller to tell in its own words.
 // Qt's lines meanwhile are held back, so that those of a failed attempt on a display are never written; at any
 // other end they are written before onEnd runs, and once the object goes, the application being made, in
-// their order. Made on the thread that
-// makes the application; one at a time.
+// their order. Made on the thread that makes the application; one at a time.
 class NoDisplayEnd {
 public:
     explicit NoDisplayEnd(std::function<void(bool noDisplay)> onEnd);

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -553,6 +554,22 @@ QProcessEnvironment FreshFolders(const QString& home) {
     return environment;
 }
 
+// Whether a first start in FreshFolders(home) has made, within a while, the files a first start makes: the
+// learners' file and the settings file, each written whole before it is given its name. The window does not
+// wait for them, so a start that shows it may not have made them yet.
+bool MadeItsFiles(const QString& home) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList files{home + "/data" + mdlGlobalConst::LearnersFileAsNamed().mid(data.size()),
+                            home + "/config" + platform::SettingsFolder(kAppName).mid(config.size()) + '/' + kAppName +
+                                ".ini"};
+    return QTest::qWaitFor(
+        [&files] {
+            return std::all_of(files.cbegin(), files.cend(), [](const QString& file) { return QFile::exists(file); });
+        },
+        20000);
+}
+
 // A start that can reach no display, by every road the program looks for one on: none named, an X display
 // that does not answer, the X platform asked for with no display named. It ends at once with code 1 and tells
 // so in one line, Qt's own lines kept back; of the program's files it leaves only what a finished first start
@@ -562,6 +579,7 @@ TEST(StartUp, AStartThatCanReachNoDisplaySaysSoInOneLineAndLeavesOnlyWhatAFinish
     {
         ProgramRun finished(testsupport::ProgramDir() + "/Tolvane-Zedu", FreshFolders(finishedHome));
         ASSERT_TRUE(WatchesEndSignals(finished));
+        ASSERT_TRUE(MadeItsFiles(finishedHome));
         ::kill(pid_t(finished.process.processId()), SIGTERM);
         ASSERT_TRUE(finished.EndsSilently());
     }

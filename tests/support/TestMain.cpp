@@ -11,6 +11,20 @@
 
 #include "support/TestEnvironment.h"
 
+namespace {
+
+// Qt asks its loop to quit when the last window closes by posting the request, which a loop ended another way
+// first (the program's end, a test's time limit) leaves behind. Delivered later outside any loop, in a wait of
+// another test, it would end at once every loop the process runs after it, a modal window's too, until the
+// next run of the application's own: each test ends with such a request dropped.
+class StaleQuitDropper : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     const QString root = testsupport::TestTmpDir() + "/" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     for (const char* sub : {"home", "config", "data", "runtime", "cache", "tmp"}) {
@@ -29,6 +43,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StaleQuitDropper);
     const int result = RUN_ALL_TESTS();
     QDir(root).removeRecursively();
     return result;

@@ -54,7 +54,7 @@ cp -a "$build/Tolvane" "$copy/Tolvane"
 mkdir -p "$copy/tests" "$copy/tmp" "$copy/source"
 cp -a "$build/tests/sounds" "$copy/tests/sounds"
 # The source tree, for the tests that read what the repository holds (content, the program's own code).
-tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy/source" -xf -
+tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy/source" -xf -
 for entry in "${suites[@]}"; do
   cp -a "$build/tests/${entry%%:*}" "$copy/tests/"
 done
@@ -62,13 +62,19 @@ cp -a "$build/tests/"*.so "$copy/tests/"
 chown -R "$uid:$gid" "$copy"
 chmod 0755 "$copy"
 
+# The sanitizers' settings of a sanitizer run (scripts/sanitize.sh) go with the suites.
+sanitizing=()
+for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!variable:-}" ] && sanitizing+=("$variable=${!variable}")
+done
+
 failed=0
 for entry in "${suites[@]}"; do
   executable=${entry%%:*}
   filter=${entry#*:}
   echo "== $executable ($filter) as $account"
   if ! setpriv --reuid="$uid" --regid="$gid" --clear-groups --inh-caps=-all \
-      env -i PATH=/usr/bin:/bin HOME="$copy" LD_LIBRARY_PATH="$copy/Tolvane" \
+      env -i PATH=/usr/bin:/bin HOME="$copy" LD_LIBRARY_PATH="$copy/Tolvane" "${sanitizing[@]}" \
       TOLVANE_PROGRAM_DIR="$copy/Tolvane" TOLVANE_TEST_TMP="$copy/tmp" TOLVANE_SOURCE_DIR="$copy/source" \
       TOLVANE_TEST_SOUNDS="$copy/tests/sounds" \
       "$copy/tests/$executable" --gtest_filter="$filter" --gtest_brief=1; then

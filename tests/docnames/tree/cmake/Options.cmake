@@ -1,0 +1,1 @@
+option(EXTRA_PARTS "Build more" OFF)

@@ -1,0 +1,3 @@
+#include "lib/Thing.h"
+
+int Thing::Count() { return 0; }

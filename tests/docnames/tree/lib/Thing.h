@@ -1,0 +1,6 @@
+#pragma once
+
+class Thing {
+public:
+    static int Count();
+};
