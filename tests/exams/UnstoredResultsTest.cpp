@@ -525,9 +525,11 @@ TEST_F(UnstoredNotes, ANoteBesideTwoLearnersFilesIsToldOnlyAtAStartOnTheOneItNam
         QFile::remove(other);
         QFile::remove(LearnersFile());
     });
+    // The learners' file need not exist, nor its folder: a test before this one in the process may have cleared it.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).absolutePath()));
     for (const QString& file : {LearnersFile(), other}) {
         QFile made(file);
-        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly)) << (file + ": " + made.errorString()).toStdString();
     }
     ASSERT_EQ(UnstoredResults::Folders(other)[0], NotesFolder());
     const Unstored mine{"anna", 1, 2, kMorning, std::nullopt};
