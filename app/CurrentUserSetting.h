@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // mdlUser keeps the name its callers know; it spans app/mdlUser.h, app/CurrentUserSetting.h and its entry
@@ -8,8 +10,12 @@ namespace mdlUser {
 
 // Stores the current user (mdlGlobalConst::gCurrentUser) as the one the next start signs in, after a sign-in
 // or a switch of user; when the settings cannot be saved the learner is told why, over owner (but where the
-// store's changes are not kept, SettingsState::NotWritable, which the start told), and the run goes on as that
-// user; what else the save did is told as mdlCommon::TellSettingsSaved tells it. Returns whether it was stored.
+// cause is the one the start told, SettingsNotSavedWasTold), and the run goes on as that user; what else the save
+// did is told as mdlCommon::TellSettingsSaved tells it. Returns whether it was stored.
 bool SaveCurrentUser(QWidget* owner);
+
+// The words platform::SettingsNotSavedMessage gave that the start told the learner ("" for none): a save of the
+// current user that fails for that cause says nothing more.
+void SettingsNotSavedWasTold(const QString& message);
 
 } // namespace mdlUser

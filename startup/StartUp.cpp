@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/CurrentUserSetting.h"
 #include "app/OwnedDialog.h"
 #include "app/SingleInstance.h"
 #include "app/frmErrorReport2.h"
@@ -79,7 +80,8 @@ FirstSteps RunFirstSteps() {
         saved = platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
     }
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
-        steps.Notice = platform::SettingsNotSavedMessage(kAppName) +
+        steps.SettingsNotSaved = platform::SettingsNotSavedMessage(kAppName);
+        steps.Notice = steps.SettingsNotSaved +
                        "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
     } else if (const QString told = platform::SettingsSavedMessage(kAppName); !told.isEmpty()) {
         steps.Notice = told;
@@ -111,6 +113,7 @@ Outcome PrepareRun(std::future<FirstSteps>& firstSteps) {
     mdlGlobalConst::UseDatabase(std::move(steps.Data));
     mdlGlobalConst::gCurrentUser = steps.CurrentUser;
     outcome.Notice = steps.Notice;
+    mdlUser::SettingsNotSavedWasTold(steps.SettingsNotSaved);
 
     mdlMenuHide::InitScreenMetrics();
     mdlAudio::gSoundCardPresent = mdlAudio::DetectSoundCard();

@@ -73,3 +73,28 @@ TEST(SaveCurrentUser, TellsWhereASettingsFileThatCouldNotBeSavedAgainWasKept) {
     platform::DeleteSetting(kAppName, kSection);
     mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
 }
+
+// The start tells a store that cannot be written once; a sign-in failing for that cause says nothing more, and
+// one failing for a cause that came since is told.
+TEST(SaveCurrentUser, TellsOnlyACauseTheStartDidNotTell) {
+    platform::ScopedDialogSeams seams;
+    ASSERT_TRUE(platform::SaveSetting(kAppName, kSection, "CurrentUser", "Ann"));
+    const QByteArray before = SettingsBytes();
+    mdlGlobalConst::gCurrentUser = "Bea";
+    {
+        const testsupport::ScopedFileSizeLimit full(before.size() / 2);
+        ASSERT_FALSE(platform::SaveSetting(kAppName, kSection, "CurrentUser", "Bea"));
+        mdlUser::SettingsNotSavedWasTold(platform::SettingsNotSavedMessage(kAppName));
+        EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
+        EXPECT_TRUE(seams.MessageBoxes().empty());
+
+        mdlUser::SettingsNotSavedWasTold("The settings could not be saved: another cause.");
+        EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
+    }
+    ASSERT_EQ(seams.MessageBoxes().size(), 1u);
+    EXPECT_EQ(seams.MessageBoxes()[0].message, platform::SettingsNotSavedMessage(kAppName));
+    EXPECT_EQ(SettingsBytes(), before);
+    mdlUser::SettingsNotSavedWasTold({});
+    platform::DeleteSetting(kAppName, kSection);
+    mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
+}
