@@ -13,4 +13,4 @@ if ! grep -qx "TOLVANE_WERROR:BOOL=$strict" build/CMakeCache.txt 2>/dev/null ||
   ! grep -qx "TOLVANE_CHECK_INCLUDES:BOOL=$strict" build/CMakeCache.txt 2>/dev/null || [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DTOLVANE_WERROR=$strict -DTOLVANE_CHECK_INCLUDES=$strict >/dev/null
 fi
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(./scripts/jobs.sh)"
