@@ -10,6 +10,12 @@
 # seventh to their cost and find no missing include, and the objects would be linked nowhere. Ninja parses
 # one again only when a file it reads changes, and the compiler cache keeps them as it keeps the others.
 #
+# Where the build compiles that source file first in its translation unit (it leads a batch, or is compiled
+# on its own), that compile reads the same as such a file would: its first include, the header, then the
+# rest of it. No file is written for that header, which saves parsing the same text twice; the step
+# compiles_alone_first (CheckFirstFiles.cmake) fails the build where such a source file does not start with
+# its header or leads no batch, so a header is never left unchecked.
+#
 # A source file without a header of its name (the tests, the programs' mains) is compiled only in its
 # batch: compiled alone as well, the test files would cost about as much again as the rest of the check
 # (bench/README.md, "The build and the tests").
@@ -76,12 +82,25 @@ function(tolvane_compiles_alone)
     endforeach()
   endforeach()
 
+  set(first_lines "")
+  set(first_sources "")
   foreach(target ${targets})
     if(NOT headers_of_${target})
       continue()
     endif()
+    tolvane_first_files(${target} first_files first_batches)
     set(units "")
     foreach(header ${headers_of_${target}})
+      if(header IN_LIST paired_of_${target})
+        string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+        list(FIND first_files ${source} at)
+        if(at GREATER -1)
+          list(GET first_batches ${at} batches)
+          string(APPEND first_lines "${source}|${batches}\n")
+          list(APPEND first_sources ${source})
+          continue()
+        endif()
+      endif()
       file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${header})
       set(unit ${CMAKE_BINARY_DIR}/compiles-alone/${name}.cpp)
       # Written only when it changes, so that configuring again compiles nothing again.
@@ -99,6 +118,9 @@ function(tolvane_compiles_alone)
       endif()
       list(APPEND units ${unit})
     endforeach()
+    if(NOT units)
+      continue()
+    endif()
     add_library(${target}_alone OBJECT ${units})
     # As the target's own files are compiled: its flags with what its libraries ask of their users. Read
     # from the target rather than linked, as a library the target links may be known only in its folder.
@@ -109,6 +131,71 @@ function(tolvane_compiles_alone)
     set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF
       CXX_COMPILER_LAUNCHER "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ParseOnly.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
   endforeach()
+
+  # The source files whose own compile checks their headers, for compiles_alone_first.
+  set(list ${CMAKE_BINARY_DIR}/compiles-alone/first-files.txt)
+  set(old "")
+  if(EXISTS ${list})
+    file(READ ${list} old)
+  endif()
+  if(NOT old STREQUAL first_lines)
+    file(WRITE ${list} "${first_lines}")
+  endif()
+  set(checked ${CMAKE_BINARY_DIR}/compiles-alone/first-files.checked)
+  add_custom_command(OUTPUT ${checked}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckFirstFiles.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+    DEPENDS ${list} ${first_sources} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckFirstFiles.cmake
+    COMMENT "Checking that the files compiled first in their batches start with their headers"
+    VERBATIM)
+  add_custom_target(compiles_alone_first ALL DEPENDS ${checked})
+endfunction()
+
+# The C++ source files of the target that its build compiles first in their translation unit (files), and
+# for each the folder of the target's batches where it leads a batch of a unity build, or "-" where it is
+# compiled on its own (batches). CMake batches a target's files in their order, UNITY_BUILD_BATCH_SIZE a
+# batch (all in one where it is 0), and compiles on its own a file marked to stay out of the batches or given
+# flags of its own. The files of batches grouped by hand (UNITY_BUILD_MODE GROUP) are not counted.
+function(tolvane_first_files target files_out batches_out)
+  get_target_property(files ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(binary ${target} BINARY_DIR)
+  get_target_property(batched ${target} UNITY_BUILD)
+  get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
+  if(size STREQUAL "size-NOTFOUND")
+    set(size 8)
+  endif()
+  get_target_property(mode ${target} UNITY_BUILD_MODE)
+  set(first "")
+  set(batches "")
+  set(index 0)
+  foreach(file ${files})
+    if(file MATCHES "^\\$<" OR NOT file MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE)
+    set(apart FALSE)
+    foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS
+                     INCLUDE_DIRECTORIES)
+      get_source_file_property(value ${file} TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(apart TRUE)
+      endif()
+    endforeach()
+    if(NOT batched OR apart)
+      list(APPEND first ${file})
+      list(APPEND batches -)
+    elseif(NOT mode OR mode STREQUAL "BATCH")
+      if(index EQUAL 0 OR (size GREATER 0 AND index EQUAL size))
+        list(APPEND first ${file})
+        list(APPEND batches ${binary}/CMakeFiles/${target}.dir/Unity)
+        set(index 0)
+      endif()
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  set(${files_out} ${first} PARENT_SCOPE)
+  set(${batches_out} ${batches} PARENT_SCOPE)
 endfunction()
 
 # Every target of the folder and of the folders below it, in the order they were made.

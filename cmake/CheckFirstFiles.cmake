@@ -1,0 +1,46 @@
+# cmake -DLIST=<file> -P CheckFirstFiles.cmake
+# The compile-alone check (CompilesAlone.cmake) writes no file of its own for a header whose source file the
+# build compiles first in its translation unit: that compile reads the source file's first include, the
+# header, before anything else, and then the source file. LIST names each such file as "<file>|<folder>",
+# the folder of the batches of its target where it should lead one of them, or "-" where it is compiled on
+# its own. Fails where a file's first include is not its header, or a file leads none of the batches, as
+# where CMake batched the files otherwise than the check counted: the header would be checked nowhere.
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${LIST} lines)
+set(faults "")
+foreach(line ${lines})
+  string(REPLACE "|" ";" parts "${line}")
+  list(GET parts 0 source)
+  list(GET parts 1 batches)
+  string(REGEX REPLACE "\\.cpp$" ".h" header "${source}")
+  file(STRINGS ${source} include REGEX "^[ \t]*#[ \t]*include" LIMIT_COUNT 1)
+  string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" named "${include}")
+  string(LENGTH "${header}" length)
+  string(LENGTH "/${named}" tail)
+  set(ends "")
+  if(tail LESS_EQUAL length)
+    math(EXPR from "${length} - ${tail}")
+    string(SUBSTRING "${header}" ${from} ${tail} ends)
+  endif()
+  if(NOT ends STREQUAL "/${named}")
+    string(APPEND faults "  ${source}: its first include is not its header (${include})\n")
+  endif()
+  if(NOT batches STREQUAL "-")
+    file(GLOB units ${batches}/unity_*_cxx.cxx)
+    set(leads FALSE)
+    foreach(unit ${units})
+      file(STRINGS ${unit} first REGEX "^[ \t]*#[ \t]*include" LIMIT_COUNT 1)
+      if(first STREQUAL "#include \"${source}\"")
+        set(leads TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT leads)
+      string(APPEND faults "  ${source}: leads no batch in ${batches}\n")
+    endif()
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "The compile-alone check counts on these files to check their headers, which they "
+                      "do not:\n${faults}")
+endif()
