@@ -133,7 +133,7 @@ function(tolvane_compiles_alone)
     COMMAND ${CMAKE_COMMAND} -DLIST=${list} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckFirstFiles.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
     DEPENDS ${list} ${first_sources} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckFirstFiles.cmake
-    COMMENT "Checking that the files compiled first in their batches start with their headers"
+    COMMENT "Checking that each source file compiled first in its unit starts with its header"
     VERBATIM)
   add_custom_target(compiles_alone_first ALL DEPENDS ${checked})
 endfunction()
