@@ -206,7 +206,7 @@ void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as) {
     TempFile file = TempFile::Unnamed(QFileInfo(path).absolutePath());
     file.Write(bytes);
     const TouchOutcome replaced = file.Replace(as, path);
-    if (!replaced.Done()) {
+    if (!replaced.Done() && !replaced.named) {
         ThrowSystemError(replaced.touched == Touched::Failed ? replaced.error : EEXIST, QFileInfo(path).absolutePath());
     }
 }

@@ -95,7 +95,10 @@ QString NotSyncedWords(const QString& file);
 // Writes bytes whole into a new file beside path and syncs it, then gives it path's name in one step, so that no
 // reader ever sees half of it and a failure or a kill leaves no part of it behind. What is at path is replaced only
 // when it is an entry `as` of the program's (see OwnFiles): a link, a folder, a pipe or a file of another account's
-// stays, and the write fails with EEXIST. Failures throw AppError as the temporary file does.
+// stays, and the write fails with EEXIST. Failures throw AppError as the temporary file does. A file put in place
+// whose folder could not be synced after stands whole at its name and counts as written: the roads that write
+// through here (a recording, the program's copies of its own resources) have no message of their own to add
+// that a loss of power might undo it.
 void ReplaceWhole(const QString& path, const QByteArray& bytes, OwnFile as);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/OwnFiles.h"
+#include "support/ScopedFolderSyncFailure.h"
 #include "support/ScopedSyncRecorder.h"
 #include "support/TestEnvironment.h"
 
@@ -251,4 +252,21 @@ TEST(TempFile, EveryRoadSyncsTheFileBeforeItIsNamedAndItsNameAfter) {
             EXPECT_EQ(ReadAll(path), "the whole new file");
         }
     }
+}
+
+TEST(TempFile, AFileReplacedWholeWhoseFolderCouldNotBeSyncedCountsAsWritten) {
+    const QString dir = testsupport::MakeTempDir("replaced-not-synced");
+    const QString path = dir + "/recording.wav";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old recording");
+    }
+    {
+        const testsupport::ScopedFolderSyncFailure failing(dir);
+        EXPECT_NO_THROW(ReplaceWhole(path, "the new recording", OwnFile::SavedFile));
+    }
+    EXPECT_EQ(ReadAll(path), "the new recording");
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"recording.wav"});
 }
