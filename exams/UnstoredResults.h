@@ -108,8 +108,7 @@ QString ToldKeptNowhere(const QList<UnkeptResult>& results);
 
 // What the learner is told of a result given up whose note was kept, after what the end tells of it, in a window or
 // on the standard error stream.
-inline const QString kKept =
-    QStringLiteral("Tolvane has kept a note of it and tells you of it and its points at the next start.");
+inline const QString kKept = QStringLiteral("Tolvane has kept a note of it and tells you of it at the next start.");
 
 // What the learner is told of a result given up whose note was named but its folder not synced, after what the end
 // tells of it.

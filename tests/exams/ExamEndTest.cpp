@@ -33,9 +33,9 @@ const QString kClose = "Do you want to close this paper?";
 const QString kTryAgain = "Your result for this paper is not stored yet. Do you want to try again to store it? If you "
                           "answer No, it is not stored and is not among your exam results.";
 const QString kNotStored = "Your result for this paper was not stored and is not among your exam results. Tolvane "
-                           "has kept a note of it and tells you of it and its points at the next start.";
+                           "has kept a note of it and tells you of it at the next start.";
 // The same, as the standard error stream says it where the learner's window may be gone.
-const QString kKeptSaid = "Tolvane has kept a note of it and tells you of it and its points at the next start.\n";
+const QString kKeptSaid = "Tolvane has kept a note of it and tells you of it at the next start.\n";
 // Paper 3 with one right answer in part 1.
 const QString kOnePoint =
     "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points\r\nPart 3: 0 points\r\nPart 4: 0 points\r\n"

@@ -135,7 +135,7 @@ TEST_F(EndBySignal, APaperThatCannotBeStoredIsSaidSoInPlainWordsAndTheProgramEnd
     EXPECT_EQ(said,
               "Tolvane: the result of the Use of English paper was not stored. " +
                   platform::LearnersFileMessage(platform::DataFault::InUse, mdlGlobalConst::LearnersDatabasePath()) +
-                  "\nTolvane has kept a note of it and tells you of it and its points at the next start.\n");
+                  "\nTolvane has kept a note of it and tells you of it at the next start.\n");
     EXPECT_EQ(Forms::Count(), 0);
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     mdlGlobalConst::EnsureDBOpen();
