@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTimer>
 
@@ -91,6 +92,8 @@ TEST_F(EndBySignal, APaperOfARunWhoseSettingsALinkLeadsToIsStoredUnderTheUserThe
     ASSERT_TRUE(QDir().mkpath(settings));
     QFile::remove(ini);
     ASSERT_TRUE(QFile::link(dotfile, ini));
+    // The link goes with the test even where an assertion ends it, so that no later test reads its user.
+    const auto unlink = qScopeGuard([&] { QFile::remove(ini); });
     mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
 
     const StartUp::FirstSteps steps = StartUp::RunFirstSteps();
@@ -112,7 +115,6 @@ TEST_F(EndBySignal, APaperOfARunWhoseSettingsALinkLeadsToIsStoredUnderTheUserThe
     QFile file(dotfile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), theirs) << "the file the link leads to is left as it was";
-    QFile::remove(ini);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
 }
 
