@@ -421,10 +421,16 @@ private:
         } else {
             const qsizetype all = rows.size();
             const bool possessiveEnding = rows.front()->Short == kPossessive;
+            // After a question word its subject follows, and a line glued to subjects goes by that subject
+            // ("What'll we do": shall as well as will).
+            const QStringView subject =
+                IsOneOf(stem, kQuestionWords) && IsWordAt(i + 1) ? TextAt(i + 1) : QStringView();
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const ShortForm* row) {
                                           return !row->GluedTo.isEmpty() &&
-                                                 !row->GluedTo.contains(stem, Qt::CaseInsensitive);
+                                                 !row->GluedTo.contains(stem, Qt::CaseInsensitive) &&
+                                                 (subject.isEmpty() ||
+                                                  !row->GluedTo.contains(subject, Qt::CaseInsensitive));
                                       }),
                        rows.end());
             // A word the table does not glue "'s" to takes it as a possessive as well.

@@ -479,6 +479,12 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "___ (it / rain) later, so take a coat.", "It'll rain", "It will rain", true},
         {Kind::OwnWords, "___ (it / rain) later, so take a coat.", "It'll rain", "It shall rain", false},
         {Kind::OwnWords, "___ (we / go) by train.", "We'll go", "We shall go", true},
+        // Glued to a question word, the subject after it decides.
+        {Kind::OwnWords, "___ (what / we / do) now?", "What shall we do", "What'll we do", true},
+        {Kind::OwnWords, "___ (what / we / do) now?", "What'll we do", "What shall we do", true},
+        {Kind::OwnWords, "___ (where / I / put) the box?", "Where shall I put", "Where'll I put", true},
+        {Kind::OwnWords, "___ (what / it / cost) to fix?", "What'll it cost", "What will it cost", true},
+        {Kind::OwnWords, "___ (what / it / cost) to fix?", "What'll it cost", "What shall it cost", false},
         // "'d best" is "had best", as "'d better" is "had better".
         {Kind::OwnWords, "___ best leave now.", "You'd", "You had", true},
         {Kind::OwnWords, "___ best leave now.", "You had", "You'd", true},
