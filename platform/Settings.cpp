@@ -406,6 +406,11 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     }
     if (KeptBack(place)) return Failure(Outcome::KeptBack, path);
     if (!Writable(place)) return Failure({Outcome::Failed, EACCES});
+    // A file of the learner's that only its own rights keep from being read is told with the command that gives
+    // the right back; it is not set aside as one that holds no settings.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isReadable() && !OwnRightsWords(path).isEmpty()) {
+        return Failure({Outcome::Failed, EACCES});
+    }
     if (!MakePrivatePath(folder)) return Failure(OutcomeOf(errno), folder);
     const SavingLock lock(folder);
     if (!lock.Held()) return Failure(lock.InUse() ? Outcome::InUse : OutcomeOf(lock.Error()), folder);

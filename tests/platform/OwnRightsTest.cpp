@@ -45,6 +45,8 @@ const State kUnreadableFolder{"a folder that cannot be read", false, 0300,
                               "' is yours, but its own rights do not let your account read it."};
 const State kReadOnlyFile{"a file made read-only", true, 0400,
                           "' is yours, but its own rights do not let your account write it."};
+const State kUnreadableFile{"a file that cannot be read", true, 0200,
+                            "' is yours, but its own rights do not let your account read it."};
 
 // A road that writes: where, one try of it, giving what the learner is told ("" when it went through), and the
 // states that refuse it.
@@ -67,7 +69,7 @@ const Road kRoads[] = {
                     ? QString()
                     : platform::SettingsNotSavedMessage(kApp);
      },
-     {kReadOnlyFolder, kUnreadableFolder, kReadOnlyFile}},
+     {kReadOnlyFolder, kUnreadableFolder, kReadOnlyFile, kUnreadableFile}},
     // A file is made in the folder, which need not be read for that.
     {"a file being written",
      [] {
