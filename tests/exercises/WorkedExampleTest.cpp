@@ -13,6 +13,7 @@
 
 #include "app/Forms.h"
 #include "controls/ChoiceItem.h"
+#include "controls/RadioOption.h"
 #include "controls/UcPageControl.h"
 #include "exams/ExamStart.h"
 #include "exams/ExamState.h"
