@@ -498,6 +498,16 @@ QString SettingsNotSavedMessage(const QString& app) {
                "' was written but did not read back as written, so the old file was kept. Try again; if this "
                "happens again, have the disk checked.";
     case Outcome::KeptBack:
+        // What this account may not read gives no settings and cannot be copied: the learner's own settings start
+        // in the link's place once the link goes.
+        if (!IsOwnPlainFile(place.file) && !QFileInfo(place.file).isReadable()) {
+            return notSaved + "the settings file '" + path + "' is a link to '" + place.file +
+                   "', a file of another account's that your account may not read. Tolvane neither reads the "
+                   "settings from it nor changes it, so changes to the settings are not kept. Ask the person who "
+                   "looks after this computer to let your account read it; or, to keep settings of your own, remove "
+                   "the link '" +
+                   path + "' (the file it leads to stays).";
+        }
         // A copy of the learner's own in the link's place is a settings file a save replaces: private, and
         // writable whatever the mode of the file it was copied from.
         return notSaved + "the settings file '" + path + "' is a link to '" + place.file + "', " +

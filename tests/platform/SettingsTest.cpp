@@ -398,6 +398,39 @@ TEST(Settings, ALinkAtTheSettingsFileIsReadAndItsFileReplacedOnlyWhereItIsTheLea
     QDir(learners).removeRecursively();
 }
 
+// A link to a file of another account's that this account may not read: nothing is read from it, no message says
+// it is, and the link removed as the learner is told, the next save keeps settings of their own.
+TEST(Settings, ALinkToAFileOfAnotherAccountsThatCannotBeReadIsToldSoAndTheLearnersOwnFollow) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    // The system's own files of another account's that other accounts may not read.
+    QString theirs;
+    for (const QString& candidate : {QStringLiteral("/etc/shadow"), QStringLiteral("/etc/gshadow")}) {
+        if (QFileInfo(candidate).isFile() && !QFileInfo(candidate).isReadable()) theirs = candidate;
+    }
+    if (theirs.isEmpty()) GTEST_SKIP() << "no file of another account's that this one may not read";
+    const QString app = QStringLiteral("LinkedUnreadable");
+    NoFolderYet(app);
+    ASSERT_TRUE(QDir().mkpath(ConfigHome() + '/' + app));
+    ASSERT_TRUE(QFile::link(theirs, IniPath(app)));
+
+    EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser", "DefaultUser"), "DefaultUser");
+    EXPECT_EQ(SettingsStatus(app), SettingsState::Unreadable);
+    EXPECT_FALSE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Ann"));
+    const QString told = SettingsNotSavedMessage(app);
+    EXPECT_EQ(told, "The settings could not be saved: the settings file '" + IniPath(app) + "' is a link to '" +
+                        theirs +
+                        "', a file of another account's that your account may not read. Tolvane neither reads the "
+                        "settings from it nor changes it, so changes to the settings are not kept. Ask the person "
+                        "who looks after this computer to let your account read it; or, to keep settings of your "
+                        "own, remove the link '" +
+                        IniPath(app) + "' (the file it leads to stays).");
+    ASSERT_TRUE(QFile::remove(IniPath(app)));
+    EXPECT_TRUE(QFileInfo::exists(theirs));
+    EXPECT_TRUE(SaveSetting(app, "TolvaneDemo", "CurrentUser", "Ann")) << SettingsNotSavedMessage(app).toStdString();
+    EXPECT_EQ(GetSetting(app, "TolvaneDemo", "CurrentUser"), "Ann");
+    EXPECT_FALSE(QFileInfo(IniPath(app)).isSymLink());
+}
+
 // A link at the settings folder is the learner's layout: saves and reads go through it alike.
 TEST(Settings, ALinkAtTheSettingsFolderIsReadAndSavedThrough) {
     const QString learners = ConfigHome() + "/learners-layout";
