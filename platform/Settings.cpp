@@ -303,7 +303,7 @@ Outcome OutcomeOf(int error) {
 
 struct SaveRecord {
     Outcome outcome;
-    QString inTheWay;        // what stood in the way of a save that failed so, or was in use
+    QString inTheWay;        // what stood in the way of a save that failed so, was in use, or refused it
     QString keptAs;          // where a file that was set aside (unreadable, or never to be saved again) was kept
     bool unreadable = false; // the file set aside could not be read
 };
@@ -516,8 +516,12 @@ QString SettingsNotSavedMessage(const QString& app) {
                ". Tolvane reads the settings from it but does not change it, so changes to the settings are not "
                "kept. To keep them, put a copy of that file in the link's place, with this command:\r\n\r\n" +
                ShellCommand("install -m 600", {place.file, path});
-    default:
-        return notSaved + WriteFailedWords(FileWords(place), place.file, cause.error);
+    default: {
+        // The words follow the file or folder that refused: the settings' own folder where a link leads the file
+        // elsewhere.
+        const bool named = last != LastSaves().cend() && !last->outcome.Kept() && !last->inTheWay.isEmpty();
+        return notSaved + WriteFailedWords(FileWords(place), named ? last->inTheWay : place.file, cause.error);
+    }
     }
 }
 

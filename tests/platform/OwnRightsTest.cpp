@@ -70,6 +70,22 @@ const Road kRoads[] = {
                     : platform::SettingsNotSavedMessage(kApp);
      },
      {kReadOnlyFolder, kUnreadableFolder, kReadOnlyFile, kUnreadableFile}},
+    // Where a link leads the file elsewhere, the save still takes its turn on the settings' own folder.
+    {"a save of settings a link leads to",
+     [] {
+         const QString folder = platform::SettingsFolder(kApp + "Linked");
+         const QString file = testsupport::MakeTempDir("own-rights-dotfiles") + "/Kelmor.ini";
+         EXPECT_TRUE(QDir().mkpath(folder));
+         QFile::remove(folder + '/' + kApp + "Linked.ini");
+         EXPECT_TRUE(QFile::link(file, folder + '/' + kApp + "Linked.ini"));
+         return Place{folder, file};
+     },
+     [](const Place&) {
+         return platform::SaveSetting(kApp + "Linked", "TolvaneDemo", "CurrentUser", "Ann")
+                    ? QString()
+                    : platform::SettingsNotSavedMessage(kApp + "Linked");
+     },
+     {kUnreadableFolder}},
     // A file is made in the folder, which need not be read for that.
     {"a file being written",
      [] {
