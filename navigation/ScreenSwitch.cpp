@@ -1,6 +1,7 @@
 #include "navigation/ScreenSwitch.h"
 
 #include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 #include "app/Forms.h"
@@ -26,18 +27,34 @@ QHash<QString, ScreenFactory>& factories() {
     return registered;
 }
 
+// Whether a paper ran when the switch loaded the window: a screen builds its items for that, practice cells
+// and marks or none. A window the switch did not load carries no mark.
+constexpr char kLoadedInExam[] = "loadedInExam";
+
 ExerciseScreen* openScreen(const QString& name) {
     if (name.isEmpty()) return nullptr;
     return dynamic_cast<ExerciseScreen*>(Forms::Find(name));
 }
 
-// A screen of that name that is already open, or a new one.
-ExerciseScreen* loadScreen(const QString& name) {
-    if (ExerciseScreen* open = openScreen(name)) return open;
+// Whether the open screen was built for another mode than Exam: a paper's part must not open on a practice
+// screen, nor a practice exercise on a paper's.
+bool BuiltForOtherMode(ExerciseScreen& screen, bool exam) {
+    const QVariant loadedInExam = screen.Window()->property(kLoadedInExam);
+    return loadedInExam.isValid() && loadedInExam.toBool() != exam;
+}
+
+// A screen of that name that is already open and built for this mode, or a new one. One built for the other
+// mode goes: at once, or, when it is the caller, at the end of the switch as any caller does.
+ExerciseScreen* loadScreen(const QString& name, bool exam, const ExerciseScreen* caller) {
+    if (ExerciseScreen* open = openScreen(name)) {
+        if (!BuiltForOtherMode(*open, exam)) return open;
+        if (open != caller) Forms::Unload(open->Window());
+    }
     const auto found = factories().constFind(name);
     if (found == factories().constEnd()) mdlCommon::RaiseError("displayForm", "No screen to load : " + name);
     ExerciseScreen* screen = found.value()();
     screen->Window()->setObjectName(name);
+    screen->Window()->setProperty(kLoadedInExam, exam);
     Forms::Add(screen->Window());
     return screen;
 }
@@ -128,12 +145,10 @@ ExerciseScreen* displayForm(ExerciseScreen* Caller, const QString& Target, const
     mdlError::Guarded("displayForm", switchDetail(Target, ExName), [&] {
         mdlCommon::Assert(Caller && !(ExName.isEmpty() && Section.isEmpty()),
                           "Sorry could not load exercise, insufficient parameters");
-        ExerciseScreen* target = loadScreen(Target);
+        const ExamMode exam = CurrentExamMode();
+        ExerciseScreen* target = loadScreen(Target, exam.IsActive, Caller);
 
-        if (TolvaneMenu* bar = target->Menu()) {
-            const ExamMode exam = CurrentExamMode();
-            bar->SetExamMode(exam.IsActive, exam.StartTime, exam.TimeLimit);
-        }
+        if (TolvaneMenu* bar = target->Menu()) bar->SetExamMode(exam.IsActive, exam.StartTime, exam.TimeLimit);
 
         target->Window()->show();
         // A click the learner made while the target loaded runs now. One that left either screen for a screen

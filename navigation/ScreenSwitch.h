@@ -58,6 +58,9 @@ bool IsScreenAvailable(const QString& Name);
 // with the exercise's catalogue row when the caller hands one (Row).
 // Then Caller is unloaded: taken off the open windows, closed and deleted once control returns to the
 // event loop (the switch usually runs inside one of Caller's own event handlers).
+// An open screen that the switch loaded while exam mode was the other way is not reused: its items were
+// built for that mode (a paper's part would show practice cells and marks, a practice exercise none). A new
+// one is loaded, and the old one goes, at once or, when it is Caller, as Caller does.
 // Any other failure, a Target with no registered screen included, stops the switch, is reported as
 // "displayForm" with the target's name and the exercise's, and leaves Caller open. A switch without Caller, or without
 // both an exercise name and a section, is refused that way too.

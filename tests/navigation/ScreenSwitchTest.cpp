@@ -210,6 +210,41 @@ TEST_F(ScreenSwitch, ReopeningTheOpenScreenFillsItAgainAndUnloadsNothing) {
               QStringList({"frmFirst LoadControls", "frmFirst SetData Second Exercise|Grammar| visible 1"}));
 }
 
+// A screen builds its items for the mode it is loaded in; a paper's part opened on a practice screen would
+// show its practice cells and marks, a practice exercise on a paper's screen none.
+TEST_F(ScreenSwitch, AScreenLoadedInTheOtherExamModeIsNotReused) {
+    for (const bool examFirst : {false, true}) {
+        SCOPED_TRACE(examFirst);
+        exam_.Mode().IsActive = examFirst;
+        mdlMenu::displayForm(Start(), "frmSecond", "First", "Reading");
+        RunDeferredDeletes();
+        QPointer<QWidget> before = Forms::Find("frmSecond");
+        const int createdBefore = created_;
+        const qsizetype logged = TestScreen::Log.size();
+
+        exam_.Mode().IsActive = !examFirst;
+        ExerciseScreen* handed = mdlMenu::displayForm(Open("frmSecond"), "frmSecond", "Second", "Reading");
+        RunDeferredDeletes();
+        EXPECT_EQ(created_, createdBefore + 1);
+        EXPECT_TRUE(before.isNull());
+        ASSERT_NE(handed, nullptr);
+        EXPECT_EQ(Forms::All(), QList<QWidget*>({handed->Window()}));
+        EXPECT_EQ(handed->Menu()->Element("lblRemainingTime")->visible, !examFirst);
+        EXPECT_EQ(TestScreen::Log.mid(logged),
+                  QStringList(
+                      {"frmSecond LoadControls", "frmSecond SetData Second|Reading| visible 1", "frmSecond deleted"}));
+
+        // Within the mode it was loaded in, it is reused.
+        mdlMenu::displayForm(handed, "frmSecond", "Third", "Reading");
+        RunDeferredDeletes();
+        EXPECT_EQ(created_, createdBefore + 1);
+        EXPECT_EQ(Forms::All(), QList<QWidget*>({handed->Window()}));
+        Forms::UnloadAll();
+        RunDeferredDeletes();
+    }
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
 TEST_F(ScreenSwitch, TheExamStateReachesTheNewMenuBar) {
     exam_.Mode().IsActive = true;
     exam_.Mode().StartTime = platform::CurrentClock().MonotonicMs();
