@@ -21,26 +21,11 @@
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
-#include "dictionary/frmDictionary.h"
 #include "dictionary/frmPrintSettings.h"
 #include "dictionary/frmVocPrint.h"
 #include "exams/ExamLeaves.h"
 #include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
-#include "exercises/frmDicoSettingsTransl.h"
-#include "exercises/frmErrorCorrection.h"
-#include "exercises/frmGrammar.h"
-#include "exercises/frmHalfSound.h"
-#include "exercises/frmMultiCloze.h"
-#include "exercises/frmMultipleChoice.h"
-#include "exercises/frmReadingMulti2.h"
-#include "exercises/frmSndWordAssociation.h"
-#include "exercises/frmWordPuzzleLarge.h"
-#include "games/frmCountdown.h"
-#include "games/frmFindLetter.h"
-#include "games/frmNationalities.h"
-#include "games/frmShortDrill.h"
-#include "games/frmWordPuzzle.h"
 #include "help/frmHelpChoice.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
@@ -57,6 +42,7 @@
 #include "startup/EndSignals.h"
 #include "startup/FontWarmUp.h"
 #include "startup/NoDisplayEnd.h"
+#include "startup/ProgramScreens.h"
 #include "startup/SessionBus.h"
 #include "startup/SessionEnd.h"
 
@@ -246,21 +232,8 @@ int Main(int argc, char** argv) {
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
     // The screens the menus open by their layout.
-    mdlMenu::RegisterScreen("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
-    mdlMenu::RegisterScreen("frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); });
-    mdlMenu::RegisterScreen("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
-    mdlMenu::RegisterScreen("frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>());
-    mdlMenu::RegisterScreen("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
-    mdlMenu::RegisterScreen("frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>());
-    mdlMenu::RegisterScreen("frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>());
-    mdlMenu::RegisterScreen("frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>());
-    mdlMenu::RegisterScreen("frmNationalities", ExerciseScreenBase::Factory<frmNationalities>());
-    mdlMenu::RegisterScreen("frmWordPuzzle", ExerciseScreenBase::Factory<frmWordPuzzle>());
-    mdlMenu::RegisterScreen("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
-    mdlMenu::RegisterScreen("frmShortDrill", ExerciseScreenBase::Factory<frmShortDrill>());
-    mdlMenu::RegisterScreen("frmFindLetter", ExerciseScreenBase::Factory<frmFindLetter>());
-    mdlMenu::RegisterScreen("frmCountdown", ExerciseScreenBase::Factory<frmCountdown>());
-    mdlMenu::RegisterScreen("frmDictionary", frmDictionary::Factory<frmDictionary>());
+    for (const StartUp::NamedScreen& screen : StartUp::ProgramScreens())
+        mdlMenu::RegisterScreen(screen.Name, screen.Factory);
     // The leaves whose windows live above the menus.
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings,
                                  [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {
