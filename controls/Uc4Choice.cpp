@@ -33,3 +33,8 @@ void Uc4Choice::setNumber(short Number) { UcQuestion_->setNumber(QString::number
 QString Uc4Choice::Question() const { return UcQuestion_->Question(); }
 
 void Uc4Choice::setQuestion(const QString& Question) { UcQuestion_->setQuestion(Question); }
+
+void Uc4Choice::setIsInExamMode(bool IsInExamMode) {
+    setExamMode(IsInExamMode);
+    UcQuestion_->setExamMode(IsInExamMode);
+}

@@ -20,6 +20,10 @@ public:
     QString Question() const;
     void setQuestion(const QString& Question);
 
+    // On an exam paper every click checks again and the header's block covers the status cell, so that no
+    // mark shows and no click on the cell reveals the answer.
+    void setIsInExamMode(bool IsInExamMode);
+
 private:
     Uc2LineHeader* UcQuestion_;
 };

@@ -6,6 +6,7 @@
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc4Choice.h"
 #include "controls/UcPageControl.h"
+#include "exams/ExamState.h"
 
 namespace mcq = MultipleChoiceQuestions;
 
@@ -77,6 +78,7 @@ void frmMultipleChoice::FillInDetails(platform::Recordset& Rows) {
     Page()->hide();
 
     questionCount_ = int(questions.size());
+    const bool examMode = mdlExams::GetExamState().IsActive;
     for (std::size_t i = 0; i < mc_.size(); ++i) {
         Uc4Choice* choice = mc_[i];
         // An item left over from a longer exercise before would still stand on the first pages.
@@ -86,6 +88,7 @@ void frmMultipleChoice::FillInDetails(platform::Recordset& Rows) {
         }
         const mcq::Question& question = questions[i];
         choice->Clean();
+        choice->setIsInExamMode(examMode);
         choice->show();
         choice->setQuestion(question.Text);
         choice->setSolution0(question.Options[0]);
