@@ -874,78 +874,92 @@ TEST_F(PaperHints, AnExampleShowsAnAnswerWithTheWordsBesideItsGap) {
     }
 }
 
-TEST_F(PaperHints, ADocumentHoldsAnItemsSentenceWithItsAnswer) {
+TEST_F(PaperHints, ADocumentHoldsAnItemsSentenceWithItsAnswerOrDefinesItInItsQuestionsWords) {
+    using Check = QString (*)(const QString& document, const Question& question);
+    const Check sentence = [](const QString& document, const Question& question) {
+        return ShowsItsSentence(LongWordsIn(document), question);
+    };
+    const Check definition = [](const QString& document, const Question& question) {
+        return DefinesInItsWords(SentencesIn(document), question);
+    };
     struct Case {
+        Check check;
         const char* document;
         const char* question;
         QStringList answers;
-        bool held;
+        bool given;
     };
     const Case cases[] = {
-        {"Use it with since: We have lived here since 2015.", "We ___ (live) here since 2015.", {"have lived"}, true},
-        {"We've lived here since 2015!", "We ___ (live) here since 2015.", {"have lived"}, true},
-        {"WE HAVE BEEN LIVING HERE SINCE 2015.",
+        {sentence,
+         "Use it with since: We have lived here since 2015.",
+         "We ___ (live) here since 2015.",
+         {"have lived"},
+         true},
+        {sentence, "We've lived here since 2015!", "We ___ (live) here since 2015.", {"have lived"}, true},
+        {sentence,
+         "WE HAVE BEEN LIVING HERE SINCE 2015.",
          "We ___ (live) here since 2015.",
          {"have lived", "have been living"},
          true},
-        {"She has worked here since May.", "We ___ (live) here since 2015.", {"have lived"}, false},
-        {"Let's go for a walk, shall we?", "Let's go for a walk, ___", {"shall we"}, true},
-        {"Let us go for a walk, shall we?", "Let's go for a walk, ___", {"shall we"}, true},
-        {"Let's go for a walk.", "Let's go for a walk, ___", {"shall we"}, false},
-        {"What did you do last Saturday?", "What did you do ___ last Saturday?", {"0"}, true},
-        {"What did you do on Saturday?", "What did you do ___ last Saturday?", {"0"}, false},
-        {"You boil water for tea in it.", "You boil water for tea in it.", {"kettle"}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testsupport::RowName(cases, c));
-        const Question question{"", "", c.question, c.answers, {}, ""};
-        EXPECT_EQ(!ShowsItsSentence(LongWordsIn(c.document), question).isEmpty(), c.held) << c.document;
-    }
-}
+        {sentence, "She has worked here since May.", "We ___ (live) here since 2015.", {"have lived"}, false},
+        {sentence, "Let's go for a walk, shall we?", "Let's go for a walk, ___", {"shall we"}, true},
+        {sentence, "Let us go for a walk, shall we?", "Let's go for a walk, ___", {"shall we"}, true},
+        {sentence, "Let's go for a walk.", "Let's go for a walk, ___", {"shall we"}, false},
+        {sentence, "What did you do last Saturday?", "What did you do ___ last Saturday?", {"0"}, true},
+        {sentence, "What did you do on Saturday?", "What did you do ___ last Saturday?", {"0"}, false},
+        {sentence, "You boil water for tea in it.", "You boil water for tea in it.", {"kettle"}, false},
 
-TEST_F(PaperHints, ADocumentDefinesAnAnswerInItsQuestionsWords) {
-    struct Case {
-        const char* document;
-        const char* question;
-        QStringList answers;
-        bool defined;
-    };
-    const Case cases[] = {
-        {"saucepan: a deep pan with a lid. frying pan: a flat pan for frying.",
+        {definition,
+         "saucepan: a deep pan with a lid. frying pan: a flat pan for frying.",
          "A flat pan for frying eggs.",
          {"frying pan"},
          true},
-        {"frying pan: you cook bacon in it.", "A flat pan for frying eggs.", {"frying pan"}, false},
-        {"fridge (short for refrigerator): keeps food cold.", "It keeps milk and butter cold.", {"fridge"}, true},
-        {"A fridge stands in every kitchen.", "It keeps milk and butter cold.", {"fridge"}, false},
-        {"A gorge is a deep, narrow valley with steep rocky sides.",
+        {definition, "frying pan: you cook bacon in it.", "A flat pan for frying eggs.", {"frying pan"}, false},
+        {definition,
+         "fridge (short for refrigerator): keeps food cold.",
+         "It keeps milk and butter cold.",
+         {"fridge"},
+         true},
+        {definition, "A fridge stands in every kitchen.", "It keeps milk and butter cold.", {"fridge"}, false},
+        {definition,
+         "A gorge is a deep, narrow valley with steep rocky sides.",
          "The river flows through a deep, narrow ___ with steep rocky sides.",
          {"gorge"},
          true},
-        {"A canyon is a deep, narrow valley with steep rocky sides.",
+        {definition,
+         "A canyon is a deep, narrow valley with steep rocky sides.",
          "The river flows through a deep, narrow ___ with steep rocky sides.",
          {"gorge"},
          false},
-        {"Irregular forms: good - better - the best; bad - worse.", "good", {"better"}, true},
-        {"Irregular forms: good - better - the best; bad - worse.", "good", {"the best", "best"}, true},
-        {"Irregular forms: good - better - the best; bad - worse.", "far", {"further"}, false},
-        {"Irregular verbs: go - went - gone.", "go", {"went"}, true},
-        {"She went to bed early.", "go", {"went"}, false},
-        {"go - gone", "go", {"went"}, false},
-        {"I have lost my keys, so I can't get in.",
+        {definition, "Irregular forms: good - better - the best; bad - worse.", "good", {"better"}, true},
+        {definition, "Irregular forms: good - better - the best; bad - worse.", "good", {"the best", "best"}, true},
+        {definition, "Irregular forms: good - better - the best; bad - worse.", "far", {"further"}, false},
+        {definition, "Irregular verbs: go - went - gone.", "go", {"went"}, true},
+        {definition, "She went to bed early.", "go", {"went"}, false},
+        {definition, "go - gone", "go", {"went"}, false},
+        {definition,
+         "I have lost my keys, so I can't get in.",
          "She ___ (lose) her keys, so she can't get into the house.",
          {"has lost"},
          true},
-        {"He has lost his job.", "She ___ (lose) her keys, so she can't get into the house.", {"has lost"}, false},
-        {"Have you finished yet?", "Have you finished your essay? - No, not ___.", {"yet"}, true},
-        {"Has the post come yet?", "Have you finished your essay? - No, not ___.", {"yet"}, false},
-        {"Planes take off from an airport.", "The place where planes take off and land.", {"airport"}, true},
-        {"You check in at the airport.", "The place where planes take off and land.", {"airport"}, false},
+        {definition,
+         "He has lost his job.",
+         "She ___ (lose) her keys, so she can't get into the house.",
+         {"has lost"},
+         false},
+        {definition, "Have you finished yet?", "Have you finished your essay? - No, not ___.", {"yet"}, true},
+        {definition, "Has the post come yet?", "Have you finished your essay? - No, not ___.", {"yet"}, false},
+        {definition,
+         "Planes take off from an airport.",
+         "The place where planes take off and land.",
+         {"airport"},
+         true},
+        {definition, "You check in at the airport.", "The place where planes take off and land.", {"airport"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testsupport::RowName(cases, c));
         const Question question{"", "", c.question, c.answers, {}, ""};
-        EXPECT_EQ(!DefinesInItsWords(SentencesIn(c.document), question).isEmpty(), c.defined) << c.document;
+        EXPECT_EQ(!c.check(c.document, question).isEmpty(), c.given) << c.document;
     }
 }
 
