@@ -25,6 +25,7 @@
 #include "exercises/GrammarItems.h"
 #include "exercises/MultipleChoiceQuestions.h"
 #include "exercises/ReadingAnswers.h"
+#include "exercises/WordPuzzleTiles.h"
 #include "exercises/frmErrorCorrection.h"
 #include "games/ShortDrillRows.h"
 #include "help/mdlHelp.h"
@@ -40,9 +41,12 @@ using platform::Recordset;
 namespace {
 
 // The verbs whose past forms are not made by adding an ending to the base, each with its forms (the present
-// forms too of be, have and do and of the verbs that add -es); ";" between two verbs.
+// forms too of be, have and do and of the verbs that add -es); ";" between two verbs. The auxiliaries come
+// apart: an example may change their person and tense ("I have lost" for "She has lost") and still be the
+// same answer, while "went" and "gone" are two answers of a verb table.
+constexpr const char* kAuxiliaryVerbs = "be am is are was were been being; have has had having; do does did done doing";
 constexpr const char* kIrregularVerbs =
-    "be am is are was were been being; have has had having; do does did done doing; begin began begun; "
+    "begin began begun; "
     "break broke broken; bring brought; build built; burn burnt; buy bought; catch caught; "
     "choose chose chosen; come came; cut; drink drank drunk; drive drove driven; eat ate eaten; "
     "fall fell fallen; feel felt; find found; fly flew flown flies; forget forgot forgotten; "
@@ -135,11 +139,14 @@ QSet<QString> FormsOfBase(const QString& base) {
 }
 
 // Every form of the word that a hint naming it might use: its own regular forms, those of the bases it may
-// be a form of, and the whole family of an irregular verb it belongs to.
-QSet<QString> FormsOf(const QString& word) {
+// be a form of, and the whole family of an irregular verb it belongs to (of an auxiliary only, for an answer
+// whose other verb forms are other answers).
+QSet<QString> FormsOf(const QString& word, bool AnyIrregular = true) {
     QSet<QString> forms;
     for (const QString& base : BasesOf(word)) forms += FormsOfBase(base);
-    for (const QString& family : QString::fromLatin1(kIrregularVerbs).split("; ")) {
+    QStringList families = QString::fromLatin1(kAuxiliaryVerbs).split("; ");
+    if (AnyIrregular) families += QString::fromLatin1(kIrregularVerbs).split("; ");
+    for (const QString& family : families) {
         const QStringList members = family.split(' ');
         bool belongs = false;
         for (const QString& member : members) belongs = belongs || forms.contains(member);
@@ -149,17 +156,23 @@ QSet<QString> FormsOf(const QString& word) {
     return forms;
 }
 
+// Where the words of a text first hold a phrase given as the words each of its places allows; -1 when nowhere.
+qsizetype FindPhrase(const QStringList& text, const std::vector<QSet<QString>>& allowed) {
+    if (allowed.empty()) return -1;
+    const auto size = qsizetype(allowed.size());
+    for (qsizetype start = 0; start + size <= text.size(); ++start) {
+        bool all = true;
+        for (qsizetype k = 0; all && k < size; ++k) all = allowed[std::size_t(k)].contains(text.at(start + k));
+        if (all) return start;
+    }
+    return -1;
+}
+
 // Whether the words of a text hold a phrase: its words in a row, each in any of its forms when Inflected.
 bool HoldsPhrase(const QStringList& text, const QStringList& phrase, bool Inflected) {
-    if (phrase.isEmpty()) return false;
     std::vector<QSet<QString>> allowed;
     for (const QString& word : phrase) allowed.push_back(Inflected ? FormsOf(word) : QSet<QString>{word});
-    for (qsizetype start = 0; start + phrase.size() <= text.size(); ++start) {
-        bool all = true;
-        for (qsizetype k = 0; all && k < phrase.size(); ++k) all = allowed[std::size_t(k)].contains(text.at(start + k));
-        if (all) return true;
-    }
-    return false;
+    return FindPhrase(text, allowed) >= 0;
 }
 
 // One question of a paper's part as the part's screen reads it: the row whose help the question opens, the
@@ -310,6 +323,97 @@ QString ShowsAsExample(const QStringList& document, const Question& question) {
     return {};
 }
 
+// The words of an answer as a sentence holds it, each short form read as its long form; none for the key
+// that stands for no word at all.
+QStringList AnswerWords(const QString& answer) {
+    return answer == mdlCommonObjects::kNoWordSolution ? QStringList() : LongWordsIn(answer);
+}
+
+// The words of a question's text with an answer in its gap and without a word the learner is given to
+// change ("(stay)"), short forms read as their long forms.
+QStringList SentenceWithAnswer(const QString& text, const QString& answer) {
+    static const QRegularExpression cue(R"(\((?!\d+\))[^)]*\))");
+    static const QRegularExpression gap(R"((?:\(\d+\)\s*)?(?:_{2,}|\.{3,}))");
+    return LongWordsIn(QString(text).remove(cue).replace(gap, " " + AnswerWords(answer).join(' ') + " "));
+}
+
+// An item's whole sentence with its answer filled in, as the document holds it: "She has lived here since
+// 2015." for "She ___ (live) here since 2015.", "What did you do last Saturday?" where no word is the answer.
+// A text that does not hold the answer once it is filled in (a clue, a word to change) has no such sentence.
+// "" when the document holds none.
+QString ShowsItsSentence(const QStringList& document, const Question& question) {
+    for (const QString& answer : question.Answers) {
+        const QStringList sentence = SentenceWithAnswer(question.Text, answer);
+        const QStringList answerWords = AnswerWords(answer);
+        if (!answerWords.isEmpty() && !HoldsPhrase(sentence, answerWords, false)) continue;
+        if (HoldsPhrase(document, sentence, false)) return "holds its sentence with the answer \"" + answer + "\"";
+    }
+    return {};
+}
+
+// The words that carry no meaning of their own in a clue: articles, pronouns, auxiliaries, prepositions,
+// conjunctions and the like. The others are the clue's content words.
+const QSet<QString>& FunctionWords() {
+    static const QSet<QString> words = [] {
+        const QStringList list =
+            QStringLiteral(
+                "a an the this that these those some any no not every each all both either neither other another "
+                "i me my mine you your yours he him his she her hers it its we us our ours they them their theirs "
+                "one ones someone something anyone anything nobody nothing who whom whose which what where when why "
+                "how "
+                "be am is are was were been being have has had having do does did done doing will would shall should "
+                "can could may might must ought to of in on at by for with from into onto about over under up down out "
+                "off through round around across along between after before since until till during without within "
+                "and or but so if because as than then there here very too also just only still yet ever never again "
+                "such much many more most less few lot lots well")
+                .split(' ');
+        return QSet<QString>(list.cbegin(), list.cend());
+    }();
+    return words;
+}
+
+// A sentence of a document that defines or shows an answer in its question's own words: it holds the
+// answer (an auxiliary in any person or tense) and, beside it, at least half the content words of the
+// question's text, each in any of its forms: "frying pan: a flat pan for frying" for "A flat pan for frying
+// eggs.", "good - better - the best" for the comparative of "good". "" when no sentence does.
+QString DefinesInItsWords(const QList<QStringList>& sentences, const Question& question) {
+    for (const QString& answer : question.Answers) {
+        const QStringList answerWords = AnswerWords(answer);
+        if (answerWords.isEmpty()) continue;
+        std::vector<QSet<QString>> allowed;
+        for (const QString& word : answerWords) allowed.push_back(FormsOf(word, false));
+        QSet<QString> content;
+        for (const QString& word : SentenceWithAnswer(question.Text, QString())) {
+            if (!FunctionWords().contains(word) && !answerWords.contains(word)) content << word;
+        }
+        if (content.isEmpty()) continue;
+        for (const QStringList& sentence : sentences) {
+            const qsizetype at = FindPhrase(sentence, allowed);
+            if (at < 0) continue;
+            const QStringList beside = sentence.mid(0, at) + sentence.mid(at + answerWords.size());
+            const auto held = std::count_if(content.cbegin(), content.cend(), [&](const QString& word) {
+                const QSet<QString> forms = FormsOf(word);
+                return std::any_of(beside.cbegin(), beside.cend(), [&](const QString& w) { return forms.contains(w); });
+            });
+            if (held > 0 && 2 * held >= content.size())
+                return "defines the answer \"" + answer + "\" in its question's words: \"" + sentence.join(' ') + "\"";
+        }
+    }
+    return {};
+}
+
+// The sentences of a document, each as its words with short forms read as their long forms: the pieces
+// between full stops, question and exclamation marks, semicolons and line ends.
+QList<QStringList> SentencesIn(const QString& text) {
+    static const QRegularExpression end(R"([.!?;\n\x{2029}]+)");
+    QList<QStringList> sentences;
+    for (const QString& piece : text.split(end, Qt::SkipEmptyParts)) {
+        const QStringList words = LongWordsIn(piece);
+        if (!words.isEmpty()) sentences << words;
+    }
+    return sentences;
+}
+
 // The options a reading prompt lists after its question, each after its capital letter: "Why did they
 // leave early? A hunger B the heat C rain". Nothing for a prompt that lists none.
 QMap<QString, QString> LetteredOptions(const QString& prompt) {
@@ -390,10 +494,10 @@ std::vector<Question> ReadingQuestions(Database&, const Part& part, Recordset& r
     return questions;
 }
 
-// The answers a solution takes as right, each alternative between its separators.
+// The answers a solution takes as right, each alternative as the comparison reads it.
 QStringList AnswersOf(const QString& solution, QChar separator) {
     QStringList answers;
-    for (const QString& answer : solution.split(separator, Qt::SkipEmptyParts)) {
+    for (const QString& answer : mdlCommonObjects::SolutionAlternatives(solution, QString(separator))) {
         if (!answer.trimmed().isEmpty()) answers << answer.trimmed();
     }
     return answers;
@@ -442,16 +546,58 @@ std::vector<Question> LineQuestions(Database&, const Part& part, Recordset& rows
     return questions;
 }
 
+// The rows of a three-column table: the given word (Quest, or Question where the theme keeps it there), and
+// the forms typed for it in the second column (Solution) and the third (SOL2, or Hint), each a question.
+std::vector<Question> TableQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    for (qsizetype k = 1; !rows.IsEOF(); ++k, rows.MoveNext()) {
+        const QString quest = rows.Fields("Quest").ToString().trimmed();
+        const QString given = quest.isEmpty() ? rows.Fields("Question").ToString().trimmed() : quest;
+        const QString sol2 = rows.Fields("SOL2").ToString().trimmed();
+        for (const QString& column :
+             {rows.Fields("Solution").ToString(), sol2.isEmpty() ? rows.Fields("Hint").ToString() : sol2}) {
+            Question question{QuestionName(part, k), rows.Fields("ID").ToString(), given, {}, {}, {}};
+            question.Answers = AnswersOf(column, ';');
+            if (!question.Answers.isEmpty()) questions.push_back(question);
+        }
+    }
+    return questions;
+}
+
+// The clue rows of a word puzzle: the clue and the word dragged onto it.
+std::vector<Question> PuzzleQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    for (qsizetype k = 1; !rows.IsEOF(); ++k, rows.MoveNext()) {
+        const WordPuzzleTiles::RowTexts texts = WordPuzzleTiles::TextsOf(rows, {});
+        questions.push_back({QuestionName(part, k), rows.Fields("ID").ToString(), texts.Clue, {texts.Answer}, {}, {}});
+    }
+    return questions;
+}
+
+// The items of a dictation: the sentence spoken and the words typed from it.
+std::vector<Question> DictationQuestions(Database&, const Part& part, Recordset& rows) {
+    std::vector<Question> questions;
+    for (qsizetype k = 1; !rows.IsEOF(); ++k, rows.MoveNext()) {
+        Question question{
+            QuestionName(part, k), rows.Fields("ID").ToString(), rows.Fields("Quest").ToString(), {}, {}, {}};
+        question.Answers = AnswersOf(rows.Fields("Solution").ToString(), ';');
+        questions.push_back(question);
+    }
+    return questions;
+}
+
 using QuestionReader = std::vector<Question> (*)(Database&, const Part&, Recordset&);
 
-// The screens that show a question in words, by the layout the catalogue names, each with how it reads its
-// questions: the screens of the parts of the papers, and the short drill of the practice exercises. The
-// other screens show a word to change, a sound, letters or tiles, never a sentence round a gap.
+// The screens that ask a question in words, by the layout the catalogue names, each with how it reads its
+// questions: the screens of the parts of the papers, and the drills, tables, puzzles and dictations of the
+// practice exercises. The other screens ask for letters or for a word heard alone.
 const QMap<QString, QuestionReader>& Readers() {
     static const QMap<QString, QuestionReader> readers{
         {"multicloze", ClozeQuestions},   {"multiple choice", ChoiceQuestions}, {"readmulti2", ReadingQuestions},
         {"sentences", SentenceQuestions}, {"words", SentenceQuestions},         {"errorcorrection", LineQuestions},
-        {"shortdrill", DrillQuestions}};
+        {"shortdrill", DrillQuestions},   {"nationalities", TableQuestions},    {"wassocg", TableQuestions},
+        {"dnat", TableQuestions},         {"puzzle", PuzzleQuestions},          {"puzzlelarge", PuzzleQuestions},
+        {"ddrillaa", DictationQuestions}};
     return readers;
 }
 
@@ -728,9 +874,99 @@ TEST_F(PaperHints, AnExampleShowsAnAnswerWithTheWordsBesideItsGap) {
     }
 }
 
+TEST_F(PaperHints, ADocumentHoldsAnItemsSentenceWithItsAnswerOrDefinesItInItsQuestionsWords) {
+    using Check = QString (*)(const QString& document, const Question& question);
+    const Check sentence = [](const QString& document, const Question& question) {
+        return ShowsItsSentence(LongWordsIn(document), question);
+    };
+    const Check definition = [](const QString& document, const Question& question) {
+        return DefinesInItsWords(SentencesIn(document), question);
+    };
+    struct Case {
+        Check check;
+        const char* document;
+        const char* question;
+        QStringList answers;
+        bool given;
+    };
+    const Case cases[] = {
+        {sentence,
+         "Use it with since: We have lived here since 2015.",
+         "We ___ (live) here since 2015.",
+         {"have lived"},
+         true},
+        {sentence, "We've lived here since 2015!", "We ___ (live) here since 2015.", {"have lived"}, true},
+        {sentence,
+         "WE HAVE BEEN LIVING HERE SINCE 2015.",
+         "We ___ (live) here since 2015.",
+         {"have lived", "have been living"},
+         true},
+        {sentence, "She has worked here since May.", "We ___ (live) here since 2015.", {"have lived"}, false},
+        {sentence, "Let's go for a walk, shall we?", "Let's go for a walk, ___", {"shall we"}, true},
+        {sentence, "Let us go for a walk, shall we?", "Let's go for a walk, ___", {"shall we"}, true},
+        {sentence, "Let's go for a walk.", "Let's go for a walk, ___", {"shall we"}, false},
+        {sentence, "What did you do last Saturday?", "What did you do ___ last Saturday?", {"0"}, true},
+        {sentence, "What did you do on Saturday?", "What did you do ___ last Saturday?", {"0"}, false},
+        {sentence, "You boil water for tea in it.", "You boil water for tea in it.", {"kettle"}, false},
+
+        {definition,
+         "saucepan: a deep pan with a lid. frying pan: a flat pan for frying.",
+         "A flat pan for frying eggs.",
+         {"frying pan"},
+         true},
+        {definition, "frying pan: you cook bacon in it.", "A flat pan for frying eggs.", {"frying pan"}, false},
+        {definition,
+         "fridge (short for refrigerator): keeps food cold.",
+         "It keeps milk and butter cold.",
+         {"fridge"},
+         true},
+        {definition, "A fridge stands in every kitchen.", "It keeps milk and butter cold.", {"fridge"}, false},
+        {definition,
+         "A gorge is a deep, narrow valley with steep rocky sides.",
+         "The river flows through a deep, narrow ___ with steep rocky sides.",
+         {"gorge"},
+         true},
+        {definition,
+         "A canyon is a deep, narrow valley with steep rocky sides.",
+         "The river flows through a deep, narrow ___ with steep rocky sides.",
+         {"gorge"},
+         false},
+        {definition, "Irregular forms: good - better - the best; bad - worse.", "good", {"better"}, true},
+        {definition, "Irregular forms: good - better - the best; bad - worse.", "good", {"the best", "best"}, true},
+        {definition, "Irregular forms: good - better - the best; bad - worse.", "far", {"further"}, false},
+        {definition, "Irregular verbs: go - went - gone.", "go", {"went"}, true},
+        {definition, "She went to bed early.", "go", {"went"}, false},
+        {definition, "go - gone", "go", {"went"}, false},
+        {definition,
+         "I have lost my keys, so I can't get in.",
+         "She ___ (lose) her keys, so she can't get into the house.",
+         {"has lost"},
+         true},
+        {definition,
+         "He has lost his job.",
+         "She ___ (lose) her keys, so she can't get into the house.",
+         {"has lost"},
+         false},
+        {definition, "Have you finished yet?", "Have you finished your essay? - No, not ___.", {"yet"}, true},
+        {definition, "Has the post come yet?", "Have you finished your essay? - No, not ___.", {"yet"}, false},
+        {definition,
+         "Planes take off from an airport.",
+         "The place where planes take off and land.",
+         {"airport"},
+         true},
+        {definition, "You check in at the airport.", "The place where planes take off and land.", {"airport"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        const Question question{"", "", c.question, c.answers, {}, ""};
+        EXPECT_EQ(!c.check(c.document, question).isEmpty(), c.given) << c.document;
+    }
+}
+
 // A practice exercise's help document shows how its sentences go with examples of its own: an example that is
-// the answer of an item the document helps with hands that item over. Every document a practice exercise opens,
-// as its own or as an item's help, is checked.
+// the answer of an item the document helps with hands that item over, and so do the item's whole sentence with
+// its answer and a definition of its answer in its clue's words. Every document a practice exercise opens, as
+// its own or as an item's help, is checked against every item of the exercise, whatever its screen.
 TEST_F(PaperHints, NoPracticeDocumentShowsTheAnswerOfAnItemItHelpsWith) {
     const QMap<int, QString> files = testsupport::HelpDocuments();
     QStringList faults;
@@ -752,11 +988,15 @@ TEST_F(PaperHints, NoPracticeDocumentShowsTheAnswerOfAnItemItHelpsWith) {
         }
         for (const int number : helping) {
             ++documents;
-            const QStringList words = LongWordsIn(testsupport::HelpDocumentText(files.value(number)));
+            const QString text = testsupport::HelpDocumentText(files.value(number));
+            const QStringList words = LongWordsIn(text);
+            const QList<QStringList> sentences = SentencesIn(text);
             for (const Question& question : questions) {
-                const QString given = ShowsAsExample(words, question);
-                if (!given.isEmpty())
-                    faults << question.Where + ": help document " + QString::number(number) + " " + given;
+                for (const QString& given : {ShowsAsExample(words, question), ShowsItsSentence(words, question),
+                                             DefinesInItsWords(sentences, question)}) {
+                    if (!given.isEmpty())
+                        faults << question.Where + ": help document " + QString::number(number) + " " + given;
+                }
             }
         }
     }

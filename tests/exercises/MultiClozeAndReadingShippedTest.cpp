@@ -359,8 +359,8 @@ TEST_F(MultiClozeAndReadingShipped, ALearnerOpensEachScreenFromThePapersMenu) {
          "Multiple-Choice Cloze : Cloze - Festivals"},
         {"paper 1 reading", "Gapped Texts", "The Lighthouse Keeper", "frmMultiCloze",
          "Gapped Texts : The Lighthouse Keeper"},
-        {"paper 1 reading", "A Traveller's Diary", "Diary of a Long Walk", "frmReadingMulti2",
-         "A Traveller's Diary : Diary of a Long Walk"},
+        {"paper 1 reading", "Understanding Longer Texts", "Diary of a Long Walk", "frmReadingMulti2",
+         "Understanding Longer Texts : Diary of a Long Walk"},
         {"paper 1 reading", "Matching Information", "Four Young Inventors", "frmReadingMulti2",
          "Matching Information : Four Young Inventors"},
     };

@@ -33,7 +33,7 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
 
   (60, 'Reading', 21, 'Understanding Short Texts', 1, 1, 1),
   (61, 'Reading', 22, 'Gapped Texts', 1, 2, 2),
-  (62, 'Reading', 23, 'A Traveller''s Diary', 1, 3, 3),
+  (62, 'Reading', 23, 'Understanding Longer Texts', 1, 3, 3),
   (63, 'Reading', 24, 'Matching Information', 1, 4, 4),
 
   (80, 'Use of English', 11, 'Multiple-Choice Cloze', 1, 1, 1),

@@ -58,7 +58,7 @@ INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HE
   (210108, 21, 1, 8, '', NULL, NULL, NULL),
   (210109, 21, 1, 9, 'E  Bags and coats left in the hall will be removed.', NULL, NULL, NULL);
 
--- Reading, unit 23 "A Traveller's Diary": a diary of thirty lines and its questions.
+-- Reading, unit 23 "Understanding Longer Texts": the practice text, a diary of thirty lines, and its questions.
 INSERT INTO Reading (ID, UnitID, ExerciseID, Key, Question, Solution, "Desc", HELP) VALUES
   (230101, 23, 1, 1, 'Monday. We left the youth hostel at six, before breakfast,', '0', 'Type the letter of the best answer (A to C).', NULL),
   (230102, 23, 1, 2, 'because the warden had warned us about the heat later on.', 'B', 'Why did they leave early? A hunger B the heat C rain', NULL),
