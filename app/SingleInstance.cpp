@@ -46,12 +46,12 @@ bool WriteHolder(int fd) {
     return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), std::size_t(text.size()), 0) == text.size();
 }
 
-Taking Take(const QByteArray& path, int& fd) {
+// The lock file at path, made where opening lets it be.
+Taking Take(const QByteArray& path, int& fd, platform::Opening opening) {
     // A few tries: each lost try means that a holder removed the file as it ended.
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Without waiting: a pipe put at the name would wait for a writer.
-        fd = platform::OpenOwn(platform::OwnFile::LearnersLock, QFile::decodeName(path), O_RDWR,
-                               platform::Opening::NewOrExisting);
+        fd = platform::OpenOwn(platform::OwnFile::LearnersLock, QFile::decodeName(path), O_RDWR, opening);
         if (fd < 0) return NotTaken(path, errno);
         // Anything but a lock file of the program's (a pipe, a device, a file holding something else) is not
         // written to, locked or removed.
@@ -71,6 +71,33 @@ Taking Take(const QByteArray& path, int& fd) {
         fd = -1;
     }
     return Taking::Failed;
+}
+
+// The learners' file at path, locked for this copy: Held, or HeldByAnother when another copy holds it (fd -1
+// then); Failed when it is not there or cannot be opened or locked (a file the account may not read, which the
+// data store refuses in its own words).
+Taking TakeFile(const QString& path, int& fd) {
+    fd = platform::OpenOwn(platform::OwnFile::LearnersFile, path, O_RDONLY, platform::Opening::Existing);
+    if (fd < 0) return Taking::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Taking::Held;
+    const int error = errno;
+    ::close(fd);
+    fd = -1;
+    return error == EWOULDBLOCK ? Taking::HeldByAnother : Taking::Failed;
+}
+
+// Whether a copy holds the lock file at path, one that started before the learners' file was made beside it. Only
+// a lock file of the program's tells so; anything else at that name, or none, tells nothing. One that no copy
+// holds was left by a copy that was killed: it is taken over and removed, still held, as its holder would have.
+bool HeldByACopy(const QString& path) {
+    int fd = -1;
+    const QByteArray bytes = QFile::encodeName(path);
+    const Taking taking = Take(bytes, fd, platform::Opening::Existing);
+    if (taking == Taking::Held) {
+        platform::RemoveOwn(platform::OwnFile::LearnersLock, bytes.constData());
+        ::close(fd);
+    }
+    return taking == Taking::HeldByAnother;
 }
 
 // Whether folder is a folder (not a link to one) of this user's that no other account may write in: none
@@ -97,16 +124,26 @@ SingleInstance::SingleInstance(const QString& dataPath) {
     // What stands at the file's name and is no file of this user's (another account's file a link points at)
     // ends the start once the data store finds it, by its own words; no copy can run on it meanwhile.
     if (platform::FaultAtTheName(dataPath) != platform::DataFault::Other) return;
-    // Every path to one file names one lock.
-    const QString real = platform::RealPath(dataPath);
-    path_ = real + ".lock";
-    if (const QString folder = QFileInfo(real).absolutePath(); !OnlyTheOwnerWrites(folder)) {
+    file_ = platform::RealPath(dataPath);
+    path_ = file_ + ".lock";
+    // A copy that started before the file was made holds the lock beside it until it ends; else the file's own lock
+    // tells, whatever name it was reached by (a hard link in another folder too).
+    if (HeldByACopy(path_)) {
+        held_ = false;
+        return;
+    }
+    if (const Taking file = TakeFile(file_, fileFd_); file != Taking::Failed) {
+        held_ = file == Taking::Held;
+        return;
+    }
+    // A file not made yet has no lock of its own: its real path names one beside it until it is made.
+    if (const QString folder = QFileInfo(file_).absolutePath(); !OnlyTheOwnerWrites(folder)) {
         // Another account could hold a lock file there, or take this one away: the lock would tell nothing.
         trouble_ = IsThisUsers(folder) ? Trouble::FolderOpenToOthers : Trouble::FolderOfAnotherAccount;
         return;
     }
     const QByteArray path = QFile::encodeName(path_);
-    switch (Take(path, fd_)) {
+    switch (Take(path, fd_, platform::Opening::NewOrExisting)) {
     case Taking::HeldByAnother:
         // Only a lock that another copy holds ends this one.
         held_ = false;
@@ -167,9 +204,18 @@ bool SingleInstance::AskToRunOn() const {
                                     "Tolvane") == platform::vbYes;
 }
 
+bool SingleInstance::HoldLearnersFile() {
+    if (fileFd_ >= 0 || !held_ || file_.isEmpty()) return held_;
+    // Only a copy that took the file's lock first, through another of its names, ends this one.
+    held_ = TakeFile(file_, fileFd_) != Taking::HeldByAnother;
+    return held_;
+}
+
 SingleInstance::~SingleInstance() {
-    if (fd_ < 0) return;
-    // Removed while still held, so that no copy takes the lock on a file that is no longer there.
-    platform::RemoveOwn(platform::OwnFile::LearnersLock, path_);
-    ::close(fd_);
+    if (fd_ >= 0) {
+        // Removed while still held, so that no copy takes the lock on a file that is no longer there.
+        platform::RemoveOwn(platform::OwnFile::LearnersLock, path_);
+        ::close(fd_);
+    }
+    if (fileFd_ >= 0) ::close(fileFd_);
 }

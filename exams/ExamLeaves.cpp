@@ -44,10 +44,11 @@ void StartPaperOf(ExerciseScreen& screen) {
     if (!exam || !paperKey || paperNr == 0) {
         mdlCommon::RaiseError("ExamPaper", "No exam paper at " + path.join(":"));
     }
-    const QString ask = QStringLiteral("Do you want to start the %1 paper now? You will have %2 minutes; the paper "
-                                       "begins with part 1.")
-                            .arg(mdlExamsCommon::PaperName(paperNr))
-                            .arg(PaperLength(paperNr) / 60);
+    // Whose result it is never changes untold: the question names the account the points go to.
+    const QString ask =
+        QStringLiteral("Do you want to start the %1 paper now? You will have %2 minutes; the paper "
+                       "begins with part 1.\r\n\r\nIts result will be stored for the user '%3'.")
+            .arg(mdlExamsCommon::PaperName(paperNr), QString::number(PaperLength(paperNr) / 60), gPaperRun.account());
     if (mdlCommon::ShowMessage(screen.Window(), ask, {}, {.yes = true, .no = true}) != platform::MsgYes) return;
     // An exam's number is its key in the exam menu. The paper goes on from the learner's stored results, so
     // a learners' file that cannot be read is told before anything starts.

@@ -73,7 +73,7 @@ QString TryToStore(PaperRun& run, const FailureReport& report) {
     try {
         platform::Database& db = run.connection();
         const BriefWait wait(db, run.storeWaitMs);
-        SaveExamResult(db, run.account(), run.result);
+        SaveExamResult(db, run.account(), run.result, run.paper->PaperNr());
         return {};
     } catch (const platform::AppError& e) {
         if (QString trouble = LearnersFile::Trouble(e); !trouble.isEmpty()) return trouble;

@@ -1,11 +1,14 @@
 #include "exams/mdlExams.h"
 
+#include <QStringList>
+
 #include <iterator>
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "platform/Clock.h"
 
 namespace mdlExams {
 
@@ -15,15 +18,19 @@ namespace {
 
 // The papers of an exam, 1 to 5.
 struct ExamPaperRule {
-    // The field of a result that takes the paper's points; a paper without one is not scored and counts
-    // as done. The exam is complete when every paper is done.
+    // The field of a result that takes the paper's points, and its column in ExamResults; a paper without one is
+    // not scored and counts as done. The exam is complete when every paper is done.
     std::optional<qint32> ExamResult::*points;
+    const char* column;
     qint32 minutes;
 };
 
 constexpr ExamPaperRule kPaperRules[] = {
-    {&ExamResult::Paper1Result, 75}, {nullptr, 90}, {&ExamResult::Paper3Result, 75},
-    {&ExamResult::Paper4Result, 40}, {nullptr, 15},
+    {&ExamResult::Paper1Result, "Paper1Result", 75},
+    {nullptr, nullptr, 90},
+    {&ExamResult::Paper3Result, "Paper3Result", 75},
+    {&ExamResult::Paper4Result, "Paper4Result", 40},
+    {nullptr, nullptr, 15},
 };
 constexpr qint32 kPapersInExam = qint32(std::size(kPaperRules));
 
@@ -55,30 +62,45 @@ QString PaperRun::CurrentAccount() { return mdlGlobalConst::gCurrentUser; }
 
 QWidget* PaperRun::FrontWindow() { return Forms::Front(); }
 
-void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result) {
-    const QVariantList values{account,
-                              mdlUser::GetUserFullName(db, account),
-                              result.ExamNr,
-                              result.ExamDate.isNull() ? QVariant() : QVariant(result.ExamDate.toString(Qt::ISODate)),
-                              Stored(result.Paper1Result),
-                              result.IsPaper2Done,
-                              Stored(result.Paper3Result),
-                              Stored(result.Paper4Result),
-                              result.IsPaper5Done};
-    if (db.OpenRecordset("SELECT ID FROM ExamResults WHERE ID = ?", {result.ID}).RecordCount() == 0) {
-        const platform::Recordset added = db.OpenRecordset(
-            "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, "
-            "Paper3Result, Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ID",
-            values);
-        if (added.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not added");
-        result.ID = added.Fields("ID").ToInt();
-        return;
+void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr) {
+    const char* column = IsPaperOfExam(paperNr) ? kPaperRules[paperNr - 1].column : nullptr;
+    const QString fullName = mdlUser::GetUserFullName(db, account);
+    const QString dated = (result.ExamDate.isNull() ? platform::Now() : result.ExamDate).toString(Qt::ISODate);
+    // The row is the exam's complete once the paper's points are in and every other scored paper has its own.
+    QStringList others{"1"};
+    for (qint32 other = 1; other <= kPapersInExam; ++other) {
+        if (other != paperNr && kPaperRules[other - 1].column)
+            others << QString(kPaperRules[other - 1].column) + " IS NOT NULL";
     }
-    const long changed =
-        db.Execute("UPDATE ExamResults SET Account = ?, Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "
-                   "IsPaper2Done = ?, Paper3Result = ?, Paper4Result = ?, IsPaper5Done = ? WHERE ID = ?",
-                   values + QVariantList{result.ID});
-    if (changed != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
+    // One statement checks and writes the row, so another program's write between the paper's start and its end
+    // (another copy's paper, a tool's change) comes before or after it, never between: the row is continued
+    // only while it is still this account's, of this exam and without points of this paper, and only the
+    // paper's points, the name and the date are written, so that every other paper keeps what the row holds.
+    QString update = "UPDATE ExamResults SET Username = ?, ExamDate = CASE WHEN ExamDate IS NULL AND " +
+                     others.join(" AND ") + " THEN ? ELSE ExamDate END";
+    QVariantList values{fullName, dated};
+    if (column) {
+        update += QString(", ") + column + " = ?";
+        values << Stored(PaperPoints(result, paperNr));
+    }
+    update += " WHERE ID = ? AND Account = ? AND ExamNr = ?";
+    values << result.ID << account << result.ExamNr;
+    if (column) update += QString(" AND ") + column + " IS NULL";
+    platform::Recordset stored = db.OpenRecordset(update + " RETURNING *", values);
+    if (stored.RecordCount() == 0) {
+        // The row is gone, or another run stored its points of this paper: both results are kept, this one in
+        // a row of its own.
+        ExamResult alone;
+        alone.ExamNr = result.ExamNr;
+        if (const std::optional<qint32> own = PaperPoints(result, paperNr)) SetPaperPoints(alone, paperNr, *own);
+        stored = db.OpenRecordset(
+            "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, Paper3Result, "
+            "Paper4Result) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING *",
+            {account, fullName, result.ExamNr, IsExamComplete(alone) ? QVariant(dated) : QVariant(),
+             Stored(alone.Paper1Result), Stored(alone.Paper3Result), Stored(alone.Paper4Result)});
+    }
+    if (stored.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
+    result = ExamResultOfRow(stored);
 }
 
 qint32 PaperLength(qint32 PaperNr) { return IsPaperOfExam(PaperNr) ? kPaperRules[PaperNr - 1].minutes * 60 : 0; }

@@ -83,10 +83,14 @@ private:
 };
 extern PaperRun gPaperRun;
 
-// Writes result to its row of the learners' file through db for the account named (with the signed-in
-// learner's full name), adding the row (and setting result.ID) when ID names none. A failed write raises
-// AppError.
-void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result);
+// Stores the points result holds of paper paperNr (none for a paper that is not scored) in the learners' file
+// through db for the account named (with its full name): into result's row while that row is still the
+// account's, of result's exam and without points of that paper, as the paper's start found it; else, the row
+// gone or its points of that paper stored meanwhile by another run, into a new row of the exam, so that both
+// results are kept. Nothing else of a row is written over: its other papers keep the points it holds. The row
+// is dated (result's date, or now) once every scored paper has points. result becomes the row as stored. A
+// failed write raises AppError.
+void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr);
 
 // A number of points as the learner is told it: "1 point", "7 points".
 QString PointsText(qint32 points);

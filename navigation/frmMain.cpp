@@ -11,6 +11,7 @@
 #include "common/DeferredPicture.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "navigation/MenuPath.h"
 #include "navigation/frmPassword.h"
 #include "navigation/mdlMenuHide.h"
 #include "platform/AppError.h"
@@ -83,7 +84,16 @@ void frmMain::LoadLayout() {
     SetTextColour(txtIntro_, Palette::Navy);
 
     placePictures();
+
+    lblAccount_ = new QLabel(this);
+    lblAccount_->setObjectName("lblAccount");
+    lblAccount_->setGeometry(InArea(QRect(416, 130, 350, 20)));
+    lblAccount_->setFont(QFont("Verdana", 10));
+    SetTextColour(lblAccount_, Palette::Navy);
+    showAccount();
 }
+
+void frmMain::showAccount() { lblAccount_->setText(mdlMenu::CurrentUserCaption(gCurrentUser)); }
 
 void frmMain::placePictures() {
     const QColor navy = platform::BgrColor(Palette::Navy);
@@ -110,6 +120,7 @@ void frmMain::Tick() {
         firstTickDone = true;
         SignIn();
     }
+    showAccount();
 }
 
 void frmMain::SignIn() {

@@ -4,8 +4,9 @@
 
 class QLabel;
 
-// The first full-screen screen: the menu frame with a white work area and no counters, and the welcome
-// layout. Its timer ticks once a second; on its first tick in the run it signs the current user in.
+// The first full-screen screen: the menu frame with a white work area and no counters, the welcome layout, and
+// the line that names the run's account. Its timer ticks once a second; on its first tick in the run it signs
+// the current user in, and each tick shows the account anew, whichever road changed it.
 class frmMain : public ScreenFrame {
     Q_OBJECT
 
@@ -14,6 +15,8 @@ public:
 
     QLabel* txtIntro() const { return txtIntro_; }
     QLabel* pctLogo() const { return pctLogo_; }
+    // The line naming the run's account, whose results the papers are stored under.
+    QLabel* lblAccount() const { return lblAccount_; }
 
     static QString WelcomeText();
 
@@ -30,6 +33,7 @@ protected:
 private:
     void placePictures();
     void SignIn();
+    void showAccount();
 
     QWidget* lnLine_ = nullptr;
     QWidget* frameIntro_ = nullptr;
@@ -37,4 +41,5 @@ private:
     QLabel* pctSplash_ = nullptr;
     QLabel* pctWelcome_ = nullptr;
     QLabel* pctLogo_ = nullptr;
+    QLabel* lblAccount_ = nullptr;
 };

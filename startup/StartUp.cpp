@@ -191,7 +191,7 @@ int Main(int argc, char** argv) {
     // Qt takes the first thread that makes a Qt object for the main thread; the start's threads make some.
     QThread::currentThread();
     auto earlyEnd = std::make_unique<EarlyEnd>();
-    const SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
+    SingleInstance instance(mdlGlobalConst::LearnersDatabasePath());
     if (!instance.IsFirst()) return 0;
     earlyEnd->Arm(instance.LockPath());
     // The data is opened and the settings read, the learners' file checked, and the fonts read, while the
@@ -277,6 +277,12 @@ int Main(int argc, char** argv) {
         delete shown.data();
         tellStop(joined.Failure);
         return 1;
+    }
+    // A first start has made the learners' file: its own lock keeps off every copy from now on. A copy that took
+    // it meanwhile, through another name of the file, runs on it, and this one ends as the second.
+    if (!instance.HoldLearnersFile()) {
+        delete shown.data();
+        return 0;
     }
     // Closed meanwhile (a window manager's close request): the learner asked to end before anything began.
     if (!shown) return 0;

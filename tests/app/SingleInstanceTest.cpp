@@ -123,7 +123,7 @@ TEST(SingleInstance, OneFileReachedByAnyPathIsOneLock) {
 }
 
 // One learners' file reached through links from several data folders, as a learner may keep it on another
-// disk: every copy of the program on it takes one lock, named by the file itself and kept beside it.
+// disk: every copy of the program on it takes one lock, the file's own.
 TEST(SingleInstance, DataFoldersLinkingToOneFileShareOneLock) {
     const QString root = testsupport::MakeTempDir("linked-data");
     const QString real = root + "/kept/learners.sqlite";
@@ -150,9 +150,102 @@ TEST(SingleInstance, DataFoldersLinkingToOneFileShareOneLock) {
             SCOPED_TRACE(std::string(c.name) + ", the file's folder " + std::to_string(mode));
             const SingleInstance first(c.first);
             ASSERT_TRUE(first.IsFirst());
-            EXPECT_EQ(first.LockPath(), real + ".lock");
             EXPECT_FALSE(SingleInstance(c.second).IsFirst());
         }
+    }
+}
+
+// A learners' file reached by another name: a hard link in another data folder (XDG_DATA_HOME pointing there), a
+// folder reached through a link, a link at the file's name. Whether the file was there when the first copy
+// started or that copy's start made it, the copy on its other name is a second one, and runs once the first ends.
+TEST(SingleInstance, EveryNameOfOneFileIsOneLock) {
+    const struct {
+        const char* name;
+        std::function<bool(const QString& file, const QString& root)> make; // the other name made at root/other
+    } names[] = {
+        {"a hard link in another folder",
+         [](const QString& file, const QString& root) {
+             return platform::MakePrivatePath(root + "/other") &&
+                    ::link(QFile::encodeName(file).constData(),
+                           QFile::encodeName(root + "/other/learners.sqlite").constData()) == 0;
+         }},
+        {"a folder reached through a link",
+         [](const QString& file, const QString& root) {
+             return QFile::link(QFileInfo(file).absolutePath(), root + "/other");
+         }},
+        {"a link at the file's name",
+         [](const QString& file, const QString& root) {
+             return platform::MakePrivatePath(root + "/other") && QFile::link(file, root + "/other/learners.sqlite");
+         }},
+    };
+    const auto makeFile = [](const QString& file) {
+        QFile made(file);
+        return made.open(QIODevice::WriteOnly);
+    };
+    for (const auto& other : names) {
+        for (const bool madeByTheFirst : {false, true}) {
+            SCOPED_TRACE(std::string(other.name) + (madeByTheFirst ? ", the file made by the first copy's start" : ""));
+            const QString root = testsupport::MakeTempDir("names");
+            const QString file = root + "/data/learners.sqlite";
+            const QString otherName = root + "/other/learners.sqlite";
+            ASSERT_TRUE(platform::MakePrivatePath(root + "/data"));
+            if (!madeByTheFirst) ASSERT_TRUE(makeFile(file));
+            {
+                SingleInstance first(file);
+                ASSERT_TRUE(first.IsFirst());
+                if (madeByTheFirst) ASSERT_TRUE(makeFile(file));
+                EXPECT_TRUE(first.HoldLearnersFile());
+                ASSERT_TRUE(other.make(file, root));
+                EXPECT_FALSE(SingleInstance(otherName).IsFirst());
+                EXPECT_FALSE(SingleInstance(file).IsFirst());
+            }
+            SingleInstance second(otherName);
+            EXPECT_TRUE(second.IsFirst());
+            EXPECT_TRUE(second.HoldLearnersFile());
+            EXPECT_FALSE(SingleInstance(file).IsFirst());
+        }
+    }
+}
+
+// A copy that reaches the file by another name in the moment between a first start's making of the file and its
+// taking the file's lock runs on it: the first start ends as the second copy.
+TEST(SingleInstance, AFirstStartWhoseFileAnotherCopyTookMeanwhileEnds) {
+    const QString root = testsupport::MakeTempDir("taken-meanwhile");
+    const QString file = root + "/data/learners.sqlite";
+    ASSERT_TRUE(platform::MakePrivatePath(root + "/data"));
+    ASSERT_TRUE(platform::MakePrivatePath(root + "/other"));
+    SingleInstance first(file);
+    ASSERT_TRUE(first.IsFirst());
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(root + "/other/learners.sqlite").constData()), 0);
+    SingleInstance other(root + "/other/learners.sqlite");
+    ASSERT_TRUE(other.IsFirst());
+    EXPECT_FALSE(first.HoldLearnersFile());
+    EXPECT_FALSE(first.IsFirst());
+}
+
+// With the learners' file there, its own lock is all a copy holds: nothing is made beside it, so nothing is left
+// to remove, even where the folder may not be read (mode 0300: the account may add and remove names in it).
+TEST(SingleInstance, ACopyOnAFileThatIsThereLeavesNothingBesideIt) {
+    for (const mode_t mode : {0700, 0300}) {
+        SCOPED_TRACE(mode);
+        const QString folder = testsupport::MakeTempDir("there");
+        const QString file = folder + "/learners.sqlite";
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+        {
+            SingleInstance copy(file);
+            EXPECT_TRUE(copy.IsFirst());
+            EXPECT_TRUE(copy.HoldLearnersFile());
+            EXPECT_EQ(copy.LockPath(), "");
+            EXPECT_FALSE(SingleInstance(file).IsFirst());
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{"learners.sqlite"});
     }
 }
 

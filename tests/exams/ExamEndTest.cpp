@@ -474,35 +474,34 @@ TEST_F(PaperEndDeathTest, AProcessEndedThroughExitDuringAPaperStoresThePaperOnTh
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||6||open"}));
 }
 
-TEST_F(PaperEnd, TheFirstSaveAddsTheRowAndLaterSavesEditIt) {
+// A paper's end stores its points in the exam's row: the first adds it, later papers' ends continue it, and the
+// row is dated once every scored paper has points. A row that is gone is added again under a new number.
+TEST_F(PaperEnd, APapersEndAddsTheExamsRowAndLaterPapersContinueIt) {
     ExamResult result;
     result.ExamNr = 1;
     result.Paper3Result = 7;
-    SaveResult(result);
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 3);
     const qint32 id = result.ID;
     EXPECT_GT(id, 0);
     result.Paper1Result = 0;
-    result.Paper4Result = 5;
-    result.IsPaper5Done = true;
-    result.ExamDate = clock.Now();
-    SaveResult(result);
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 1);
     EXPECT_EQ(result.ID, id);
+    EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7||open"}));
+    result.Paper4Result = 5;
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 4);
+    EXPECT_EQ(result.ID, id);
+    EXPECT_EQ(result.ExamDate, clock.Now());
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7|5|dated"}));
 
-    // A row that is gone is added again under a new number.
     fx.Db().Execute("DELETE FROM ExamResults");
     fx.Db().Execute("INSERT INTO ExamResults (ID, Username, ExamNr) VALUES (?, ?, ?)", {id + 5, "Ola Lund", 1});
-    SaveResult(result);
+    result.Paper4Result = 6;
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 4);
     EXPECT_NE(result.ID, id);
-    EXPECT_EQ(StoredRows().size(), 2);
+    EXPECT_EQ(StoredRows(), QStringList({"Ola Lund|1||||open", "Anna Berg|1|||6|open"}));
     const QList<ExamResult> annas = mdlExams::ReadExamResults(mdlExams::LearnersConnection(), "anna");
     ASSERT_EQ(annas.size(), 1);
     EXPECT_EQ(annas[0].ID, result.ID);
-    EXPECT_EQ(annas[0].Paper1Result, 0);
-    EXPECT_EQ(annas[0].Paper4Result, 5);
-    EXPECT_EQ(annas[0].ExamDate, clock.Now());
-    EXPECT_TRUE(annas[0].IsPaper5Done);
-    EXPECT_FALSE(annas[0].IsPaper2Done);
 }
 
 TEST(ExamResultDone, PapersCountAsDoneByTheirResults) {

@@ -14,12 +14,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "exercises/ScreenTest.h"
 
 #include "app/Forms.h"
 #include "app/mdlCommon.h"
+#include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "exams/ExamLeaves.h"
 #include "exams/ExamState.h"
@@ -202,9 +204,21 @@ protected:
     // The main screen in front, as the learner sees it before a paper.
     static ExerciseScreen* MainScreen() { return dynamic_cast<ExerciseScreen*>(mdlMenu::ReturnToMainScreen(nullptr)); }
 
-    // Stores result for the signed-in account, as a paper's end does.
+    // Adds result as a row of the signed-in account's, with the account's full name, as the papers' ends stored it;
+    // result.ID names it.
     void SaveResult(ExamResult& result) const {
-        mdlExams::SaveExamResult(fx.Db(), mdlGlobalConst::gCurrentUser, result);
+        const auto points = [](const std::optional<qint32>& p) { return p ? QVariant(*p) : QVariant(); };
+        result.ID = fx.Db()
+                        .OpenRecordset("INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, "
+                                       "IsPaper2Done, Paper3Result, Paper4Result, IsPaper5Done) VALUES (?, ?, ?, ?, "
+                                       "?, ?, ?, ?, ?) RETURNING ID",
+                                       {mdlGlobalConst::gCurrentUser,
+                                        mdlUser::GetUserFullName(fx.Db(), mdlGlobalConst::gCurrentUser), result.ExamNr,
+                                        result.ExamDate.isNull() ? QVariant() : result.ExamDate.toString(Qt::ISODate),
+                                        points(result.Paper1Result), result.IsPaper2Done, points(result.Paper3Result),
+                                        points(result.Paper4Result), result.IsPaper5Done})
+                        .Fields("ID")
+                        .ToInt();
     }
 
     // The rows of the learners' results, as "ExamNr|Paper1|Paper3|Paper4|dated" per row.

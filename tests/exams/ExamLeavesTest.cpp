@@ -22,7 +22,8 @@
 namespace {
 
 const QString kStartUoE =
-    "Do you want to start the Use of English paper now? You will have 75 minutes; the paper begins with part 1.";
+    "Do you want to start the Use of English paper now? You will have 75 minutes; the paper begins with part 1.\r\n\r\n"
+    "Its result will be stored for the user 'anna'.";
 
 class ExamMenu : public examtest::ExamTest {
 protected:
@@ -241,6 +242,7 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
     ClickPart(*MainScreen(), "Use of English", "part 1");
     seams.AnswerMessageBox(platform::MsgYes);
     Click(*Front(), 0, "3", "close this paper");
+    EXPECT_TRUE(Messages().contains(QString(kStartUoE).replace("'anna'", "'ann2'"))) << "asked for the account";
     EXPECT_EQ(StoredRows(),
               QStringList({"Anna Berg|1|10|||open", "Anna Berg|1|11|0||open", "|1|12|||open", "|1|13|||open"}));
     QObject scope;

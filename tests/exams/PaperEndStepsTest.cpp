@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/mdlGlobalConst.h"
+#include "exams/ExamStart.h"
 #include "exams/UnstoredResults.h"
 #include "exams/mdlExams.h"
 #include "platform/DataFault.h"
@@ -129,6 +130,60 @@ protected:
 
     testsupport::ProgramFixture fx{testsupport::ContentSchema()};
 };
+
+// Two runs on one learners' file, as two copies of the program on it, or another program, would be: between this
+// run's start of the Use of English paper and its end, the other ends a paper of the same exam (or a tool changes
+// the row). The row this run continues is written only where the paper's start found it empty: nothing the other
+// stored is written over, and this run's points are kept beside it.
+TEST_F(StoringAResult, APaperEndedByAnotherRunMeanwhileIsNeverWrittenOver) {
+    const struct {
+        const char* name;
+        std::optional<qint32> otherPaper; // the paper the other run sits meanwhile (0 points)
+        const char* tool;                 // a statement of another program's meanwhile
+        QStringList rows;                 // "Paper1|Paper3|Paper4|dated" of exam 2's rows, oldest first
+    } cases[] = {
+        {"the same paper", 3, nullptr, {"9|0||open", "|1||open"}},
+        {"another paper", 4, nullptr, {"9|1|0|dated"}},
+        {"the row removed", {}, "DELETE FROM ExamResults", {"|1||open"}},
+        {"points of the paper written by a tool",
+         {},
+         "UPDATE ExamResults SET Paper3Result = 5",
+         {"9|5||open", "|1||open"}},
+    };
+    const auto end = [this](PaperRun& run) {
+        const ExamResult stored = run.result;
+        const std::optional<QString> points = mdlExams::ScorePaper(run, Reported());
+        ASSERT_TRUE(points.has_value());
+        EXPECT_EQ(mdlExams::StoreResult(run, stored, *points, Reported(),
+                                        [](const QString&, const QString&) { return false; }),
+                  PaperEnding::Stored);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx.Db().Execute("DELETE FROM ExamResults");
+        fx.Db().Execute("INSERT INTO ExamResults (Account, Username, ExamNr, Paper1Result) VALUES (?, ?, ?, ?)",
+                        {"anna", "Anna Berg", 2, 9});
+        PaperRun mine = StoringRun();
+        mine.result = mdlExams::ResultToContinue(mine, 2, 3);
+        if (c.otherPaper) {
+            PaperRun other = OnePointRun(*c.otherPaper);
+            other.connection = mine.connection;
+            other.paper->Parts(1).Questions(0).setUserAnswer("none of them");
+            other.result = mdlExams::ResultToContinue(other, 2, *c.otherPaper);
+            end(other);
+        }
+        if (c.tool) fx.Db().Execute(c.tool);
+        end(mine);
+        platform::Recordset rows = fx.Db().OpenRecordset(
+            "SELECT IFNULL(Paper1Result, '') || '|' || IFNULL(Paper3Result, '') || '|' || IFNULL(Paper4Result, '') || "
+            "'|' || IIF(ExamDate IS NULL, 'open', 'dated') FROM ExamResults WHERE ExamNr = 2 AND Account = 'anna' "
+            "ORDER BY ID");
+        QStringList stored;
+        for (; !rows.IsEOF(); rows.MoveNext()) stored << rows.Fields(0).ToString();
+        EXPECT_EQ(stored, c.rows);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join("\n").toStdString();
+}
 
 TEST_F(StoringAResult, ItTriesAgainAsLongAsItIsToldAndAResultGivenUpIsPutBackAsItWasStored) {
     // The program's own run keeps a lost result for the process's exit code; a test before may have lost one.

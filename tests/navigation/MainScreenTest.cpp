@@ -187,6 +187,40 @@ TEST_F(MainScreen, CancellingThePromptRunsAsTheDefaultUserWithItsLanguage) {
     EXPECT_EQ(StoredCurrentUser(), "Ann");
 }
 
+// Whose run it is never changes untold: the main screen names the run's account, before the sign-in, after a
+// sign-in cancelled (the run goes on as the reserved user), and after any road that changes it, at the next
+// tick.
+TEST_F(MainScreen, TheRunsAccountIsShownAndFollowsEveryChange) {
+    SignInAs("Ann");
+    frmMain shown;
+    shown.Load();
+    shown.tmrClear()->stop();
+    EXPECT_EQ(shown.lblAccount()->text(), "current user: Ann");
+    PromptScript script;
+    AnswerPrompt(script);
+    shown.tmrClear_Timer();
+    ASSERT_EQ(script.shown, 1);
+    EXPECT_EQ(shown.lblAccount()->text(), "current user: DefaultUser");
+    gCurrentUser = "Bob";
+    shown.tmrClear_Timer();
+    EXPECT_EQ(shown.lblAccount()->text(), "current user: Bob");
+}
+
+// The account's line is in the welcome text's style and covers nothing of the screen: it lies inside the work
+// area and meets no other element.
+TEST_F(MainScreen, TheAccountsLineCoversNothing) {
+    const QLabel* line = screen.lblAccount();
+    EXPECT_EQ(line->font().family(), screen.txtIntro()->font().family());
+    EXPECT_EQ(line->font().pointSize(), screen.txtIntro()->font().pointSize());
+    EXPECT_EQ(line->palette().color(QPalette::WindowText), screen.txtIntro()->palette().color(QPalette::WindowText));
+    EXPECT_TRUE(screen.lblSpecialBG()->geometry().contains(line->geometry()));
+    EXPECT_GE(line->width(), line->sizeHint().width()) << "the whole line is shown";
+    for (const QWidget* other : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == line || other == screen.lblSpecialBG() || !other->isVisibleTo(&screen)) continue;
+        EXPECT_FALSE(other->geometry().intersects(line->geometry())) << other->objectName().toStdString();
+    }
+}
+
 TEST_F(MainScreen, SignsInOnlyOnTheFirstTickOfTheRun) {
     SignInAs("Ann");
     PromptScript script{.answers = {"abc"}};

@@ -199,22 +199,26 @@ Road ResultsRoad(const char* name, const char* leaf) {
 
 // Paper 3 of anna's exam, running with no screen, its first part answered for one point; the exam's result
 // is stored in the row of storedId, a new row when 0. The learner gives up trying to store it.
-Road PaperStoreRoad(const char* name, qint32 exam, qint32 storedId, const char* writes) {
+// The first string of the statement a paper's end continues its exam's row with.
+const QString kContinueTheRow = "UPDATE ExamResults SET Username = ?, ExamDate = CASE WHEN ExamDate IS NULL AND ";
+
+Road PaperStoreRoad(const char* name, qint32 exam, qint32 storedId, qint32 paperNr, QStringList writes) {
     ExamResult earlier;
     earlier.ID = storedId;
     earlier.ExamNr = exam;
     return {name,
             Reach::Writes,
-            [earlier](Roads& t) {
+            [earlier, paperNr](Roads& t) {
                 gCurrentUser = "anna";
                 mdlExams::gPaperRun.paper = std::make_unique<clsPaper>();
                 mdlExams::gPaperRun.paper->setExamNr(earlier.ExamNr);
-                mdlExams::gPaperRun.paper->setPaperNr(3);
+                mdlExams::gPaperRun.paper->setPaperNr(paperNr);
                 mdlExams::gPaperRun.result = earlier;
-                mdlExams::gExamState = ExamState{true, t.Now(), 60, earlier.ExamNr, 3};
+                mdlExams::gExamState = ExamState{true, t.Now(), 60, earlier.ExamNr, paperNr};
                 clsQuestion& question = mdlExams::gPaperRun.paper->Parts(1).Questions(0);
                 question.InitQuestion(0, "1");
-                question.setUserAnswer("1");
+                // The first answer of a multiple-choice paper is B.
+                question.setUserAnswer(paperNr == 1 ? "B" : "1");
                 t.Seams().AnswerMessageBox(platform::MsgOK);
                 t.Seams().AnswerMessageBox(platform::MsgNo);
                 t.Seams().AnswerMessageBox(platform::MsgOK);
@@ -222,12 +226,12 @@ Road PaperStoreRoad(const char* name, qint32 exam, qint32 storedId, const char* 
                 mdlExams::EndPaper(false);
                 testing::internal::GetCapturedStderr();
             },
-            [exam](Roads& t) {
-                return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = " + QString::number(exam) +
-                              " AND Paper3Result = 1") == 1;
+            [exam, paperNr](Roads& t) {
+                return t.Rows("SELECT * FROM ExamResults WHERE ExamNr = " + QString::number(exam) + " AND Paper" +
+                              QString::number(paperNr) + "Result = 1") == 1;
             },
             {},
-            {writes}};
+            writes};
 }
 
 const std::vector<Road>& AllRoads() {
@@ -335,12 +339,12 @@ const std::vector<Road>& AllRoads() {
              Roads::Leaf(2, "3:practice exam 1:Use of English", "part 1");
          },
          [](Roads&) { return mdlExams::GetExamState().IsActive; }},
-        PaperStoreRoad("PaperStore", 2, 0,
-                       "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, IsPaper2Done, "),
-        // Anna's exam 1, whose stored row (5 points for paper 3) takes the paper's new points.
-        PaperStoreRoad(
-            "PaperStoreOfAnExamBegun", 1, 1,
-            "UPDATE ExamResults SET Account = ?, Username = ?, ExamNr = ?, ExamDate = ?, Paper1Result = ?, "),
+        // A new exam: no row is continued, and one is added.
+        PaperStoreRoad("PaperStore", 2, 0, 3,
+                       {kContinueTheRow, "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, "
+                                         "Paper3Result, "}),
+        // Anna's exam 1, whose stored row (5 points for paper 3) takes paper 1's points.
+        PaperStoreRoad("PaperStoreOfAnExamBegun", 1, 1, 1, {kContinueTheRow}),
         {"DictionaryOpen", Reach::Reads,
          [](Roads& t) {
              gCurrentUser = "anna";

@@ -834,8 +834,8 @@ using LinkedRow = std::tuple<OwnFile, Linked>;
 class OwnFilesLinkedLayout : public ::testing::TestWithParam<LinkedRow> {};
 
 // A link on the way is the learner's layout: every road works through it, beside the real learners' file
-// whatever its name (the lock is taken there, named after it), asks nothing, leaves nothing of its own behind
-// and changes nothing of the learner's.
+// whatever its name (a lock file is taken there, named after it, while it is not made yet), asks nothing, leaves
+// nothing of its own behind and changes nothing of the learner's.
 TEST_P(OwnFilesLinkedLayout, EveryRoadWorksThroughItAndLeavesNothingBehind) {
     const auto [id, linked] = GetParam();
     Environment env;
@@ -850,7 +850,9 @@ TEST_P(OwnFilesLinkedLayout, EveryRoadWorksThroughItAndLeavesNothingBehind) {
         EXPECT_FALSE(outcome.stopped) << outcome.told.toStdString();
     }
     if (id == OwnFile::LearnersLock) {
-        EXPECT_EQ(env.LockHeld(), mdlGlobalConst::LearnersDatabasePath() + ".lock");
+        // A learners' file that is there is locked itself; one not made yet by a lock file beside it.
+        const QString learners = mdlGlobalConst::LearnersDatabasePath();
+        EXPECT_EQ(env.LockHeld(), QFileInfo::exists(learners) ? QString() : learners + ".lock");
     }
     EXPECT_EQ(env.Seams().PlatformMsgBoxes().size(), 0u);
     for (const QString& folder :

@@ -20,6 +20,7 @@
 #include <future>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -419,9 +420,26 @@ public:
 // started with this environment uses.
 QString LockFile() { return mdlGlobalConst::LearnersDatabasePath() + ".lock"; }
 
-// Waits until a starting copy holds its lock: it takes it before it opens anything.
-bool LockTaken(const QString& lockFile) {
-    return QTest::qWaitFor([&] { return QFile::exists(lockFile); }, 20000);
+// Whether a process holds the system's lock (flock) on the file at path, as the kernel lists it: its device as
+// hexadecimal major and minor numbers, then its inode.
+bool Flocked(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    const QString file = QString::asprintf("%02x:%02x:%lu", major(st.st_dev), minor(st.st_dev), ulong(st.st_ino));
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).simplified().split(' ');
+        if (fields.value(1) == "FLOCK" && fields.contains(file)) return true;
+    }
+    return false;
+}
+
+// Waits until a starting copy holds its lock: it takes it before it opens anything, the learners' file's own where
+// that file is there, else a lock file beside it.
+bool LockTaken() {
+    return QTest::qWaitFor([] { return QFile::exists(LockFile()) || Flocked(mdlGlobalConst::LearnersDatabasePath()); },
+                           20000);
 }
 
 // Whether the program's end-signal watcher exists, the start's last piece of wiring before its windows: the
@@ -462,7 +480,7 @@ TEST(StartUp, ASecondCopyOfTheProgramEndsAtOnceAndSilently) {
         // A copy killed by an earlier run leaves its lock file behind.
         QFile::remove(LockFile());
         ProgramRun first(testsupport::ProgramDir() + "/Tolvane-Zedu", environment(c.firstHasRuntime));
-        EXPECT_TRUE(LockTaken(LockFile()));
+        EXPECT_TRUE(LockTaken());
 
         ProgramRun second(testsupport::ProgramDir() + "/Tolvane-Zedu", environment(c.secondHasRuntime));
         EXPECT_TRUE(second.EndsSilently());
@@ -487,7 +505,7 @@ TEST(StartUp, AnotherInstalledCopyOnTheSameLearnersFileEndsAtOnce) {
     const QString lockFile = LockFile();
     QFile::remove(lockFile);
     ProgramRun first;
-    ASSERT_TRUE(LockTaken(lockFile));
+    ASSERT_TRUE(LockTaken());
     ProgramRun second(other + "/Tolvane-Zedu");
     EXPECT_TRUE(second.EndsSilently());
     EXPECT_EQ(first.process.state(), QProcess::Running);
@@ -499,7 +517,7 @@ TEST(StartUp, AStartThatNeverPrintsLeavesQtsPrintSupportUnloaded) {
     const QString lockFile = LockFile();
     QFile::remove(lockFile);
     ProgramRun run;
-    ASSERT_TRUE(LockTaken(lockFile));
+    ASSERT_TRUE(LockTaken());
     ASSERT_TRUE(WatchesEndSignals(run));
     const auto mapped = [&run] {
         QFile maps(QStringLiteral("/proc/%1/maps").arg(run.process.processId()));
@@ -525,7 +543,7 @@ TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
             SCOPED_TRACE(strsignal(signal));
             QFile::remove(lockFile);
             ProgramRun run;
-            ASSERT_TRUE(LockTaken(lockFile));
+            ASSERT_TRUE(LockTaken());
             if (started) {
                 ASSERT_TRUE(WatchesEndSignals(run));
             }
