@@ -8,14 +8,14 @@ namespace mdlUser {
 
 namespace {
 
-QString& ToldAtTheStart() {
-    static QString told;
+std::optional<platform::SettingsNotSaved>& ToldAtTheStart() {
+    static std::optional<platform::SettingsNotSaved> told;
     return told;
 }
 
 } // namespace
 
-void SettingsNotSavedWasTold(const QString& message) { ToldAtTheStart() = message; }
+void SettingsNotSavedWasTold(const std::optional<platform::SettingsNotSaved>& cause) { ToldAtTheStart() = cause; }
 
 bool SaveCurrentUser(QWidget* owner) {
     using namespace mdlGlobalConst;
@@ -24,8 +24,8 @@ bool SaveCurrentUser(QWidget* owner) {
         return true;
     }
     // A cause the start told is told once; one that came since is told.
-    if (const QString why = platform::SettingsNotSavedMessage(kAppName); why != ToldAtTheStart()) {
-        mdlCommon::ShowMessage(owner, why);
+    if (platform::SettingsNotSavedCause(kAppName) != ToldAtTheStart()) {
+        mdlCommon::ShowMessage(owner, platform::SettingsNotSavedMessage(kAppName));
     }
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <optional>
+
+#include "platform/Settings.h"
 
 class QWidget;
 
@@ -14,8 +16,8 @@ namespace mdlUser {
 // did is told as mdlCommon::TellSettingsSaved tells it. Returns whether it was stored.
 bool SaveCurrentUser(QWidget* owner);
 
-// The words platform::SettingsNotSavedMessage gave that the start told the learner ("" for none): a save of the
-// current user that fails for that cause says nothing more.
-void SettingsNotSavedWasTold(const QString& message);
+// The cause of a store that cannot be written that the start told the learner (none for none): a save of the current
+// user that fails for that cause says nothing more, whatever its words now.
+void SettingsNotSavedWasTold(const std::optional<platform::SettingsNotSaved>& cause);
 
 } // namespace mdlUser

@@ -12,9 +12,11 @@
 #include <sys/stat.h>
 
 #include "app/mdlGlobalConst.h"
+#include "app/mdlUser.h"
 #include "common/mdlExamsCommon.h"
 #include "exams/mdlExams.h"
 #include "platform/AppError.h"
+#include "platform/ChangeRights.h"
 #include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
@@ -31,6 +33,15 @@ const QString kPaper = QStringLiteral("Paper");
 const QString kEnded = QStringLiteral("Ended");
 const QString kPoints = QStringLiteral("Points");
 const QString kLearnersFile = QStringLiteral("File");
+
+// The lines of a note beside the learners' file's path fit the room the reader leaves them, each with its key and
+// line end: the heading, the account's name (at most four bytes a character, each written as three), the exam's and
+// the paper's numbers (ten digits at most), the day (an ISO day and time with milliseconds and an offset, within
+// 40), the points and the seal (a 32-digit sum).
+constexpr off_t kLongestNoteLines =
+    sizeof platform::kNoteHeading + sizeof "File=" + sizeof "User=" + 3 * 4 * mdlUser::kMaxUserNameLength +
+    sizeof "Exam=" + 10 + sizeof "Paper=" + 10 + sizeof "Ended=" + 40 + sizeof "Points=" + 10 + sizeof "sum=" + 32;
+static_assert(kLongestNoteLines <= platform::kNoteLinesBesideThePath);
 
 std::optional<qint32> WholeNumber(const QString& text) {
     bool ok = false;
@@ -88,6 +99,9 @@ platform::TouchOutcome KeepIn(const QString& folder, const QByteArray& text) {
         return {Touched::Failed, error};
     }
     if (!platform::IsPrivateFolder(folder)) return {Touched::NotOurs};
+    // A note longer than its reader reads would never be told: an account's name longer than the program lets one
+    // be (another program wrote it) has no note.
+    if (text.size() > platform::kLongestNote) return {Touched::Failed, ENAMETOOLONG};
     try {
         // Named only once written whole and synced: a note cut short by a kill is never found.
         platform::TempFile note = platform::TempFile::Unnamed(folder);
@@ -268,7 +282,10 @@ QString ToldUnreadable(const QStringList& paths) {
 // Whether something other than a folder of this account's stands at folder's name (a link, a file, another
 // account's folder): the program neither looks into it nor keeps notes there.
 bool StrangerAt(const QString& folder) {
-    return platform::FindOwn(platform::OwnFile::NotesFolder, folder).touched == platform::Touched::NotOurs;
+    // Nothing stands at a name longer than the system takes (beside a learners' file whose path is as long).
+    struct stat there {};
+    return ::lstat(QFile::encodeName(folder).constData(), &there) == 0 &&
+           platform::FindOwn(platform::OwnFile::NotesFolder, folder).touched == platform::Touched::NotOurs;
 }
 
 // What the learner is told of such a thing at the notes folder's name: a link or another account's folder may lead
@@ -313,7 +330,7 @@ QString ToldUnremovable(const Read& read, int refusal) {
     const QString removedNext = "The next start then tells it once more and removes the note.";
     switch (refusal) {
     case EACCES: {
-        QString own = platform::OwnRightsWords(QFileInfo(read.path).absolutePath());
+        QString own = platform::MendWords(platform::MayChange(QFileInfo(read.path).absolutePath()));
         if (own.isEmpty()) {
             return cannot + "your account may not change the folder it lies in." + comesBack +
                    "Ask the person who looks after this computer to make that folder writable for your account. " +

@@ -1,21 +1,13 @@
 #include "platform/DataFault.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "platform/ErrorNumbers.h"
-#include "platform/OwnFiles.h"
-#include "platform/RealPath.h"
 #include "platform/ShellCommand.h"
 
 namespace platform {
@@ -110,75 +102,12 @@ QString NotWritableWords() {
                           "account.");
 }
 
-namespace {
-
-// What a right of the owner's lets, for a file and for a folder.
-struct OwnerRight {
-    mode_t bit;
-    int access;
-    char letter;
-    const char* ofFile; // "" where a file of the program's needs it not
-    const char* ofFolder;
-};
-constexpr OwnerRight kOwnerRights[] = {
-    {S_IRUSR, R_OK, 'r', "read", "read"},
-    {S_IWUSR, W_OK, 'w', "write", "change"},
-    {S_IXUSR, X_OK, 'x', "", "open"},
-};
-
-// Where the file or folder at path (links followed) is this account's and refuses it only by its own rights, the
-// learner's words for it and the command that gives them back; "" else. A file of the program's is read and
-// written; a folder it keeps them in is read, changed and opened.
-QString OwnRightsOf(const QString& path, QStringList& commands) {
-    const QByteArray bytes = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(bytes.constData(), &st) != 0 || !IsThisAccounts(st)) return {};
-    const bool folder = S_ISDIR(st.st_mode);
-    QString letters;
-    QStringList lets;
-    int needed = 0;
-    for (const OwnerRight& right : kOwnerRights) {
-        const char* what = folder ? right.ofFolder : right.ofFile;
-        if (*what == '\0') continue;
-        needed |= right.access;
-        if ((st.st_mode & right.bit) != 0) continue;
-        letters += QLatin1Char(right.letter);
-        lets << QString::fromLatin1(what);
-    }
-    // The rights do not refuse an account the system lets past them (root); a disk that may only be read, or a
-    // mark against changes, refuses whatever the rights say, and the rights cannot be changed there.
-    struct statvfs disk {};
-    if (letters.isEmpty() || ::faccessat(AT_FDCWD, bytes.constData(), needed, AT_EACCESS) == 0 ||
-        (::statvfs(bytes.constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) ||
-        MarkedAgainstChange(AT_FDCWD, bytes.constData()) != 0) {
-        return {};
-    }
-    commands << ShellCommand("chmod u+" + letters, {path});
-    const QString last = lets.takeLast();
-    const QString verbs = lets.isEmpty() ? last : lets.join(", ") + " or " + last;
-    return (folder ? "the folder '" : "the file '") + path + "' is yours, but its own rights do not let your account " +
-           verbs + " it";
+QString NotWritableWords(const ChangeCause& cause) {
+    const QString mend = MendWords(cause);
+    return mend.isEmpty() ? NotWritableWords() : mend + "\r\n\r\nThen try again.";
 }
 
-} // namespace
-
-QString OwnRightsWords(const QString& path) {
-    // The file, then the folder it lies in; for a file not there yet, the nearest folder above it that is.
-    QString real = RealPath(path);
-    while (!QFileInfo::exists(real) && QFileInfo(real).absolutePath() != real) real = QFileInfo(real).absolutePath();
-    QStringList commands;
-    QStringList refused{OwnRightsOf(real, commands)};
-    if (!QFileInfo(real).isDir()) refused << OwnRightsOf(QFileInfo(real).absolutePath(), commands);
-    refused.removeAll(QString());
-    if (refused.isEmpty()) return {};
-    return refused.join("; ") + ". Your account may give them back itself; in a terminal, run:\r\n\r\n" +
-           commands.join("\r\n");
-}
-
-QString NotWritableWords(const QString& path) {
-    const QString own = OwnRightsWords(path);
-    return own.isEmpty() ? NotWritableWords() : own + "\r\n\r\nThen try again.";
-}
+QString NotWritableWords(const QString& path) { return NotWritableWords(MayChange(path)); }
 
 QString DiskFullWords() {
     return QStringLiteral("the disk that holds it is full. Make room on it (delete files you no longer need).");
@@ -195,16 +124,23 @@ QString SizeLimitWords() {
 
 namespace {
 
-// The words for file, at path, which the system did not let be written for a cause of its own (a full disk, a size
-// limit, a refusal); "" for a fault of any other kind.
-QString RefusedWriteWords(const QString& file, const QString& path, DataFault fault) {
+// What refused the write of the file or folder at path that the system refused. A folder missing on the way is none:
+// the roads that tell a refusal make their folders, and one that did not would have been told it was missing.
+ChangeCause Refused(const QString& path) {
+    const ChangeCause cause = MayChange(path);
+    return cause.refusal == Refusal::MissingFolder ? ChangeCause{} : cause;
+}
+
+// The words for file, which the system did not let be written for a cause of its own (a full disk, a size limit, a
+// refusal, told by what refuses its change); "" for a fault of any other kind.
+QString RefusedWriteWords(const QString& file, const ChangeCause& refused, DataFault fault) {
     switch (fault) {
     case DataFault::DiskFull:
         return file + " could not be written: " + DiskFullWords();
     case DataFault::SizeLimit:
         return file + " could not be written whole: " + SizeLimitWords();
     case DataFault::NotWritable:
-        return file + " cannot be written: " + NotWritableWords(path);
+        return file + ' ' + RefusedWhat(refused) + ": " + NotWritableWords(refused);
     default:
         return {};
     }
@@ -212,10 +148,15 @@ QString RefusedWriteWords(const QString& file, const QString& path, DataFault fa
 
 } // namespace
 
-QString WriteFailedWords(const QString& file, const QString& path, long error) {
-    const QString refused = RefusedWriteWords(file, path, FaultOfSystemError(error));
-    if (!refused.isEmpty()) return refused;
+QString WriteFailedWords(const QString& file, const ChangeCause& refused, long error) {
+    const QString words = RefusedWriteWords(file, refused, FaultOfSystemError(error));
+    if (!words.isEmpty()) return words;
     return file + " could not be written" + (error == 0 ? "." : " (" + qt_error_string(int(error)) + ").");
+}
+
+QString WriteFailedWords(const QString& file, const QString& path, long error) {
+    return WriteFailedWords(file, FaultOfSystemError(error) == DataFault::NotWritable ? Refused(path) : ChangeCause{},
+                            error);
 }
 
 QString LearnersFileMessage(DataFault fault, const QString& path, const QString& inTheWay) {
@@ -230,7 +171,7 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
     case DataFault::DiskFull:
     case DataFault::SizeLimit:
     case DataFault::NotWritable:
-        return RefusedWriteWords(file, path, fault);
+        return RefusedWriteWords(file, fault == DataFault::NotWritable ? Refused(path) : ChangeCause{}, fault);
     case DataFault::Damaged:
         return file + " is damaged or is not a Tolvane learner data file. Tolvane has not changed it. Close "
                       "Tolvane and move the file to another folder: the next time Tolvane starts, it makes a new, "

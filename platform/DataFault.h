@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/AppError.h"
+#include "platform/ChangeRights.h"
 
 namespace platform {
 
@@ -59,14 +60,10 @@ QString LearnersFileMessage(DataFault fault, const QString& path, const QString&
 // learner cannot mend it alone: the system refuses for more causes than an account's rights (a file or folder of
 // another account's, a file locked against changes, a read-only disk).
 QString NotWritableWords();
-// What the learner runs to mend a refused write of the file or folder at path alone: where that file, the folder
-// it lies in (or, where path is not there yet, the nearest folder above it that is) is the learner's own and only
-// its own rights refuse this account (no mark against changes, a disk that may be written), which one it is, what
-// it does not let, and the command that gives those rights back (chmod u+..., quoted as ShellCommand quotes); ""
-// where the rights of the learner's own files are not what refuses.
-QString OwnRightsWords(const QString& path);
-// The words for a refused write of the file or folder at path: OwnRightsWords, then that the learner tries again,
-// where the learner can mend it alone, else NotWritableWords().
+// The words for a refused change of a file or folder, made from its cause: what the learner does to mend it alone
+// (MendWords), then that the learner tries again, where the learner can, else NotWritableWords().
+QString NotWritableWords(const ChangeCause& cause);
+// The same for the file or folder at path, by what refuses its change now (MayChange).
 QString NotWritableWords(const QString& path);
 // Why a file of the program's could not be written where the disk that holds it has no room left, and what to
 // do, as every road that writes one tells it.
@@ -80,6 +77,8 @@ QString SizeLimitWords();
 // file as the road's message names it ("the settings file '<path>'"), and the words begin with it; path is the
 // file, or the folder, the road wrote in, whose rights a refusal is told by (NotWritableWords(path)).
 QString WriteFailedWords(const QString& file, const QString& path, long error);
+// The same, a refusal told by refused, what refused the change (MayChange) when the write was tried.
+QString WriteFailedWords(const QString& file, const ChangeCause& refused, long error);
 // The learner's words for e, a failure of the learner data file at path, told by its kind; what is in the
 // way is the file e names.
 QString LearnersFileMessage(const AppError& e, const QString& path);

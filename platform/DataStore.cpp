@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/AppError.h"
+#include "platform/ChangeRights.h"
 #include "platform/DataFault.h"
 #include "platform/LearnersSchema.h"
 #include "platform/OwnFiles.h"
@@ -197,9 +198,9 @@ bool prepareLearnersPlace(const QString& learnersPath) {
         throw AppError(Err::PathFileAccess, "DataStore",
                        "Could not create the folder for learner data '" + folder + "'.", error);
     }
-    if (!QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable())) {
+    if (const ChangeCause refused = MayChange(learnersPath); refused.Refused()) {
         throw AppError(Err::PathFileAccess, "DataStore",
-                       "The learner data file '" + learnersPath + "' cannot be written.");
+                       "The learner data file '" + learnersPath + "' " + RefusedWhat(refused) + ".", EACCES);
     }
     if (!info.exists() && !info.isSymLink() && buildLearnersFile(learnersPath)) return true;
     if (!CreatePrivateFile(learnersPath)) {
@@ -421,19 +422,9 @@ DataFault FaultAtTheName(const QString& learnersPath) {
         // enter, what lies there is that account's, whatever it is: the nearest folder on the way that is there
         // tells whose.
         if (errno != EACCES) return DataFault::Other;
-        QString reached = QFileInfo(learnersPath).absoluteFilePath();
-        for (int links = 0; links < kMostLinks;) {
-            if (::lstat(QFile::encodeName(reached).constData(), &found) != 0) {
-                if (QFileInfo(reached).absolutePath() == reached) return DataFault::Other;
-                reached = QFileInfo(reached).absolutePath();
-            } else if (S_ISLNK(found.st_mode)) {
-                reached = QFileInfo(reached).symLinkTarget();
-                ++links;
-            } else {
-                return IsThisAccounts(found) ? DataFault::Other : DataFault::OthersFile;
-            }
-        }
-        return DataFault::Other;
+        const QString reached = NearestThere(learnersPath);
+        if (::lstat(QFile::encodeName(reached).constData(), &found) != 0) return DataFault::Other;
+        return IsThisAccounts(found) ? DataFault::Other : DataFault::OthersFile;
     }
     if (S_ISDIR(found.st_mode)) return DataFault::Folder;
     if (!S_ISREG(found.st_mode)) return DataFault::NotAFile;

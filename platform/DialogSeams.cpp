@@ -26,8 +26,7 @@ ErrorReportHandler& ErrorReportSeam() {
 }
 
 void WriteToStderr(const QString& title, const QString& text) {
-    const QString line = title.isEmpty() ? text : title + QStringLiteral(": ") + text;
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    TellOnStandardError(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
 }
 
 struct Choice {
@@ -96,6 +95,14 @@ int ShowQMessageBox(const PlatformMsgBoxRequest& request) {
 }
 
 } // namespace
+
+void TellOnStandardError(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", lines.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 MsgButton ShowMessageBox(const MessageBoxRequest& request) {
     if (MessageBoxSeam()) {

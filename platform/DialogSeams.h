@@ -35,7 +35,12 @@ struct MessageBoxRequest : MsgButtons {
 
 using MessageBoxHandler = std::function<MsgButton(const MessageBoxRequest&)>;
 
-// With no handler installed the message goes to stderr and the answer is MsgOK.
+// Writes text to the standard error stream, its lines ended as a terminal ends them (LF): the program's messages end
+// theirs in CR LF, which a command copied from the terminal would carry. Every road that tells the learner anything
+// there goes through here.
+void TellOnStandardError(const QString& text);
+
+// With no handler installed the message goes to stderr (TellOnStandardError) and the answer is MsgOK.
 MsgButton ShowMessageBox(const MessageBoxRequest& request);
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 

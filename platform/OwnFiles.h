@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <optional>
 #include <span>
 #include <sys/stat.h>
@@ -86,8 +87,12 @@ const OwnFileEntry& OwnFileOf(OwnFile id);
 
 // The first line of every note of a result not stored: what the file is, and the form of what follows.
 inline constexpr char kNoteHeading[] = "Tolvane result not stored, form 1";
-// A note is a few lines; anything longer is no note of the program's.
-inline constexpr off_t kLongestNote = 4096;
+// A note is a few lines, one of which names the learners' file by its path, each byte of it written as three ("%xx")
+// at most: the longest note holds a path as long as the system takes (PATH_MAX) and its other lines in the room
+// beside it. Its writer keeps no note longer, and its reader reads each note up to it; anything longer is no note of
+// the program's.
+inline constexpr off_t kNoteLinesBesideThePath = 2048;
+inline constexpr off_t kLongestNote = 3 * PATH_MAX + kNoteLinesBesideThePath;
 
 // A note's lines (kNoteHeading first, each ended by a line end) sealed with a last line of its own: "sum=" and
 // a digest of every byte before it. Only the program writes it, and a note cut short or changed does not bear

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -33,5 +34,16 @@ QString Resolved(const QString& path, int links) {
 } // namespace
 
 QString RealPath(const QString& path) { return Resolved(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), 0); }
+
+QString NearestThere(const QString& path) {
+    QString reached = RealPath(path);
+    struct stat st {};
+    while (::lstat(QFile::encodeName(reached).constData(), &st) != 0) {
+        const QString folder = QFileInfo(reached).absolutePath();
+        if (folder == reached) break;
+        reached = folder;
+    }
+    return reached;
+}
 
 } // namespace platform

@@ -13,4 +13,8 @@ inline constexpr int kMostLinks = 40;
 // there) and the rest follows as written.
 QString RealPath(const QString& path);
 
+// The nearest of RealPath(path) and the folders above it that is there (or that the system shows this account): the
+// one walk up the path that every road takes to find what stands in the way of a file not there yet.
+QString NearestThere(const QString& path);
+
 } // namespace platform

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "platform/AppError.h"
+#include "platform/ChangeRights.h"
 #include "platform/DataFault.h"
 #include "platform/OwnFiles.h"
 #include "platform/PrivateFiles.h"
@@ -164,24 +165,20 @@ bool Readable(const Place& place, const QSettings& settings) {
     return readable;
 }
 
-// A save replaces the file and never writes into it; a file its owner made read-only is still not replaced.
-// A folder that is not there yet is made in the nearest one that is, so that one needs to be writable. The file
-// a link leads to is replaced only where it is the learner's own, in its folder, which a save never makes.
-bool Writable(const Place& place) {
-    const QFileInfo file(place.file);
-    if (file.exists() && (!file.isWritable() || (place.Linked() && !IsOwnPlainFile(place.file)))) {
-        return false;
-    }
-    QFileInfo folder(file.absolutePath());
-    while (!place.Linked() && !folder.exists()) {
-        folder.setFile(folder.absolutePath());
-    }
-    return folder.isDir() && folder.isWritable();
+// What refuses a save the replacing of the settings file (MayChange): a save replaces the file and never writes into
+// it, yet a file its owner made read-only is still not replaced. A save makes the settings' own folder where it is
+// missing, in the nearest folder that is there; never a folder a link leads into. The file a link leads to is
+// replaced only where it is the learner's own.
+ChangeCause SaveRefusal(const Place& place) {
+    const ChangeCause cause = MayChange(place.file);
+    return cause.refusal == Refusal::MissingFolder && !place.Linked() ? ChangeCause{} : cause;
 }
 
 // Whether the file a link at the settings file's name leads to is one the settings are read from but that no
 // save replaces: another account's, or one that it or its folder does not let be changed.
-bool KeptBack(const Place& place) { return place.Linked() && QFileInfo::exists(place.file) && !Writable(place); }
+bool KeptBack(const Place& place) {
+    return place.Linked() && QFileInfo::exists(place.file) && SaveRefusal(place).Refused();
+}
 
 // The system's lock on the settings file's folder, held for a whole save, so that the saves of the program's
 // copies (one for each learners' file) change the file one after the other and none loses another's change.
@@ -303,12 +300,15 @@ Outcome OutcomeOf(int error) {
 
 struct SaveRecord {
     Outcome outcome;
+    ChangeCause refused;     // what refused a save the change, where the system or the rights did
     QString inTheWay;        // what stood in the way of a save that failed so, was in use, or refused it
     QString keptAs;          // where a file that was set aside (unreadable, or never to be saved again) was kept
     bool unreadable = false; // the file set aside could not be read
 };
 
-SaveRecord Failure(Outcome outcome, const QString& inTheWay = {}) { return {outcome, inTheWay, {}}; }
+SaveRecord Failure(Outcome outcome, const QString& inTheWay = {}, const ChangeCause& refused = {}) {
+    return {outcome, refused, inTheWay, {}};
+}
 
 // The last save of each application's store, so that its caller can tell the learner what happened.
 QHash<QString, SaveRecord>& LastSaves() {
@@ -404,12 +404,11 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
         return found.touched == Touched::Failed ? Failure({Outcome::Failed, found.error})
                                                 : Failure(Outcome::InTheWay, place.name);
     }
-    if (KeptBack(place)) return Failure(Outcome::KeptBack, path);
-    if (!Writable(place)) return Failure({Outcome::Failed, EACCES});
     // A file of the learner's that only its own rights keep from being read is told with the command that gives
     // the right back; it is not set aside as one that holds no settings.
-    if (QFileInfo::exists(path) && !QFileInfo(path).isReadable() && !OwnRightsWords(path).isEmpty()) {
-        return Failure({Outcome::Failed, EACCES});
+    if (const ChangeCause refused = SaveRefusal(place); refused.Refused()) {
+        return KeptBack(place) ? Failure(Outcome::KeptBack, path, refused)
+                               : Failure({Outcome::Failed, EACCES}, {}, refused);
     }
     if (!MakePrivatePath(folder)) return Failure(OutcomeOf(errno), folder);
     const SavingLock lock(folder);
@@ -426,11 +425,16 @@ SaveRecord Save(const QString& app, const std::function<void(QSettings&)>& chang
     // A file set aside whose folder could not be synced lasts by the sync that follows the new file's name there.
     if (outcome.Kept()) outcome = OutcomeOf(staged->Replace(OwnFile::SettingsFile, path));
     if (!outcome.Kept()) return Failure(outcome, path);
-    return {outcome, {}, aside, unreadable};
+    return {outcome, {}, {}, aside, unreadable};
 }
 
 bool Write(const QString& app, const std::function<void(QSettings&)>& change) {
-    const SaveRecord record = Save(app, change);
+    SaveRecord record = Save(app, change);
+    // A refusal of the system's is kept with what refused it then: its words, and whether it was told, follow that.
+    if (!record.outcome.Kept() && !record.refused.Refused() &&
+        FaultOfSystemError(record.outcome.error) == DataFault::NotWritable) {
+        record.refused = MayChange(record.inTheWay.isEmpty() ? PlaceOf(app).file : record.inTheWay);
+    }
     LastSaves().insert(app, record);
     return record.outcome.Kept();
 }
@@ -472,35 +476,67 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
     });
 }
 
+namespace {
+
+SettingsNotSaved::Kind KindOf(const Outcome& outcome) {
+    switch (outcome.kind) {
+    case Outcome::InTheWay:
+        return SettingsNotSaved::InTheWay;
+    case Outcome::InUse:
+        return SettingsNotSaved::InUse;
+    case Outcome::NotReadBack:
+        return SettingsNotSaved::NotReadBack;
+    case Outcome::KeptBack:
+        return SettingsNotSaved::KeptBack;
+    default:
+        return SettingsNotSaved::Failed;
+    }
+}
+
+} // namespace
+
+SettingsNotSaved SettingsNotSavedCause(const QString& app) {
+    const Place place = PlaceOf(app);
+    const auto last = LastSaves().constFind(app);
+    if (last != LastSaves().cend() && !last->outcome.Kept()) {
+        const bool keptBack = last->outcome == Outcome::KeptBack;
+        return {KindOf(last->outcome), last->outcome.error, last->inTheWay, last->refused,
+                keptBack && !QFileInfo(place.file).isReadable()};
+    }
+    // Without a failed save of its own to tell, the store tells what it can see: whether the file may be written.
+    const ChangeCause refused = SaveRefusal(place);
+    if (KeptBack(place)) {
+        return {SettingsNotSaved::KeptBack, 0, place.file, refused, !QFileInfo(place.file).isReadable()};
+    }
+    return {SettingsNotSaved::Failed, refused.Refused() ? EACCES : 0, {}, refused, false};
+}
+
 QString SettingsNotSavedMessage(const QString& app) {
     const QString notSaved = QStringLiteral("The settings could not be saved: ");
     const Place place = PlaceOf(app);
     const QString& path = place.name;
-    const auto last = LastSaves().constFind(app);
-    // Without a failed save of its own to tell, the store tells what it can see: whether the file may be written.
-    const Outcome cause = last != LastSaves().cend() && !last->outcome.Kept() ? last->outcome
-                          : KeptBack(place)                                   ? Outcome(Outcome::KeptBack)
-                                            : Outcome(Outcome::Failed, Writable(place) ? 0 : EACCES);
+    const SettingsNotSaved cause = SettingsNotSavedCause(app);
     switch (cause.kind) {
-    case Outcome::InTheWay:
+    case SettingsNotSaved::InTheWay:
         return notSaved +
-               (last->inTheWay == path
+               (cause.where == path
                     ? "the settings file '" + path +
                           "' is not a plain file of your account's (a link, a folder, a pipe)."
-                    : "'" + last->inTheWay + "' is in the way of saving the settings file '" + path + "'.") +
+                    : "'" + cause.where + "' is in the way of saving the settings file '" + path + "'.") +
                " It was not made by this program, which leaves it as it is. Move it elsewhere or remove it, then try "
                "again.";
-    case Outcome::InUse:
-        return notSaved + "another program, or another copy of this program, is saving to '" + last->inTheWay +
+    case SettingsNotSaved::InUse:
+        return notSaved + "another program, or another copy of this program, is saving to '" + cause.where +
                "' and does not finish. Close it, then try again.";
-    case Outcome::NotReadBack:
+    case SettingsNotSaved::NotReadBack:
         return notSaved + "the settings file '" + path +
                "' was written but did not read back as written, so the old file was kept. Try again; if this "
                "happens again, have the disk checked.";
-    case Outcome::KeptBack:
+    case SettingsNotSaved::KeptBack: {
+        const bool others = cause.refused.refusal == Refusal::OthersFile;
         // What this account may not read gives no settings and cannot be copied: the learner's own settings start
         // in the link's place once the link goes.
-        if (!IsOwnPlainFile(place.file) && !QFileInfo(place.file).isReadable()) {
+        if (others && cause.unreadable) {
             return notSaved + "the settings file '" + path + "' is a link to '" + place.file +
                    "', a file of another account's that your account may not read. Tolvane neither reads the "
                    "settings from it nor changes it, so changes to the settings are not kept. Ask the person who "
@@ -511,18 +547,23 @@ QString SettingsNotSavedMessage(const QString& app) {
         // A copy of the learner's own in the link's place is a settings file a save replaces: private, and
         // writable whatever the mode of the file it was copied from.
         return notSaved + "the settings file '" + path + "' is a link to '" + place.file + "', " +
-               (IsOwnPlainFile(place.file) ? "which the system does not let be changed (it or its folder is read-only)"
-                                           : "a file of another account's") +
+               (others ? "a file of another account's"
+                       : "which the system does not let be changed (it or its folder is read-only)") +
                ". Tolvane reads the settings from it but does not change it, so changes to the settings are not "
                "kept. To keep them, put a copy of that file in the link's place, with this command:\r\n\r\n" +
                ShellCommand("install -m 600", {place.file, path});
-    default: {
-        // The words follow the file or folder that refused: the settings' own folder where a link leads the file
-        // elsewhere.
-        const bool named = last != LastSaves().cend() && !last->outcome.Kept() && !last->inTheWay.isEmpty();
-        return notSaved + WriteFailedWords(FileWords(place), named ? last->inTheWay : place.file, cause.error);
     }
+    default:
+        return notSaved + WriteFailedWords(FileWords(place), cause.refused, cause.error);
     }
+}
+
+QString SettingsLinkToNoFileMessage(const QString& app) {
+    const Place place = PlaceOf(app);
+    return "Your Tolvane settings file '" + place.name + "' is a link to '" + place.file +
+           "', where there was no file yet to read the settings from, so Tolvane goes on with its default settings and "
+           "keeps those it saves there. If your settings are in another file, make the link lead to that one, then "
+           "start Tolvane again.";
 }
 
 QString SettingsSavedMessage(const QString& app) {
@@ -565,11 +606,11 @@ bool DeleteSetting(const QString& app, const QString& section) {
 SettingsState SettingsStatus(const QString& app) {
     const Place place = PlaceOf(app);
     // A link that leads to no file gives no settings, where the learner meant some to be.
-    if (!FileOrMissing(place) || !Readable(place, QSettings(place.file, QSettings::IniFormat)) ||
-        (place.Linked() && !QFileInfo::exists(place.file))) {
+    if (!FileOrMissing(place) || !Readable(place, QSettings(place.file, QSettings::IniFormat))) {
         return SettingsState::Unreadable;
     }
-    return Writable(place) ? SettingsState::Ok : SettingsState::NotWritable;
+    if (place.Linked() && !QFileInfo::exists(place.file)) return SettingsState::LinkToNoFile;
+    return SaveRefusal(place).Refused() ? SettingsState::NotWritable : SettingsState::Ok;
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/ChangeRights.h"
+
 namespace platform {
 
 // The per-user settings store, addressed like the registry's program settings: application, section, key.
@@ -28,10 +30,12 @@ namespace platform {
 
 enum class SettingsState {
     Ok,
-    Unreadable,  // the file exists but cannot be read or parsed, is not text, or is no plain file (a pipe, a
-                 // folder), or a link at its name leads to no file: every read gives its default
-    NotWritable, // the file or its folder cannot be written, or a link at its name leads to a file a save may not
-                 // replace: saves fail
+    Unreadable,   // the file exists but cannot be read or parsed, is not text, or is no plain file (a pipe, a
+                  // folder), or a link at its name leads to no file: every read gives its default
+    NotWritable,  // the file or its folder cannot be written, or a link at its name leads to a file a save may not
+                  // replace: saves fail
+    LinkToNoFile, // a link at its name leads to no file yet: every read gives its default, and a save makes the
+                  // file where the link leads, where its folder is there (SettingsLinkToNoFileMessage)
 };
 
 // The folder the application's settings file lies in ($XDG_CONFIG_HOME/App), whether it is there or not.
@@ -60,6 +64,24 @@ bool SaveSettings(const QString& app, const QString& section, const QList<Settin
 // save replaces, with the command that puts a copy of it in the link's place; or else the disk is likely full),
 // with the path.
 QString SettingsNotSavedMessage(const QString& app);
+
+// Why the last save of the application's store failed (or, without one, why a save would), as a value that two
+// failures of one cause share whatever their words: SettingsNotSavedMessage makes its words from it.
+struct SettingsNotSaved {
+    enum Kind { InTheWay, InUse, Failed, NotReadBack, KeptBack };
+    Kind kind = Failed;
+    int error = 0;           // the system's error of a Failed save; 0 where it told none
+    QString where;           // what stood in the way, was in use, or was kept back
+    ChangeCause refused;     // what refuses this account the change, where the system refused the save
+    bool unreadable = false; // for KeptBack: the file a link leads to may not be read either
+
+    bool operator==(const SettingsNotSaved&) const = default;
+};
+SettingsNotSaved SettingsNotSavedCause(const QString& app);
+
+// The learner's words for a store whose link at the settings file's name leads to no file (LinkToNoFile): both
+// named, that the program goes on with its default settings, and what the learner may do.
+QString SettingsLinkToNoFileMessage(const QString& app);
 
 // The learner's words when the last save of the application's store, which succeeded, had to set the old
 // file aside because it could not be read or its own values could not be saved again (where it was kept), or

@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <optional>
 
 #include "app/CurrentUserSetting.h"
@@ -57,8 +56,11 @@ FirstSteps RunFirstSteps() {
     platform::CheckContentTables(*steps.Data);
 
     steps.CurrentUser = platform::GetSetting(kAppName, kSection, "CurrentUser", mdlGlobalConst::kDefaultUser);
-    // Asked before the first save: saving sets an unreadable file aside and starts a fresh one.
-    const bool unreadable = platform::SettingsStatus(kAppName) == platform::SettingsState::Unreadable;
+    // Asked before the first save: saving sets an unreadable file aside and starts a fresh one, and makes the file a
+    // link leads to.
+    const platform::SettingsState before = platform::SettingsStatus(kAppName);
+    const bool linkToNoFile = before == platform::SettingsState::LinkToNoFile;
+    const bool unreadable = before == platform::SettingsState::Unreadable || linkToNoFile;
     bool saved = true;
     if (platform::GetSetting(kAppName, kSection, "InstallPath", "0") == "0") {
         QString folder = mdlGlobalConst::AppPath();
@@ -66,11 +68,13 @@ FirstSteps RunFirstSteps() {
         saved = platform::SaveSetting(kAppName, kSection, "InstallPath", folder);
     }
     if (!saved || platform::SettingsStatus(kAppName) == platform::SettingsState::NotWritable) {
-        steps.SettingsNotSaved = platform::SettingsNotSavedMessage(kAppName);
-        steps.Notice = steps.SettingsNotSaved +
+        steps.SettingsNotSaved = platform::SettingsNotSavedCause(kAppName);
+        steps.Notice = platform::SettingsNotSavedMessage(kAppName) +
                        "\r\n\r\nThe program goes on, but changes to the settings will not be kept until then.";
     } else if (const QString told = platform::SettingsSavedMessage(kAppName); !told.isEmpty()) {
         steps.Notice = told;
+    } else if (linkToNoFile) {
+        steps.Notice = platform::SettingsLinkToNoFileMessage(kAppName);
     } else if (unreadable) {
         steps.Notice = "Your Tolvane settings could not be read. The program goes on with its default settings.";
     }
@@ -179,7 +183,7 @@ namespace mdlUser {
 int Main(int argc, char** argv) {
     StartUp::WritesPastTheSizeLimitFail();
     const auto tellNoDisplay = [] {
-        std::fprintf(stderr, "%s\n", qPrintable(StartUp::NoDisplayMessage(QProcessEnvironment::systemEnvironment())));
+        platform::TellOnStandardError(StartUp::NoDisplayMessage(QProcessEnvironment::systemEnvironment()));
     };
     if (!StartUp::HasDisplay()) {
         tellNoDisplay();
@@ -250,7 +254,7 @@ int Main(int argc, char** argv) {
 
     // Why the run stops, told in the terminal and in a message.
     const auto tellStop = [](const QString& failure) {
-        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        platform::TellOnStandardError(failure);
         platform::PlatformMsgBox(failure, platform::vbCritical, "Tolvane");
     };
     const StartUp::Outcome outcome = StartUp::PrepareRun(firstSteps);

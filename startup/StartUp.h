@@ -5,8 +5,10 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "platform/Database.h"
+#include "platform/Settings.h"
 
 class QWidget;
 
@@ -28,7 +30,8 @@ struct FirstSteps {
     std::unique_ptr<platform::Database> Data; // step 2: the content file's connection, its tables checked
     QString CurrentUser;                      // step 3
     QString Notice;                           // a settings store that cannot be read or written (step 4)
-    QString SettingsNotSaved;                 // the notice's words for a store that cannot be written, if any
+    // Why the store cannot be written, where the notice tells it.
+    std::optional<platform::SettingsNotSaved> SettingsNotSaved;
 };
 
 // Steps 2 to 4, in order; raises AppError when step 2 fails. Runs on a thread of its own while the

@@ -84,17 +84,17 @@ TEST(SaveCurrentUser, TellsOnlyACauseTheStartDidNotTell) {
     {
         const testsupport::ScopedFileSizeLimit full(before.size() / 2);
         ASSERT_FALSE(platform::SaveSetting(kAppName, kSection, "CurrentUser", "Bea"));
-        mdlUser::SettingsNotSavedWasTold(platform::SettingsNotSavedMessage(kAppName));
+        mdlUser::SettingsNotSavedWasTold(platform::SettingsNotSavedCause(kAppName));
         EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
         EXPECT_TRUE(seams.MessageBoxes().empty());
 
-        mdlUser::SettingsNotSavedWasTold("The settings could not be saved: another cause.");
+        mdlUser::SettingsNotSavedWasTold(platform::SettingsNotSaved{platform::SettingsNotSaved::InUse});
         EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
     }
     ASSERT_EQ(seams.MessageBoxes().size(), 1u);
     EXPECT_EQ(seams.MessageBoxes()[0].message, platform::SettingsNotSavedMessage(kAppName));
     EXPECT_EQ(SettingsBytes(), before);
-    mdlUser::SettingsNotSavedWasTold({});
+    mdlUser::SettingsNotSavedWasTold(std::nullopt);
     platform::DeleteSetting(kAppName, kSection);
     mdlGlobalConst::gCurrentUser = mdlGlobalConst::kDefaultUser;
 }

@@ -115,6 +115,22 @@ const ToldCommand kTold[] = {
          QFile::remove(LinkedSettings());
          return mended;
      }},
+    {"mkdir",
+     [](const QString& folder) {
+         // A link at the settings file's name into a folder that is not there, which the learner makes.
+         QDir().mkpath(platform::SettingsFolder("Kelmor"));
+         QFile::remove(LinkedSettings());
+         EXPECT_TRUE(QFile::link(folder + "/settings/Kelmor.ini", LinkedSettings()));
+         EXPECT_FALSE(platform::SaveSetting("Kelmor", "TolvaneDemo", "Version", "2"));
+         return platform::SettingsNotSavedMessage("Kelmor");
+     },
+     [](const QString& folder) {
+         const bool mended = QFileInfo(folder + "/settings").isDir() &&
+                             platform::SaveSetting("Kelmor", "TolvaneDemo", "Version", "2") &&
+                             QFileInfo(folder + "/settings/Kelmor.ini").isFile();
+         QFile::remove(LinkedSettings());
+         return mended;
+     }},
 };
 
 // The programs of the commands the program's source tells, by their first word.

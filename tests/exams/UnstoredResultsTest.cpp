@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "app/mdlUser.h"
 #include "exams/UnstoredResults.h"
 #include "platform/DataFault.h"
 #include "platform/DiskSync.h"
@@ -437,6 +439,54 @@ TEST_F(UnstoredNotes, NotesOfBothFoldersAreToldTogetherAndAResultKeptTwiceOnce) 
               QStringList{UnstoredResults::Told({{"anna", 1, 3, kMorning, 7}, {"ola", 1, 4, kEvening, 12}})});
     EXPECT_TRUE(FilesKept(NotesFolder()).isEmpty());
     EXPECT_TRUE(FilesKept(SecondFolder()).isEmpty());
+}
+
+// A learners' file whose path has length bytes, in folders of Greek names (two bytes a letter, each written as three
+// in a note) that are there, under base.
+QString GreekPath(const QString& base, qsizetype length) {
+    const QString file = QStringLiteral("/learners.sqlite");
+    QString folder = base;
+    const QString name = QStringLiteral("Σημειώσεις μαθητή ").repeated(6).left(120);
+    const auto bytes = [](const QString& path) { return QFile::encodeName(path).size(); };
+    // Each name added leaves a byte at least for the last folder's.
+    while (bytes(folder + '/' + name) + 2 + bytes(file) <= length) folder += '/' + name;
+    // The rest in a last folder whose name fits it exactly: letters of two bytes, and one of one where the rest is odd.
+    const qsizetype left = length - bytes(folder) - 1 - bytes(file);
+    folder += '/' + QStringLiteral("λ").repeated(left / 2) + QString(left % 2, 'a');
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder + file;
+}
+
+// A note keeps the result of a learners' file whose path is as long as the system takes, for an account whose name is
+// as long as the program lets one be, of letters of four bytes: the note is kept beside the file, where its path
+// still fits there, else beside the settings, and the next start reads it and tells it. A name longer than that has
+// no note: none is promised that the reader would not read.
+TEST_F(UnstoredNotes, ANoteForTheLongestPathAndAccountNameIsKeptReadAndTold) {
+    QString account;
+    for (int i = 0; i < mdlUser::kMaxUserNameLength; ++i) account += QString::fromUcs4(U"\U0001D504", 1);
+    const Unstored result{account, 1, 3, kMorning, 7};
+    const qsizetype noteBesideTheFile = QByteArray("/results not stored/res12345678.tmp").size();
+    const struct {
+        qsizetype length;
+        int folder; // of Folders()
+    } paths[] = {{PATH_MAX - 1 - noteBesideTheFile, 0}, {PATH_MAX - 1, 1}};
+    for (const auto& at : paths) {
+        SCOPED_TRACE("a path of " + std::to_string(at.length) + " bytes");
+        const QTemporaryDir base;
+        const QString file = GreekPath(base.path(), at.length);
+        ASSERT_EQ(QFile::encodeName(file).size(), at.length);
+        EXPECT_LE(UnstoredResults::NoteText(file, result).size(), platform::kLongestNote);
+        const UnstoredResults::KeptNote kept = UnstoredResults::Keep(file, result);
+        EXPECT_EQ(kept.keeping, UnstoredResults::Keeping::Kept);
+        EXPECT_EQ(kept.folder, UnstoredResults::Folders(file)[at.folder]);
+        EXPECT_EQ(TellKept(file), QStringList{UnstoredResults::Told({result})});
+        EXPECT_TRUE(FilesKept(kept.folder).isEmpty());
+
+        const Unstored tooLong{account.repeated(40), 1, 3, kMorning, 7};
+        EXPECT_GT(UnstoredResults::NoteText(file, tooLong).size(), platform::kLongestNote);
+        EXPECT_EQ(UnstoredResults::Keep(file, tooLong).keeping, UnstoredResults::Keeping::Nowhere);
+        EXPECT_TRUE(FilesKept(UnstoredResults::Folders(file)[at.folder]).isEmpty());
+    }
 }
 
 // The sentence that tells a result is not told again, and what tells instead why it comes back.

@@ -24,6 +24,20 @@ TEST(DialogSeams, WithoutHandlersMessagesGoToStderrAndTheProgramGoesOn) {
     EXPECT_NE(written.find("Error in Form_Load"), std::string::npos) << written;
 }
 
+// The program's messages end their lines in CR LF; on the standard error stream they end in LF, as a terminal ends
+// them, so that a command copied from there carries no CR.
+TEST(DialogSeams, LinesOnTheStandardErrorStreamEndInLineFeedsAlone) {
+    const QString told =
+        "The folder is not there. In a terminal, run:\r\n\r\nmkdir -p '/home/a b'\r\n\r\nThen try again.";
+    const std::string lines =
+        "The folder is not there. In a terminal, run:\n\nmkdir -p '/home/a b'\n\nThen try again.\n";
+    testing::internal::CaptureStderr();
+    TellOnStandardError(told);
+    ShowMessageBox({{}, nullptr, told, {}});
+    ShowErrorReport(told);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), lines + lines + lines);
+}
+
 TEST(DialogSeams, ScopedSeamsRecordEveryRequestAndGiveScriptedAnswersInOrder) {
     QWidget owner;
     ScopedDialogSeams seams;

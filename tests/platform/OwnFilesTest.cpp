@@ -789,3 +789,32 @@ TEST(OwnFiles, EveryOpenOfTheProgramsFilesTakesOpenOwn) {
         EXPECT_TRUE(met.contains(&other)) << other.source << ": " << other.opens << " is no longer there";
     }
 }
+
+// A read bounded to a longest size reads a file of that size whole, and refuses one a byte longer (EFBIG), on either
+// side of the size it reads at a time.
+TEST(OwnFiles, ABoundedReadTakesAFileOfTheLongestSizeAndRefusesOneAByteLonger) {
+    const QString dir = testsupport::MakeTempDir("bounded-read");
+    for (const qsizetype longest : {qsizetype(0), qsizetype(1), qsizetype(4096), qsizetype(65535), qsizetype(65536),
+                                    qsizetype(65537), qsizetype(kLongestNote)}) {
+        for (const qsizetype size : {longest - 1, longest, longest + 1}) {
+            if (size < 0) continue;
+            SCOPED_TRACE("at most " + std::to_string(longest) + " bytes, a file of " + std::to_string(size));
+            const QString path = dir + "/saved.bin";
+            QByteArray bytes(size, 'x');
+            for (qsizetype i = 0; i < size; ++i) bytes[i] = char('a' + i % 26);
+            {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_EQ(file.write(bytes), size);
+            }
+            errno = 0;
+            const std::optional<QByteArray> read = ReadOwn(OwnFile::SavedFile, path, longest);
+            if (size <= longest) {
+                EXPECT_EQ(read.value_or("<not read>"), bytes);
+            } else {
+                EXPECT_FALSE(read.has_value());
+                EXPECT_EQ(errno, EFBIG);
+            }
+        }
+    }
+}

@@ -334,7 +334,7 @@ TEST(Settings, ALinkAtTheSettingsFileIsReadAndItsFileReplacedOnlyWhereItIsTheLea
          [](const QString& file) { EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0); },
          true, SettingsState::NotWritable, Save::KeptBack, "a file of another account's", false, true},
         {"that leads to no file", "dangling/Kelmor.ini", Made::Nothing, {},
-         false, SettingsState::Unreadable, Save::Replaces, {}, false, false},
+         false, SettingsState::LinkToNoFile, Save::Replaces, {}, false, false},
         {"to a folder", "folder/Kelmor.ini", Made::Folder, {},
          false, SettingsState::Unreadable, Save::InTheWay, {}, false, false},
         // clang-format on

@@ -270,3 +270,33 @@ TEST(TempFile, AFileReplacedWholeWhoseFolderCouldNotBeSyncedCountsAsWritten) {
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"recording.wav"});
 }
+
+// A file named whose folder could not be synced is the caller's all the same, standing whole at its name: the file
+// keeps that name as its path, on every road that names it, and stays when the object goes.
+TEST(TempFile, AFileNamedWhoseFolderCouldNotBeSyncedBearsItsNewPathAndStays) {
+    const QString dir = testsupport::MakeTempDir("named-not-synced");
+    const struct {
+        const char* name;
+        std::function<TempFile()> make;
+    } roads[] = {
+        {"written without a name", [&] { return TempFile::Unnamed(dir); }},
+        {"written under a name of its own", [&] { return TempFile("rec", dir); }},
+    };
+    int n = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString path = dir + "/saved " + QString::number(++n) + ".wav";
+        {
+            TempFile file = road.make();
+            file.Write("a recording");
+            const testsupport::ScopedFolderSyncFailure failing(dir);
+            const TouchOutcome named = file.Name(OwnFile::SavedFile, path);
+            EXPECT_EQ(named.touched, Touched::Failed);
+            EXPECT_TRUE(named.named);
+            EXPECT_EQ(file.Path(), path);
+        }
+        EXPECT_EQ(ReadAll(path), "a recording");
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"saved 1.wav", "saved 2.wav"}));
+}

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "FilesUnder.h"
+#include "app/CurrentUserSetting.h"
 #include "app/mdlAudio.h"
 #include "app/mdlDB.h"
 #include "app/mdlGlobalConst.h"
@@ -36,6 +37,7 @@
 #include "platform/Settings.h"
 #include "startup/StartUp.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedDialogSeams.h"
 #include "support/TestEnvironment.h"
 
 using mdlGlobalConst::kAppName;
@@ -270,8 +272,10 @@ TEST(StartUp, ASettingsStoreThatCannotBeWrittenGivesOneNoticeAndTheRunGoesOn) {
 }
 
 // A link at the settings file's name, as the start finds it: the run is the user the file it leads to names, and a
-// file no save replaces is told once, with how to keep changes; where no settings can be read through it, the
-// learner is told whose run it is before anything is stored under it.
+// file no save replaces is told once, with how to keep changes (a sign-in's save failing for the cause the start
+// told says nothing more); where no settings can be read through it, the learner is told whose run it is before
+// anything is stored under it. A link to a place not there is told as what it is: a file not there yet, or a folder
+// missing on the way, which the learner makes.
 TEST(StartUp, ALinkedSettingsFileGivesTheRunItsUserOrTellsWhoseRunItIs) {
     const QString ini = testsupport::TestRoot() + "/config/Kelmor/Kelmor.ini";
     const QByteArray theirs = "[TolvaneDemo]\nCurrentUser=Alice\nInstallPath=/opt/tolvane\n";
@@ -303,6 +307,9 @@ TEST(StartUp, ALinkedSettingsFileGivesTheRunItsUserOrTellsWhoseRunItIs) {
          },
          "Alice", Told::NotKept, false, true},
         {"that leads to no file", [](const QString&) {}, "DefaultUser", Told::WhoseRun, false, false},
+        {"into a folder that is not there",
+         [](const QString& file) { QDir(QFileInfo(file).absolutePath()).removeRecursively(); }, "DefaultUser",
+         Told::NotKeptAndWhoseRun, false, false},
         {"to a folder", [](const QString& file) { QDir().mkpath(file); }, "DefaultUser", Told::NotKeptAndWhoseRun,
          false, false},
     };
@@ -331,14 +338,19 @@ TEST(StartUp, ALinkedSettingsFileGivesTheRunItsUserOrTellsWhoseRunItIs) {
             EXPECT_EQ(WholeBytes(file), theirs);
             break;
         case Told::WhoseRun:
-            EXPECT_EQ(outcome.Notice,
-                      "Your Tolvane settings could not be read. The program goes on with its default settings." +
-                          whoseRun);
+            EXPECT_EQ(outcome.Notice, platform::SettingsLinkToNoFileMessage(kAppName) + whoseRun);
+            EXPECT_FALSE(outcome.Notice.contains("could not be read")) << outcome.Notice.toStdString();
             break;
         case Told::NotKeptAndWhoseRun:
             EXPECT_EQ(outcome.Notice, platform::SettingsNotSavedMessage(kAppName) + notKept + whoseRun);
             break;
         }
+        if (link.told == Told::NotKept || link.told == Told::NotKeptAndWhoseRun) {
+            platform::ScopedDialogSeams dialogs;
+            EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
+            EXPECT_TRUE(dialogs.MessageBoxes().empty()) << "the cause the start told is told again";
+        }
+        mdlUser::SettingsNotSavedWasTold(std::nullopt);
         EXPECT_TRUE(QFileInfo(ini).isSymLink());
         QFile::remove(ini);
     }
