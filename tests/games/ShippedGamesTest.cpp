@@ -127,7 +127,7 @@ TEST_F(ShippedGames, EachDrillOpensFromItsMenuAndPlaysToTheEnd) {
         short topButton;
     };
     const Path paths[] = {
-        {1, {"vocabulary", "Nature's Wonders", "Weather Words"}, "ID:voc.3.1", 1},
+        {1, {"vocabulary", "Weather and Landscape", "Weather Words"}, "ID:voc.3.1", 1},
         {1, {"drills", "Irregular Verbs", "Past Simple Drill"}, "ID: list.103.2", 1},
         {2, {"paper 3 use of english", "Word Formation", "Word Formation Drill"}, "ID:uoe.15.5", 2},
         {5, {"word games", "Countries and Nationalities", "Nationality Drill"}, "ID: vg.3.5", 5},

@@ -19,13 +19,13 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
 
   (20, 'Vocabulary', 1, 'Describing People', 1, 1, NULL),
   (21, 'Vocabulary', 2, 'Travel and Transport', 1, 2, NULL),
-  (22, 'Vocabulary', 3, 'Nature''s Wonders', 1, 3, NULL),
+  (22, 'Vocabulary', 3, 'Weather and Landscape', 1, 3, NULL),
   (23, 'Vocabulary', 4, 'Work and Money', 1, 4, NULL),
 
   (41, 'Listening', 101, 'Listening Test A', 0, 2, 1),
   (42, 'Listening', 102, 'Listening Test B', 0, 3, 2),
   (43, 'Listening', 103, 'Irregular Verbs', 1, 4, NULL),
-  (44, 'Listening', 104, 'Numbers and Dates', 1, 5, NULL),
+  (44, 'Listening', 104, 'Numbers', 1, 5, NULL),
   (45, 'Listening', 105, 'Everyday Phrases', 1, 6, NULL),
   (46, 'Listening', 110, 'Listening Test C', 0, 7, 3),
   (47, 'Listening', 111, 'Listening Test D', 0, 8, 4),
