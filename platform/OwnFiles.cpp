@@ -216,8 +216,14 @@ int OpenAt(const OwnFileEntry& entry, int folder, const char* name, int access, 
 // link at its name is not followed.
 TouchOutcome OpenFolder(const OwnFileEntry& entry, const PathParts& parts, int& fd) {
     const bool ownFolder = entry.inside != entry.id;
-    fd = ownFolder ? OpenAt(OwnFileOf(entry.inside), AT_FDCWD, parts.folder, O_RDONLY, Opening::Existing)
-                   : ::open(parts.folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto open = [&](int access) {
+        return ownFolder ? OpenAt(OwnFileOf(entry.inside), AT_FDCWD, parts.folder, access, Opening::Existing)
+                         : ::open(parts.folder, access | O_DIRECTORY | O_CLOEXEC);
+    };
+    fd = open(O_RDONLY);
+    // A folder the learner may enter and change but not read (mode 0300) still takes names made, renamed and
+    // removed in it: a handle on the folder's place serves every step but listing and syncing it.
+    if (fd < 0 && errno == EACCES) fd = open(O_PATH);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return Outcome(Touched::Missing);

@@ -249,6 +249,28 @@ TEST(SingleInstance, ACopyOnAFileThatIsThereLeavesNothingBesideIt) {
     }
 }
 
+// A first start makes its lock file before the learners' file is there, and removes it at its end, even where
+// the folder may not be read (mode 0300: the account may add and remove names in it, but not list them).
+TEST(SingleInstance, AFirstStartLeavesNoLockFileBehind) {
+    for (const mode_t mode : {0700, 0300}) {
+        SCOPED_TRACE(mode);
+        const QString folder = testsupport::MakeTempDir("first");
+        const QString file = folder + "/learners.sqlite";
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+        {
+            SingleInstance copy(file);
+            ASSERT_TRUE(copy.IsFirst());
+            EXPECT_EQ(copy.LockPath(), file + ".lock");
+            QFile made(file);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+            EXPECT_TRUE(copy.HoldLearnersFile());
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{"learners.sqlite"});
+    }
+}
+
 // A lock file that is there but cannot be used tells nothing of another copy: the learner is told so in plain
 // words, with its path, and chooses to run on or to end this start. The lock file is left as it is, and
 // the copy that runs on holds no lock.
