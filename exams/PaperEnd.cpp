@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "exams/UnstoredResults.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
+#include "platform/DialogSeams.h"
 
 namespace mdlExams {
 
@@ -167,7 +167,7 @@ bool ResultLost() { return gPaperRun.resultLost; }
 
 void ReportOnStandardError(const QString& procedure, const QString& detail) {
     const QString report = mdlError::BuildErrorReport(procedure, detail, std::current_exception());
-    std::fprintf(stderr, "%s\n", qPrintable(report));
+    platform::TellOnStandardError(report);
 }
 
 std::optional<QString> ScorePaper(PaperRun& run, const FailureReport& report) {
@@ -213,18 +213,18 @@ void GiveUp(PaperRun& run, const QString& why) {
     run.resultLost = true;
     const qint32 paperNr = run.paper->PaperNr();
     const QString said = "Tolvane: the result of the " + mdlExamsCommon::PaperName(paperNr) + " paper was not stored. ";
-    std::fprintf(stderr, "%s\n", qPrintable(said + why));
+    platform::TellOnStandardError(said + why);
     const UnstoredResults::Unstored result{run.account(), run.paper->ExamNr(), paperNr, platform::Now(),
                                            PaperPoints(run.result, paperNr)};
     const UnstoredResults::KeptNote kept = UnstoredResults::Keep(run.learnersFile(), result);
     switch (kept.keeping) {
     case UnstoredResults::Keeping::Kept:
         run.givenUp = PaperRun::GivenUp::KeptForTheNextStart;
-        std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::kKept));
+        platform::TellOnStandardError(UnstoredResults::kKept);
         return;
     case UnstoredResults::Keeping::NotSynced:
         run.givenUp = PaperRun::GivenUp::KeptNotSynced;
-        std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::kNotSynced));
+        platform::TellOnStandardError(UnstoredResults::kNotSynced);
         return;
     case UnstoredResults::Keeping::Nowhere:
         break;
@@ -232,7 +232,7 @@ void GiveUp(PaperRun& run, const QString& why) {
     run.givenUp = PaperRun::GivenUp::KeptNowhere;
     run.refused = kept.refused;
     run.keptNowhere << UnstoredResults::UnkeptResult{result, kept.refused};
-    std::fprintf(stderr, "%s\n", qPrintable(UnstoredResults::ToldKeptNowhere({run.keptNowhere.constLast()})));
+    platform::TellOnStandardError(UnstoredResults::ToldKeptNowhere({run.keptNowhere.constLast()}));
 }
 
 QString ToldOfEnd(PaperEnding ending, const QString& points, const QList<UnstoredResults::Refusal>& refused) {

@@ -46,6 +46,9 @@ QString Trouble(platform::DataFault fault) {
     return platform::LearnersFileMessage(fault, mdlGlobalConst::LearnersDatabasePath());
 }
 
+// The standard error stream ends its lines in LF alone, so a command copied from it carries no CR.
+QString OnStandardError(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
 // Words that belong to the statement or the engine, never to what the learner is told.
 bool SpeaksSql(const QString& text) {
     for (const char* inner : {"SELECT", "INSERT", "UPDATE", "ExamResults", "= ?", "database is locked", "disk is full",
@@ -245,8 +248,8 @@ TEST_F(PaperEnd, AFileThatFailsTheWriteIsToldAsItsCauseAndAResultGivenUpIsToldAs
             for (const QString& message : shown) EXPECT_FALSE(SpeaksSql(message)) << message.toStdString();
             EXPECT_TRUE(seams.ErrorReports().isEmpty());
             // Where the learner's window is gone, the words stay.
-            EXPECT_EQ(said, "Tolvane: the result of the Use of English paper was not stored. " + Trouble(c.fault) +
-                                "\n" + kKeptSaid);
+            EXPECT_EQ(said, OnStandardError("Tolvane: the result of the Use of English paper was not stored. " +
+                                            Trouble(c.fault) + "\n" + kKeptSaid));
 
             EXPECT_TRUE(StoredRows().isEmpty());
             EXPECT_FALSE(mdlExams::gPaperRun.result.Paper3Result.has_value());
@@ -282,8 +285,8 @@ TEST_F(PaperEnd, AResultThatCannotBeStoredAsTheProgramEndsIsSaidInPlainWordsOnTh
     testing::internal::CaptureStderr();
     mdlExams::EndPaperAtExit(mdlExams::EndWindow::MayShow);
     const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
-    EXPECT_EQ(said, "Tolvane: the result of the Use of English paper was not stored. " +
-                        Trouble(platform::DataFault::InUse) + "\n" + kKeptSaid);
+    EXPECT_EQ(said, OnStandardError("Tolvane: the result of the Use of English paper was not stored. " +
+                                    Trouble(platform::DataFault::InUse) + "\n" + kKeptSaid));
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
     EXPECT_TRUE(mdlExams::ResultLost());

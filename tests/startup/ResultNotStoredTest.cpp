@@ -168,6 +168,13 @@ private:
     int pipe_[2] = {-1, -1};
 };
 
+// Words as the standard error stream says them: its lines end in LF alone, so a command copied from it carries
+// no CR.
+std::string OnStandardError(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
+}
+
 // What the road said: the standard error stream, and each message shown, while it lives.
 class Said {
 public:
@@ -404,7 +411,7 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
             testing::Matcher<const std::string&> said =
                 AllOf(HasSubstr("Tolvane: the result of the Use of English paper was not stored."),
                       kept ? testing::Matcher<const std::string&>(Not(HasSubstr("kept nowhere else")))
-                           : HasSubstr(keptNowhere),
+                           : HasSubstr(OnStandardError(keptNowhere)),
                       kept && !synced ? testing::Matcher<const std::string&>(HasSubstr(notSynced))
                                       : Not(HasSubstr(notSynced)));
             const std::string shownAtTheEnd = "shown: " + keptNowhere;
