@@ -1,5 +1,6 @@
 #include "controls/RadioOption.h"
 
+#include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
@@ -64,11 +65,24 @@ void RadioOption::Clicked(QPoint pressPos, QPoint) {
     if (CaptionLabel().contains(pressPos)) {
         emit Click(caption_);
         setLocked(true);
+        Clean();
     } else {
-        setLocked(true);
-        emit Click(caption_);
+        Press();
     }
+}
+
+void RadioOption::Press() {
+    if (lockState_) {
+        return;
+    }
+    setLocked(true);
+    emit Click(caption_);
     Clean();
+}
+
+void RadioOption::setFocusMark(bool FocusMark) {
+    focusMark_ = FocusMark;
+    update();
 }
 
 void RadioOption::paintEvent(QPaintEvent*) {
@@ -85,4 +99,7 @@ void RadioOption::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawLabel(painter, CaptionLabel(), caption_, navy);
+    if (focusMark_) {
+        DrawFocusFrame(painter, rect());
+    }
 }

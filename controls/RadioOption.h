@@ -31,6 +31,12 @@ public:
 
     bool DotShown() const { return dotShown_; }
 
+    // The keyboard's click: selects the option as a click on its ring does.
+    void Press();
+    // Whether the option shows the keyboard's place: an orange frame around it.
+    bool FocusMark() const { return focusMark_; }
+    void setFocusMark(bool FocusMark);
+
 signals:
     void Click(QString Caption);
 
@@ -58,4 +64,5 @@ private:
     bool locked_ = false;
     bool lockState_ = false;
     bool dotShown_ = false;
+    bool focusMark_ = false;
 };
