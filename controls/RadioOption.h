@@ -54,6 +54,11 @@ protected:
     void ShowLayout() override;
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void paintEvent(QPaintEvent* event) override;
+    // An option the host lets Tab reach takes the keys of a group of options: space selects it, the arrows
+    // move to the neighbouring option of the same parent and select it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect CaptionLabel() const;
