@@ -163,10 +163,15 @@ void TypedAnswerItem::ShowNumber(const QString& Text) {
 }
 
 QString TypedAnswerItem::AccessibleName() const {
-    const QString text = given_.isEmpty() ? prompt_ : given_;
+    const QString text = !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
     const QString number =
         numberText_.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + numberText_;
     return text.isEmpty() ? number : number + QStringLiteral(": ") + text;
+}
+
+void TypedAnswerItem::setReadText(const QString& Text) {
+    readText_ = Text;
+    NameAnswerBox();
 }
 
 void TypedAnswerItem::NameAnswerBox() {

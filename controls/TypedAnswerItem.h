@@ -98,6 +98,8 @@ protected:
     // The name a screen reader reads for the item and its answer box: "Question", the number shown and
     // the given text (the prompt where the item has none).
     QString AccessibleName() const;
+    // The text a screen reader reads of an item that shows its question in a label of its own.
+    void setReadText(const QString& Text);
     QString ShownNumber() const { return numberText_; }
     void ShowPrompt(const QString& Text);
     QString ShownPrompt() const { return prompt_; }
@@ -202,4 +204,5 @@ private:
     QString numberText_;
     QString prompt_;
     QString given_;
+    QString readText_;
 };
