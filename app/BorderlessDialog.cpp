@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/Palette.h"
+#include "controls/UcStdHeader.h"
 #include "platform/Colour.h"
 #include "platform/Twips.h"
 
@@ -26,6 +27,14 @@ BorderlessDialog::BorderlessDialog(QWidget* parent, const QString& name)
 
 int BorderlessDialog::TwipsX(double pixels) { return int(std::lround(pixels * platform::TwipsPerPixel)); }
 int BorderlessDialog::TwipsY(double pixels) { return int(std::lround(pixels * platform::TwipsPerPixel)); }
+
+QString BorderlessDialog::TitleFor(const QWidget* dialog) {
+    const QString program = QStringLiteral("Tolvane");
+    const auto* header = dialog->findChild<UcStdHeader*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString caption = header ? header->Caption().trimmed() : QString();
+    if (caption.isEmpty()) return program;
+    return caption.startsWith(program) ? caption : program + QStringLiteral(" - ") + caption;
+}
 
 void BorderlessDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -45,6 +54,10 @@ void BorderlessDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) {
         return;
+    }
+    if (windowTitle().isEmpty() || titleFromHeader_) {
+        setWindowTitle(TitleFor(this));
+        titleFromHeader_ = true;
     }
     // A dialog shown over this one is a child too, but answers its own keys.
     for (QWidget* control : findChildren<QWidget*>()) {

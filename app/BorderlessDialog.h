@@ -18,6 +18,11 @@ protected:
 
     virtual void CleanControls() {}
 
+    // The title a task bar and a screen reader read of a dialog that sets none: the program's name, and the
+    // caption of its title bar (its UcStdHeader) where it has one. A dialog shows it from its first showing
+    // on, the caption as it is at each showing.
+    static QString TitleFor(const QWidget* dialog);
+
     // A length in pixels as the twips the controls take at their interface.
     static int TwipsX(double pixels);
     static int TwipsY(double pixels);
@@ -29,4 +34,5 @@ protected:
 
 private:
     bool titleRule_ = false;
+    bool titleFromHeader_ = false;
 };

@@ -77,6 +77,11 @@ double UserDialog::AddLanguageChoices(double firstRowTop) {
         choice->setCaption(choices[std::size_t(i)].Caption);
         connect(choice, &UcRadioButton::Click, this,
                 [this, i](const QString& Caption) { LanguageClicked(i, Caption); });
+        // Tab reaches the choices after the fields; the arrows move among them.
+        choice->setFocusPolicy(Qt::TabFocus);
+        if (QWidget* previous = languages_.empty() ? LastField() : languages_.back()) {
+            setTabOrder(previous, choice);
+        }
         languages_.push_back(choice);
     }
 
@@ -115,7 +120,13 @@ void UserDialog::LanguageClicked(int index, const QString& caption) {
     selectedCaption_ = caption;
 }
 
+QWidget* UserDialog::LastField() const { return fields_.empty() ? nullptr : fields_.back(); }
+
 void UserDialog::PlaceButtons(double top) {
+    if (QWidget* previous = languages_.empty() ? LastField() : languages_.back()) {
+        setTabOrder(previous, save_);
+    }
+    setTabOrder(save_, cancel_);
     save_->Move(TwipsX(ColumnLeft), TwipsY(top));
     save_->setCaption(QStringLiteral("Save"));
     save_->setEnabled(true);

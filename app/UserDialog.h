@@ -56,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The last field added, or none.
+    QWidget* LastField() const;
     void LanguageClicked(int index, const QString& caption);
 
     UcStdHeader* header_;

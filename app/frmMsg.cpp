@@ -97,6 +97,8 @@ frmMsg::frmMsg(QWidget* parent, const QString& name, Sizing sizing)
 
 void frmMsg::setMessage(const QString& Message) {
     message_ = Message;
+    // The message is painted; a screen reader reads it as the dialog's description.
+    setAccessibleDescription(Message);
     update();
 }
 

@@ -51,6 +51,9 @@ void CaptionedEntry::setPassword(bool Password) {
 
 void CaptionedEntry::setCaption(const QString& Caption) {
     caption_ = Caption;
+    // A screen reader names the box by the caption over it.
+    txtText_->setAccessibleName(Caption);
+    setAccessibleName(Caption);
     update();
 }
 

@@ -5,6 +5,10 @@
 #include "controls/RadioOption.h"
 #include "platform/Colour.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+
 using ChoiceItemModel::OptionCount;
 
 ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent)
@@ -13,6 +17,8 @@ ChoiceItem::ChoiceItem(const ChoiceItemModel::Rules& rules, QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, platform::BgrColor(Palette::LightGrey));
     setPalette(colours);
+    // Tab reaches the item; a click on an option leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ChoiceItem::Adopt(QuestionHeader* header, const std::array<RadioOption*, OptionCount>& options, QRect row) {
@@ -112,4 +118,45 @@ void ChoiceItem::Clean() {
     isSolved_ = false;
     setIsExample(false);
     setCounted(false);
+}
+
+void ChoiceItem::MarkKeyOption(int Index) {
+    keyOption_ = std::clamp(Index, 0, OptionCount - 1);
+    for (int i = 0; i < OptionCount; ++i) {
+        options_[i]->setFocusMark(hasFocus() && i == keyOption_);
+    }
+}
+
+void ChoiceItem::focusInEvent(QFocusEvent* event) {
+    AnswerItemControl::focusInEvent(event);
+    int selected = keyOption_;
+    for (int i = 0; i < OptionCount; ++i) {
+        if (options_[i]->Locked()) selected = i;
+    }
+    MarkKeyOption(selected);
+}
+
+void ChoiceItem::focusOutEvent(QFocusEvent* event) {
+    AnswerItemControl::focusOutEvent(event);
+    MarkKeyOption(keyOption_);
+}
+
+void ChoiceItem::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    if (key == Qt::Key_Left || key == Qt::Key_Up) {
+        MarkKeyOption(keyOption_ - 1);
+    } else if (key == Qt::Key_Right || key == Qt::Key_Down) {
+        MarkKeyOption(keyOption_ + 1);
+    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        options_[keyOption_]->Press();
+    } else if (key >= Qt::Key_1 && key < Qt::Key_1 + OptionCount) {
+        MarkKeyOption(key - Qt::Key_1);
+        options_[keyOption_]->Press();
+    } else {
+        event->ignore();
+    }
 }

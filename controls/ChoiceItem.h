@@ -49,6 +49,9 @@ public:
     // The state the header shows (or would show, in exam mode).
     ItemState State() const;
     RadioOption* Option(int Index) const { return options_.at(Index); }
+    // The option the keys are on while the item has the focus, -1 otherwise.
+    int KeyOption() const { return hasFocus() ? keyOption_ : -1; }
+    QuestionHeader* Header() const { return header_; }
 
 signals:
     // Success: the option was right. MoveOn is always True.
@@ -60,14 +63,20 @@ protected:
     // Takes on the header and the options the item made; row: where the options stand in their parent.
     void Adopt(QuestionHeader* header, const std::array<RadioOption*, ChoiceItemModel::OptionCount>& options,
                QRect row);
-    QuestionHeader* Header() const { return header_; }
 
     void setExamMode(bool ExamMode) { rules_.ExamMode = ExamMode; }
     bool ExamMode() const { return rules_.ExamMode; }
 
     void ShowLayout() override;
+    // The keys: the arrows move among the options, space or Return choose the one they are on, 1 to 4 choose
+    // that option; each choice is a click on the option.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void MarkKeyOption(int Index);
+
     QString OptionCaption(int Index) const;
     void setOptionCaption(int Index, const QString& Caption);
     void OptionClicked(int Index);
@@ -80,4 +89,5 @@ private:
     std::array<ChoiceItemModel::Column, ChoiceItemModel::OptionCount> columns_{};
     int rowTop_ = 0;
     bool isSolved_ = false;
+    int keyOption_ = 0;
 };

@@ -40,6 +40,9 @@ public:
 
     // The picture last set, in view or not.
     ItemState Picture() const { return picture_; }
+    // The number and the question as the header shows them.
+    QString ShownNumber() const { return shownNumber_; }
+    QString ShownQuestion() const { return shownQuestion_; }
 
 signals:
     // A click on the "?" (0) or on the Wrong picture (3).

@@ -1,9 +1,11 @@
 #include "controls/RadioOption.h"
 
+#include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 using platform::BgrColor;
@@ -64,11 +66,24 @@ void RadioOption::Clicked(QPoint pressPos, QPoint) {
     if (CaptionLabel().contains(pressPos)) {
         emit Click(caption_);
         setLocked(true);
+        Clean();
     } else {
-        setLocked(true);
-        emit Click(caption_);
+        Press();
     }
+}
+
+void RadioOption::Press() {
+    if (lockState_) {
+        return;
+    }
+    setLocked(true);
+    emit Click(caption_);
     Clean();
+}
+
+void RadioOption::setFocusMark(bool FocusMark) {
+    focusMark_ = FocusMark;
+    update();
 }
 
 void RadioOption::paintEvent(QPaintEvent*) {
@@ -85,4 +100,40 @@ void RadioOption::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawLabel(painter, CaptionLabel(), caption_, navy);
+    if (focusMark_ || hasFocus()) {
+        DrawFocusFrame(painter, rect());
+    }
+}
+
+void RadioOption::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space) {
+        Press();
+        return;
+    }
+    const int step = key == Qt::Key_Left || key == Qt::Key_Up      ? -1
+                     : key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                                                                   : 0;
+    if (step == 0 || !parentWidget()) {
+        event->ignore();
+        return;
+    }
+    QList<RadioOption*> group;
+    for (RadioOption* option : parentWidget()->findChildren<RadioOption*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if ((option->focusPolicy() & Qt::TabFocus) && option->isVisible()) group << option;
+    }
+    const auto at = group.indexOf(this);
+    RadioOption* next = group.value((at + step + group.size()) % group.size(), this);
+    next->setFocus(Qt::OtherFocusReason);
+    next->Press();
+}
+
+void RadioOption::focusInEvent(QFocusEvent* event) {
+    ControlBase::focusInEvent(event);
+    update();
+}
+
+void RadioOption::focusOutEvent(QFocusEvent* event) {
+    ControlBase::focusOutEvent(event);
+    update();
 }

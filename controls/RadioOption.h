@@ -31,6 +31,12 @@ public:
 
     bool DotShown() const { return dotShown_; }
 
+    // The keyboard's click: selects the option as a click on its ring does.
+    void Press();
+    // Whether the option shows the keyboard's place: an orange frame around it.
+    bool FocusMark() const { return focusMark_; }
+    void setFocusMark(bool FocusMark);
+
 signals:
     void Click(QString Caption);
 
@@ -48,6 +54,11 @@ protected:
     void ShowLayout() override;
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void paintEvent(QPaintEvent* event) override;
+    // An option the host lets Tab reach takes the keys of a group of options: space selects it, the arrows
+    // move to the neighbouring option of the same parent and select it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect CaptionLabel() const;
@@ -58,4 +69,5 @@ private:
     bool locked_ = false;
     bool lockState_ = false;
     bool dotShown_ = false;
+    bool focusMark_ = false;
 };

@@ -20,3 +20,16 @@ inline bool GiveFocus(QWidget* widget) {
     widget->setFocus();
     return true;
 }
+
+// Moves the focus from `from` on to the next widget of its window that Tab reaches, as Tab does; false when
+// there is none besides it.
+inline bool FocusNextInChain(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if (next->window() == from->window() && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() &&
+            next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}

@@ -144,6 +144,10 @@ void TolvaneMenu::setTitel(const QString& Titel) {
     update();
 }
 
+QString TolvaneMenu::ButtonName(int Index) {
+    return Index == TopButtons::ProductName ? QString::fromLatin1(Product) : ButtonCaptions().value(Index);
+}
+
 // --- Layout -----------------------------------------------------------------------------------------------
 
 void TolvaneMenu::ShowLayout() {

@@ -78,6 +78,17 @@ public:
     // What a click on the exit picture does: in exam mode the notice, otherwise ExitButton.
     void ExitClick();
 
+    // The keyboard's road to the top buttons, the pointer's own: HoverButton moves the hover look to top
+    // button Index (0 to 5) as the pointer entering it does, PressButton clicks it. HoveredButton is the
+    // button that shows the hover look, -1 for none.
+    void HoverButton(int Index) { MoveOverButton(Index, true); }
+    void PressButton(int Index) { ClickTopButton(Index); }
+    int HoveredButton() const { return isSet_ ? openButton_ : -1; }
+    // The name of top button Index as a screen reader reads it: its caption, the product's name for button 0.
+    static QString ButtonName(int Index);
+    // Whether the top button Index works in the current mode (in exam mode only "Exam").
+    bool ButtonWorks(int Index) const { return Index >= 0 && Index < TopButtons::EmptyField && allowedButtons_[Index]; }
+
 public slots:
     // One update of the exam clock; the bar's 500 ms timer runs it.
     void UpdateExamTime();

@@ -3,6 +3,7 @@
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
 #include "common/NoWordAnswer.h"
+#include "controls/FocusFrame.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -91,6 +92,7 @@ QString TypedAnswerItem::SolutionToFit(const QLineEdit* box, const QString& Solu
 void TypedAnswerItem::AdoptAnswerBox(QWidget* box) {
     answerBox_ = box;
     boxFocus_ = box->focusPolicy();
+    NameAnswerBox();
     box->installEventFilter(this);
     setFocusProxy(box);
     const auto textTaken = [this] {
@@ -156,7 +158,25 @@ void TypedAnswerItem::setStatusCovered(bool Covered) {
 
 void TypedAnswerItem::ShowNumber(const QString& Text) {
     numberText_ = Text;
+    NameAnswerBox();
     update();
+}
+
+QString TypedAnswerItem::AccessibleName() const {
+    const QString text = !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
+    const QString number =
+        numberText_.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + numberText_;
+    return text.isEmpty() ? number : number + QStringLiteral(": ") + text;
+}
+
+void TypedAnswerItem::setReadText(const QString& Text) {
+    readText_ = Text;
+    NameAnswerBox();
+}
+
+void TypedAnswerItem::NameAnswerBox() {
+    setAccessibleName(AccessibleName());
+    if (answerBox_) answerBox_->setAccessibleName(AccessibleName());
 }
 
 void TypedAnswerItem::setNumber(short Number) {
@@ -167,6 +187,7 @@ void TypedAnswerItem::setNumber(short Number) {
 void TypedAnswerItem::setGiven(const QString& Text) {
     given_ = Text;
     ShowGiven(Text);
+    NameAnswerBox();
 }
 
 void TypedAnswerItem::Clean() {
@@ -197,6 +218,7 @@ void TypedAnswerItem::ClearBox() { setBoxText(QString()); }
 
 void TypedAnswerItem::ShowPrompt(const QString& Text) {
     prompt_ = Text;
+    NameAnswerBox();
     update();
 }
 
@@ -312,10 +334,26 @@ bool TypedAnswerItem::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == answerBox_) {
         if (event->type() == QEvent::KeyPress) {
-            return BoxKey(*static_cast<QKeyEvent*>(event));
+            const auto& key = *static_cast<const QKeyEvent*>(event);
+            const QPointer<QWidget> box(answerBox_);
+            if (!BoxKey(key)) {
+                return false;
+            }
+            // Tab checks as Enter does and then goes on as Tab does, unless the screen has moved the focus.
+            if (key.key() == Qt::Key_Tab && box && box->hasFocus()) {
+                FocusNextInChain(box);
+            }
+            return true;
         }
         if (event->type() == QEvent::FocusIn) {
+            // The box's cursor shows where the focus is; the frame also shows where the keys moved it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            keyFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            update();
             BoxFocused();
+        } else if (event->type() == QEvent::FocusOut) {
+            keyFocus_ = false;
+            update();
         }
     }
     return AnswerItemControl::eventFilter(watched, event);
@@ -333,4 +371,7 @@ void TypedAnswerItem::paintEvent(QPaintEvent*) {
     }
     DrawLabel(painter, look_.prompt, prompt_, BgrColor(Palette::Navy));
     PaintOver(painter);
+    if (keyFocus_ && answerBox_ && answerBox_->hasFocus()) {
+        DrawFocusFrame(painter, rect());
+    }
 }

@@ -95,6 +95,11 @@ protected:
     void ShowRow(const RowPlaces& places);
 
     void ShowNumber(const QString& Text);
+    // The name a screen reader reads for the item and its answer box: "Question", the number shown and
+    // the given text (the prompt where the item has none).
+    QString AccessibleName() const;
+    // The text a screen reader reads of an item that shows its question in a label of its own.
+    void setReadText(const QString& Text);
     QString ShownNumber() const { return numberText_; }
     void ShowPrompt(const QString& Text);
     QString ShownPrompt() const { return prompt_; }
@@ -183,6 +188,7 @@ protected:
     Look look_;
 
 private:
+    void NameAnswerBox();
     ItemCheckCycle::Rules rules_;
     ItemStatusCell* cell_ = nullptr;
     QWidget* cover_ = nullptr;
@@ -190,10 +196,13 @@ private:
     // How the answer box takes the focus when it is no worked example.
     Qt::FocusPolicy boxFocus_ = Qt::StrongFocus;
     ItemState state_ = ItemState::Open;
+    // The answer box has the focus that Tab or Shift+Tab gave it.
+    bool keyFocus_ = false;
     bool noWordMark_ = false;
     QString solution_;
     short number_ = 0;
     QString numberText_;
     QString prompt_;
     QString given_;
+    QString readText_;
 };

@@ -7,6 +7,7 @@
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,7 +46,16 @@ QRect CaptionArea(int button) {
 
 } // namespace
 
-Uc2ndHeader::Uc2ndHeader(QWidget* parent) : ControlBase(parent) { FixSize(BarSize); }
+Uc2ndHeader::Uc2ndHeader(QWidget* parent) : ControlBase(parent) {
+    FixSize(BarSize);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QString Uc2ndHeader::ButtonCaption(int Index) {
+    return Index >= 0 && Index < HeaderButtonsModel::Count
+               ? QString::fromLatin1(ButtonTable[std::size_t(Index)].caption)
+               : QString();
+}
 
 void Uc2ndHeader::setMiddleText(const QString& MiddleText) {
     middleText_ = MiddleText;
@@ -123,4 +133,48 @@ void Uc2ndHeader::paintEvent(QPaintEvent*) {
                   QString::fromLatin1(ButtonTable[button].caption), buttons_.LookOf(button));
     }
     DrawLabel(painter, MiddleTextArea, middleText_, navy);
+}
+
+short Uc2ndHeader::EnabledButton(int Steps) const {
+    const int from = buttons_.Highlighted() == HeaderButtonsModel::NoButton ? 0 : buttons_.Highlighted() + Steps;
+    const int step = Steps < 0 ? -1 : 1;
+    for (int k = 0, b = from; k < HeaderButtonsModel::Count; ++k, b += step) {
+        const int button = (b % HeaderButtonsModel::Count + HeaderButtonsModel::Count) % HeaderButtonsModel::Count;
+        if (buttons_.Enabled(button)) {
+            return short(button);
+        }
+    }
+    return HeaderButtonsModel::NoButton;
+}
+
+void Uc2ndHeader::focusInEvent(QFocusEvent* event) {
+    ControlBase::focusInEvent(event);
+    Highlight(EnabledButton(0));
+}
+
+void Uc2ndHeader::focusOutEvent(QFocusEvent* event) {
+    ControlBase::focusOutEvent(event);
+    Clean();
+}
+
+void Uc2ndHeader::keyPressEvent(QKeyEvent* event) {
+    const short button = buttons_.Highlighted();
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        Highlight(EnabledButton(event->key() == Qt::Key_Left ? -1 : 1));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (button != HeaderButtonsModel::NoButton && buttons_.Click(button)) {
+            update();
+            emit Click(button);
+            return;
+        }
+        Highlight(button);
+        return;
+    default:
+        event->ignore();
+    }
 }

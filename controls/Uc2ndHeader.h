@@ -35,6 +35,8 @@ public:
     void Highlight(short Index);
     // Drops the hover look.
     void Clean();
+    // The caption of button Index (0 to 3).
+    static QString ButtonCaption(int Index);
 
     // The buttons' state and looks, for inspection.
     const HeaderButtonsModel& Buttons() const { return buttons_; }
@@ -48,8 +50,17 @@ protected:
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The keys, while Tab has put the focus on the bar: Left and Right move the hover look among the
+    // enabled buttons, Return or space click the one that shows it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The enabled button Steps buttons on from the highlighted one (from the first when none is), or
+    // NoButton when none is enabled.
+    short EnabledButton(int Steps) const;
+
     // A button's number, or one of these for the rest of the bar.
     enum Part : int { OnStrip = -1, OnMiddleText = -2, OnLeftText = -3, OnSurface = -4 };
     int PartAt(QPoint pos) const;

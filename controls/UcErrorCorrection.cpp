@@ -82,6 +82,7 @@ void UcErrorCorrection::setQuestion(const QString& Question) {
     const bool tagged = Question.startsWith(FontTag);
     lineFont_ = tagged ? TaggedFont : LineFont;
     lblPresent_->setText(tagged ? Question.mid(FontTag.size()) : Question);
+    setReadText(lblPresent_->text().trimmed());
 }
 
 void UcErrorCorrection::setfont() {

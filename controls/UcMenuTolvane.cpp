@@ -187,7 +187,14 @@ void UcMenuTolvane::Clicked(QPoint, QPoint releasePos) {
     } else if (element.kind == Kind::ScrollDown) {
         model_.StepDown();
         CutNewCaptions();
-    } else if (const auto click = model_.ClickRow(element.row)) {
+    } else {
+        ClickRow(element.row);
+    }
+    update();
+}
+
+void UcMenuTolvane::ClickRow(int r) {
+    if (const auto click = model_.ClickRow(r)) {
         if (click->graceSlot >= 0) {
             tmrWait_[click->graceSlot]->start(MenuPanelModel::GraceIntervalMs);
         }
@@ -195,9 +202,37 @@ void UcMenuTolvane::Clicked(QPoint, QPoint releasePos) {
         emit Click(short(click->LocalIndex), click->Button, click->Active, float(click->posLeft),
                    float(PixelsToTwips(click->posTop)));
         if (click->Active) {
-            model_.AfterChildClick(element.row);
+            model_.AfterChildClick(r);
         }
     }
+}
+
+void UcMenuTolvane::StepRow(int Steps) {
+    const int rows = int(model_.Rows().size());
+    if (rows == 0) {
+        return;
+    }
+    int row = KeyRow() < 0 ? 0 : KeyRow() + Steps;
+    for (; row >= rows && model_.DownArrow().active; --row) {
+        model_.StepDown();
+    }
+    for (; row < 0 && model_.UpArrow().active; ++row) {
+        model_.StepUp();
+    }
+    CutNewCaptions();
+    PointerOn({Kind::Row, std::clamp(row, 0, rows - 1)});
+}
+
+void UcMenuTolvane::PressRow() {
+    if (KeyRow() >= 0) {
+        ClickRow(KeyRow());
+        update();
+    }
+}
+
+void UcMenuTolvane::CloseChild() {
+    model_.ChildClosed();
+    emit clearSubmenu(model_.MenuLayer());
     update();
 }
 

@@ -81,6 +81,17 @@ public:
     // What the panel shows (rows, scroll position, arrows), for inspection.
     const MenuPanelModel& Model() const { return model_; }
 
+    // The keyboard's road to the rows, the pointer's own. KeyRow: the highlighted row, -1 for none.
+    int KeyRow() const { return model_.isSet() ? model_.last() : -1; }
+    // Highlights the row Steps rows below (above, when negative) the highlighted one, or the first row when
+    // none is, as the pointer entering it does; the list scrolls to bring it into view and stops at its ends.
+    void StepRow(int Steps);
+    // Clicks the highlighted row.
+    void PressRow();
+    // The child this panel opened was closed from the keyboard: the panel forgets it (its grace time too)
+    // and asks the host to close it, as the pointer moving on does.
+    void CloseChild();
+
 signals:
     // An entry row was clicked. LocalIndex: the entry's index in the list. Button: its caption without the
     // blanks at both ends. Active: the entry has children; then posLeft is 13 and posTop the top of the
@@ -112,6 +123,7 @@ private:
     QRect ScrollRowRect(bool up) const;
     QRect ArrowPictureRect(bool up) const;
     void PointerOn(const Element& element);
+    void ClickRow(int r);
     void GraceTimerTick(int slot);
     void RepeatTimerTick();
     // Cuts the captions of the entries read since the last cut.

@@ -2,12 +2,14 @@
 
 #include "common/mdlError.h"
 #include "controls/ControlFactory.h"
+#include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 #include "platform/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,7 +55,10 @@ constexpr Side Sides[] = {Side::Left, Side::Right};
 
 } // namespace
 
-UcPageControl::UcPageControl(QWidget* parent) : ControlBase(parent) { FixSize(ControlSize); }
+UcPageControl::UcPageControl(QWidget* parent) : ControlBase(parent) {
+    FixSize(ControlSize);
+    setFocusPolicy(Qt::TabFocus);
+}
 
 short UcPageControl::CurrentPage() { return model_.CurrentPage(); }
 
@@ -78,6 +83,53 @@ void UcPageControl::MoveNext() { Report(model_.MoveNext()); }
 
 void UcPageControl::MovePrevious() { Report(model_.MovePrevious()); }
 
+void UcPageControl::TurnPage(bool Forward) {
+    const short from = CurrentPage();
+    if (Forward ? from >= NumberOfPages() : from <= PageWindowModel::LowestPage) {
+        return;
+    }
+    // The second step is the one after the window has slid.
+    for (int step = 0; step < 2 && CurrentPage() == from; ++step) {
+        Forward ? MoveNext() : MovePrevious();
+    }
+}
+
+bool UcPageControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::KeyPress && isVisible() && isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+            TurnPage(key == Qt::Key_PageDown);
+            return true;
+        }
+    }
+    return ControlBase::eventFilter(watched, event);
+}
+
+void UcPageControl::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        TurnPage(false);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        TurnPage(true);
+        return;
+    default:
+        event->ignore();
+    }
+}
+
+void UcPageControl::focusInEvent(QFocusEvent* event) {
+    ControlBase::focusInEvent(event);
+    update();
+}
+
+void UcPageControl::focusOutEvent(QFocusEvent* event) {
+    ControlBase::focusOutEvent(event);
+    update();
+}
+
 void UcPageControl::Report(std::optional<short> page) {
     update();
     if (page) {
@@ -86,6 +138,7 @@ void UcPageControl::Report(std::optional<short> page) {
 }
 
 void UcPageControl::ShowLayout() {
+    window()->installEventFilter(this);
     if (arrows_[Side::Left][0].isNull()) {
         mdlError::Guarded(QStringLiteral("UcPageControl.UserControl_Show"), QString(), [this] {
             for (const Side side : Sides) {
@@ -178,5 +231,8 @@ void UcPageControl::paintEvent(QPaintEvent*) {
         const bool current = model_.BoxCurrent(side);
         DrawLabel(painter, NumberArea(side), QString::number(model_.Number(side)),
                   BgrColor(current ? Palette::Navy : Palette::White));
+    }
+    if (hasFocus()) {
+        DrawFocusFrame(painter, rect());
     }
 }

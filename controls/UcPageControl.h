@@ -29,6 +29,9 @@ public:
     void Clean();
     void MoveNext();
     void MovePrevious();
+    // Turns to the next (or previous) page by the arrow's road: where that page is beyond the window, the
+    // window slides first. Nothing beyond the first or the last page.
+    void TurnPage(bool Forward);
 
     // What the pager shows, for inspection.
     const PageWindowModel& Model() const { return model_; }
@@ -42,6 +45,12 @@ protected:
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The keys: on the pager Left and Right turn the page; PageUp and PageDown turn it from anywhere in its
+    // window that leaves them unused.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum class Part { Background, Frame, LeftArrow, RightArrow, LeftBox, RightBox };

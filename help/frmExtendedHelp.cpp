@@ -59,6 +59,7 @@ frmExtendedHelp::frmExtendedHelp(QWidget* parent) : BorderlessDialog(parent, Win
     frame1_->setObjectName(QStringLiteral("Frame1"));
     rtf_ = new QTextBrowser(frame1_);
     rtf_->setObjectName(QStringLiteral("rtf"));
+    rtf_->setAccessibleName(QStringLiteral("Help text"));
     lblMoreHelp_ = new QLabel(this);
     lblMoreHelp_->setObjectName(QStringLiteral("lblMoreHelp"));
     button_ = new UcButton(this);

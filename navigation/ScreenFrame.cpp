@@ -8,6 +8,7 @@
 #include "app/Forms.h"
 #include "common/mdlError.h"
 #include "controls/DesignArea.h"
+#include "controls/MenuKeys.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
@@ -101,6 +102,7 @@ void ScreenFrame::WireMenus() {
         showMinimized();
     });
     connect(TolvaneMenu_, &TolvaneMenu::ExitButton, this, [] { mdlMenu::RunCommand("exit", {}); });
+    new MenuKeys(TolvaneMenu_, mnTV_, this);
 
     for (int i = 0; i < int(mnTV_.size()); ++i) {
         UcMenuTolvane* layer = mnTV_[std::size_t(i)];

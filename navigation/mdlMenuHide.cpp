@@ -1,5 +1,6 @@
 #include "navigation/mdlMenuHide.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -71,6 +72,17 @@ TolvaneMenu& bar(ExerciseScreen& Screen) {
     if (!menu)
         throw platform::AppError(platform::Err::ObjectNotSet, "mdlMenuHide", QStringLiteral("The menu bar is missing"));
     return *menu;
+}
+
+// A menu the keys go through stays open wherever the pointer rests.
+bool keysHoldMenu(ExerciseScreen& Screen) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    if (focus == Screen.Menu()) return true;
+    for (int i = 0; i < 3; ++i) {
+        if (focus == Screen.mnTV(i)) return true;
+    }
+    return false;
 }
 
 bool isOpenTopMenu(UcMenuTolvane& layer0) { return layer0.ParentMenu() == QString::number(gOpenTopMenu); }
@@ -191,7 +203,7 @@ void CloseSubmenus(ExerciseScreen& Screen, int Layer) {
 
 void AutoCloseMenus(ExerciseScreen& Screen, bool Reset) {
     AutoHideCounter& counter = counters[kMenuCounter];
-    if (Reset) {
+    if (Reset || keysHoldMenu(Screen)) {
         counter.TickCount = 0;
         return;
     }

@@ -186,6 +186,11 @@ void MenuPanelModel::AfterChildClick(int r) {
     }
 }
 
+void MenuPanelModel::ChildClosed() {
+    activeSub_ = NoChildOpen;
+    grace_[GraceSlot(layer_)] = {};
+}
+
 void MenuPanelModel::PointerOnScrollRow(bool up) {
     scrollBack_[up ? 0 : 1] = Palette::Orange;
     (up ? up_ : down_).hover = true;

@@ -129,6 +129,9 @@ public:
     std::optional<RowClick> ClickRow(int r);
     // After the host handled the click on row r: when the panel was rebuilt meanwhile, the row rests.
     void AfterChildClick(int r);
+    // The open child was closed by the host: no child is open and its grace time is over; the row that
+    // opened it stays highlighted.
+    void ChildClosed();
     // Row r back to its resting look; a row that does not exist is ignored.
     void Clean(int r);
     // Both scroll rows and arrows back to their resting looks.

@@ -1,0 +1,348 @@
+#include "controls/AccessibleControls.h"
+
+#include "common/TrimBlanks.h"
+#include "controls/CaptionedEntry.h"
+#include "controls/ChoiceItem.h"
+#include "controls/ItemStatusCell.h"
+#include "controls/QuestionHeader.h"
+#include "controls/RadioOption.h"
+#include "controls/TolvaneMenu.h"
+#include "controls/TypedAnswerItem.h"
+#include "controls/Uc2ndHeader.h"
+#include "controls/UcButton.h"
+#include "controls/UcCheckBox.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcPageControl.h"
+#include "controls/UcStdHeader.h"
+#include "controls/models/HeaderButtonsModel.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+// One painted part of a control as a screen reader sees it.
+struct PartInfo {
+    QAccessible::Role role = QAccessible::StaticText;
+    QString name;
+    QRect area; // in the control's pixels
+    QAccessible::State state;
+};
+
+// A control whose painted parts are its children; each part reads its control anew on every question.
+class PartsAccessible : public QAccessibleWidget {
+public:
+    PartsAccessible(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+    ~PartsAccessible() override {
+        for (const QAccessible::Id id : std::as_const(parts_)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    virtual std::vector<PartInfo> Parts() const = 0;
+
+    int childCount() const override { return int(Parts().size()); }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = parts_.cbegin(); it != parts_.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const std::vector<PartInfo> parts = Parts();
+        for (int i = 0; i < int(parts.size()); ++i) {
+            if (parts[std::size_t(i)].area.contains(local)) return child(i);
+        }
+        return nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> parts_;
+};
+
+class PartAccessible : public QAccessibleInterface {
+public:
+    PartAccessible(QWidget* control, int index) : control_(control), index_(index) {}
+
+    bool isValid() const override { return control_ && index_ < int(Owner()->Parts().size()); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return control_ ? control_->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(control_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Info().name : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const PartInfo info = Info();
+        return control_ ? QRect(control_->mapToGlobal(info.area.topLeft()), info.area.size()) : QRect();
+    }
+    QAccessible::Role role() const override { return Info().role; }
+    QAccessible::State state() const override {
+        QAccessible::State state = Info().state;
+        if (!control_ || !control_->isVisible()) state.invisible = true;
+        return state;
+    }
+
+private:
+    const PartsAccessible* Owner() const {
+        return static_cast<const PartsAccessible*>(QAccessible::queryAccessibleInterface(control_));
+    }
+    PartInfo Info() const {
+        if (!control_) return {};
+        const std::vector<PartInfo> parts = Owner()->Parts();
+        return index_ < int(parts.size()) ? parts[std::size_t(index_)] : PartInfo{};
+    }
+
+    QPointer<QWidget> control_;
+    int index_;
+};
+
+QAccessibleInterface* PartsAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (!parts_.contains(index)) {
+        QAccessibleInterface* part = new PartAccessible(widget(), index);
+        parts_.insert(index, QAccessible::registerAccessibleInterface(part));
+    }
+    return QAccessible::accessibleInterface(parts_.value(index));
+}
+
+QAccessible::State Focused(bool focused) {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = focused;
+    return state;
+}
+
+// The menu bar: its top buttons as menu items, the screen's title and, in exam mode, the time remaining.
+class MenuBarAccessible : public PartsAccessible {
+public:
+    explicit MenuBarAccessible(TolvaneMenu* bar) : PartsAccessible(bar, QAccessible::MenuBar) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Menu") : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        const auto* bar = static_cast<const TolvaneMenu*>(widget());
+        std::vector<PartInfo> parts;
+        for (int i = 0; i < TopButtons::EmptyField; ++i) {
+            PartInfo button{
+                QAccessible::MenuItem, TolvaneMenu::ButtonName(i),
+                bar->Element(QStringLiteral("lblMenuItem1(%1)").arg(i)).value_or(TolvaneMenu::ElementLook{}).area,
+                Focused(bar->hasFocus() && bar->HoveredButton() == i)};
+            button.state.hasPopup = true;
+            button.state.disabled = !bar->ButtonWorks(i);
+            parts.push_back(button);
+        }
+        if (!bar->Titel().isEmpty()) {
+            parts.push_back(
+                {QAccessible::StaticText, bar->Titel(), bar->Element(QStringLiteral("lblTitel"))->area, {}});
+        }
+        const auto heading = bar->Element(QStringLiteral("lblRemainingTime"));
+        const auto clock = bar->Element(QStringLiteral("lblTime"));
+        if (clock && clock->visible && heading && heading->visible) {
+            parts.push_back(
+                {QAccessible::StaticText, QStringLiteral("Remaining time %1").arg(clock->caption), clock->area, {}});
+        }
+        return parts;
+    }
+};
+
+// A menu layer: its entries as menu items.
+class MenuLayerAccessible : public PartsAccessible {
+public:
+    explicit MenuLayerAccessible(UcMenuTolvane* layer) : PartsAccessible(layer, QAccessible::PopupMenu) {}
+    std::vector<PartInfo> Parts() const override {
+        const auto* layer = static_cast<const UcMenuTolvane*>(widget());
+        const MenuPanelModel& model = layer->Model();
+        std::vector<PartInfo> parts;
+        for (int r = 0; r < int(model.Rows().size()); ++r) {
+            const MenuPanelModel::Row& row = model.Rows()[std::size_t(r)];
+            if (!row.captionShown || row.entry >= int(model.Entries().size())) continue;
+            PartInfo entry{QAccessible::MenuItem,
+                           mdlCommon::TrimBlanks(model.Entries()[std::size_t(row.entry)].caption),
+                           QRect(0, row.top, layer->width(), MenuPanelModel::RowHeight),
+                           Focused(layer->hasFocus() && layer->KeyRow() == r)};
+            entry.state.hasPopup = row.arrowShown;
+            parts.push_back(entry);
+        }
+        return parts;
+    }
+};
+
+// The pager: its pages in view as page tabs, the current one selected.
+class PagerAccessible : public PartsAccessible {
+public:
+    explicit PagerAccessible(UcPageControl* pager) : PartsAccessible(pager, QAccessible::PageTabList) {}
+    QString text(QAccessible::Text t) const override {
+        PageWindowModel model = static_cast<UcPageControl*>(widget())->Model();
+        if (t == QAccessible::Name) return QStringLiteral("Pages");
+        if (t == QAccessible::Description) {
+            return QStringLiteral("Page %1 of %2").arg(model.CurrentPage()).arg(model.NumberOfPages());
+        }
+        return PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        PageWindowModel model = static_cast<UcPageControl*>(widget())->Model();
+        std::vector<PartInfo> parts;
+        const int half = widget()->width() / 2;
+        for (const auto side : {PageWindowModel::Left, PageWindowModel::Right}) {
+            if (!model.HoldsPage(side)) continue;
+            PartInfo page{QAccessible::PageTab, QStringLiteral("Page %1").arg(model.Number(side)),
+                          QRect(side == PageWindowModel::Left ? 0 : half, 0, half, widget()->height()),
+                          Focused(widget()->hasFocus() && model.BoxCurrent(side))};
+            page.state.selectable = true;
+            page.state.selected = model.BoxCurrent(side);
+            parts.push_back(page);
+        }
+        return parts;
+    }
+};
+
+// The second header: the task as its name, the four buttons as push buttons.
+class HeaderAccessible : public PartsAccessible {
+public:
+    explicit HeaderAccessible(Uc2ndHeader* header) : PartsAccessible(header, QAccessible::ToolBar) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<const Uc2ndHeader*>(widget())->MiddleText()
+                                      : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        const auto* header = static_cast<const Uc2ndHeader*>(widget());
+        std::vector<PartInfo> parts;
+        constexpr int ButtonsLeft = 585;
+        constexpr int ButtonWidth = 53;
+        for (int i = 0; i < HeaderButtonsModel::Count; ++i) {
+            PartInfo button{QAccessible::PushButton, Uc2ndHeader::ButtonCaption(i),
+                            QRect(ButtonsLeft + i * ButtonWidth, 0, ButtonWidth, header->height()),
+                            Focused(header->hasFocus() && header->Buttons().Highlighted() == i)};
+            button.state.disabled = !header->Buttons().Enabled(i);
+            parts.push_back(button);
+        }
+        return parts;
+    }
+};
+
+// A widget whose name and state the control gives.
+class NamedAccessible : public QAccessibleWidget {
+public:
+    NamedAccessible(QWidget* widget, QAccessible::Role role, std::function<QString()> name,
+                    std::function<void(QAccessible::State&)> state = {})
+        : QAccessibleWidget(widget, role), name_(std::move(name)), state_(std::move(state)) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? name_() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (state_) state_(state);
+        return state;
+    }
+
+private:
+    std::function<QString()> name_;
+    std::function<void(QAccessible::State&)> state_;
+};
+
+// A choice item's option, which the keys choose as a click does.
+class OptionAccessible : public NamedAccessible {
+public:
+    explicit OptionAccessible(RadioOption* option)
+        : NamedAccessible(
+              option, QAccessible::RadioButton, [option] { return option->Caption(); },
+              [option](QAccessible::State& state) {
+                  state.checkable = true;
+                  state.checked = option->DotShown();
+                  state.focused = option->FocusMark();
+              }) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<RadioOption*>(widget())->Press();
+    }
+};
+
+QString StateName(ItemState state) {
+    switch (state) {
+    case ItemState::Open:
+        return QStringLiteral("open");
+    case ItemState::Right:
+        return QStringLiteral("right");
+    case ItemState::Corrected:
+        return QStringLiteral("corrected");
+    case ItemState::Wrong:
+        return QStringLiteral("wrong");
+    }
+    return {};
+}
+
+QString QuestionName(const QuestionHeader* header) {
+    const QString number = header->ShownNumber().isEmpty() ? QStringLiteral("Question")
+                                                           : QStringLiteral("Question ") + header->ShownNumber();
+    return header->ShownQuestion().isEmpty() ? number : number + QStringLiteral(": ") + header->ShownQuestion();
+}
+
+} // namespace
+
+QAccessibleInterface* ControlAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("TolvaneMenu")) return new MenuBarAccessible(static_cast<TolvaneMenu*>(widget));
+    if (className == QLatin1String("UcMenuTolvane")) {
+        return new MenuLayerAccessible(static_cast<UcMenuTolvane*>(widget));
+    }
+    if (className == QLatin1String("UcPageControl")) return new PagerAccessible(static_cast<UcPageControl*>(widget));
+    if (className == QLatin1String("Uc2ndHeader")) return new HeaderAccessible(static_cast<Uc2ndHeader*>(widget));
+    if (className == QLatin1String("RadioOption")) return new OptionAccessible(static_cast<RadioOption*>(widget));
+    if (className == QLatin1String("ChoiceItem")) {
+        auto* item = static_cast<ChoiceItem*>(widget);
+        return new NamedAccessible(item, QAccessible::Grouping, [item] { return QuestionName(item->Header()); });
+    }
+    if (className == QLatin1String("QuestionHeader")) {
+        auto* header = static_cast<QuestionHeader*>(widget);
+        return new NamedAccessible(header, QAccessible::StaticText, [header] { return QuestionName(header); });
+    }
+    if (className == QLatin1String("ItemStatusCell")) {
+        auto* cell = static_cast<ItemStatusCell*>(widget);
+        return new NamedAccessible(cell, QAccessible::StaticText, [cell] { return StateName(cell->Picture()); });
+    }
+    if (className == QLatin1String("TypedAnswerItem")) {
+        auto* item = static_cast<TypedAnswerItem*>(widget);
+        return new NamedAccessible(item, QAccessible::Grouping, [item] { return item->accessibleName(); });
+    }
+    if (className == QLatin1String("CaptionedEntry")) {
+        auto* entry = static_cast<CaptionedEntry*>(widget);
+        return new NamedAccessible(entry, QAccessible::Grouping, [entry] { return entry->Caption(); });
+    }
+    if (className == QLatin1String("UcButton")) {
+        auto* button = static_cast<UcButton*>(widget);
+        return new NamedAccessible(button, QAccessible::PushButton, [button] { return button->Caption(); });
+    }
+    if (className == QLatin1String("UcCheckBox")) {
+        auto* box = static_cast<UcCheckBox*>(widget);
+        return new NamedAccessible(
+            box, QAccessible::CheckBox, [box] { return box->Caption(); },
+            [box](QAccessible::State& state) {
+                state.checkable = true;
+                state.checked = box->CrossShown();
+            });
+    }
+    if (className == QLatin1String("UcStdHeader")) {
+        auto* header = static_cast<UcStdHeader*>(widget);
+        return new NamedAccessible(header, QAccessible::TitleBar, [header] { return header->Caption(); });
+    }
+    return nullptr;
+}
+
+namespace {
+
+const bool AccessibleControlsInstalled = (QAccessible::installFactory(&ControlAccessible), true);
+
+} // namespace

@@ -1,0 +1,148 @@
+// What a screen reader finds on each kind of window, read from Qt's accessibility tree in the process: the
+// menu bar and its layers, the items of the exercise screens of a paper, the new user dialog, the message box.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "ExamFixture.h"
+
+#include "app/frmMsg.h"
+#include "app/frmNewUser.h"
+#include "controls/TolvaneMenu.h"
+#include "exams/ExamStart.h"
+#include "exercises/frmErrorCorrection.h"
+#include "exercises/frmMultiCloze.h"
+
+namespace {
+
+const QHash<QAccessible::Role, QString>& RoleNames() {
+    static const QHash<QAccessible::Role, QString> names{
+        {QAccessible::MenuBar, "menu bar"},
+        {QAccessible::PopupMenu, "menu"},
+        {QAccessible::MenuItem, "menu item"},
+        {QAccessible::RadioButton, "radio button"},
+        {QAccessible::EditableText, "text"},
+        {QAccessible::StaticText, "label"},
+        {QAccessible::PageTabList, "page tab list"},
+        {QAccessible::PageTab, "page tab"},
+        {QAccessible::PushButton, "push button"},
+        {QAccessible::Grouping, "grouping"},
+        {QAccessible::ToolBar, "tool bar"},
+        {QAccessible::TitleBar, "title bar"},
+        {QAccessible::Dialog, "dialog"},
+        {QAccessible::Window, "window"},
+    };
+    return names;
+}
+
+// "role: name" of every shown node under window, named roles only.
+QStringList Tree(QWidget* window) {
+    QStringList nodes;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || node->state().invisible) return;
+        const auto role = RoleNames().find(node->role());
+        if (role != RoleNames().end()) nodes << *role + ": " + node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return nodes;
+}
+
+bool Has(const QStringList& tree, const QString& node) { return tree.contains(node); }
+bool HasStarting(const QStringList& tree, const QString& start) {
+    return std::any_of(tree.begin(), tree.end(), [&](const QString& node) { return node.startsWith(start); });
+}
+
+class AccessibleTree : public exertest::ScreenTest {
+protected:
+    AccessibleTree() : ScreenTest({}) {
+        screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>());
+        screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
+    }
+    ~AccessibleTree() override { windows.Clear(); }
+
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
+    navtest::ScopedScreens screens;
+
+private:
+    examtest::ScopedExamLeaves leaves_;
+};
+
+TEST_F(AccessibleTree, TheMainScreensMenuBarIsAMenuBarOfNamedItemsAndItsLayerAMenu) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    QWidget* main = Forms::Front();
+    QApplication::setActiveWindow(main);
+    const QStringList tree = Tree(main);
+    EXPECT_TRUE(Has(tree, "menu bar: Menu")) << tree.join("\n").toStdString();
+    for (const char* item : {"menu item: Tolvane", "menu item: Practice", "menu item: Papers 1-5", "menu item: Exam",
+                             "menu item: Dictionary", "menu item: Puzzles & Games"}) {
+        EXPECT_TRUE(Has(tree, item)) << item << "\n" << tree.join("\n").toStdString();
+    }
+    EXPECT_EQ(main->windowTitle(), "Tolvane");
+
+    QTest::keyClick(main, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QStringList open = Tree(main);
+    EXPECT_TRUE(HasStarting(open, "menu: ")) << open.join("\n").toStdString();
+    const auto items =
+        std::count_if(open.begin(), open.end(), [](const QString& n) { return n.startsWith("menu item"); });
+    EXPECT_GT(items, 6) << "the layer's entries are menu items too";
+}
+
+TEST_F(AccessibleTree, AnExamPapersScreensShowTheirItemsAsNamedOptionsAndTextsWithTheirStateAndTheClock) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    mdlExams::StartPaper(1, 3, 1, 3, InFront());
+    for (qint32 part = 1; part <= 2; ++part) {
+        if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+        auto* screen = dynamic_cast<ExerciseScreenBase*>(Forms::Front());
+        ASSERT_NE(screen, nullptr);
+        screen->tmrClear_Timer();
+        const QStringList tree = Tree(screen);
+        const std::string shown = tree.join("\n").toStdString();
+        EXPECT_TRUE(HasStarting(tree, "label: Remaining time ")) << shown;
+        EXPECT_TRUE(HasStarting(tree, "tool bar: ")) << shown;
+        EXPECT_TRUE(Has(tree, "push button: help")) << shown;
+        if (part == 1) {
+            EXPECT_TRUE(HasStarting(tree, "grouping: Question 1")) << shown;
+            EXPECT_TRUE(HasStarting(tree, "radio button: ")) << shown;
+            EXPECT_TRUE(Has(tree, "page tab list: Pages")) << shown;
+            EXPECT_TRUE(Has(tree, "page tab: Page 1")) << shown;
+        } else {
+            EXPECT_TRUE(HasStarting(tree, "text: Question: At first, many people made fun (1)")) << shown;
+        }
+    }
+    seams.AnswerMessageBox(platform::MsgYes);
+    mdlExams::EndPaper(true);
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+}
+
+TEST_F(AccessibleTree, TheNewUserDialogNamesEachFieldByItsLabelAndHasItsChoicesAndButtons) {
+    frmNewUser dialog;
+    dialog.show();
+    const QStringList tree = Tree(&dialog);
+    const std::string shown = tree.join("\n").toStdString();
+    EXPECT_EQ(dialog.windowTitle(), "Tolvane - New user");
+    for (const char* node : {"text: Username", "text: Password", "text: First Name", "text: Last Name/ Family Name",
+                             "push button: Save", "push button: Cancel", "title bar: Add a new User..."}) {
+        EXPECT_TRUE(Has(tree, node)) << node << "\n" << shown;
+    }
+    EXPECT_TRUE(HasStarting(tree, "radio button: ")) << shown;
+}
+
+TEST_F(AccessibleTree, TheMessageBoxIsTitledAndReadsItsMessage) {
+    frmMsg box;
+    box.setMessage("The paper is closed.");
+    box.setTitle("Exam");
+    box.show();
+    EXPECT_EQ(box.windowTitle(), "Tolvane - Exam");
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&box);
+    EXPECT_EQ(node->text(QAccessible::Description), "The paper is closed.");
+    EXPECT_TRUE(Has(Tree(&box), "title bar: Exam")) << Tree(&box).join("\n").toStdString();
+}
+
+} // namespace

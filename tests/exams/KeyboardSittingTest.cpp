@@ -1,0 +1,119 @@
+// A learner who works without a pointer sits a Use of English paper by keys alone: from the main screen
+// through the menus to the paper, answering its gaps, turning its page and closing it, and finds the result
+// stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "ExamFixture.h"
+
+#include "controls/TolvaneMenu.h"
+#include "controls/UcMenuTolvane.h"
+#include "controls/UcMultiCloze.h"
+#include "controls/UcPageControl.h"
+#include "exams/ExamStart.h"
+#include "exams/PaperEnd.h"
+#include "exercises/frmErrorCorrection.h"
+#include "exercises/frmMultiCloze.h"
+#include "support/FakeClock.h"
+
+namespace {
+
+class KeyboardSitting : public exertest::ScreenTest {
+protected:
+    KeyboardSitting() : ScreenTest({}) {
+        screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>());
+        screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
+    }
+    ~KeyboardSitting() override { windows.Clear(); }
+
+    // A key typed where the focus is in the window in front (on the window itself when nothing in it has it).
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* front = Forms::Front();
+        QApplication::setActiveWindow(front);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == front ? focus : front, Qt::Key(key), modifiers);
+    }
+
+    // F10, the arrows to the top button, Down into its menu, then down each layer to the caption and Right
+    // into the next layer, Return on the last caption.
+    void ChooseByKeys(int topButton, const QStringList& captions) {
+        auto* screen = dynamic_cast<ExerciseScreen*>(Forms::Front());
+        ASSERT_NE(screen, nullptr);
+        Key(Qt::Key_F10);
+        ASSERT_TRUE(screen->Menu()->hasFocus()) << "F10 puts the focus on the menu bar";
+        for (int k = 0; k < 6 && screen->Menu()->HoveredButton() != topButton; ++k) Key(Qt::Key_Right);
+        ASSERT_EQ(screen->Menu()->HoveredButton(), topButton);
+        Key(Qt::Key_Down);
+        for (int layer = 0; layer < captions.size(); ++layer) {
+            UcMenuTolvane* panel = screen->mnTV(layer);
+            ASSERT_TRUE(panel->hasFocus()) << "layer " << layer << " has the focus";
+            const auto shown = [panel] {
+                const MenuPanelModel& model = panel->Model();
+                const int row = panel->KeyRow();
+                return row < 0 ? QString() : model.Entries()[std::size_t(model.Rows()[std::size_t(row)].entry)].caption;
+            };
+            for (int k = 0; k < 40 && shown().trimmed() != captions[layer]; ++k) Key(Qt::Key_Down);
+            ASSERT_EQ(shown().trimmed(), captions[layer]);
+            Key(layer + 1 < captions.size() ? Qt::Key_Right : Qt::Key_Return);
+        }
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+
+    // Tab until the focus is on gap Gap of the cloze (within as many Tabs as the screen has stops).
+    static bool TabTo(frmMultiCloze& screen, int Gap) {
+        for (int k = 0; k < 40; ++k) {
+            if (QApplication::focusWidget() == screen.Sol(Gap)) return true;
+            Key(Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    testsupport::FakeClock clock;
+    testsupport::ScopedClock useClock{clock};
+    navtest::ScopedScreens screens;
+
+private:
+    examtest::ScopedExamLeaves leaves_;
+};
+
+TEST_F(KeyboardSitting, AUseOfEnglishPaperIsSatFromTheMainScreenToTheStoredResultByKeysAlone) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    seams.AnswerMessageBox(platform::MsgYes);
+    ChooseByKeys(3, {"practice exam 1", "Use of English", "part 1"});
+    auto* cloze = dynamic_cast<frmMultiCloze*>(Forms::Front());
+    ASSERT_NE(cloze, nullptr) << "the paper's first part opened";
+    cloze->tmrClear_Timer();
+
+    // Gap 1 right by its number key, gap 2 right by the arrows and space, gap 3 wrong.
+    ASSERT_TRUE(TabTo(*cloze, 1));
+    Key(Qt::Key_1 + cloze->Sol(1)->Solution().toInt());
+    ASSERT_TRUE(TabTo(*cloze, 2));
+    for (int k = 0; k < 4; ++k) Key(Qt::Key_Left);
+    for (int k = 0; k < cloze->Sol(2)->Solution().toInt(); ++k) Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(TabTo(*cloze, 3));
+    Key(Qt::Key_1 + (cloze->Sol(3)->Solution().toInt() + 1) % 4);
+    EXPECT_EQ(cloze->Sol(1)->Answer(), cloze->Sol(1)->Solution().toInt());
+    EXPECT_EQ(cloze->Sol(2)->Answer(), cloze->Sol(2)->Solution().toInt());
+    EXPECT_EQ(cloze->Sol(3)->Answer(), (cloze->Sol(3)->Solution().toInt() + 1) % 4);
+    if (cloze->Page() && cloze->Page()->NumberOfPages() > 1) {
+        Key(Qt::Key_PageDown);
+        EXPECT_EQ(cloze->Page()->CurrentPage(), 2) << "PageDown turns the page";
+        Key(Qt::Key_PageUp);
+        EXPECT_EQ(cloze->Page()->CurrentPage(), 1);
+    }
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    ChooseByKeys(3, {"close this paper"});
+    const QList<ExamResult> stored =
+        mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
+    ASSERT_EQ(stored.size(), 1) << Messages().join(" / ").toStdString();
+    EXPECT_EQ(stored.front().Paper3Result, 2);
+    EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
+} // namespace
