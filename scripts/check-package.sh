@@ -52,10 +52,10 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//
 for binary in "$root"/usr/lib/tolvane/*; do
   [ -f "$binary" ] && [ ! -L "$binary" ] && file -b "$binary" | grep -q '^ELF' || continue
   for library in $(strings -a "$binary" | grep -E '^lib[A-Za-z0-9_+.-]+\.so(\.[0-9]+)*$' | grep -v '^libtvprint\.so$' | sort -u); do
-    path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ {print $NF; exit}')
+    path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ && !found {print $NF; found = 1}')
     [ -n "$path" ] || fail "$(basename "$binary") names $library, which no installed library provides"
     # dpkg knows a file by the path its package gave, with or without /usr before /lib.
-    owner=$( (dpkg -S "/usr${path#/usr}" || dpkg -S "${path#/usr}") 2>/dev/null | cut -d: -f1 | head -n 1)
+    owner=$( (dpkg -S "/usr${path#/usr}" || dpkg -S "${path#/usr}") 2>/dev/null | cut -d: -f1 | sed -n 1p)
     grep -qx "$owner" <<<"$depends" || fail "$(basename "$binary") names $library, of $owner, which Depends does not list"
   done
 done
