@@ -50,7 +50,7 @@ diff -u "$work/expected" "$work/others" || fail "the package's other files diffe
 # package that Depends lists.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
 for binary in "$root"/usr/lib/tolvane/*; do
-  [ -f "$binary" ] && [ ! -L "$binary" ] && file -b "$binary" | grep -q '^ELF' || continue
+  [ -f "$binary" ] && [ ! -L "$binary" ] && readelf -h "$binary" >/dev/null 2>&1 || continue
   for library in $(strings -a "$binary" | grep -E '^lib[A-Za-z0-9_+.-]+\.so(\.[0-9]+)*$' | grep -v '^libtvprint\.so$' | sort -u); do
     path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64/ && !found {print $NF; found = 1}')
     [ -n "$path" ] || fail "$(basename "$binary") names $library, which no installed library provides"
