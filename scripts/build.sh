@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Tolvane into build/ (the program folder is build/Tolvane).
+# Configures and builds Tolvane into build/ (the program folder is build/Tolvane): every target, or the
+# targets named (`scripts/build.sh trainer`: what the trainer needs, no test or benchmark).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "./scripts/install-deps.sh"
@@ -11,6 +12,7 @@ strict=OFF
 # setting of these needs cmake here.
 if ! grep -qx "TOLVANE_WERROR:BOOL=$strict" build/CMakeCache.txt 2>/dev/null ||
   ! grep -qx "TOLVANE_CHECK_INCLUDES:BOOL=$strict" build/CMakeCache.txt 2>/dev/null || [ ! -f build/build.ninja ]; then
+  echo "Configuring the build in build/"
   cmake -S . -B build -G Ninja -DTOLVANE_WERROR=$strict -DTOLVANE_CHECK_INCLUDES=$strict >/dev/null
 fi
-cmake --build build -j "$(./scripts/jobs.sh)"
+cmake --build build -j "$(./scripts/jobs.sh)" ${1:+--target "$@"}

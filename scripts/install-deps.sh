@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tolvane needs to build, run and test. Both ./run.sh and ./test.sh call it;
-# it does nothing when everything is already there.
+# it does nothing when everything is already there. `install-deps.sh package` adds the tools that make the
+# Debian package and check it (scripts/make-package.sh, scripts/check-package.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +15,9 @@ PACKAGES=(
   xvfb xauth libxcb1-dev libxcb-xtest0-dev xdotool
   clang-format
 )
+if [ "${1:-}" = package ]; then
+  PACKAGES+=(debhelper dpkg-dev librsvg2-bin lintian desktop-file-utils appstream)
+fi
 
 # One query for all of them: a package dpkg does not know is missing as well.
 declare -A installed=()

@@ -45,3 +45,28 @@ TEST(MciSoundPath, ASoundNamedByContentStaysInsideItsFolder) {
     }
     EXPECT_EQ(MciSoundPath("", "word.ogg"), "") << "no folder, no sound";
 }
+
+// The installed program folder reaches its sounds through a link to the shared data folder.
+TEST(MciSoundPath, AFolderReachedThroughALinkFindsItsOwnSoundsOnly) {
+    const QString shared = testsupport::MakeTempDir("shared sounds");
+    const QString outside = testsupport::MakeTempDir("elsewhere");
+    QFile(shared + "/a.ogg").open(QIODevice::WriteOnly);
+    QFile(outside + "/secret.ogg").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(outside + "/secret.ogg", shared + "/link.ogg"));
+    const QString folder = testsupport::MakeTempDir("program") + "/Sounds";
+    ASSERT_TRUE(QFile::link(shared, folder));
+
+    const struct {
+        QString name;
+        QString path;
+    } cases[] = {
+        {"a.ogg", folder + "/a.ogg"},
+        {"new.ogg", folder + "/new.ogg"},
+        {"link.ogg", ""},
+        {"../elsewhere/secret.ogg", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(MciSoundPath(folder, c.name), c.path);
+    }
+}
