@@ -83,8 +83,8 @@ TEST(Splash, TheVersionLabelFollowsTheSetting) {
         QString stored;
         QString label;
     } cases[] = {
-        {QString(), "Version 1.0.0 demo"},
-        {"0", "Version 1.0.0 demo"},
+        {QString(), "Version " TOLVANE_VERSION_TEXT " demo"},
+        {"0", "Version " TOLVANE_VERSION_TEXT " demo"},
         {"7", "Version7 demo"},
         {" 2.5 beta", "Version 2.5 beta demo"},
     };
