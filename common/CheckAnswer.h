@@ -69,11 +69,15 @@ inline constexpr QLatin1String kNoWordTyped{"-"};
 // verb form without a sentence around it: the answer is taken to end its sentence.
 struct AfterGap {
     QString Text;
+    // The word of the sentence that stands right before the gap ("Our parents ___ stay up": "parents"), so
+    // that the answer does not open its clause; empty where nothing or a mark does, or where the road knows
+    // no question.
+    QString WordBefore;
 };
 
 // What follows the first gap of Question, a gap written "___" or as a run of dots ("(2) ....."), without the
-// hint in brackets that may stand right after it ("___ (have) more money": "more money"). Nothing when
-// Question holds no gap.
+// hint in brackets that may stand right after it ("___ (have) more money": "more money"), and whether a word
+// stands right before it. Nothing when Question holds no gap.
 AfterGap AfterGapIn(const QString& Question);
 
 // True when Answer matches one alternative of Solution, whole or, for the learner's own words, by their long

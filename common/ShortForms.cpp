@@ -28,9 +28,12 @@ enum Kind : unsigned {
     kAgent = 1U << 9U,
     kPreposition = 1U << 10U,
     kAfterWould = 1U << 11U,
+    kFinite = 1U << 12U,
+    kJoins = 1U << 13U,
+    kLetAllows = 1U << 14U,
 };
 
-const std::array<std::pair<QLatin1String, Kind>, 12> kKindNames = {{
+const std::array<std::pair<QLatin1String, Kind>, 15> kKindNames = {{
     {QLatin1String("participle"), kParticiple},
     {QLatin1String("participle-and-base"), kParticipleAndBase},
     {QLatin1String("follower"), kFollower},
@@ -43,6 +46,9 @@ const std::array<std::pair<QLatin1String, Kind>, 12> kKindNames = {{
     {QLatin1String("agent"), kAgent},
     {QLatin1String("preposition"), kPreposition},
     {QLatin1String("after-would"), kAfterWould},
+    {QLatin1String("finite"), kFinite},
+    {QLatin1String("joins"), kJoins},
+    {QLatin1String("let-allows"), kLetAllows},
 }};
 
 const QLatin1String kHad{"had"};
@@ -52,6 +58,8 @@ const QLatin1String kIngEnding{"ing"};
 // The shortest -ing form that is no base form by its ending ("going"; "sing" is none, "bring" is listed).
 constexpr qsizetype kShortestIngForm = 5;
 const QLatin1String kAdverbEnding{"ly"};
+const QLatin1String kComparativeEnding{"er"};
+const QLatin1String kSuperlativeEnding{"est"};
 // The shortest adverb in -ly that stands between by its ending ("early"; "only" is listed, "fly" is none).
 constexpr qsizetype kShortestAdverb = 5;
 // The dashes that stand as a word between two clauses.
@@ -93,7 +101,10 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"before-adjective", Place::BeforeAdjective},
                                               {"short-answer", Place::ShortAnswer},
                                               {"not-before-only", Place::NotBeforeOnly},
-                                              {"open", Place::Open}};
+                                              {"before-ing", Place::BeforeIng},
+                                              {"before-passive", Place::BeforePassive},
+                                              {"before-perfect", Place::BeforePerfect},
+                                              {"suggestion", Place::Suggestion}};
     const auto found = places.constFind(Name);
     if (found == places.constEnd()) return std::nullopt;
     return *found;
@@ -196,6 +207,8 @@ bool IsMarkWord(QStringView Word) {
 
 bool BeginsObject(QStringView Word) { return HasKind(Word, kObject); }
 
+bool IsPreposition(QStringView Word) { return HasKind(Word, kPreposition); }
+
 bool IsPastParticiple(QStringView Word) {
     const unsigned kinds = KindsOf({Word});
     if ((kinds & (kParticiple | kParticipleAndBase)) != 0) return true;
@@ -204,6 +217,24 @@ bool IsPastParticiple(QStringView Word) {
 }
 
 bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
+
+bool IsAdjective(QStringView Word) {
+    if (HasKind(Word, kAdjective)) return true;
+    for (const QLatin1String ending : {kComparativeEnding, kSuperlativeEnding}) {
+        if (Word.size() <= ending.size() + 1 || !Word.endsWith(ending, Qt::CaseInsensitive)) continue;
+        const QStringView stem = Word.chopped(ending.size());
+        LookupBuffer buffer;
+        // "nicer": nice; "bigger": big; "happier": happy; "taller": tall.
+        const QString lower = LowerKey({stem}, buffer);
+        const bool doubled = stem.size() > 2 && lower.back() == lower.at(lower.size() - 2);
+        if (HasKind(stem, kAdjective) || HasKind(QString(lower + u'e'), kAdjective) ||
+            (doubled && HasKind(stem.chopped(1), kAdjective)) ||
+            (lower.back() == u'i' && HasKind(QString(lower.chopped(1) + u'y'), kAdjective))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
     WhatFollows f;
@@ -233,11 +264,34 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
         f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
         f.Preposition = (kinds & kPreposition) != 0;
         f.BeginsObject = (kinds & kObject) != 0;
-        if ((kinds & kAdjective) != 0 && !f.Participle) {
-            f.AdjectiveAtEnd = nextWord ? HasKind(next, kPreposition)
-                                        : k + 1 == qsizetype(Words.size()) ||
-                                              std::any_of(Words[k + 1].begin(), Words[k + 1].end(),
-                                                          [](QChar c) { return kSentenceEndMarks.contains(c); });
+        f.Ing = ingForm;
+        const bool adjective = IsAdjective(word);
+        f.NounAfter =
+            nextWord && KindsOf({next}) == 0 && !StandsBetween(next) && !IsPastParticiple(next) && !IsAdjective(next);
+        // A verb after the -ing form and its object makes it a noun ("Dad's working hours are").
+        f.VerbAfter = nextWord && IsPastParticiple(next);
+        for (qsizetype j = k + 1; j < qsizetype(Words.size()) && !IsMarkWord(Words[j]); ++j) {
+            f.VerbAfter = f.VerbAfter || HasKind(Words[j], kFinite);
+        }
+        f.VerbOnly = f.BaseToo && !ingForm && !adjective && (kinds & ~(kBase | kParticipleAndBase | kLetAllows)) == 0;
+        f.LetAllows = (kinds & kLetAllows) != 0;
+        if (adjective && !f.Participle) {
+            // Adjectives joined by "and", "or", "but" ("old and tired") end together.
+            qsizetype last = k;
+            while (last + 2 < qsizetype(Words.size()) && HasKind(Words[last + 1], kJoins) &&
+                   IsAdjective(Words[last + 2])) {
+                last += 2;
+            }
+            // A mark ends the adjectives where a word the tables know follows it, and no adjective ("My
+            // brother's ill, so"; "Tom's new, red bike").
+            const qsizetype after = last + 1;
+            const bool wordAfter = after < qsizetype(Words.size()) && !IsMarkWord(Words[after]);
+            const bool endsSentence =
+                after == qsizetype(Words.size()) || std::any_of(Words[after].begin(), Words[after].end(),
+                                                                [](QChar c) { return kSentenceEndMarks.contains(c); });
+            f.AdjectiveAtEnd = wordAfter ? HasKind(Words[after], kPreposition)
+                                         : endsSentence || after + 1 == qsizetype(Words.size()) ||
+                                               (KindsOf({Words[after + 1]}) != 0 && !IsAdjective(Words[after + 1]));
         }
         break;
     }
@@ -257,7 +311,8 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
     case Place::InClause:
         return f.Word;
     case Place::NotPerfect:
-        return f.Word && !f.Follower && !(f.Participle && !f.Adjective && !f.AfterBe);
+        // After a question word and its subject, be is followed by no bare verb ("Where's she live": does).
+        return f.Word && !f.Follower && !(f.Participle && !f.Adjective && !f.AfterBe) && !(f.Subject && f.VerbOnly);
     case Place::Auxiliary: {
         const bool had = !Long.isEmpty() && Long.back().compare(kHad, Qt::CaseInsensitive) == 0;
         return f.Deciding && !f.AfterBe && (f.Follower || f.Participle || (had && f.Better));
@@ -276,8 +331,14 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
         return f.NotAlone;
     case Place::NotBeforeOnly:
         return !f.Only;
-    case Place::Open:
-        return false;
+    case Place::BeforeIng:
+        return f.Deciding && f.Ing && !f.VerbAfter;
+    case Place::BeforePassive:
+        return f.Deciding && f.Participle && f.Adjective && !f.NounAfter;
+    case Place::BeforePerfect:
+        return f.Deciding && f.Participle && !f.AfterBe && !f.NounAfter;
+    case Place::Suggestion:
+        return beforeVerb && !f.Preposition && !f.BeginsObject && !f.LetAllows && !f.Ing;
     }
     return false;
 }

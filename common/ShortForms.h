@@ -29,8 +29,17 @@ enum class Place {
                                // preposition follows
     ShortAnswer,               // "short-answer": only before a "not" that ends its clause
     NotBeforeOnly,             // "not-before-only": anywhere but before "only"
-    Open,                      // "open": never; it stays as written
+    BeforeIng,                 // "before-ing": only before an -ing form that no verb follows; a possessive
+                               // may stand there too
+    BeforePassive,             // "before-passive": only before a past participle that is an adjective too or
+                               // before an agent, that no noun nor object follows
+    BeforePerfect,             // "before-perfect": only before a past participle that no noun follows
+    Suggestion,                // "suggestion": only before a verb that is no "let-allows" word
 };
+
+// Whether a possessive may stand where a short form at Where stands: only before an -ing form ("Tom's
+// coming" is Tom is coming, or the coming of Tom).
+inline bool LeavesPossessive(Place Where) { return Where == Place::BeforeIng; }
 
 struct ShortForm {
     // The short form as written: a whole word ("isn't"), words ("aren't I"), or an ending that begins with
@@ -90,6 +99,11 @@ struct WhatFollows {
     bool AdjectiveAtEnd = false;
     bool Preposition = false;
     bool BeginsObject = false;
+    bool Ing = false;       // an -ing form
+    bool NounAfter = false; // a word the tables do not know follows, which may be a noun
+    bool VerbAfter = false; // a verb follows: a finite one or a past participle
+    bool VerbOnly = false;  // a verb's base form that is nothing else the tables know
+    bool LetAllows = false; // a verb after which "let us" only means allow us
 };
 
 // What Words tell of a short form they follow: the words that follow it in its sentence, each mark a word of
@@ -99,6 +113,10 @@ struct WhatFollows {
 // ObjectBefore: the object of the verb stands before the short form ("What's she done": the question word),
 // so that a participle that is an adjective too is the perfect's.
 WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between = 0, bool ObjectBefore = false);
+
+// Whether Word is an adjective: listed as one, or the comparative or superlative of one ("taller",
+// "nicest", "bigger", "happiest"). Letter case does not count.
+bool IsAdjective(QStringView Word);
 
 // Whether a short form at Where, whose long form is Long, stands where Next follows it; read once, Next
 // decides every row of a short form.
@@ -116,6 +134,10 @@ bool IsMarkWord(QStringView Word);
 // Whether Word begins an object or another noun phrase: a determiner or an object pronoun (have-followers.tsv:
 // "object"). Letter case does not count.
 bool BeginsObject(QStringView Word);
+
+// Whether Word is a preposition, "here" or "there" (have-followers.tsv: "preposition"). Letter case does not
+// count.
+bool IsPreposition(QStringView Word);
 
 // Whether Word is a past participle: it ends in "-ed" and is no base form listed, or it is listed as one.
 bool IsPastParticiple(QStringView Word);
