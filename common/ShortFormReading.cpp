@@ -323,8 +323,9 @@ private:
     }
 
     Rows StandingOf(std::span<const ShortForm* const> All, const Ahead& Following, qsizetype Between = 0,
-                    bool ObjectBefore = false) const {
-        const WhatFollows next = ReadWhatFollows(Following.View(), Between, ObjectBefore);
+                    bool ObjectBefore = false, bool NounPhrase = false) const {
+        WhatFollows next = ReadWhatFollows(Following.View(), Between, ObjectBefore);
+        next.NounPhraseSubject = NounPhrase;
         Rows standing;
         for (const ShortForm* row : All) {
             if (StandsBefore(row->Where, row->Long, next)) standing.append(row);
@@ -385,7 +386,7 @@ private:
         if (IsWordAt(At) && BeginsObject(TextAt(At))) {
             qsizetype words = 1;
             while (IsWordAt(At + words) && IsAdjective(TextAt(At + words))) ++words;
-            return IsWordAt(At + words) && !IsKnownWord(TextAt(At + words)) ? words + 1 : words;
+            return IsWordAt(At + words) && MayBeNoun(TextAt(At + words)) ? words + 1 : words;
         }
         qsizetype words = 0;
         while (IsNameAt(At + words)) ++words;
@@ -445,11 +446,29 @@ private:
         qsizetype between = 0;
         bool objectBefore = false;
         bool possessive = false;
-        if (stem.isEmpty()) {
-            if (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question)) return Keep(i);
+        // Alone before a subject an ending stays as written: it would open a question ("'s she coming"), and
+        // no question word it might lean on asks with it in writing ("Why ___ you smiling": are).
+        if (stem.isEmpty() && (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question))) {
+            return Keep(i);
+        }
+        // Alone at the start of the text, an ending leans on the word before the gap as it would be glued to
+        // it ("Where" + "'s the station": where is; "Let" + "'s go": let us).
+        const QStringView host = stem.isEmpty() && i == 0 ? wordBefore_ : stem;
+        if (stem.isEmpty() && !host.isEmpty()) {
+            const QString whole = host.toString() + word.toString();
+            for (const ShortForm* form : WholeWordForms(whole)) {
+                if (form->Long.size() < 2 || form->Long.front().compare(host, Qt::CaseInsensitive) != 0 ||
+                    !StandsBefore(form->Where, form->Long, Following(i + 1).View())) {
+                    continue;
+                }
+                for (qsizetype k = 1; k < form->Long.size(); ++k) Emit(form->Long.at(k));
+                return i + 1;
+            }
+        }
+        if (host.isEmpty()) {
             // Before a noun phrase in a question it may open the question ("'re your parents coming") or
-            // follow a subject before the gap ("Where" + "'s the station"): only the words before the gap,
-            // which the reading is not given, tell.
+            // follow a subject before the gap ("Where" + "'s the station"): where no word before the gap is
+            // known, it stays as written.
             if (IsWordAt(i + 1) && SentenceOf(i) == Sentence::Question && BeginsNounPhrase(i + 1)) {
                 return Keep(i);
             }
@@ -459,11 +478,11 @@ private:
             // After a question word its subject follows, and a line glued to subjects goes by that subject
             // ("What'll we do": shall as well as will).
             const QStringView subject =
-                IsOneOf(stem, kQuestionWords) && IsWordAt(i + 1) ? TextAt(i + 1) : QStringView();
+                IsOneOf(host, kQuestionWords) && IsWordAt(i + 1) ? TextAt(i + 1) : QStringView();
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const ShortForm* row) {
                                           return !row->GluedTo.isEmpty() &&
-                                                 !row->GluedTo.contains(stem, Qt::CaseInsensitive) &&
+                                                 !row->GluedTo.contains(host, Qt::CaseInsensitive) &&
                                                  (subject.isEmpty() ||
                                                   !row->GluedTo.contains(subject, Qt::CaseInsensitive));
                                       }),
@@ -472,12 +491,14 @@ private:
             // which a noun phrase follows, only ("looking forward to Tom's coming").
             possessive = possessiveEnding && rows.size() < all;
             if (rows.isEmpty() || (possessive && IsPreposition(WordBefore(i)))) return Keep(i);
-            if (IsOneOf(stem, kQuestionWords)) {
+            if (IsOneOf(host, kQuestionWords)) {
                 between = SubjectLength(i + 1);
-                objectBefore = between > 0 && IsOneOf(stem, kObjectQuestionWords);
+                objectBefore = between > 0 && IsOneOf(host, kObjectQuestionWords);
             }
         }
-        return EmitStanding(i, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1, possessive);
+        const bool nounPhrase = between > 0 && !IsPronounAt(i + 1) && BeginsObject(TextAt(i + 1));
+        return EmitStanding(i, StandingOf(rows, Following(i + 1), between, objectBefore, nounPhrase), stem, i + 1,
+                            possessive);
     }
 
     const std::span<const Token> text_;

@@ -32,8 +32,10 @@
 //   the adjectives after it and the word after them where the tables do not know that word ("your brother",
 //   "the next train"; "this" before "been"). An
 //   ending alone before a subject ("there" in a question) stays as written, for no question begins with a
-//   short form ("'s she coming"); so does one alone before a noun phrase in a question, which may open it
-//   ("'re your parents coming") or follow a subject before the gap ("Where" + "'s the station").
+//   short form ("'s she coming"). Elsewhere an ending alone at the start of the text leans on the word that
+//   stands right before the gap (AfterGap) as if glued to it ("Where" + "'s the station": where is; "It" +
+//   "'ll rain": it will; "Let" + "'s go": let us); where none does, one alone before a noun phrase in a
+//   question stays as written, for it may open the question ("'re your parents coming").
 // - "'s" glued to a word the table does not glue it to is a possessive as well ("Tom's bike"): where none of
 //   its lines stands, it stays as written, and where its lines leave a possessive ("Tom's coming") it reads
 //   as the possessive too;

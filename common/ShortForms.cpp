@@ -31,9 +31,11 @@ enum Kind : unsigned {
     kFinite = 1U << 12U,
     kJoins = 1U << 13U,
     kLetAllows = 1U << 14U,
+    kAdverb = 1U << 15U,
+    kTakesParticiple = 1U << 16U,
 };
 
-const std::array<std::pair<QLatin1String, Kind>, 15> kKindNames = {{
+const std::array<std::pair<QLatin1String, Kind>, 17> kKindNames = {{
     {QLatin1String("participle"), kParticiple},
     {QLatin1String("participle-and-base"), kParticipleAndBase},
     {QLatin1String("follower"), kFollower},
@@ -49,6 +51,8 @@ const std::array<std::pair<QLatin1String, Kind>, 15> kKindNames = {{
     {QLatin1String("finite"), kFinite},
     {QLatin1String("joins"), kJoins},
     {QLatin1String("let-allows"), kLetAllows},
+    {QLatin1String("adverb"), kAdverb},
+    {QLatin1String("takes-participle"), kTakesParticiple},
 }};
 
 const QLatin1String kHad{"had"};
@@ -96,6 +100,7 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"auxiliary", Place::Auxiliary},
                                               {"before-verb", Place::BeforeVerb},
                                               {"before-subject", Place::BeforeSubject},
+                                              {"before-pronoun-subject", Place::BeforePronounSubject},
                                               {"before-follower", Place::BeforeFollower},
                                               {"before-preposition-or-object", Place::BeforePrepositionOrObject},
                                               {"before-adjective", Place::BeforeAdjective},
@@ -218,6 +223,11 @@ bool IsPastParticiple(QStringView Word) {
 
 bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
 
+bool MayBeNoun(QStringView Word) {
+    const unsigned kinds = KindsOf({Word});
+    return kinds == kParticipleAndBase || (kinds == 0 && WholeWordForms(Word).empty());
+}
+
 bool IsAdjective(QStringView Word) {
     if (HasKind(Word, kAdjective)) return true;
     for (const QLatin1String ending : {kComparativeEnding, kSuperlativeEnding}) {
@@ -261,15 +271,20 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
                       !(nextWord && BeginsObject(next));
         const bool ingForm =
             (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
-        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
+        // A preposition or an adverb is no verb unless it is listed as a base form too ("like").
+        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm &&
+                    ((kinds & (kPreposition | kAdverb)) == 0 || (kinds & kBase) != 0);
         f.Preposition = (kinds & kPreposition) != 0;
         f.BeginsObject = (kinds & kObject) != 0;
         f.Ing = ingForm;
         const bool adjective = IsAdjective(word);
-        f.NounAfter =
-            nextWord && KindsOf({next}) == 0 && !StandsBetween(next) && !IsPastParticiple(next) && !IsAdjective(next);
-        // A verb after the -ing form and its object makes it a noun ("Dad's working hours are").
-        f.VerbAfter = nextWord && IsPastParticiple(next);
+        // An adjective (a participle too: "broken") before a word the tables do not know may be that word's
+        // ("Tom's broken arm"); a participle that is no adjective never is ("Everybody's gone home").
+        f.NounAfter = (kinds & kAdjective) != 0 && nextWord && KindsOf({next}) == 0 && !StandsBetween(next) &&
+                      !IsPastParticiple(next) && !IsAdjective(next);
+        // A verb after the -ing form and its object makes it a noun ("Dad's working hours are", "The dog's
+        // barking kept"); a participle after the -ing form of a verb that takes one does not ("getting married").
+        f.VerbAfter = nextWord && IsPastParticiple(next) && (kinds & kTakesParticiple) == 0;
         for (qsizetype j = k + 1; j < qsizetype(Words.size()) && !IsMarkWord(Words[j]); ++j) {
             f.VerbAfter = f.VerbAfter || HasKind(Words[j], kFinite);
         }
@@ -289,7 +304,7 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
             const bool endsSentence =
                 after == qsizetype(Words.size()) || std::any_of(Words[after].begin(), Words[after].end(),
                                                                 [](QChar c) { return kSentenceEndMarks.contains(c); });
-            f.AdjectiveAtEnd = wordAfter ? HasKind(Words[after], kPreposition)
+            f.AdjectiveAtEnd = wordAfter ? HasKind(Words[after], kPreposition) || HasKind(Words[after], kAdverb)
                                          : endsSentence || after + 1 == qsizetype(Words.size()) ||
                                                (KindsOf({Words[after + 1]}) != 0 && !IsAdjective(Words[after + 1]));
         }
@@ -312,7 +327,8 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
         return f.Word;
     case Place::NotPerfect:
         // After a question word and its subject, be is followed by no bare verb ("Where's she live": does).
-        return f.Word && !f.Follower && !(f.Participle && !f.Adjective && !f.AfterBe) && !(f.Subject && f.VerbOnly);
+        return f.Word && !f.Follower && !(f.Participle && !f.Adjective && !f.AfterBe) &&
+               !(f.Subject && !f.NounPhraseSubject && f.VerbOnly);
     case Place::Auxiliary: {
         const bool had = !Long.isEmpty() && Long.back().compare(kHad, Qt::CaseInsensitive) == 0;
         return f.Deciding && !f.AfterBe && (f.Follower || f.Participle || (had && f.Better));
@@ -321,6 +337,8 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
         return beforeVerb;
     case Place::BeforeSubject:
         return f.Subject && beforeVerb && !f.Rather;
+    case Place::BeforePronounSubject:
+        return f.Subject && !f.NounPhraseSubject && beforeVerb && !f.Rather;
     case Place::BeforeFollower:
         return f.Deciding && f.Follower;
     case Place::BeforePrepositionOrObject:

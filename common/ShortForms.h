@@ -22,6 +22,8 @@ enum class Place {
     Auxiliary,                 // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
     BeforeVerb,                // "before-verb": only before a verb that is not only a past participle
     BeforeSubject,             // "before-subject": only after a question word, before a subject pronoun and a verb
+    BeforePronounSubject,      // "before-pronoun-subject": as before-subject, but never after a subject that
+                               // begins with a determiner
     BeforeFollower,            // "before-follower": only before "been", "got" or "gotten"
     BeforePrepositionOrObject, // "before-preposition-or-object": only before a preposition, "here", "there" or
                                // a word that begins an object
@@ -83,11 +85,12 @@ std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults)
 
 // What follows a short form in its sentence, as far as it decides where the short form stands.
 struct WhatFollows {
-    bool Word = false;     // a word of the clause follows, one that stands between too
-    bool Deciding = false; // a word follows those that stand between
-    bool Subject = false;  // the first words are the subject that stands between (after a question word)
-    bool Only = false;     // the first word is "only"
-    bool NotAlone = false; // the first word is "not", and the clause ends after it
+    bool Word = false;              // a word of the clause follows, one that stands between too
+    bool Deciding = false;          // a word follows those that stand between
+    bool Subject = false;           // the first words are the subject that stands between (after a question word)
+    bool NounPhraseSubject = false; // that subject begins with a determiner, whose noun's end is not sure
+    bool Only = false;              // the first word is "only"
+    bool NotAlone = false;          // the first word is "not", and the clause ends after it
     bool Follower = false;
     bool Better = false;
     bool Rather = false;
@@ -144,5 +147,9 @@ bool IsPastParticiple(QStringView Word);
 
 // Whether the tables know Word, in any letter case: it has a kind (have-followers.tsv) or is a short form.
 bool IsKnownWord(QStringView Word);
+
+// Whether Word may be a noun: the tables do not know it, or know it only as a past participle spelled as its
+// base form ("the cost", "a cut").
+bool MayBeNoun(QStringView Word);
 
 } // namespace mdlCommonObjects

@@ -25,7 +25,7 @@ struct Probe {
 };
 
 // The tables of probes, each read as short-form-probes.tsv's header tells.
-const char* const kTables[] = {"short-form-probes.tsv", "answer-probes.tsv"};
+const char* const kTables[] = {"short-form-probes.tsv", "answer-probes.tsv", "examiner-probes.tsv"};
 
 std::vector<Probe> Probes(const char* Table) {
     QFile file(testsupport::SourceDir() + "/tests/common/" + Table);

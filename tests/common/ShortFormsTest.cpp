@@ -81,7 +81,7 @@ TEST(ShortForms, EachFormStandsWhereEnglishLetsIt) {
         {"'s", "is", Place::BeforePrepositionOrObject},
         {"'s", "is", Place::BeforeAdjective},
         {"'s", "has", Place::BeforeFollower},
-        {"'s", "does", Place::BeforeSubject},
+        {"'s", "does", Place::BeforePronounSubject},
         {"'d", "had", Place::Auxiliary},
         {"'d", "would", Place::BeforeVerb},
         {"'d", "did", Place::BeforeSubject},
