@@ -11,7 +11,8 @@
 // mark, accepts any one of the alternatives stored in the solution, and accepts an answer that has one long
 // form with one of them: the answer and each alternative are read by one reading (ShortFormReading), with
 // what follows the answer in its sentence (AfterGap), so that "didn't" is "did not", "I'd gone" is "I had
-// gone" and "He's not" is "He isn't", and a short form the sentence leaves open matches only itself. An
+// gone" and "He's not" is "He isn't", and a short form matches each long form its sentence lets it stand for
+// ("She's tired": she is, she has), a stored key naming the long form it means. An
 // answer that names words as a shown text has them is compared without short forms. Pure functions; every
 // argument is left unchanged.
 //
