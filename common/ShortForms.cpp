@@ -33,6 +33,9 @@ enum Kind : unsigned {
     kLetAllows = 1U << 14U,
     kAdverb = 1U << 15U,
     kTakesParticiple = 1U << 16U,
+    // Not a kind of the table: the first word of words listed "after-be", so that only its words are looked
+    // up with the word after them.
+    kFirstOfAfterBe = 1U << 17U,
 };
 
 const std::array<std::pair<QLatin1String, Kind>, 17> kKindNames = {{
@@ -122,7 +125,9 @@ const QHash<QString, unsigned>& WordKinds() {
         for (const QStringList& fields : DataLines(QString::fromUtf8(kHaveFollowersTable))) {
             if (fields.size() != 2) continue;
             for (const auto& [name, kind] : kKindNames) {
-                if (fields.at(1) == name) kinds[fields.at(0).toLower()] |= kind;
+                if (fields.at(1) != name) continue;
+                kinds[fields.at(0).toLower()] |= kind;
+                if (kind == kAfterBe) kinds[fields.at(0).section(u' ', 0, 0).toLower()] |= kFirstOfAfterBe;
             }
         }
         return kinds;
@@ -142,6 +147,39 @@ bool StandsBetween(QStringView Word) {
     const unsigned kinds = KindsOf({Word});
     if ((kinds & kBetween) != 0) return true;
     return Word.size() >= kShortestAdverb && Word.endsWith(kAdverbEnding, Qt::CaseInsensitive) && kinds == 0;
+}
+
+// Whether Stem, with Tail after it, is a listed adjective: Stem's letters in lower case over a buffer.
+bool IsListedAdjective(QStringView Stem, QStringView Tail) {
+    LookupBuffer buffer;
+    for (const QChar c : Stem) buffer.append(c.toLower());
+    buffer.append(Tail.data(), Tail.size());
+    return (WordKinds().value(QString::fromRawData(buffer.constData(), buffer.size())) & kAdjective) != 0;
+}
+
+// IsAdjective of Word, whose kinds are Kinds.
+bool IsAdjectiveOfKinds(QStringView Word, unsigned Kinds) {
+    // A listed word is an adjective only where it is listed as one.
+    if (Kinds != 0) return (Kinds & kAdjective) != 0;
+    for (const QLatin1String ending : {kComparativeEnding, kSuperlativeEnding}) {
+        if (Word.size() <= ending.size() + 1 || !Word.endsWith(ending, Qt::CaseInsensitive)) continue;
+        // "taller": tall; "nicer": nice; "bigger": big; "happier": happy.
+        const QStringView stem = Word.chopped(ending.size());
+        const QChar last = stem.back().toLower();
+        if (IsListedAdjective(stem, {}) || IsListedAdjective(stem, u"e") ||
+            (last == stem.at(stem.size() - 2).toLower() && IsListedAdjective(stem.chopped(1), {})) ||
+            (last == u'i' && IsListedAdjective(stem.chopped(1), u"y"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// IsPastParticiple of Word, whose kinds are Kinds.
+bool IsParticipleOfKinds(QStringView Word, unsigned Kinds) {
+    if ((Kinds & (kParticiple | kParticipleAndBase)) != 0) return true;
+    return (Kinds & kBase) == 0 && Word.size() > kRegularEnding.size() + 1 &&
+           Word.endsWith(kRegularEnding, Qt::CaseInsensitive);
 }
 
 // The rows of the table by how they are found in a text.
@@ -214,12 +252,7 @@ bool BeginsObject(QStringView Word) { return HasKind(Word, kObject); }
 
 bool IsPreposition(QStringView Word) { return HasKind(Word, kPreposition); }
 
-bool IsPastParticiple(QStringView Word) {
-    const unsigned kinds = KindsOf({Word});
-    if ((kinds & (kParticiple | kParticipleAndBase)) != 0) return true;
-    return (kinds & kBase) == 0 && Word.size() > kRegularEnding.size() + 1 &&
-           Word.endsWith(kRegularEnding, Qt::CaseInsensitive);
-}
+bool IsPastParticiple(QStringView Word) { return IsParticipleOfKinds(Word, KindsOf({Word})); }
 
 bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
 
@@ -228,23 +261,7 @@ bool MayBeNoun(QStringView Word) {
     return kinds == kParticipleAndBase || (kinds == 0 && WholeWordForms(Word).empty());
 }
 
-bool IsAdjective(QStringView Word) {
-    if (HasKind(Word, kAdjective)) return true;
-    for (const QLatin1String ending : {kComparativeEnding, kSuperlativeEnding}) {
-        if (Word.size() <= ending.size() + 1 || !Word.endsWith(ending, Qt::CaseInsensitive)) continue;
-        const QStringView stem = Word.chopped(ending.size());
-        LookupBuffer buffer;
-        // "nicer": nice; "bigger": big; "happier": happy; "taller": tall.
-        const QString lower = LowerKey({stem}, buffer);
-        const bool doubled = stem.size() > 2 && lower.back() == lower.at(lower.size() - 2);
-        if (HasKind(stem, kAdjective) || HasKind(QString(lower + u'e'), kAdjective) ||
-            (doubled && HasKind(stem.chopped(1), kAdjective)) ||
-            (lower.back() == u'i' && HasKind(QString(lower.chopped(1) + u'y'), kAdjective))) {
-            return true;
-        }
-    }
-    return false;
-}
+bool IsAdjective(QStringView Word) { return IsAdjectiveOfKinds(Word, KindsOf({Word})); }
 
 WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
     WhatFollows f;
@@ -254,6 +271,7 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
         if (IsMarkWord(word)) break;
         const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
         const QStringView next = nextWord ? Words[k + 1] : QStringView();
+        const unsigned nextKinds = nextWord ? KindsOf({next}) : 0U;
         if (k == 0) {
             f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
             f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
@@ -265,10 +283,10 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
         f.Follower = (kinds & kFollower) != 0;
         f.Better = (kinds & kAfterHad) != 0;
         f.Rather = (kinds & kAfterWould) != 0;
-        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
-        f.Participle = IsPastParticiple(word);
-        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
-                      !(nextWord && BeginsObject(next));
+        f.AfterBe = nextWord && (kinds & kFirstOfAfterBe) != 0 && (KindsOf({word, next}) & kAfterBe) != 0;
+        f.Participle = IsParticipleOfKinds(word, kinds);
+        f.Adjective =
+            ((kinds & kAdjective) != 0 || (nextKinds & kAgent) != 0) && !ObjectBefore && (nextKinds & kObject) == 0;
         const bool ingForm =
             (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
         // A preposition or an adverb is no verb unless it is listed as a base form too ("like").
@@ -277,16 +295,18 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
         f.Preposition = (kinds & kPreposition) != 0;
         f.BeginsObject = (kinds & kObject) != 0;
         f.Ing = ingForm;
-        const bool adjective = IsAdjective(word);
+        const bool adjective = IsAdjectiveOfKinds(word, kinds);
         // An adjective (a participle too: "broken") before a word the tables do not know may be that word's
         // ("Tom's broken arm"); a participle that is no adjective never is ("Everybody's gone home").
-        f.NounAfter = (kinds & kAdjective) != 0 && nextWord && KindsOf({next}) == 0 && !StandsBetween(next) &&
-                      !IsPastParticiple(next) && !IsAdjective(next);
+        f.NounAfter = (kinds & kAdjective) != 0 && nextWord && nextKinds == 0 && !StandsBetween(next) &&
+                      !IsParticipleOfKinds(next, nextKinds) && !IsAdjectiveOfKinds(next, nextKinds);
         // A verb after the -ing form and its object makes it a noun ("Dad's working hours are", "The dog's
         // barking kept"); a participle after the -ing form of a verb that takes one does not ("getting married").
-        f.VerbAfter = nextWord && IsPastParticiple(next) && (kinds & kTakesParticiple) == 0;
-        for (qsizetype j = k + 1; j < qsizetype(Words.size()) && !IsMarkWord(Words[j]); ++j) {
-            f.VerbAfter = f.VerbAfter || HasKind(Words[j], kFinite);
+        if (ingForm) {
+            f.VerbAfter = nextWord && IsParticipleOfKinds(next, nextKinds) && (kinds & kTakesParticiple) == 0;
+            for (qsizetype j = k + 1; j < qsizetype(Words.size()) && !IsMarkWord(Words[j]) && !f.VerbAfter; ++j) {
+                f.VerbAfter = HasKind(Words[j], kFinite);
+            }
         }
         f.VerbOnly = f.BaseToo && !ingForm && !adjective && (kinds & ~(kBase | kParticipleAndBase | kLetAllows)) == 0;
         f.LetAllows = (kinds & kLetAllows) != 0;

@@ -117,7 +117,7 @@ struct WhatFollows {
 // so that a participle that is an adjective too is the perfect's.
 WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between = 0, bool ObjectBefore = false);
 
-// Whether Word is an adjective: listed as one, or the comparative or superlative of one ("taller",
+// Whether Word is an adjective: listed as one, or, unlisted, the comparative or superlative of one ("taller",
 // "nicest", "bigger", "happiest"). Letter case does not count.
 bool IsAdjective(QStringView Word);
 
