@@ -67,7 +67,11 @@ AfterGap AfterGapIn(const QString& Question) {
     QString rest = Question.mid(found.capturedEnd());
     const QRegularExpressionMatch given = hint.match(rest);
     if (given.hasMatch()) rest.remove(0, given.capturedLength());
-    return {TrimBlanks(rest)};
+    // A numbered gap ("far (2) .....") has its number before it.
+    static const QRegularExpression number(QStringLiteral("\\(\\d+\\)\\s*$"));
+    const QString before = TrimBlanks(Question.left(found.capturedStart()).remove(number));
+    const bool word = !before.isEmpty() && before.back().isLetterOrNumber();
+    return {TrimBlanks(rest), word ? before.mid(before.lastIndexOf(u' ') + 1) : QString()};
 }
 
 QString NormalizeSpacing(const QString& Text) {

@@ -11,7 +11,8 @@
 // mark, accepts any one of the alternatives stored in the solution, and accepts an answer that has one long
 // form with one of them: the answer and each alternative are read by one reading (ShortFormReading), with
 // what follows the answer in its sentence (AfterGap), so that "didn't" is "did not", "I'd gone" is "I had
-// gone" and "He's not" is "He isn't", and a short form the sentence leaves open matches only itself. An
+// gone" and "He's not" is "He isn't", and a short form matches each long form its sentence lets it stand for
+// ("She's tired": she is, she has), a stored key naming the long form it means. An
 // answer that names words as a shown text has them is compared without short forms. Pure functions; every
 // argument is left unchanged.
 //
@@ -69,11 +70,15 @@ inline constexpr QLatin1String kNoWordTyped{"-"};
 // verb form without a sentence around it: the answer is taken to end its sentence.
 struct AfterGap {
     QString Text;
+    // The word of the sentence that stands right before the gap ("Our parents ___ stay up": "parents"), so
+    // that the answer does not open its clause; empty where nothing or a mark does, or where the road knows
+    // no question.
+    QString WordBefore;
 };
 
 // What follows the first gap of Question, a gap written "___" or as a run of dots ("(2) ....."), without the
-// hint in brackets that may stand right after it ("___ (have) more money": "more money"). Nothing when
-// Question holds no gap.
+// hint in brackets that may stand right after it ("___ (have) more money": "more money"), and whether a word
+// stands right before it. Nothing when Question holds no gap.
 AfterGap AfterGapIn(const QString& Question);
 
 // True when Answer matches one alternative of Solution, whole or, for the learner's own words, by their long

@@ -94,7 +94,8 @@ qsizetype SentenceLength(std::span<const Token> Tokens) {
 // until a piece holds the end: the rest of the text is never looked at.
 class SentenceAfterGap {
 public:
-    explicit SentenceAfterGap(const QString& Raw) {
+    explicit SentenceAfterGap(const AfterGap& After) : wordBefore_(After.WordBefore) {
+        const QString& Raw = After.Text;
         std::vector<Token> piece;
         for (qsizetype from = 0; from < Raw.size();) {
             qsizetype cut = from;
@@ -117,8 +118,11 @@ public:
     std::span<const Token> Tokens() const { return tokens_; }
     // What sentence the words end; Unknown when their sentence has no end.
     Sentence Kind() const { return kind_; }
+    // The word of the sentence that stands right before the gap; empty where none does.
+    QStringView WordBefore() const { return wordBefore_; }
 
 private:
+    QString wordBefore_;
     QString text_;
     std::vector<Token> tokens_;
     Sentence kind_ = Sentence::Unknown;
@@ -130,21 +134,21 @@ bool IsOneOf(QStringView Word, const QStringList& List) {
 }
 
 // A text read with the words after its gap: its long form, one entry a word, each the words that may stand
-// there; how far into the words after the gap the reading went; the short forms it kept as written for
-// their sentence leaves them open.
+// there; how far into the words after the gap the reading went; the short forms of the text that stand for
+// more than one long form there.
 struct Reading {
     std::vector<QStringView> Words;
     // Entry k holds Words from Ends[k - 1] (0 for the first) to Ends[k].
     std::vector<qsizetype> Ends;
     // The first of the words after the gap not read.
     qsizetype Resume = 0;
-    std::vector<QStringView> Open;
+    std::vector<QStringView> Undecided;
 
     void Clear() {
         Words.clear();
         Ends.clear();
         Resume = 0;
-        Open.clear();
+        Undecided.clear();
     }
     qsizetype Size() const { return qsizetype(Ends.size()); }
     std::span<const QStringView> Entry(qsizetype k) const {
@@ -167,6 +171,7 @@ public:
     Reader(std::span<const Token> Text, const SentenceAfterGap& After, Qt::CaseSensitivity Case, Reading& Out)
         : text_(Text),
           after_(After.Tokens()),
+          wordBefore_(After.WordBefore()),
           afterKind_(After.Kind()),
           textEnd_(qsizetype(Text.size())),
           size_(textEnd_ + qsizetype(after_.size())),
@@ -222,13 +227,22 @@ private:
         return i > 0 && IsWordAt(i - 1) && IsOneOf(TextAt(i - 1), Words);
     }
     bool OpensClause(qsizetype i) const { return i == 0 || At(i - 1).Mark; }
+    // The word right before word i, in the text or before the gap; empty where a mark or nothing stands.
+    QStringView WordBefore(qsizetype i) const {
+        return i == 0 ? wordBefore_ : IsWordAt(i - 1) ? TextAt(i - 1) : QStringView();
+    }
 
     // The words that may decide a short form that ends before From.
     Ahead Following(qsizetype From) const {
         Ahead next;
         for (qsizetype j = From; j < size_ && next.Count < kDecidingWords; ++j) {
             next.Words[next.Count++] = TextAt(j);
-            if (At(j).Mark) break;
+            if (!At(j).Mark) continue;
+            // The word after a mark inside the sentence tells whether its clause goes on ("Tom's new, red bike").
+            if (!mdlCommonObjects::EndsSentence(At(j)) && IsWordAt(j + 1) && next.Count < kDecidingWords) {
+                next.Words[next.Count++] = TextAt(j + 1);
+            }
+            break;
         }
         return next;
     }
@@ -244,9 +258,8 @@ private:
         out_.Ends.push_back(qsizetype(out_.Words.size()));
     }
 
-    // Word At stays as written; Open: because its sentence leaves it open.
-    qsizetype Keep(qsizetype At, bool Open) {
-        if (Open && At < textEnd_) out_.Open.push_back(TextAt(At));
+    // Word At stays as written.
+    qsizetype Keep(qsizetype At) {
         Emit(TextAt(At));
         return At + 1;
     }
@@ -267,18 +280,20 @@ private:
         }
     }
 
-    // Emits the long forms of the rows that stand (after Stem, an ending's word), merged word by word; when
-    // rows of different places and long forms stand, or none does, the short form at At stays as written:
-    // open where a row of it is, or Possessive.
-    qsizetype EmitStanding(qsizetype At, std::span<const ShortForm* const> All, const Rows& Standing, QStringView Stem,
-                           qsizetype Next, bool Possessive = false) {
-        if (Standing.isEmpty()) {
-            return Keep(At, Possessive || std::any_of(All.begin(), All.end(),
-                                                      [](const ShortForm* row) { return row->Where == Place::Open; }));
-        }
-        for (const ShortForm* row : Standing) {
-            if (row->Where != Standing.front()->Where && row->Long != Standing.front()->Long) return Keep(At, true);
-        }
+    // Emits the long forms of the rows that stand (after Stem, an ending's word), merged word by word, and
+    // beside them the ending itself where Possessive and each row leaves a possessive standing; where none
+    // stands, the short form at At stays as written. Rows of different places and long forms are two
+    // meanings: the short form is undecided there.
+    qsizetype EmitStanding(qsizetype At, const Rows& Standing, QStringView Stem, qsizetype Next,
+                           bool Possessive = false) {
+        if (Standing.isEmpty()) return Keep(At);
+        const bool undecided = std::any_of(Standing.begin(), Standing.end(), [&](const ShortForm* row) {
+            return row->Where != Standing.front()->Where && row->Long != Standing.front()->Long;
+        });
+        if (undecided && At < textEnd_) out_.Undecided.push_back(TextAt(At));
+        const bool possessive = Possessive && std::all_of(Standing.begin(), Standing.end(), [](const ShortForm* row) {
+                                    return LeavesPossessive(row->Where);
+                                });
         if (!Stem.isEmpty()) Emit(Stem);
         const Ahead following = Following(Next);
         // The long forms of the rows one after another, each up to its end.
@@ -301,14 +316,16 @@ private:
                     out_.Words.push_back(word);
                 }
             }
+            if (k == 0 && possessive) out_.Words.push_back(QStringView(u"'s"));
             out_.Ends.push_back(qsizetype(out_.Words.size()));
         }
         return Next;
     }
 
     Rows StandingOf(std::span<const ShortForm* const> All, const Ahead& Following, qsizetype Between = 0,
-                    bool ObjectBefore = false) const {
-        const WhatFollows next = ReadWhatFollows(Following.View(), Between, ObjectBefore);
+                    bool ObjectBefore = false, bool NounPhrase = false) const {
+        WhatFollows next = ReadWhatFollows(Following.View(), Between, ObjectBefore);
+        next.NounPhraseSubject = NounPhrase;
         Rows standing;
         for (const ShortForm* row : All) {
             if (StandsBefore(row->Where, row->Long, next)) standing.append(row);
@@ -323,7 +340,7 @@ private:
             while (k < phrase.Words.size() && IsWordAt(i + k) && Equal(i + k, TextAt(i + k), phrase.Words.at(k))) ++k;
             if (k < phrase.Words.size()) continue;
             const std::span<const ShortForm* const> rows(&phrase.Form, 1);
-            return EmitStanding(i, rows, StandingOf(rows, Following(i + k)), QStringView(), i + k);
+            return EmitStanding(i, StandingOf(rows, Following(i + k)), QStringView(), i + k);
         }
         return std::nullopt;
     }
@@ -361,11 +378,16 @@ private:
     bool BeginsNounPhrase(qsizetype At) const { return BeginsObject(TextAt(At)) || IsNameAt(At); }
 
     // The words of the subject that begins at word At after a question word, as far as the reading can tell
-    // them: a subject pronoun; a name, its words; a determiner, and the word after it where the tables do not
-    // know that word ("your brother"; "this" before "been"). None where no subject begins.
+    // them: a subject pronoun; a name, its words; a determiner, the adjectives after it, and the word after
+    // them where the tables do not know that word ("your brother", "the next train"; "this" before "been").
+    // None where no subject begins.
     qsizetype SubjectLength(qsizetype At) const {
         if (IsPronounAt(At)) return 1;
-        if (IsWordAt(At) && BeginsObject(TextAt(At))) return IsWordAt(At + 1) && !IsKnownWord(TextAt(At + 1)) ? 2 : 1;
+        if (IsWordAt(At) && BeginsObject(TextAt(At))) {
+            qsizetype words = 1;
+            while (IsWordAt(At + words) && IsAdjective(TextAt(At + words))) ++words;
+            return IsWordAt(At + words) && MayBeNoun(TextAt(At + words)) ? words + 1 : words;
+        }
         qsizetype words = 0;
         while (IsNameAt(At + words)) ++words;
         return words;
@@ -378,20 +400,34 @@ private:
             if (Equal(i, TextAt(i), form->Short)) rows.append(form);
         }
         if (rows.isEmpty()) return std::nullopt;
+        // A suggestion opens its clause, in the text or, at its start, in the question ("never let us stay
+        // up", "Our parents ___ stay up" allow).
+        if (i == 0 ? !wordBefore_.isEmpty() : !OpensClause(i)) {
+            rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                      [](const ShortForm* row) { return row->Where == Place::Suggestion; }),
+                       rows.end());
+            if (rows.isEmpty()) return Keep(i);
+        }
         if (rows.front()->IsNegative()) {
-            if (Inverts(i)) {
+            // Before its subject, "not" follows the subject: a pronoun or "there", or a noun phrase whose end
+            // the reading finds ("Doesn't your brother live": does your brother not live).
+            const bool noEnd = SubjectHasNoEnd(i);
+            const bool pronoun = Inverts(i);
+            const qsizetype subject = pronoun ? 1 : noEnd && BeginsNounPhrase(i + 1) ? SubjectLength(i + 1) : 0;
+            // A noun phrase's end is found where a word, its verb, follows it.
+            if (subject > 0 && (pronoun || IsWordAt(i + 1 + subject))) {
                 LongWords words;
-                AppendLongWords(*rows.front(), Following(i + 2), words);
+                AppendLongWords(*rows.front(), Following(i + 1 + subject), words);
                 if (words.size() > 1 && words.back().compare(kNot, Qt::CaseInsensitive) == 0) {
                     for (qsizetype k = 0; k + 1 < words.size(); ++k) Emit(words[k]);
-                    Emit(TextAt(i + 1));
+                    for (qsizetype k = 1; k <= subject; ++k) Emit(TextAt(i + k));
                     Emit(words.back());
-                    return i + 2;
+                    return i + 1 + subject;
                 }
             }
-            if (SubjectHasNoEnd(i)) return Keep(i, true);
+            if (noEnd) return Keep(i);
         }
-        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1)), QStringView(), i + 1);
+        return EmitStanding(i, StandingOf(rows, Following(i + 1)), QStringView(), i + 1);
     }
 
     // An ending, glued to its word ("I'd") or alone ("'d").
@@ -410,13 +446,31 @@ private:
         qsizetype between = 0;
         bool objectBefore = false;
         bool possessive = false;
-        if (stem.isEmpty()) {
-            if (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question)) return Keep(i, false);
+        // Alone before a subject an ending stays as written: it would open a question ("'s she coming"), and
+        // no question word it might lean on asks with it in writing ("Why ___ you smiling": are).
+        if (stem.isEmpty() && (IsPronounAt(i + 1) || (IsThereAt(i + 1) && SentenceOf(i) == Sentence::Question))) {
+            return Keep(i);
+        }
+        // Alone at the start of the text, an ending leans on the word before the gap as it would be glued to
+        // it ("Where" + "'s the station": where is; "Let" + "'s go": let us).
+        const QStringView host = stem.isEmpty() && i == 0 ? wordBefore_ : stem;
+        if (stem.isEmpty() && !host.isEmpty()) {
+            const QString whole = host.toString() + word.toString();
+            for (const ShortForm* form : WholeWordForms(whole)) {
+                if (form->Long.size() < 2 || form->Long.front().compare(host, Qt::CaseInsensitive) != 0 ||
+                    !StandsBefore(form->Where, form->Long, Following(i + 1).View())) {
+                    continue;
+                }
+                for (qsizetype k = 1; k < form->Long.size(); ++k) Emit(form->Long.at(k));
+                return i + 1;
+            }
+        }
+        if (host.isEmpty()) {
             // Before a noun phrase in a question it may open the question ("'re your parents coming") or
-            // follow a subject before the gap ("Where" + "'s the station"): only the words before the gap,
-            // which the reading is not given, tell.
+            // follow a subject before the gap ("Where" + "'s the station"): where no word before the gap is
+            // known, it stays as written.
             if (IsWordAt(i + 1) && SentenceOf(i) == Sentence::Question && BeginsNounPhrase(i + 1)) {
-                return Keep(i, true);
+                return Keep(i);
             }
         } else {
             const qsizetype all = rows.size();
@@ -424,29 +478,32 @@ private:
             // After a question word its subject follows, and a line glued to subjects goes by that subject
             // ("What'll we do": shall as well as will).
             const QStringView subject =
-                IsOneOf(stem, kQuestionWords) && IsWordAt(i + 1) ? TextAt(i + 1) : QStringView();
+                IsOneOf(host, kQuestionWords) && IsWordAt(i + 1) ? TextAt(i + 1) : QStringView();
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const ShortForm* row) {
                                           return !row->GluedTo.isEmpty() &&
-                                                 !row->GluedTo.contains(stem, Qt::CaseInsensitive) &&
+                                                 !row->GluedTo.contains(host, Qt::CaseInsensitive) &&
                                                  (subject.isEmpty() ||
                                                   !row->GluedTo.contains(subject, Qt::CaseInsensitive));
                                       }),
                        rows.end());
-            // A word the table does not glue "'s" to takes it as a possessive as well.
+            // A word the table does not glue "'s" to takes it as a possessive as well; after a preposition,
+            // which a noun phrase follows, only ("looking forward to Tom's coming").
             possessive = possessiveEnding && rows.size() < all;
-            if (rows.isEmpty()) return Keep(i, true);
-            if (IsOneOf(stem, kQuestionWords)) {
+            if (rows.isEmpty() || (possessive && IsPreposition(WordBefore(i)))) return Keep(i);
+            if (IsOneOf(host, kQuestionWords)) {
                 between = SubjectLength(i + 1);
-                objectBefore = between > 0 && IsOneOf(stem, kObjectQuestionWords);
+                objectBefore = between > 0 && IsOneOf(host, kObjectQuestionWords);
             }
         }
-        return EmitStanding(i, rows, StandingOf(rows, Following(i + 1), between, objectBefore), stem, i + 1,
+        const bool nounPhrase = between > 0 && !IsPronounAt(i + 1) && BeginsObject(TextAt(i + 1));
+        return EmitStanding(i, StandingOf(rows, Following(i + 1), between, objectBefore, nounPhrase), stem, i + 1,
                             possessive);
     }
 
     const std::span<const Token> text_;
     const std::span<const Token> after_;
+    const QStringView wordBefore_;
     const Sentence afterKind_;
     const qsizetype textEnd_;
     const qsizetype size_;
@@ -521,7 +578,7 @@ QString Compared(const QString& Text, CompareMode Mode) { return IsLenient(Mode)
 
 struct AnswerReading::State {
     State(const QString& Answer, const AfterGap& After, CompareMode Mode)
-        : mode(Mode), answerText(Compared(Answer, Mode)), after(After.Text), answerTokens(TokensOf(answerText)) {
+        : mode(Mode), answerText(Compared(Answer, Mode)), after(After), answerTokens(TokensOf(answerText)) {
         ReadHead(answerTokens, after, CaseOf(), answer);
     }
 
@@ -579,7 +636,7 @@ bool AnswerReading::Meets(const QString& Alternative) {
 
 LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensitivity Case) {
     const std::vector<Token> tokens = TokensOf(Text);
-    const SentenceAfterGap after(After.Text);
+    const SentenceAfterGap after(After);
     Reading reading;
     Reader reader(tokens, after, Case, reading);
     reader.Read(0, reader.Size());
@@ -592,15 +649,15 @@ LongForm ReadLongForm(const QString& Text, const AfterGap& After, Qt::CaseSensit
     return form;
 }
 
-QStringList OpenShortForms(const QString& Text, const AfterGap& After) {
+QStringList UndecidedShortForms(const QString& Text, const AfterGap& After) {
     const QString text = PreparedAnswer(ResolveCapitalTags(Text));
     const std::vector<Token> tokens = TokensOf(text);
-    const SentenceAfterGap after(After.Text);
+    const SentenceAfterGap after(After);
     Reading reading;
     ReadHead(tokens, after, Qt::CaseInsensitive, reading);
-    QStringList open;
-    for (const QStringView word : reading.Open) open << word.toString();
-    return open;
+    QStringList undecided;
+    for (const QStringView word : reading.Undecided) undecided << word.toString();
+    return undecided;
 }
 
 } // namespace mdlCommonObjects

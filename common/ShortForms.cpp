@@ -28,9 +28,17 @@ enum Kind : unsigned {
     kAgent = 1U << 9U,
     kPreposition = 1U << 10U,
     kAfterWould = 1U << 11U,
+    kFinite = 1U << 12U,
+    kJoins = 1U << 13U,
+    kLetAllows = 1U << 14U,
+    kAdverb = 1U << 15U,
+    kTakesParticiple = 1U << 16U,
+    // Not a kind of the table: the first word of words listed "after-be", so that only its words are looked
+    // up with the word after them.
+    kFirstOfAfterBe = 1U << 17U,
 };
 
-const std::array<std::pair<QLatin1String, Kind>, 12> kKindNames = {{
+const std::array<std::pair<QLatin1String, Kind>, 17> kKindNames = {{
     {QLatin1String("participle"), kParticiple},
     {QLatin1String("participle-and-base"), kParticipleAndBase},
     {QLatin1String("follower"), kFollower},
@@ -43,6 +51,11 @@ const std::array<std::pair<QLatin1String, Kind>, 12> kKindNames = {{
     {QLatin1String("agent"), kAgent},
     {QLatin1String("preposition"), kPreposition},
     {QLatin1String("after-would"), kAfterWould},
+    {QLatin1String("finite"), kFinite},
+    {QLatin1String("joins"), kJoins},
+    {QLatin1String("let-allows"), kLetAllows},
+    {QLatin1String("adverb"), kAdverb},
+    {QLatin1String("takes-participle"), kTakesParticiple},
 }};
 
 const QLatin1String kHad{"had"};
@@ -52,6 +65,8 @@ const QLatin1String kIngEnding{"ing"};
 // The shortest -ing form that is no base form by its ending ("going"; "sing" is none, "bring" is listed).
 constexpr qsizetype kShortestIngForm = 5;
 const QLatin1String kAdverbEnding{"ly"};
+const QLatin1String kComparativeEnding{"er"};
+const QLatin1String kSuperlativeEnding{"est"};
 // The shortest adverb in -ly that stands between by its ending ("early"; "only" is listed, "fly" is none).
 constexpr qsizetype kShortestAdverb = 5;
 // The dashes that stand as a word between two clauses.
@@ -88,12 +103,16 @@ std::optional<Place> PlaceNamed(const QString& Name) {
                                               {"auxiliary", Place::Auxiliary},
                                               {"before-verb", Place::BeforeVerb},
                                               {"before-subject", Place::BeforeSubject},
+                                              {"before-pronoun-subject", Place::BeforePronounSubject},
                                               {"before-follower", Place::BeforeFollower},
                                               {"before-preposition-or-object", Place::BeforePrepositionOrObject},
                                               {"before-adjective", Place::BeforeAdjective},
                                               {"short-answer", Place::ShortAnswer},
                                               {"not-before-only", Place::NotBeforeOnly},
-                                              {"open", Place::Open}};
+                                              {"before-ing", Place::BeforeIng},
+                                              {"before-passive", Place::BeforePassive},
+                                              {"before-perfect", Place::BeforePerfect},
+                                              {"suggestion", Place::Suggestion}};
     const auto found = places.constFind(Name);
     if (found == places.constEnd()) return std::nullopt;
     return *found;
@@ -106,7 +125,9 @@ const QHash<QString, unsigned>& WordKinds() {
         for (const QStringList& fields : DataLines(QString::fromUtf8(kHaveFollowersTable))) {
             if (fields.size() != 2) continue;
             for (const auto& [name, kind] : kKindNames) {
-                if (fields.at(1) == name) kinds[fields.at(0).toLower()] |= kind;
+                if (fields.at(1) != name) continue;
+                kinds[fields.at(0).toLower()] |= kind;
+                if (kind == kAfterBe) kinds[fields.at(0).section(u' ', 0, 0).toLower()] |= kFirstOfAfterBe;
             }
         }
         return kinds;
@@ -126,6 +147,39 @@ bool StandsBetween(QStringView Word) {
     const unsigned kinds = KindsOf({Word});
     if ((kinds & kBetween) != 0) return true;
     return Word.size() >= kShortestAdverb && Word.endsWith(kAdverbEnding, Qt::CaseInsensitive) && kinds == 0;
+}
+
+// Whether Stem, with Tail after it, is a listed adjective: Stem's letters in lower case over a buffer.
+bool IsListedAdjective(QStringView Stem, QStringView Tail) {
+    LookupBuffer buffer;
+    for (const QChar c : Stem) buffer.append(c.toLower());
+    buffer.append(Tail.data(), Tail.size());
+    return (WordKinds().value(QString::fromRawData(buffer.constData(), buffer.size())) & kAdjective) != 0;
+}
+
+// IsAdjective of Word, whose kinds are Kinds.
+bool IsAdjectiveOfKinds(QStringView Word, unsigned Kinds) {
+    // A listed word is an adjective only where it is listed as one.
+    if (Kinds != 0) return (Kinds & kAdjective) != 0;
+    for (const QLatin1String ending : {kComparativeEnding, kSuperlativeEnding}) {
+        if (Word.size() <= ending.size() + 1 || !Word.endsWith(ending, Qt::CaseInsensitive)) continue;
+        // "taller": tall; "nicer": nice; "bigger": big; "happier": happy.
+        const QStringView stem = Word.chopped(ending.size());
+        const QChar last = stem.back().toLower();
+        if (IsListedAdjective(stem, {}) || IsListedAdjective(stem, u"e") ||
+            (last == stem.at(stem.size() - 2).toLower() && IsListedAdjective(stem.chopped(1), {})) ||
+            (last == u'i' && IsListedAdjective(stem.chopped(1), u"y"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// IsPastParticiple of Word, whose kinds are Kinds.
+bool IsParticipleOfKinds(QStringView Word, unsigned Kinds) {
+    if ((Kinds & (kParticiple | kParticipleAndBase)) != 0) return true;
+    return (Kinds & kBase) == 0 && Word.size() > kRegularEnding.size() + 1 &&
+           Word.endsWith(kRegularEnding, Qt::CaseInsensitive);
 }
 
 // The rows of the table by how they are found in a text.
@@ -196,14 +250,18 @@ bool IsMarkWord(QStringView Word) {
 
 bool BeginsObject(QStringView Word) { return HasKind(Word, kObject); }
 
-bool IsPastParticiple(QStringView Word) {
-    const unsigned kinds = KindsOf({Word});
-    if ((kinds & (kParticiple | kParticipleAndBase)) != 0) return true;
-    return (kinds & kBase) == 0 && Word.size() > kRegularEnding.size() + 1 &&
-           Word.endsWith(kRegularEnding, Qt::CaseInsensitive);
-}
+bool IsPreposition(QStringView Word) { return HasKind(Word, kPreposition); }
+
+bool IsPastParticiple(QStringView Word) { return IsParticipleOfKinds(Word, KindsOf({Word})); }
 
 bool IsKnownWord(QStringView Word) { return KindsOf({Word}) != 0 || !WholeWordForms(Word).empty(); }
+
+bool MayBeNoun(QStringView Word) {
+    const unsigned kinds = KindsOf({Word});
+    return kinds == kParticipleAndBase || (kinds == 0 && WholeWordForms(Word).empty());
+}
+
+bool IsAdjective(QStringView Word) { return IsAdjectiveOfKinds(Word, KindsOf({Word})); }
 
 WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between, bool ObjectBefore) {
     WhatFollows f;
@@ -213,6 +271,7 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
         if (IsMarkWord(word)) break;
         const bool nextWord = k + 1 < qsizetype(Words.size()) && !IsMarkWord(Words[k + 1]);
         const QStringView next = nextWord ? Words[k + 1] : QStringView();
+        const unsigned nextKinds = nextWord ? KindsOf({next}) : 0U;
         if (k == 0) {
             f.Only = word.compare(kOnly, Qt::CaseInsensitive) == 0;
             f.NotAlone = !nextWord && word.compare(kNot, Qt::CaseInsensitive) == 0;
@@ -224,20 +283,50 @@ WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Betwee
         f.Follower = (kinds & kFollower) != 0;
         f.Better = (kinds & kAfterHad) != 0;
         f.Rather = (kinds & kAfterWould) != 0;
-        f.AfterBe = nextWord && (KindsOf({word, next}) & kAfterBe) != 0;
-        f.Participle = IsPastParticiple(word);
-        f.Adjective = ((kinds & kAdjective) != 0 || (nextWord && HasKind(next, kAgent))) && !ObjectBefore &&
-                      !(nextWord && BeginsObject(next));
+        f.AfterBe = nextWord && (kinds & kFirstOfAfterBe) != 0 && (KindsOf({word, next}) & kAfterBe) != 0;
+        f.Participle = IsParticipleOfKinds(word, kinds);
+        f.Adjective =
+            ((kinds & kAdjective) != 0 || (nextKinds & kAgent) != 0) && !ObjectBefore && (nextKinds & kObject) == 0;
         const bool ingForm =
             (kinds & kBase) == 0 && word.size() >= kShortestIngForm && word.endsWith(kIngEnding, Qt::CaseInsensitive);
-        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm;
+        // A preposition or an adverb is no verb unless it is listed as a base form too ("like").
+        f.BaseToo = (!f.Participle || (kinds & kParticipleAndBase) != 0) && !ingForm &&
+                    ((kinds & (kPreposition | kAdverb)) == 0 || (kinds & kBase) != 0);
         f.Preposition = (kinds & kPreposition) != 0;
         f.BeginsObject = (kinds & kObject) != 0;
-        if ((kinds & kAdjective) != 0 && !f.Participle) {
-            f.AdjectiveAtEnd = nextWord ? HasKind(next, kPreposition)
-                                        : k + 1 == qsizetype(Words.size()) ||
-                                              std::any_of(Words[k + 1].begin(), Words[k + 1].end(),
-                                                          [](QChar c) { return kSentenceEndMarks.contains(c); });
+        f.Ing = ingForm;
+        const bool adjective = IsAdjectiveOfKinds(word, kinds);
+        // An adjective (a participle too: "broken") before a word the tables do not know may be that word's
+        // ("Tom's broken arm"); a participle that is no adjective never is ("Everybody's gone home").
+        f.NounAfter = (kinds & kAdjective) != 0 && nextWord && nextKinds == 0 && !StandsBetween(next) &&
+                      !IsParticipleOfKinds(next, nextKinds) && !IsAdjectiveOfKinds(next, nextKinds);
+        // A verb after the -ing form and its object makes it a noun ("Dad's working hours are", "The dog's
+        // barking kept"); a participle after the -ing form of a verb that takes one does not ("getting married").
+        if (ingForm) {
+            f.VerbAfter = nextWord && IsParticipleOfKinds(next, nextKinds) && (kinds & kTakesParticiple) == 0;
+            for (qsizetype j = k + 1; j < qsizetype(Words.size()) && !IsMarkWord(Words[j]) && !f.VerbAfter; ++j) {
+                f.VerbAfter = HasKind(Words[j], kFinite);
+            }
+        }
+        f.VerbOnly = f.BaseToo && !ingForm && !adjective && (kinds & ~(kBase | kParticipleAndBase | kLetAllows)) == 0;
+        f.LetAllows = (kinds & kLetAllows) != 0;
+        if (adjective && !f.Participle) {
+            // Adjectives joined by "and", "or", "but" ("old and tired") end together.
+            qsizetype last = k;
+            while (last + 2 < qsizetype(Words.size()) && HasKind(Words[last + 1], kJoins) &&
+                   IsAdjective(Words[last + 2])) {
+                last += 2;
+            }
+            // A mark ends the adjectives where a word the tables know follows it, and no adjective ("My
+            // brother's ill, so"; "Tom's new, red bike").
+            const qsizetype after = last + 1;
+            const bool wordAfter = after < qsizetype(Words.size()) && !IsMarkWord(Words[after]);
+            const bool endsSentence =
+                after == qsizetype(Words.size()) || std::any_of(Words[after].begin(), Words[after].end(),
+                                                                [](QChar c) { return kSentenceEndMarks.contains(c); });
+            f.AdjectiveAtEnd = wordAfter ? HasKind(Words[after], kPreposition) || HasKind(Words[after], kAdverb)
+                                         : endsSentence || after + 1 == qsizetype(Words.size()) ||
+                                               (KindsOf({Words[after + 1]}) != 0 && !IsAdjective(Words[after + 1]));
         }
         break;
     }
@@ -257,7 +346,9 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
     case Place::InClause:
         return f.Word;
     case Place::NotPerfect:
-        return f.Word && !f.Follower && !(f.Participle && !f.Adjective && !f.AfterBe);
+        // After a question word and its subject, be is followed by no bare verb ("Where's she live": does).
+        return f.Word && !f.Follower && !(f.Participle && !f.Adjective && !f.AfterBe) &&
+               !(f.Subject && !f.NounPhraseSubject && f.VerbOnly);
     case Place::Auxiliary: {
         const bool had = !Long.isEmpty() && Long.back().compare(kHad, Qt::CaseInsensitive) == 0;
         return f.Deciding && !f.AfterBe && (f.Follower || f.Participle || (had && f.Better));
@@ -266,6 +357,8 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
         return beforeVerb;
     case Place::BeforeSubject:
         return f.Subject && beforeVerb && !f.Rather;
+    case Place::BeforePronounSubject:
+        return f.Subject && !f.NounPhraseSubject && beforeVerb && !f.Rather;
     case Place::BeforeFollower:
         return f.Deciding && f.Follower;
     case Place::BeforePrepositionOrObject:
@@ -276,8 +369,14 @@ bool StandsBefore(Place Where, const QStringList& Long, const WhatFollows& f) {
         return f.NotAlone;
     case Place::NotBeforeOnly:
         return !f.Only;
-    case Place::Open:
-        return false;
+    case Place::BeforeIng:
+        return f.Deciding && f.Ing && !f.VerbAfter;
+    case Place::BeforePassive:
+        return f.Deciding && f.Participle && f.Adjective && !f.NounAfter;
+    case Place::BeforePerfect:
+        return f.Deciding && f.Participle && !f.AfterBe && !f.NounAfter;
+    case Place::Suggestion:
+        return beforeVerb && !f.Preposition && !f.BeginsObject && !f.LetAllows && !f.Ing;
     }
     return false;
 }

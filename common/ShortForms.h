@@ -22,6 +22,8 @@ enum class Place {
     Auxiliary,                 // "auxiliary": only before a past participle, "been", "got" (had: "better" too)
     BeforeVerb,                // "before-verb": only before a verb that is not only a past participle
     BeforeSubject,             // "before-subject": only after a question word, before a subject pronoun and a verb
+    BeforePronounSubject,      // "before-pronoun-subject": as before-subject, but never after a subject that
+                               // begins with a determiner
     BeforeFollower,            // "before-follower": only before "been", "got" or "gotten"
     BeforePrepositionOrObject, // "before-preposition-or-object": only before a preposition, "here", "there" or
                                // a word that begins an object
@@ -29,8 +31,17 @@ enum class Place {
                                // preposition follows
     ShortAnswer,               // "short-answer": only before a "not" that ends its clause
     NotBeforeOnly,             // "not-before-only": anywhere but before "only"
-    Open,                      // "open": never; it stays as written
+    BeforeIng,                 // "before-ing": only before an -ing form that no verb follows; a possessive
+                               // may stand there too
+    BeforePassive,             // "before-passive": only before a past participle that is an adjective too or
+                               // before an agent, that no noun nor object follows
+    BeforePerfect,             // "before-perfect": only before a past participle that no noun follows
+    Suggestion,                // "suggestion": only before a verb that is no "let-allows" word
 };
+
+// Whether a possessive may stand where a short form at Where stands: only before an -ing form ("Tom's
+// coming" is Tom is coming, or the coming of Tom).
+inline bool LeavesPossessive(Place Where) { return Where == Place::BeforeIng; }
 
 struct ShortForm {
     // The short form as written: a whole word ("isn't"), words ("aren't I"), or an ending that begins with
@@ -74,11 +85,12 @@ std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults)
 
 // What follows a short form in its sentence, as far as it decides where the short form stands.
 struct WhatFollows {
-    bool Word = false;     // a word of the clause follows, one that stands between too
-    bool Deciding = false; // a word follows those that stand between
-    bool Subject = false;  // the first words are the subject that stands between (after a question word)
-    bool Only = false;     // the first word is "only"
-    bool NotAlone = false; // the first word is "not", and the clause ends after it
+    bool Word = false;              // a word of the clause follows, one that stands between too
+    bool Deciding = false;          // a word follows those that stand between
+    bool Subject = false;           // the first words are the subject that stands between (after a question word)
+    bool NounPhraseSubject = false; // that subject begins with a determiner, whose noun's end is not sure
+    bool Only = false;              // the first word is "only"
+    bool NotAlone = false;          // the first word is "not", and the clause ends after it
     bool Follower = false;
     bool Better = false;
     bool Rather = false;
@@ -90,6 +102,11 @@ struct WhatFollows {
     bool AdjectiveAtEnd = false;
     bool Preposition = false;
     bool BeginsObject = false;
+    bool Ing = false;       // an -ing form
+    bool NounAfter = false; // a word the tables do not know follows, which may be a noun
+    bool VerbAfter = false; // a verb follows: a finite one or a past participle
+    bool VerbOnly = false;  // a verb's base form that is nothing else the tables know
+    bool LetAllows = false; // a verb after which "let us" only means allow us
 };
 
 // What Words tell of a short form they follow: the words that follow it in its sentence, each mark a word of
@@ -99,6 +116,10 @@ struct WhatFollows {
 // ObjectBefore: the object of the verb stands before the short form ("What's she done": the question word),
 // so that a participle that is an adjective too is the perfect's.
 WhatFollows ReadWhatFollows(std::span<const QStringView> Words, qsizetype Between = 0, bool ObjectBefore = false);
+
+// Whether Word is an adjective: listed as one, or, unlisted, the comparative or superlative of one ("taller",
+// "nicest", "bigger", "happiest"). Letter case does not count.
+bool IsAdjective(QStringView Word);
 
 // Whether a short form at Where, whose long form is Long, stands where Next follows it; read once, Next
 // decides every row of a short form.
@@ -117,10 +138,18 @@ bool IsMarkWord(QStringView Word);
 // "object"). Letter case does not count.
 bool BeginsObject(QStringView Word);
 
+// Whether Word is a preposition, "here" or "there" (have-followers.tsv: "preposition"). Letter case does not
+// count.
+bool IsPreposition(QStringView Word);
+
 // Whether Word is a past participle: it ends in "-ed" and is no base form listed, or it is listed as one.
 bool IsPastParticiple(QStringView Word);
 
 // Whether the tables know Word, in any letter case: it has a kind (have-followers.tsv) or is a short form.
 bool IsKnownWord(QStringView Word);
+
+// Whether Word may be a noun: the tables do not know it, or know it only as a past participle spelled as its
+// base form ("the cost", "a cut").
+bool MayBeNoun(QStringView Word);
 
 } // namespace mdlCommonObjects

@@ -188,7 +188,7 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
         // A contraction that opens the answer, its subject standing before the gap.
         {"'d better not eat", "had better not eat", Lenient, true, "'d for had"},
         {"'d rather have tea", "would rather have tea", Lenient, true, "'d for would"},
-        {"'s lost", "has lost", Lenient, false, "lost is an adjective too: is or has, left open"},
+        {"'s lost", "has lost", Lenient, true, "lost is an adjective too: 's stands for is and for has"},
         {"'s lost her keys", "has lost her keys", Lenient, true, "an object after it: 's for has"},
         {"'s raining", "is raining", Lenient, true, "'s for is"},
         {"'ll get", "will get", Lenient, true, "'ll for will"},
@@ -216,8 +216,8 @@ TEST(AnswerComparison, ContractionsMatchTheirLongFormsWordByWord) {
 }
 
 // A short form stands for an auxiliary: "have", "has" and "had" with no word of their own after them are
-// the main verb and keep their long form. "can not" is "cannot"; "let's" stays as written, for "let us" may
-// also mean "allow us": a key names the long form it means.
+// the main verb and keep their long form. "can not" is "cannot"; "let's" is "let us" only where it opens its
+// clause before a verb, a suggestion ("let us" may also mean "allow us").
 TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
     ExpectComparisons({
         {"'d", "had", Lenient, false, "If I ___ (have) more money: the main verb"},
@@ -238,10 +238,11 @@ TEST(AnswerComparison, ShortFormsStandForAnAuxiliaryAndTheirOneReading) {
         {"can not", "cannot", Lenient, true, "can not is cannot"},
         {"can't", "can not", Lenient, true, "can not is cannot"},
         {"ca not", "can't", Lenient, false, "the stem of can't is can"},
-        {"let us", "let's", Lenient, false, "let's is left open: let us may mean allow us"},
-        {"Let us go", "let's go", Lenient, false, "let's is left open: let us may mean allow us"},
-        {"Let us go", "let's go; let us go", Lenient, true, "a key that names the long form it means"},
-        {"let's go", "let us go", Lenient, false, "let's stands for let us only where the key writes it"},
+        {"let us", "let's", Lenient, false, "nothing follows: let's stands before a verb only"},
+        {"Let us go", "let's go", Lenient, true, "a suggestion: let's is let us"},
+        {"Let us go", "let's go; let us go", Lenient, true, "a key that names the long form too"},
+        {"let's go", "let us go", Lenient, true, "a suggestion: let's is let us"},
+        {"let's in", "let us in", Lenient, false, "no verb follows: let us in is allow us in"},
         {"'s", "us", Lenient, false, "'s is us after let only"},
         {"told's", "told us", Lenient, false, "'s is us after let only"},
         {"it us", "it's", Lenient, false, "'s is us after let only"},
@@ -316,16 +317,21 @@ TEST(AnswerComparison, WhatFollowsTheGap) {
     const struct {
         const char* question;
         const char* after;
+        const char* wordBefore;
     } cases[] = {
-        {"If I ___ (have) more money, I would buy a bike.", "more money, I would buy a bike."},
-        {"It ___ (be) raining.", "raining."},
-        {"Can you tell me where the station ___?", "?"},
-        {"They said it would cost far (2) ..... money. ", "money."},
-        {"No gap here.", ""},
-        {"Yes, I ___.", "."},
+        {"If I ___ (have) more money, I would buy a bike.", "more money, I would buy a bike.", "I"},
+        {"It ___ (be) raining.", "raining.", "It"},
+        {"Can you tell me where the station ___?", "?", "station"},
+        {"They said it would cost far (2) ..... money. ", "money.", "far"},
+        {"No gap here.", "", ""},
+        {"Yes, I ___.", ".", "I"},
+        {"___ (let / us) go to the park!", "go to the park!", ""},
+        {"Oh, ___ go!", "go!", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(AfterGapIn(QString::fromUtf8(c.question)).Text, QString::fromUtf8(c.after)) << c.question;
+        const AfterGap after = AfterGapIn(QString::fromUtf8(c.question));
+        EXPECT_EQ(after.Text, QString::fromUtf8(c.after)) << c.question;
+        EXPECT_EQ(after.WordBefore, QString::fromUtf8(c.wordBefore)) << c.question;
     }
 }
 

@@ -1,9 +1,8 @@
 // The comparison against the tables of probes, sentences judged as English judges them: each gets the verdict
-// English gives it, but where a short form's sentence leaves its reading open and the key does not name the long form
-// meant, the long form is refused: the short form stays as written (the shipped keys name theirs, which
-// OpenShortFormKeysTest holds them to).
+// English gives it. A short form matches each long form English lets it stand for where its sentence puts it,
+// so a probe's key names the long form it means where its short form stands for two (as the shipped keys do,
+// which ShortFormKeysTest holds them to).
 #include "common/CheckAnswer.h"
-#include "common/ShortFormReading.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -26,7 +25,7 @@ struct Probe {
 };
 
 // The tables of probes, each read as short-form-probes.tsv's header tells.
-const char* const kTables[] = {"short-form-probes.tsv", "answer-probes.tsv"};
+const char* const kTables[] = {"short-form-probes.tsv", "answer-probes.tsv", "examiner-probes.tsv"};
 
 std::vector<Probe> Probes(const char* Table) {
     QFile file(testsupport::SourceDir() + "/tests/common/" + Table);
@@ -47,19 +46,11 @@ std::vector<Probe> Probes(const char* Table) {
     return probes;
 }
 
-// Whether a short form of the key or of the typed answer stays as written because its sentence leaves it open.
-bool LeftOpen(const Probe& probe, const AfterGap& after) {
-    if (!OpenShortForms(probe.typed, after).isEmpty()) return true;
-    const QStringList alternatives = SolutionAlternatives(probe.key, QString(kAlternativeSeparator));
-    return std::any_of(alternatives.cbegin(), alternatives.cend(),
-                       [&](const QString& alternative) { return !OpenShortForms(alternative, after).isEmpty(); });
-}
-
 bool Takes(const Probe& probe, const QString& Typed, CompareMode Mode) {
     return CheckAnswer(Typed, probe.key, ",", ";", Mode, AfterGapIn(probe.question));
 }
 
-TEST(ShortFormProbes, EachProbeGetsTheVerdictEnglishGivesItOrIsRefusedWhereItsSentenceLeavesItOpen) {
+TEST(ShortFormProbes, EachProbeGetsTheVerdictEnglishGivesIt) {
     for (const char* table : kTables) {
         const std::vector<Probe> probes = Probes(table);
         ASSERT_GT(probes.size(), 300u) << table;
@@ -67,7 +58,6 @@ TEST(ShortFormProbes, EachProbeGetsTheVerdictEnglishGivesItOrIsRefusedWhereItsSe
         for (const Probe& probe : probes) {
             const bool taken = Takes(probe, probe.typed, CompareMode::Lenient);
             if (taken == probe.right) continue;
-            if (!taken && LeftOpen(probe, AfterGapIn(probe.question))) continue;
             faults << QString("%1 \"%2\": %3").arg(taken ? "takes" : "refuses", probe.typed, probe.line);
         }
         EXPECT_TRUE(faults.isEmpty()) << table << ":\n" << faults.join(u'\n').toStdString();

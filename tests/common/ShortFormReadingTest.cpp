@@ -61,30 +61,54 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"What's your brother", "done?", "What has your brother done ?"},
             {"John's", "happy.", "John is happy ."},
             {"The cat's", "asleep on the sofa.", "The cat is asleep on the sofa ."},
-            // Left open: stays as written.
-            {"She's tired", ".", "She's tired ."},
-            {"She's finished", ".", "She's finished ."},
-            {"She's interested", "in art.", "She's interested in art ."},
-            {"I'd come", "", "I'd come"},
-            {"I'd hurt", "my leg.", "I'd hurt my leg ."},
-            {"Tom's", "bike is red.", "Tom's bike is red ."},
-            {"Tom's coming", "tomorrow.", "Tom's coming tomorrow ."},
-            {"The dog's barking", "again.", "The dog's barking again ."},
-            {"Tom's tired", ".", "Tom's tired ."},
-            {"How'd it go", "yesterday?", "How'd it go yesterday ?"},
-            {"How'd you like", "a tea?", "How'd you like a tea ?"},
-            {"What's she want", "for her birthday?", "What's she want for her birthday ?"},
-            {"Tom's only son", "is ill.", "Tom's only son is ill ."},
-            {"let's go", "", "let's go"},
-            {"Why didn't the bus come", "?", "Why didn't the bus come ?"},
-            {"Doesn't your brother", "live in Leeds?", "Doesn't your brother live in Leeds ?"},
-            {"Didn't Tom", "call you?", "Didn't Tom call you ?"},
-            {"It's locked", ".", "It's locked ."},
+            // Where the sentence allows two long forms, the short form stands for each; a noun's or a name's
+            // "'s" before an -ing form that no verb follows is the possessive as well.
+            {"She's tired", ".", "She is|has tired ."},
+            {"She's finished", ".", "She is|has finished ."},
+            {"She's interested", "in art.", "She is|has interested in art ."},
+            {"I'd come", "", "I had|would come"},
+            {"I'd hurt", "my leg.", "I had|would hurt my leg ."},
+            {"Tom's coming", "tomorrow.", "Tom is|'s coming tomorrow ."},
+            {"The dog's barking", "again.", "The dog is|'s barking again ."},
+            {"Tom's tired", ".", "Tom is|has tired ."},
+            {"How'd it go", "yesterday?", "How would|did it go yesterday ?"},
+            {"How'd you like", "a tea?", "How would|did you like a tea ?"},
+            {"It's locked", ".", "It is|has locked ."},
             {"He's called", "the police.", "He has called the police ."},
-            {"It's visited", "by thousands every year.", "It's visited by thousands every year ."},
-            {"He's arrived", "by now.", "He's arrived by now ."},
-            {"It's done", ".", "It's done ."},
-            {"Why's she tired", "?", "Why's she tired ?"},
+            {"It's visited", "by thousands every year.", "It is|has visited by thousands every year ."},
+            {"He's arrived", "by now.", "He is|has arrived by now ."},
+            {"It's done", ".", "It is|has done ."},
+            {"Why's she tired", "?", "Why is|has she tired ?"},
+            {"Where'd your brother", "go?", "Where would|did your brother go ?"},
+            {"to Tom's", "coming tomorrow.", "to Tom's coming tomorrow ."},
+            // A possessive, or a noun's "'s" before a verb or a participle that a noun follows, stays as written.
+            {"Tom's", "bike is red.", "Tom's bike is red ."},
+            {"Tom's only son", "is ill.", "Tom's only son is ill ."},
+            {"The dog's barking", "kept us awake.", "The dog's barking kept us awake ."},
+            {"Tom's cooking", "is the best.", "Tom's cooking is the best ."},
+            {"Tom's broken", "arm is healing.", "Tom's broken arm is healing ."},
+            // A noun's or a name's "'s" before a participle that no noun follows, an -ing form, adjectives.
+            {"Peter's arrived", ".", "Peter has arrived ."},
+            {"Nobody's seen", "him since Monday.", "Nobody has seen him since Monday ."},
+            {"My cousin's married", "to a doctor.", "My cousin is|has married to a doctor ."},
+            {"Tom's tall", "for his age.", "Tom is tall for his age ."},
+            {"The dog's old and tired", ".", "The dog is old and tired ."},
+            {"My brother's taller", "than me.", "My brother is taller than me ."},
+            {"The teacher's very kind", ".", "The teacher is very kind ."},
+            {"My brother's ill", ", so he can't come.", "My brother is ill , so he can not come ."},
+            // A question word's "'s" before a verb after its subject is does; before a noun phrase, is.
+            {"What's she want", "for her birthday?", "What does she want for her birthday ?"},
+            {"When's", "the next train?", "When is the next train ?"},
+            {"Where's", "the nearest bank?", "Where is the nearest bank ?"},
+            // "let's" before a verb that suggests; "'ll" after you is shall too.
+            {"let's go", "", "let us go"},
+            {"Let's not argue", "about it.", "let us not argue about it ."},
+            {"let's", "know.", "let's know ."},
+            {"you'll", "see.", "you will|shall see ."},
+            // A negative before a noun phrase whose end the reading finds puts "not" after it.
+            {"Why didn't the bus come", "?", "Why did the bus not come ?"},
+            {"Doesn't your brother", "live in Leeds?", "does your brother not live in Leeds ?"},
+            {"Didn't Tom", "call you?", "did Tom not call you ?"},
             // Where no possessive can stand, a noun's or a name's "'s" is has before "been" or "got" and is
             // before a preposition.
             {"The dog's", "been fed.", "The dog has been fed ."},
@@ -148,8 +172,7 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
             {"She's not yet decided", "", "She has not yet decided"},
             {"I'd carefully checked", "", "I had carefully checked"},
             {"Tom's new", "bike.", "Tom's new bike ."},
-            {"to Tom's", "coming tomorrow.", "to Tom's coming tomorrow ."},
-            {"Where'd your brother", "go?", "Where'd your brother go ?"},
+            {"Tom's new", ", red bike.", "Tom's new , red bike ."},
             // "cannot" is "can not" but before "only".
             {"can't", "swim.", "can not swim ."},
             {"cannot", "swim.", "can not swim ."},
@@ -203,7 +226,8 @@ TEST(ShortFormReading, TheWordsAfterTheGapAreReadInAnyLetterCase) {
         {"won't", "come tomorrow?", "will not come tomorrow ?"},
         {"won't", "Come tomorrow?", "will not Come tomorrow ?"},
         {"won't", "COME?", "will not COME ?"},
-        {"Didn't", "Tom call you?", "Didn't Tom call you ?"},
+        {"didn't", "Tom call you?", "did Tom not call you ?"},
+        {"didn't", "tom call you?", "did not tom call you ?"},
         {"aren't", "i?", "am I not ?"},
     };
     for (const Qt::CaseSensitivity cs : {Qt::CaseInsensitive, Qt::CaseSensitive}) ExpectReadings(rows, cs);
@@ -215,24 +239,25 @@ TEST(ShortFormReading, ShortFormsAreRecognisedInTheLetterCaseGiven) {
     EXPECT_EQ(Written(ReadLongForm("WHERE'S HE GONE", AfterGap{"?"}, Qt::CaseInsensitive)), "WHERE has HE GONE ?");
 }
 
-// The short forms of a key's alternative that its sentence leaves open, for the content to name their long
-// forms beside them.
-TEST(ShortFormReading, TheShortFormsASentenceLeavesOpenAreNamed) {
+// The short forms of a key's alternative that stand for two long forms where its sentence puts them, for the
+// content to name the long form it means instead.
+TEST(ShortFormReading, TheShortFormsOfTwoLongFormsAreNamed) {
     const struct {
         const char* text;
         const char* after;
-        QStringList open;
+        QStringList undecided;
     } rows[] = {
-        {"Tom's", "bike is red.", {"Tom's"}},
-        {"<u>tom's", "bike is red.", {"Tom's"}},
+        {"Tom's", "bike is red.", {}},
+        {"<u>tom's", "tired.", {"Tom's"}},
         {"She's tired", "", {"She's"}},
         {"She's tired, isn't she", "?", {"She's"}},
         {"She\u2019s interested", "in art.", {"She's"}},
         {"I'd come", "", {"I'd"}},
-        {"let's go", "", {"let's"}},
-        {"Why didn't the bus come", "?", {"didn't"}},
+        {"let's go", "", {}},
+        {"Why didn't the bus come", "?", {}},
         {"The dog's", "been fed.", {}},
-        {"The dog's barking", "again.", {"dog's"}},
+        {"The dog's barking", "again.", {}},
+        {"We'll", "see.", {}},
         {"Tom's", "at school.", {}},
         {"How'd it go", "yesterday?", {"How'd"}},
         {"Who'd like", "a tea?", {}},
@@ -242,11 +267,12 @@ TEST(ShortFormReading, TheShortFormsASentenceLeavesOpenAreNamed) {
         {"'s", "", {}},
         {"It's", ".", {}},
         {"'s", "she coming?", {}},
-        {"What's she want", "?", {"What's"}},
+        {"What's she want", "?", {}},
+        {"Where'd you put", "my keys?", {"Where'd"}},
         {"", "", {}},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(OpenShortForms(QString::fromUtf8(r.text), AfterGap{QString::fromUtf8(r.after)}), r.open)
+        EXPECT_EQ(UndecidedShortForms(QString::fromUtf8(r.text), AfterGap{QString::fromUtf8(r.after)}), r.undecided)
             << "\"" << r.text << "\" before \"" << r.after << "\"";
     }
 }

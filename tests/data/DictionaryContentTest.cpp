@@ -149,8 +149,8 @@ TEST_F(DictionaryContent, TranslationsListTheirAlternativesSeparatedBySemicolons
 
 // The translation exercise takes the full forms a short form's definition lists, which its translations
 // show: so the definition holds nothing but full forms of the headword, each one the comparison takes typed
-// for the headword where a verb follows it ("I had" of "I'd" is the auxiliary of "I had gone"), or the one
-// a headword the comparison leaves open means ("let us" of "let's").
+// for the headword where a verb follows it ("I had" of "I'd" is the auxiliary of "I had gone", "let us" of
+// "let's" the suggestion of "let us go").
 TEST_F(DictionaryContent, AShortFormIsDefinedByItsFullForms) {
     using namespace mdlCommonObjects;
     Recordset rows = db_->OpenRecordset("SELECT ENGLISH, WDESC FROM Dictionary WHERE TYPE = 'short form'");
@@ -162,10 +162,7 @@ TEST_F(DictionaryContent, AShortFormIsDefinedByItsFullForms) {
                 return CheckAnswer(fullForm + next, headword + next, kCommaSeparator, kAlternativeSeparator,
                                    CompareMode::Lenient, AfterGap{});
             };
-            // An open headword's full form is the long form it means, which holds no short form.
-            const bool meant = !OpenShortForms(headword + " go", AfterGap{}).isEmpty() && !fullForm.contains(u'\'');
-            EXPECT_TRUE(reads(" go") || reads(" gone") || meant)
-                << headword.toStdString() << ": " << fullForm.toStdString();
+            EXPECT_TRUE(reads(" go") || reads(" gone")) << headword.toStdString() << ": " << fullForm.toStdString();
         }
     }
 }

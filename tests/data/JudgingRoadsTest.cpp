@@ -69,7 +69,7 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", " can't ", true},
         {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "ca not", false},
         {Kind::OwnWords, "She ___ (not can) swim yet.", "can't", "can", false},
-        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "let us", false},
+        {Kind::OwnWords, "___ (let us) go to the park!", "let's", "let us", true},
         {Kind::OwnWords, "___ (let us) go to the park!", "let's; let us", "let us", true},
         {Kind::OwnWords, "___ (let us) go to the park!", "let's", "Let's", true},
         {Kind::OwnWords, "___ (let us) go to the park!", "let's", "lets", false},
@@ -118,13 +118,13 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "By then I ___ (go) home.", "had gone", "'d gone", true},
         {Kind::OwnWords, "___ (I / like) a cup of tea, please.", "I'd like", "I would like", true},
         {Kind::OwnWords, "___ (I / like) a cup of tea, please.", "I'd like", "I had like", false},
-        // "let's" suggests; "let us" may mean allow us: "let's" stays as written, and a key names the long form
-        // it means.
+        // "let's" suggests, where it opens its clause before a verb; "let us" may also mean allow us, which
+        // "let's" never does.
         {Kind::OwnWords, "Please ___ (let / us) know by Friday.", "let us know", "let's know", false},
         {Kind::OwnWords, "The guard ___ (not let / us) in.", "won't let us", "won't let's", false},
         {Kind::OwnWords, "They ___ (never / let / us) stay out late.", "never let us", "never let's", false},
         {Kind::OwnWords, "Our parents ___ (let / us) stay up.", "let us", "let's", false},
-        {Kind::OwnWords, "___ (let / us) stay up and watch the film!", "let's", "let us", false},
+        {Kind::OwnWords, "___ (let / us) stay up and watch the film!", "let's", "let us", true},
         // "not only ... but also": the not belongs to only.
         {Kind::OwnWords, "She ___ (can / not only / sing), but she can also dance.", "can not only sing",
          "cannot only sing", false},
@@ -233,7 +233,7 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "I ___ love to come.", "would", "'d", true},
         {Kind::OwnWords, "I ___ rather stay at home.", "would", "'d", true},
         {Kind::OwnWords, "I ___ (need) some help with that.", "would need", "'d need", true},
-        // "let's" only where the key names it.
+        // "let's" only for a suggestion.
         {Kind::OwnWords, "Please ___ (let / us) know by Friday.", "let us know", "Let's know", false},
         {Kind::OwnWords, "Please ___ (let / us) know by Friday.", "let us know", "let\u2019s know", false},
         {Kind::OwnWords, "Please ___ (let / us) know by Friday.", "let us know", "Let us know", true},
@@ -241,7 +241,7 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "The guard ___ (not let / us) in.", "won't let us in", "will not let us in", true},
         {Kind::OwnWords, "Our parents ___ (let / us) stay up late.", "let us stay up", "let's stay up", false},
         {Kind::OwnWords, "Our parents ___ (let / us) stay up late.", "let us stay up", "let us stay up", true},
-        {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "Let us go", false},
+        {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "Let us go", true},
         {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go; Let us go", "Let us go", true},
         {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "let\u2019s  go", true},
         {Kind::OwnWords, "___ (let / us) go to the cinema tonight.", "Let's go", "lets go", false},
@@ -299,7 +299,7 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "I ___ had enough of this.", "have", "'ve", true},
         {Kind::OwnWords, "You ___ (should / tell) me!", "should have told", "should've told", true},
         {Kind::OwnWords, "You ___ (should / tell) me!", "should have told", "should of told", false},
-        {Kind::OwnWords, "___ (let / us / not) argue about it.", "Let's not", "Let us not", false},
+        {Kind::OwnWords, "___ (let / us / not) argue about it.", "Let's not", "Let us not", true},
         {Kind::OwnWords, "___ (I / just / finish) my homework.", "I have just finished", "I`ve just finished", true},
         {Kind::OwnWords, "Yes, I ___ - thank you.", "am", "'m", false},
         {Kind::OwnWords, "___ (who / be) at the door?", "Who is", "Who's", true},
@@ -330,20 +330,24 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "She ___ supposed to be here by now.", "'s", "is", true},
         {Kind::OwnWords, "It ___ based on a true story.", "'s", "has", false},
         {Kind::OwnWords, "It ___ based on a true story.", "'s", "is", true},
-        // Before a participle that is an adjective too, "'s" is left open: it matches only itself, and the
-        // key names the long form it means; an object after the participle makes it a perfect.
-        {Kind::OwnWords, "She ___ tired after the long walk.", "'s", "has", false},
-        {Kind::OwnWords, "She ___ tired after the long walk.", "'s", "is", false},
+        // Before a participle that is an adjective too, "'s" stands for is and for has and matches each, so
+        // a key names the long form it means; an object after the participle makes it a perfect.
+        {Kind::OwnWords, "She ___ tired after the long walk.", "'s", "has", true},
+        {Kind::OwnWords, "She ___ tired after the long walk.", "'s", "is", true},
         {Kind::OwnWords, "She ___ tired after the long walk.", "'s", "'s", true},
-        {Kind::OwnWords, "She ___ tired after the long walk.", "'s; is", "is", true},
-        {Kind::OwnWords, "She ___ tired after the long walk.", "'s; is", "has", false},
-        {Kind::OwnWords, "She ___ interested in art.", "'s", "has", false},
-        {Kind::OwnWords, "She ___ finished.", "'s", "has", false},
+        {Kind::OwnWords, "She ___ tired after the long walk.", "is", "'s", true},
+        {Kind::OwnWords, "She ___ tired after the long walk.", "is", "has", false},
+        {Kind::OwnWords, "She ___ interested in art.", "is", "has", false},
+        {Kind::OwnWords, "She ___ interested in art.", "is", "'s", true},
+        {Kind::OwnWords, "She ___ finished.", "has", "'s", true},
+        {Kind::OwnWords, "She ___ finished.", "is", "'s", true},
         {Kind::OwnWords, "She ___ finished her homework.", "'s", "has", true},
         {Kind::OwnWords, "She ___ finished her homework.", "'s", "is", false},
-        {Kind::OwnWords, "The back door? It ___ locked.", "'s", "has", false},
+        {Kind::OwnWords, "The back door? It ___ locked.", "is", "has", false},
+        {Kind::OwnWords, "The back door? It ___ locked.", "is", "'s", true},
         {Kind::OwnWords, "He ___ locked the back door.", "'s", "has", true},
-        {Kind::OwnWords, "I ___ come if I had the time.", "would", "'d", false},
+        {Kind::OwnWords, "I ___ come if I had the time.", "would", "'d", true},
+        {Kind::OwnWords, "I ___ come if I had the time.", "would", "had", false},
         {Kind::OwnWords, "I ___ come if I had the time.", "would; 'd", "'d", true},
         // A noun's or a name's "'s" is a possessive as well: it stays as written.
         {Kind::OwnWords, "___ (Tom) bike is red.", "Tom's", "Tom is", false},
@@ -420,7 +424,8 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "I ___ personally met the president.", "have", "'ve", true},
         {Kind::OwnWords, "She ___ not yet decided what to do.", "has", "'s", true},
         {Kind::OwnWords, "She ___ not yet decided what to do.", "has", "'s not", false},
-        {Kind::OwnWords, "I ___ carefully read the letter.", "would", "'d", false},
+        {Kind::OwnWords, "I ___ carefully read the letter.", "would", "'d", true},
+        {Kind::OwnWords, "I ___ carefully read the letter.", "would", "had", false},
         {Kind::OwnWords, "She ___ misread the question.", "has", "'s", true},
         {Kind::OwnWords, "He ___ overseen the whole project.", "has", "'s", true},
         {Kind::OwnWords, "The manager ___ overridden the decision.", "has", "'s", true},
@@ -428,23 +433,24 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "She ___ retaken the exam.", "has", "'s", true},
         {Kind::OwnWords, "We ___ underpaid the staff for years.", "have", "'ve", true},
         {Kind::OwnWords, "He ___ forgone his bonus this year.", "has", "'s", true},
-        // A question word's "'d" before its subject and a verb is "did" or "would": it stays as written, and
-        // the key names the long form it means. In a statement, and before a verb with no subject between, it
-        // is "would".
-        {Kind::OwnWords, "___ it go yesterday?", "How'd", "How would", false},
-        {Kind::OwnWords, "___ it go yesterday?", "How'd", "How did", false},
+        // A question word's "'d" before its subject and a verb is "did" and "would", and matches each: the key
+        // names the long form it means. In a statement, and before a verb with no subject between, it is
+        // "would".
+        {Kind::OwnWords, "___ it go yesterday?", "How did", "How would", false},
+        {Kind::OwnWords, "___ it go yesterday?", "How did", "How'd", true},
         {Kind::OwnWords, "___ it go yesterday?", "How'd", "how’d", true},
         {Kind::OwnWords, "___ it go yesterday?", "How did; How'd", "How'd", true},
-        {Kind::OwnWords, "___ (how / you / like) a tea?", "How'd you like", "How would you like", false},
-        {Kind::OwnWords, "___ (how / you / like) a tea?", "How would you like; How'd you like", "How'd you like", true},
-        {Kind::OwnWords, "___ (where / you / go) last night?", "Where did you go", "Where'd you go", false},
+        {Kind::OwnWords, "___ (how / you / like) a tea?", "How would you like", "How did you like", false},
+        {Kind::OwnWords, "___ (how / you / like) a tea?", "How would you like", "How'd you like", true},
+        {Kind::OwnWords, "___ (where / you / go) last night?", "Where did you go", "Where'd you go", true},
         {Kind::OwnWords, "___ (who / like) a tea?", "Who'd like", "Who would like", true},
         {Kind::OwnWords, "___ (he / go) if he could.", "He'd go", "He would go", true},
         {Kind::OwnWords, "___ (he / go) if he could.", "He'd go", "He did go", false},
         {Kind::OwnWords, "___ (what / she / want) for her birthday?", "What's she want", "What is she want", false},
         {Kind::OwnWords, "___ (what / she / do) now?", "What's she doing", "What is she doing", true},
         // A noun's or a name's "'s" is "has" before "been" or "got", and "is" before a preposition, where no
-        // possessive can stand; before a noun, an -ing form, an adjective or a participle it stays as written.
+        // possessive can stand; before an -ing form that no verb follows it is "is" or a possessive, and before
+        // a noun it stays as written.
         {Kind::OwnWords, "___ (Tom / be) to Paris twice.", "Tom's been", "Tom has been", true},
         {Kind::OwnWords, "___ (Tom / be) to Paris twice.", "Tom has been", "Tom's been", true},
         {Kind::OwnWords, "___ (Tom / be) to Paris twice.", "Tom's been", "Tom is been", false},
@@ -458,14 +464,15 @@ const std::vector<Row>& Rows() {
         {Kind::OwnWords, "___ (Mum / be) in the garden.", "Mum's", "Mum is", true},
         {Kind::OwnWords, "___ (Mum / be) in the garden.", "Mum's", "Mum has", false},
         {Kind::OwnWords, "___ (her husband / be) a doctor.", "Her husband's", "Her husband is", true},
-        {Kind::OwnWords, "___ (Tom / come) tomorrow.", "Tom's coming", "Tom is coming", false},
+        {Kind::OwnWords, "___ (Tom / come) tomorrow.", "Tom's coming", "Tom is coming", true},
         {Kind::OwnWords, "___ (Tom / come) tomorrow.", "Tom's coming", "Tom's coming", true},
         {Kind::OwnWords, "___ (Tom / come) tomorrow.", "Tom is coming; Tom's coming", "Tom's coming", true},
-        {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking", "dog is barking", false},
+        {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking", "dog is barking", true},
+        {Kind::OwnWords, "The ___ (dog / bark) kept us awake.", "dog's barking", "dog is barking", false},
         {Kind::OwnWords, "The ___ (dog / bark) again.", "dog's barking; dog is barking", "dog is barking", true},
         {Kind::OwnWords, "___ (Tom) bike is new.", "Tom's", "Tom is", false},
         // Before an adjective that ends the sentence, or that a preposition follows, no possessive can stand:
-        // a noun's or a name's "'s" is "is". Before a noun or an -ing form it stays as written.
+        // a noun's or a name's "'s" is "is". Before a noun, or after a preposition, it stays as written.
         {Kind::OwnWords, "___ (John / be) happy.", "John's", "John is", true},
         {Kind::OwnWords, "___ (John / be) happy.", "John is", "John's", true},
         {Kind::OwnWords, "___ (John / be) happy.", "John's", "John has", false},

@@ -138,7 +138,7 @@ INSERT INTO Grammar (ID, UnitID, ExerciseID, Key, Quest, Solution, SOL2, Sol3, H
   (7218, 7, 2, 18, 'They ___ (play) tennis every Sunday, so they are at the club now.', 'play', NULL, NULL, NULL),
   (7219, 7, 2, 19, 'I ___ (lose) my glasses. Have you seen them?', 'have lost', NULL, NULL, NULL),
   (7220, 7, 2, 20, 'When I was a child, I ___ (live) in a small village.', 'lived', 'used to live', NULL, NULL),
-  (7221, 7, 2, 21, 'The museum is very popular: it ___ (visit) by thousands of people every year.', 'is visited; ''s visited', NULL, NULL, NULL),
+  (7221, 7, 2, 21, 'The museum is very popular: it ___ (visit) by thousands of people every year.', 'is visited', NULL, NULL, NULL),
   (7222, 7, 2, 22, 'We were late because we ___ (miss) the first bus.', 'had missed', 'missed', NULL, NULL),
   (7223, 7, 2, 23, 'What ___ (you / do) this weekend? Any plans?', 'are you doing', 'are you going to do', 'will you be doing', NULL),
   (7224, 7, 2, 24, 'It''s too hot in here. - Wait, I ___ (open) the window for you.', 'will open', NULL, NULL, NULL),

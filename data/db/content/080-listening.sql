@@ -24,7 +24,7 @@ INSERT INTO Listening (ID, UnitID, ExerciseID, Key, Quest, Solution, Hint, RecKe
   (106210, 106, 2, 10, 'Saturday morning at ten', 'Saturday morning at ten; Saturday morning at 10; Saturday morning at 10.00; Saturday morning at 10:00; Saturday morning at 10am; Saturday morning at 10 am; Saturday morning at 10 a.m.; Saturday morning at 10.00 am; Saturday morning at 10.00 a.m.; Saturday morning at 10:00 am; Saturday morning at 10:00 a.m.; Saturday morning at 10.00am; Saturday morning at 10:00am; Saturday morning at 10a.m.; Saturday morning at 10.00a.m.; Saturday morning at 10:00a.m.; Saturday morning at ten am; Saturday morning at ten a.m.; Saturday morning at ten o''clock; Saturday morning at 10 o''clock', NULL, 'ldat10', NULL),
   (106301, 106, 3, 1, 'see you tomorrow', 'see you tomorrow', NULL, 'lphr01', NULL),
   (106302, 106, 3, 2, 'could you help me', 'could you help me', NULL, 'lphr02', NULL),
-  (106303, 106, 3, 3, 'the shop is closed', 'the shop is closed; the shop''s closed', NULL, 'lphr03', NULL),
+  (106303, 106, 3, 3, 'the shop is closed', 'the shop is closed', NULL, 'lphr03', NULL),
   (106304, 106, 3, 4, 'turn left at the bank', 'turn left at the bank', NULL, 'lphr04', NULL),
   (106305, 106, 3, 5, 'it is raining again', 'it is raining again', NULL, 'lphr05', NULL),
   (106306, 106, 3, 6, 'I would like some tea', 'I would like some tea', NULL, 'lphr06', NULL),
