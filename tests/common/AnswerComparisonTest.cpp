@@ -306,7 +306,7 @@ TEST(AnswerComparison, ShortFormsStandWhereEnglishLetsThem) {
     };
     for (const auto& r : rows) {
         EXPECT_EQ(CheckAnswer(QString::fromUtf8(r.typed), QString::fromUtf8(r.key), ",", ";", Lenient,
-                              AfterGap{QString::fromUtf8(r.after)}),
+                              AfterGap{.Text = QString::fromUtf8(r.after)}),
                   r.right)
             << "\"" << r.typed << "\" for \"" << r.key << "\" before \"" << r.after << "\"";
     }
@@ -546,7 +546,7 @@ TEST(AnswerComparison, WordsAsShownTakeNoOtherForm) {
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.answer.toStdString() + "' against '" + c.solution.toStdString() + "'");
         // A word of its clause follows the gap, so that each short form may stand there.
-        const AfterGap after{QStringLiteral("go")};
+        const AfterGap after{.Text = QStringLiteral("go")};
         EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, after, Wording::Own), c.own);
         EXPECT_EQ(CheckAnswer(c.answer, c.solution, ",", ";", CompareMode::Lenient, after, Wording::AsShown),
                   c.asShown);

@@ -23,7 +23,7 @@ struct Reads {
 
 void ExpectReadings(std::initializer_list<Reads> Rows, Qt::CaseSensitivity Case) {
     for (const Reads& r : Rows) {
-        EXPECT_EQ(Written(ReadLongForm(QString::fromUtf8(r.text), AfterGap{QString::fromUtf8(r.after)}, Case)),
+        EXPECT_EQ(Written(ReadLongForm(QString::fromUtf8(r.text), AfterGap{.Text = QString::fromUtf8(r.after)}, Case)),
                   QString::fromUtf8(r.reading))
             << "\"" << r.text << "\" before \"" << r.after << "\"";
     }
@@ -184,10 +184,11 @@ TEST(ShortFormReading, EachShortFormReadsAsItsSentenceAllows) {
 
 // The words after the gap are read to the end of their sentence only, wherever a mark in them stands.
 TEST(ShortFormReading, TheWordsAfterTheGapAreReadToTheEndOfTheirSentence) {
-    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{"3.5 km away. It's far."}, Qt::CaseInsensitive)), "is 3.5 km away .");
-    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{"been there.\u00a0It's late."}, Qt::CaseInsensitive)),
+    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{.Text = "3.5 km away. It's far."}, Qt::CaseInsensitive)),
+              "is 3.5 km away .");
+    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{.Text = "been there.\u00a0It's late."}, Qt::CaseInsensitive)),
               "has been there .");
-    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{"been there?! It's late."}, Qt::CaseInsensitive)),
+    EXPECT_EQ(Written(ReadLongForm("'s", AfterGap{.Text = "been there?! It's late."}, Qt::CaseInsensitive)),
               "has been there ?!");
 }
 
@@ -213,7 +214,7 @@ TEST(ShortFormReading, TheAnswerReadOnceMeetsEachAlternativeAsTheirLongFormsMeet
         {"won't", "", "will not...", false},
     };
     for (const auto& r : rows) {
-        AnswerReading reading(r.answer, AfterGap{r.after}, CompareMode::Lenient);
+        AnswerReading reading(r.answer, AfterGap{.Text = r.after}, CompareMode::Lenient);
         EXPECT_EQ(reading.Meets(r.alternative), r.meets) << r.answer << " / " << r.alternative << " + " << r.after;
         EXPECT_EQ(reading.Meets(r.alternative), r.meets) << "read again: " << r.answer;
     }
@@ -236,7 +237,8 @@ TEST(ShortFormReading, TheWordsAfterTheGapAreReadInAnyLetterCase) {
 TEST(ShortFormReading, ShortFormsAreRecognisedInTheLetterCaseGiven) {
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseInsensitive)), "I would like");
     EXPECT_EQ(Written(ReadLongForm("I'D like", AfterGap{}, Qt::CaseSensitive)), "I'D like");
-    EXPECT_EQ(Written(ReadLongForm("WHERE'S HE GONE", AfterGap{"?"}, Qt::CaseInsensitive)), "WHERE has HE GONE ?");
+    EXPECT_EQ(Written(ReadLongForm("WHERE'S HE GONE", AfterGap{.Text = "?"}, Qt::CaseInsensitive)),
+              "WHERE has HE GONE ?");
 }
 
 // The short forms of a key's alternative that stand for two long forms where its sentence puts them, for the
@@ -272,7 +274,8 @@ TEST(ShortFormReading, TheShortFormsOfTwoLongFormsAreNamed) {
         {"", "", {}},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(UndecidedShortForms(QString::fromUtf8(r.text), AfterGap{QString::fromUtf8(r.after)}), r.undecided)
+        EXPECT_EQ(UndecidedShortForms(QString::fromUtf8(r.text), AfterGap{.Text = QString::fromUtf8(r.after)}),
+                  r.undecided)
             << "\"" << r.text << "\" before \"" << r.after << "\"";
     }
 }
