@@ -62,7 +62,7 @@ void BM_CheckFiftyAlternatives(benchmark::State& state) {
         alternatives << stems.at(k % stems.size()) + (k % 2 == 0 ? " gone" : " been") + QString(k / 12, u'!');
     }
     const QString solution = alternatives.join("; ");
-    const AfterGap after{"to the market before it closed, didn't you?"};
+    const AfterGap after{.Text = "to the market before it closed, didn't you?"};
     for (auto _ : state) {
         benchmark::DoNotOptimize(CheckAnswer("I would had gone", solution, ",", ";", CompareMode::Lenient, after));
     }
@@ -75,7 +75,7 @@ void BM_CheckLongTextAfterGap(benchmark::State& state) {
         QString("been to the market twice this week. She says it's the best place in town, and she's right. ")
             .repeated(55)
             .left(5000);
-    const AfterGap after{passage};
+    const AfterGap after{.Text = passage};
     for (auto _ : state) {
         benchmark::DoNotOptimize(CheckAnswer("'s", "has; have", ",", ";", CompareMode::Lenient, after));
     }

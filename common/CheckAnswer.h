@@ -69,11 +69,11 @@ inline constexpr QLatin1String kNoWordTyped{"-"};
 // nothing follows (a line or a dictated sentence that stands alone) and where the road judges a word or a
 // verb form without a sentence around it: the answer is taken to end its sentence.
 struct AfterGap {
-    QString Text;
+    QString Text{};
     // The word of the sentence that stands right before the gap ("Our parents ___ stay up": "parents"), so
     // that the answer does not open its clause; empty where nothing or a mark does, or where the road knows
     // no question.
-    QString WordBefore;
+    QString WordBefore{};
 };
 
 // What follows the first gap of Question, a gap written "___" or as a run of dots ("(2) ....."), without the

@@ -71,8 +71,8 @@ struct SettingsNotSaved {
     enum Kind { InTheWay, InUse, Failed, NotReadBack, KeptBack };
     Kind kind = Failed;
     int error = 0;           // the system's error of a Failed save; 0 where it told none
-    QString where;           // what stood in the way, was in use, or was kept back
-    ChangeCause refused;     // what refuses this account the change, where the system refused the save
+    QString where{};         // what stood in the way, was in use, or was kept back
+    ChangeCause refused{};   // what refuses this account the change, where the system refused the save
     bool unreadable = false; // for KeptBack: the file a link leads to may not be read either
 
     bool operator==(const SettingsNotSaved&) const = default;

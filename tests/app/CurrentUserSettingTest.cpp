@@ -88,7 +88,7 @@ TEST(SaveCurrentUser, TellsOnlyACauseTheStartDidNotTell) {
         EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
         EXPECT_TRUE(seams.MessageBoxes().empty());
 
-        mdlUser::SettingsNotSavedWasTold(platform::SettingsNotSaved{platform::SettingsNotSaved::InUse});
+        mdlUser::SettingsNotSavedWasTold(platform::SettingsNotSaved{.kind = platform::SettingsNotSaved::InUse});
         EXPECT_FALSE(mdlUser::SaveCurrentUser(nullptr));
     }
     ASSERT_EQ(seams.MessageBoxes().size(), 1u);

@@ -189,11 +189,15 @@ TEST(SingleInstance, EveryNameOfOneFileIsOneLock) {
             const QString file = root + "/data/learners.sqlite";
             const QString otherName = root + "/other/learners.sqlite";
             ASSERT_TRUE(platform::MakePrivatePath(root + "/data"));
-            if (!madeByTheFirst) ASSERT_TRUE(makeFile(file));
+            if (!madeByTheFirst) {
+                ASSERT_TRUE(makeFile(file));
+            }
             {
                 SingleInstance first(file);
                 ASSERT_TRUE(first.IsFirst());
-                if (madeByTheFirst) ASSERT_TRUE(makeFile(file));
+                if (madeByTheFirst) {
+                    ASSERT_TRUE(makeFile(file));
+                }
                 EXPECT_TRUE(first.HoldLearnersFile());
                 ASSERT_TRUE(other.make(file, root));
                 EXPECT_FALSE(SingleInstance(otherName).IsFirst());
