@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMap>
+#include <QSet>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,6 +21,7 @@
 #include "controls/UcMultiCloze.h"
 #include "controls/UcPageControl.h"
 #include "controls/models/MenuPanelModel.h"
+#include "exams/CatalogueQuestions.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
 #include "exercises/frmErrorCorrection.h"
@@ -40,8 +43,17 @@ protected:
         screens.Register("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
         screens.Register("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
         screens.Register("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
+        // As the start registers them: a part never opened is read from the catalogue.
+        mdlExams::RegisterQuestionReader("frmMultiCloze", frmMultiCloze::ReadExamQuestions);
+        mdlExams::RegisterQuestionReader("frmErrorCorrection", frmErrorCorrection::ReadExamQuestions);
+        mdlExams::RegisterQuestionReader("frmReadingMulti2", frmReadingMulti2::ReadExamQuestions);
+        mdlExams::RegisterQuestionReader("frmGrammar", frmGrammar::ReadExamQuestions);
     }
-    ~ExamSitting() override { windows.Clear(); }
+    ~ExamSitting() override {
+        windows.Clear();
+        for (const char* screen : {"frmMultiCloze", "frmErrorCorrection", "frmReadingMulti2", "frmGrammar"})
+            mdlExams::RegisterQuestionReader(screen, nullptr);
+    }
 
     static QWidget* Front() { return Forms::Front(); }
     template <class Screen>
@@ -132,7 +144,11 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
         QTest::keyClick(&list, Qt::Key_Escape);
     });
     Choose(0, {"exam results", "all exam results"});
-    EXPECT_EQ(seen, QStringList({"Exam results of Mia Lind", "Exam 1 | - | 3 | - | not yet"}));
+    clsPaper useOfEnglish;
+    useOfEnglish.setExamNr(1);
+    useOfEnglish.setPaperNr(3);
+    EXPECT_EQ(seen, QStringList({"Exam results of Mia Lind",
+                                 QStringLiteral("Exam 1 | - | 3 of %1 | - | not yet").arg(useOfEnglish.MostPoints())}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 
@@ -207,6 +223,51 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
         mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 2) << "the papers of one exam make one row";
     for (const ExamResult& result : stored) EXPECT_FALSE(result.ExamDate.isNull()) << result.ExamNr;
+}
+
+// What each part of each scored paper of both exams is worth, read from the catalogue without opening it:
+// every question its screen asks the learner, worked examples aside, at the points its paper part's rule
+// gives a right answer (a Use of English part 3 answer earns two, any other one). The paper is worth the sum.
+TEST_F(ExamSitting, EachPartOfEveryScoredPaperIsWorthTheMostItsRulesGiveOverEveryQuestionItAsks) {
+    const QMap<QString, qint32> kPointsOfARightAnswer{
+        {"1-1", 1}, {"1-2", 1}, {"1-3", 1}, {"1-4", 1}, {"3-1", 1}, {"3-2", 1}, {"3-3", 2},
+        {"3-4", 1}, {"3-5", 1}, {"4-1", 1}, {"4-2", 1}, {"4-3", 1}, {"4-4", 1},
+    };
+    QStringList wrong;
+    int parts = 0;
+    for (qint32 exam : {1, 2}) {
+        for (const qint32 paperNr : mdlExams::ScoredPapers()) {
+            clsPaper unopened;
+            unopened.setExamNr(exam);
+            unopened.setPaperNr(paperNr);
+            qint32 paperWorth = 0;
+            mdlMenu::ReturnToMainScreen(Front());
+            mdlExams::StartPaper(exam, paperNr, exam, paperNr, InFront());
+            for (qint32 part = 1; part <= unopened.PartCount(); ++part) {
+                const QString key = QStringLiteral("%1-%2").arg(paperNr).arg(part);
+                if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
+                navtest::ScopedOpenWindows::RunDeferredDeletes();
+                auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
+                ASSERT_NE(shown, nullptr) << key.toStdString();
+                QSet<qint32> examples;
+                for (const ExamAnswerSource::Question& question : shown->Questions()) {
+                    if (question.IsExample) examples << question.Number;
+                }
+                int asked = 0;
+                for (const ExamAnswerSource::Answer& item : shown->FetchAnswers()) asked += !examples.contains(item.Number);
+                const qint32 worth = unopened.MostPoints(part);
+                ++parts;
+                paperWorth += worth;
+                if (asked == 0 || worth != asked * kPointsOfARightAnswer.value(key)) {
+                    wrong << QStringLiteral("exam %1 part %2: %3 questions asked, worth %4").arg(exam).arg(key).arg(asked).arg(worth);
+                }
+            }
+            EXPECT_EQ(unopened.MostPoints(), paperWorth) << exam << " " << paperNr;
+            mdlExams::EndPaperAtExit(mdlExams::EndWindow::Gone);
+        }
+    }
+    EXPECT_EQ(parts, 2 * (4 + 5 + 4));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
 } // namespace
