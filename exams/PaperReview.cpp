@@ -6,6 +6,7 @@
 
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
+#include "common/mdlExamsCommon.h"
 #include "exams/clsPaper.h"
 #include "exams/mdlExams.h"
 
@@ -62,6 +63,10 @@ QList<Line> LinesOf(clsPaper& paper) {
 }
 
 QString AnswerShown(const Line& line) { return line.Answer.isEmpty() ? kNothingAnswered : line.Answer; }
+
+QString Title(qint32 paperNr, qint32 examNr) {
+    return mdlExamsCommon::PaperName(paperNr) + ", exam " + QString::number(examNr);
+}
 
 QString Column(qint32 paperNr) { return QStringLiteral("Paper%1Answers").arg(paperNr); }
 

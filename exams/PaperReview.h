@@ -35,6 +35,9 @@ QList<Line> LinesOf(clsPaper& paper);
 QString AnswerShown(const Line& line);
 inline const QString kNothingAnswered = QStringLiteral("(nothing answered)");
 
+// The name of a paper's review: "Use of English, exam 1".
+QString Title(qint32 paperNr, qint32 examNr);
+
 // The column of ExamResults that keeps the review of scored paper paperNr ("Paper3Answers").
 QString Column(qint32 paperNr);
 

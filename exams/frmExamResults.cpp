@@ -169,8 +169,7 @@ void frmExamResults::OpenReview() {
     mdlError::Guarded("cmdReview_Click", mdlError::FormDetail(objectName()),
                       [&] { LearnersFile::Telling(this, [&] { lines = results_->Review(row, *paper); }); });
     if (!lines) return;
-    const QString title = mdlExamsCommon::PaperName(*paper) + ", exam " + QString::number(results_->ExamOf(row));
-    OwnedDialog<frmPaperReview> review(this, title, *lines);
+    OwnedDialog<frmPaperReview> review(this, PaperReview::Title(*paper, results_->ExamOf(row)), *lines);
     review->exec();
 }
 

@@ -23,6 +23,7 @@
 #include "app/mdlCommon.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
+#include "exams/CatalogueQuestions.h"
 #include "exams/ExamLeaves.h"
 #include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
@@ -91,12 +92,21 @@ protected:
             boxes << box;
         }
     }
-    QList<Question> ExamQuestions(platform::Recordset& Rows) const override {
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override { return ReadQuestions(Rows, {}); }
+
+public:
+    // The questions of the rows as the sheet reads them, with or without the sheet: registered as the reading
+    // of the screens it stands in for.
+    static QList<Question> ReadQuestions(platform::Recordset& Rows, const QString&) {
         QList<Question> questions;
-        for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k)
-            questions.append({k, Rows.Fields("Solution").ToString(), k == 0});
+        for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k) {
+            questions.append({k, Rows.Fields("Solution").ToString(), k == 0, clsQuestion::AnswerKind::Text, {},
+                              "Question " + QString::number(k)});
+        }
         return questions;
     }
+
+protected:
     QList<ExamSlot> ExamSlots() override {
         QList<ExamSlot> list;
         for (int k = 0; k < boxes.size(); ++k) {
@@ -192,11 +202,16 @@ protected:
     explicit ExamTest(const QString& contentSql = ExamContentSql()) : ScreenTest(contentSql) {
         screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<ClozeSheet>());
         screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<ErrorSheet>());
+        for (const char* screen : kSheetScreens) mdlExams::RegisterQuestionReader(screen, AnswerSheet::ReadQuestions);
         fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
                         {"anna", "none", "Anna", "Berg"});
         mdlGlobalConst::gCurrentUser = "anna";
     }
-    ~ExamTest() override { windows.Clear(); }
+    ~ExamTest() override {
+        windows.Clear();
+        for (const char* screen : kSheetScreens) mdlExams::RegisterQuestionReader(screen, nullptr);
+    }
+    static constexpr const char* kSheetScreens[] = {"frmMultiCloze", "frmErrorCorrection"};
 
     // The screen in front, as the answer sheet it is (nullptr for any other).
     static AnswerSheet* Front() { return dynamic_cast<AnswerSheet*>(Forms::Front()); }

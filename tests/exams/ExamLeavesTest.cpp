@@ -11,6 +11,7 @@
 
 #include "app/mdlUser.h"
 #include "controls/UcMenuTolvane.h"
+#include "common/mdlExamsCommon.h"
 #include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
 #include "exams/frmExamResults.h"
@@ -67,6 +68,27 @@ TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) 
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
+// The start question of each paper says what becomes of its answers: a scored paper's result is stored for the
+// account; a paper that is not scored keeps nothing.
+TEST_F(ExamMenu, TheStartQuestionSaysWhetherThePapersAnswersAreScoredAndStored) {
+    ExerciseScreen* main = MainScreen();
+    for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
+        const QString name = mdlExamsCommon::PaperName(paperNr);
+        SCOPED_TRACE(name.toStdString());
+        const auto before = Messages().size();
+        seams.AnswerMessageBox(platform::MsgNo);
+        ClickPart(*main, name, "part 1");
+        ASSERT_EQ(Messages().size(), before + 1);
+        const QString asked = Messages().constLast();
+        EXPECT_TRUE(asked.startsWith("Do you want to start the " + name + " paper now?")) << asked.toStdString();
+        EXPECT_TRUE(asked.endsWith(mdlExams::IsPaperScored(paperNr)
+                                       ? QString("Its result will be stored for the user 'anna'.")
+                                       : QString("This paper is not scored: your answers are not scored and not stored.")))
+            << asked.toStdString();
+        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    }
+}
+
 TEST_F(ExamMenu, TheScreenWhoseMenuStartedThePaperOutlivesTheClick) {
     // The click that starts a paper runs inside the menu of the screen it replaces: that screen may go only
     // once the click has returned to the event loop, never while its handler still runs.
@@ -105,7 +127,7 @@ TEST_F(ExamMenu, DuringThePaperThePartsOpenWithTheirAnswersAndClosingItAsksFirst
     Click(*Front(), 0, "3", "close this paper");
     ASSERT_EQ(Messages().size(), 3);
     EXPECT_EQ(Messages()[1], "Do you want to close this paper?");
-    EXPECT_TRUE(Messages()[2].contains("Use of English: 1 point"));
+    EXPECT_TRUE(Messages()[2].contains("Use of English: 1 of 7 points")) << Messages()[2].toStdString();
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||1||open"}));
@@ -195,7 +217,8 @@ TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
         QTest::keyClick(&list, Qt::Key_Escape);
     });
     Click(*main, 1, "0:exam results", "all exam results");
-    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 14 | 7 | 0 | 2024-03-01 11:05",
+    // Exam 1's Use of English paper is worth 7 points; the catalogue tells of no other paper's worth.
+    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 14 | 7 of 7 | 0 | 2024-03-01 11:05",
                                  "Exam 2 | - | 3 | - | not yet"}));
 
     seen.clear();
@@ -252,7 +275,7 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
         list.reject();
     });
     Click(*MainScreen(), 1, "0:exam results", "all exam results");
-    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 11 | 0 | - | not yet"}));
+    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 11 | 0 of 7 | - | not yet"}));
 }
 
 // A deleted account's results go with it: a learner who later takes its user name starts with none. Other

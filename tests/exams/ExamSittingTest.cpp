@@ -22,6 +22,7 @@
 #include "controls/UcPageControl.h"
 #include "controls/models/MenuPanelModel.h"
 #include "exams/CatalogueQuestions.h"
+#include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
 #include "exercises/frmErrorCorrection.h"
@@ -132,9 +133,9 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     ASSERT_GE(Messages().size(), 3);
     EXPECT_EQ(Messages()[1], "You have reached the time limit for this paper.");
-    EXPECT_TRUE(Messages()[2].contains("Use of English: 3 points")) << Messages()[2].toStdString();
-    EXPECT_TRUE(Messages()[2].contains("Part 1: 2 points")) << Messages()[2].toStdString();
-    EXPECT_TRUE(Messages()[2].contains("Part 2: 1 point")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Use of English: 3 of ")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Part 1: 2 of ")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Part 2: 1 of ")) << Messages()[2].toStdString();
     EXPECT_EQ(Front()->objectName(), "frmMain");
 
     QObject scope;
@@ -157,6 +158,7 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     mdlExams::StartPaper(1, 4, 1, 4, InFront());
     QStringList parts;
     int total = 0;
+    int most = 0;
     for (qint32 part = 1; part <= 4; ++part) {
         if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
@@ -172,14 +174,15 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
             Pick(*cloze, gap, part == 1 && gap == 1 ? (right + 1) % ClozeGaps::OptionCount : right);
         }
         const int points = gaps - 1 - (part == 1 ? 1 : 0);
-        parts << QStringLiteral("Part %1: %2 points").arg(part).arg(points);
+        parts << QStringLiteral("Part %1: %2 of %3 points").arg(part).arg(points).arg(gaps - 1);
         total += points;
+        most += gaps - 1;
     }
     seams.AnswerMessageBox(platform::MsgYes);
     mdlExams::EndPaper(true);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     const QString told = Messages().value(Messages().size() - 1);
-    EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 points").arg(total))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 of %2 points").arg(total).arg(most))) << told.toStdString();
     for (const QString& part : parts)
         EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
     const QList<ExamResult> stored =
@@ -191,11 +194,18 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
 
 TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredAtItsEnd) {
     QStringList failures;
+    const auto StoredRows = [] {
+        QStringList rows;
+        for (const ExamResult& row : mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser))
+            rows << ExamResultsModel::LineOf(row).join("|");
+        return rows;
+    };
     for (qint32 exam : {1, 2}) {
         for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
             const QString where = QStringLiteral("exam %1 paper %2").arg(exam).arg(paperNr);
             const auto reports = seams.ErrorReports().size();
             const auto messages = Messages().size();
+            const QStringList rowsBefore = StoredRows();
             mdlMenu::ReturnToMainScreen(Front());
             mdlExams::StartPaper(exam, paperNr, exam, paperNr, InFront());
             for (qint32 part = 1; part <= mdlExams::gPaperRun.paper->PartCount(); ++part) {
@@ -214,8 +224,15 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
             if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
             if (seams.ErrorReports().size() != reports)
                 failures << where + ": " + seams.ErrorReports().last().left(300);
-            // Only the question and the result.
+            // Only the question and the result; a paper that is not scored stores nothing, and says so.
             if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
+            const QString told = Messages().value(Messages().size() - 1);
+            if (!mdlExams::IsPaperScored(paperNr) &&
+                told != "The " + mdlExamsCommon::PaperName(paperNr) +
+                            " paper is not scored. Its answers are not stored, so nothing has been stored.") {
+                failures << where + " told: " + told;
+            }
+            if (!mdlExams::IsPaperScored(paperNr) && StoredRows() != rowsBefore) failures << where + " changed a row";
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();

@@ -52,7 +52,8 @@ namespace notstored {
 namespace {
 
 const QString kNotToldAgain = "These results are not told again.";
-const QString kOnePaper = "Tolvane could not store the result of this paper, so it is not among your exam results:";
+const QString kOnePaper = "Tolvane could not store the result of this paper, so it is not among your exam results "
+                          "and has no review:";
 
 class ResultNotStoredDeathTest : public examtest::ExamTest {
 protected:
@@ -498,7 +499,7 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNot
     EXPECT_EQ(
         NextStart(),
         QStringList({"Tolvane could not store the results of these papers, so they are not among your exam "
-                     "results:\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:00, user anna: 2 "
+                     "results and have no review:\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:00, user anna: 2 "
                      "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
                      kNotToldAgain}));
     EXPECT_TRUE(NextStart().isEmpty());
