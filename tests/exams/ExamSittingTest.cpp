@@ -287,4 +287,92 @@ TEST_F(ExamSitting, EachPartOfEveryScoredPaperIsWorthTheMostItsRulesGiveOverEver
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
+// An option as the review shows it: its letter and the caption the learner read beside it.
+QString OptionAsShown(const UcMultiCloze& gap, int option) {
+    const QString captions[] = {gap.Solution0(), gap.Solution1(), gap.Solution2(), gap.Solution3()};
+    return QString(QChar(u'A' + option)) + ": " + captions[option].trimmed();
+}
+
+// The review of a paper sat on the real screens, as kept with its result and read back: an option chosen right,
+// one chosen wrong and a gap left on the cloze, a word typed right and one wrong on the error lines, and the parts
+// never opened with every question unanswered, each question with its number, its line and the points it earned
+// out of what it is worth.
+TEST_F(ExamSitting, TheReviewKeepsEachQuestionWithTheAnswerGivenBesideTheRightOne) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    mdlExams::StartPaper(1, 3, 1, 3, InFront());
+    auto* cloze = FrontAs<frmMultiCloze>();
+    ASSERT_NE(cloze, nullptr);
+    cloze->tmrClear_Timer();
+    const int right1 = cloze->Sol(1)->Solution().toInt();
+    const int right2 = cloze->Sol(2)->Solution().toInt();
+    Pick(*cloze, 1, right1);
+    Pick(*cloze, 2, (right2 + 1) % ClozeGaps::OptionCount);
+    const QString chosenRight = OptionAsShown(*cloze->Sol(1), right1);
+    const QString chosenWrong = OptionAsShown(*cloze->Sol(2), (right2 + 1) % ClozeGaps::OptionCount);
+    const QString rightOf2 = OptionAsShown(*cloze->Sol(2), right2);
+    const QString rightOf3 = OptionAsShown(*cloze->Sol(3), cloze->Sol(3)->Solution().toInt());
+
+    mdlExams::gPaperRun.paper->EnterExamPart(2, InFront());
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    auto* lines = FrontAs<frmErrorCorrection>();
+    ASSERT_NE(lines, nullptr);
+    lines->tmrClear_Timer();
+    // Questions 1 and 2 stand on lines 4 and 5: "made fun (1) ..... his plan", "far too (2) ..... money".
+    TypeLine(*lines, 4, "of");
+    TypeLine(*lines, 5, "many");
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    seams.AnswerMessageBox(platform::MsgNo);
+    mdlExams::EndPaper(true);
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+
+    ExamResultsModel results(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser,
+                             ExamResultsModel::Reach::All);
+    ASSERT_EQ(results.rowCount(), 1);
+    const std::optional<QList<PaperReview::Line>> review = results.Review(0, 3);
+    ASSERT_TRUE(review.has_value());
+    QMap<QString, PaperReview::Line> byQuestion;
+    QMap<qint32, QStringList> numbers;
+    qint32 most = 0;
+    for (const PaperReview::Line& line : *review) {
+        byQuestion[QStringLiteral("%1/%2").arg(line.Part).arg(line.Number)] = line;
+        numbers[line.Part] << line.Number;
+        most += line.MostPoints;
+        if (line.Part > 2) {
+            EXPECT_EQ(PaperReview::AnswerShown(line), PaperReview::kNothingAnswered) << line.Question.toStdString();
+            EXPECT_FALSE(line.Question.isEmpty()) << line.Part << " " << line.Number.toStdString();
+            EXPECT_FALSE(line.Right.isEmpty()) << line.Question.toStdString();
+        }
+    }
+    const auto expect = [&](const QString& question, const QString& asked, const QString& answer, const QString& right,
+                            qint32 points) {
+        SCOPED_TRACE(question.toStdString());
+        const PaperReview::Line line = byQuestion.value(question);
+        EXPECT_TRUE(line.Question.contains(asked)) << line.Question.toStdString();
+        EXPECT_EQ(PaperReview::AnswerShown(line), answer);
+        EXPECT_EQ(line.Right, right);
+        EXPECT_EQ(line.Points, points);
+        EXPECT_EQ(line.MostPoints, 1);
+    };
+    expect("1/1", "(1)", chosenRight, chosenRight, 1);
+    expect("1/2", "(2)", chosenWrong, rightOf2, 0);
+    expect("1/3", "(3)", PaperReview::kNothingAnswered, rightOf3, 0);
+    expect("2/1", "made fun (1)", "of", "of", 1);
+    expect("2/2", "(2)", "many", "much", 0);
+    // A text's gaps in the order they stand in it, from 1; worked examples left out.
+    for (const qint32 part : numbers.keys()) {
+        QStringList inOrder;
+        for (int k = 1; k <= numbers[part].size(); ++k) inOrder << QString::number(k);
+        EXPECT_EQ(numbers[part], inOrder) << part;
+    }
+    EXPECT_EQ(numbers.keys(), QList<qint32>({1, 2, 3, 4, 5}));
+    // Every part's question of the Use of English paper's part 3 is worth two.
+    for (const PaperReview::Line& line : *review) EXPECT_EQ(line.MostPoints, line.Part == 3 ? 2 : 1);
+    clsPaper useOfEnglish;
+    useOfEnglish.setExamNr(1);
+    useOfEnglish.setPaperNr(3);
+    EXPECT_EQ(most, useOfEnglish.MostPoints());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
 } // namespace
