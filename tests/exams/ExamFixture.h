@@ -29,6 +29,7 @@
 #include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
 #include "exams/frmExamResults.h"
+#include "exams/frmPaperReview.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
@@ -128,20 +129,26 @@ struct ErrorSheet : AnswerSheet {
     ErrorSheet() : AnswerSheet("frmErrorCorrection") {}
 };
 
-// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
-inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act, int attempts = 100) {
+// Runs act on a dialog of the kind Dialog once it is shown modally; a dialog act leaves open fails the test.
+template <class Dialog>
+void WhenShown(QObject* context, std::function<void(Dialog&)> act, int attempts = 100) {
     QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
-        QPointer<frmExamResults> list = qobject_cast<frmExamResults*>(QApplication::activeModalWidget());
-        if (!list) {
-            if (attempts > 0) WhenListShown(context, std::move(act), attempts - 1);
+        QPointer<Dialog> shown = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!shown) {
+            if (attempts > 0) WhenShown<Dialog>(context, std::move(act), attempts - 1);
             return;
         }
-        act(*list);
-        if (list && list->isVisible()) {
-            ADD_FAILURE() << "the list was left open";
-            list->reject();
+        act(*shown);
+        if (shown && shown->isVisible()) {
+            ADD_FAILURE() << "the dialog " << shown->objectName().toStdString() << " was left open";
+            shown->reject();
         }
     });
+}
+
+// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
+inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act) {
+    WhenShown<frmExamResults>(context, std::move(act));
 }
 
 inline QStringList LinesOf(const frmExamResults& list) {
