@@ -12,6 +12,9 @@
 #include "app/mdlUser.h"
 #include "controls/UcMenuTolvane.h"
 #include "common/mdlExamsCommon.h"
+#include "controls/UcButton.h"
+#include "exams/frmPaperReview.h"
+#include "exams/PaperReview.h"
 #include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
 #include "exams/frmExamResults.h"
@@ -189,6 +192,58 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
     Click(*Front(), 0, "3", "close this paper");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|9|0||open", "Anna Berg|2||||open", "Anna Berg|3||||open",
                                          "Anna Berg|3|1|3|4|dated"}));
+}
+
+// A result stored with its answers opens its review from the list, page by page, each part on pages of its own
+// with its points out of the most; a result stored before answers were kept shows its points with no review, and
+// the list says why, as it does for a paper not scored yet. Escape closes the review, then the list.
+TEST_F(ExamMenu, AResultStoredWithItsAnswersOpensItsReviewAndAnOlderOneSaysItHasNone) {
+    QList<PaperReview::Line> lines;
+    for (int k = 1; k <= 10; ++k) {
+        lines.append({1, QString::number(k), "Sentence " + QString::number(k), k % 2 ? "went" : "", "went", k % 2, 1});
+    }
+    for (int k = 1; k <= 3; ++k) lines.append({2, QString::number(k), "Line " + QString::number(k), "of", "off", 0, 2});
+    fx.Db().Execute("INSERT INTO ExamResults (ID, Account, ExamNr, Paper3Result) VALUES (1, 'anna', 1, 12)");
+    fx.Db().Execute("INSERT INTO ExamResults (ID, Account, ExamNr, Paper3Result, Paper3Answers) VALUES (2, 'anna', 1, "
+                    "5, ?)",
+                    {PaperReview::Stored(lines)});
+
+    QObject scope;
+    QStringList notes;
+    QStringList seen;
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        // The newest line's paper with a review is chosen at the start.
+        notes << list.ReviewNote()->text();
+        examtest::WhenShown<frmPaperReview>(&scope, [&](frmPaperReview& review) {
+            seen << review.Total()->text();
+            for (int turn = 0; turn < 4; ++turn) {
+                seen << review.PageHeading()->text() + " with " + QString::number(review.ShownLines().size()) + " lines";
+                QTest::keyClick(&review, Qt::Key_PageDown);
+            }
+            QTest::keyClick(&review, Qt::Key_PageUp);
+            seen << review.PageHeading()->text() << review.ShownLines().value(1).join(" | ");
+            QTest::keyClick(&review, Qt::Key_Escape);
+            seen << (review.isVisible() ? "open" : "closed");
+        });
+        QTest::keyClick(list.Lines(), Qt::Key_Return);
+        // The older line's Use of English points, then its Reading points.
+        list.Lines()->setCurrentIndex(list.Results()->index(0, 2));
+        notes << list.ReviewNote()->text() << QString(list.cmdReview()->Enabled() ? "review" : "no review");
+        list.Lines()->setCurrentIndex(list.Results()->index(0, 1));
+        notes << list.ReviewNote()->text();
+        QTest::keyClick(&list, Qt::Key_Escape);
+    });
+    Click(*MainScreen(), 1, "0:exam results", "all exam results");
+    EXPECT_EQ(notes, QStringList({"Review shows your answers to the Use of English paper beside the right ones.",
+                                  "This result was stored without its answers, so it has no review.", "no review",
+                                  "This paper has not been scored yet, so it has no review."}));
+    EXPECT_EQ(seen, QStringList({"Use of English, exam 1: 5 of 16 points",
+                                 "Part 1: 5 of 10 points   (page 1 of 3) with 8 lines",
+                                 "Part 1: 5 of 10 points   (page 2 of 3) with 2 lines",
+                                 "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines",
+                                 "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines",
+                                 "Part 1: 5 of 10 points   (page 2 of 3)", "10 | Sentence 10 | (nothing answered) | went | 0 / 1",
+                                 "closed"}));
 }
 
 TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
