@@ -425,7 +425,7 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
                                              : mdlExams::PaperEnding::LostNotSynced;
                 said = AllOf(said,
                              HasSubstr("shown: " +
-                                       mdlExams::ToldOfEnd(ending, "Use of English: 2 points", refused).toStdString()));
+                                       mdlExams::ToldOfEnd(ending, "Use of English: 2 of 7 points", refused).toStdString()));
             }
             if (!road.telling.endsMessage && !road.telling.atTheEnd) said = AllOf(said, Not(HasSubstr("shown: ")));
 
