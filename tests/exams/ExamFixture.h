@@ -101,7 +101,11 @@ public:
     static QList<Question> ReadQuestions(platform::Recordset& Rows, const QString&) {
         QList<Question> questions;
         for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k) {
-            questions.append({k, Rows.Fields("Solution").ToString(), k == 0, clsQuestion::AnswerKind::Text, {},
+            questions.append({k,
+                              Rows.Fields("Solution").ToString(),
+                              k == 0,
+                              clsQuestion::AnswerKind::Text,
+                              {},
                               "Question " + QString::number(k)});
         }
         return questions;

@@ -10,14 +10,14 @@
 #include "ExamFixture.h"
 
 #include "app/mdlUser.h"
-#include "controls/UcMenuTolvane.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/UcButton.h"
-#include "exams/frmPaperReview.h"
-#include "exams/PaperReview.h"
+#include "controls/UcMenuTolvane.h"
 #include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperReview.h"
 #include "exams/frmExamResults.h"
+#include "exams/frmPaperReview.h"
 #include "platform/DataFault.h"
 #include "support/FixtureDatabase.h"
 #include "support/HeldFile.h"
@@ -84,9 +84,10 @@ TEST_F(ExamMenu, TheStartQuestionSaysWhetherThePapersAnswersAreScoredAndStored) 
         ASSERT_EQ(Messages().size(), before + 1);
         const QString asked = Messages().constLast();
         EXPECT_TRUE(asked.startsWith("Do you want to start the " + name + " paper now?")) << asked.toStdString();
-        EXPECT_TRUE(asked.endsWith(mdlExams::IsPaperScored(paperNr)
-                                       ? QString("Its result will be stored for the user 'anna'.")
-                                       : QString("This paper is not scored: your answers are not scored and not stored.")))
+        EXPECT_TRUE(
+            asked.endsWith(mdlExams::IsPaperScored(paperNr)
+                               ? QString("Its result will be stored for the user 'anna'.")
+                               : QString("This paper is not scored: your answers are not scored and not stored.")))
             << asked.toStdString();
         EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     }
@@ -217,7 +218,8 @@ TEST_F(ExamMenu, AResultStoredWithItsAnswersOpensItsReviewAndAnOlderOneSaysItHas
         examtest::WhenShown<frmPaperReview>(&scope, [&](frmPaperReview& review) {
             seen << review.Total()->text();
             for (int turn = 0; turn < 4; ++turn) {
-                seen << review.PageHeading()->text() + " with " + QString::number(review.ShownLines().size()) + " lines";
+                seen << review.PageHeading()->text() + " with " + QString::number(review.ShownLines().size()) +
+                            " lines";
                 QTest::keyClick(&review, Qt::Key_PageDown);
             }
             QTest::keyClick(&review, Qt::Key_PageUp);
@@ -237,13 +239,13 @@ TEST_F(ExamMenu, AResultStoredWithItsAnswersOpensItsReviewAndAnOlderOneSaysItHas
     EXPECT_EQ(notes, QStringList({"Review shows your answers to the Use of English paper beside the right ones.",
                                   "This result was stored without its answers, so it has no review.", "no review",
                                   "This paper has not been scored yet, so it has no review."}));
-    EXPECT_EQ(seen, QStringList({"Use of English, exam 1: 5 of 16 points",
-                                 "Part 1: 5 of 10 points   (page 1 of 3) with 8 lines",
-                                 "Part 1: 5 of 10 points   (page 2 of 3) with 2 lines",
-                                 "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines",
-                                 "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines",
-                                 "Part 1: 5 of 10 points   (page 2 of 3)", "10 | Sentence 10 | (nothing answered) | went | 0 / 1",
-                                 "closed"}));
+    EXPECT_EQ(
+        seen,
+        QStringList({"Use of English, exam 1: 5 of 16 points", "Part 1: 5 of 10 points   (page 1 of 3) with 8 lines",
+                     "Part 1: 5 of 10 points   (page 2 of 3) with 2 lines",
+                     "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines",
+                     "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines", "Part 1: 5 of 10 points   (page 2 of 3)",
+                     "10 | Sentence 10 | (nothing answered) | went | 0 / 1", "closed"}));
 }
 
 TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QSet>
-#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -196,7 +196,8 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
     QStringList failures;
     const auto StoredRows = [] {
         QStringList rows;
-        for (const ExamResult& row : mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser))
+        for (const ExamResult& row :
+             mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser))
             rows << ExamResultsModel::LineOf(row).join("|");
         return rows;
     };
@@ -271,12 +272,17 @@ TEST_F(ExamSitting, EachPartOfEveryScoredPaperIsWorthTheMostItsRulesGiveOverEver
                     if (question.IsExample) examples << question.Number;
                 }
                 int asked = 0;
-                for (const ExamAnswerSource::Answer& item : shown->FetchAnswers()) asked += !examples.contains(item.Number);
+                for (const ExamAnswerSource::Answer& item : shown->FetchAnswers())
+                    asked += !examples.contains(item.Number);
                 const qint32 worth = unopened.MostPoints(part);
                 ++parts;
                 paperWorth += worth;
                 if (asked == 0 || worth != asked * kPointsOfARightAnswer.value(key)) {
-                    wrong << QStringLiteral("exam %1 part %2: %3 questions asked, worth %4").arg(exam).arg(key).arg(asked).arg(worth);
+                    wrong << QStringLiteral("exam %1 part %2: %3 questions asked, worth %4")
+                                 .arg(exam)
+                                 .arg(key)
+                                 .arg(asked)
+                                 .arg(worth);
                 }
             }
             EXPECT_EQ(unopened.MostPoints(), paperWorth) << exam << " " << paperNr;

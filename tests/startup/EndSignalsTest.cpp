@@ -26,9 +26,9 @@
 
 #include "app/frmMsg.h"
 #include "app/frmSplash.h"
+#include "controls/UcMenuTolvane.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
-#include "controls/UcMenuTolvane.h"
 #include "navigation/mdlMenuClick.h"
 #include "platform/DataFault.h"
 #include "platform/Database.h"
