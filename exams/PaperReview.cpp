@@ -14,14 +14,13 @@ namespace PaperReview {
 
 namespace {
 
-// An option as the learner reads it: its letter, and its caption where it has one.
+// An option as the learner reads it beside its button: its caption, or its letter where it has none.
 QString OptionShown(const clsQuestion& question, const QString& number) {
     bool isNumber = false;
     const int option = number.trimmed().toInt(&isNumber);
     if (!isNumber || option < 0 || option >= question.AsShown().Options.size()) return {};
-    const QString letter = QChar(u'A' + option);
     const QString caption = question.AsShown().Options.at(option).trimmed();
-    return caption.isEmpty() ? letter : letter + ": " + caption;
+    return caption.isEmpty() ? QString(QChar(u'A' + option)) : caption;
 }
 
 QString AnswerOf(const clsQuestion& question) {

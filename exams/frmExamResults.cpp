@@ -149,6 +149,7 @@ void frmExamResults::ShowWhetherReviewed() {
     const int row = lines_->currentIndex().row();
     const bool reviewed = paper && results_->HasReview(row, *paper);
     review_->setEnabled(reviewed);
+    if (reviewed) review_->setStatus(UcButton::Look::Standard);
     if (!paper) {
         reviewNote_->setText("Choose the points of a paper to review its answers.");
     } else if (reviewed) {

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include <iterator>
+#include <utility>
 
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -26,7 +27,7 @@ constexpr int kReviewButtonGap = 16;
 // Widths of the columns but the question's, which takes the rest.
 constexpr int kReviewNumberWidth = 40;
 constexpr int kReviewAnswerWidth = 150;
-constexpr int kReviewPointsWidth = 55;
+constexpr int kReviewPointsWidth = 70;
 const QStringList kReviewHeadings{"No.", "Question", "Your answer", "Right answer", "Points"};
 
 } // namespace
@@ -81,7 +82,11 @@ frmPaperReview::frmPaperReview(QWidget* parent, const QString& Title, const QLis
     lines_->horizontalHeader()->setFont(QFont("Verdana", 9, QFont::Bold));
     const int tableWidth = kReviewWidth - 2 * kReviewMargin;
     lines_->setColumnWidth(0, kReviewNumberWidth);
-    lines_->setColumnWidth(1, tableWidth - kReviewNumberWidth - 2 * kReviewAnswerWidth - kReviewPointsWidth - 4);
+    // A page shows whole: its lines fit the table, which never scrolls.
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * lines_->frameWidth();
+    lines_->setColumnWidth(1, tableWidth - frame - kReviewNumberWidth - 2 * kReviewAnswerWidth - kReviewPointsWidth);
     lines_->setColumnWidth(2, kReviewAnswerWidth);
     lines_->setColumnWidth(3, kReviewAnswerWidth);
     lines_->horizontalHeader()->setStretchLastSection(true);
@@ -90,7 +95,7 @@ frmPaperReview::frmPaperReview(QWidget* parent, const QString& Title, const QLis
     table.setColor(QPalette::Text, platform::BgrColor(Palette::Navy));
     table.setColor(QPalette::Base, platform::BgrColor(Palette::White));
     lines_->setPalette(table);
-    const int linesHeight = lines_->horizontalHeader()->sizeHint().height() + kLinesPerPage * kReviewLineHeight + 2;
+    const int linesHeight = lines_->horizontalHeader()->sizeHint().height() + kLinesPerPage * kReviewLineHeight + frame;
     lines_->setGeometry(kReviewMargin, kReviewLinesTop, tableWidth, linesHeight);
 
     const int buttonTop = kReviewLinesTop + linesHeight + kReviewButtonGap;
@@ -101,8 +106,8 @@ frmPaperReview::frmPaperReview(QWidget* parent, const QString& Title, const QLis
         button->setStatus(UcButton::Look::Standard);
     };
     place(close_, "cmdClose", "Close", kReviewWidth - kReviewMargin);
-    place(next_, "cmdNext", "Next page", kReviewWidth - kReviewMargin - close_->width() - kReviewButtonGap);
-    place(previous_, "cmdPrevious", "Previous page",
+    place(next_, "cmdNext", "Next", kReviewWidth - kReviewMargin - close_->width() - kReviewButtonGap);
+    place(previous_, "cmdPrevious", "Previous",
           kReviewWidth - kReviewMargin - 2 * (close_->width() + kReviewButtonGap));
     close_->setEnabled(true);
     connect(close_, &UcButton::ClickButton, this, &QDialog::reject);
@@ -111,6 +116,8 @@ frmPaperReview::frmPaperReview(QWidget* parent, const QString& Title, const QLis
 
     resize(kReviewWidth, buttonTop + close_->height() + kReviewButtonGap);
     ShowPage(0);
+    // Enter turns the page while there is one to turn to.
+    (PageCount() > 1 ? next_ : close_)->setFocus();
 }
 
 void frmPaperReview::ShowPage(int page) {
@@ -128,8 +135,10 @@ void frmPaperReview::ShowPage(int page) {
         }
         model_->appendRow(cells);
     }
-    previous_->setEnabled(page > 0);
-    next_->setEnabled(page + 1 < PageCount());
+    for (const auto& [button, enabled] : {std::pair{previous_, page > 0}, std::pair{next_, page + 1 < PageCount()}}) {
+        button->setEnabled(enabled);
+        if (enabled) button->setStatus(UcButton::Look::Standard);
+    }
 }
 
 QList<QStringList> frmPaperReview::ShownLines() const {

@@ -14,7 +14,7 @@ class UcStdHeader;
 
 // The review of a scored paper, read only: the paper's points out of its most, then page by page each part's
 // questions with the learner's answer beside the right one and the points each earned, the part's points out of
-// its most above them. "Next page" and "Previous page" (PageDown and PageUp) turn the pages; "Close", the title
+// its most above them. "Next" and "Previous" (PageDown and PageUp) turn the pages; "Close", the title
 // bar's close mark and Escape close it.
 class frmPaperReview : public BorderlessDialog {
     Q_OBJECT

@@ -293,10 +293,10 @@ TEST_F(ExamSitting, EachPartOfEveryScoredPaperIsWorthTheMostItsRulesGiveOverEver
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
-// An option as the review shows it: its letter and the caption the learner read beside it.
+// An option as the review shows it: the caption the learner read beside it.
 QString OptionAsShown(const UcMultiCloze& gap, int option) {
     const QString captions[] = {gap.Solution0(), gap.Solution1(), gap.Solution2(), gap.Solution3()};
-    return QString(QChar(u'A' + option)) + ": " + captions[option].trimmed();
+    return captions[option].trimmed();
 }
 
 // The review of a paper sat on the real screens, as kept with its result and read back: an option chosen right,
