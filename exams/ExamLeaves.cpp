@@ -44,11 +44,16 @@ void StartPaperOf(ExerciseScreen& screen) {
     if (!exam || !paperKey || paperNr == 0) {
         mdlCommon::RaiseError("ExamPaper", "No exam paper at " + path.join(":"));
     }
-    // Whose result it is never changes untold: the question names the account the points go to.
+    // Whose result it is never changes untold: the question names the account the points go to. A paper that
+    // is not scored says so first: nothing of it is kept.
+    const QString stored =
+        IsPaperScored(paperNr)
+            ? QStringLiteral("Its result will be stored for the user '%1'.").arg(gPaperRun.account())
+            : QStringLiteral("This paper is not scored: your answers are not scored and not stored.");
     const QString ask =
         QStringLiteral("Do you want to start the %1 paper now? You will have %2 minutes; the paper "
-                       "begins with part 1.\r\n\r\nIts result will be stored for the user '%3'.")
-            .arg(mdlExamsCommon::PaperName(paperNr), QString::number(PaperLength(paperNr) / 60), gPaperRun.account());
+                       "begins with part 1.\r\n\r\n%3")
+            .arg(mdlExamsCommon::PaperName(paperNr), QString::number(PaperLength(paperNr) / 60), stored);
     if (mdlCommon::ShowMessage(screen.Window(), ask, {}, {.yes = true, .no = true}) != platform::MsgYes) return;
     // An exam's number is its key in the exam menu. The paper goes on from the learner's stored results, so
     // a learners' file that cannot be read is told before anything starts.

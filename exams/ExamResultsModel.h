@@ -5,9 +5,13 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "exams/PaperReview.h"
 #include "exams/mdlExams.h"
 
 namespace platform {
@@ -15,7 +19,8 @@ class Database;
 }
 
 // An account's stored exam results as the results list shows them: one line per exam, oldest first, with
-// the points of the three scored papers and the date the exam was completed. The list opens at its end, so
+// the points of the three scored papers out of what each is worth, the date the exam was completed, and the
+// review of each paper stored with its answers (read when asked for). The list opens at its end, so
 // the lines are read a page at a time by key, backwards: the newest page at once, then the page before the
 // oldest line read whenever the list is scrolled near it. Opening costs the same however many results are
 // stored, and nothing counts them: the list knows only whether older lines remain.
@@ -34,10 +39,25 @@ public:
     ExamResultsModel(platform::Database& Db, QString Account, Reach Reach, int PageLines = kPageLines,
                      QObject* parent = nullptr);
 
+    // The most points paper paperNr of exam examNr is worth; 0 where it is not known.
+    using MostPointsOf = std::function<qint32(qint32 examNr, qint32 paperNr)>;
     // The column headings and the texts of one line: the exam, the points of papers 1, 3 and 4 ("-" while
-    // not scored) and the completion date ("not yet" while the exam is not complete).
+    // not scored; "14 of 38" where Most knows what the paper is worth) and the completion date ("not yet"
+    // while the exam is not complete).
     static QStringList Headings();
-    static QStringList LineOf(const ExamResult& Result);
+    static QStringList LineOf(const ExamResult& Result, const MostPointsOf& Most = {});
+    // The most points a paper of an exam of the catalogue is worth, by the rules that score it.
+    static qint32 CatalogueMostPoints(qint32 examNr, qint32 paperNr);
+
+    // The paper of column Column (none for a column that shows no paper's points).
+    static std::optional<qint32> PaperOfColumn(int Column);
+    // Whether the paper paperNr of line Row was stored with its answers, so that it has a review.
+    bool HasReview(int Row, qint32 paperNr) const;
+    // The exam number of line Row.
+    qint32 ExamOf(int Row) const;
+    // The review of paper paperNr of line Row, read from the learners' file; nothing where it was stored
+    // without its answers. A failure of the read raises AppError.
+    std::optional<QList<PaperReview::Line>> Review(int Row, qint32 paperNr) const;
 
     // Whether results older than the oldest line read remain.
     bool HasOlder() const { return hasOlder_; }
@@ -53,8 +73,15 @@ public:
 private:
     // Up to pageLines_ lines before the line with ID Before (from the newest when empty), newest first,
     // with the ID of the last and whether older ones remain.
+    // One line: its texts, its result's key and exam, and the papers stored with their answers.
+    struct Line {
+        QStringList Texts;
+        qint32 ID = 0;
+        qint32 ExamNr = 0;
+        QList<qint32> Reviewed;
+    };
     struct Page {
-        std::vector<QStringList> Lines;
+        std::vector<Line> Lines;
         std::optional<qint32> Oldest;
         bool More = false;
     };
@@ -65,7 +92,10 @@ private:
     int pageLines_;
     bool latestOnly_;
     int columns_;
-    std::deque<QStringList> lines_; // oldest first
-    std::optional<qint32> oldest_;  // the ID of the oldest line read
+    // What each exam's papers are worth, read from the catalogue once.
+    qint32 MostPoints(qint32 examNr, qint32 paperNr) const;
+    mutable std::map<std::pair<qint32, qint32>, qint32> mostPoints_;
+    std::deque<Line> lines_;       // oldest first
+    std::optional<qint32> oldest_; // the ID of the oldest line read
     bool hasOlder_ = false;
 };

@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "app/LearnersFile.h"
+#include "app/OwnedDialog.h"
 #include "app/mdlCommon.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
+#include "exams/PaperReview.h"
 #include "exams/UnstoredResults.h"
+#include "exams/frmPaperReview.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
 #include "platform/DialogSeams.h"
@@ -22,7 +25,12 @@ const QString kEndPaperProcedure = QStringLiteral("Tolvane.mdlExams.EndPaper");
 
 // What becomes of a result given up: it is not stored, and a note the next start tells keeps it where it
 // can (UnstoredResults).
-const QString kNotAmongTheResults = QStringLiteral("is not among your exam results.");
+const QString kNotAmongTheResults =
+    QStringLiteral("is not among your exam results; its answers are not kept, so it has no review.");
+
+// The question that offers the review of a paper just stored.
+const QString kOfferReview = QStringLiteral("Do you want to see your answers beside the right ones now? You can also "
+                                            "see them later under \"exam results\".");
 
 // While it lives, the connection waits at most the given time for another program's hold on a file,
 // instead of its usual wait.
@@ -45,13 +53,13 @@ private:
     int usual_;
 };
 
-// The points of a scored paper, then each part's.
+// The points of a scored paper, then each part's, each out of the most it can earn.
 QString ScoreText(clsPaper& paper) {
     const QString name = mdlExamsCommon::PaperName(paper.PaperNr());
     if (!IsPaperScored(paper.PaperNr())) return "The " + name + " paper is not scored.";
-    QStringList lines{name + ": " + PointsText(paper.CountPoints())};
+    QStringList lines{name + ": " + PaperReview::PointsOutOf(paper.CountPoints(), paper.MostPoints())};
     for (qint32 part = 1; part <= paper.PartCount(); ++part) {
-        lines << "Part " + QString::number(part) + ": " + PointsText(paper.Parts(part).CountPoints());
+        lines << PaperReview::PartPointsText(part, paper.Parts(part).CountPoints(), paper.MostPoints(part));
     }
     return lines.join("\r\n");
 }
@@ -73,7 +81,7 @@ QString TryToStore(PaperRun& run, const FailureReport& report) {
     try {
         platform::Database& db = run.connection();
         const BriefWait wait(db, run.storeWaitMs);
-        SaveExamResult(db, run.account(), run.result, run.paper->PaperNr());
+        SaveExamResult(db, run.account(), run.result, run.paper->PaperNr(), PaperReview::Stored(run.review));
         return {};
     } catch (const platform::AppError& e) {
         if (QString trouble = LearnersFile::Trouble(e); !trouble.isEmpty()) return trouble;
@@ -84,9 +92,16 @@ QString TryToStore(PaperRun& run, const FailureReport& report) {
     return LearnersFile::Told(platform::DataFault::Other);
 }
 
-// Scores the running paper, ends exam mode and stores the result, trying again as long as tryAgain says so;
-// what to tell the learner. A result given up leaves run.result as it was stored.
-QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& tryAgain) {
+// What the end of a paper tells the learner, and whether the paper's review was stored with its result.
+struct Finished {
+    QString told;
+    bool reviewStored = false;
+};
+
+// Scores the running paper, ends exam mode and stores the result with the paper's answers, trying again as long
+// as tryAgain says so; a paper that is not scored stores nothing. A result given up leaves run.result as it was
+// stored.
+Finished FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& tryAgain) {
     run.scoring = true;
     run.givenUp = PaperRun::GivenUp::No;
     struct Done {
@@ -98,10 +113,22 @@ QString FinishPaper(PaperRun& run, const FailureReport& report, const TryAgain& 
     run.examMode->IsActive = false;
     if (!points) {
         GiveUp(run, "It could not be scored.");
-        return ToldOfEnd(PaperEnding::NotScored, {}, {});
+        return {ToldOfEnd(PaperEnding::NotScored, {}, {})};
     }
+    if (!IsPaperScored(run.paper->PaperNr())) return {ToldOfEnd(PaperEnding::NothingStored, *points, {})};
     const PaperEnding ending = StoreResult(run, stored, *points, report, tryAgain);
-    return ToldOfEnd(ending, *points, run.refused);
+    return {ToldOfEnd(ending, *points, run.refused), ending == PaperEnding::Stored && !run.review.isEmpty()};
+}
+
+// Offers the learner the review of the paper just stored; Yes shows it over the front window.
+void OfferReview(const PaperRun& run, const QString& told) {
+    if (mdlCommon::ShowMessage(run.front(), told + "\r\n\r\n" + kOfferReview, {}, {.yes = true, .no = true}) !=
+        platform::MsgYes) {
+        return;
+    }
+    OwnedDialog<frmPaperReview> review(run.front(), PaperReview::Title(run.paper->PaperNr(), run.paper->ExamNr()),
+                                       run.review);
+    review->exec();
 }
 
 // How the end of a result given up goes, as the learner is told it.
@@ -143,10 +170,15 @@ void EndPaper(bool askFirst) {
     // The program may have been ended while the message was up; the paper was ended with it.
     if (!run.examMode->IsActive) return;
 
-    const QString told = FinishPaper(run, mdlError::ReportError, [&run](const QString& trouble, const QString& points) {
-        return AskToTryAgain(run.front(), trouble, points);
-    });
-    mdlCommon::ShowMessage(run.front(), told);
+    const Finished finished =
+        FinishPaper(run, mdlError::ReportError, [&run](const QString& trouble, const QString& points) {
+            return AskToTryAgain(run.front(), trouble, points);
+        });
+    if (finished.reviewStored) {
+        OfferReview(run, finished.told);
+    } else {
+        mdlCommon::ShowMessage(run.front(), finished.told);
+    }
     LeavePaper(run);
 }
 
@@ -173,14 +205,17 @@ void ReportOnStandardError(const QString& procedure, const QString& detail) {
 std::optional<QString> ScorePaper(PaperRun& run, const FailureReport& report) {
     FetchShownAnswers(*run.paper, report);
     const ExamResult before = run.result;
+    run.review.clear();
     try {
         run.paper->Check();
         const QString points = ScoreText(*run.paper);
+        run.review = PaperReview::LinesOf(*run.paper);
         SetPaperPoints(run.result, run.paper->PaperNr(), run.paper->CountPoints());
         if (IsExamComplete(run.result)) run.result.ExamDate = platform::Now();
         return points;
     } catch (...) {
         run.result = before;
+        run.review.clear();
         report(kEndPaperProcedure, mdlError::LineDetail());
         return std::nullopt;
     }
@@ -239,6 +274,8 @@ QString ToldOfEnd(PaperEnding ending, const QString& points, const QList<Unstore
     switch (ending) {
     case PaperEnding::Stored:
         return "Your result has been stored.\r\n\r\n" + points;
+    case PaperEnding::NothingStored:
+        return points + " Its answers are not stored, so nothing has been stored.";
     case PaperEnding::NotScored:
         return "Tolvane could not score this paper, so no result was stored. The error report shown before this "
                "message has the details.";

@@ -68,9 +68,10 @@ using TryAgain = std::function<bool(const QString& trouble, const QString& point
 // result up.
 bool AskToTryAgain(QWidget* front, const QString& trouble, const QString& points);
 
-// How a paper's end went, as the learner is told it: stored, not scored, or given up and kept for the next
-// start, kept in a note whose folder could not be synced, or kept nowhere.
-enum class PaperEnding { Stored, NotScored, Lost, LostNotSynced, LostKeptNowhere };
+// How a paper's end went, as the learner is told it: stored, nothing to store (a paper that is not scored),
+// not scored for a failure, or given up and kept for the next start, kept in a note whose folder could not be
+// synced, or kept nowhere.
+enum class PaperEnding { Stored, NothingStored, NotScored, Lost, LostNotSynced, LostKeptNowhere };
 
 // Store: writes run.result to the learners' file through run.connection for run.account, each try waiting
 // run.storeWaitMs for another program's hold, and tries again as long as tryAgain says so. A failure that is not one of

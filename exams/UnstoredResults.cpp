@@ -221,9 +221,9 @@ QString NotStored(const QList<Unstored>& results) {
     for (const Unstored& result : results) lines << LineOf(result);
     const QString opening = results.size() == 1
                                 ? "Tolvane could not store the result of this paper, so it is not among your exam "
-                                  "results:"
+                                  "results and has no review:"
                                 : "Tolvane could not store the results of these papers, so they are not among your "
-                                  "exam results:";
+                                  "exam results and have no review:";
     return opening + "\r\n\r\n" + lines.join("\r\n");
 }
 

@@ -1,6 +1,7 @@
 #include "exams/clsExercise.h"
 
 #include "app/mdlCommon.h"
+#include "exams/CatalogueQuestions.h"
 #include "navigation/ExerciseScreen.h"
 #include "navigation/ScreenSwitch.h"
 #include "platform/Clock.h"
@@ -37,22 +38,31 @@ void clsExercise::EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aE
 
 void clsExercise::ShowOn(ExamAnswerSource& aScreen) {
     shownOn_ = aScreen.Bind();
-    const QList<ExamAnswerSource::Question> questions = aScreen.Questions();
+    aScreen.FillInAnswers(TakeQuestions(aScreen.Questions()));
+}
+
+QList<ExamAnswerSource::Answer> clsExercise::TakeQuestions(const QList<ExamAnswerSource::Question>& aQuestions) {
     QList<ExamAnswerSource::Answer> kept;
-    for (const ExamAnswerSource::Question& given : questions) {
+    for (const ExamAnswerSource::Question& given : aQuestions) {
         clsQuestion& question = Questions(given.Number);
         question.setKind(given.Kind);
         question.setAfter(given.After);
+        question.setAsShown({given.Text, given.Options, given.Label});
         if (question.IsInitialized()) {
             kept.append({given.Number, question.UserAnswer()});
         } else {
             question.InitQuestion(given.Number, given.Solution, {});
         }
     }
-    for (const ExamAnswerSource::Question& given : questions) {
+    for (const ExamAnswerSource::Question& given : aQuestions) {
         if (given.IsExample) Questions(given.Number).setIsExample(true);
     }
-    aScreen.FillInAnswers(kept);
+    return kept;
+}
+
+void clsExercise::TakeCatalogueQuestions(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId) {
+    if (QuestionCount() > 0) return;
+    TakeQuestions(mdlExams::CatalogueQuestions(aTheme, aUnitId, aExerciseId));
 }
 
 void clsExercise::FetchAnswers() {
@@ -73,6 +83,14 @@ qint32 clsExercise::CountPoints() const {
     qint32 points = 0;
     for (const auto& question : questions_) {
         if (question) points += question->Points();
+    }
+    return points;
+}
+
+qint32 clsExercise::MostPoints(qint32 aPaperNr, qint32 aPartNr) const {
+    qint32 points = 0;
+    for (const auto& question : questions_) {
+        if (question) points += question->MostPoints(aPaperNr, aPartNr);
     }
     return points;
 }

@@ -25,6 +25,9 @@ public:
     // cannot take the answers) go to the caller; a switch the screen switch could not make it reports
     // itself, and nothing is bound.
     void EnterExercise(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId, ExerciseScreen& aFrom);
+    // Takes the questions of the exercise from the catalogue, unanswered, where no screen gave them (the
+    // learner never opened it): Theme, unit and exercise are those of the catalogue exercise.
+    void TakeCatalogueQuestions(const QString& aTheme, qint32 aUnitId, qint32 aExerciseId);
     // Takes the learner's answers from the screen that shows the exercise; nothing when none does any more.
     // A screen that cannot give them raises its failure.
     void FetchAnswers();
@@ -35,6 +38,8 @@ public:
     void Check(qint32 aPaperNr, qint32 aPartNr);
     // The points of all questions; examples count 0.
     qint32 CountPoints() const;
+    // The most points the questions can earn under the rule of the paper part aPaperNr-aPartNr.
+    qint32 MostPoints(qint32 aPaperNr, qint32 aPartNr) const;
     // Leaves no question: the next read of question 0 makes a fresh one.
     void Clear();
 
@@ -61,6 +66,8 @@ public:
 
 private:
     void ShowOn(ExamAnswerSource& aScreen);
+    // Gives the questions what the source says of them; the answers kept of those already given before.
+    QList<ExamAnswerSource::Answer> TakeQuestions(const QList<ExamAnswerSource::Question>& aQuestions);
 
     std::weak_ptr<ExamAnswerSource> shownOn_;
     std::vector<std::unique_ptr<clsQuestion>> questions_;

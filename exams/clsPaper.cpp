@@ -26,7 +26,29 @@ clsExercise& clsPaper::Parts(qint32 aPartNr) {
 }
 
 void clsPaper::Check() {
+    TakeUnopenedParts();
     for (qint32 part = 1; part <= partCount_; ++part) Parts(part).Check(paperNr_, part);
+}
+
+void clsPaper::TakeUnopenedParts() {
+    for (qint32 part = 1; part <= partCount_; ++part) {
+        if (Parts(part).QuestionCount() > 0) continue;
+        if (const std::optional<PartExercise> exercise = LookUpExamPart(part)) {
+            Parts(part).TakeCatalogueQuestions(mdlExamsCommon::PaperName(paperNr_), exercise->UnitID,
+                                               exercise->ExerciseID);
+        }
+    }
+}
+
+qint32 clsPaper::MostPoints(qint32 aPartNr) {
+    TakeUnopenedParts();
+    return Parts(aPartNr).MostPoints(paperNr_, aPartNr);
+}
+
+qint32 clsPaper::MostPoints() {
+    qint32 points = 0;
+    for (qint32 part = 1; part <= partCount_; ++part) points += MostPoints(part);
+    return points;
 }
 
 qint32 clsPaper::CountPoints() {
@@ -52,13 +74,25 @@ void clsPaper::EnterExamPart(qint32 aPartNr, ExerciseScreen& aFrom) {
 }
 
 clsPaper::PartExercise clsPaper::FindExamPart(qint32 aPartNr) const {
+    const CatalogueKeys keys = KeysOf(aPartNr);
+    mdlCommon::Assert(Found(keys.unit), "EnterExamPart : invalid unitID");
+    mdlCommon::Assert(Found(keys.exercise), "EnterExamPart : invalid exerciseID");
+    return {keys.unit.toInt(), keys.exercise.toInt()};
+}
+
+std::optional<clsPaper::PartExercise> clsPaper::LookUpExamPart(qint32 aPartNr) const {
+    const CatalogueKeys keys = KeysOf(aPartNr);
+    if (!Found(keys.unit) || !Found(keys.exercise)) return std::nullopt;
+    return PartExercise{keys.unit.toInt(), keys.exercise.toInt()};
+}
+
+clsPaper::CatalogueKeys clsPaper::KeysOf(qint32 aPartNr) const {
     const QString paper = mdlExamsCommon::PaperName(paperNr_);
-    const QVariant unit =
+    CatalogueKeys keys;
+    keys.unit =
         mdlMenu::GetField("SELECT * FROM Units WHERE Theme = ? AND ExamPart = ?", "UnitID", true, {paper, aPartNr});
-    mdlCommon::Assert(Found(unit), "EnterExamPart : invalid unitID");
-    const QVariant exercise =
-        mdlMenu::GetField("SELECT * FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExamMode = ?", "ExerciseID", true,
-                          {paper, unit, "EXAM" + QString::number(examNr_)});
-    mdlCommon::Assert(Found(exercise), "EnterExamPart : invalid exerciseID");
-    return {unit.toInt(), exercise.toInt()};
+    if (!Found(keys.unit)) return keys;
+    keys.exercise = mdlMenu::GetField("SELECT * FROM Exercises WHERE Theme = ? AND UnitID = ? AND ExamMode = ?",
+                                      "ExerciseID", true, {paper, keys.unit, "EXAM" + QString::number(examNr_)});
+    return keys;
 }

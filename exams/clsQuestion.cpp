@@ -161,6 +161,23 @@ qint32 clsQuestion::rulePoints(const QString& key) const {
     return 0;
 }
 
+qint32 clsQuestion::MostPoints(qint32 aPaperNr, qint32 aPartNr) const {
+    if (isExample_) return 0;
+    switch (RuleOf(PaperPartKey(aPaperNr, aPartNr))) {
+    case Rule::None:
+        return 0;
+    case Rule::TwoLevelText:
+        return 2;
+    case Rule::Letter:
+    case Rule::Number:
+    case Rule::Text:
+    case Rule::ErrorLine:
+    case Rule::ByAnswerKind:
+        break;
+    }
+    return 1;
+}
+
 void clsQuestion::InitQuestion(qint32 aQuestionNr, const QString& aSolution, const QString& aHalfSolution) {
     if (initialized_) {
         throw platform::AppError(platform::Err::ObjectError, QStringLiteral("Assert : Assertion error"),

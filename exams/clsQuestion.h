@@ -3,6 +3,7 @@
 #include "common/CheckAnswer.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One scored question of an exam paper: a gap, line or choice of an exam exercise. It holds the stored
@@ -19,6 +20,9 @@ public:
     // the rule of the answer kind: an option number as the number rule, text as the text rule. Each run
     // starts from 0.
     void Check(qint32 aPaperNr, qint32 aPartNr);
+    // The most points the rule of the paper part "<aPaperNr>-<aPartNr>" gives the question: 2 under the
+    // two-level text rule, 1 under any other rule, 0 for an example and a part without a rule.
+    qint32 MostPoints(qint32 aPaperNr, qint32 aPartNr) const;
 
     // The first filling of the question. A second call raises the assertion error (AppError, the object
     // error number, source "Assert : Assertion error") and changes nothing. Leaves UserAnswer, Points and
@@ -51,6 +55,17 @@ public:
     const mdlCommonObjects::AfterGap& After() const { return after_; }
     void setAfter(const mdlCommonObjects::AfterGap& After) { after_ = After; }
 
+    // What the learner reads of the question, set by the screen that binds it or read from the catalogue:
+    // its sentence, line or prompt, the captions of its options where it is answered by an option's number,
+    // and its number as its screen shows it (empty where that is QuestionNr).
+    struct Shown {
+        QString Text;
+        QStringList Options;
+        QString Label;
+    };
+    const Shown& AsShown() const { return shown_; }
+    void setAsShown(const Shown& AsShown) { shown_ = AsShown; }
+
 private:
     qint32 rulePoints(const QString& key) const;
 
@@ -63,4 +78,5 @@ private:
     bool isExample_ = false;
     AnswerKind kind_ = AnswerKind::Text;
     mdlCommonObjects::AfterGap after_;
+    Shown shown_;
 };

@@ -9,12 +9,15 @@
 #include <iterator>
 
 #include "app/LearnersFile.h"
+#include "app/OwnedDialog.h"
 #include "common/mdlError.h"
+#include "common/mdlExamsCommon.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "exams/ExamResultsModel.h"
+#include "exams/frmPaperReview.h"
 #include "platform/Colour.h"
 
 namespace {
@@ -37,6 +40,8 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, std::uni
       header_(new UcStdHeader(this)),
       heading_(new QLabel(this)),
       lines_(new QTableView(this)),
+      reviewNote_(new QLabel(this)),
+      review_(new UcButton(this)),
       close_(new UcButton(this)) {
     setWindowTitle("Tolvane - Exam results");
     DrawTitleRule();
@@ -60,8 +65,9 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, std::uni
     lines_->setModel(results_);
     lines_->verticalHeader()->hide();
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lines_->setSelectionMode(QAbstractItemView::NoSelection);
-    lines_->setFocusPolicy(Qt::NoFocus);
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    lines_->setAccessibleName("Your exam results");
     lines_->setShowGrid(false);
     lines_->setFont(QFont("Verdana", 9));
     lines_->horizontalHeader()->setFont(QFont("Verdana", 9, QFont::Bold));
@@ -81,13 +87,39 @@ frmExamResults::frmExamResults(QWidget* parent, const QString& Learner, std::uni
     connect(lines_->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmExamResults::ReadOlderNearTop);
     connect(lines_->verticalScrollBar(), &QScrollBar::sliderReleased, this, &frmExamResults::ReadOlderNearTop);
 
+    const int noteTop = kLinesTop + linesHeight + kButtonGap / 2;
+    reviewNote_->setObjectName("lblReviewNote");
+    reviewNote_->setFont(QFont("Verdana", 8));
+    reviewNote_->setWordWrap(true);
+    SetTextColour(reviewNote_, Palette::Navy);
+    reviewNote_->setGeometry(kMargin, noteTop, kWidth - 2 * kMargin, 2 * kLineHeight);
+
     close_->setObjectName("cmdClose");
-    const int buttonTop = kLinesTop + linesHeight + kButtonGap;
+    const int buttonTop = noteTop + 2 * kLineHeight + kButtonGap / 2;
     close_->Move(TwipsX(kWidth - kMargin - close_->width()), TwipsY(buttonTop));
     close_->setCaption("Close");
     close_->setEnabled(true);
     close_->setStatus(UcButton::Look::Standard);
     connect(close_, &UcButton::ClickButton, this, &QDialog::reject);
+
+    review_->setObjectName("cmdReview");
+    review_->Move(TwipsX(kWidth - kMargin - close_->width() - kButtonGap - review_->width()), TwipsY(buttonTop));
+    review_->setCaption("Review");
+    review_->setStatus(UcButton::Look::Standard);
+    connect(review_, &UcButton::ClickButton, this, &frmExamResults::OpenReview);
+    connect(lines_, &QAbstractItemView::activated, this, &frmExamResults::OpenReview);
+    connect(lines_->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmExamResults::ShowWhetherReviewed);
+    const int newest = results_->rowCount() - 1;
+    int chosenColumn = 1;
+    for (int column = 1; column < results_->columnCount(); ++column) {
+        const std::optional<qint32> paper = ExamResultsModel::PaperOfColumn(column);
+        if (paper && results_->HasReview(newest, *paper)) {
+            chosenColumn = column;
+            break;
+        }
+    }
+    lines_->setCurrentIndex(results_->index(newest, chosenColumn));
+    ShowWhetherReviewed();
 
     resize(kWidth, buttonTop + close_->height() + kButtonGap);
 }
@@ -106,7 +138,44 @@ void frmExamResults::ReadOlderNearTop() {
     lines_->scrollTo(results_->index(std::max(top, 0) + read, 0), QAbstractItemView::PositionAtTop);
 }
 
+std::optional<qint32> frmExamResults::ChosenPaper() const {
+    const QModelIndex chosen = lines_->currentIndex();
+    if (!chosen.isValid()) return std::nullopt;
+    return ExamResultsModel::PaperOfColumn(chosen.column());
+}
+
+void frmExamResults::ShowWhetherReviewed() {
+    const std::optional<qint32> paper = ChosenPaper();
+    const int row = lines_->currentIndex().row();
+    const bool reviewed = paper && results_->HasReview(row, *paper);
+    review_->setEnabled(reviewed);
+    if (reviewed) review_->setStatus(UcButton::Look::Standard);
+    if (!paper) {
+        reviewNote_->setText("Choose the points of a paper to review its answers.");
+    } else if (reviewed) {
+        reviewNote_->setText("Review shows your answers to the " + mdlExamsCommon::PaperName(*paper) +
+                             " paper beside the right ones.");
+    } else if (lines_->currentIndex().data().toString() == QStringLiteral("-")) {
+        reviewNote_->setText("This paper has not been scored yet, so it has no review.");
+    } else {
+        reviewNote_->setText("This result was stored without its answers, so it has no review.");
+    }
+}
+
+void frmExamResults::OpenReview() {
+    const std::optional<qint32> paper = ChosenPaper();
+    const int row = lines_->currentIndex().row();
+    if (!paper || !results_->HasReview(row, *paper)) return;
+    std::optional<QList<PaperReview::Line>> lines;
+    mdlError::Guarded("cmdReview_Click", mdlError::FormDetail(objectName()),
+                      [&] { LearnersFile::Telling(this, [&] { lines = results_->Review(row, *paper); }); });
+    if (!lines) return;
+    OwnedDialog<frmPaperReview> review(this, PaperReview::Title(*paper, results_->ExamOf(row)), *lines);
+    review->exec();
+}
+
 void frmExamResults::CleanControls() {
     header_->Clean();
+    review_->Clean();
     close_->Clean();
 }

@@ -8,6 +8,7 @@
 #include "app/mdlCommon.h"
 #include "app/mdlGlobalConst.h"
 #include "app/mdlUser.h"
+#include "exams/PaperReview.h"
 #include "platform/Clock.h"
 
 namespace mdlExams {
@@ -62,7 +63,8 @@ QString PaperRun::CurrentAccount() { return mdlGlobalConst::gCurrentUser; }
 
 QWidget* PaperRun::FrontWindow() { return Forms::Front(); }
 
-void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr) {
+void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr,
+                    const QString& answers) {
     const char* column = IsPaperOfExam(paperNr) ? kPaperRules[paperNr - 1].column : nullptr;
     const QString fullName = mdlUser::GetUserFullName(db, account);
     const QString dated = (result.ExamDate.isNull() ? platform::Now() : result.ExamDate).toString(Qt::ISODate);
@@ -79,9 +81,11 @@ void SaveExamResult(platform::Database& db, const QString& account, ExamResult& 
     QString update = "UPDATE ExamResults SET Username = ?, ExamDate = CASE WHEN ExamDate IS NULL AND " +
                      others.join(" AND ") + " THEN ? ELSE ExamDate END";
     QVariantList values{fullName, dated};
+    // The paper's answers go with its points, in the same statement.
+    const QVariant keptAnswers = answers.isEmpty() ? QVariant() : QVariant(answers);
     if (column) {
-        update += QString(", ") + column + " = ?";
-        values << Stored(PaperPoints(result, paperNr));
+        update += QString(", ") + column + " = ?, " + PaperReview::Column(paperNr) + " = ?";
+        values << Stored(PaperPoints(result, paperNr)) << keptAnswers;
     }
     update += " WHERE ID = ? AND Account = ? AND ExamNr = ?";
     values << result.ID << account << result.ExamNr;
@@ -93,11 +97,21 @@ void SaveExamResult(platform::Database& db, const QString& account, ExamResult& 
         ExamResult alone;
         alone.ExamNr = result.ExamNr;
         if (const std::optional<qint32> own = PaperPoints(result, paperNr)) SetPaperPoints(alone, paperNr, *own);
-        stored = db.OpenRecordset(
-            "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, Paper3Result, "
-            "Paper4Result) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING *",
-            {account, fullName, result.ExamNr, IsExamComplete(alone) ? QVariant(dated) : QVariant(),
-             Stored(alone.Paper1Result), Stored(alone.Paper3Result), Stored(alone.Paper4Result)});
+        QString insert = "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, Paper3Result, "
+                         "Paper4Result";
+        QVariantList row{account,
+                         fullName,
+                         result.ExamNr,
+                         IsExamComplete(alone) ? QVariant(dated) : QVariant(),
+                         Stored(alone.Paper1Result),
+                         Stored(alone.Paper3Result),
+                         Stored(alone.Paper4Result)};
+        if (column) {
+            insert += ", " + PaperReview::Column(paperNr);
+            row << keptAnswers;
+        }
+        insert += ") VALUES (?" + QString(", ?").repeated(int(row.size()) - 1) + ") RETURNING *";
+        stored = db.OpenRecordset(insert, row);
     }
     if (stored.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");
     result = ExamResultOfRow(stored);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "exams/ExamState.h"
+#include "exams/PaperReview.h"
 #include "exams/UnstoredResults.h"
 #include "exams/clsPaper.h"
 
@@ -46,6 +47,9 @@ struct PaperRun {
     std::unique_ptr<clsPaper> paper;
     // The result of the exam the running or last paper belongs to.
     ExamResult result;
+    // The review of the paper being ended, made as it is scored and stored with its points: each scored
+    // question with the learner's answer and the right one.
+    QList<PaperReview::Line> review;
     // The paper is being ended: the learner is asked or told, or it is being scored.
     bool ending = false;
     // The paper is being scored and stored.
@@ -90,7 +94,10 @@ extern PaperRun gPaperRun;
 // results are kept. Nothing else of a row is written over: its other papers keep the points it holds. The row
 // is dated (result's date, or now) once every scored paper has points. result becomes the row as stored. A
 // failed write raises AppError.
-void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr);
+// The paper's answers, as its review keeps them (PaperReview::Stored; empty: none), are written with its
+// points in the same statement.
+void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr,
+                    const QString& answers);
 
 // A number of points as the learner is told it: "1 point", "7 points".
 QString PointsText(qint32 points);

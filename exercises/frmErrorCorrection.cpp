@@ -217,14 +217,27 @@ short frmErrorCorrection::TopButton() const {
 }
 
 QList<ExamAnswerSource::Question> frmErrorCorrection::ExamQuestions(platform::Recordset& Rows) const {
+    return ReadExamQuestions(Rows, CatalogueRow().Layout);
+}
+
+QList<ExamAnswerSource::Question> frmErrorCorrection::ReadExamQuestions(platform::Recordset& Rows,
+                                                                        const QString& Layout) {
+    (void)Layout;
     QList<LineTexts> lines;
     for (; !Rows.IsEOF() && lines.size() < MostLines; Rows.MoveNext()) lines << LineOf(Rows);
     QList<Question> questions;
     for (const ExamLine& exam : ExamLines(int(lines.size()))) {
         const LineTexts& line = lines.at(exam.Line - 1);
-        // The line judges what follows its gap as its item does.
-        questions.append({exam.Question, line.Solution, IsExampleQuestion(exam.Question), clsQuestion::AnswerKind::Text,
-                          mdlCommonObjects::AfterGapIn(line.Question)});
+        // The line judges what follows its gap as its item does. Its text numbers the questions after the two
+        // worked examples from 1.
+        questions.append({exam.Question,
+                          line.Solution,
+                          IsExampleQuestion(exam.Question),
+                          clsQuestion::AnswerKind::Text,
+                          mdlCommonObjects::AfterGapIn(line.Question),
+                          line.Question.trimmed(),
+                          {},
+                          QString::number(exam.Question - 1)});
     }
     return questions;
 }

@@ -18,6 +18,9 @@ class frmErrorCorrection : public ExerciseScreenBase {
     Q_OBJECT
 
 public:
+    // The exam questions of an exercise of layout Layout as its content rows (positioned on the first) give
+    // them, the screen's own and the paper's without a screen (mdlExams::CatalogueQuestions).
+    static QList<Question> ReadExamQuestions(platform::Recordset& Rows, const QString& Layout);
     static constexpr int MostLines = 20;
     // A solution that marks a line without a task.
     static constexpr auto NoTask = "-1";

@@ -165,12 +165,16 @@ void frmGrammar::ShowFirstPage() {
 }
 
 QList<ExamAnswerSource::Question> frmGrammar::ExamQuestions(platform::Recordset& Rows) const {
+    return ReadExamQuestions(Rows, CatalogueRow().Layout);
+}
+
+QList<ExamAnswerSource::Question> frmGrammar::ReadExamQuestions(platform::Recordset& Rows, const QString& Layout) {
     QList<Question> questions;
-    if (GrammarItems::PresentationOf(CatalogueRow().Layout) != Presentation::Sentences) return questions;
+    if (GrammarItems::PresentationOf(Layout) != Presentation::Sentences) return questions;
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, Presentation::Sentences, false);
     for (int k = 0; k < items.size(); ++k) {
-        questions.append(
-            {k, items[k].Solution, k == 0, clsQuestion::AnswerKind::Text, mdlCommonObjects::AfterGapIn(items[k].Text)});
+        questions.append({k, items[k].Solution, k == 0, clsQuestion::AnswerKind::Text,
+                          mdlCommonObjects::AfterGapIn(items[k].Text), items[k].Text});
     }
     return questions;
 }

@@ -24,6 +24,9 @@ class frmGrammar : public ExerciseScreenBase {
     Q_OBJECT
 
 public:
+    // The exam questions of an exercise of layout Layout as its content rows (positioned on the first) give
+    // them, the screen's own and the paper's without a screen (mdlExams::CatalogueQuestions).
+    static QList<Question> ReadExamQuestions(platform::Recordset& Rows, const QString& Layout);
     frmGrammar();
 
     // The items and their frames, numbered from 1 as the screen numbers them; nullptr outside.

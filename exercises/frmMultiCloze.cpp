@@ -114,12 +114,24 @@ QList<ExerciseScreenBase::HelpQuestion> frmMultiCloze::HelpQuestions() {
 }
 
 QList<ExamAnswerSource::Question> frmMultiCloze::ExamQuestions(platform::Recordset& Rows) const {
+    return ReadExamQuestions(Rows, CatalogueRow().Layout);
+}
+
+QList<ExamAnswerSource::Question> frmMultiCloze::ReadExamQuestions(platform::Recordset& Rows, const QString& Layout) {
+    (void)Layout;
     const ClozeGaps::Cloze cloze = ClozeGaps::Read(Rows);
     QList<Question> questions;
     for (int k = 0; k < std::min(int(Rows.RecordCount()), ClozeGaps::MostGaps); ++k) {
-        const std::optional<int>& right = cloze.Gaps.at(std::size_t(k)).Solution;
-        questions.append(
-            {k, right ? QString::number(*right) : QString(), k == 0, clsQuestion::AnswerKind::OptionNumber});
+        const ClozeGaps::Gap& gap = cloze.Gaps.at(std::size_t(k));
+        QStringList options;
+        for (const std::optional<QString>& caption : gap.Captions) options << caption.value_or(QString());
+        questions.append({k,
+                          gap.Solution ? QString::number(*gap.Solution) : QString(),
+                          k == 0,
+                          clsQuestion::AnswerKind::OptionNumber,
+                          {},
+                          cloze.Lines.value(k),
+                          options});
     }
     return questions;
 }

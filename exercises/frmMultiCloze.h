@@ -17,6 +17,9 @@ class frmMultiCloze : public PassageScreen {
     Q_OBJECT
 
 public:
+    // The exam questions of an exercise of layout Layout as its content rows (positioned on the first) give
+    // them, the screen's own and the paper's without a screen (mdlExams::CatalogueQuestions).
+    static QList<Question> ReadExamQuestions(platform::Recordset& Rows, const QString& Layout);
     frmMultiCloze();
 
     // Sol(Index), Index 0 to 15.

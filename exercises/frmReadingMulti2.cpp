@@ -123,10 +123,17 @@ void frmReadingMulti2::ShowFirstPage() {
 }
 
 QList<ExamAnswerSource::Question> frmReadingMulti2::ExamQuestions(platform::Recordset& Rows) const {
+    return ReadExamQuestions(Rows, CatalogueRow().Layout);
+}
+
+QList<ExamAnswerSource::Question> frmReadingMulti2::ReadExamQuestions(platform::Recordset& Rows,
+                                                                      const QString& Layout) {
+    (void)Layout;
     const ReadingAnswers::Reading reading = ReadingAnswers::Read(Rows);
     QList<Question> questions;
     for (int k = 0; k < int(reading.Answers.size()); ++k) {
-        questions.append({k, reading.Answers[std::size_t(k)].Solution, k == 0});
+        const ReadingAnswers::AnswerLine& line = reading.Answers[std::size_t(k)];
+        questions.append({k, line.Solution, k == 0, clsQuestion::AnswerKind::Text, {}, line.Prompt});
     }
     return questions;
 }

@@ -18,6 +18,9 @@ class frmReadingMulti2 : public PassageScreen {
     Q_OBJECT
 
 public:
+    // The exam questions of an exercise of layout Layout as its content rows (positioned on the first) give
+    // them, the screen's own and the paper's without a screen (mdlExams::CatalogueQuestions).
+    static QList<Question> ReadExamQuestions(platform::Recordset& Rows, const QString& Layout);
     frmReadingMulti2();
 
     // sol(Index), Index 0 to 14.

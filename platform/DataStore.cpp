@@ -35,9 +35,9 @@ QString ContentFileUnusable(const QString& contentPath, const QString& why) {
 // The layout of the learners' file, kept in the file as its user_version. 1: accounts, and exam results
 // under the learner's full name. 2: each result belongs to an account. 3: an account's results go when it
 // is deleted, and nothing else clears them. 4: an index holds each account's results in ID order, as the
-// results list reads them a page at a time. A file made before layouts were numbered says 0 and is told
-// by its tables (unversionedLayout).
-constexpr int kLearnersLayout = 4;
+// results list reads them a page at a time. 5: a scored paper's answers are kept with its points. A file made before
+// layouts were numbered says 0 and is told by its tables (unversionedLayout).
+constexpr int kLearnersLayout = 5;
 
 // Files of layout 1 hold each result under the learner's full name alone (first name, a blank and the last
 // name when there is one, each trimmed). A result goes to the one account of that full name; a name several
@@ -71,10 +71,17 @@ END;
 // Files of layout 3 read an account's results by going through all of them.
 const char* const kResultsByAccountIndex = "CREATE INDEX IF NOT EXISTS ExamResultsByAccount ON ExamResults (Account);";
 
+// Files of layout 4 keep a paper's points alone; the results they hold keep no answers (Null).
+const char* const kPaperAnswersUpgrade = R"sql(
+ALTER TABLE ExamResults ADD COLUMN Paper1Answers TEXT;
+ALTER TABLE ExamResults ADD COLUMN Paper3Answers TEXT;
+ALTER TABLE ExamResults ADD COLUMN Paper4Answers TEXT;
+)sql";
+
 // The steps that bring a file up to kLearnersLayout, in order: the step at index i brings layout i + 1 to
 // i + 2. A file takes every step it needs in one transaction (prepareLearnersSchema).
 const char* const kLayoutUpgrades[] = {kResultAccountsUpgrade, kResultsGoWithTheirAccountUpgrade,
-                                       kResultsByAccountIndex};
+                                       kResultsByAccountIndex, kPaperAnswersUpgrade};
 static_assert(std::size(kLayoutUpgrades) == kLearnersLayout - 1);
 
 // Today's schema: it makes a new file whole; in a file of today's layout it only puts back the reserved

@@ -20,17 +20,18 @@ namespace StartUp {
 
 QList<NamedScreen> ProgramScreens() {
     return {
-        {"frmGrammar", ExerciseScreenBase::Factory<frmGrammar>()},
+        {"frmGrammar", ExerciseScreenBase::Factory<frmGrammar>(), frmGrammar::ReadExamQuestions},
         {"frmDicoSettingsTransl", [] { return new frmDicoSettingsTransl(); }},
         {"frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>()},
-        {"frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>()},
-        {"frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>()},
+        {"frmMultiCloze", ExerciseScreenBase::Factory<frmMultiCloze>(), frmMultiCloze::ReadExamQuestions},
+        {"frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>(), frmReadingMulti2::ReadExamQuestions},
         {"frmHalfSound", ExerciseScreenBase::Factory<frmHalfSound>()},
         {"frmSndWordAssociation", ExerciseScreenBase::Factory<frmSndWordAssociation>()},
         {"frmWordPuzzleLarge", ExerciseScreenBase::Factory<frmWordPuzzleLarge>()},
         {"frmNationalities", ExerciseScreenBase::Factory<frmNationalities>()},
         {"frmWordPuzzle", ExerciseScreenBase::Factory<frmWordPuzzle>()},
-        {"frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>()},
+        {"frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>(),
+         frmErrorCorrection::ReadExamQuestions},
         {"frmShortDrill", ExerciseScreenBase::Factory<frmShortDrill>()},
         {"frmFindLetter", ExerciseScreenBase::Factory<frmFindLetter>()},
         {"frmCountdown", ExerciseScreenBase::Factory<frmCountdown>()},

@@ -236,8 +236,10 @@ int Main(int argc, char** argv) {
     mdlCommon::InstallMessageBox();
     frmHelpChoice::Install();
     // The screens the menus open by their layout.
-    for (const StartUp::NamedScreen& screen : StartUp::ProgramScreens())
+    for (const StartUp::NamedScreen& screen : StartUp::ProgramScreens()) {
         mdlMenu::RegisterScreen(screen.Name, screen.Factory);
+        mdlExams::RegisterQuestionReader(screen.Name, screen.ExamQuestions);
+    }
     // The leaves whose windows live above the menus.
     mdlMenu::RegisterLeafHandler(mdlMenu::LeafKind::PrintSettings,
                                  [](ExerciseScreen& Screen, const mdlMenu::LeafAction&) {

@@ -19,8 +19,10 @@ INSERT OR IGNORE INTO Users (Username, Password, DicoPref) VALUES ('DefaultUser'
 
 -- One row per exam: the learner's full name, the exam's number, the date it was completed (ISO 8601 text,
 -- Null until all scored papers are done), the points of the scored papers 1, 3 and 4 (Null while not
--- scored), the done flags of the unscored papers 2 and 5, and the account (Users.Username) the row
--- belongs to. ID numbers the rows from 1. Full names are not unique, so a row is found by its account.
+-- scored), the done flags of the unscored papers 2 and 5, the account (Users.Username) the row belongs to,
+-- and the answers of each scored paper as its review shows them (exams/PaperReview; Null for a paper not
+-- scored, or stored before answers were kept). ID numbers the rows from 1. Full names are not unique, so a
+-- row is found by its account.
 CREATE TABLE IF NOT EXISTS ExamResults (
   ID           INTEGER PRIMARY KEY,
   Username     TEXT COLLATE NOCASE,
@@ -31,7 +33,10 @@ CREATE TABLE IF NOT EXISTS ExamResults (
   Paper3Result INTEGER,
   Paper4Result INTEGER,
   IsPaper5Done INTEGER NOT NULL DEFAULT 0,
-  Account      TEXT COLLATE NOCASE
+  Account      TEXT COLLATE NOCASE,
+  Paper1Answers TEXT,
+  Paper3Answers TEXT,
+  Paper4Answers TEXT
 );
 
 -- A learner's results belong to the account: they go with it when it is deleted, so a new account of that

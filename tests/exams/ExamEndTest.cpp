@@ -31,15 +31,19 @@ using examtest::AnswerSheet;
 const QString kTimeUp = "You have reached the time limit for this paper.";
 const QString kClose = "Do you want to close this paper?";
 const QString kTryAgain = "Your result for this paper is not stored yet. Do you want to try again to store it? If you "
-                          "answer No, it is not stored and is not among your exam results.";
-const QString kNotStored = "Your result for this paper was not stored and is not among your exam results. Tolvane "
-                           "has kept a note of it and tells you of it at the next start.";
+                          "answer No, it is not stored and is not among your exam results; its answers are not kept, "
+                          "so it has no review.";
+const QString kNotStored = "Your result for this paper was not stored and is not among your exam results; its answers "
+                           "are not kept, so it has no review. Tolvane has kept a note of it and tells you of it at "
+                           "the next start.";
+// The question that offers the review of a paper stored.
+const QString kOfferReview = "Do you want to see your answers beside the right ones now? You can also see them later "
+                             "under \"exam results\".";
 // The same, as the standard error stream says it where the learner's window may be gone.
 const QString kKeptSaid = "Tolvane has kept a note of it and tells you of it at the next start.\n";
 // Paper 3 with one right answer in part 1.
-const QString kOnePoint =
-    "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points\r\nPart 3: 0 points\r\nPart 4: 0 points\r\n"
-    "Part 5: 0 points";
+const QString kOnePoint = "Use of English: 1 of 1 point\r\nPart 1: 1 of 1 point\r\nPart 2: 0 of 0 points\r\nPart 3: "
+                          "0 of 0 points\r\nPart 4: 0 of 0 points\r\nPart 5: 0 of 0 points";
 
 // What the learner is told when the learners' file fails them in the way named.
 QString Trouble(platform::DataFault fault) {
@@ -123,8 +127,10 @@ TEST_F(PaperEnd, TheClockEndsThePaperWhichIsScoredStoredAndLeftOnce) {
     TimeRunsOut();
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0], kTimeUp);
-    EXPECT_EQ(Messages()[1], "Your result has been stored.\r\n\r\nUse of English: 7 points\r\nPart 1: 3 points\r\n"
-                             "Part 2: 2 points\r\nPart 3: 2 points\r\nPart 4: 0 points\r\nPart 5: 0 points");
+    EXPECT_EQ(Messages()[1], "Your result has been stored.\r\n\r\nUse of English: 7 of 7 points\r\nPart 1: 3 of 3 "
+                             "points\r\nPart 2: 2 of 2 points\r\nPart 3: 2 of 2 points\r\nPart 4: 0 of 0 points\r\n"
+                             "Part 5: 0 of 0 points\r\n\r\n" +
+                                 kOfferReview);
     EXPECT_EQ(mdlExams::gPaperRun.result.Paper3Result, 7);
     EXPECT_FALSE(mdlExams::gPaperRun.result.Paper1Result.has_value());
     EXPECT_FALSE(mdlExams::gPaperRun.result.Paper4Result.has_value());
@@ -197,7 +203,7 @@ TEST_F(PaperEnd, AResultThatCannotBeWrittenIsReportedAndTheLearnerToldWhatFailed
     TimeRunsOut();
     ASSERT_EQ(Messages().size(), 3);
     EXPECT_EQ(Messages()[0], kTimeUp);
-    const QString points = "Use of English: 7 points\r\nPart 1: 3 points";
+    const QString points = "Use of English: 7 of 7 points\r\nPart 1: 3 of 3 points";
     const QString asked = Messages()[1];
     EXPECT_TRUE(asked.startsWith(Trouble(platform::DataFault::Other) + "\r\n\r\n" + kTryAgain)) << asked.toStdString();
     EXPECT_TRUE(asked.contains(points)) << asked.toStdString();
@@ -483,15 +489,15 @@ TEST_F(PaperEnd, APapersEndAddsTheExamsRowAndLaterPapersContinueIt) {
     ExamResult result;
     result.ExamNr = 1;
     result.Paper3Result = 7;
-    mdlExams::SaveExamResult(fx.Db(), "anna", result, 3);
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 3, {});
     const qint32 id = result.ID;
     EXPECT_GT(id, 0);
     result.Paper1Result = 0;
-    mdlExams::SaveExamResult(fx.Db(), "anna", result, 1);
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 1, {});
     EXPECT_EQ(result.ID, id);
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7||open"}));
     result.Paper4Result = 5;
-    mdlExams::SaveExamResult(fx.Db(), "anna", result, 4);
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 4, {});
     EXPECT_EQ(result.ID, id);
     EXPECT_EQ(result.ExamDate, clock.Now());
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1|0|7|5|dated"}));
@@ -499,7 +505,7 @@ TEST_F(PaperEnd, APapersEndAddsTheExamsRowAndLaterPapersContinueIt) {
     fx.Db().Execute("DELETE FROM ExamResults");
     fx.Db().Execute("INSERT INTO ExamResults (ID, Username, ExamNr) VALUES (?, ?, ?)", {id + 5, "Ola Lund", 1});
     result.Paper4Result = 6;
-    mdlExams::SaveExamResult(fx.Db(), "anna", result, 4);
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 4, {});
     EXPECT_NE(result.ID, id);
     EXPECT_EQ(StoredRows(), QStringList({"Ola Lund|1||||open", "Anna Berg|1|||6|open"}));
     const QList<ExamResult> annas = mdlExams::ReadExamResults(mdlExams::LearnersConnection(), "anna");

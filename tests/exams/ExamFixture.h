@@ -23,11 +23,13 @@
 #include "app/mdlCommon.h"
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
+#include "exams/CatalogueQuestions.h"
 #include "exams/ExamLeaves.h"
 #include "exams/ExamState.h"
 #include "exams/PaperEnd.h"
 #include "exams/UnstoredResults.h"
 #include "exams/frmExamResults.h"
+#include "exams/frmPaperReview.h"
 #include "exercises/ExerciseScreenBase.h"
 #include "navigation/ScopedNavigation.h"
 #include "navigation/mdlMenuClick.h"
@@ -91,12 +93,25 @@ protected:
             boxes << box;
         }
     }
-    QList<Question> ExamQuestions(platform::Recordset& Rows) const override {
+    QList<Question> ExamQuestions(platform::Recordset& Rows) const override { return ReadQuestions(Rows, {}); }
+
+public:
+    // The questions of the rows as the sheet reads them, with or without the sheet: registered as the reading
+    // of the screens it stands in for.
+    static QList<Question> ReadQuestions(platform::Recordset& Rows, const QString&) {
         QList<Question> questions;
-        for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k)
-            questions.append({k, Rows.Fields("Solution").ToString(), k == 0});
+        for (int k = 0; !Rows.IsEOF(); Rows.MoveNext(), ++k) {
+            questions.append({k,
+                              Rows.Fields("Solution").ToString(),
+                              k == 0,
+                              clsQuestion::AnswerKind::Text,
+                              {},
+                              "Question " + QString::number(k)});
+        }
         return questions;
     }
+
+protected:
     QList<ExamSlot> ExamSlots() override {
         QList<ExamSlot> list;
         for (int k = 0; k < boxes.size(); ++k) {
@@ -118,20 +133,26 @@ struct ErrorSheet : AnswerSheet {
     ErrorSheet() : AnswerSheet("frmErrorCorrection") {}
 };
 
-// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
-inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act, int attempts = 100) {
+// Runs act on a dialog of the kind Dialog once it is shown modally; a dialog act leaves open fails the test.
+template <class Dialog>
+void WhenShown(QObject* context, std::function<void(Dialog&)> act, int attempts = 100) {
     QTimer::singleShot(0, context, [context, act = std::move(act), attempts]() mutable {
-        QPointer<frmExamResults> list = qobject_cast<frmExamResults*>(QApplication::activeModalWidget());
-        if (!list) {
-            if (attempts > 0) WhenListShown(context, std::move(act), attempts - 1);
+        QPointer<Dialog> shown = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!shown) {
+            if (attempts > 0) WhenShown<Dialog>(context, std::move(act), attempts - 1);
             return;
         }
-        act(*list);
-        if (list && list->isVisible()) {
-            ADD_FAILURE() << "the list was left open";
-            list->reject();
+        act(*shown);
+        if (shown && shown->isVisible()) {
+            ADD_FAILURE() << "the dialog " << shown->objectName().toStdString() << " was left open";
+            shown->reject();
         }
     });
+}
+
+// Runs act on the results list once it is shown modally; a list act leaves open fails the test.
+inline void WhenListShown(QObject* context, std::function<void(frmExamResults&)> act) {
+    WhenShown<frmExamResults>(context, std::move(act));
 }
 
 inline QStringList LinesOf(const frmExamResults& list) {
@@ -192,11 +213,16 @@ protected:
     explicit ExamTest(const QString& contentSql = ExamContentSql()) : ScreenTest(contentSql) {
         screens.Register("frmMultiCloze", ExerciseScreenBase::Factory<ClozeSheet>());
         screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<ErrorSheet>());
+        for (const char* screen : kSheetScreens) mdlExams::RegisterQuestionReader(screen, AnswerSheet::ReadQuestions);
         fx.Db().Execute("INSERT INTO Users (Username, Password, FirstName, LastName) VALUES (?, ?, ?, ?)",
                         {"anna", "none", "Anna", "Berg"});
         mdlGlobalConst::gCurrentUser = "anna";
     }
-    ~ExamTest() override { windows.Clear(); }
+    ~ExamTest() override {
+        windows.Clear();
+        for (const char* screen : kSheetScreens) mdlExams::RegisterQuestionReader(screen, nullptr);
+    }
+    static constexpr const char* kSheetScreens[] = {"frmMultiCloze", "frmErrorCorrection"};
 
     // The screen in front, as the answer sheet it is (nullptr for any other).
     static AnswerSheet* Front() { return dynamic_cast<AnswerSheet*>(Forms::Front()); }

@@ -10,10 +10,14 @@
 #include "ExamFixture.h"
 
 #include "app/mdlUser.h"
+#include "common/mdlExamsCommon.h"
+#include "controls/UcButton.h"
 #include "controls/UcMenuTolvane.h"
 #include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
+#include "exams/PaperReview.h"
 #include "exams/frmExamResults.h"
+#include "exams/frmPaperReview.h"
 #include "platform/DataFault.h"
 #include "support/FixtureDatabase.h"
 #include "support/HeldFile.h"
@@ -67,6 +71,28 @@ TEST_F(ExamMenu, APartOfAPaperStartsThePaperAtItsFirstPartOnceTheLearnerAgrees) 
     EXPECT_TRUE(seams.ErrorReports().isEmpty());
 }
 
+// The start question of each paper says what becomes of its answers: a scored paper's result is stored for the
+// account; a paper that is not scored keeps nothing.
+TEST_F(ExamMenu, TheStartQuestionSaysWhetherThePapersAnswersAreScoredAndStored) {
+    ExerciseScreen* main = MainScreen();
+    for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
+        const QString name = mdlExamsCommon::PaperName(paperNr);
+        SCOPED_TRACE(name.toStdString());
+        const auto before = Messages().size();
+        seams.AnswerMessageBox(platform::MsgNo);
+        ClickPart(*main, name, "part 1");
+        ASSERT_EQ(Messages().size(), before + 1);
+        const QString asked = Messages().constLast();
+        EXPECT_TRUE(asked.startsWith("Do you want to start the " + name + " paper now?")) << asked.toStdString();
+        EXPECT_TRUE(
+            asked.endsWith(mdlExams::IsPaperScored(paperNr)
+                               ? QString("Its result will be stored for the user 'anna'.")
+                               : QString("This paper is not scored: your answers are not scored and not stored.")))
+            << asked.toStdString();
+        EXPECT_FALSE(mdlExams::GetExamState().IsActive);
+    }
+}
+
 TEST_F(ExamMenu, TheScreenWhoseMenuStartedThePaperOutlivesTheClick) {
     // The click that starts a paper runs inside the menu of the screen it replaces: that screen may go only
     // once the click has returned to the event loop, never while its handler still runs.
@@ -105,7 +131,7 @@ TEST_F(ExamMenu, DuringThePaperThePartsOpenWithTheirAnswersAndClosingItAsksFirst
     Click(*Front(), 0, "3", "close this paper");
     ASSERT_EQ(Messages().size(), 3);
     EXPECT_EQ(Messages()[1], "Do you want to close this paper?");
-    EXPECT_TRUE(Messages()[2].contains("Use of English: 1 point"));
+    EXPECT_TRUE(Messages()[2].contains("Use of English: 1 of 7 points")) << Messages()[2].toStdString();
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
     EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||1||open"}));
@@ -169,6 +195,59 @@ TEST_F(ExamMenu, ALaterPaperOfAnUnfinishedExamAddsToItsRow) {
                                          "Anna Berg|3|1|3|4|dated"}));
 }
 
+// A result stored with its answers opens its review from the list, page by page, each part on pages of its own
+// with its points out of the most; a result stored before answers were kept shows its points with no review, and
+// the list says why, as it does for a paper not scored yet. Escape closes the review, then the list.
+TEST_F(ExamMenu, AResultStoredWithItsAnswersOpensItsReviewAndAnOlderOneSaysItHasNone) {
+    QList<PaperReview::Line> lines;
+    for (int k = 1; k <= 10; ++k) {
+        lines.append({1, QString::number(k), "Sentence " + QString::number(k), k % 2 ? "went" : "", "went", k % 2, 1});
+    }
+    for (int k = 1; k <= 3; ++k) lines.append({2, QString::number(k), "Line " + QString::number(k), "of", "off", 0, 2});
+    fx.Db().Execute("INSERT INTO ExamResults (ID, Account, ExamNr, Paper3Result) VALUES (1, 'anna', 1, 12)");
+    fx.Db().Execute("INSERT INTO ExamResults (ID, Account, ExamNr, Paper3Result, Paper3Answers) VALUES (2, 'anna', 1, "
+                    "5, ?)",
+                    {PaperReview::Stored(lines)});
+
+    QObject scope;
+    QStringList notes;
+    QStringList seen;
+    examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+        // The newest line's paper with a review is chosen at the start.
+        notes << list.ReviewNote()->text();
+        examtest::WhenShown<frmPaperReview>(&scope, [&](frmPaperReview& review) {
+            seen << review.Total()->text();
+            for (int turn = 0; turn < 4; ++turn) {
+                seen << review.PageHeading()->text() + " with " + QString::number(review.ShownLines().size()) +
+                            " lines";
+                QTest::keyClick(&review, Qt::Key_PageDown);
+            }
+            QTest::keyClick(&review, Qt::Key_PageUp);
+            seen << review.PageHeading()->text() << review.ShownLines().value(1).join(" | ");
+            QTest::keyClick(&review, Qt::Key_Escape);
+            seen << (review.isVisible() ? "open" : "closed");
+        });
+        QTest::keyClick(list.Lines(), Qt::Key_Return);
+        // The older line's Use of English points, then its Reading points.
+        list.Lines()->setCurrentIndex(list.Results()->index(0, 2));
+        notes << list.ReviewNote()->text() << QString(list.cmdReview()->Enabled() ? "review" : "no review");
+        list.Lines()->setCurrentIndex(list.Results()->index(0, 1));
+        notes << list.ReviewNote()->text();
+        QTest::keyClick(&list, Qt::Key_Escape);
+    });
+    Click(*MainScreen(), 1, "0:exam results", "all exam results");
+    EXPECT_EQ(notes, QStringList({"Review shows your answers to the Use of English paper beside the right ones.",
+                                  "This result was stored without its answers, so it has no review.", "no review",
+                                  "This paper has not been scored yet, so it has no review."}));
+    EXPECT_EQ(
+        seen,
+        QStringList({"Use of English, exam 1: 5 of 16 points", "Part 1: 5 of 10 points   (page 1 of 3) with 8 lines",
+                     "Part 1: 5 of 10 points   (page 2 of 3) with 2 lines",
+                     "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines",
+                     "Part 2: 0 of 6 points   (page 3 of 3) with 3 lines", "Part 1: 5 of 10 points   (page 2 of 3)",
+                     "10 | Sentence 10 | (nothing answered) | went | 0 / 1", "closed"}));
+}
+
 TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
     ExerciseScreen* main = MainScreen();
     Click(*main, 1, "0:exam results", "all exam results");
@@ -195,7 +274,8 @@ TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
         QTest::keyClick(&list, Qt::Key_Escape);
     });
     Click(*main, 1, "0:exam results", "all exam results");
-    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 14 | 7 | 0 | 2024-03-01 11:05",
+    // Exam 1's Use of English paper is worth 7 points; the catalogue tells of no other paper's worth.
+    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 14 | 7 of 7 | 0 | 2024-03-01 11:05",
                                  "Exam 2 | - | 3 | - | not yet"}));
 
     seen.clear();
@@ -252,7 +332,7 @@ TEST_F(ExamMenu, EachAccountSeesAndContinuesOnlyItsOwnResults) {
         list.reject();
     });
     Click(*MainScreen(), 1, "0:exam results", "all exam results");
-    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 11 | 0 | - | not yet"}));
+    EXPECT_EQ(seen, QStringList({"Exam results of Anna Berg", "Exam 1 | 11 | 0 of 7 | - | not yet"}));
 }
 
 // A deleted account's results go with it: a learner who later takes its user name starts with none. Other

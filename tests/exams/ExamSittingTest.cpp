@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "controls/UcMultiCloze.h"
 #include "controls/UcPageControl.h"
 #include "controls/models/MenuPanelModel.h"
+#include "exams/CatalogueQuestions.h"
+#include "exams/ExamResultsModel.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
 #include "exercises/frmErrorCorrection.h"
@@ -40,8 +44,17 @@ protected:
         screens.Register("frmReadingMulti2", ExerciseScreenBase::Factory<frmReadingMulti2>());
         screens.Register("frmMultipleChoice", ExerciseScreenBase::Factory<frmMultipleChoice>());
         screens.Register("frmGrammar", ExerciseScreenBase::Factory<frmGrammar>());
+        // As the start registers them: a part never opened is read from the catalogue.
+        mdlExams::RegisterQuestionReader("frmMultiCloze", frmMultiCloze::ReadExamQuestions);
+        mdlExams::RegisterQuestionReader("frmErrorCorrection", frmErrorCorrection::ReadExamQuestions);
+        mdlExams::RegisterQuestionReader("frmReadingMulti2", frmReadingMulti2::ReadExamQuestions);
+        mdlExams::RegisterQuestionReader("frmGrammar", frmGrammar::ReadExamQuestions);
     }
-    ~ExamSitting() override { windows.Clear(); }
+    ~ExamSitting() override {
+        windows.Clear();
+        for (const char* screen : {"frmMultiCloze", "frmErrorCorrection", "frmReadingMulti2", "frmGrammar"})
+            mdlExams::RegisterQuestionReader(screen, nullptr);
+    }
 
     static QWidget* Front() { return Forms::Front(); }
     template <class Screen>
@@ -120,9 +133,9 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     ASSERT_GE(Messages().size(), 3);
     EXPECT_EQ(Messages()[1], "You have reached the time limit for this paper.");
-    EXPECT_TRUE(Messages()[2].contains("Use of English: 3 points")) << Messages()[2].toStdString();
-    EXPECT_TRUE(Messages()[2].contains("Part 1: 2 points")) << Messages()[2].toStdString();
-    EXPECT_TRUE(Messages()[2].contains("Part 2: 1 point")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Use of English: 3 of ")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Part 1: 2 of ")) << Messages()[2].toStdString();
+    EXPECT_TRUE(Messages()[2].contains("Part 2: 1 of ")) << Messages()[2].toStdString();
     EXPECT_EQ(Front()->objectName(), "frmMain");
 
     QObject scope;
@@ -132,7 +145,11 @@ TEST_F(ExamSitting, ANewLearnerSitsAUseOfEnglishPaperUntilTheTimeRunsOutAndFinds
         QTest::keyClick(&list, Qt::Key_Escape);
     });
     Choose(0, {"exam results", "all exam results"});
-    EXPECT_EQ(seen, QStringList({"Exam results of Mia Lind", "Exam 1 | - | 3 | - | not yet"}));
+    clsPaper useOfEnglish;
+    useOfEnglish.setExamNr(1);
+    useOfEnglish.setPaperNr(3);
+    EXPECT_EQ(seen, QStringList({"Exam results of Mia Lind",
+                                 QStringLiteral("Exam 1 | - | 3 of %1 | - | not yet").arg(useOfEnglish.MostPoints())}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 
@@ -141,6 +158,7 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
     mdlExams::StartPaper(1, 4, 1, 4, InFront());
     QStringList parts;
     int total = 0;
+    int most = 0;
     for (qint32 part = 1; part <= 4; ++part) {
         if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
         navtest::ScopedOpenWindows::RunDeferredDeletes();
@@ -156,14 +174,15 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
             Pick(*cloze, gap, part == 1 && gap == 1 ? (right + 1) % ClozeGaps::OptionCount : right);
         }
         const int points = gaps - 1 - (part == 1 ? 1 : 0);
-        parts << QStringLiteral("Part %1: %2 points").arg(part).arg(points);
+        parts << QStringLiteral("Part %1: %2 of %3 points").arg(part).arg(points).arg(gaps - 1);
         total += points;
+        most += gaps - 1;
     }
     seams.AnswerMessageBox(platform::MsgYes);
     mdlExams::EndPaper(true);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     const QString told = Messages().value(Messages().size() - 1);
-    EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 points").arg(total))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Listening: %1 of %2 points").arg(total).arg(most))) << told.toStdString();
     for (const QString& part : parts)
         EXPECT_TRUE(told.contains(part)) << part.toStdString() << "\n" << told.toStdString();
     const QList<ExamResult> stored =
@@ -175,11 +194,19 @@ TEST_F(ExamSitting, TheListeningPaperScoresTheOptionsPickedInEachOfItsParts) {
 
 TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredAtItsEnd) {
     QStringList failures;
+    const auto StoredRows = [] {
+        QStringList rows;
+        for (const ExamResult& row :
+             mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser))
+            rows << ExamResultsModel::LineOf(row).join("|");
+        return rows;
+    };
     for (qint32 exam : {1, 2}) {
         for (qint32 paperNr = 1; paperNr <= 5; ++paperNr) {
             const QString where = QStringLiteral("exam %1 paper %2").arg(exam).arg(paperNr);
             const auto reports = seams.ErrorReports().size();
             const auto messages = Messages().size();
+            const QStringList rowsBefore = StoredRows();
             mdlMenu::ReturnToMainScreen(Front());
             mdlExams::StartPaper(exam, paperNr, exam, paperNr, InFront());
             for (qint32 part = 1; part <= mdlExams::gPaperRun.paper->PartCount(); ++part) {
@@ -198,8 +225,15 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
             if (mdlExams::GetExamState().IsActive) failures << where + " still runs";
             if (seams.ErrorReports().size() != reports)
                 failures << where + ": " + seams.ErrorReports().last().left(300);
-            // Only the question and the result.
+            // Only the question and the result; a paper that is not scored stores nothing, and says so.
             if (Messages().size() != messages + 2) failures << where + ": " + Messages().mid(int(messages)).join(" / ");
+            const QString told = Messages().value(Messages().size() - 1);
+            if (!mdlExams::IsPaperScored(paperNr) &&
+                told != "The " + mdlExamsCommon::PaperName(paperNr) +
+                            " paper is not scored. Its answers are not stored, so nothing has been stored.") {
+                failures << where + " told: " + told;
+            }
+            if (!mdlExams::IsPaperScored(paperNr) && StoredRows() != rowsBefore) failures << where + " changed a row";
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
@@ -207,6 +241,144 @@ TEST_F(ExamSitting, EveryPaperOfBothPracticeExamsOpensEachOfItsPartsAndIsStoredA
         mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 2) << "the papers of one exam make one row";
     for (const ExamResult& result : stored) EXPECT_FALSE(result.ExamDate.isNull()) << result.ExamNr;
+}
+
+// What each part of each scored paper of both exams is worth, read from the catalogue without opening it:
+// every question its screen asks the learner, worked examples aside, at the points its paper part's rule
+// gives a right answer (a Use of English part 3 answer earns two, any other one). The paper is worth the sum.
+TEST_F(ExamSitting, EachPartOfEveryScoredPaperIsWorthTheMostItsRulesGiveOverEveryQuestionItAsks) {
+    const QMap<QString, qint32> kPointsOfARightAnswer{
+        {"1-1", 1}, {"1-2", 1}, {"1-3", 1}, {"1-4", 1}, {"3-1", 1}, {"3-2", 1}, {"3-3", 2},
+        {"3-4", 1}, {"3-5", 1}, {"4-1", 1}, {"4-2", 1}, {"4-3", 1}, {"4-4", 1},
+    };
+    QStringList wrong;
+    int parts = 0;
+    for (qint32 exam : {1, 2}) {
+        for (const qint32 paperNr : mdlExams::ScoredPapers()) {
+            clsPaper unopened;
+            unopened.setExamNr(exam);
+            unopened.setPaperNr(paperNr);
+            qint32 paperWorth = 0;
+            mdlMenu::ReturnToMainScreen(Front());
+            mdlExams::StartPaper(exam, paperNr, exam, paperNr, InFront());
+            for (qint32 part = 1; part <= unopened.PartCount(); ++part) {
+                const QString key = QStringLiteral("%1-%2").arg(paperNr).arg(part);
+                if (part > 1) mdlExams::gPaperRun.paper->EnterExamPart(part, InFront());
+                navtest::ScopedOpenWindows::RunDeferredDeletes();
+                auto* shown = dynamic_cast<ExerciseScreenBase*>(Front());
+                ASSERT_NE(shown, nullptr) << key.toStdString();
+                QSet<qint32> examples;
+                for (const ExamAnswerSource::Question& question : shown->Questions()) {
+                    if (question.IsExample) examples << question.Number;
+                }
+                int asked = 0;
+                for (const ExamAnswerSource::Answer& item : shown->FetchAnswers())
+                    asked += !examples.contains(item.Number);
+                const qint32 worth = unopened.MostPoints(part);
+                ++parts;
+                paperWorth += worth;
+                if (asked == 0 || worth != asked * kPointsOfARightAnswer.value(key)) {
+                    wrong << QStringLiteral("exam %1 part %2: %3 questions asked, worth %4")
+                                 .arg(exam)
+                                 .arg(key)
+                                 .arg(asked)
+                                 .arg(worth);
+                }
+            }
+            EXPECT_EQ(unopened.MostPoints(), paperWorth) << exam << " " << paperNr;
+            mdlExams::EndPaperAtExit(mdlExams::EndWindow::Gone);
+        }
+    }
+    EXPECT_EQ(parts, 2 * (4 + 5 + 4));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+}
+
+// An option as the review shows it: the caption the learner read beside it.
+QString OptionAsShown(const UcMultiCloze& gap, int option) {
+    const QString captions[] = {gap.Solution0(), gap.Solution1(), gap.Solution2(), gap.Solution3()};
+    return captions[option].trimmed();
+}
+
+// The review of a paper sat on the real screens, as kept with its result and read back: an option chosen right,
+// one chosen wrong and a gap left on the cloze, a word typed right and one wrong on the error lines, and the parts
+// never opened with every question unanswered, each question with its number, its line and the points it earned
+// out of what it is worth.
+TEST_F(ExamSitting, TheReviewKeepsEachQuestionWithTheAnswerGivenBesideTheRightOne) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    mdlExams::StartPaper(1, 3, 1, 3, InFront());
+    auto* cloze = FrontAs<frmMultiCloze>();
+    ASSERT_NE(cloze, nullptr);
+    cloze->tmrClear_Timer();
+    const int right1 = cloze->Sol(1)->Solution().toInt();
+    const int right2 = cloze->Sol(2)->Solution().toInt();
+    Pick(*cloze, 1, right1);
+    Pick(*cloze, 2, (right2 + 1) % ClozeGaps::OptionCount);
+    const QString chosenRight = OptionAsShown(*cloze->Sol(1), right1);
+    const QString chosenWrong = OptionAsShown(*cloze->Sol(2), (right2 + 1) % ClozeGaps::OptionCount);
+    const QString rightOf2 = OptionAsShown(*cloze->Sol(2), right2);
+    const QString rightOf3 = OptionAsShown(*cloze->Sol(3), cloze->Sol(3)->Solution().toInt());
+
+    mdlExams::gPaperRun.paper->EnterExamPart(2, InFront());
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+    auto* lines = FrontAs<frmErrorCorrection>();
+    ASSERT_NE(lines, nullptr);
+    lines->tmrClear_Timer();
+    // Questions 1 and 2 stand on lines 4 and 5: "made fun (1) ..... his plan", "far too (2) ..... money".
+    TypeLine(*lines, 4, "of");
+    TypeLine(*lines, 5, "many");
+
+    seams.AnswerMessageBox(platform::MsgYes);
+    seams.AnswerMessageBox(platform::MsgNo);
+    mdlExams::EndPaper(true);
+    navtest::ScopedOpenWindows::RunDeferredDeletes();
+
+    ExamResultsModel results(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser,
+                             ExamResultsModel::Reach::All);
+    ASSERT_EQ(results.rowCount(), 1);
+    const std::optional<QList<PaperReview::Line>> review = results.Review(0, 3);
+    ASSERT_TRUE(review.has_value());
+    QMap<QString, PaperReview::Line> byQuestion;
+    QMap<qint32, QStringList> numbers;
+    qint32 most = 0;
+    for (const PaperReview::Line& line : *review) {
+        byQuestion[QStringLiteral("%1/%2").arg(line.Part).arg(line.Number)] = line;
+        numbers[line.Part] << line.Number;
+        most += line.MostPoints;
+        if (line.Part > 2) {
+            EXPECT_EQ(PaperReview::AnswerShown(line), PaperReview::kNothingAnswered) << line.Question.toStdString();
+            EXPECT_FALSE(line.Question.isEmpty()) << line.Part << " " << line.Number.toStdString();
+            EXPECT_FALSE(line.Right.isEmpty()) << line.Question.toStdString();
+        }
+    }
+    const auto expect = [&](const QString& question, const QString& asked, const QString& answer, const QString& right,
+                            qint32 points) {
+        SCOPED_TRACE(question.toStdString());
+        const PaperReview::Line line = byQuestion.value(question);
+        EXPECT_TRUE(line.Question.contains(asked)) << line.Question.toStdString();
+        EXPECT_EQ(PaperReview::AnswerShown(line), answer);
+        EXPECT_EQ(line.Right, right);
+        EXPECT_EQ(line.Points, points);
+        EXPECT_EQ(line.MostPoints, 1);
+    };
+    expect("1/1", "(1)", chosenRight, chosenRight, 1);
+    expect("1/2", "(2)", chosenWrong, rightOf2, 0);
+    expect("1/3", "(3)", PaperReview::kNothingAnswered, rightOf3, 0);
+    expect("2/1", "made fun (1)", "of", "of", 1);
+    expect("2/2", "(2)", "many", "much", 0);
+    // A text's gaps in the order they stand in it, from 1; worked examples left out.
+    for (const qint32 part : numbers.keys()) {
+        QStringList inOrder;
+        for (int k = 1; k <= numbers[part].size(); ++k) inOrder << QString::number(k);
+        EXPECT_EQ(numbers[part], inOrder) << part;
+    }
+    EXPECT_EQ(numbers.keys(), QList<qint32>({1, 2, 3, 4, 5}));
+    // Every part's question of the Use of English paper's part 3 is worth two.
+    for (const PaperReview::Line& line : *review) EXPECT_EQ(line.MostPoints, line.Part == 3 ? 2 : 1);
+    clsPaper useOfEnglish;
+    useOfEnglish.setExamNr(1);
+    useOfEnglish.setPaperNr(3);
+    EXPECT_EQ(most, useOfEnglish.MostPoints());
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 
 } // namespace

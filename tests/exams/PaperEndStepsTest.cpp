@@ -72,10 +72,10 @@ TEST_F(PaperEndSteps, ScoringPutsThePointsIntoTheRunsResultAndLeavesEverythingEl
         const char* told;
         std::optional<qint32> p1, p3, p4;
     } cases[] = {
-        {1, "Reading: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points", 1, {}, {}},
+        {1, "Reading: 1 of 1 point\r\nPart 1: 1 of 1 point\r\nPart 2: 0 of 0 points", 1, {}, {}},
         {2, "The Writing paper is not scored.", {}, {}, {}},
-        {3, "Use of English: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points", {}, 1, {}},
-        {4, "Listening: 1 point\r\nPart 1: 1 point\r\nPart 2: 0 points", {}, {}, 1},
+        {3, "Use of English: 1 of 1 point\r\nPart 1: 1 of 1 point\r\nPart 2: 0 of 0 points", {}, 1, {}},
+        {4, "Listening: 1 of 1 point\r\nPart 1: 1 of 1 point\r\nPart 2: 0 of 0 points", {}, {}, 1},
         {5, "The Speaking paper is not scored.", {}, {}, {}},
     };
     for (const auto& c : cases) {

@@ -108,8 +108,8 @@ TEST_F(TextAfterTheGap, ShortFormsAreScoredByTheWordsAfterTheirGapAndTheirPoints
     mdlExams::EndPaper(true);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     const QString told = Messages().value(Messages().size() - 1);
-    EXPECT_TRUE(told.contains("Part 2: 3 points")) << told.toStdString();
-    EXPECT_TRUE(told.contains("Part 3: 6 points")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Part 2: 3 of 4 points")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Part 3: 6 of 8 points")) << told.toStdString();
     const QList<ExamResult> stored =
         mdlExams::ReadExamResults(mdlExams::LearnersConnection(), mdlGlobalConst::gCurrentUser);
     ASSERT_EQ(stored.size(), 1);

@@ -184,9 +184,10 @@ TEST(UnstoredNote, ATextThatIsNoNoteOfOursSaysNothing) {
 }
 
 TEST(UnstoredNote, TheLearnerIsToldEachPaperItsDayAndItsPointsInPlainWords) {
-    const QString one = "Tolvane could not store the result of this paper, so it is not among your exam results:";
-    const QString more =
-        "Tolvane could not store the results of these papers, so they are not among your exam results:";
+    const QString one = "Tolvane could not store the result of this paper, so it is not among your exam results and "
+                        "has no review:";
+    const QString more = "Tolvane could not store the results of these papers, so they are not among your exam "
+                         "results and have no review:";
     const QString once = "This result is not told again.";
     const QString onceEach = "These results are not told again.";
     const struct {

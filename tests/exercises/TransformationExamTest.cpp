@@ -105,7 +105,7 @@ TEST_F(TransformationExam, ALearnerAnswersPartThreeOfExamOneAndIsScoredTwoPoints
     mdlExams::EndPaper(true);
     navtest::ScopedOpenWindows::RunDeferredDeletes();
     const QString told = Messages().value(Messages().size() - 1);
-    EXPECT_TRUE(told.contains("Part 3: 16 points")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Part 3: 16 of 20 points")) << told.toStdString();
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 

@@ -30,6 +30,7 @@ using olderlearners::kClearingRule;
 using olderlearners::kLayout1;
 using olderlearners::kLayout2;
 using olderlearners::kLayout3Rule;
+using olderlearners::kLayout4Index;
 using olderlearners::WriteLearnersFile;
 using platform::AppError;
 using platform::CheckContentTables;
@@ -192,10 +193,13 @@ TEST(DataStore, AFileOfAnEarlierVersionNoLongerClearsTheResultsOfANewAccount) {
     Store s;
     OpenDataStore(s.content, s.learners);
     {
-        // That version did not number its layout.
+        // That version did not number its layout, nor keep a paper's answers.
         auto old = Database::Open(s.learners, Database::Mode::ReadWrite);
         old->ExecuteScript(R"sql(
 PRAGMA user_version = 0;
+ALTER TABLE ExamResults DROP COLUMN Paper1Answers;
+ALTER TABLE ExamResults DROP COLUMN Paper3Answers;
+ALTER TABLE ExamResults DROP COLUMN Paper4Answers;
 CREATE TRIGGER NewAccountsStartWithoutResults AFTER INSERT ON Users
 BEGIN
   DELETE FROM ExamResults WHERE Account = new.Username;
@@ -227,8 +231,17 @@ QStringList Named(Database& db, const QString& type) {
     return names;
 }
 
+// The columns of the file's table, in order.
+QStringList Columns(Database& db, const QString& table) {
+    QStringList names;
+    for (auto rs = db.OpenRecordset("SELECT name FROM pragma_table_info(?)", {table}); !rs.IsEOF(); rs.MoveNext())
+        names << rs.Fields(0).ToString();
+    return names;
+}
+
 // A file of each layout an earlier version wrote is brought up to today's layout step by step, whether its
-// layout is numbered or told by its tables, and keeps its rows; a later start changes nothing.
+// layout is numbered or told by its tables, and keeps its rows; a later start changes nothing. Its results
+// keep their points without answers, and the answers of a paper sat from then on are kept beside its points.
 TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
     const struct {
         const char* name;
@@ -242,6 +255,7 @@ TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
          0},
         {"layout 2, numbered", kLayout2, 2},
         {"layout 3, numbered", QString(kLayout2) + kLayout3Rule, 3},
+        {"layout 4, numbered", QString(kLayout2) + kLayout3Rule + kLayout4Index, 4},
     };
     Store fresh;
     OpenDataStore(fresh.content, fresh.learners);
@@ -259,6 +273,14 @@ TEST(DataStore, EachOlderLayoutIsBroughtUpToTodaysStepByStep) {
         EXPECT_EQ(Layout(*file), Layout(*today));
         EXPECT_EQ(Named(*file, "trigger"), Named(*today, "trigger"));
         EXPECT_EQ(Named(*file, "index"), Named(*today, "index"));
+        EXPECT_EQ(Columns(*file, "ExamResults"), Columns(*today, "ExamResults"));
+        EXPECT_EQ(file->OpenRecordset("SELECT coalesce(Paper1Answers, Paper3Answers, Paper4Answers) FROM ExamResults")
+                      .Fields(0)
+                      .IsNull(),
+                  true);
+        EXPECT_EQ(
+            file->Execute("UPDATE ExamResults SET Paper3Result = 2, Paper3Answers = ? WHERE Account = 'eve'", {"[]"}),
+            1);
         // The account's results go with it.
         file->Execute("DELETE FROM Users WHERE Username = 'eve'");
         EXPECT_EQ(file->OpenRecordset("SELECT * FROM ExamResults").RecordCount(), 0);
@@ -378,9 +400,9 @@ CREATE TABLE ExamResults (ID INTEGER PRIMARY KEY, Username TEXT COLLATE NOCASE, 
         {"a rule that refuses the reserved account, layout 2",
          kLayout2 + QString(kFailingRule).arg("INSERT ON Users") + "DELETE FROM Users WHERE Username = 'DefaultUser';",
          2},
-        {"a rule that refuses the reserved account, today's layout",
-         kLayout2 + QString(kLayout3Rule) + "CREATE INDEX ExamResultsByAccount ON ExamResults (Account);" +
-             QString(kFailingRule).arg("INSERT ON Users") + "DELETE FROM Users WHERE Username = 'DefaultUser';",
+        {"a rule that refuses the reserved account, layout 4",
+         kLayout2 + QString(kLayout3Rule) + kLayout4Index + QString(kFailingRule).arg("INSERT ON Users") +
+             "DELETE FROM Users WHERE Username = 'DefaultUser';",
          4},
         {"an index that lacks an account, and results without their dates",
          QString(kLayout2).replace("ExamDate TEXT,", "") + kLayout3Rule, 3, "Username = 'eve'"},

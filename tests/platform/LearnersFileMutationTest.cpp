@@ -70,6 +70,7 @@ std::vector<Seed> Seeds(const QString& content) {
         {"layout 2, unnumbered", QString(kLayout2) + kMoreAccounts + kMoreResults, 0},
         {"layout 2", QString(kLayout2) + kMoreAccounts + kMoreResults, 2},
         {"layout 3", QString(kLayout2) + kLayout3Rule + kMoreAccounts + kMoreResults, 3},
+        {"layout 4", QString(kLayout2) + kLayout3Rule + kLayout4Index + kMoreAccounts + kMoreResults, 4},
     };
     std::vector<Seed> seeds;
     for (const auto& o : older) {

@@ -2,7 +2,8 @@
 
 // The learners' file in each layout an earlier version wrote, from that version's own statements, for the
 // tests that open such files: 1 kept results under full names; 2 gave them an account, and for a while
-// cleared a name's results when a new account took it; 3 took a deleted account's results with it.
+// cleared a name's results when a new account took it; 3 took a deleted account's results with it; 4 read an
+// account's results by an index, and kept a paper's points without its answers.
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,9 @@ BEGIN
   DELETE FROM ExamResults WHERE Account = old.Username;
 END;
 )sql";
+
+// Layout 4: an account's results are found by an index.
+inline const char* const kLayout4Index = "CREATE INDEX ExamResultsByAccount ON ExamResults (Account);";
 
 // Layout 2 as it was for a while: a new account's name cleared the results kept under it.
 inline const char* const kClearingRule = R"sql(

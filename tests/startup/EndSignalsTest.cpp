@@ -8,8 +8,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <csignal>
@@ -24,8 +26,10 @@
 
 #include "app/frmMsg.h"
 #include "app/frmSplash.h"
+#include "controls/UcMenuTolvane.h"
 #include "exams/ExamStart.h"
 #include "exams/PaperEnd.h"
+#include "navigation/mdlMenuClick.h"
 #include "platform/DataFault.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
@@ -68,6 +72,50 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
         mdlGlobalConst::EnsureDBOpen();
         EXPECT_EQ(StoredRows(), QStringList({"Anna Berg|1||2||open"}));
         navtest::ScopedOpenWindows::RunDeferredDeletes();
+    }
+}
+
+// A paper ended by a signal keeps its answers with its points: at the next start "exam results" opens its
+// review, with each answer beside the right one.
+TEST_F(EndBySignal, APapersAnswersAreInItsReviewAtTheNextStart) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        mdlGlobalConst::EnsureDBOpen();
+        fx.Db().Execute("DELETE FROM ExamResults");
+        mdlExams::StartPaper(1, 3, 1, 3, *MainScreen());
+        // Question 1 right, question 2 wrong, question 3 left.
+        Front()->Type(1, "1");
+        Front()->Type(2, "2");
+        {
+            const EndSignals watching(StartUp::EndRun);
+            ::raise(signal);
+            EXPECT_EQ(RunUntilTheEnd(), 0);
+        }
+        navtest::ScopedOpenWindows::RunDeferredDeletes();
+
+        mdlGlobalConst::EnsureDBOpen();
+        ExerciseScreen* main = MainScreen();
+        QObject scope;
+        QList<QStringList> reviewed;
+        QString total;
+        examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+            examtest::WhenShown<frmPaperReview>(&scope, [&](frmPaperReview& review) {
+                total = review.Total()->text();
+                reviewed = review.ShownLines();
+                QTest::keyClick(&review, Qt::Key_Escape);
+            });
+            QTest::keyClick(list.Lines(), Qt::Key_Return);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        main->mnTV(1)->setParentMenu("0:exam results");
+        mdlMenu::MenuClick(main, 1, 0, "all exam results", false, 0, 0);
+        EXPECT_EQ(total, "Use of English, exam 1: 1 of 7 points");
+        ASSERT_GE(reviewed.size(), 3);
+        EXPECT_EQ(reviewed[0], QStringList({"1", "Question 1", "1", "1", "1 / 1"}));
+        EXPECT_EQ(reviewed[1], QStringList({"2", "Question 2", "2", "3", "0 / 1"}));
+        EXPECT_EQ(reviewed[2], QStringList({"3", "Question 3", "(nothing answered)", "2", "0 / 1"}));
+        EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+        windows.Clear();
     }
 }
 

@@ -52,7 +52,8 @@ namespace notstored {
 namespace {
 
 const QString kNotToldAgain = "These results are not told again.";
-const QString kOnePaper = "Tolvane could not store the result of this paper, so it is not among your exam results:";
+const QString kOnePaper = "Tolvane could not store the result of this paper, so it is not among your exam results "
+                          "and has no review:";
 
 class ResultNotStoredDeathTest : public examtest::ExamTest {
 protected:
@@ -422,9 +423,10 @@ TEST_F(ResultNotStoredDeathTest, OnEveryRoadAResultIsToldAtTheNextStartOnceOrAtO
                 const auto ending = !kept    ? mdlExams::PaperEnding::LostKeptNowhere
                                     : synced ? mdlExams::PaperEnding::Lost
                                              : mdlExams::PaperEnding::LostNotSynced;
-                said = AllOf(said,
-                             HasSubstr("shown: " +
-                                       mdlExams::ToldOfEnd(ending, "Use of English: 2 points", refused).toStdString()));
+                said = AllOf(
+                    said,
+                    HasSubstr("shown: " +
+                              mdlExams::ToldOfEnd(ending, "Use of English: 2 of 7 points", refused).toStdString()));
             }
             if (!road.telling.endsMessage && !road.telling.atTheEnd) said = AllOf(said, Not(HasSubstr("shown: ")));
 
@@ -497,10 +499,11 @@ TEST_F(ResultNotStoredDeathTest, TwoLostPapersAreToldTogetherAndAFileThatIsNoNot
 
     EXPECT_EQ(
         NextStart(),
-        QStringList({"Tolvane could not store the results of these papers, so they are not among your exam "
-                     "results:\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:00, user anna: 2 "
-                     "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
-                     kNotToldAgain}));
+        QStringList(
+            {"Tolvane could not store the results of these papers, so they are not among your exam "
+             "results and have no review:\r\n\r\nUse of English paper of exam 1, 1 March 2024 at 09:00, user anna: 2 "
+             "points\r\nUse of English paper of exam 1, 2 March 2024 at 11:00, user anna: 1 point\r\n\r\n" +
+             kNotToldAgain}));
     EXPECT_TRUE(NextStart().isEmpty());
     EXPECT_EQ(QDir(UnstoredResults::Folders(mdlExams::gPaperRun.learnersFile())[0])
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
