@@ -180,8 +180,12 @@ void TypedAnswerItem::ShowNumber(const QString& Text) {
     update();
 }
 
+QString TypedAnswerItem::ReadQuestion() const {
+    return !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
+}
+
 QString TypedAnswerItem::AccessibleName() const {
-    const QString text = !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
+    const QString text = ReadQuestion();
     const QString number =
         numberText_.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + numberText_;
     return text.isEmpty() ? number : number + QStringLiteral(": ") + text;
@@ -193,8 +197,10 @@ void TypedAnswerItem::setReadText(const QString& Text) {
 }
 
 void TypedAnswerItem::NameAnswerBox() {
-    setAccessibleName(AccessibleName());
-    if (answerBox_) answerBox_->setAccessibleName(AccessibleName());
+    const QString name = AccessibleName();
+    setAccessibleName(name);
+    if (answerBox_) answerBox_->setAccessibleName(name);
+    NameOtherBoxes(name);
 }
 
 void TypedAnswerItem::setNumber(short Number) {

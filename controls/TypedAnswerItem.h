@@ -102,6 +102,11 @@ protected:
     QString AccessibleName() const;
     // The text a screen reader reads of an item that shows its question in a label of its own.
     void setReadText(const QString& Text);
+    // The question a screen reader reads in the item's name: the given text, else the prompt, else the read
+    // text.
+    virtual QString ReadQuestion() const;
+    // Run when the item's name changes; an item with more than one answer box names the others here.
+    virtual void NameOtherBoxes(const QString& /*Name*/) {}
     QString ShownNumber() const { return numberText_; }
     void ShowPrompt(const QString& Text);
     QString ShownPrompt() const { return prompt_; }
