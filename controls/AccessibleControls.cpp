@@ -4,6 +4,7 @@
 #include "controls/CaptionedEntry.h"
 #include "controls/ChoiceItem.h"
 #include "controls/ItemStatusCell.h"
+#include "controls/LineList.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
@@ -11,9 +12,14 @@
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcButton.h"
 #include "controls/UcCheckBox.h"
+#include "controls/UcCountdown.h"
+#include "controls/UcLetterButton.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcStdHeader.h"
+#include "controls/WordAssociationItem.h"
+#include "controls/WordPuzzleRow.h"
+#include "controls/WordPuzzleSolution.h"
 #include "controls/models/HeaderButtonsModel.h"
 
 #include <QAccessibleWidget>
@@ -283,10 +289,20 @@ QString StateName(ItemState state) {
     return {};
 }
 
+QString QuestionName(const QString& number, const QString& question) {
+    const QString named = number.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + number;
+    return question.isEmpty() ? named : named + QStringLiteral(": ") + question;
+}
+
 QString QuestionName(const QuestionHeader* header) {
-    const QString number = header->ShownNumber().isEmpty() ? QStringLiteral("Question")
-                                                           : QStringLiteral("Question ") + header->ShownNumber();
-    return header->ShownQuestion().isEmpty() ? number : number + QStringLiteral(": ") + header->ShownQuestion();
+    return QuestionName(header->ShownNumber(), header->ShownQuestion());
+}
+
+// The lines of a list as one text, a line to a line.
+QString ListText(const LineList* list) {
+    QStringList lines;
+    for (short k = 1; k <= list->TotalLines(); ++k) lines << list->Line(k);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -333,6 +349,39 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
                 state.checkable = true;
                 state.checked = box->CrossShown();
             });
+    }
+    if (className == QLatin1String("LineList")) {
+        auto* list = static_cast<LineList*>(widget);
+        return new NamedAccessible(list, QAccessible::StaticText, [list] { return ListText(list); });
+    }
+    if (className == QLatin1String("UcScrollbar")) {
+        return new NamedAccessible(widget, QAccessible::ScrollBar, [] { return QStringLiteral("Scroll"); });
+    }
+    if (className == QLatin1String("WordPuzzleRow")) {
+        auto* row = static_cast<WordPuzzleRow*>(widget);
+        return new NamedAccessible(row, QAccessible::Grouping,
+                                   [row] { return QuestionName(QString::number(row->Number()), row->Question()); });
+    }
+    if (className == QLatin1String("WordPuzzleSolution")) {
+        auto* word = static_cast<WordPuzzleSolution*>(widget);
+        return new NamedAccessible(word, QAccessible::StaticText, [word] { return word->Solution(); });
+    }
+    if (className == QLatin1String("WordAssociationItem")) {
+        auto* item = static_cast<WordAssociationItem*>(widget);
+        return new NamedAccessible(item, QAccessible::Grouping,
+                                   [item] { return QuestionName(QString::number(item->Number()), item->Question()); });
+    }
+    if (className == QLatin1String("UcLetterButton")) {
+        auto* button = static_cast<UcLetterButton*>(widget);
+        return new NamedAccessible(
+            button, QAccessible::PushButton, [button] { return button->Letter(); },
+            [button](QAccessible::State& state) { state.disabled = button->Disabled(); });
+    }
+    if (className == QLatin1String("UcCountdown")) {
+        auto* cell = static_cast<UcCountdown*>(widget);
+        return new NamedAccessible(cell, QAccessible::StaticText, [cell] {
+            return cell->Letter().trimmed().isEmpty() ? QStringLiteral("hidden letter") : cell->Letter();
+        });
     }
     if (className == QLatin1String("UcStdHeader")) {
         auto* header = static_cast<UcStdHeader*>(widget);

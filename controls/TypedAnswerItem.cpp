@@ -37,6 +37,24 @@ void SetEmptyBoxText(QWidget* box, const QString& Text) {
     }
 }
 
+bool IsKeyFocus(Qt::FocusReason reason) { return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason; }
+
+// A one-line answer box that Tab and Shift+Tab enter with the cursor after the answer. A line edit selects
+// its whole text when the keys bring the focus, and the next key typed would replace the answer.
+class AnswerLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (IsKeyFocus(event->reason())) {
+            deselect();
+            end(false);
+        }
+    }
+};
+
 } // namespace
 
 TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPictureLeft,
@@ -54,7 +72,7 @@ TypedAnswerItem::TypedAnswerItem(QSize size, QRect statusCell, int statusPicture
 }
 
 QLineEdit* TypedAnswerItem::NewAnswerLine(QWidget* parent) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new AnswerLine(parent);
     box->setFrame(false);
     // The typed text stands on the same line as the labels' text beside it.
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -162,8 +180,12 @@ void TypedAnswerItem::ShowNumber(const QString& Text) {
     update();
 }
 
+QString TypedAnswerItem::ReadQuestion() const {
+    return !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
+}
+
 QString TypedAnswerItem::AccessibleName() const {
-    const QString text = !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
+    const QString text = ReadQuestion();
     const QString number =
         numberText_.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + numberText_;
     return text.isEmpty() ? number : number + QStringLiteral(": ") + text;
@@ -175,8 +197,10 @@ void TypedAnswerItem::setReadText(const QString& Text) {
 }
 
 void TypedAnswerItem::NameAnswerBox() {
-    setAccessibleName(AccessibleName());
-    if (answerBox_) answerBox_->setAccessibleName(AccessibleName());
+    const QString name = AccessibleName();
+    setAccessibleName(name);
+    if (answerBox_) answerBox_->setAccessibleName(name);
+    NameOtherBoxes(name);
 }
 
 void TypedAnswerItem::setNumber(short Number) {
@@ -347,8 +371,10 @@ bool TypedAnswerItem::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::FocusIn) {
             // The box's cursor shows where the focus is; the frame also shows where the keys moved it.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            keyFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            keyFocus_ = IsKeyFocus(static_cast<QFocusEvent*>(event)->reason());
+            if (auto* lines = qobject_cast<QPlainTextEdit*>(answerBox_); lines && keyFocus_) {
+                lines->moveCursor(QTextCursor::End);
+            }
             update();
             BoxFocused();
         } else if (event->type() == QEvent::FocusOut) {

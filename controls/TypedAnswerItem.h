@@ -14,6 +14,8 @@ class QPainter;
 // What the typed answer items share: a grey row of white boxes (number, prompt, answer) with the status
 // cell at its right end, the stored values a screen fills, and the check cycle. Enter, line feed and Tab in
 // the answer box check the typed answer; a click on the picture of the status cell reveals the solution.
+// Tab and Shift+Tab bring the focus into the answer box with the cursor after the answer and nothing
+// selected, so the next key typed adds to the answer instead of replacing it.
 // Each item says how it builds the answer it compares, what it shows and what it raises.
 //
 // Every show sets the item up anew: its boxes laid out, state Open with the "?" on blue-grey. The texts,
@@ -100,6 +102,11 @@ protected:
     QString AccessibleName() const;
     // The text a screen reader reads of an item that shows its question in a label of its own.
     void setReadText(const QString& Text);
+    // The question a screen reader reads in the item's name: the given text, else the prompt, else the read
+    // text.
+    virtual QString ReadQuestion() const;
+    // Run when the item's name changes; an item with more than one answer box names the others here.
+    virtual void NameOtherBoxes(const QString& /*Name*/) {}
     QString ShownNumber() const { return numberText_; }
     void ShowPrompt(const QString& Text);
     QString ShownPrompt() const { return prompt_; }

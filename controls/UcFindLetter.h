@@ -42,6 +42,8 @@ protected:
     void AnsweredRight(ItemState from) override;
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success ? 1 : 0, MoveOn); }
     void ShowGiven(const QString& Text) override;
+    // The word as shown, with its gaps: the whole word would tell the answer.
+    QString ReadQuestion() const override { return ShownPrompt(); }
 
 private:
     void ShowSolvedLook();

@@ -58,6 +58,11 @@ void UcLetter::setLetter(const QString& Letter) {
 
 QString UcLetter::UserLetter() const { return txtLetter_->text(); }
 
+void UcLetter::setReadName(const QString& Name) {
+    setAccessibleName(Name);
+    txtLetter_->setAccessibleName(Name);
+}
+
 void UcLetter::Clean() {
     txtLetter_->clear();
     setEnable(true);

@@ -30,6 +30,9 @@ public:
     // Empties the entry and opens the cell; Letter keeps its value.
     void Clean();
 
+    // The name a screen reader reads for the cell and its entry.
+    void setReadName(const QString& Name);
+
 signals:
     // The entry got the focus, however it came.
     void Activated();

@@ -82,6 +82,11 @@ void UcNationalities::Clean() {
     TypedAnswerItem::Clean();
 }
 
+void UcNationalities::NameOtherBoxes(const QString& Name) {
+    txtSolution2_->setAccessibleName(Name + QStringLiteral(", answer 1"));
+    txtSolution_->setAccessibleName(Name + QStringLiteral(", answer 2"));
+}
+
 void UcNationalities::ClearBox() {
     txtSolution2_->clear();
     txtSolution_->clear();

@@ -69,6 +69,7 @@ protected:
     // Both columns open and close together.
     void setBoxOpen(bool Open) override;
     void PaintOver(QPainter& painter) override;
+    void NameOtherBoxes(const QString& Name) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -53,12 +53,20 @@ void WordAssociationItem::setPartString(const QString& PartString) {
 void WordAssociationItem::setNumber(short Number) {
     number_ = Number;
     numberText_ = QString::number(Number);
+    NameBoxes();
     update();
 }
 
 void WordAssociationItem::setQuestion(const QString& Question) {
     question_ = Question;
+    NameBoxes();
     update();
+}
+
+void WordAssociationItem::NameBoxes() {
+    for (int i = 0; i < int(boxes_.size()); ++i) {
+        boxes_[i]->setReadName(QStringLiteral("Question %1, letter %2").arg(numberText_).arg(i + 1));
+    }
 }
 
 void WordAssociationItem::Clean() {

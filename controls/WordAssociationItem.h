@@ -98,6 +98,8 @@ private:
     void MoveBackFrom(int box);
     // Shows the solution or checks the word typed.
     void check(ItemCheckCycle::Mode mode);
+    // Names each letter box for a screen reader by the item's number and the box's place.
+    void NameBoxes();
     // A box that closes or hides while it holds the focus would hand it on along the window, into another
     // item; the item keeps it instead, as a closed box keeps it.
     void KeepFocusOff(UcLetter* box);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,4 +144,59 @@ TEST(AnswerItems, OnAPaperTheWorkedExampleShowsItsFirstAnswerAndTakesNone) {
         EXPECT_EQ(item->State(), ItemState::Open) << where << ": nor a check";
     }
     EXPECT_GE(onPapers, 3) << "the sentence, the error line and the letter line stand on papers";
+}
+
+// Moving by keys never writes into an answer: Tab and Shift+Tab bring the focus into the boxes of every typed
+// answer item the library registers with the cursor after the answer and nothing selected, so that the next
+// key typed adds to it. A line edit selects its whole text when Tab brings the focus, and a space typed then
+// erased the answer.
+TEST(AnswerItems, TabAndShiftTabIntoAnAnswerLeaveItWholeAndTheCursorAfterIt) {
+    int items = 0;
+    for (const QString& name : ControlFactory::Names()) {
+        QWidget window;
+        window.resize(720, 120);
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        auto* item = qobject_cast<TypedAnswerItem*>(ControlFactory::Create(name, &window));
+        // The letter line holds the one letter typed last, wherever its cursor stands.
+        if (!item || name.endsWith("UcPastLong1Line", Qt::CaseInsensitive)) continue;
+        ++items;
+        auto* after = new QPushButton(QStringLiteral("after"), &window);
+        item->move(0, 30);
+        after->move(0, 90);
+        const std::string where = name.toStdString();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        item->setSolution(QStringLiteral("x"));
+        const auto inItem = [item] { return item->isAncestorOf(QApplication::focusWidget()); };
+        // A key typed into the box that has the focus must join the answer that box holds.
+        const auto typeAndExpectJoined = [&](Qt::Key key, const QString& typed, const char* how) {
+            QWidget* box = QApplication::focusWidget();
+            const QString held = BoxText(box);
+            EXPECT_FALSE(held.isEmpty()) << where << ": " << how;
+            QTest::keyClick(box, key);
+            EXPECT_EQ(BoxText(box), held + typed) << where << ": " << how;
+        };
+
+        for (QWidget* box : item->findChildren<QWidget*>()) {
+            if (!(box->focusPolicy() & Qt::TabFocus) || box->focusProxy()) continue;
+            box->setFocus();
+            QTest::keyClicks(box, "B");
+        }
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(inItem()) << where << ": Tab reaches the answer";
+        typeAndExpectJoined(Qt::Key_C, "c", "Tab into an answer");
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(inItem()) << where << ": Shift+Tab reaches the answer";
+        typeAndExpectJoined(Qt::Key_Space, " ", "Shift+Tab into an answer");
+        // A wrong answer that its check selected.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(item->State(), ItemState::Wrong) << where;
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        typeAndExpectJoined(Qt::Key_D, "d", "Shift+Tab into a wrong answer");
+    }
+    EXPECT_GE(items, 6);
 }

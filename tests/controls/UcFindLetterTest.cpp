@@ -89,6 +89,12 @@ TEST_F(UcFindLetterTest, TheWordIsDrawnWithTheSolutionCurrentWhenPresentIsWritte
     EXPECT_TRUE(ShowsWord(QStringLiteral("El _ phant"))) << "the capital stays";
 }
 
+// A screen reader reads the word as the row shows it, with its gaps: the whole word would tell the answer.
+TEST_F(UcFindLetterTest, AScreenReaderReadsTheWordWithItsGaps) {
+    EXPECT_EQ(item->TextBox()->accessibleName(), "Question 4: le _  _ er");
+    EXPECT_EQ(item->accessibleName(), "Question 4: le _  _ er");
+}
+
 TEST_F(UcFindLetterTest, ARightAnswerAtTheFirstTryShowsTheWholeWordGreysTheAnswerAndLocksTheRow) {
     QSignalSpy solved(item, &UcFindLetter::Solved);
     ItemState stateInHandler = ItemState::Open;

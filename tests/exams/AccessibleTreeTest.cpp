@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ExamFixture.h"
+#include "support/AccessibleTree.h"
 
 #include "app/frmMsg.h"
 #include "app/frmNewUser.h"
@@ -17,43 +18,9 @@
 
 namespace {
 
-const QHash<QAccessible::Role, QString>& RoleNames() {
-    static const QHash<QAccessible::Role, QString> names{
-        {QAccessible::MenuBar, "menu bar"},
-        {QAccessible::PopupMenu, "menu"},
-        {QAccessible::MenuItem, "menu item"},
-        {QAccessible::RadioButton, "radio button"},
-        {QAccessible::EditableText, "text"},
-        {QAccessible::StaticText, "label"},
-        {QAccessible::PageTabList, "page tab list"},
-        {QAccessible::PageTab, "page tab"},
-        {QAccessible::PushButton, "push button"},
-        {QAccessible::Grouping, "grouping"},
-        {QAccessible::ToolBar, "tool bar"},
-        {QAccessible::TitleBar, "title bar"},
-        {QAccessible::Dialog, "dialog"},
-        {QAccessible::Window, "window"},
-    };
-    return names;
-}
-
-// "role: name" of every shown node under window, named roles only.
-QStringList Tree(QWidget* window) {
-    QStringList nodes;
-    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
-        if (!node || node->state().invisible) return;
-        const auto role = RoleNames().find(node->role());
-        if (role != RoleNames().end()) nodes << *role + ": " + node->text(QAccessible::Name);
-        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
-    };
-    walk(QAccessible::queryAccessibleInterface(window));
-    return nodes;
-}
-
-bool Has(const QStringList& tree, const QString& node) { return tree.contains(node); }
-bool HasStarting(const QStringList& tree, const QString& start) {
-    return std::any_of(tree.begin(), tree.end(), [&](const QString& node) { return node.startsWith(start); });
-}
+using accesstest::Has;
+using accesstest::HasStarting;
+using accesstest::Tree;
 
 class AccessibleTree : public exertest::ScreenTest {
 protected:

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ExamFixture.h"
+#include "MenuByKeys.h"
 
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+using keystest::ChooseByKeys;
+using keystest::Key;
+
 class KeyboardSitting : public exertest::ScreenTest {
 protected:
     KeyboardSitting() : ScreenTest({}) {
@@ -27,39 +31,6 @@ protected:
         screens.Register("frmErrorCorrection", ExerciseScreenBase::Factory<frmErrorCorrection>());
     }
     ~KeyboardSitting() override { windows.Clear(); }
-
-    // A key typed where the focus is in the window in front (on the window itself when nothing in it has it).
-    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* front = Forms::Front();
-        QApplication::setActiveWindow(front);
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == front ? focus : front, Qt::Key(key), modifiers);
-    }
-
-    // F10, the arrows to the top button, Down into its menu, then down each layer to the caption and Right
-    // into the next layer, Return on the last caption.
-    void ChooseByKeys(int topButton, const QStringList& captions) {
-        auto* screen = dynamic_cast<ExerciseScreen*>(Forms::Front());
-        ASSERT_NE(screen, nullptr);
-        Key(Qt::Key_F10);
-        ASSERT_TRUE(screen->Menu()->hasFocus()) << "F10 puts the focus on the menu bar";
-        for (int k = 0; k < 6 && screen->Menu()->HoveredButton() != topButton; ++k) Key(Qt::Key_Right);
-        ASSERT_EQ(screen->Menu()->HoveredButton(), topButton);
-        Key(Qt::Key_Down);
-        for (int layer = 0; layer < captions.size(); ++layer) {
-            UcMenuTolvane* panel = screen->mnTV(layer);
-            ASSERT_TRUE(panel->hasFocus()) << "layer " << layer << " has the focus";
-            const auto shown = [panel] {
-                const MenuPanelModel& model = panel->Model();
-                const int row = panel->KeyRow();
-                return row < 0 ? QString() : model.Entries()[std::size_t(model.Rows()[std::size_t(row)].entry)].caption;
-            };
-            for (int k = 0; k < 40 && shown().trimmed() != captions[layer]; ++k) Key(Qt::Key_Down);
-            ASSERT_EQ(shown().trimmed(), captions[layer]);
-            Key(layer + 1 < captions.size() ? Qt::Key_Right : Qt::Key_Return);
-        }
-        navtest::ScopedOpenWindows::RunDeferredDeletes();
-    }
 
     // Tab until the focus is on gap Gap of the cloze (within as many Tabs as the screen has stops).
     static bool TabTo(frmMultiCloze& screen, int Gap) {

@@ -6,6 +6,7 @@
 #include "help/cLibrary.h"
 #include "help/mResource.h"
 #include "platform/AppError.h"
+#include "support/AccessibleTree.h"
 #include "support/HelpDocuments.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedDialogSeams.h"
@@ -175,4 +176,19 @@ TEST(HelpViewerSetUp, AMissingLibraryIsReportedOnceAndLeavesTheCaptionUnset) {
     EXPECT_NE(viewer.Header()->Caption(), "Help");
     EXPECT_EQ(frmExtendedHelp::HelpLibrary().hModule(), nullptr);
     EXPECT_THROW(viewer.LoadHelp("29"), platform::AppError);
+}
+
+// A screen reader finds the viewer titled, its header, its OK button and the document's text.
+TEST_F(HelpViewer, AScreenReaderReadsTheTitleTheButtonAndTheDocumentsText) {
+    viewer_->LoadHelp("29");
+    viewer_->show();
+    const QStringList tree = accesstest::Tree(viewer_.get());
+    EXPECT_TRUE(accesstest::Has(tree, "title bar: Help")) << tree.join("\n").toStdString();
+    EXPECT_TRUE(accesstest::Has(tree, "push button: OK")) << tree.join("\n").toStdString();
+    EXPECT_TRUE(viewer_->windowTitle().startsWith("Tolvane")) << viewer_->windowTitle().toStdString();
+    QString read;
+    accesstest::Walk(viewer_.get(), [&](QAccessibleInterface& node) {
+        if (node.object() == viewer_->rtf()) read = node.text(QAccessible::Value);
+    });
+    EXPECT_TRUE(read.startsWith("Despite")) << read.left(80).toStdString();
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+// A window's accessibility tree as a screen reader reads it in the process (Qt's QAccessible), as lines of
+// "role: name".
+
+#include <QAccessible>
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace accesstest {
+
+inline const QHash<QAccessible::Role, QString>& RoleNames() {
+    static const QHash<QAccessible::Role, QString> names{
+        {QAccessible::MenuBar, "menu bar"},
+        {QAccessible::PopupMenu, "menu"},
+        {QAccessible::MenuItem, "menu item"},
+        {QAccessible::RadioButton, "radio button"},
+        {QAccessible::EditableText, "text"},
+        {QAccessible::StaticText, "label"},
+        {QAccessible::PageTabList, "page tab list"},
+        {QAccessible::PageTab, "page tab"},
+        {QAccessible::PushButton, "push button"},
+        {QAccessible::CheckBox, "check box"},
+        {QAccessible::Grouping, "grouping"},
+        {QAccessible::ToolBar, "tool bar"},
+        {QAccessible::TitleBar, "title bar"},
+        {QAccessible::Dialog, "dialog"},
+        {QAccessible::Window, "window"},
+        {QAccessible::List, "list"},
+        {QAccessible::ListItem, "list item"},
+        {QAccessible::ScrollBar, "scroll bar"},
+    };
+    return names;
+}
+
+// Calls visit for every shown node under window, the window's own first.
+inline void Walk(QWidget* window, const std::function<void(QAccessibleInterface&)>& visit) {
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || node->state().invisible) return;
+        visit(*node);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+}
+
+// "role: name" of every shown node under window, named roles only.
+inline QStringList Tree(QWidget* window) {
+    QStringList nodes;
+    Walk(window, [&](QAccessibleInterface& node) {
+        const auto role = RoleNames().find(node.role());
+        if (role != RoleNames().end()) nodes << *role + ": " + node.text(QAccessible::Name);
+    });
+    return nodes;
+}
+
+// The class names of the shown nodes under window that a screen reader finds as nothing: an unnamed filler
+// (Qt's client role) with no node below it.
+inline QStringList EmptyFillers(QWidget* window) {
+    QStringList fillers;
+    Walk(window, [&](QAccessibleInterface& node) {
+        if (node.role() == QAccessible::Client && node.childCount() == 0 && node.text(QAccessible::Name).isEmpty())
+            fillers << (node.object() ? QString::fromLatin1(node.object()->metaObject()->className()) : QString());
+    });
+    return fillers;
+}
+
+inline bool Has(const QStringList& tree, const QString& node) { return tree.contains(node); }
+inline bool HasStarting(const QStringList& tree, const QString& start) {
+    return std::any_of(tree.begin(), tree.end(), [&](const QString& node) { return node.startsWith(start); });
+}
+
+} // namespace accesstest
