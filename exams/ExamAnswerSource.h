@@ -23,11 +23,11 @@ public:
         clsQuestion::AnswerKind Kind = clsQuestion::AnswerKind::Text; // how its item is answered
         mdlCommonObjects::AfterGap After{};                           // what follows the answer in its sentence
         // What the learner reads of the question: its sentence, line or prompt.
-        QString Text;
+        QString Text{};
         // The captions of the options of a question answered by an option's number, in their order.
-        QStringList Options;
+        QStringList Options{};
         // The question's number as its screen shows it; empty where that is Number.
-        QString Label;
+        QString Label{};
     };
     // The learner's answer to question Number.
     struct Answer {
