@@ -3,12 +3,14 @@
 #include "common/mdlError.h"
 #include "controls/ArrowHead.h"
 #include "controls/ControlFactory.h"
+#include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "controls/WordListPictures.h"
 #include "controls/models/EntryPanelLayout.h"
 #include "platform/Colour.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -42,6 +44,7 @@ constexpr int TypeWidth = 163;
 
 UcFeldObenc::UcFeldObenc(QWidget* parent) : ControlBase(parent) {
     FixSize(ListSize);
+    setFocusPolicy(Qt::TabFocus);
     tmrFastScroll_ = new QTimer(this);
     tmrFastScroll_->setObjectName(QStringLiteral("tmrFastScroll"));
     connect(tmrFastScroll_, &QTimer::timeout, this, &UcFeldObenc::FastScrollTick);
@@ -199,11 +202,7 @@ void UcFeldObenc::Clicked(QPoint pressPos, QPoint releasePos) {
     }
     switch (element.kind) {
     case Element::Word:
-        if (model_.HasWord(element.row)) {
-            emit Click(model_.Wort(element.row), short(element.row), model_.Eigenschaft(element.row));
-            model_.SelectRow(element.row);
-            update();
-        }
+        ChooseRow(element.row);
         break;
     case Element::Play:
         emit ClickPlay(model_.Wort(model_.activeWord()), model_.activeWord());
@@ -223,6 +222,58 @@ void UcFeldObenc::Clicked(QPoint pressPos, QPoint releasePos) {
     default:
         break;
     }
+}
+
+void UcFeldObenc::ChooseRow(int row) {
+    if (!model_.HasWord(row)) {
+        return;
+    }
+    emit Click(model_.Wort(row), short(row), model_.Eigenschaft(row));
+    model_.SelectRow(row);
+    update();
+}
+
+void UcFeldObenc::StepByKey(bool down) {
+    const int row = model_.selectedRow() + (down ? 1 : -1);
+    if (row >= 0 && row < WordListModel::ShownRows) {
+        model_.clearField();
+        ChooseRow(row);
+        return;
+    }
+    if (model_.ArrowDisabled(!down)) {
+        return;
+    }
+    const WordListModel::Rows before = model_.Shown();
+    emit ClickBar(!down, false);
+    const int moved = model_.Moved(before, down);
+    if (moved > 0) {
+        ChooseRow(down ? row - moved : row + moved);
+    }
+}
+
+void UcFeldObenc::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        StepByKey(event->key() == Qt::Key_Down);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ChooseRow(model_.selectedRow());
+        return;
+    default:
+        ControlBase::keyPressEvent(event);
+    }
+}
+
+void UcFeldObenc::focusInEvent(QFocusEvent* event) {
+    ControlBase::focusInEvent(event);
+    update();
+}
+
+void UcFeldObenc::focusOutEvent(QFocusEvent* event) {
+    ControlBase::focusOutEvent(event);
+    update();
 }
 
 void UcFeldObenc::FastScrollTick() {
@@ -275,5 +326,8 @@ void UcFeldObenc::paintEvent(QPaintEvent*) {
     for (const bool up : {true, false}) {
         const bool hover = model_.ArrowLook(up) == WordListModel::Look::Hover;
         painter.drawImage(ArrowRect(up).topLeft(), ScrollArrowPicture(up, !model_.ArrowDisabled(up), hover));
+    }
+    if (hasFocus()) {
+        DrawFocusFrame(painter, WordColumn);
     }
 }

@@ -16,7 +16,9 @@ class QTimer;
 // no dictionary data: the host fills the rows and says which arrows can be used; the list highlights,
 // selects and reports. Holding an arrow pages again and again at rising speed, and the details are asked
 // for once the arrow is let go (FastScrollModel). Texts are plain (markup shows as typed) and cut at
-// their label's edges. Each show puts the rows at rest with row 0 selected.
+// their label's edges. Each show puts the rows at rest with row 0 selected. By keys: Up and Down choose the
+// row above or below as a click on it does, paging the list by its arrow past the first or the last row;
+// Return chooses the selected row again. The focus is framed round the words.
 class UcFeldObenc : public ControlBase {
     Q_OBJECT
 
@@ -82,6 +84,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Element {
@@ -110,6 +115,10 @@ private:
     Element ElementAt(QPoint pos) const;
     void PointerOn(Element element);
     void FastScrollTick();
+    // The host told of the row's headword, and the row selected; a row without a headword changes nothing.
+    void ChooseRow(int row);
+    // The row above or below the selected one chosen, the list paged when that row is not shown.
+    void StepByKey(bool down);
 
     WordListModel model_;
     FastScrollModel fastScroll_;

@@ -236,9 +236,13 @@ bool UcSearchHeader::eventFilter(QObject* watched, QEvent* event) {
             const bool hands = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                key->key() == Qt::Key_Tab || text == QLatin1String("\r") ||
                                text == QLatin1String("\n") || text == QLatin1String("\t");
+            // Tab from an empty box only goes on to the next control: a search of nothing would list every
+            // word again in place of those just found.
+            const bool tab = key->key() == Qt::Key_Tab;
+            if (tab && lblMiddleText_->text().isEmpty()) return false;
             if (hands) {
                 RaiseSearch();
-                return true;
+                return !tab;
             }
         }
     }

@@ -12,9 +12,9 @@ class QLineEdit;
 
 // The header line of the dictionary, 798 x 20 px: a "Search:" label, a search box, a magnifier and four
 // buttons "clear", "help", "print" and "mail" (0 to 3). Enter, line feed or Tab in the box, or a click on
-// the magnifier, hands the box's text to the host (Search) and empties the box. A click on a button
-// raises Click whatever its look. The bar sets itself up when it is first shown, with every button
-// enabled and the box empty, so a host sets the enable flags after that.
+// the magnifier, hands the box's text to the host (Search) and empties the box; Tab then moves the focus on, and from
+// an empty box only moves it. A click on a button raises Click whatever its look. The bar sets itself up when it is
+// first shown, with every button enabled and the box empty, so a host sets the enable flags after that.
 class UcSearchHeader : public ControlBase {
     Q_OBJECT
 

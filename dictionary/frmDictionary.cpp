@@ -17,6 +17,7 @@
 #include "common/mdlError.h"
 #include "controls/Palette.h"
 #include "controls/TolvaneMenu.h"
+#include "controls/UcFeldObenc.h"
 #include "controls/UcGanzesc.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcSearchAZ.h"
@@ -61,6 +62,7 @@ void frmDictionary::LoadLayout() {
     UcSearch_->setLocked(0);
     UcDico_->move(
         InArea(BrowserLayout::LetterBar + QPoint(0, UcSearch_->height() + BrowserLayout::PanelBelowLetterBar)));
+    setTabOrder(header2_, UcDico_->WordList());
 
     const char* titles[] = {"Translation", "Definition", "Example"};
     for (short i = 0; i < 3; ++i) {

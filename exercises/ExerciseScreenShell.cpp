@@ -1,6 +1,7 @@
 #include "exercises/ExerciseScreenShell.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "controls/SafeFocus.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcMenuTolvane.h"
@@ -64,9 +66,10 @@ void ExerciseScreenShell::LoadLayout() {
         mnHelp_ = new UcMenuTolvane(this);
         mnHelp_->setObjectName("mnHelp");
         mnHelp_->hide();
+        mnHelp_->installEventFilter(this);
         connect(mnHelp_, &UcMenuTolvane::Click, this, [this](short LocalIndex) {
             mdlError::Guarded("mnHelp_Click", mdlError::FormDetail(objectName()), [&] {
-                mnHelp_->hide();
+                CloseHelpList();
                 ShowHelp(listedQuestions_.value(LocalIndex).Reference, mdlHelp::ItemHelp);
             });
         });
@@ -85,6 +88,9 @@ void ExerciseScreenShell::clearMenu() {
 
 bool ExerciseScreenShell::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblSpecialBG() && event->type() == QEvent::MouseMove) clearMenu();
+    if (watched == mnHelp_ && event->type() == QEvent::KeyPress && HelpListKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
     return ScreenFrame::eventFilter(watched, event);
 }
 
@@ -184,6 +190,33 @@ void ExerciseScreenShell::ToggleHelpList() {
     mnHelp_->setLeft(mdlMenuHide::gAreaLeftTwips + kHelpListLeftPx * mdlMenuHide::gTwipsPerPixelX);
     mnHelp_->raise();
     mnHelp_->show();
+    // The first entry highlighted, whichever was when the list last closed.
+    if (header2_->hasFocus() && GiveFocus(mnHelp_)) mnHelp_->StepRow(-MenuPanelModel::MaxEntries);
+}
+
+bool ExerciseScreenShell::HelpListKey(int Key) {
+    switch (Key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        mnHelp_->StepRow(Key == Qt::Key_Up ? -1 : 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        mnHelp_->PressRow();
+        return true;
+    case Qt::Key_Escape:
+        CloseHelpList();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ExerciseScreenShell::CloseHelpList() {
+    const bool keys = mnHelp_->hasFocus();
+    mnHelp_->hide();
+    if (keys) GiveFocus(header2_);
 }
 
 void ExerciseScreenShell::ShowHelp(const QString& Reference, short Mode) {

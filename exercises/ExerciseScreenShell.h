@@ -134,7 +134,13 @@ private:
     void ScheduleFirstTick();
     void FinishDisplay();
     void header2_Click(short Button);
+    // Opened from the header's help button by keys, the list takes the focus; Up and Down move through its
+    // entries, Return opens the help of the one highlighted and Escape closes it, the focus going back to the
+    // header either way.
     void ToggleHelpList();
+    // A key on the help list; true when the list took it.
+    bool HelpListKey(int Key);
+    void CloseHelpList();
     void ShowHelp(const QString& Reference, short Mode);
     void CountAnswer(mdlExercises::ItemAndNext Answered, bool Success, bool MoveOn);
     void CountResult(mdlExercises::ItemAndNext Answered, short Success, bool MoveOn);

@@ -173,8 +173,14 @@ QList<ExamAnswerSource::Question> frmGrammar::ReadExamQuestions(platform::Record
     if (GrammarItems::PresentationOf(Layout) != Presentation::Sentences) return questions;
     const QList<GrammarItems::Item> items = GrammarItems::ReadItems(Rows, Presentation::Sentences, false);
     for (int k = 0; k < items.size(); ++k) {
-        questions.append({k, items[k].Solution, k == 0, clsQuestion::AnswerKind::Text,
-                          mdlCommonObjects::AfterGapIn(items[k].Text), items[k].Text});
+        questions.append({k,
+                          items[k].Solution,
+                          k == 0,
+                          clsQuestion::AnswerKind::Text,
+                          mdlCommonObjects::AfterGapIn(items[k].Text),
+                          items[k].Text,
+                          {},
+                          {}});
     }
     return questions;
 }

@@ -131,7 +131,8 @@ QList<ExamAnswerSource::Question> frmMultiCloze::ReadExamQuestions(platform::Rec
                           clsQuestion::AnswerKind::OptionNumber,
                           {},
                           cloze.Lines.value(k),
-                          options});
+                          options,
+                          {}});
     }
     return questions;
 }

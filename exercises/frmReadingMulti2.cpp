@@ -133,7 +133,7 @@ QList<ExamAnswerSource::Question> frmReadingMulti2::ReadExamQuestions(platform::
     QList<Question> questions;
     for (int k = 0; k < int(reading.Answers.size()); ++k) {
         const ReadingAnswers::AnswerLine& line = reading.Answers[std::size_t(k)];
-        questions.append({k, line.Solution, k == 0, clsQuestion::AnswerKind::Text, {}, line.Prompt});
+        questions.append({k, line.Solution, k == 0, clsQuestion::AnswerKind::Text, {}, line.Prompt, {}, {}});
     }
     return questions;
 }

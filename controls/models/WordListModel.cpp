@@ -65,6 +65,27 @@ void WordListModel::SelectRow(int row) {
     highlighted_[row] = true;
 }
 
+WordListModel::Rows WordListModel::Shown() const {
+    Rows rows;
+    for (int row = 0; row < ShownRows; ++row)
+        rows[std::size_t(row)] = {words_[std::size_t(row)], types_[std::size_t(row)]};
+    return rows;
+}
+
+int WordListModel::Moved(const Rows& Before, bool Down) const {
+    const Rows now = Shown();
+    for (int shift = 1; shift < ShownRows; ++shift) {
+        bool same = true;
+        for (int row = 0; same && row + shift < ShownRows; ++row) {
+            const int before = Down ? row + shift : row;
+            const int after = Down ? row : row + shift;
+            same = Before[std::size_t(before)] == now[std::size_t(after)];
+        }
+        if (same) return shift;
+    }
+    return 0;
+}
+
 // The rows show other entries now: a pointer highlight left on one of them goes as well.
 void WordListModel::SelectFirstRow() {
     clearField(false);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 // What the dictionary word list shows, without any widget: nine rows of a headword and a word type, of
 // which rows 0 to 6 are on screen, and the looks of its play, speaker and arrow pictures.
@@ -48,6 +49,15 @@ public:
     void clearField(bool SetVal = false);
     // A clicked row with a headword becomes the selected row; the host was told first.
     void SelectRow(int row);
+
+    // The shown rows' headwords and word types, by which an entry is found again after the host moved the
+    // list.
+    using Rows = std::array<std::pair<QString, QString>, ShownRows>;
+    Rows Shown() const;
+    // How many rows the entries moved since Before: the smallest shift, the entries going up the rows
+    // (Down: the list stepped on) or down them, under which every row both show holds the same entry; 0
+    // when none does.
+    int Moved(const Rows& Before, bool Down) const;
 
     bool Active(bool up) const { return arrow(up).active; }
     // Stores the flag and shows the arrow's normal (True) or disabled picture.

@@ -133,13 +133,15 @@ TEST_F(UcSearchHeaderTest, EnterLineFeedTabAndTheMagnifierHandOnTheTextAndEmptyT
     struct Case {
         const char* what;
         std::function<void()> hand;
+        // Tab from the empty box only moves the focus on.
+        bool handsEmptyBox = true;
     };
     const Case cases[] = {
         {"Enter", [&] { QTest::keyClick(Box(), Qt::Key_Return); }},
         {"keypad Enter", [&] { QTest::keyClick(Box(), Qt::Key_Enter, Qt::KeypadModifier); }},
         {"line feed",
          [&] { QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key_J, QStringLiteral("\n"), Qt::ControlModifier); }},
-        {"Tab", [&] { QTest::keyClick(Box(), Qt::Key_Tab); }},
+        {"Tab", [&] { QTest::keyClick(Box(), Qt::Key_Tab); }, false},
         {"magnifier", [&] { Click(bar, OnMagnifier); }},
     };
     bar->setFocus();
@@ -152,10 +154,14 @@ TEST_F(UcSearchHeaderTest, EnterLineFeedTabAndTheMagnifierHandOnTheTextAndEmptyT
         EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("house")) << c.what;
         EXPECT_EQ(Box()->text(), QString()) << c.what;
         c.hand();
+        if (!c.handsEmptyBox) {
+            EXPECT_EQ(searches.count(), 1) << c.what << " on the empty box";
+            continue;
+        }
         ASSERT_EQ(searches.count(), 2) << c.what;
         EXPECT_EQ(searches.at(1).at(0).toString(), QString()) << c.what << " on the empty box";
     }
-    EXPECT_TRUE(Box()->hasFocus()) << "Tab stays in the box";
+    EXPECT_TRUE(Box()->hasFocus()) << "with nothing else to take the focus, Tab leaves it in the box";
 }
 
 TEST_F(UcSearchHeaderTest, TheTextGoesOutAsTypedUntrimmedAndMarkupStaysText) {

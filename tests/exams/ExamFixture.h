@@ -106,7 +106,9 @@ public:
                               k == 0,
                               clsQuestion::AnswerKind::Text,
                               {},
-                              "Question " + QString::number(k)});
+                              "Question " + QString::number(k),
+                              {},
+                              {}});
         }
         return questions;
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -381,6 +382,47 @@ TEST_F(ExerciseScreenTest, TheHelpListOffersThePagesQuestionsUnlessTheHelpIsADoc
     emit screen->header2()->Click(0);
     EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(shortHelps.value(1), "No help available for the topic") << "the exercise's own help";
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(ExerciseScreenTest, TheHelpListOpenedByKeysTakesTheArrowsReturnAndEscape) {
+    DrillScreen* screen = Open(true);
+    screen->SetData("Don't stop", "Grammar");
+    UcMenuTolvane* list = screen->mnHelp();
+    Uc2ndHeader* header = screen->header2();
+    const auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    struct Road {
+        const char* what;
+        QList<int> keys;
+        QStringList helps;
+    };
+    const Road roads[] = {
+        {"Return on the second question", {Qt::Key_Down, Qt::Key_Return}, {"Mind the time word."}},
+        {"Up stops at the first",
+         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+         {"Use the past simple here."}},
+        {"Escape", {Qt::Key_Down, Qt::Key_Escape}, {}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        shortHelps.clear();
+        header->setFocus();
+        ASSERT_TRUE(header->hasFocus());
+        key(Qt::Key_Return);
+        ASSERT_FALSE(list->isHidden()) << "Return on the help button opens the list";
+        ASSERT_TRUE(list->hasFocus()) << "the list takes the focus";
+        EXPECT_EQ(list->KeyRow(), 0) << "its first entry highlighted";
+        for (const int k : road.keys) key(k);
+        EXPECT_TRUE(list->isHidden());
+        EXPECT_EQ(shortHelps, road.helps);
+        EXPECT_TRUE(header->hasFocus()) << "the focus back on the header";
+    }
+
+    // Opened by the pointer, the list leaves the focus where it was.
+    header->clearFocus();
+    emit header->Click(0);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_FALSE(list->hasFocus());
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 

@@ -198,3 +198,50 @@ TEST(WordListModel, ArrowAndSoundLooks) {
     EXPECT_EQ(arrows(model), Arrows(Look::Normal, Look::Normal));
     EXPECT_EQ(model.SpeakerLook(), Look::Normal);
 }
+
+namespace {
+
+// The list's rows showing the words of a longer list from First on; past its end the rows are empty.
+void ShowFrom(WordListModel& model, const std::vector<QString>& list, int First) {
+    for (int row = 0; row < WordListModel::ShownRows; ++row) {
+        const std::size_t at = std::size_t(First + row);
+        model.setEigenschaft(row, at < list.size() ? QStringLiteral("noun") : QString());
+        model.setWort(row, at < list.size() ? list[at] : QString());
+    }
+}
+
+} // namespace
+
+TEST(WordListModel, HowFarTheEntriesMovedIsFoundByTheRowsBothShow) {
+    const std::vector<QString> list{"ant", "bee",  "cat", "dog", "eel",  "fox", "gnu",
+                                    "hen", "ibis", "jay", "kid", "lamb", "mole"};
+    const std::vector<QString> repeats{"ant", "ant", "ant", "ant", "ant", "ant", "ant", "ant", "ant", "ant"};
+    const std::vector<QString> other{"yak", "zebu"};
+    struct Case {
+        const char* what;
+        const std::vector<QString>& shown;
+        int before;
+        const std::vector<QString>& then;
+        int after;
+        bool down;
+        int moved;
+    };
+    const Case cases[] = {
+        {"a step down", list, 0, list, 3, true, 3},
+        {"a step down to the last seven", list, 4, list, 6, true, 2},
+        {"a step up", list, 6, list, 3, false, 3},
+        {"a step up to the first", list, 2, list, 0, false, 2},
+        {"one row", list, 5, list, 6, true, 1},
+        {"not moved", list, 3, list, 3, true, 0},
+        {"asked the other way", list, 0, list, 3, false, 0},
+        {"another list", list, 0, other, 0, true, 0},
+        {"the same headword throughout: the smallest shift", repeats, 0, repeats, 3, true, 1},
+    };
+    for (const Case& c : cases) {
+        WordListModel model;
+        ShowFrom(model, c.shown, c.before);
+        const WordListModel::Rows before = model.Shown();
+        ShowFrom(model, c.then, c.after);
+        EXPECT_EQ(model.Moved(before, c.down), c.moved) << c.what;
+    }
+}

@@ -1,0 +1,92 @@
+// A learner who works without a pointer searches the dictionary by keys alone: from the main screen to the
+// browser through the menu bar, a word typed into the search box and Return, Tab to the word list, the
+// arrows through the words past the rows shown, and Return: the entry shown is the one chosen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "exams/MenuByKeys.h"
+#include "exercises/ScreenTest.h"
+
+#include "controls/Palette.h"
+#include "controls/UcFeldObenc.h"
+#include "controls/UcGanzesc.h"
+#include "controls/UcSearchHeader.h"
+#include "dictionary/frmDictionary.h"
+#include "navigation/ScreenSwitch.h"
+#include "platform/Colour.h"
+#include "startup/ProgramScreens.h"
+
+namespace {
+
+using keystest::ChooseByKeys;
+using keystest::Key;
+
+class KeyboardDictionary : public exertest::ScreenTest {
+protected:
+    KeyboardDictionary() : ScreenTest({}) {
+        for (const StartUp::NamedScreen& screen : StartUp::ProgramScreens())
+            screens.Register(screen.Name, screen.Factory);
+    }
+    ~KeyboardDictionary() override { windows.Clear(); }
+
+    // The headwords a search for the prefix lists, in the browser's order.
+    QStringList WordsFrom(const QString& prefix) const {
+        QStringList words;
+        platform::Recordset rows = fx.Db().OpenRecordset(
+            "SELECT ENGLISH FROM Dictionary WHERE ENGLISH LIKE ? ORDER BY ENGLISH COLLATE NOCASE, ID", {prefix + "%"});
+        for (; !rows.IsEOF(); rows.MoveNext()) words << rows.Fields(0).ToString();
+        return words;
+    }
+
+    navtest::ScopedScreens screens;
+};
+
+TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
+    const QString prefix = QStringLiteral("st");
+    const QStringList words = WordsFrom(prefix);
+    ASSERT_GE(words.size(), 12) << "enough words to page the list";
+
+    mdlMenu::ReturnToMainScreen(Forms::Front());
+    ChooseByKeys(4, {"dictionary"});
+    auto* browser = qobject_cast<frmDictionary*>(Forms::Front());
+    ASSERT_NE(browser, nullptr);
+    UcFeldObenc* list = browser->UcDico()->WordList();
+    QWidget* box = browser->header2()->focusProxy();
+
+    for (int k = 0; k < 8 && QApplication::focusWidget() != box; ++k) Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box) << "Tab reaches the search box";
+    for (const QChar c : prefix) Key(Qt::Key(c.toUpper().unicode()));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(browser->UcDico()->TitelObenLinks(), prefix + "*");
+    EXPECT_EQ(browser->ShownWord(), words[0]);
+
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list) << "Tab goes from the search box to the word list";
+    const QImage framed = list->grab().toImage();
+    // Inside the word column's left edge.
+    EXPECT_EQ(framed.pixelColor(2, 60), platform::BgrColor(Palette::Orange)) << "the focus is framed";
+
+    // Down past the seven rows shown, then one back up: the tenth word.
+    struct Step {
+        int key;
+        int word;
+    };
+    const Step steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2},  {Qt::Key_Down, 3}, {Qt::Key_Down, 4},
+                          {Qt::Key_Down, 5}, {Qt::Key_Down, 6},  {Qt::Key_Down, 7}, {Qt::Key_Down, 8},
+                          {Qt::Key_Down, 9}, {Qt::Key_Down, 10}, {Qt::Key_Up, 9},   {Qt::Key_Return, 9}};
+    for (const Step& step : steps) {
+        Key(step.key);
+        const WordListModel& rows = list->Model();
+        EXPECT_EQ(rows.Wort(rows.selectedRow()), words[step.word]) << "after the key to word " << step.word;
+        EXPECT_EQ(browser->ShownWord(), words[step.word]) << "the entry shown, word " << step.word;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box) << "Tab goes back to the search box";
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
+} // namespace
