@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +56,17 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (auto it = parts_.cbegin(); it != parts_.cend(); ++it) {
             if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        }
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int focused = FocusedPart();
+        return focused < 0 ? nullptr : child(focused);
+    }
+    int FocusedPart() const {
+        const std::vector<PartInfo> parts = Parts();
+        for (int i = 0; i < int(parts.size()); ++i) {
+            if (parts[std::size_t(i)].state.focused) return i;
         }
         return -1;
     }
@@ -305,7 +317,22 @@ QString ListText(const LineList* list) {
     return lines.join(QLatin1Char('\n'));
 }
 
+AccessibleAnnouncer Announcer = &QAccessible::updateAccessibility;
+
 } // namespace
+
+void AnnounceFocusedPart(QWidget* control) {
+    const auto* parts = dynamic_cast<const PartsAccessible*>(QAccessible::queryAccessibleInterface(control));
+    const int focused = parts ? parts->FocusedPart() : -1;
+    if (focused < 0) return;
+    QAccessibleEvent event(control, QAccessible::Focus);
+    event.setChild(focused);
+    Announcer(&event);
+}
+
+AccessibleAnnouncer SetAccessibleAnnouncer(AccessibleAnnouncer announcer) {
+    return std::exchange(Announcer, announcer ? announcer : &QAccessible::updateAccessibility);
+}
 
 QAccessibleInterface* ControlAccessible(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);

@@ -1,11 +1,22 @@
 #pragma once
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 class QString;
+class QWidget;
 
 // What a screen reader finds of the library's painted controls, through Qt's accessibility: a role, a name and
 // a state for each control, and for the painted parts that are no widgets of their own (the menu bar's
 // buttons, a menu layer's entries, the pager's pages, the header's buttons) an interface each. The library
 // installs the factory when it is loaded; a class it does not know gets Qt's own interface.
 QAccessibleInterface* ControlAccessible(const QString& className, QObject* object);
+
+// Tells a screen reader which painted part of control the keys highlighted, as focus moving to it, since
+// the control's own focus does not move; nothing when no part of it has the focus.
+void AnnounceFocusedPart(QWidget* control);
+
+// Where the announcements go: Qt's accessibility, which passes them on only while a screen reader listens.
+// A test sets its own to hear them; null sets Qt's back. Returns the one it replaces.
+using AccessibleAnnouncer = void (*)(QAccessibleEvent* event);
+AccessibleAnnouncer SetAccessibleAnnouncer(AccessibleAnnouncer announcer);

@@ -1,5 +1,6 @@
 #include "controls/MenuKeys.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/SafeFocus.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/TopButtons.h"
@@ -164,6 +165,15 @@ bool MenuKeys::LayerKey(int layer, const QKeyEvent& key) {
 }
 
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QPointer<MenuKeys> alive(this);
+    const bool taken = TakeKey(watched, event);
+    if (taken && alive && Holding()) {
+        AnnounceFocusedPart(QApplication::focusWidget());
+    }
+    return taken;
+}
+
+bool MenuKeys::TakeKey(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress) {
         altAlone_ = false;

@@ -32,6 +32,9 @@ protected:
 
 private:
     bool InBarWindow(QObject* receiver) const;
+    // The filter's work; true when the key was taken. The filter then tells a screen reader the entry now
+    // highlighted.
+    bool TakeKey(QObject* watched, QEvent* event);
     // The watched widget's own keys; true when the key was taken.
     bool BarKey(const QKeyEvent& key);
     bool LayerKey(int layer, const QKeyEvent& key);

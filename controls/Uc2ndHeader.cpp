@@ -1,5 +1,6 @@
 #include "controls/Uc2ndHeader.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/CellLook.h"
 #include "controls/ControlFactory.h"
 #include "controls/DesignArea.h"
@@ -163,6 +164,7 @@ void Uc2ndHeader::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Left:
     case Qt::Key_Right:
         Highlight(EnabledButton(event->key() == Qt::Key_Left ? -1 : 1));
+        AnnounceFocusedPart(this);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,6 +1,7 @@
 #include "controls/UcPageControl.h"
 
 #include "common/mdlError.h"
+#include "controls/AccessibleControls.h"
 #include "controls/ControlFactory.h"
 #include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
@@ -109,11 +110,10 @@ void UcPageControl::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_PageUp:
-        TurnPage(false);
-        return;
     case Qt::Key_Right:
     case Qt::Key_PageDown:
-        TurnPage(true);
+        TurnPage(event->key() == Qt::Key_Right || event->key() == Qt::Key_PageDown);
+        AnnounceFocusedPart(this);
         return;
     default:
         event->ignore();

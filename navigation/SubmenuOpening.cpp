@@ -117,6 +117,7 @@ void OpenSubmenu(ExerciseScreen& screen, int Index, int LocalIndex, const QStrin
     child->show();
     parent->setSubMenuActive(true);
     child->setParentMenu(parent->ParentMenu() + ":" + Button);
+    child->setAccessibleName(Button);
     BringToFront(child, parent);
     DoEvents();
     BringToFront(parent, child);

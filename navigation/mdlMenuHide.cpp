@@ -159,6 +159,8 @@ void OpenTopMenu(ExerciseScreen& Screen, int Index) {
     layer0.setTop(gAreaTopTwips + kLayer0TopPx * gTwipsPerPixelY);
     layer0.raise();
     layer0.setParentMenu(QString::number(Index));
+    // A screen reader names the layer by what opened it.
+    layer0.setAccessibleName(TolvaneMenu::ButtonName(Index));
     gOpenTopMenu = Index;
     // Ticks counted before the menu opened (behind a modal dialog, say) must not close it at once.
     counters[kMenuCounter].TickCount = 0;

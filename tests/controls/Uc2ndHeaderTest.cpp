@@ -3,7 +3,9 @@
 #include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -273,5 +275,22 @@ TEST_F(Uc2ndHeaderTest, TheTaskTextShowsAsPlainTextInsideItsArea) {
         EXPECT_FALSE(Shows(picture, QRect(562, 0, 22, 19), navy)) << "nothing right of the task area";
         EXPECT_FALSE(Shows(picture, QRect(117, 18, 467, 1), navy)) << "nothing below it";
         EXPECT_FALSE(Shows(picture, LeftTextArea, navy)) << "nothing in the left area";
+    }
+}
+
+TEST_F(Uc2ndHeaderTest, AScreenReaderHearsTheButtonTheArrowKeysHighlight) {
+    header->setEnablePrint(false);
+    accesstest::FocusEvents heard;
+    QApplication::setActiveWindow(&screen);
+    header->setFocus();
+    ASSERT_TRUE(header->hasFocus());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(header);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+        QTest::keyClick(header, key);
+        const short highlighted = header->Buttons().Highlighted();
+        ASSERT_NE(highlighted, HeaderButtonsModel::NoButton);
+        EXPECT_EQ(heard.Last(), Uc2ndHeader::ButtonCaption(highlighted));
+        EXPECT_EQ(bar->focusChild()->text(QAccessible::Name), Uc2ndHeader::ButtonCaption(highlighted));
+        EXPECT_NE(highlighted, 2) << "the disabled button is passed over";
     }
 }

@@ -60,6 +60,50 @@ TEST_F(AccessibleTree, TheMainScreensMenuBarIsAMenuBarOfNamedItemsAndItsLayerAMe
     EXPECT_GT(items, 6) << "the layer's entries are menu items too";
 }
 
+TEST_F(AccessibleTree, TheMenuKeysTellAScreenReaderTheEntryTheyHighlightInLayersNamedByWhatOpenedThem) {
+    mdlMenu::ReturnToMainScreen(nullptr);
+    QWidget* main = Forms::Front();
+    QApplication::setActiveWindow(main);
+    accesstest::FocusEvents heard;
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return heard.Last();
+    };
+    const auto focusNode = [] { return QAccessible::queryAccessibleInterface(QApplication::focusWidget()); };
+    const auto name = [](QAccessibleInterface* node) { return node ? node->text(QAccessible::Name) : QString(); };
+
+    QTest::keyClick(main, Qt::Key_F10);
+    EXPECT_EQ(heard.Last(), TolvaneMenu::ButtonName(0));
+    EXPECT_EQ(press(Qt::Key_Right), TolvaneMenu::ButtonName(1));
+    EXPECT_EQ(name(focusNode()->focusChild()), TolvaneMenu::ButtonName(1));
+
+    const QString first = press(Qt::Key_Down);
+    QAccessibleInterface* layer = focusNode();
+    ASSERT_EQ(layer->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(name(layer), TolvaneMenu::ButtonName(1)) << "the first layer is named by its top button";
+    ASSERT_GT(layer->childCount(), 1);
+    EXPECT_EQ(first, name(layer->child(0)));
+    EXPECT_TRUE(layer->child(0)->state().focused);
+
+    int opener = 0;
+    while (opener < layer->childCount() && !layer->child(opener)->state().hasPopup) ++opener;
+    ASSERT_LT(opener, layer->childCount()) << "some entry of the layer opens another";
+    for (int entry = 1; entry <= opener; ++entry) {
+        EXPECT_EQ(press(Qt::Key_Down), name(layer->child(entry)));
+        EXPECT_FALSE(layer->child(entry - 1)->state().focused) << entry;
+    }
+    const QString caption = name(layer->child(opener));
+    const QString entered = press(Qt::Key_Right);
+    QAccessibleInterface* next = focusNode();
+    ASSERT_NE(next, layer);
+    EXPECT_EQ(name(next), caption) << "a deeper layer is named by the entry that opened it";
+    EXPECT_EQ(entered, name(next->child(0)));
+
+    EXPECT_EQ(press(Qt::Key_Left), caption) << "back on the entry that opened the closed layer";
+    EXPECT_EQ(press(Qt::Key_Left), TolvaneMenu::ButtonName(1)) << "back on the bar";
+    press(Qt::Key_Escape);
+}
+
 TEST_F(AccessibleTree, AnExamPapersScreensShowTheirItemsAsNamedOptionsAndTextsWithTheirStateAndTheClock) {
     mdlMenu::ReturnToMainScreen(nullptr);
     mdlExams::StartPaper(1, 3, 1, 3, InFront());

@@ -3,6 +3,8 @@
 // A window's accessibility tree as a screen reader reads it in the process (Qt's QAccessible), as lines of
 // "role: name".
 
+#include "controls/AccessibleControls.h"
+
 #include <QAccessible>
 #include <QHash>
 #include <QStringList>
@@ -67,6 +69,36 @@ inline QStringList EmptyFillers(QWidget* window) {
     });
     return fillers;
 }
+
+// Records what the focus events the controls announce while it lives name, as a screen reader would say
+// them; Qt's own pass a test by, as Qt hands events on only while a screen reader listens.
+class FocusEvents {
+public:
+    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) { Names().clear(); }
+    ~FocusEvents() { SetAccessibleAnnouncer(previous_); }
+    FocusEvents(const FocusEvents&) = delete;
+    FocusEvents& operator=(const FocusEvents&) = delete;
+
+    // The name of the last focus event since the last call; empty when none came.
+    QString Last() {
+        const QString last = Names().isEmpty() ? QString() : Names().last();
+        Names().clear();
+        return last;
+    }
+
+private:
+    static QStringList& Names() {
+        static QStringList names;
+        return names;
+    }
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() != QAccessible::Focus) return;
+        QAccessibleInterface* node = event->accessibleInterface();
+        Names() << (node ? node->text(QAccessible::Name) : QString());
+    }
+
+    AccessibleAnnouncer previous_;
+};
 
 inline bool Has(const QStringList& tree, const QString& node) { return tree.contains(node); }
 inline bool HasStarting(const QStringList& tree, const QString& start) {
