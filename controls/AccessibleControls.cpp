@@ -197,7 +197,8 @@ public:
     }
 };
 
-// The pager: its pages in view as page tabs, the current one selected.
+// The pager: every page as a page tab, the current one selected; those out of the two boxes in view are
+// offscreen.
 class PagerAccessible : public PartsAccessible {
 public:
     explicit PagerAccessible(UcPageControl* pager) : PartsAccessible(pager, QAccessible::PageTabList) {}
@@ -211,15 +212,23 @@ public:
     }
     std::vector<PartInfo> Parts() const override {
         PageWindowModel model = static_cast<UcPageControl*>(widget())->Model();
-        std::vector<PartInfo> parts;
         const int half = widget()->width() / 2;
-        for (const auto side : {PageWindowModel::Left, PageWindowModel::Right}) {
-            if (!model.HoldsPage(side)) continue;
-            PartInfo page{QAccessible::PageTab, QStringLiteral("Page %1").arg(model.Number(side)),
-                          QRect(side == PageWindowModel::Left ? 0 : half, 0, half, widget()->height()),
-                          Focused(widget()->hasFocus() && model.BoxCurrent(side))};
+        std::vector<PartInfo> parts;
+        for (short number = PageWindowModel::LowestPage; number <= model.NumberOfPages(); ++number) {
+            const bool current = number == model.CurrentPage();
+            PartInfo page{QAccessible::PageTab,
+                          QStringLiteral("Page %1").arg(number),
+                          {},
+                          Focused(widget()->hasFocus() && current)};
+            page.state.offscreen = true;
+            for (const auto side : {PageWindowModel::Left, PageWindowModel::Right}) {
+                if (model.HoldsPage(side) && model.Number(side) == number) {
+                    page.area = QRect(side == PageWindowModel::Left ? 0 : half, 0, half, widget()->height());
+                    page.state.offscreen = false;
+                }
+            }
             page.state.selectable = true;
-            page.state.selected = model.BoxCurrent(side);
+            page.state.selected = current;
             parts.push_back(page);
         }
         return parts;

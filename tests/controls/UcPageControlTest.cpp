@@ -4,7 +4,9 @@
 #include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -303,4 +305,35 @@ TEST_F(UcPageControlTest, ASinglePageShowsNoSecondNumberAndLeadsNowhere) {
     EXPECT_EQ(picture.pixelColor(RightBoxSpot), Bgr(Palette::BlueGrey));
     EXPECT_FALSE(Shows(picture, RightNumberArea, Bgr(Palette::White))) << "no number 2";
     EXPECT_FALSE(Shows(picture, RightNumberArea, Bgr(Palette::Navy))) << "no number 2";
+}
+
+TEST_F(UcPageControlTest, AScreenReaderFindsATabForEveryPageAndHearsTheKeysTurnThem) {
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pager);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->text(QAccessible::Description), "Page 1 of 4");
+    ASSERT_EQ(tabs->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QAccessibleInterface* tab = tabs->child(i);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab) << i;
+        EXPECT_EQ(tab->text(QAccessible::Name), QStringLiteral("Page %1").arg(i + 1));
+        EXPECT_EQ(tab->state().selected, i == 0) << i;
+        EXPECT_EQ(tab->state().offscreen, i >= 2) << "only pages 1 and 2 are in the boxes; page " << i + 1;
+    }
+
+    accesstest::FocusEvents heard;
+    QApplication::setActiveWindow(&window);
+    pager->setFocus();
+    ASSERT_TRUE(pager->hasFocus());
+    struct Case {
+        Qt::Key key;
+        const char* heard;
+    };
+    for (const Case& c : {Case{Qt::Key_Right, "Page 2"}, Case{Qt::Key_Right, "Page 3"},
+                          Case{Qt::Key_PageDown, "Page 4"}, Case{Qt::Key_Left, "Page 3"}}) {
+        QTest::keyClick(pager, c.key);
+        EXPECT_EQ(heard.Last(), c.heard);
+        EXPECT_EQ(tabs->focusChild()->text(QAccessible::Name), c.heard);
+    }
+    EXPECT_EQ(tabs->child(2)->state().selected, true);
+    EXPECT_EQ(tabs->child(2)->state().offscreen, false);
 }
