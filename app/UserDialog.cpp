@@ -97,6 +97,7 @@ double UserDialog::AddLanguageChoices(double firstRowTop) {
     SetTextColour(lblLang_, Palette::Navy);
     // A move over the heading is a move over the dialog's background.
     lblLang_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (UcRadioButton* choice : languages_) choice->setGroupLabel(lblLang_);
     return frameTop + FrameHeight;
 }
 

@@ -290,6 +290,15 @@ public:
                   state.checked = option->DotShown();
                   state.focused = option->FocusMark();
               }) {}
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = NamedAccessible::relations(match);
+        QWidget* label = static_cast<RadioOption*>(widget())->GroupLabel();
+        if (label && (match & QAccessible::Label)) {
+            relations.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        }
+        return relations;
+    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action == pressAction()) static_cast<RadioOption*>(widget())->Press();

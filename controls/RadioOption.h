@@ -2,6 +2,7 @@
 
 #include "controls/ControlBase.h"
 
+#include <QPointer>
 #include <QString>
 
 // One option of a group the host keeps: a navy ring, a navy dot when selected (Locked), a caption to the
@@ -37,6 +38,10 @@ public:
     bool FocusMark() const { return focusMark_; }
     void setFocusMark(bool FocusMark);
 
+    // The heading of the option's group, which a screen reader reads as what labels the option; none unless set.
+    QWidget* GroupLabel() const { return groupLabel_; }
+    void setGroupLabel(QWidget* GroupLabel) { groupLabel_ = GroupLabel; }
+
 signals:
     void Click(QString Caption);
 
@@ -70,4 +75,5 @@ private:
     bool lockState_ = false;
     bool dotShown_ = false;
     bool focusMark_ = false;
+    QPointer<QWidget> groupLabel_;
 };

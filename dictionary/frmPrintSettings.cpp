@@ -115,6 +115,7 @@ void frmPrintSettings::Form_Load() {
     lbl1_->move(ListLeft, ListTop - lbl1_->height() - LabelToList);
     lbl2_ = AddLabel(QStringLiteral("lbl2"), QStringLiteral("Please select the paper format"));
     lbl2_->move(ListLeft, ListTop + listHeight + Gap);
+    for (UcRadioSmall* paperSize : paperSizes_) paperSize->setGroupLabel(lbl2_);
 
     const int frameTop = lbl2_->y() + lbl2_->height() + Gap;
     paperFrame_->setGeometry(ListLeft + 1, frameTop, ListWidth - 2, FrameHeight);

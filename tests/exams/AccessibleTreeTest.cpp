@@ -11,6 +11,7 @@
 
 #include "app/frmMsg.h"
 #include "app/frmNewUser.h"
+#include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
 #include "exams/ExamStart.h"
 #include "exercises/frmErrorCorrection.h"
@@ -143,6 +144,16 @@ TEST_F(AccessibleTree, TheNewUserDialogNamesEachFieldByItsLabelAndHasItsChoicesA
         EXPECT_TRUE(Has(tree, node)) << node << "\n" << shown;
     }
     EXPECT_TRUE(HasStarting(tree, "radio button: ")) << shown;
+    int options = 0;
+    accesstest::Walk(&dialog, [&](QAccessibleInterface& node) {
+        if (node.role() != QAccessible::RadioButton) return;
+        ++options;
+        QStringList labels;
+        for (const auto& [label, relation] : node.relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        EXPECT_TRUE(labels.contains("Your preferred language")) << node.text(QAccessible::Name).toStdString();
+    });
+    EXPECT_EQ(options, dialog.findChildren<RadioOption*>().size());
 }
 
 TEST_F(AccessibleTree, TheMessageBoxIsTitledAndReadsItsMessage) {
