@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "navigation/ExerciseScreen.h"
@@ -14,12 +15,8 @@
 namespace mdlExams {
 
 ExamResult ResultToContinue(const PaperRun& run, qint32 ExamNr, qint32 PaperNr) {
-    const QList<ExamResult> rows = ReadExamResults(run.connection(), run.account());
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        if (row->ExamNr != ExamNr) continue;
-        if (!PaperPoints(*row, PaperNr)) return *row;
-        break;
-    }
+    const std::optional<ExamResult> latest = LatestExamResult(run.connection(), run.account(), ExamNr);
+    if (latest && !PaperPoints(*latest, PaperNr)) return *latest;
     ExamResult fresh;
     fresh.ExamNr = ExamNr;
     return fresh;

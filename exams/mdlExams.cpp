@@ -164,11 +164,29 @@ ExamResult ExamResultOfRow(const platform::Recordset& Row) {
     return result;
 }
 
+namespace {
+
+// The columns ExamResultOfRow reads: a row's kept answers are read only by its review.
+const QString kResultColumns =
+    QStringLiteral("ID, ExamNr, ExamDate, Paper1Result, IsPaper2Done, Paper3Result, Paper4Result, IsPaper5Done");
+
+} // namespace
+
 QList<ExamResult> ReadExamResults(platform::Database& db, const QString& Account) {
-    platform::Recordset rows = db.OpenRecordset("SELECT * FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
+    platform::Recordset rows =
+        db.OpenRecordset("SELECT " + kResultColumns + " FROM ExamResults WHERE Account = ? ORDER BY ID", {Account});
     QList<ExamResult> results;
     for (; !rows.IsEOF(); rows.MoveNext()) results << ExamResultOfRow(rows);
     return results;
+}
+
+std::optional<ExamResult> LatestExamResult(platform::Database& db, const QString& Account, qint32 ExamNr) {
+    platform::Recordset rows = db.OpenRecordset("SELECT " + kResultColumns +
+                                                    " FROM ExamResults WHERE Account = ? AND ExamNr = ?"
+                                                    " ORDER BY ID DESC LIMIT 1",
+                                                {Account, ExamNr});
+    if (rows.IsEOF()) return std::nullopt;
+    return ExamResultOfRow(rows);
 }
 
 } // namespace mdlExams

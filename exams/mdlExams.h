@@ -117,9 +117,11 @@ bool IsPaperDone(const ExamResult& result, qint32 paperNr);
 // Every paper of the exam is done (so papers 1, 3 and 4 have points).
 bool IsExamComplete(const ExamResult& result);
 
-// The result in the current row of a read of ExamResults (every column of the table selected).
+// The result in the current row of a read of ExamResults (the columns of a result's points and date).
 ExamResult ExamResultOfRow(const platform::Recordset& Row);
 // The rows of the account Account (a user name) in the learners' file open on db, oldest first.
 QList<ExamResult> ReadExamResults(platform::Database& db, const QString& Account);
+// The account's newest row of exam ExamNr, if it has one.
+std::optional<ExamResult> LatestExamResult(platform::Database& db, const QString& Account, qint32 ExamNr);
 
 } // namespace mdlExams
