@@ -4,6 +4,7 @@
 #include "controls/ControlFactory.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LibraryPictures.h"
+#include "controls/PlayKey.h"
 #include "controls/models/TypedAnswer.h"
 
 #include <QLineEdit>
@@ -74,6 +75,13 @@ bool UcSndNormal::eventFilter(QObject* watched, QEvent* event) {
     }
     return TypedAnswerItem::eventFilter(watched, event);
 }
+
+void UcSndNormal::keyPressEvent(QKeyEvent* event) {
+    if (!IsPlayKey(*event)) return TypedAnswerItem::keyPressEvent(event);
+    emit play();
+}
+
+QString UcSndNormal::ReadQuestion() const { return HeardQuestion(); }
 
 void UcSndNormal::PaintOver(QPainter& painter) {
     painter.drawPixmap(NormalPlayButton.topLeft(), playPictures_[playHover_ ? 1 : 0]);

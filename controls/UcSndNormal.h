@@ -48,6 +48,8 @@ protected:
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QString ReadQuestion() const override;
     bool AnswerIsRight() override;
     void RaiseSolved(bool Success, bool MoveOn) override { emit Solved(Success, MoveOn); }
     void BoxFocused() override { emit Activated(Reference()); }

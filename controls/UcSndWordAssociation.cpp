@@ -49,6 +49,11 @@ void UcSndWordAssociation::Clicked(QPoint pressPos, QPoint releasePos) {
     }
 }
 
+void UcSndWordAssociation::keyPressEvent(QKeyEvent* event) {
+    if (!IsPlayKey(*event)) return WordAssociationItem::keyPressEvent(event);
+    emit play();
+}
+
 void UcSndWordAssociation::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (AssociationPlayButton.contains(pos)) {

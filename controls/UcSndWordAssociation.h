@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/PlayKey.h"
 #include "controls/WordAssociationItem.h"
 
 #include <QPixmap>
@@ -32,6 +33,8 @@ protected:
     void ShowLayout() override;
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QString ReadQuestion() const override { return HeardQuestion(); }
     void ForgetOwnValues() override { audioFile_.clear(); }
     void PaintOver(QPainter& painter) override;
 

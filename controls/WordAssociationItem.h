@@ -39,6 +39,8 @@ public:
     void setNumber(short Number);
 
     QString Question() const { return question_; }
+    // The question a screen reader reads in the item's name.
+    virtual QString ReadQuestion() const { return question_; }
     void setQuestion(const QString& Question);
 
     // The one word to complete, compared letter by letter; stored only.

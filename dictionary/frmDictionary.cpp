@@ -16,6 +16,7 @@
 #include "app/mdlUser.h"
 #include "common/mdlError.h"
 #include "controls/Palette.h"
+#include "controls/PlayKey.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcFeldObenc.h"
 #include "controls/UcGanzesc.h"
@@ -252,6 +253,11 @@ void frmDictionary::ClickRow(const QString& BWord, short Position) {
     FillInDetails(BWord, Position);
     LockLetter(BWord);
     PlaySound(BWord, Position);
+}
+
+void frmDictionary::keyPressEvent(QKeyEvent* event) {
+    if (!IsPlayKey(*event)) return ScreenFrame::keyPressEvent(event);
+    mdlError::Guarded("UcDico_ClickPlay", QString(), [&] { ClickPlay(); });
 }
 
 void frmDictionary::ClickPlay() {

@@ -64,6 +64,8 @@ public:
     UcGanzesc* UcDico() const { return UcDico_; }
 
 protected:
+    // F5 plays the shown entry as the panel's play button does.
+    void keyPressEvent(QKeyEvent* event) override;
     void LoadLayout() override;
     void Tick() override;
     // The first tick's part runs as the window is shown, before its first paint.

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -212,6 +213,32 @@ TEST_F(ListeningScreens, PlayHandsTheItemsPromptToTheSoundHostEachTime) {
     for (int i = 0; i < 50; ++i) emit screen->Past(3)->play();
     EXPECT_EQ(played.size(), 51);
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ListeningScreens, F5WhereTheFocusIsInAnItemPlaysItsPromptAsItsPlayButtonDoesAndWritesNothing) {
+    frmHalfSound* drill = Open<frmHalfSound>("Seven");
+    drill->tmrClear_Timer();
+    QLineEdit* box = drill->Past(3)->TextBox();
+    box->setFocus();
+    QTest::keyClicks(box, "wen");
+    QTest::keyClick(box, Qt::Key_F5);
+    EXPECT_EQ(played, QStringList{Sound("s103a.ogg")});
+    EXPECT_EQ(box->text(), "wen");
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    Forms::Unload(drill);
+
+    played.clear();
+    frmSndWordAssociation* words = Open<frmSndWordAssociation>("Four words");
+    words->tmrClear_Timer();
+    words->sol(1)->SetFocus();
+    QWidget* letter = QApplication::focusWidget();
+    ASSERT_NE(letter, nullptr);
+    ASSERT_TRUE(words->sol(1)->isAncestorOf(letter));
+    QTest::keyClick(letter, Qt::Key_F5);
+    EXPECT_EQ(played, QStringList{Sound("cat1.ogg")});
+    EXPECT_EQ(QApplication::focusWidget(), letter);
+    const QString name = QAccessible::queryAccessibleInterface(words->sol(1))->text(QAccessible::Name);
+    EXPECT_TRUE(name.contains("F5")) << "a screen reader tells how to hear the question: " << name.toStdString();
 }
 
 TEST_F(ListeningScreens, APromptThatCannotBePlayedIsToldAndTheScreenGoesOn) {

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "exams/MenuByKeys.h"
 #include "exercises/ScreenTest.h"
 
+#include "app/mdlAudio.h"
+#include "app/mdlCommon.h"
 #include "controls/Palette.h"
 #include "controls/UcFeldObenc.h"
 #include "controls/UcGanzesc.h"
@@ -86,6 +91,23 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
 
     Key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), box) << "Tab goes back to the search box";
+
+    // F5 plays the entry shown as the panel's play button does, from the search box and from the list.
+    const QString sound = browser->UcDico()->SoundFile();
+    ASSERT_NE(sound, "error") << "the word chosen has a recording";
+    const QString recording = mdlCommon::SoundFolder("Dictionary") + sound + ".ogg";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(recording).path()));
+    QFile file(recording);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList played;
+    browser->setPlayer([&](const QString& file) { played << file; });
+    const bool cardBefore = std::exchange(mdlAudio::gSoundCardPresent, true);
+    Key(Qt::Key_F5);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_F5);
+    mdlAudio::gSoundCardPresent = cardBefore;
+    EXPECT_EQ(played, QStringList({recording, recording}));
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 
