@@ -142,7 +142,8 @@ QAccessible::State Focused(bool focused) {
     return state;
 }
 
-// The menu bar: its top buttons as menu items, the screen's title and, in exam mode, the time remaining.
+// The menu bar: its top buttons as menu items, the screen's title, the counts of right and wrong answers
+// and, in exam mode, the time remaining.
 class MenuBarAccessible : public PartsAccessible {
 public:
     explicit MenuBarAccessible(TolvaneMenu* bar) : PartsAccessible(bar, QAccessible::MenuBar) {}
@@ -164,6 +165,16 @@ public:
         if (!bar->Titel().isEmpty()) {
             parts.push_back(
                 {QAccessible::StaticText, bar->Titel(), bar->Element(QStringLiteral("lblTitel"))->area, {}});
+        }
+        const auto frame = bar->Element(QStringLiteral("frmLeft(0)"));
+        for (const auto& [element, counted] : {std::pair{"lblOk", "right answers"}, {"lblMistake", "wrong answers"}}) {
+            const auto counter = bar->Element(QLatin1String(element));
+            if (frame && frame->visible && counter && counter->visible) {
+                parts.push_back({QAccessible::StaticText,
+                                 QStringLiteral("%1: %2").arg(QLatin1String(counted), counter->caption),
+                                 counter->area,
+                                 {}});
+            }
         }
         const auto heading = bar->Element(QStringLiteral("lblRemainingTime"));
         const auto clock = bar->Element(QStringLiteral("lblTime"));
@@ -288,6 +299,7 @@ public:
               [option](QAccessible::State& state) {
                   state.checkable = true;
                   state.checked = option->DotShown();
+                  state.focusable = true;
                   state.focused = option->FocusMark();
               }) {}
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
@@ -305,6 +317,27 @@ public:
     }
 };
 
+// A typed item: a group of its boxes named by its question, or the words alone of a row that asks for nothing,
+// whose boxes a screen reader then passes over as a sighted learner does.
+class TypedItemAccessible : public QAccessibleWidget {
+public:
+    explicit TypedItemAccessible(TypedAnswerItem* item) : QAccessibleWidget(item, QAccessible::Grouping) {}
+    QAccessible::Role role() const override {
+        return Item()->Heading() ? QAccessible::StaticText : QAccessible::Grouping;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        return Item()->Heading().value_or(Item()->accessibleName());
+    }
+    int childCount() const override { return Item()->Heading() ? 0 : QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return Item()->Heading() ? nullptr : QAccessibleWidget::child(index);
+    }
+
+private:
+    const TypedAnswerItem* Item() const { return static_cast<const TypedAnswerItem*>(widget()); }
+};
+
 QString StateName(ItemState state) {
     switch (state) {
     case ItemState::Open:
@@ -317,11 +350,6 @@ QString StateName(ItemState state) {
         return QStringLiteral("wrong");
     }
     return {};
-}
-
-QString QuestionName(const QString& number, const QString& question) {
-    const QString named = number.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + number;
-    return question.isEmpty() ? named : named + QStringLiteral(": ") + question;
 }
 
 QString QuestionName(const QuestionHeader* header) {
@@ -348,6 +376,17 @@ void AnnounceFocusedPart(QWidget* control) {
     Announcer(&event);
 }
 
+QString QuestionName(const QString& number, const QString& question) {
+    const QString named = number.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + number;
+    const QString read = question.trimmed();
+    return read.isEmpty() ? named : named + QStringLiteral(": ") + read;
+}
+
+void AnnounceFocus(QWidget* control) {
+    QAccessibleEvent event(control, QAccessible::Focus);
+    Announcer(&event);
+}
+
 AccessibleAnnouncer SetAccessibleAnnouncer(AccessibleAnnouncer announcer) {
     return std::exchange(Announcer, announcer ? announcer : &QAccessible::updateAccessibility);
 }
@@ -364,7 +403,9 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     if (className == QLatin1String("RadioOption")) return new OptionAccessible(static_cast<RadioOption*>(widget));
     if (className == QLatin1String("ChoiceItem")) {
         auto* item = static_cast<ChoiceItem*>(widget);
-        return new NamedAccessible(item, QAccessible::Grouping, [item] { return QuestionName(item->Header()); });
+        return new NamedAccessible(item, QAccessible::Grouping, [item] {
+            return QuestionName(item->Header()->ShownNumber(), item->ReadQuestion());
+        });
     }
     if (className == QLatin1String("QuestionHeader")) {
         auto* header = static_cast<QuestionHeader*>(widget);
@@ -372,12 +413,15 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String("ItemStatusCell")) {
         auto* cell = static_cast<ItemStatusCell*>(widget);
-        return new NamedAccessible(cell, QAccessible::StaticText, [cell] { return StateName(cell->Picture()); });
+        return new NamedAccessible(
+            cell, QAccessible::StaticText, [cell] { return StateName(cell->Picture()); },
+            [cell](QAccessible::State& state) {
+                const auto* item = qobject_cast<const TypedAnswerItem*>(cell->parentWidget());
+                if (item && (item->StatusCovered() || item->Heading())) state.invisible = true;
+            });
     }
-    if (className == QLatin1String("TypedAnswerItem")) {
-        auto* item = static_cast<TypedAnswerItem*>(widget);
-        return new NamedAccessible(item, QAccessible::Grouping, [item] { return item->accessibleName(); });
-    }
+    if (className == QLatin1String("TypedAnswerItem"))
+        return new TypedItemAccessible(static_cast<TypedAnswerItem*>(widget));
     if (className == QLatin1String("CaptionedEntry")) {
         auto* entry = static_cast<CaptionedEntry*>(widget);
         return new NamedAccessible(entry, QAccessible::Grouping, [entry] { return entry->Caption(); });
@@ -413,8 +457,9 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String("WordAssociationItem")) {
         auto* item = static_cast<WordAssociationItem*>(widget);
-        return new NamedAccessible(item, QAccessible::Grouping,
-                                   [item] { return QuestionName(QString::number(item->Number()), item->Question()); });
+        return new NamedAccessible(item, QAccessible::Grouping, [item] {
+            return QuestionName(QString::number(item->Number()), item->ReadQuestion());
+        });
     }
     if (className == QLatin1String("UcLetterButton")) {
         auto* button = static_cast<UcLetterButton*>(widget);

@@ -12,9 +12,16 @@ class QWidget;
 // installs the factory when it is loaded; a class it does not know gets Qt's own interface.
 QAccessibleInterface* ControlAccessible(const QString& className, QObject* object);
 
+// How a screen reader names a question: "Question", its number where it shows one, and its words.
+QString QuestionName(const QString& number, const QString& question);
+
 // Tells a screen reader which painted part of control the keys highlighted, as focus moving to it, since
 // the control's own focus does not move; nothing when no part of it has the focus.
 void AnnounceFocusedPart(QWidget* control);
+
+// Tells a screen reader that the focus moved to control, a widget that shows the keys' mark without holding
+// the focus itself (an option of the choice item that has it).
+void AnnounceFocus(QWidget* control);
 
 // Where the announcements go: Qt's accessibility, which passes them on only while a screen reader listens.
 // A test sets its own to hear them; null sets Qt's back. Returns the one it replaces.

@@ -1,11 +1,13 @@
 #include "controls/ChoiceItem.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/Palette.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
 #include "platform/Colour.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -120,11 +122,17 @@ void ChoiceItem::Clean() {
     setCounted(false);
 }
 
-void ChoiceItem::MarkKeyOption(int Index) {
+QString ChoiceItem::ReadQuestion() const {
+    const QString question = header_->ShownQuestion();
+    return question.trimmed().isEmpty() ? readText_ : question;
+}
+
+void ChoiceItem::MarkKeyOption(int Index, bool Announced) {
     keyOption_ = std::clamp(Index, 0, OptionCount - 1);
     for (int i = 0; i < OptionCount; ++i) {
         options_[i]->setFocusMark(hasFocus() && i == keyOption_);
     }
+    if (Announced && hasFocus()) AnnounceFocus(options_[keyOption_]);
 }
 
 void ChoiceItem::focusInEvent(QFocusEvent* event) {
@@ -134,6 +142,8 @@ void ChoiceItem::focusInEvent(QFocusEvent* event) {
         if (options_[i]->Locked()) selected = i;
     }
     MarkKeyOption(selected);
+    // The item's own focus is told after this event; the option follows it.
+    QTimer::singleShot(0, this, [this] { MarkKeyOption(keyOption_, true); });
 }
 
 void ChoiceItem::focusOutEvent(QFocusEvent* event) {
@@ -148,9 +158,9 @@ void ChoiceItem::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Left || key == Qt::Key_Up) {
-        MarkKeyOption(keyOption_ - 1);
+        MarkKeyOption(keyOption_ - 1, true);
     } else if (key == Qt::Key_Right || key == Qt::Key_Down) {
-        MarkKeyOption(keyOption_ + 1);
+        MarkKeyOption(keyOption_ + 1, true);
     } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         options_[keyOption_]->Press();
     } else if (key >= Qt::Key_1 && key < Qt::Key_1 + OptionCount) {

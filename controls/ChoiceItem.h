@@ -52,6 +52,10 @@ public:
     // The option the keys are on while the item has the focus, -1 otherwise.
     int KeyOption() const { return hasFocus() ? keyOption_ : -1; }
     QuestionHeader* Header() const { return header_; }
+    // The words a screen reader reads as the question: the header's question, else the read text, which an
+    // item whose question stands elsewhere (a gap in a passage) is given.
+    QString ReadQuestion() const;
+    void setReadText(const QString& Text) { readText_ = Text; }
 
 signals:
     // Success: the option was right. MoveOn is always True.
@@ -75,7 +79,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void MarkKeyOption(int Index);
+    // Puts the keys' mark on option Index; Announced tells a screen reader it has the focus now.
+    void MarkKeyOption(int Index, bool Announced = false);
 
     QString OptionCaption(int Index) const;
     void setOptionCaption(int Index, const QString& Caption);
@@ -90,4 +95,5 @@ private:
     int rowTop_ = 0;
     bool isSolved_ = false;
     int keyOption_ = 0;
+    QString readText_;
 };

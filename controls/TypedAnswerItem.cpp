@@ -3,6 +3,7 @@
 #include "common/CheckAnswer.h"
 #include "common/FormatSolution.h"
 #include "common/NoWordAnswer.h"
+#include "controls/AccessibleControls.h"
 #include "controls/FocusFrame.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LabelText.h"
@@ -160,6 +161,8 @@ void TypedAnswerItem::ShowRow(const RowPlaces& places) {
     update();
 }
 
+bool TypedAnswerItem::StatusCovered() const { return cover_ && !cover_->isHidden(); }
+
 void TypedAnswerItem::setStatusCovered(bool Covered) {
     if (!cover_) {
         if (!Covered) return;
@@ -184,12 +187,7 @@ QString TypedAnswerItem::ReadQuestion() const {
     return !given_.isEmpty() ? given_ : !prompt_.isEmpty() ? prompt_ : readText_;
 }
 
-QString TypedAnswerItem::AccessibleName() const {
-    const QString text = ReadQuestion();
-    const QString number =
-        numberText_.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + numberText_;
-    return text.isEmpty() ? number : number + QStringLiteral(": ") + text;
-}
+QString TypedAnswerItem::AccessibleName() const { return QuestionName(numberText_, ReadQuestion()); }
 
 void TypedAnswerItem::setReadText(const QString& Text) {
     readText_ = Text;

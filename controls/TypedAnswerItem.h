@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class ItemStatusCell;
 class QKeyEvent;
 class QLineEdit;
@@ -51,6 +53,12 @@ public:
 
     // The state of the check cycle, for inspection.
     ItemState State() const { return state_; }
+
+    // The words of a row that asks for nothing (a table's heading row, a line whose answer side is
+    // covered), as a screen reader reads it; nothing for a row that takes an answer.
+    virtual std::optional<QString> Heading() const { return std::nullopt; }
+    // Whether a block covers the status cell.
+    bool StatusCovered() const;
 
 protected:
     // The white boxes and the two labels the item paints over its grey, in pixels. An empty box or label

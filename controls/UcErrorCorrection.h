@@ -49,6 +49,9 @@ public:
     void setHideRightSide(bool HideRightSide);
     // A covered line has no answer place the learner can see.
     bool Shown() const override { return TypedAnswerItem::Shown() && !hideRightSide_; }
+    std::optional<QString> Heading() const override {
+        return hideRightSide_ ? std::optional(ReadQuestion()) : std::nullopt;
+    }
 
     // The line as written, with its font tag: a line starting "<csm>" is shown without the tag and asks
     // for "Comic Sans MS", which only setfont applies.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStringList>
 
 using namespace mdlCommonObjects;
 using platform::BgrColor;
@@ -52,6 +53,11 @@ UcNationalities::UcNationalities(QWidget* parent)
     AdoptAnswerBox(txtSolution2_);
     txtSolution_->installEventFilter(this);
     setTabOrder(txtSolution2_, txtSolution_);
+}
+
+std::optional<QString> UcNationalities::Heading() const {
+    if (!isHeader_) return std::nullopt;
+    return QStringList{ReadQuestion(), txtSolution2_->text(), txtSolution_->text()}.join(QStringLiteral(", "));
 }
 
 void UcNationalities::setIsHeader(bool IsHeader) {

@@ -24,6 +24,8 @@ public:
     // Writing False gives the row its input back and leaves the boxes' texts. The header look survives
     // Clean and every show.
     bool IsHeader() const { return isHeader_; }
+    // The column titles of the heading row.
+    std::optional<QString> Heading() const override;
     void setIsHeader(bool IsHeader);
 
     // Column 2's stored solution (see mdlCommonObjects::CheckAnswer); stored only.

@@ -24,6 +24,7 @@ public:
 
     // The header look of the number box; each write moves its width by one pixel, each show restores it.
     bool IsHeader() const { return isHeader_; }
+    std::optional<QString> Heading() const override { return isHeader_ ? std::optional(ReadQuestion()) : std::nullopt; }
     void setIsHeader(bool IsHeader);
 
     // A light grey block over the status cell; each show takes it away.

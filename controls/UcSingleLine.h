@@ -19,6 +19,7 @@ public:
 
     // Written after the item is shown: each show puts the number box back into the item look.
     bool IsHeader() const { return isHeader_; }
+    std::optional<QString> Heading() const override { return isHeader_ ? std::optional(ReadQuestion()) : std::nullopt; }
     void setIsHeader(bool IsHeader);
 
     // The separator of the texts shown; "," while it is empty.

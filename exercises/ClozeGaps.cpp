@@ -1,5 +1,7 @@
 #include "exercises/ClozeGaps.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace ClozeGaps {
@@ -39,6 +41,26 @@ Cloze Read(platform::Recordset& Rows) {
 Place PlaceOf(int Index) { return {short(Index / PerPage + 1), kFirstTop + kPitch * (Index % PerPage)}; }
 
 short PageCount(int Count) { return short(std::clamp((Count + PerPage - 1) / PerPage, 1, MostPages)); }
+
+QString GapSentence(const QStringList& Lines, int Number) {
+    const QString passage = Lines.join(QLatin1Char(' ')).simplified();
+    const qsizetype at = passage.indexOf(QStringLiteral("(%1)").arg(Number));
+    if (at < 0) return {};
+    // A sentence ends at a full stop, question or exclamation mark, with any closing quotes, before a blank.
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?][\"')]*(?= |$)"));
+    qsizetype start = 0;
+    qsizetype stop = passage.size();
+    for (auto ends = sentenceEnd.globalMatch(passage); ends.hasNext();) {
+        const qsizetype end = ends.next().capturedEnd();
+        if (end > at) {
+            stop = end;
+            break;
+        }
+        start = end;
+    }
+    static const QRegularExpression gap(QStringLiteral("\\((\\d+)\\)\\s*_+"));
+    return passage.mid(start, stop - start).trimmed().replace(gap, QStringLiteral("(\\1) blank"));
+}
 
 std::vector<int> HelpGaps(short Page) {
     std::vector<int> gaps;

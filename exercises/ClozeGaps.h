@@ -46,6 +46,10 @@ Place PlaceOf(int Index);
 // The pages Count gaps fill (at least one).
 short PageCount(int Count);
 
+// The sentence of the passage Lines that holds gap Number, its gaps read as "(k) blank", as a screen reader
+// reads the gap's question; "" when no line marks the gap.
+QString GapSentence(const QStringList& Lines, int Number);
+
 // The gap numbers the help list names on Page: the example on page 1 has none.
 std::vector<int> HelpGaps(short Page);
 

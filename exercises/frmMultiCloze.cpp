@@ -93,6 +93,7 @@ void frmMultiCloze::FillInDetails(platform::Recordset& Rows) {
         if (gap.Captions[1]) item->setSolution1(*gap.Captions[1]);
         if (gap.Captions[2]) item->setSolution2(*gap.Captions[2]);
         if (gap.Captions[3]) item->setSolution3(*gap.Captions[3]);
+        item->setReadText(ClozeGaps::GapSentence(cloze.Lines, int(i)));
     }
     setPassage(cloze.Lines);
 }

@@ -10,9 +10,11 @@
 #include "AnswerItemTestSupport.h"
 #include "ChoiceItemTestSupport.h"
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -159,6 +161,35 @@ TEST_P(ChoiceItems, RapidClicksAndDoubleClicksCheckOncePerClickUntilSolved) {
     item->Clean();
     ClickAt(item->Option(3), QPoint(8, 11));
     EXPECT_EQ(solved.count(), wrongClicks + 1) << "a disabled item takes no clicks";
+}
+
+TEST_P(ChoiceItems, TheKeysTellAScreenReaderTheOptionTheyAreOnAndTheItemReadsItsQuestion) {
+    item->setSolution0("at");
+    item->setSolution1("in");
+    item->setSolution2("on");
+    item->setSolution3("by");
+    item->setReadText("Lanterns are lit (1) blank summer.");
+    Show();
+    accesstest::FocusEvents heard;
+    item->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(heard.Last(), "at") << "the option the keys stand on follows the item's own focus";
+
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(item, key);
+        return heard.Last();
+    };
+    EXPECT_EQ(press(Qt::Key_Right), "in");
+    EXPECT_EQ(press(Qt::Key_Down), "on");
+    EXPECT_EQ(press(Qt::Key_Left), "in");
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(item->Option(1));
+    EXPECT_TRUE(option->state().focusable);
+    EXPECT_TRUE(option->state().focused);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(item->Option(2))->state().focused);
+
+    const QString name = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
+    EXPECT_TRUE(name.startsWith("Question")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(": Lanterns are lit (1) blank summer.")) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, ChoiceItems, ::testing::ValuesIn(Kinds),

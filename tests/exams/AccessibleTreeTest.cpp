@@ -117,10 +117,12 @@ TEST_F(AccessibleTree, AnExamPapersScreensShowTheirItemsAsNamedOptionsAndTextsWi
         const QStringList tree = Tree(screen);
         const std::string shown = tree.join("\n").toStdString();
         EXPECT_TRUE(HasStarting(tree, "label: Remaining time ")) << shown;
+        EXPECT_FALSE(HasStarting(tree, "label: right answers")) << "a paper counts no answers: " << shown;
+        EXPECT_FALSE(Has(tree, "label: open")) << "a paper covers every status: " << shown;
         EXPECT_TRUE(HasStarting(tree, "tool bar: ")) << shown;
         EXPECT_TRUE(Has(tree, "push button: help")) << shown;
         if (part == 1) {
-            EXPECT_TRUE(HasStarting(tree, "grouping: Question 1")) << shown;
+            EXPECT_TRUE(HasStarting(tree, "grouping: Question 1: ")) << "with its gap's sentence: " << shown;
             EXPECT_TRUE(HasStarting(tree, "radio button: ")) << shown;
             EXPECT_TRUE(Has(tree, "page tab list: Pages")) << shown;
             EXPECT_TRUE(Has(tree, "page tab: Page 1")) << shown;

@@ -27,6 +27,28 @@ TEST(MultiClozeGaps, PagesCountTheGapsAndTheHelpListLeavesTheExampleOut) {
     EXPECT_EQ(ClozeGaps::HelpGaps(4), (std::vector<int>{12, 13, 14, 15}));
 }
 
+TEST(MultiClozeGaps, AScreenReaderReadsTheSentenceOfEachGapWithItsBlanksNamed) {
+    const QStringList lines{"Almost every town holds a festival (0) ____ summer,",
+                            "and the (1) ____ famous of them is the Lantern Night. It (2) ____ place",
+                            "in August. \"Come (3) ____!\" they call. Nobody knows (4) ____ it began", "",
+                            "(5) ____ the river"};
+    const std::pair<int, QString> cases[] = {
+        {0, "Almost every town holds a festival (0) blank summer, and the (1) blank famous of them is the Lantern "
+            "Night."},
+        {1, "Almost every town holds a festival (0) blank summer, and the (1) blank famous of them is the Lantern "
+            "Night."},
+        {2, "It (2) blank place in August."},
+        {3, "\"Come (3) blank!\""},
+        {4, "Nobody knows (4) blank it began (5) blank the river"},
+        {5, "Nobody knows (4) blank it began (5) blank the river"},
+        {6, ""},
+        {12, ""},
+    };
+    for (const auto& [number, sentence] : cases) {
+        EXPECT_EQ(ClozeGaps::GapSentence(lines, number), sentence) << "gap " << number;
+    }
+}
+
 TEST(MultiClozeGaps, ThePassageMovesThreeLinesAClickAndTheDownArrowWaitsForTheLastLine) {
     const struct {
         short top;

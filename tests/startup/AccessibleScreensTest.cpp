@@ -1,11 +1,13 @@
 // What a screen reader finds on the screen of each layout of the shipped catalogue, read from Qt's
 // accessibility tree in the process: every question a named group or line, every option a radio button with
 // its text, every typed answer a text named by its question's number and sentence, every item's status as
-// its text, the pager's pages, the menu bar; no control of the library read as an unnamed filler, and no
-// control the learner works named by nothing.
+// its text, a heading row as its words alone, the counts of answers, the pager's pages, the menu bar; no
+// control of the library read as an unnamed filler, no control the learner works named by nothing, and
+// nothing read that a cover hides from a sighted learner.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "exams/ExamFixture.h"
@@ -16,6 +18,7 @@
 #include "controls/AnswerItemControl.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/RadioOption.h"
+#include "controls/TolvaneMenu.h"
 #include "controls/TypedAnswerItem.h"
 #include "controls/UcPageControl.h"
 #include "controls/WordPuzzleRow.h"
@@ -36,6 +39,17 @@ QStringList TreeFaults(QWidget& screen) {
     QSet<QObject*> reached;
     accesstest::Walk(&screen, [&](QAccessibleInterface& node) {
         if (node.object()) reached << node.object();
+        // What a screen reader reads is what a sighted learner sees: no control read under a cover.
+        if (auto* widget = qobject_cast<QWidget*>(node.object()); widget && widget != &screen) {
+            const QPoint centre = widget->mapTo(&screen, widget->rect().center());
+            QWidget* seen = screen.childAt(centre);
+            if (screen.rect().contains(centre) && seen && seen != widget && !widget->isAncestorOf(seen) &&
+                (WorkedRoles.contains(node.role()) || qobject_cast<ItemStatusCell*>(widget))) {
+                faults << QStringLiteral("a %1 \"%2\" read under a %3")
+                              .arg(accesstest::RoleNames().value(node.role()), node.text(QAccessible::Name),
+                                   QString::fromLatin1(seen->metaObject()->className()));
+            }
+        }
         if (WorkedRoles.contains(node.role()) && node.text(QAccessible::Name).trimmed().isEmpty()) {
             faults << QStringLiteral("an unnamed %1 (%2)")
                           .arg(accesstest::RoleNames().value(node.role()))
@@ -53,11 +67,24 @@ QStringList TreeFaults(QWidget& screen) {
         if (!reached.contains(widget) || !node || node->role() != role || !named(name))
             faults << what + " reads as \"" + name + "\"";
     };
-    const auto question = [](const QString& name) { return name.startsWith("Question"); };
+    const auto question = [](const QString& name) {
+        static const QRegularExpression told(QStringLiteral("^Question( \\d+)?: \\S"));
+        return told.match(name).hasMatch();
+    };
     for (AnswerItemControl* item : screen.findChildren<AnswerItemControl*>()) {
         if (!item->isVisible()) continue;
+        auto* typed = qobject_cast<TypedAnswerItem*>(item);
+        if (const auto heading = typed ? typed->Heading() : std::nullopt) {
+            // A row that asks for nothing reads as the words it shows, and nothing of it as an answer.
+            read(
+                item, QAccessible::StaticText, [&](const QString& name) { return name == *heading; }, "a heading row");
+            for (QWidget* part : item->findChildren<QWidget*>()) {
+                if (reached.contains(part)) faults << "a heading row's " + QString(part->metaObject()->className());
+            }
+            continue;
+        }
         read(item, QAccessible::Grouping, question, "an answer item");
-        if (auto* typed = qobject_cast<TypedAnswerItem*>(item); typed && typed->focusProxy()) {
+        if (typed && typed->focusProxy()) {
             read(typed->focusProxy(), QAccessible::EditableText, question, "a typed answer");
         }
     }
@@ -71,7 +98,8 @@ QStringList TreeFaults(QWidget& screen) {
     }
     const QStringList states{"open", "right", "corrected", "wrong"};
     for (ItemStatusCell* cell : screen.findChildren<ItemStatusCell*>()) {
-        if (!cell->isVisible()) continue;
+        const auto* typed = qobject_cast<TypedAnswerItem*>(cell->parentWidget());
+        if (!cell->isVisible() || (typed && (typed->Heading() || typed->StatusCovered()))) continue;
         read(
             cell, QAccessible::StaticText, [&](const QString& name) { return states.contains(name); }, "a status");
     }
@@ -82,6 +110,12 @@ QStringList TreeFaults(QWidget& screen) {
     }
     const QStringList tree = accesstest::Tree(&screen);
     if (!accesstest::Has(tree, "menu bar: Menu")) faults << "no menu bar";
+    auto* bar = screen.findChild<TolvaneMenu*>();
+    if (bar && bar->showframe() &&
+        !(accesstest::HasStarting(tree, "label: right answers: ") &&
+          accesstest::HasStarting(tree, "label: wrong answers: "))) {
+        faults << "counts of right and wrong answers shown but not read";
+    }
     if (!accesstest::HasStarting(tree, "tool bar: ")) faults << "no header";
     return faults;
 }
