@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/mdlGlobalConst.h"
+#include "controls/TopButtons.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/models/MenuPanelModel.h"
 #include "help/frmExtendedHelp.h"
@@ -37,7 +38,7 @@
 namespace {
 
 // Closes every modal dialog as soon as it shows and writes down its class (a help document with its
-// first line), so that no click waits for a person.
+// first line, and keeps the whole text of the last one), so that no click waits for a person.
 class ModalCatcher : public QObject {
 public:
     ModalCatcher() { qApp->installEventFilter(this); }
@@ -46,6 +47,7 @@ public:
     ModalCatcher& operator=(const ModalCatcher&) = delete;
 
     QStringList Seen;
+    QString LastHelpText;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -53,7 +55,8 @@ protected:
         if (dialog && event->type() == QEvent::Show) {
             QString seen = dialog->metaObject()->className();
             if (auto* help = qobject_cast<frmExtendedHelp*>(dialog)) {
-                seen += ": " + help->rtf()->toPlainText().section('\n', 0, 0).trimmed();
+                LastHelpText = help->rtf()->toPlainText();
+                seen += ": " + LastHelpText.section('\n', 0, 0).trimmed();
             }
             Seen << seen;
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
@@ -324,6 +327,31 @@ TEST_F(MenuTreeWalk, EveryLeafOfTheShippedMenusOpensSomethingOrIsNamedAsNotBuilt
     EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     // The named lists hold only leaves the menus have.
     for (const QString& kind : kNotBuilt) EXPECT_TRUE(notBuiltSeen.contains(kind)) << kind.toStdString();
+}
+
+// A learner who cannot read the screen well or works without a pointer finds how to help themselves first.
+TEST_F(MenuTreeWalk, TheFirstExaminationHelpEntryTellsHowToMakeEverythingLargerAndReachTheMenuByKeys) {
+    const auto rowOf = [](const std::vector<MenuEntry>& entries, const QString& caption) {
+        const auto it = std::find_if(entries.cbegin(), entries.cend(),
+                                     [&](const MenuEntry& entry) { return entry.caption == caption; });
+        return it == entries.cend() ? -1 : int(it - entries.cbegin());
+    };
+    const QList<Step> programMenu{{-1, TopButtons::ProductName, "0"}};
+    const int examHelp = rowOf(Open(programMenu)->mnTV(0)->Model().PendingEntries(), "examination help");
+    ASSERT_GE(examHelp, 0);
+    const QList<Step> examHelpMenu = programMenu + QList<Step>{{0, examHelp, "examination help"}};
+    const std::vector<MenuEntry> entries = Open(examHelpMenu)->mnTV(1)->Model().PendingEntries();
+    navtest::ScopedOpenWindows::Clear();
+    ASSERT_FALSE(entries.empty());
+    ASSERT_FALSE(entries.front().hasChildren) << entries.front().caption.toStdString();
+
+    const Outcome outcome = ClickLeaf(examHelpMenu + QList<Step>{{1, 0, entries.front().caption}});
+    ASSERT_EQ(outcome.Dialogs.size(), 1) << Describe(outcome).toStdString();
+    ASSERT_TRUE(outcome.Dialogs.front().startsWith("frmExtendedHelp: ")) << Describe(outcome).toStdString();
+    const QString text = modals.LastHelpText;
+    for (const char* told : {"text size", "QT_SCALE_FACTOR", "F10", "Tab", "PageDown", "screen reader"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(told))) << told << " in:\n" << text.toStdString();
+    }
 }
 
 } // namespace

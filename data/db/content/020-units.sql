@@ -67,6 +67,7 @@ INSERT INTO Units (ID, Theme, UnitID, Description_1, HasSub, Ranking, ExamPart) 
   (165, 'Help', 100, 'Letters and Emails', 1, 6, NULL),
   (166, 'Help', 101, 'Reports and Stories', 1, 7, NULL),
   -- Examination help lists its units by Ranking; a unit with HasSub 0 is a single document.
+  (174, 'Help', 157, 'Using Tolvane', 0, 0, NULL),
   (167, 'Help', 150, 'The Reading Paper', 1, 1, NULL),
   (168, 'Help', 151, 'The Use of English Paper', 1, 3, NULL),
   (169, 'Help', 152, 'The Listening Paper', 1, 4, NULL),

@@ -61,4 +61,5 @@ INSERT INTO Exercises (Theme, UnitID, ExerciseID, Description_1, Help_ID, Rankin
   ('Help', 156, 2, 'Keeping a Conversation Going', 187, 2),
   ('Help', 156, 3, 'Discussing a Task Together', 188, 3),
   -- A unit that is a single document (HasSub 0) is listed as a topic itself: its topic carries its name.
-  ('Help', 153, 1, 'On the Day', 145, 1);
+  ('Help', 153, 1, 'On the Day', 145, 1),
+  ('Help', 157, 1, 'Using Tolvane', 147, 1);
