@@ -40,6 +40,7 @@ frmErrorReport2::frmErrorReport2(QWidget* parent)
 
     txtError_ = new QPlainTextEdit(this);
     txtError_->setObjectName(QStringLiteral("txtError"));
+    txtError_->setAccessibleName(QStringLiteral("Failure report"));
     txtError_->setGeometry(platform::TwipsToPixels(QRect(120, 120, 5655, 3855)));
     txtError_->setReadOnly(true);
     txtError_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -32,6 +32,8 @@ frmSplash::frmSplash(QWidget* parent)
       timer1_(new QTimer(this)) {
     pctIntro_->setObjectName(QStringLiteral("pctIntro"));
     pbIntro_->setObjectName(QStringLiteral("pbIntro"));
+    // The bar is painted; a screen reader reads what it shows by this name.
+    pbIntro_->setAccessibleName(QStringLiteral("Starting Tolvane"));
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     timer1_->setObjectName(QStringLiteral("Timer1"));
     setFixedSize(402, 202);

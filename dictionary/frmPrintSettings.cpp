@@ -76,6 +76,8 @@ frmPrintSettings::frmPrintSettings(QWidget* parent)
         paperSizes_[std::size_t(i)] = new UcRadioSmall(paperFrame_);
         paperSizes_[std::size_t(i)]->setObjectName(QStringLiteral("rbPaperSize(%1)").arg(i));
         connect(paperSizes_[std::size_t(i)], &UcRadioSmall::Click, this, [this, i] { PaperSizeClicked(i); });
+        // Tab reaches the paper sizes; the arrows move between them.
+        paperSizes_[std::size_t(i)]->setFocusPolicy(Qt::TabFocus);
     }
     for (int i = 0; i < 4; ++i) {
         margins_[std::size_t(i)] = new UcTextField(this);

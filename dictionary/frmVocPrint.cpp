@@ -72,6 +72,9 @@ frmVocPrint::frmVocPrint(QWidget* parent)
             option->setCaption(modeCaptions[i]);
             option->Move(TwipsX(leftEdge), TwipsY(top));
             connect(option, &RadioOption::Click, this, [this, i](const QString&) { UcRadioLetter_Click(i); });
+            // The title bar names the choice; Tab reaches the options, the arrows move among them.
+            option->setGroupLabel(header_);
+            option->setFocusPolicy(Qt::TabFocus);
             letterModes_[std::size_t(i)] = option;
             top += option->height() + kGap;
         }

@@ -77,7 +77,8 @@ frmPaperReview::frmPaperReview(QWidget* parent, const QString& Title, const QLis
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
     lines_->setWordWrap(true);
-    lines_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table, so that a screen reader can walk its cells; a click leaves the focus on the buttons.
+    lines_->setFocusPolicy(Qt::TabFocus);
     lines_->setFont(QFont("Verdana", 9));
     lines_->horizontalHeader()->setFont(QFont("Verdana", 9, QFont::Bold));
     const int tableWidth = kReviewWidth - 2 * kReviewMargin;

@@ -66,6 +66,9 @@ frmDicoSettingsTransl::frmDicoSettingsTransl(QWidget* parent)
         option->Move(TwipsX(xc), TwipsY(y0 + 54 + 30 * i));
         option->setCaption(modeCaptions[i]);
         connect(option, &RadioOption::Click, this, [this, i](const QString&) { UcRadioLetter_Click(i); });
+        // The panel's title names the choice; Tab reaches the options, the arrows move among them.
+        option->setGroupLabel(header_);
+        option->setFocusPolicy(Qt::TabFocus);
         letterModes_[std::size_t(i)] = option;
     }
     letterModes_[0]->setLocked(true);

@@ -35,6 +35,10 @@ inline const QHash<QAccessible::Role, QString>& RoleNames() {
         {QAccessible::List, "list"},
         {QAccessible::ListItem, "list item"},
         {QAccessible::ScrollBar, "scroll bar"},
+        {QAccessible::Table, "table"},
+        {QAccessible::ComboBox, "combo box"},
+        {QAccessible::Slider, "slider"},
+        {QAccessible::SpinBox, "spin box"},
     };
     return names;
 }
