@@ -376,6 +376,18 @@ void AnnounceFocusedPart(QWidget* control) {
     Announcer(&event);
 }
 
+void AnnounceSelectedPart(QWidget* control) {
+    const auto* parts = dynamic_cast<const PartsAccessible*>(QAccessible::queryAccessibleInterface(control));
+    if (!parts) return;
+    const std::vector<PartInfo> shown = parts->Parts();
+    for (int i = 0; i < int(shown.size()); ++i) {
+        if (!shown[std::size_t(i)].state.selected) continue;
+        QAccessibleEvent event(control, QAccessible::Selection);
+        event.setChild(i);
+        Announcer(&event);
+    }
+}
+
 QString QuestionName(const QString& number, const QString& question) {
     const QString named = number.isEmpty() ? QStringLiteral("Question") : QStringLiteral("Question ") + number;
     const QString read = question.trimmed();

@@ -19,6 +19,10 @@ QString QuestionName(const QString& number, const QString& question);
 // the control's own focus does not move; nothing when no part of it has the focus.
 void AnnounceFocusedPart(QWidget* control);
 
+// Tells a screen reader which painted part of control is selected now, where the keys changed it from
+// elsewhere (the page a key turned to while the focus stays on the page's questions).
+void AnnounceSelectedPart(QWidget* control);
+
 // Tells a screen reader that the focus moved to control, a widget that shows the keys' mark without holding
 // the focus itself (an option of the choice item that has it).
 void AnnounceFocus(QWidget* control);

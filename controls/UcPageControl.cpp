@@ -100,6 +100,7 @@ bool UcPageControl::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
             TurnPage(key == Qt::Key_PageDown);
+            AnnounceSelectedPart(this);
             return true;
         }
     }

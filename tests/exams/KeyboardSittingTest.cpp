@@ -8,6 +8,7 @@
 
 #include "ExamFixture.h"
 #include "MenuByKeys.h"
+#include "support/AccessibleTree.h"
 
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
@@ -70,10 +71,14 @@ TEST_F(KeyboardSitting, AUseOfEnglishPaperIsSatFromTheMainScreenToTheStoredResul
     EXPECT_EQ(cloze->Sol(2)->Answer(), cloze->Sol(2)->Solution().toInt());
     EXPECT_EQ(cloze->Sol(3)->Answer(), (cloze->Sol(3)->Solution().toInt() + 1) % 4);
     if (cloze->Page() && cloze->Page()->NumberOfPages() > 1) {
+        accesstest::FocusEvents heard;
         Key(Qt::Key_PageDown);
         EXPECT_EQ(cloze->Page()->CurrentPage(), 2) << "PageDown turns the page";
+        EXPECT_EQ(heard.LastSelected(), "Page 2") << "a screen reader is told the page";
+        EXPECT_TRUE(cloze->Sol(4)->hasFocus()) << "the page's first question has the focus";
         Key(Qt::Key_PageUp);
         EXPECT_EQ(cloze->Page()->CurrentPage(), 1);
+        EXPECT_EQ(heard.LastSelected(), "Page 1");
     }
 
     seams.AnswerMessageBox(platform::MsgYes);

@@ -74,31 +74,38 @@ inline QStringList EmptyFillers(QWidget* window) {
     return fillers;
 }
 
-// Records what the focus events the controls announce while it lives name, as a screen reader would say
-// them; Qt's own pass a test by, as Qt hands events on only while a screen reader listens.
+// Records what the focus and selection events the controls announce while it lives name, as a screen reader
+// would say them; Qt's own pass a test by, as Qt hands events on only while a screen reader listens.
 class FocusEvents {
 public:
-    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) { Names().clear(); }
+    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) {
+        Names(QAccessible::Focus).clear();
+        Names(QAccessible::Selection).clear();
+    }
     ~FocusEvents() { SetAccessibleAnnouncer(previous_); }
     FocusEvents(const FocusEvents&) = delete;
     FocusEvents& operator=(const FocusEvents&) = delete;
 
     // The name of the last focus event since the last call; empty when none came.
-    QString Last() {
-        const QString last = Names().isEmpty() ? QString() : Names().last();
-        Names().clear();
-        return last;
-    }
+    QString Last() { return TakeLast(QAccessible::Focus); }
+    // The name of the last selection event since the last call; empty when none came.
+    QString LastSelected() { return TakeLast(QAccessible::Selection); }
 
 private:
-    static QStringList& Names() {
-        static QStringList names;
-        return names;
+    static QStringList& Names(QAccessible::Event type) {
+        static QStringList focused;
+        static QStringList selected;
+        return type == QAccessible::Focus ? focused : selected;
+    }
+    static QString TakeLast(QAccessible::Event type) {
+        const QString last = Names(type).isEmpty() ? QString() : Names(type).last();
+        Names(type).clear();
+        return last;
     }
     static void Record(QAccessibleEvent* event) {
-        if (event->type() != QAccessible::Focus) return;
+        if (event->type() != QAccessible::Focus && event->type() != QAccessible::Selection) return;
         QAccessibleInterface* node = event->accessibleInterface();
-        Names() << (node ? node->text(QAccessible::Name) : QString());
+        Names(event->type()) << (node ? node->text(QAccessible::Name) : QString());
     }
 
     AccessibleAnnouncer previous_;
