@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <utility>
 
 MenuKeys::MenuKeys(TolvaneMenu* bar, const std::array<UcMenuTolvane*, 3>& layers, QObject* parent)
@@ -20,20 +21,11 @@ MenuKeys::MenuKeys(TolvaneMenu* bar, const std::array<UcMenuTolvane*, 3>& layers
     qApp->installEventFilter(this);
 }
 
-bool MenuKeys::Holding() const {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus) {
-        return false;
-    }
-    if (focus == bar_) {
-        return true;
-    }
-    for (const auto& layer : layers_) {
-        if (focus == layer) {
-            return true;
-        }
-    }
-    return false;
+bool MenuKeys::Holding() const { return Holding(bar_, {layers_[0], layers_[1], layers_[2]}); }
+
+bool MenuKeys::Holding(const QWidget* bar, const std::array<const QWidget*, 3>& layers) {
+    const QWidget* focus = bar ? bar->window()->focusWidget() : nullptr;
+    return focus && (focus == bar || std::find(layers.begin(), layers.end(), focus) != layers.end());
 }
 
 bool MenuKeys::InBarWindow(QObject* receiver) const {
@@ -46,10 +38,10 @@ void MenuKeys::FocusBar() {
         return;
     }
     if (!Holding()) {
-        before_ = QApplication::focusWidget();
+        before_ = bar_->window()->focusWidget();
     }
     for (const auto& layer : layers_) {
-        if (layer && layer->hasFocus()) {
+        if (layer && layer == bar_->window()->focusWidget()) {
             layer->hide();
         }
     }
@@ -114,6 +106,12 @@ bool MenuKeys::BarKey(const QKeyEvent& key) {
 
 bool MenuKeys::LayerKey(int layer, const QKeyEvent& key) {
     UcMenuTolvane* panel = layers_[std::size_t(layer)];
+    // Another road (the pointer's, a leaf) closed the layer the focus was left in: its rows are no longer
+    // the menu's, so the keys start again from the bar.
+    if (!panel->isVisible()) {
+        FocusBar();
+        return true;
+    }
     switch (key.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -168,7 +166,7 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
     const QPointer<MenuKeys> alive(this);
     const bool taken = TakeKey(watched, event);
     if (taken && alive && Holding()) {
-        AnnounceFocusedPart(QApplication::focusWidget());
+        AnnounceFocusedPart(bar_->window()->focusWidget());
     }
     return taken;
 }

@@ -24,6 +24,9 @@ public:
 
     // Whether the keys hold the menu now: the focus is on the bar or in one of its layers.
     bool Holding() const;
+    // The same for any bar and its layers. The focus is the window's own, where the keys go: a desktop that
+    // never activates the window still sends it the keys, while the application's focus stays empty.
+    static bool Holding(const QWidget* bar, const std::array<const QWidget*, 3>& layers);
     // Puts the focus on the bar with a top button highlighted, keeping where it was to give it back.
     void FocusBar();
 

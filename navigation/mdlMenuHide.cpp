@@ -12,6 +12,7 @@
 #include "common/mdlError.h"
 #include "controls/ControlBase.h"
 #include "controls/DesignArea.h"
+#include "controls/MenuKeys.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/models/MenuEntryList.h"
@@ -76,13 +77,7 @@ TolvaneMenu& bar(ExerciseScreen& Screen) {
 
 // A menu the keys go through stays open wherever the pointer rests.
 bool keysHoldMenu(ExerciseScreen& Screen) {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
-    if (focus == Screen.Menu()) return true;
-    for (int i = 0; i < 3; ++i) {
-        if (focus == Screen.mnTV(i)) return true;
-    }
-    return false;
+    return MenuKeys::Holding(Screen.Menu(), {Screen.mnTV(0), Screen.mnTV(1), Screen.mnTV(2)});
 }
 
 bool isOpenTopMenu(UcMenuTolvane& layer0) { return layer0.ParentMenu() == QString::number(gOpenTopMenu); }

@@ -10,6 +10,7 @@
 #include "MenuByKeys.h"
 #include "support/AccessibleTree.h"
 
+#include "controls/MenuKeys.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcMultiCloze.h"
@@ -18,6 +19,7 @@
 #include "exams/PaperEnd.h"
 #include "exercises/frmErrorCorrection.h"
 #include "exercises/frmMultiCloze.h"
+#include "navigation/mdlMenuHide.h"
 #include "support/FakeClock.h"
 
 namespace {
@@ -90,6 +92,45 @@ TEST_F(KeyboardSitting, AUseOfEnglishPaperIsSatFromTheMainScreenToTheStoredResul
     EXPECT_FALSE(mdlExams::GetExamState().IsActive);
     EXPECT_EQ(Forms::Front()->objectName(), "frmMain");
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
+TEST_F(KeyboardSitting, AMenuTheKeysHoldStaysSoundInAWindowTheDesktopNeverActivatedWithThePointerAway) {
+    mdlMenu::ReturnToMainScreen(Forms::Front());
+    QWidget* window = Forms::Front();
+    auto* screen = dynamic_cast<ExerciseScreen*>(window);
+    ASSERT_NE(screen, nullptr);
+    // The pointer rests on the lower half of the screen, away from the bar and the menus; the desktop sends
+    // the keys to the window without ever making it the active one.
+    const mdlMenuHide::CursorSource pointerBefore = mdlMenuHide::SetCursorSource(
+        [] { return QPoint(mdlMenuHide::gAreaLeftPx + 600, mdlMenuHide::gAreaTopPx + 500); });
+    QApplication::setActiveWindow(nullptr);
+    const auto key = [window](Qt::Key k) {
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, k);
+    };
+    const auto ticks = [screen] {
+        for (int tick = 0; tick < 12; ++tick) mdlMenuHide::AutoCloseMenus(*screen, false);
+    };
+
+    for (const Qt::Key k : {Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) key(k);
+    ASSERT_TRUE(screen->mnTV(0)->isVisible()) << "the papers' menu opened";
+    ticks();
+    EXPECT_TRUE(screen->mnTV(0)->isVisible()) << "a menu the keys hold stays open wherever the pointer rests";
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) key(k);
+    ASSERT_TRUE(screen->mnTV(1)->isVisible()) << "the third paper's units";
+    ticks();
+    EXPECT_TRUE(screen->mnTV(1)->isVisible());
+
+    // Another road closes the menus while the focus is in a layer: the keys start again from the bar and
+    // never press a row of a closed layer.
+    screen->clearMenu();
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Right, Qt::Key_Return}) key(k);
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+    EXPECT_TRUE(MenuKeys::Holding(screen->Menu(), {screen->mnTV(0), screen->mnTV(1), screen->mnTV(2)}));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    mdlMenuHide::SetCursorSource(pointerBefore);
 }
 
 } // namespace
