@@ -349,7 +349,7 @@ TEST_F(MenuTreeWalk, TheFirstExaminationHelpEntryTellsHowToMakeEverythingLargerA
     ASSERT_EQ(outcome.Dialogs.size(), 1) << Describe(outcome).toStdString();
     ASSERT_TRUE(outcome.Dialogs.front().startsWith("frmExtendedHelp: ")) << Describe(outcome).toStdString();
     const QString text = modals.LastHelpText;
-    for (const char* told : {"text size", "QT_SCALE_FACTOR", "F10", "Tab", "PageDown", "F5", "screen reader"}) {
+    for (const char* told : {"text size", "QT_SCALE_FACTOR", "F10", "Tab", "Page Down", "F5", "screen reader"}) {
         EXPECT_TRUE(text.contains(QLatin1String(told))) << told << " in:\n" << text.toStdString();
     }
 }
