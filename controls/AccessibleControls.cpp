@@ -399,6 +399,18 @@ void AnnounceFocus(QWidget* control) {
     Announcer(&event);
 }
 
+void AnnounceChecked(QWidget* control) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    Announcer(&event);
+}
+
+void AnnounceNameChanged(QWidget* control) {
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    Announcer(&event);
+}
+
 AccessibleAnnouncer SetAccessibleAnnouncer(AccessibleAnnouncer announcer) {
     return std::exchange(Announcer, announcer ? announcer : &QAccessible::updateAccessibility);
 }

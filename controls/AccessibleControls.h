@@ -27,6 +27,11 @@ void AnnounceSelectedPart(QWidget* control);
 // the focus itself (an option of the choice item that has it).
 void AnnounceFocus(QWidget* control);
 
+// Tells a screen reader that control's checked state changed (an option's dot shown or taken away).
+void AnnounceChecked(QWidget* control);
+// Tells a screen reader that control's name changed (a status cell's mark).
+void AnnounceNameChanged(QWidget* control);
+
 // Where the announcements go: Qt's accessibility, which passes them on only while a screen reader listens.
 // A test sets its own to hear them; null sets Qt's back. Returns the one it replaces.
 using AccessibleAnnouncer = void (*)(QAccessibleEvent* event);

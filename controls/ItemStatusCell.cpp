@@ -1,6 +1,7 @@
 #include "controls/ItemStatusCell.h"
 
 #include "common/mdlError.h"
+#include "controls/AccessibleControls.h"
 #include "controls/LabelText.h"
 #include "controls/LibraryPictures.h"
 #include "controls/Palette.h"
@@ -8,6 +9,8 @@
 
 #include <QEvent>
 #include <QPainter>
+
+#include <utility>
 
 using platform::BgrColor;
 
@@ -33,8 +36,9 @@ ItemStatusCell::ItemStatusCell(QSize size, int pictureLeft, QWidget* parent)
 }
 
 void ItemStatusCell::ShowPicture(ItemState Picture) {
-    picture_ = Picture;
+    const bool changed = std::exchange(picture_, Picture) != Picture;
     update();
+    if (changed) AnnounceNameChanged(this);
     emit MarkChanged();
 }
 

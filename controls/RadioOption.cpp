@@ -1,5 +1,6 @@
 #include "controls/RadioOption.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
@@ -7,6 +8,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <utility>
 
 using platform::BgrColor;
 
@@ -25,10 +28,7 @@ RadioOption::RadioOption(const Look& look, QWidget* parent) : ControlBase(parent
 
 void RadioOption::setLocked(bool Locked) {
     locked_ = Locked;
-    if (look_.lockedRepaintsAtOnce) {
-        dotShown_ = locked_;
-        update();
-    }
+    if (look_.lockedRepaintsAtOnce) ShowDot(locked_);
 }
 
 void RadioOption::setCaption(const QString& Caption) {
@@ -46,9 +46,13 @@ void RadioOption::ResizeWidth() {
 void RadioOption::SetWidth(float lclWidth) { resize(qRound(lclWidth), height()); }
 
 void RadioOption::Clean() {
-    dotShown_ = locked_;
+    ShowDot(locked_);
     lockState_ = false;
+}
+
+void RadioOption::ShowDot(bool Shown) {
     update();
+    if (std::exchange(dotShown_, Shown) != Shown) AnnounceChecked(this);
 }
 
 void RadioOption::ShowLayout() {

@@ -66,6 +66,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Shows or takes away the dot; a change is told to a screen reader as the checked state's.
+    void ShowDot(bool Shown);
     QRect CaptionLabel() const;
 
     Look look_;

@@ -187,6 +187,12 @@ TEST_P(ChoiceItems, TheKeysTellAScreenReaderTheOptionTheyAreOnAndTheItemReadsIts
     EXPECT_TRUE(option->state().focused);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(item->Option(2))->state().focused);
 
+    QTest::keyClick(item, Qt::Key_3);
+    EXPECT_EQ(heard.LastOf(QAccessible::StateChanged), "on") << "the option chosen is told checked";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item->Option(2))->state().checked);
+    const QString mark = heard.LastOf(QAccessible::NameChanged);
+    EXPECT_TRUE(mark == "right" || mark == "wrong") << "the item's mark is told as it changes: " << mark.toStdString();
+
     const QString name = QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
     EXPECT_TRUE(name.startsWith("Question")) << name.toStdString();
     EXPECT_TRUE(name.endsWith(": Lanterns are lit (1) blank summer.")) << name.toStdString();

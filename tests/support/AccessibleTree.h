@@ -74,38 +74,36 @@ inline QStringList EmptyFillers(QWidget* window) {
     return fillers;
 }
 
-// Records what the focus and selection events the controls announce while it lives name, as a screen reader
-// would say them; Qt's own pass a test by, as Qt hands events on only while a screen reader listens.
+// Records what the events the controls announce while it lives name, as a screen reader would say them: focus
+// moved, a part selected, a checked state changed, a name changed. Qt's own pass a test by, as Qt hands
+// events on only while a screen reader listens.
 class FocusEvents {
 public:
-    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) {
-        Names(QAccessible::Focus).clear();
-        Names(QAccessible::Selection).clear();
-    }
+    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) { Heard().clear(); }
     ~FocusEvents() { SetAccessibleAnnouncer(previous_); }
     FocusEvents(const FocusEvents&) = delete;
     FocusEvents& operator=(const FocusEvents&) = delete;
 
     // The name of the last focus event since the last call; empty when none came.
-    QString Last() { return TakeLast(QAccessible::Focus); }
+    QString Last() { return LastOf(QAccessible::Focus); }
     // The name of the last selection event since the last call; empty when none came.
-    QString LastSelected() { return TakeLast(QAccessible::Selection); }
-
-private:
-    static QStringList& Names(QAccessible::Event type) {
-        static QStringList focused;
-        static QStringList selected;
-        return type == QAccessible::Focus ? focused : selected;
-    }
-    static QString TakeLast(QAccessible::Event type) {
-        const QString last = Names(type).isEmpty() ? QString() : Names(type).last();
-        Names(type).clear();
+    QString LastSelected() { return LastOf(QAccessible::Selection); }
+    // The name of the last event of type since the last call; empty when none came.
+    QString LastOf(QAccessible::Event type) {
+        QStringList& names = Heard()[type];
+        const QString last = names.isEmpty() ? QString() : names.last();
+        names.clear();
         return last;
     }
+
+private:
+    static QHash<QAccessible::Event, QStringList>& Heard() {
+        static QHash<QAccessible::Event, QStringList> heard;
+        return heard;
+    }
     static void Record(QAccessibleEvent* event) {
-        if (event->type() != QAccessible::Focus && event->type() != QAccessible::Selection) return;
         QAccessibleInterface* node = event->accessibleInterface();
-        Names(event->type()) << (node ? node->text(QAccessible::Name) : QString());
+        Heard()[event->type()] << (node ? node->text(QAccessible::Name) : QString());
     }
 
     AccessibleAnnouncer previous_;
