@@ -220,8 +220,9 @@ int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     noDisplay.reset();
     const auto fontsRead = qScopeGuard([&fonts] { fonts.Wait(); });
+    // The name alone, no display name: Qt would add that to the title of every dialog, whose own title
+    // already names the program.
     QApplication::setApplicationName("Tolvane");
-    QApplication::setApplicationDisplayName("Tolvane");
     if (instance.LockUnusable()) {
         if (!instance.AskToRunOn()) return 0;
         openData();
