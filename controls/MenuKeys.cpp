@@ -67,7 +67,8 @@ bool MenuKeys::EnterLayer(int Index) {
     if (!layer || !GiveFocus(layer)) {
         return false;
     }
-    layer->StepRow(0);
+    // A layer opened again still holds the row highlighted when it was last left.
+    layer->StepRow(-MenuPanelModel::MaxEntries);
     return true;
 }
 

@@ -133,4 +133,25 @@ TEST_F(KeyboardSitting, AMenuTheKeysHoldStaysSoundInAWindowTheDesktopNeverActiva
     mdlMenuHide::SetCursorSource(pointerBefore);
 }
 
+TEST_F(KeyboardSitting, AMenuOpenedAgainByKeysStartsAtItsFirstEntry) {
+    mdlMenu::ReturnToMainScreen(Forms::Front());
+    auto* screen = dynamic_cast<ExerciseScreen*>(Forms::Front());
+    ASSERT_NE(screen, nullptr);
+    UcMenuTolvane* layer = screen->mnTV(0);
+    for (const int k : {Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) Key(k);
+    ASSERT_EQ(layer->KeyRow(), 3);
+    // Closed by Escape, by Left, and by moving to the next menu and back: each time the first entry again, so
+    // counting Down presses from the top never lands on "exit".
+    for (const QList<int>& road : QList<QList<int>>{{Qt::Key_Escape, Qt::Key_Down},
+                                                    {Qt::Key_Left, Qt::Key_Return},
+                                                    {Qt::Key_Escape, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}}) {
+        for (const int k : road) Key(k);
+        ASSERT_TRUE(layer->isVisible());
+        EXPECT_EQ(layer->KeyRow(), 0);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+    }
+    for (int k = 0; k < 3; ++k) Key(Qt::Key_Escape);
+}
+
 } // namespace
