@@ -363,6 +363,24 @@ QString ListText(const LineList* list) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A check box, which a screen reader toggles as a click does; a disabled one takes no click and offers nothing.
+class CheckBoxAccessible : public NamedAccessible {
+public:
+    explicit CheckBoxAccessible(UcCheckBox* box)
+        : NamedAccessible(
+              box, QAccessible::CheckBox, [box] { return box->Caption(); },
+              [box](QAccessible::State& state) {
+                  state.checkable = true;
+                  state.checked = box->CrossShown();
+              }) {}
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() && widget()->isEnabled()) static_cast<UcCheckBox*>(widget())->Press();
+    }
+};
+
 AccessibleAnnouncer Announcer = &QAccessible::updateAccessibility;
 
 } // namespace
@@ -430,15 +448,7 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
         auto* button = static_cast<UcButton*>(widget);
         return new NamedAccessible(button, QAccessible::PushButton, [button] { return button->Caption(); });
     }
-    if (className == QLatin1String("UcCheckBox")) {
-        auto* box = static_cast<UcCheckBox*>(widget);
-        return new NamedAccessible(
-            box, QAccessible::CheckBox, [box] { return box->Caption(); },
-            [box](QAccessible::State& state) {
-                state.checkable = true;
-                state.checked = box->CrossShown();
-            });
-    }
+    if (className == QLatin1String("UcCheckBox")) return new CheckBoxAccessible(static_cast<UcCheckBox*>(widget));
     if (className == QLatin1String("LineList")) {
         auto* list = static_cast<LineList*>(widget);
         return new NamedAccessible(list, QAccessible::StaticText, [list] { return ListText(list); });

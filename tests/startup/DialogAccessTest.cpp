@@ -66,7 +66,7 @@ const QSet<QString> Containers{"QWidget", "QFrame", "QLabel"};
 // unnamed fillers, and those that take no keys yet, which Tab passes by. The test holds them to that, so
 // that each list shrinks as they gain what they lack.
 const QSet<QString> NotYetRead{"UcVolume", "UcSearchAZ"};
-const QSet<QString> NoKeysYet{"UcCheckBox", "UcMultiLineSmall", "UcVolume", "UcSearchAZ"};
+const QSet<QString> NoKeysYet{"UcMultiLineSmall", "UcVolume", "UcSearchAZ"};
 
 enum class OnEscape { Closes, Stays };
 
