@@ -17,6 +17,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcStdHeader.h"
+#include "controls/UcVolume.h"
 #include "controls/WordAssociationItem.h"
 #include "controls/WordPuzzleRow.h"
 #include "controls/WordPuzzleSolution.h"
@@ -381,6 +382,34 @@ public:
     }
 };
 
+// A control showing a value from 0 to a maximum, which a screen reader reads and, where the control takes
+// one, sets as the control's keys set it; its name is Qt's own (the label the dialog gives it as buddy).
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    ValueAccessible(QWidget* control, QAccessible::Role role, std::function<int()> current,
+                    std::function<int()> maximum, std::function<void(int)> set = {})
+        : QAccessibleWidget(control, role),
+          current_(std::move(current)),
+          maximum_(std::move(maximum)),
+          set_(std::move(set)) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return current_(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (set_ && widget()->isEnabled()) set_(qBound(0, value.toInt(), maximum_()));
+    }
+    QVariant maximumValue() const override { return maximum_(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    std::function<int()> current_;
+    std::function<int()> maximum_;
+    std::function<void(int)> set_;
+};
+
 AccessibleAnnouncer Announcer = &QAccessible::updateAccessibility;
 
 } // namespace
@@ -402,6 +431,11 @@ QString QuestionName(const QString& number, const QString& question) {
 
 void AnnounceFocus(QWidget* control) {
     QAccessibleEvent event(control, QAccessible::Focus);
+    Announcer(&event);
+}
+
+void AnnounceValue(QWidget* control, int value) {
+    QAccessibleValueChangeEvent event(control, value);
     Announcer(&event);
 }
 
@@ -486,6 +520,12 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     if (className == QLatin1String("UcStdHeader")) {
         auto* header = static_cast<UcStdHeader*>(widget);
         return new NamedAccessible(header, QAccessible::TitleBar, [header] { return header->Caption(); });
+    }
+    if (className == QLatin1String("UcVolume")) {
+        auto* slider = static_cast<UcVolume*>(widget);
+        return new ValueAccessible(
+            slider, QAccessible::Slider, [slider] { return int(slider->Value()); },
+            [slider] { return int(slider->Max()); }, [slider](int value) { slider->Slide(value); });
     }
     return nullptr;
 }

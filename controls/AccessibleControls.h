@@ -23,6 +23,9 @@ void AnnounceFocusedPart(QWidget* control);
 // the focus itself (an option of the choice item that has it).
 void AnnounceFocus(QWidget* control);
 
+// Tells a screen reader that the value control shows moved to value.
+void AnnounceValue(QWidget* control, int value);
+
 // Where the announcements go: Qt's accessibility, which passes them on only while a screen reader listens.
 // A test sets its own to hear them; null sets Qt's back. Returns the one it replaces.
 using AccessibleAnnouncer = void (*)(QAccessibleEvent* event);
