@@ -5,6 +5,7 @@
 #include "controls/ChoiceItem.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LineList.h"
+#include "controls/ProgressBar.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
@@ -526,6 +527,11 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
         return new ValueAccessible(
             slider, QAccessible::Slider, [slider] { return int(slider->Value()); },
             [slider] { return int(slider->Max()); }, [slider](int value) { slider->Slide(value); });
+    }
+    if (className == QLatin1String("ProgressBar")) {
+        auto* bar = static_cast<ProgressBar*>(widget);
+        return new ValueAccessible(
+            bar, QAccessible::ProgressBar, [bar] { return bar->Filled(); }, [] { return ProgressBar::Steps; });
     }
     return nullptr;
 }
