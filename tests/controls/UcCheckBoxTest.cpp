@@ -195,17 +195,8 @@ TEST_F(UcCheckBoxTest, TabReachesTheBoxWhichFramesItselfInOrangeAroundAllItDraws
     const QImage unfocused = Picture(box);
     EXPECT_FALSE(Shows(unfocused, box->rect(), Bgr(Palette::Orange)));
     QApplication::setActiveWindow(&window);
-    second->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(second, Qt::Key_Tab);
-    ASSERT_TRUE(box->hasFocus());
-    const QImage focused = Picture(box);
-    const QRect inner = box->rect().adjusted(2, 2, -2, -2);
-    const int right = box->width() - 1;
-    for (const QPoint edge : {QPoint(12, 0), QPoint(12, 1), QPoint(0, 12), QPoint(right, 12), QPoint(12, 23)}) {
-        EXPECT_EQ(focused.pixelColor(edge), Bgr(Palette::Orange)) << edge.x() << "," << edge.y();
-    }
-    EXPECT_EQ(focused.copy(inner), unfocused.copy(inner)) << "nothing inside the frame moves";
-    EXPECT_EQ(focused.pixelColor(1, 11), Bgr(Palette::Navy)) << "the box's left edge stays navy";
+    EXPECT_EQ(FocusFrameFaults(second, box), QStringList{});
+    EXPECT_EQ(Picture(box).pixelColor(1, 11), Bgr(Palette::Navy)) << "the box's left edge stays navy";
     Click(second, QPoint(8, 11));
     EXPECT_TRUE(box->hasFocus()) << "a click leaves the focus where it is";
     second->setFocus(Qt::TabFocusReason);

@@ -507,18 +507,9 @@ TEST_F(UcVolumeTest, TabReachesTheSliderWhichFramesItselfInOrangeAndPassesOnOthe
     StandardCard();
     auto* first = Shown();
     auto* slider = Shown(QStringLiteral("Sound"));
-    const QImage unfocused = Picture(slider);
-    EXPECT_FALSE(Shows(unfocused, slider->rect(), Bgr(Palette::Orange)));
+    EXPECT_FALSE(Shows(Picture(slider), slider->rect(), Bgr(Palette::Orange)));
     QApplication::setActiveWindow(&window);
-    first->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(first, Qt::Key_Tab);
-    ASSERT_TRUE(slider->hasFocus());
-    const QImage focused = Picture(slider);
-    for (const QPoint edge : {QPoint(10, 0), QPoint(10, 1), QPoint(0, 50), QPoint(19, 50), QPoint(10, 93)}) {
-        EXPECT_EQ(focused.pixelColor(edge), Bgr(Palette::Orange)) << edge.x() << "," << edge.y();
-    }
-    const QRect inner = slider->rect().adjusted(2, 2, -2, -2);
-    EXPECT_EQ(focused.copy(inner), unfocused.copy(inner)) << "the track and the knob stay as they were";
+    EXPECT_EQ(FocusFrameFaults(first, slider), QStringList{});
     EXPECT_FALSE(slider->KnobHighlighted()) << "the knob lights up for the pointer only";
 
     QSignalSpy progress(slider, &UcVolume::ProgressChange);
