@@ -88,8 +88,8 @@ void frmSoundProperties::Form_Load() {
     waveVol_->setTypeOfVolume(QStringLiteral("Sound"));
     shpWave_ = QRect(systemRight + FrameGap, frameTop, frameWidth, waveVol_->height() + FrameHeightBelowSlider);
 
-    labels_[0] = AddCaption(0, QStringLiteral("System"), shpSystem_);
-    labels_[1] = AddCaption(1, QStringLiteral("Wav"), shpWave_);
+    labels_[0] = AddCaption(0, QStringLiteral("System"), shpSystem_, sysVol_);
+    labels_[1] = AddCaption(1, QStringLiteral("Wav"), shpWave_, waveVol_);
 
     const int dialogHeight = systemMute_->y() + MuteToBottom;
     UcButton* ok = buttons_[0];
@@ -99,10 +99,14 @@ void frmSoundProperties::Form_Load() {
     header_->setWidth(TwipsX(dialogWidth - 2));
     resize(dialogWidth, dialogHeight);
     ok->setStatus(UcButton::Look::Standard);
+    // Enter closes the dialog at once; Tab leads on to the sliders.
+    ok->setFocus();
 }
 
-QLabel* frmSoundProperties::AddCaption(int index, const QString& text, const QRect& frame) {
+QLabel* frmSoundProperties::AddCaption(int index, const QString& text, const QRect& frame, UcVolume* slider) {
     auto* label = new QLabel(text, this);
+    // A screen reader names the slider by its caption.
+    label->setBuddy(slider);
     label->setObjectName(QStringLiteral("lblLabel(%1)").arg(index));
     label->setGeometry(frame.left(), frame.top() + CaptionTopInFrame, frame.width(), CaptionHeight);
     label->setFont(VerdanaFont(10));

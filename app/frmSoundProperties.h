@@ -44,7 +44,7 @@ protected:
 
 private:
     void Form_Load();
-    QLabel* AddCaption(int index, const QString& text, const QRect& frame);
+    QLabel* AddCaption(int index, const QString& text, const QRect& frame, UcVolume* slider);
 
     UcStdHeader* header_;
     UcVolume* sysVol_;

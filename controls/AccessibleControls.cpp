@@ -5,6 +5,7 @@
 #include "controls/ChoiceItem.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LineList.h"
+#include "controls/ProgressBar.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
@@ -17,6 +18,7 @@
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcStdHeader.h"
+#include "controls/UcVolume.h"
 #include "controls/WordAssociationItem.h"
 #include "controls/WordPuzzleRow.h"
 #include "controls/WordPuzzleSolution.h"
@@ -363,6 +365,52 @@ QString ListText(const LineList* list) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A check box, which a screen reader toggles as a click does; a disabled one takes no click and offers nothing.
+class CheckBoxAccessible : public NamedAccessible {
+public:
+    explicit CheckBoxAccessible(UcCheckBox* box)
+        : NamedAccessible(
+              box, QAccessible::CheckBox, [box] { return box->Caption(); },
+              [box](QAccessible::State& state) {
+                  state.checkable = true;
+                  state.checked = box->CrossShown();
+              }) {}
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() && widget()->isEnabled()) static_cast<UcCheckBox*>(widget())->Press();
+    }
+};
+
+// A control showing a value from 0 to a maximum, which a screen reader reads and, where the control takes
+// one, sets as the control's keys set it; its name is Qt's own (the label the dialog gives it as buddy).
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    ValueAccessible(QWidget* control, QAccessible::Role role, std::function<int()> current,
+                    std::function<int()> maximum, std::function<void(int)> set = {})
+        : QAccessibleWidget(control, role),
+          current_(std::move(current)),
+          maximum_(std::move(maximum)),
+          set_(std::move(set)) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return current_(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (set_ && widget()->isEnabled()) set_(qBound(0, value.toInt(), maximum_()));
+    }
+    QVariant maximumValue() const override { return maximum_(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    std::function<int()> current_;
+    std::function<int()> maximum_;
+    std::function<void(int)> set_;
+};
+
 AccessibleAnnouncer Announcer = &QAccessible::updateAccessibility;
 
 } // namespace
@@ -411,6 +459,11 @@ void AnnounceNameChanged(QWidget* control) {
     Announcer(&event);
 }
 
+void AnnounceValue(QWidget* control, int value) {
+    QAccessibleValueChangeEvent event(control, value);
+    Announcer(&event);
+}
+
 AccessibleAnnouncer SetAccessibleAnnouncer(AccessibleAnnouncer announcer) {
     return std::exchange(Announcer, announcer ? announcer : &QAccessible::updateAccessibility);
 }
@@ -454,15 +507,7 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
         auto* button = static_cast<UcButton*>(widget);
         return new NamedAccessible(button, QAccessible::PushButton, [button] { return button->Caption(); });
     }
-    if (className == QLatin1String("UcCheckBox")) {
-        auto* box = static_cast<UcCheckBox*>(widget);
-        return new NamedAccessible(
-            box, QAccessible::CheckBox, [box] { return box->Caption(); },
-            [box](QAccessible::State& state) {
-                state.checkable = true;
-                state.checked = box->CrossShown();
-            });
-    }
+    if (className == QLatin1String("UcCheckBox")) return new CheckBoxAccessible(static_cast<UcCheckBox*>(widget));
     if (className == QLatin1String("LineList")) {
         auto* list = static_cast<LineList*>(widget);
         return new NamedAccessible(list, QAccessible::StaticText, [list] { return ListText(list); });
@@ -500,6 +545,17 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     if (className == QLatin1String("UcStdHeader")) {
         auto* header = static_cast<UcStdHeader*>(widget);
         return new NamedAccessible(header, QAccessible::TitleBar, [header] { return header->Caption(); });
+    }
+    if (className == QLatin1String("UcVolume")) {
+        auto* slider = static_cast<UcVolume*>(widget);
+        return new ValueAccessible(
+            slider, QAccessible::Slider, [slider] { return int(slider->Value()); },
+            [slider] { return int(slider->Max()); }, [slider](int value) { slider->Slide(value); });
+    }
+    if (className == QLatin1String("ProgressBar")) {
+        auto* bar = static_cast<ProgressBar*>(widget);
+        return new ValueAccessible(
+            bar, QAccessible::ProgressBar, [bar] { return bar->Filled(); }, [] { return ProgressBar::Steps; });
     }
     return nullptr;
 }

@@ -31,6 +31,8 @@ void AnnounceFocus(QWidget* control);
 void AnnounceChecked(QWidget* control);
 // Tells a screen reader that control's name changed (a status cell's mark).
 void AnnounceNameChanged(QWidget* control);
+// Tells a screen reader that the value control shows moved to value.
+void AnnounceValue(QWidget* control, int value);
 
 // Where the announcements go: Qt's accessibility, which passes them on only while a screen reader listens.
 // A test sets its own to hear them; null sets Qt's back. Returns the one it replaces.

@@ -24,6 +24,9 @@ public:
     // Stores the arguments in x and y, then paints steps Old_Value to Value - 1, stopping before step 100.
     void PaintBar(short Old_Value, short Value);
 
+    // How many steps show fill.
+    int Filled() const { return int(painted_.count()); }
+
     short x = 0;
     short y = 0;
 

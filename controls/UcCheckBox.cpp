@@ -1,10 +1,12 @@
 #include "controls/UcCheckBox.h"
 
 #include "controls/ControlFactory.h"
+#include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 using platform::BgrColor;
@@ -21,7 +23,11 @@ constexpr int CaptionHeight = 16;
 
 } // namespace
 
-UcCheckBox::UcCheckBox(QWidget* parent) : ControlBase(parent) { FixHeight(BoxHeight); }
+UcCheckBox::UcCheckBox(QWidget* parent) : ControlBase(parent) {
+    FixHeight(BoxHeight);
+    // Tab reaches the box; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void UcCheckBox::setValue(short Value) {
     value_ = Value;
@@ -54,7 +60,9 @@ void UcCheckBox::ShowLayout() {
     ResizeWidth();
 }
 
-void UcCheckBox::Clicked(QPoint, QPoint) {
+void UcCheckBox::Clicked(QPoint, QPoint) { Press(); }
+
+void UcCheckBox::Press() {
     setValue(Value() != 0 ? 0 : 1);
     emit Click();
     Clean();
@@ -64,6 +72,10 @@ void UcCheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor background = BgrColor(Palette::LightGrey);
     painter.fillRect(rect(), background);
+    // Under the box and the caption, so that the focus hides none of their pixels.
+    if (hasFocus()) {
+        DrawFocusFrame(painter, rect());
+    }
     // A box that takes no click is drawn in the grey of disabled text, so that it does not look choosable.
     const QColor ink = BgrColor(isEnabled() ? Palette::Navy : Palette::Grey);
     painter.setPen(ink);
@@ -73,4 +85,13 @@ void UcCheckBox::paintEvent(QPaintEvent*) {
     painter.drawLine(3, 6, 13, 16);
     painter.drawLine(3, 16, 13, 6);
     DrawLabel(painter, QRect(CaptionLeft, CaptionTop, captionWidth_, CaptionHeight), ShownCaption(), ink);
+}
+
+void UcCheckBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        // A held key toggles once, not back and forth while it repeats.
+        if (!event->isAutoRepeat()) Press();
+        return;
+    }
+    event->ignore();
 }

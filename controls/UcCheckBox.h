@@ -7,7 +7,8 @@
 #include <optional>
 
 // A navy square with a navy cross when Value is 1 (any other number is drawn unchecked) and a caption to
-// its right; 24 px high, as wide as its caption. A click anywhere toggles Value and raises Click.
+// its right; 24 px high, as wide as its caption. A click anywhere toggles Value and raises Click; Tab
+// reaches the box, which then shows an orange frame, and space toggles it as a click does.
 class UcCheckBox : public ControlBase {
     Q_OBJECT
 
@@ -31,6 +32,9 @@ public:
 
     bool CrossShown() const { return crossShown_; }
 
+    // The keyboard's click: toggles Value and raises Click as a click does.
+    void Press();
+
 signals:
     void Click();
 
@@ -38,6 +42,7 @@ protected:
     void ShowLayout() override;
     void Clicked(QPoint pressPos, QPoint releasePos) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString ShownCaption() const;

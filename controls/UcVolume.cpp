@@ -1,12 +1,15 @@
 #include "controls/UcVolume.h"
 
 #include "common/cMCI_Adv.h"
+#include "controls/AccessibleControls.h"
 #include "controls/ControlFactory.h"
+#include "controls/FocusFrame.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 #include "platform/DialogSeams.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,6 +39,8 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 UcVolume::UcVolume(QWidget* parent) : ControlBase(parent), source_([] { return std::make_shared<cMCI_Adv>(); }) {
     FixSize(model::ControlSize);
+    // Tab reaches the slider; a press on it leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 UcVolume::~UcVolume() = default;
@@ -58,8 +63,10 @@ short UcVolume::Value() const { return short(model::ValueAt(knobTop_, Max())); }
 
 void UcVolume::setValue(short Value) {
     const int progress = model::ProgressFigure(Value, Max());
+    const int from = knobTop_;
     knobTop_ = model::KnobTop(Value, Max());
     update();
+    if (knobTop_ != from) AnnounceValue(this, this->Value());
     emit ProgressChange(progress);
 }
 
@@ -144,19 +151,33 @@ void UcVolume::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    setValue(short(model::DragValue(model::ClampKnob(at.y()), Max())));
-    const int value = Value();
-    emit ProgressChange(value);
+    Slide(model::DragValue(model::ClampKnob(at.y()), Max()));
+    setKnobOrange(true);
+}
+
+void UcVolume::Slide(int value) {
+    if (!scale_.Usable()) return;
+    setValue(short(value));
+    const int shown = Value();
+    emit ProgressChange(shown);
     // The host may have hidden the slider meanwhile, which lets the object go.
     if (mci_) {
-        const qint32 level = model::LevelOfValue(value, scale_);
+        const qint32 level = model::LevelOfValue(shown, scale_);
         if (IsSystem()) {
             mci_->setMCIa_VolumeSystem(level);
         } else {
             mci_->setMCIa_VolumeWAVE(level);
         }
     }
-    setKnobOrange(true);
+}
+
+void UcVolume::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> to = model::KeyValue(event->key(), Value(), Max());
+    if (!to) {
+        event->ignore();
+        return;
+    }
+    Slide(*to);
 }
 
 void UcVolume::mouseReleaseEvent(QMouseEvent* event) {
@@ -179,4 +200,7 @@ void UcVolume::paintEvent(QPaintEvent*) {
     const QRect knob(model::KnobLeft, platform::TwipsToPixels(knobTop_), model::KnobWidth, model::KnobHeight);
     painter.setBrush(BgrColor(knobOrange_ ? Palette::Orange : Palette::LightGrey));
     painter.drawEllipse(knob.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        DrawFocusFrame(painter, rect());
+    }
 }

@@ -18,6 +18,9 @@ class cMCI_Adv;
 //
 // A line whose range makes no step (50 or less, no volume control, or no mixer at all) shows 0 and the
 // knob cannot be dragged. Hiding the slider ends a drag and lets the multimedia object go.
+//
+// Tab reaches the slider, which then shows an orange frame; its keys (VolumeSliderModel::KeyValue) slide the
+// knob as a drag does.
 class UcVolume : public ControlBase {
     Q_OBJECT
 
@@ -51,6 +54,10 @@ public:
     short Min() const { return min_; }
     void setMin(short Min);
 
+    // Moves the knob to value as a drag step does: ProgressChange with the progress figure and then the
+    // value, and the level written to the line; nothing on a line without a step.
+    void Slide(int value);
+
     // The knob back to its resting colour; ends a drag.
     void Clean();
 
@@ -80,6 +87,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

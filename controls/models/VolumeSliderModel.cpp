@@ -1,5 +1,7 @@
 #include "controls/models/VolumeSliderModel.h"
 
+#include <Qt>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -50,6 +52,36 @@ int ClampKnob(int y) {
 }
 
 int DragValue(int clampedTop, int max) { return Round(double(84 * Tpp - clampedTop) / Travel * max); }
+
+std::optional<int> KeyValue(int key, int value, int max) {
+    constexpr int PageStep = 10;
+    int to = value;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        to = value + 1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        to = value - 1;
+        break;
+    case Qt::Key_PageUp:
+        to = value + PageStep;
+        break;
+    case Qt::Key_PageDown:
+        to = value - PageStep;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = max;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return qBound(0, to, max);
+}
 
 int ProgressFigure(int value, int max) { return Round(double(ControlHeight - KnobHeightTwips) * value / max); }
 

@@ -6,6 +6,8 @@
 
 #include "platform/Twips.h"
 
+#include <optional>
+
 // The scale of the vertical volume slider, without any widget. Knob positions are the knob's top edge in
 // twips from the control's top; the knob travels from 4 px (the value Max) down to 86 px (the value 0).
 // Rounding is to the nearest whole number, halves to the even one.
@@ -49,6 +51,11 @@ int ValueAt(int knobTop, int max);
 // 84 px; DragValue is the value for such a clamped position.
 int ClampKnob(int y);
 int DragValue(int clampedTop, int max);
+
+// The value a key (Qt::Key) moves the knob to from value on a scale of 0 to max: Up and Right one louder,
+// Down and Left one softer, Page Up and Page Down ten, Home to 0 and End to max, never past an end; none for
+// a key the slider does not take.
+std::optional<int> KeyValue(int key, int value, int max);
 
 // The figure ProgressChange carries for a value assigned: the value's share of the control height
 // less the knob, in twips.

@@ -1,5 +1,7 @@
 #include "app/frmSoundProperties.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -323,4 +325,34 @@ TEST_F(SoundProperties, ACardThatStopsAnsweringWhileOpenCrashesNothing) {
     EXPECT_TRUE(card.Writes().empty());
     EXPECT_EQ(card.Level(MixerLine::Speakers), 32768);
     EXPECT_TRUE(seams.PlatformMsgBoxes().empty());
+}
+
+// By keys alone: the dialog opens on OK, Tab leads to the system slider and then the wave slider, each read
+// by its caption, and the arrows move the level of that slider's own line.
+TEST_F(SoundProperties, TabLeadsFromOkToEachSliderReadByItsCaption) {
+    frmSoundProperties dialog;
+    RunModal(dialog, [&] {
+        const struct {
+            UcVolume* slider;
+            const char* caption;
+            MixerLine line;
+            qint32 raised;
+        } stops[] = {{dialog.UcSysVol(), "System", MixerLine::Speakers, 51 * 655},
+                     {dialog.UcWaveVol(), "Wav", MixerLine::WaveOut, 21 * 655}};
+        ASSERT_EQ(dialog.focusWidget(), dialog.cmdButton(0));
+        for (const auto& stop : stops) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(dialog.focusWidget(), stop.slider) << stop.caption;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(stop.slider);
+            EXPECT_EQ(read->role(), QAccessible::Slider) << stop.caption;
+            EXPECT_EQ(read->text(QAccessible::Name), stop.caption);
+            QTest::keyClick(stop.slider, Qt::Key_Up);
+            EXPECT_EQ(card.Level(stop.line), stop.raised) << stop.caption;
+            EXPECT_EQ(read->valueInterface()->currentValue(), stop.raised / 655) << stop.caption;
+        }
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.cmdButton(0)) << "and back to OK";
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(card.Writes().size(), 2U);
 }

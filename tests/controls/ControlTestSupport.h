@@ -6,8 +6,11 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 
+#include "controls/Palette.h"
 #include "platform/Colour.h"
 
 namespace controltest {
@@ -50,6 +53,29 @@ inline void Release(QWidget* control, QPoint pos, Qt::MouseButton button = Qt::L
 inline void Click(QWidget* control, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
     Press(control, pos, button);
     Release(control, pos, button);
+}
+
+// What is wrong with the focus frame of control once Tab from `from` gives it the focus: the focus not there,
+// a point of its edges not in the palette's orange, or a pixel inside the frame changed by the focus; empty
+// when nothing is. The window must be active.
+inline QStringList FocusFrameFaults(QWidget* from, QWidget* control) {
+    const QImage unfocused = Picture(control);
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab);
+    if (!control->hasFocus()) return {QStringLiteral("Tab leads elsewhere")};
+    const QImage focused = Picture(control);
+    QStringList faults;
+    const QRect r = control->rect();
+    const int midX = r.center().x();
+    const int midY = r.center().y();
+    for (const QPoint edge :
+         {QPoint(midX, 0), QPoint(midX, 1), QPoint(0, midY), QPoint(r.right(), midY), QPoint(midX, r.bottom())}) {
+        if (focused.pixelColor(edge) != Bgr(Palette::Orange))
+            faults << QStringLiteral("%1,%2 is not orange").arg(edge.x()).arg(edge.y());
+    }
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    if (focused.copy(inner) != unfocused.copy(inner)) faults << QStringLiteral("a pixel inside the frame changed");
+    return faults;
 }
 
 } // namespace controltest

@@ -3,9 +3,12 @@
 
 #include "ControlTestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace controltest;
 
@@ -119,4 +122,39 @@ TEST_F(ProgressBarTest, NegativeStepsShowNothing) {
     const QImage before = Picture(bar);
     bar->PaintBar(-3, 0);
     EXPECT_EQ(Picture(bar), before);
+}
+
+// A screen reader reads the bar as the share filled, in steps of a hundred, whatever the calls that filled it.
+TEST_F(ProgressBarTest, AScreenReaderReadsAProgressBarAtTheStepsFilled) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface* value = read->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue(), 0);
+    EXPECT_EQ(value->maximumValue(), 100);
+    const struct {
+        const char* calls;
+        std::vector<std::pair<short, short>> paints;
+        int filled;
+    } cases[] = {
+        {"none", {}, 0},
+        {"the first step", {{0, 1}}, 1},
+        {"as the splash fills it, to 40", {{0, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 40}}, 40},
+        {"one call to 99", {{0, 99}}, 99},
+        {"past the end", {{0, 150}}, 100},
+        {"an empty range", {{5, 5}}, 0},
+        {"steps left of the surface", {{-3, 0}}, 0},
+        {"a step painted twice", {{0, 10}, {5, 10}}, 10},
+    };
+    for (const auto& c : cases) {
+        auto* filled = new ProgressBar(&host);
+        filled->show();
+        for (const auto& [from, to] : c.paints) filled->PaintBar(from, to);
+        QAccessibleValueInterface* shown = QAccessible::queryAccessibleInterface(filled)->valueInterface();
+        EXPECT_EQ(shown->currentValue(), c.filled) << c.calls;
+        shown->setCurrentValue(70);
+        EXPECT_EQ(shown->currentValue(), c.filled) << c.calls << ": a screen reader cannot fill it";
+        delete filled;
+    }
 }

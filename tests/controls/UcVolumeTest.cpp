@@ -6,10 +6,15 @@
 #include "support/ScopedDialogSeams.h"
 
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
+#include <QAccessibleValueInterface>
+#include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace controltest;
@@ -23,6 +28,36 @@ QList<int> Progress(const QSignalSpy& spy) {
     QList<int> figures;
     for (const QList<QVariant>& call : spy) figures << call.at(0).toInt();
     return figures;
+}
+
+// What a screen reader hears of the values the controls announce while it lives: the value of each
+// ValueChanged event, in order.
+class ValueEvents {
+public:
+    ValueEvents() : previous_(SetAccessibleAnnouncer(&Record)) { Values().clear(); }
+    ~ValueEvents() { SetAccessibleAnnouncer(previous_); }
+    ValueEvents(const ValueEvents&) = delete;
+    ValueEvents& operator=(const ValueEvents&) = delete;
+
+    QList<int> Heard() const { return Values(); }
+
+private:
+    static QList<int>& Values() {
+        static QList<int> values;
+        return values;
+    }
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ValueChanged)
+            Values() << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
+    }
+
+    AccessibleAnnouncer previous_;
+};
+
+QList<std::pair<quint32, qint32>> WritesOf(const testsupport::FakeMixer& card) {
+    QList<std::pair<quint32, qint32>> writes;
+    for (const auto& write : card.Writes()) writes << std::pair{write.ControlId, write.Value};
+    return writes;
 }
 
 // A slider on a window over a fake sound card whose speakers stand at 32768 and wave output at 13100,
@@ -214,6 +249,11 @@ TEST_F(UcVolumeTest, ALineWithoutAStepShowsZeroAndCannotBeDragged) {
         EXPECT_TRUE(clicks.at(0).at(0).toBool()) << c.name << ": the press was on the knob";
         EXPECT_FALSE(slider->Dragging()) << c.name;
         EXPECT_EQ(slider->Value(), 0) << c.name;
+        QApplication::setActiveWindow(&window);
+        slider->setFocus();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End}) QTest::keyClick(slider, key);
+        QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(80);
+        EXPECT_EQ(slider->Value(), 0) << c.name << ": neither the keys nor a screen reader move it";
         EXPECT_EQ(progress.count(), 0) << c.name;
         EXPECT_TRUE(mixer.Writes().empty()) << c.name;
         delete slider;
@@ -350,4 +390,137 @@ TEST_F(UcVolumeTest, LooksAndFixedSize) {
     for (const auto& p : points) EXPECT_EQ(picture.pixelColor(p.at), Bgr(p.colour)) << p.what;
     std::unique_ptr<QWidget> made(ControlFactory::Create(QStringLiteral("tvObjDemo.UcVolume")));
     EXPECT_STREQ(made->metaObject()->className(), "UcVolume");
+}
+
+// Every key takes the road of a drag step: the knob, ProgressChange with the figure and then the value, and
+// the level of the new value written to the slider's own line alone.
+TEST_F(UcVolumeTest, KeysSlideTheKnobAsADragStepDoes) {
+    StandardCard();
+    const struct {
+        Qt::Key key;
+        short value;
+        int figure;
+    } cases[] = {
+        {Qt::Key_Up, 51, 673},     {Qt::Key_Right, 51, 673},    {Qt::Key_Down, 49, 647}, {Qt::Key_Left, 49, 647},
+        {Qt::Key_PageUp, 60, 792}, {Qt::Key_PageDown, 40, 528}, {Qt::Key_Home, 0, 0},    {Qt::Key_End, 100, 1320},
+    };
+    for (const auto& [type, line] : {std::pair{"sys", MixerLine::Speakers}, {"Sound", MixerLine::WaveOut}}) {
+        for (const auto& c : cases) {
+            testsupport::FakeMixer fresh;
+            fresh.AddLine(MixerLine::Speakers, 0, 65535, 32768);
+            fresh.AddLine(MixerLine::WaveOut, 0, 65535, 32768);
+            testsupport::ScopedFakeMixer useFresh(&fresh);
+            auto* slider = Shown(QString::fromLatin1(type));
+            ASSERT_EQ(slider->Value(), 50);
+            QApplication::setActiveWindow(&window);
+            slider->setFocus();
+            QSignalSpy progress(slider, &UcVolume::ProgressChange);
+            QSignalSpy clicks(slider, &UcVolume::Click);
+            QTest::keyClick(slider, c.key);
+            const std::string at = std::string(type) + " " + QTest::toString(c.key);
+            EXPECT_EQ(slider->Value(), c.value) << at;
+            EXPECT_EQ(slider->KnobTop(), 86 * 15 - qRound(c.value / 100.0 * 82 * 15)) << at;
+            EXPECT_EQ(Progress(progress), (QList<int>{c.figure, c.value})) << at;
+            EXPECT_EQ(fresh.Level(line), c.value * 655) << at;
+            EXPECT_EQ(fresh.Writes().size(), 1U) << at;
+            const MixerLine other = line == MixerLine::Speakers ? MixerLine::WaveOut : MixerLine::Speakers;
+            EXPECT_EQ(fresh.Level(other), 32768) << at;
+            EXPECT_EQ(clicks.count(), 0) << at << ": no press, so no Click";
+            delete slider;
+        }
+    }
+}
+
+// The drag, the keys and a screen reader setting the value reach an end with the same calls to the mixer and
+// the same signals; past an end each stops at it, as the drag does.
+TEST_F(UcVolumeTest, EveryRoadToAnEndWritesWhatTheDragWrites) {
+    using Road = std::function<void(UcVolume*)>;
+    const auto drag = [](int y) -> Road {
+        return [y](UcVolume* slider) {
+            Drag(slider, {y});
+            Release(slider, QPoint(10, y));
+        };
+    };
+    const auto key = [](Qt::Key pressed) -> Road {
+        return [pressed](UcVolume* slider) { QTest::keyClick(slider, pressed); };
+    };
+    const auto reader = [](int value) -> Road {
+        return [value](UcVolume* slider) {
+            QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(value);
+        };
+    };
+    const struct {
+        const char* end;
+        Road dragRoad;
+        std::vector<std::pair<const char*, Road>> others;
+    } ends[] = {
+        {"top", drag(0), {{"End", key(Qt::Key_End)}, {"100", reader(100)}, {"250", reader(250)}}},
+        {"bottom", drag(93), {{"Home", key(Qt::Key_Home)}, {"0", reader(0)}, {"-4", reader(-4)}}},
+    };
+    const auto travel = [&](const Road& road) {
+        testsupport::FakeMixer fresh;
+        fresh.AddLine(MixerLine::Speakers, 0, 65535, 32768);
+        testsupport::ScopedFakeMixer useFresh(&fresh);
+        auto* slider = Shown();
+        QApplication::setActiveWindow(&window);
+        slider->setFocus();
+        QSignalSpy progress(slider, &UcVolume::ProgressChange);
+        road(slider);
+        const auto result = std::pair{WritesOf(fresh), Progress(progress)};
+        delete slider;
+        return result;
+    };
+    for (const auto& e : ends) {
+        const auto dragged = travel(e.dragRoad);
+        ASSERT_EQ(dragged.first.size(), 1) << e.end;
+        for (const auto& [name, road] : e.others) EXPECT_EQ(travel(road), dragged) << e.end << " by " << name;
+    }
+}
+
+TEST_F(UcVolumeTest, AScreenReaderFindsASliderWithItsValueAndHearsItMove) {
+    StandardCard();
+    auto* slider = Shown();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Slider);
+    QAccessibleValueInterface* value = read->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue(), 0);
+    EXPECT_EQ(value->maximumValue(), 100);
+    EXPECT_EQ(value->currentValue(), 50);
+
+    ValueEvents heard;
+    QApplication::setActiveWindow(&window);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Up);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    Drag(slider, {0});
+    Release(slider, QPoint(10, 0));
+    QTest::keyClick(slider, Qt::Key_Up); // at the top already: nothing moves
+    value->setCurrentValue(30);
+    slider->setValue(70);
+    EXPECT_EQ(heard.Heard(), (QList<int>{51, 41, 100, 30, 70}));
+    EXPECT_EQ(value->currentValue(), 70);
+}
+
+TEST_F(UcVolumeTest, TabReachesTheSliderWhichFramesItselfInOrangeAndPassesOnOtherKeys) {
+    StandardCard();
+    auto* first = Shown();
+    auto* slider = Shown(QStringLiteral("Sound"));
+    EXPECT_FALSE(Shows(Picture(slider), slider->rect(), Bgr(Palette::Orange)));
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(FocusFrameFaults(first, slider), QStringList{});
+    EXPECT_FALSE(slider->KnobHighlighted()) << "the knob lights up for the pointer only";
+
+    QSignalSpy progress(slider, &UcVolume::ProgressChange);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Plus}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        EXPECT_FALSE(press.isAccepted()) << QTest::toString(key) << " goes on to the window";
+    }
+    EXPECT_EQ(progress.count(), 0);
+    EXPECT_TRUE(card.Writes().empty());
+    Press(first, Knob(first));
+    Release(first, Knob(first));
+    EXPECT_TRUE(slider->hasFocus()) << "a press leaves the focus where it is";
 }

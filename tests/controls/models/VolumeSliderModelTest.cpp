@@ -1,5 +1,6 @@
 #include "controls/models/VolumeSliderModel.h"
 
+#include <Qt>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -112,4 +113,23 @@ TEST(VolumeSliderScale, TheProgressFigureIsTheValuesShareOfTheHeightLessTheKnob)
         int value, max, progress;
     } cases[] = {{50, 100, 660}, {100, 100, 1320}, {0, 100, 0}, {1, 100, 13}, {3, 200, 20}, {-10, 100, -132}};
     for (const auto& c : cases) EXPECT_EQ(model::ProgressFigure(c.value, c.max), c.progress) << c.value;
+}
+
+TEST(VolumeSliderScale, KeysMoveByOneByTenOrToAnEndAndNeverPastOne) {
+    const struct {
+        int key;
+        int value, max;
+        std::optional<int> to;
+    } cases[] = {
+        {Qt::Key_Up, 50, 100, 51},      {Qt::Key_Right, 50, 100, 51},  {Qt::Key_Down, 50, 100, 49},
+        {Qt::Key_Left, 50, 100, 49},    {Qt::Key_PageUp, 50, 100, 60}, {Qt::Key_PageDown, 50, 100, 40},
+        {Qt::Key_Home, 50, 100, 0},     {Qt::Key_End, 50, 100, 100},   {Qt::Key_Up, 100, 100, 100},
+        {Qt::Key_PageUp, 95, 100, 100}, {Qt::Key_Down, 0, 100, 0},     {Qt::Key_PageDown, 4, 100, 0},
+        {Qt::Key_End, 3, 200, 200},     {Qt::Key_Up, 150, 100, 100},   {Qt::Key_Down, -5, 100, 0},
+        {Qt::Key_Space, 50, 100, {}},   {Qt::Key_Tab, 50, 100, {}},    {Qt::Key_Escape, 50, 100, {}},
+        {Qt::Key_Return, 50, 100, {}},  {Qt::Key_Plus, 50, 100, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(model::KeyValue(c.key, c.value, c.max), c.to) << Qt::Key(c.key) << " from " << c.value;
+    }
 }
