@@ -65,8 +65,8 @@ const QSet<QString> Containers{"QWidget", "QFrame", "QLabel"};
 // Painted controls of the library that have no accessible interface yet, which a screen reader finds as
 // unnamed fillers, and those that take no keys yet, which Tab passes by. The test holds them to that, so
 // that each list shrinks as they gain what they lack.
-const QSet<QString> NotYetRead{"UcVolume", "UcSearchAZ"};
-const QSet<QString> NoKeysYet{"UcCheckBox", "UcMultiLineSmall", "UcVolume", "UcSearchAZ"};
+const QSet<QString> NotYetRead{"UcVolume"};
+const QSet<QString> NoKeysYet{"UcCheckBox", "UcVolume"};
 
 enum class OnEscape { Closes, Stays };
 
