@@ -342,7 +342,8 @@ protected:
                      auto* chooser = new frmHelpChoice;
                      chooser->setTitle("1", "29");
                      return chooser;
-                 }},
+                 },
+             .startsOn = [](QDialog& dialog) -> QWidget* { return static_cast<frmHelpChoice&>(dialog).UcPrinters(); }},
             {.className = "frmExtendedHelp",
              .build =
                  [] {
