@@ -5,6 +5,7 @@
 #include "controls/ChoiceItem.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LineList.h"
+#include "controls/LinkStop.h"
 #include "controls/ProgressBar.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
@@ -16,7 +17,9 @@
 #include "controls/UcCountdown.h"
 #include "controls/UcLetterButton.h"
 #include "controls/UcMenuTolvane.h"
+#include "controls/UcMultiLineSmall.h"
 #include "controls/UcPageControl.h"
+#include "controls/UcSearchAZ.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcVolume.h"
 #include "controls/WordAssociationItem.h"
@@ -340,6 +343,62 @@ private:
     const TypedAnswerItem* Item() const { return static_cast<const TypedAnswerItem*>(widget()); }
 };
 
+// The letter bar: every letter as a page tab, the locked one selected.
+class LetterBarAccessible : public PartsAccessible {
+public:
+    explicit LetterBarAccessible(UcSearchAZ* bar) : PartsAccessible(bar, QAccessible::PageTabList) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Letters") : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        const auto* bar = static_cast<const UcSearchAZ*>(widget());
+        std::vector<PartInfo> parts;
+        for (int i = 0; i < UcSearchAZ::LetterCount; ++i) {
+            PartInfo letter{QAccessible::PageTab, QString(QChar(u'a' + i)), UcSearchAZ::LetterRect(i),
+                            Focused(bar->hasFocus() && bar->KeyLetter() == i)};
+            letter.state.selectable = true;
+            letter.state.selected = bar->Locked() == i;
+            letter.state.disabled = bar->Disabled();
+            parts.push_back(letter);
+        }
+        return parts;
+    }
+};
+
+// The selectable line list: every line as a list item, the locked one selected; those out of the rows
+// shown are offscreen.
+class LineChoiceAccessible : public PartsAccessible {
+public:
+    explicit LineChoiceAccessible(UcMultiLineSmall* list) : PartsAccessible(list, QAccessible::List) {}
+    std::vector<PartInfo> Parts() const override {
+        const auto* list = static_cast<const UcMultiLineSmall*>(widget());
+        const int first = list->Model().FirstLineShown();
+        const int locked = list->LockedLineShown();
+        std::vector<PartInfo> parts;
+        for (short line = 1; line <= list->TotalLines(); ++line) {
+            const int row = line - first + 1;
+            PartInfo item{QAccessible::ListItem, list->Line(line), {}, Focused(list->hasFocus() && line == locked)};
+            item.state.offscreen = !list->Model().RowAt(row).shown;
+            if (!item.state.offscreen) item.area = list->LineRect(row);
+            item.state.selectable = true;
+            item.state.selected = line == locked;
+            parts.push_back(item);
+        }
+        return parts;
+    }
+};
+
+// A drawn link, which a screen reader can follow.
+class LinkAccessible : public NamedAccessible {
+public:
+    explicit LinkAccessible(LinkStop* link)
+        : NamedAccessible(link, QAccessible::Link, [link] { return link->Text(); }) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) emit static_cast<LinkStop*>(widget())->Click();
+    }
+};
+
 QString StateName(ItemState state) {
     switch (state) {
     case ItemState::Open:
@@ -471,6 +530,11 @@ AccessibleAnnouncer SetAccessibleAnnouncer(AccessibleAnnouncer announcer) {
 QAccessibleInterface* ControlAccessible(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
+    if (className == QLatin1String("UcSearchAZ")) return new LetterBarAccessible(static_cast<UcSearchAZ*>(widget));
+    if (className == QLatin1String("UcMultiLineSmall")) {
+        return new LineChoiceAccessible(static_cast<UcMultiLineSmall*>(widget));
+    }
+    if (className == QLatin1String("LinkStop")) return new LinkAccessible(static_cast<LinkStop*>(widget));
     if (className == QLatin1String("TolvaneMenu")) return new MenuBarAccessible(static_cast<TolvaneMenu*>(widget));
     if (className == QLatin1String("UcMenuTolvane")) {
         return new MenuLayerAccessible(static_cast<UcMenuTolvane*>(widget));

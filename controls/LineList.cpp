@@ -126,9 +126,14 @@ void LineList::Clicked(QPoint pressPos, QPoint releasePos) {
     if (row == 0 || RowAt(releasePos) != row) {
         return;
     }
+    const QString caption = LockRow(row);
+    RowClicked(short(row), caption);
+}
+
+QString LineList::LockRow(int row) {
     const QString caption = model_.ClickRow(row);
     update();
-    RowClicked(short(row), caption);
+    return caption;
 }
 
 void LineList::RowClicked(short, const QString&) {}

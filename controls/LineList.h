@@ -70,6 +70,8 @@ protected:
 
     // Row lclIndex was clicked and is now locked; Caption is the text it shows.
     virtual void RowClicked(short lclIndex, const QString& Caption);
+    // Locks row `row` as a click on it does, without telling RowClicked; returns the text it shows.
+    QString LockRow(int row);
 
     void ShowLayout() override;
     void Clicked(QPoint pressPos, QPoint releasePos) override;

@@ -1,12 +1,17 @@
 #include "controls/UcSearchAZ.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/ControlFactory.h"
+#include "controls/FocusFrame.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
 #include "platform/Colour.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 using platform::BgrColor;
 
@@ -14,8 +19,8 @@ namespace {
 
 const ControlRegistration<UcSearchAZ> UcSearchAZRegistration("UcSearchAZ");
 
-constexpr int BarWidth = 573;
-constexpr int BarHeight = 24;
+constexpr int LetterBarWidth = 573;
+constexpr int LetterBarHeight = 24;
 constexpr int Pitch = 22;
 constexpr int CellWidth = 21;
 
@@ -26,9 +31,12 @@ QString LetterOf(int cell) { return QString(QChar(u'a' + cell)); }
 } // namespace
 
 UcSearchAZ::UcSearchAZ(QWidget* parent) : ControlBase(parent) {
-    FixSize(QSize(BarWidth, BarHeight));
+    FixSize(QSize(LetterBarWidth, LetterBarHeight));
     looks_.fill(CellLook::Standard);
+    setFocusPolicy(Qt::TabFocus);
 }
+
+QRect UcSearchAZ::LetterRect(int cell) { return CellBack(cell); }
 
 void UcSearchAZ::Paint(int cell, CellLook look) {
     if (IsCell(cell)) {
@@ -55,6 +63,8 @@ void UcSearchAZ::ShowLayout() {
 
 void UcSearchAZ::setDisabled(bool Disabled) {
     disabled_ = Disabled;
+    // An inert bar is no stop for Tab.
+    setFocusPolicy(disabled_ ? Qt::NoFocus : Qt::TabFocus);
     lclDisable(disabled_);
 }
 
@@ -104,6 +114,10 @@ void UcSearchAZ::mouseMoveEvent(QMouseEvent* event) {
     if (disabled_ || cell < 0) {
         return;
     }
+    HoverOn(cell);
+}
+
+void UcSearchAZ::HoverOn(int cell) {
     Paint(locked_, CellLook::Hover);
     if (hovered_ != NoCell && hovered_ != locked_) {
         Paint(hovered_, CellLook::Standard);
@@ -117,6 +131,10 @@ void UcSearchAZ::Clicked(QPoint pressPos, QPoint releasePos) {
     if (disabled_ || cell < 0 || CellAt(releasePos) != cell) {
         return;
     }
+    Choose(cell);
+}
+
+void UcSearchAZ::Choose(int cell) {
     Clean();
     if (locked_ != cell) {
         Paint(locked_, CellLook::Standard);
@@ -133,4 +151,60 @@ void UcSearchAZ::paintEvent(QPaintEvent*) {
     for (int i = 0; i < LetterCount; ++i) {
         PaintCell(painter, CellBack(i), CellLetter(i), LetterOf(i), looks_[i]);
     }
+    if (hasFocus()) {
+        DrawFocusFrame(painter, rect());
+    }
+}
+
+void UcSearchAZ::keyPressEvent(QKeyEvent* event) {
+    const int at = IsCell(KeyLetter()) ? KeyLetter() : 0;
+    const QString typed = event->text().toLower();
+    int cell = -1;
+    bool choose = false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        cell = std::clamp(at + (event->key() == Qt::Key_Left ? -1 : 1), 0, LetterCount - 1);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        cell = event->key() == Qt::Key_Home ? 0 : LetterCount - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        cell = at;
+        choose = true;
+        break;
+    default:
+        if (typed.size() == 1 && typed[0] >= u'a' && typed[0] <= u'z' &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            cell = typed[0].unicode() - u'a';
+            choose = true;
+        }
+    }
+    if (cell < 0 || disabled_) {
+        event->ignore();
+        return;
+    }
+    HoverOn(cell);
+    if (choose) {
+        Choose(cell);
+    }
+    AnnounceFocusedPart(this);
+}
+
+void UcSearchAZ::focusInEvent(QFocusEvent* event) {
+    ControlBase::focusInEvent(event);
+    if (!disabled_ && IsCell(locked_)) {
+        HoverOn(locked_);
+    }
+    update();
+    AnnounceFocusedPart(this);
+}
+
+void UcSearchAZ::focusOutEvent(QFocusEvent* event) {
+    ControlBase::focusOutEvent(event);
+    Clean();
+    update();
 }

@@ -63,7 +63,8 @@ void frmDictionary::LoadLayout() {
     UcSearch_->setLocked(0);
     UcDico_->move(
         InArea(BrowserLayout::LetterBar + QPoint(0, UcSearch_->height() + BrowserLayout::PanelBelowLetterBar)));
-    setTabOrder(header2_, UcDico_->WordList());
+    setTabOrder(header2_, UcSearch_);
+    setTabOrder(UcSearch_, UcDico_->WordList());
 
     const char* titles[] = {"Translation", "Definition", "Example"};
     for (short i = 0; i < 3; ++i) {

@@ -88,6 +88,10 @@ frmPrintSettings::frmPrintSettings(QWidget* parent)
     setTabOrder(margins_[RightMargin], margins_[BottomMargin]);
 
     connect(printers_, &UcMultiLineSmall::Click, this, [this](short row, const QString&) { PrinterClicked(row); });
+    connect(printers_, &UcMultiLineSmall::LockedByKey, this,
+            [this](short row, const QString&) { PrinterClicked(row); });
+    connect(printers_, &UcMultiLineSmall::ReturnKey, this, &frmPrintSettings::Save);
+    connect(printers_, &UcMultiLineSmall::ScrollByKey, this, &frmPrintSettings::ScrollClicked);
     connect(scroll_, &UcScrollbar::Click, this, &frmPrintSettings::ScrollClicked);
     connect(save_, &UcButton::ClickButton, this, &frmPrintSettings::Save);
     connect(cancel_, &UcButton::ClickButton, this, &QDialog::reject);
@@ -115,6 +119,7 @@ void frmPrintSettings::Form_Load() {
 
     lbl1_ = AddLabel(QStringLiteral("lbl1"), QStringLiteral("Please select the printer"));
     lbl1_->move(ListLeft, ListTop - lbl1_->height() - LabelToList);
+    lbl1_->setBuddy(printers_);
     lbl2_ = AddLabel(QStringLiteral("lbl2"), QStringLiteral("Please select the paper format"));
     lbl2_->move(ListLeft, ListTop + listHeight + Gap);
     for (UcRadioSmall* paperSize : paperSizes_) paperSize->setGroupLabel(lbl2_);

@@ -21,7 +21,8 @@ class UcTextField;
 // says why and the dialog stays open with the learner's choices. A paper size is stored as soon as it is
 // clicked, so "Cancel" does not take it back. The marks of the paper size and the printer appear with the
 // first tick of Timer1, after the window has shown. The list can be scrolled three lines a click; the
-// chosen printer keeps its mark wherever the list stands, and "OK" stores the printer last marked.
+// chosen printer keeps its mark wherever the list stands, and "OK" stores the printer last marked. On the
+// list the arrow keys choose the printer as a click does, and Return is "OK".
 class frmPrintSettings : public BorderlessDialog {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "app/mdlGlobalConst.h"
 #include "common/mdlError.h"
 #include "controls/LabelText.h"
+#include "controls/LinkStop.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
@@ -62,11 +63,14 @@ frmExtendedHelp::frmExtendedHelp(QWidget* parent) : BorderlessDialog(parent, Win
     rtf_->setAccessibleName(QStringLiteral("Help text"));
     lblMoreHelp_ = new QLabel(this);
     lblMoreHelp_->setObjectName(QStringLiteral("lblMoreHelp"));
+    moreHelpStop_ = new LinkStop(this);
+    moreHelpStop_->setObjectName(QStringLiteral("MoreHelpStop"));
     button_ = new UcButton(this);
     button_->setObjectName(QStringLiteral("cmdButton(0)"));
 
     connect(button_, &UcButton::ClickButton, this, &QDialog::accept);
     connect(header_, &UcStdHeader::CancelClick, this, &QDialog::accept);
+    connect(moreHelpStop_, &LinkStop::Click, this, &frmExtendedHelp::LinkClick);
     header_->MoveWindowOnDrag();
     lblMoreHelp_->setMouseTracking(true);
     lblMoreHelp_->installEventFilter(this);
@@ -114,6 +118,7 @@ void frmExtendedHelp::SetUp() {
         lblMoreHelp_->setAutoFillBackground(false);
         SetLinkColour(Palette::Navy);
         lblMoreHelp_->hide();
+        moreHelpStop_->hide();
 
         State().library.setFilename(mdlGlobalConst::AppPath() + QStringLiteral("tvHlpDemo.dll"));
 
@@ -163,11 +168,17 @@ void frmExtendedHelp::activeButton(int Number) {
 void frmExtendedHelp::ShowMoreHelp(const QString& UnitTitle, const QString& HelpID) {
     lblMoreHelp_->setText(QStringLiteral("Additional Help on: ") + UnitTitle);
     lblMoreHelp_->show();
+    const QRect label = lblMoreHelp_->geometry();
+    const int words = TextWidth(lblMoreHelp_->font(), lblMoreHelp_->text());
+    moreHelpStop_->setText(lblMoreHelp_->text());
+    moreHelpStop_->Cover(QRect(label.center().x() - words / 2, label.top(), words, label.height()));
+    moreHelpStop_->show();
     lblHelpID_ = HelpID;
 }
 
 void frmExtendedHelp::HideMoreHelp() {
     lblMoreHelp_->hide();
+    moreHelpStop_->hide();
     lblHelpID_.clear();
 }
 

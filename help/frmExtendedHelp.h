@@ -11,6 +11,7 @@ class cLibrary;
 class QFrame;
 class QLabel;
 class QTextBrowser;
+class LinkStop;
 class UcButton;
 class UcStdHeader;
 
@@ -53,6 +54,8 @@ public:
     UcButton* cmdButton(int index) const;
     QTextBrowser* rtf() const { return rtf_; }
     QLabel* lblMoreHelp() const { return lblMoreHelp_; }
+    // The link's stop for the keys and a screen reader, over its words.
+    LinkStop* MoreHelpStop() const { return moreHelpStop_; }
     QFrame* Frame1() const { return frame1_; }
 
     // Whether the set-up loaded the help-data library. Without it no document can be shown, and the set-up
@@ -85,6 +88,7 @@ private:
     QFrame* frame1_;
     QTextBrowser* rtf_;
     QLabel* lblMoreHelp_;
+    LinkStop* moreHelpStop_;
     UcButton* button_;
     QString lblHelpID_;
     QString lblHelpUnit_;

@@ -45,6 +45,7 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
     header_->setObjectName(QStringLiteral("UcHeader"));
     list_ = new UcMultiLineSmall(this);
     list_->setObjectName(QStringLiteral("UcPrinters"));
+    list_->setAccessibleName(Prompt);
     bar_ = new UcScrollbar(this);
     bar_->setObjectName(QStringLiteral("PrinterScroll"));
     cancel_ = new UcButton(this);
@@ -58,6 +59,8 @@ frmHelpChoice::frmHelpChoice(QWidget* parent) : BorderlessDialog(parent, QString
     connect(timer1_, &QTimer::timeout, this, &frmHelpChoice::Timer1_Timer);
     connect(bar_, &UcScrollbar::Click, this, &frmHelpChoice::PrinterScroll_Click);
     connect(list_, &UcMultiLineSmall::Click, this, &frmHelpChoice::UcPrinters_Click);
+    connect(list_, &UcMultiLineSmall::ReturnKey, this, &frmHelpChoice::UcPrinters_Click);
+    connect(list_, &UcMultiLineSmall::ScrollByKey, this, &frmHelpChoice::PrinterScroll_Click);
 
     mdlError::GuardedLoad(objectName(), [this] { SetUp(); });
 }

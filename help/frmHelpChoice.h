@@ -13,7 +13,8 @@ class UcStdHeader;
 
 // The help-topic chooser: lists the topics of one help unit in ten rows beside an arrow bar, under the
 // title "Help Files for " and the unit's title. A click on a topic shows it in the open help viewer and
-// closes the chooser; OK and the close picture close it without a choice.
+// closes the chooser; OK and the close picture close it without a choice. The focus starts on the list, where
+// the arrow keys mark a topic and Return shows it as a click does.
 class frmHelpChoice : public BorderlessDialog {
     Q_OBJECT
 

@@ -10,6 +10,8 @@
 #include "app/MessageBoxLayout.h"
 #include "app/OwnedDialog.h"
 #include "common/mdlError.h"
+#include "controls/LabelText.h"
+#include "controls/LinkStop.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
@@ -30,8 +32,12 @@ constexpr int BelowMessage = 64;
 frmShortHelp::frmShortHelp(QWidget* parent)
     : frmMsg(parent, QStringLiteral("frmShortHelp"),
              Sizing{QStringLiteral("Tolvane - Help"), BelowMessage, /*buttonRowMinimum=*/false,
-                    /*exactFitOneLine=*/true}) {
+                    /*exactFitOneLine=*/true}),
+      moreHelpStop_(new LinkStop(this)) {
     linkColour_ = BgrColor(Palette::Navy);
+    moreHelpStop_->setObjectName(QStringLiteral("MoreHelpStop"));
+    moreHelpStop_->hide();
+    connect(moreHelpStop_, &LinkStop::Click, this, &frmShortHelp::lblMoreHelp_Click);
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -55,7 +61,14 @@ void frmShortHelp::Layout() {
     lblMoreHelp_ = QRect(MessageBoxLayout::MessageMargin, text.top() + text.height() + MessageBoxLayout::LinkGap,
                          width() - 2 * MessageBoxLayout::MessageMargin,
                          MessageBoxLayout::LinkLineHeight * std::max(1, LinkLines()));
+    PlaceMoreHelpStop();
     update();
+}
+
+void frmShortHelp::PlaceMoreHelpStop() {
+    const int words = std::min(lblMoreHelp_.width(), TextWidth(VerdanaFont(), moreHelpCaption_));
+    moreHelpStop_->Cover(
+        QRect(lblMoreHelp_.center().x() - words / 2, lblMoreHelp_.top(), words, lblMoreHelp_.height()));
 }
 
 QString frmShortHelp::LinkCaption() const { return moreHelpVisible_ ? moreHelpCaption_ : QString(); }
@@ -80,6 +93,9 @@ void frmShortHelp::SetLink(const QString& MoreHelpText, short HelpID) {
     } else {
         moreHelpVisible_ = false;
     }
+    moreHelpStop_->setText(moreHelpCaption_);
+    moreHelpStop_->setVisible(moreHelpVisible_);
+    PlaceMoreHelpStop();
     update();
 }
 

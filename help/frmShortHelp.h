@@ -6,10 +6,13 @@
 
 #include "app/frmMsg.h"
 
+class LinkStop;
+
 // The short-help dialog: the message box's twin for help texts, with its own default title, no minimum
 // width, and room under the text for an optional link "Additional Help: " that opens a help document in
 // the help viewer, modally over this dialog. The link is centred under the text with the text's margins;
-// the dialog is sized for it as for the text. Escape answers as the close picture (1, "Cancel" or "OK"),
+// the dialog is sized for it as for the text; Tab reaches it after the buttons, and Return or space on it
+// opens the document as a click does. Escape answers as the close picture (1, "Cancel" or "OK"),
 // whichever control has the focus; Enter on a focused button is its click.
 class frmShortHelp : public frmMsg {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     QString MoreHelpCaption() const { return moreHelpCaption_; }
     QRect MoreHelpArea() const { return lblMoreHelp_; }
     QColor MoreHelpColour() const { return linkColour_; }
+    // The link's stop for the keys and a screen reader, over its words.
+    LinkStop* MoreHelpStop() const { return moreHelpStop_; }
     // The help number of the link's document as decimal text; "" while no link was given.
     QString lblHLPID() const { return helpNumber_; }
 
@@ -49,7 +54,9 @@ protected:
 
 private:
     void SetLinkColour(long bgr);
+    void PlaceMoreHelpStop();
 
+    LinkStop* moreHelpStop_;
     QRect lblMoreHelp_;
     QString moreHelpCaption_;
     QString helpNumber_;

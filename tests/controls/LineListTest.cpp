@@ -7,9 +7,14 @@
 #include "support/ScopedDialogSeams.h"
 
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace controltest;
 
@@ -216,6 +221,123 @@ TEST_F(LineListTest, ThePointerOffTheTextsDropsTheHoverButNotTheLock) {
     Release(list, RowPoint(5));
     EXPECT_EQ(clicks.count(), 0) << "a click is a press and release on the same row";
     EXPECT_EQ(list->LockedLine(), 2);
+}
+
+// The host's arrow bar, which scrolls the rows three lines a step as both dialogs with the list do.
+QMetaObject::Connection ScrollAsTheHostsBar(UcMultiLineSmall* list) {
+    return QObject::connect(list, &UcMultiLineSmall::ScrollByKey, list, [list](bool up) {
+        list->setCurrentTopLine(short(list->CurrentTopLine() + (up ? -3 : 3)));
+    });
+}
+
+TEST_F(LineListTest, TheKeysLockTheLineAsAClickDoesWithTheHostScrollingTheRows) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        bool hostScrolls;
+        int line; // locked, 0 for none
+        int row;
+        short top;
+        int lockedByKey;      // times raised
+        const char* returned; // the caption ReturnKey raised, "" for none
+    };
+    const Case cases[] = {
+        {{Qt::Key_Down}, true, 1, 1, 1, 1, ""},
+        {{Qt::Key_Up}, true, 1, 1, 1, 1, ""},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, true, 3, 3, 1, 3, ""},
+        {{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}, true, 1, 1, 1, 1, ""},
+        {{Qt::Key_End}, true, 30, 10, 22, 1, ""},
+        {{Qt::Key_End, Qt::Key_Down}, true, 30, 10, 22, 1, ""},
+        {{Qt::Key_End, Qt::Key_Up}, true, 29, 9, 22, 2, ""},
+        {{Qt::Key_End, Qt::Key_Home}, true, 1, 1, 1, 2, ""},
+        {{Qt::Key_End, Qt::Key_End}, false, 10, 10, 1, 2, ""},
+        {{Qt::Key_Return}, true, 0, 0, 1, 0, ""},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, true, 2, 2, 1, 2, "line 2"},
+        {{Qt::Key_End, Qt::Key_Up, Qt::Key_Enter}, true, 29, 9, 22, 2, "line 29"},
+        {{Qt::Key_Right, Qt::Key_Space, Qt::Key_A}, true, 0, 0, 1, 0, ""},
+    };
+    QApplication::setActiveWindow(&screen);
+    for (const Case& c : cases) {
+        std::string typed = c.hostScrolls ? "" : "no scrolling host: ";
+        for (const Qt::Key key : c.keys) typed += QTest::toString(key) + std::string(" ");
+        list->Clean(true);
+        list->setLockedLine(0);
+        list->setCurrentTopLine(1);
+        const QMetaObject::Connection host = c.hostScrolls ? ScrollAsTheHostsBar(list) : QMetaObject::Connection();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        QSignalSpy locks(list, &UcMultiLineSmall::LockedByKey);
+        QSignalSpy returns(list, &UcMultiLineSmall::ReturnKey);
+        QSignalSpy clicks(list, &UcMultiLineSmall::Click);
+        for (const Qt::Key key : c.keys) QTest::keyClick(list, key);
+        EXPECT_EQ(list->LockedLineShown(), c.line) << typed;
+        EXPECT_EQ(list->LockedLine(), c.row) << typed;
+        EXPECT_EQ(list->CurrentTopLine(), c.top) << typed;
+        if (c.row != 0) {
+            EXPECT_TRUE(Orange(c.row)) << typed << "the row locked shows as a clicked one";
+        }
+        EXPECT_EQ(int(locks.count()), c.lockedByKey) << typed;
+        if (!locks.isEmpty()) {
+            EXPECT_EQ(locks.last().at(0).toInt(), c.row) << typed;
+            EXPECT_EQ(locks.last().at(1).toString(), QStringLiteral("line %1").arg(c.line)) << typed;
+        }
+        EXPECT_EQ(returns.isEmpty() ? QString() : returns.last().at(1).toString(), QString(c.returned)) << typed;
+        EXPECT_EQ(clicks.count(), 0) << typed << "the keys raise no click";
+        QObject::disconnect(host);
+    }
+}
+
+TEST_F(LineListTest, TheKeysGoOnFromTheRowClickedAndTheFocusFramesTheList) {
+    ScrollAsTheHostsBar(list);
+    EXPECT_EQ(list->focusPolicy(), Qt::TabFocus);
+    Click(list, RowPoint(5));
+    EXPECT_FALSE(list->hasFocus()) << "a click takes no focus";
+    QApplication::setActiveWindow(&screen);
+    list->setFocus();
+    EXPECT_EQ(PixelAt(list, QPoint(0, 60)), Bgr(Palette::Orange));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->LockedLine(), 6);
+    EXPECT_FALSE(Orange(5));
+    list->setCurrentTopLine(10);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->LockedLineShown(), 16) << "on from line 15, which the locked row shows once the host scrolled";
+    list->clearFocus();
+    EXPECT_EQ(PixelAt(list, QPoint(0, 60)), Bgr(Palette::Grey));
+}
+
+TEST_F(LineListTest, AScreenReaderFindsAListItemForEveryLineAndHearsTheKeysLockThem) {
+    ScrollAsTheHostsBar(list);
+    list->setAccessibleName("Printers");
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->role(), QAccessible::List);
+    EXPECT_EQ(items->text(QAccessible::Name), "Printers");
+    ASSERT_EQ(items->childCount(), 30);
+    for (int i = 0; i < 30; ++i) {
+        const QAccessibleInterface* item = items->child(i);
+        EXPECT_EQ(item->role(), QAccessible::ListItem) << i;
+        EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("line %1").arg(i + 1));
+        EXPECT_EQ(item->state().offscreen, i >= 10) << i;
+        EXPECT_FALSE(item->state().selected) << i;
+    }
+    Click(list, RowPoint(4));
+    EXPECT_TRUE(items->child(3)->state().selected);
+
+    accesstest::FocusEvents heard;
+    QApplication::setActiveWindow(&screen);
+    list->setFocus();
+    EXPECT_EQ(heard.Last(), "line 4");
+    struct Case {
+        Qt::Key key;
+        const char* heard;
+    };
+    for (const Case& c : {Case{Qt::Key_Down, "line 5"}, Case{Qt::Key_End, "line 30"}, Case{Qt::Key_Up, "line 29"}}) {
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(heard.Last(), c.heard);
+        EXPECT_EQ(items->focusChild()->text(QAccessible::Name), c.heard);
+        EXPECT_TRUE(items->focusChild()->state().selected);
+    }
+    EXPECT_TRUE(items->child(0)->state().offscreen) << "the rows show the last page";
+    EXPECT_FALSE(items->child(29)->state().offscreen);
 }
 
 TEST_F(LineListTest, WithoutLockColouringNothingTurnsOrangeButClicksStillReport) {

@@ -4,12 +4,16 @@
 #include "controls/Palette.h"
 
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace controltest;
 
@@ -32,12 +36,13 @@ protected:
         window.show();
     }
 
-    // The look of every cell, a to z, by its background: o orange (locked or hover), . normal, g grey.
+    // The look of every cell, a to z, by its background: o orange (locked or hover), . normal, g grey. Read
+    // inside the focus frame's band round the bar.
     std::string Looks() const {
         const QImage picture = Picture(bar);
         std::string looks;
         for (int i = 0; i < UcSearchAZ::LetterCount; ++i) {
-            const QRect cell(22 * i + 1, 1, 21, 22);
+            const QRect cell(22 * i + 2, 2, 19, 20);
             const auto is = [&](CellLook look) {
                 const QColor back = Bgr(ColoursOf(look).back);
                 return picture.pixelColor(cell.topLeft()) == back && picture.pixelColor(cell.bottomRight()) == back;
@@ -247,4 +252,99 @@ TEST_F(UcSearchAZTest, ShowingAgainKeepsTheLockedLetter) {
     window.show();
     EXPECT_EQ(Looks(), Orange("j"));
     EXPECT_EQ(bar->Locked(), Cell('j'));
+}
+
+TEST_F(UcSearchAZTest, TheKeysMoveTheHoverAsThePointerAndChooseAsAClick) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    struct Case {
+        std::vector<Key> keys;
+        const char* chosen; // the letters raised, one a Selection
+        const char* orange;
+        char keyLetter;
+    };
+    const Case cases[] = {
+        {{}, "", "a", 'a'},
+        {{{Qt::Key_Right}, {Qt::Key_Right}}, "", "ac", 'c'},
+        {{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Return}}, "c", "c", 'c'},
+        {{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Space}}, "c", "c", 'c'},
+        {{{Qt::Key_Right}, {Qt::Key_Enter}, {Qt::Key_Right}}, "b", "bc", 'c'},
+        {{{Qt::Key_Return}}, "a", "a", 'a'},
+        {{{Qt::Key_End}}, "", "az", 'z'},
+        {{{Qt::Key_End}, {Qt::Key_Right}}, "", "az", 'z'},
+        {{{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_Left}}, "", "a", 'a'},
+        {{{Qt::Key_M}}, "m", "m", 'm'},
+        {{{Qt::Key_K, Qt::ShiftModifier}, {Qt::Key_W}}, "kw", "w", 'w'},
+        {{{Qt::Key_M, Qt::ControlModifier}, {Qt::Key_1}, {Qt::Key_Up}}, "", "a", 'a'},
+    };
+    QApplication::setActiveWindow(&window);
+    for (const Case& c : cases) {
+        std::string typed;
+        for (const Key& key : c.keys) typed += QTest::toString(key.key) + std::string(" ");
+        bar->cleanLocked(0);
+        bar->Clean();
+        bar->clearFocus();
+        bar->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(bar->hasFocus());
+        QSignalSpy selections(bar, &UcSearchAZ::Selection);
+        for (const Key& key : c.keys) QTest::keyClick(bar, key.key, key.modifiers);
+        std::string chosen;
+        for (const QList<QVariant>& selection : selections) chosen += selection.at(0).toString().toStdString();
+        EXPECT_EQ(chosen, c.chosen) << typed;
+        EXPECT_EQ(Looks(), Orange(c.orange)) << typed;
+        EXPECT_EQ(bar->KeyLetter(), Cell(c.keyLetter)) << typed;
+        EXPECT_EQ(bar->Locked(), Cell(c.chosen[0] ? c.chosen[strlen(c.chosen) - 1] : 'a')) << typed;
+    }
+}
+
+TEST_F(UcSearchAZTest, TheFocusFramesTheBarAndADisabledBarIsNoStopAndDeafToKeys) {
+    EXPECT_EQ(bar->focusPolicy(), Qt::TabFocus);
+    QApplication::setActiveWindow(&window);
+    bar->setFocus();
+    EXPECT_EQ(PixelAt(bar, QPoint(0, 12)), Bgr(Palette::Orange)) << "framed";
+    bar->clearFocus();
+    EXPECT_EQ(PixelAt(bar, QPoint(0, 12)), Bgr(Palette::Navy)) << "unframed";
+
+    QSignalSpy selections(bar, &UcSearchAZ::Selection);
+    bar->setDisabled(true);
+    EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_M}) QTest::keyClick(bar, key);
+    EXPECT_EQ(selections.count(), 0);
+    EXPECT_EQ(Looks(), std::string(UcSearchAZ::LetterCount, 'g'));
+    bar->setDisabled(false);
+    EXPECT_EQ(bar->focusPolicy(), Qt::TabFocus);
+}
+
+TEST_F(UcSearchAZTest, AScreenReaderFindsATabForEveryLetterAndHearsTheKeysMove) {
+    QAccessibleInterface* letters = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(letters, nullptr);
+    EXPECT_EQ(letters->role(), QAccessible::PageTabList);
+    EXPECT_FALSE(letters->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(letters->childCount(), UcSearchAZ::LetterCount);
+    Click(bar, OnLetter(Cell('k')));
+    for (int i = 0; i < UcSearchAZ::LetterCount; ++i) {
+        const QAccessibleInterface* letter = letters->child(i);
+        EXPECT_EQ(letter->role(), QAccessible::PageTab) << i;
+        EXPECT_EQ(letter->text(QAccessible::Name), QString(QChar('a' + i)));
+        EXPECT_EQ(letter->state().selected, i == Cell('k')) << i;
+        EXPECT_EQ(letters->childAt(bar->mapToGlobal(OnLetter(i)).x(), bar->mapToGlobal(OnLetter(i)).y()), letter);
+    }
+
+    accesstest::FocusEvents heard;
+    QApplication::setActiveWindow(&window);
+    bar->setFocus();
+    EXPECT_EQ(heard.Last(), "k") << "the focus comes to the letter chosen";
+    struct Case {
+        Qt::Key key;
+        const char* heard;
+    };
+    for (const Case& c : {Case{Qt::Key_Right, "l"}, Case{Qt::Key_Home, "a"}, Case{Qt::Key_S, "s"}}) {
+        QTest::keyClick(bar, c.key);
+        EXPECT_EQ(heard.Last(), c.heard);
+        EXPECT_EQ(letters->focusChild()->text(QAccessible::Name), c.heard);
+    }
+    EXPECT_TRUE(letters->child(Cell('s'))->state().selected);
+    EXPECT_FALSE(letters->child(Cell('k'))->state().selected);
 }

@@ -1,5 +1,6 @@
 #include "dictionary/frmPrintSettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "controls/UcButton.h"
 #include "controls/UcMultiLineSmall.h"
@@ -389,6 +391,56 @@ TEST_F(PrintSettingsDialog, OkStoresThePrinterTheLearnerSeesMarked) {
         if (c.clickRow > 0) ClickRow(dialog, c.clickRow);
         Click(dialog.cmdSave());
         EXPECT_EQ(Stored("Printer"), c.saved);
+    }
+    EXPECT_TRUE(seams_.ErrorReports().empty());
+}
+
+TEST_F(PrintSettingsDialog, TheArrowKeysChooseThePrinterAsAClickDoesAndReturnIsOk) {
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i) ten << QString("Printer %1").arg(i);
+    struct Case {
+        const char* name;
+        QStringList installed;
+        QString stored;
+        std::vector<Qt::Key> keys;
+        QString saved; // "<absent>": nothing stored
+        bool upActive;
+        bool downActive;
+    };
+    const Case cases[]{
+        {"two down", kFive, "", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "P3 Library", false, true},
+        {"the last, past the rows", kFive, "", {Qt::Key_End, Qt::Key_Return}, "P5 Staff Room", true, false},
+        {"back up to the first",
+         kFive,
+         "",
+         {Qt::Key_End, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter},
+         "P1 Hall",
+         false,
+         true},
+        {"above the stored printer brought into view",
+         ten,
+         "Printer 7",
+         {Qt::Key_Up, Qt::Key_Return},
+         "Printer 6",
+         true,
+         true},
+        {"a mark moved, then Escape", kFive, "", {Qt::Key_Down, Qt::Key_Escape}, "<absent>", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::DeleteSetting(kApp, kSection));
+        if (!c.stored.isEmpty()) mdlPrint::setPrinter(c.stored);
+        mdlPrint::ScopedPrinterList printers({c.installed, c.installed.first()});
+        frmPrintSettings dialog;
+        Open(dialog);
+        QApplication::setActiveWindow(&dialog);
+        dialog.UcPrinters()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(dialog.UcPrinters()->hasFocus());
+        for (const Qt::Key key : c.keys) QTest::keyClick(dialog.UcPrinters(), key);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(Stored("Printer"), c.saved);
+        EXPECT_EQ(dialog.PrinterScroll()->UpActive(), c.upActive);
+        EXPECT_EQ(dialog.PrinterScroll()->DownActive(), c.downActive);
     }
     EXPECT_TRUE(seams_.ErrorReports().empty());
 }

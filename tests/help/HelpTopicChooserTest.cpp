@@ -8,6 +8,7 @@
 #include "help/frmExtendedHelp.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedDialogSeams.h"
+#include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -256,6 +258,64 @@ TEST_F(HelpTopicChooser, TwentyFiveTopicsScrollThroughTheBarOfTheShownChooserAnd
     frmHelpChoice::Choose("1", "161");
     EXPECT_TRUE(shown);
     EXPECT_EQ(viewer_->rtf()->toPlainText(), expected);
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
+// A learner without a pointer: the focus starts on the topics, the arrows mark one, scrolling the rows and
+// the bar's arrows as the bar does, and Return shows it as a click on it does; a mark alone opens nothing.
+TEST_F(HelpTopicChooser, TheFocusStartsOnTheTopicsWhereTheArrowsMarkOneAndReturnShowsIt) {
+    frmHelpChoice::Install();
+    const auto restore = qScopeGuard([] { frmExtendedHelp::SetTopicChooser({}); });
+    const QString topic15 = DocumentText("29");
+    const QString otherTopics = DocumentText("161");
+    ASSERT_NE(topic15, otherTopics);
+    std::vector<Qt::Key> fromTheEnd(11, Qt::Key_Up);
+    fromTheEnd.front() = Qt::Key_End;
+    struct Case {
+        std::vector<Qt::Key> keys;
+        const char* marked; // the topic marked then, "" for none
+        bool upActive;
+        bool downActive;
+        Qt::Key closer;
+        QString shown; // the viewer's document afterwards
+    };
+    const Case cases[] = {
+        {{Qt::Key_Down}, "Topic 01", false, true, Qt::Key_Return, otherTopics},
+        {fromTheEnd, "Topic 15", true, true, Qt::Key_Return, topic15},
+        {std::vector<Qt::Key>(15, Qt::Key_Down), "Topic 15", true, true, Qt::Key_Enter, topic15},
+        {{Qt::Key_Down, Qt::Key_Down}, "Topic 02", false, true, Qt::Key_Escape, shownBefore_},
+        {{Qt::Key_Return, Qt::Key_Space}, "", false, true, Qt::Key_Escape, shownBefore_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        viewer_->LoadHelp("182");
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<frmHelpChoice*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            shown = true;
+            const auto close = qScopeGuard([chooser] {
+                if (chooser->isVisible()) {
+                    ADD_FAILURE() << "the chooser was left open";
+                    chooser->reject();
+                }
+            });
+            TickTimer1(*chooser);
+            UcMultiLineSmall* list = chooser->UcPrinters();
+            QApplication::setActiveWindow(chooser);
+            EXPECT_EQ(QApplication::focusWidget(), list) << "the focus starts on the topics";
+            for (const Qt::Key key : c.keys) QTest::keyClick(list, key);
+            EXPECT_TRUE(chooser->isVisible()) << "a mark opens nothing";
+            const int marked = list->LockedLineShown();
+            EXPECT_EQ(marked == 0 ? QString() : list->Line(short(marked)), QString(c.marked));
+            EXPECT_EQ(chooser->PrinterScroll()->UpActive(), c.upActive);
+            EXPECT_EQ(chooser->PrinterScroll()->DownActive(), c.downActive);
+            QTest::keyClick(list, c.closer);
+        });
+        frmHelpChoice::Choose("1", "182");
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(viewer_->rtf()->toPlainText(), c.shown);
+    }
     EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
 

@@ -1,11 +1,14 @@
 #include "help/frmExtendedHelp.h"
 
 #include "app/mdlCommon.h"
+#include "controls/LinkStop.h"
+#include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
 #include "help/cLibrary.h"
 #include "help/mResource.h"
 #include "platform/AppError.h"
+#include "platform/Colour.h"
 #include "support/AccessibleTree.h"
 #include "support/HelpDocuments.h"
 #include "support/ProgramFixture.h"
@@ -164,6 +167,53 @@ TEST_F(HelpViewer, TheLinkOpensTheChooserOnlyWithUnitAndNumber) {
     EXPECT_EQ(asked, QStringList{"1/12"});
     EXPECT_EQ(seams_.PlatformMsgBoxes().size(), 1u);
     frmExtendedHelp::SetTopicChooser({});
+}
+
+// The link by keys and by a screen reader: a stop of Tab between the text and OK, framed while it has the
+// focus, which Return, space and a screen reader's press follow as a click does.
+TEST_F(HelpViewer, TheLinkIsATabStopThatTheKeysAndAScreenReaderFollowAsAClick) {
+    QStringList asked;
+    frmExtendedHelp::SetTopicChooser([&](const QString& unit, const QString& id) { asked << unit + "/" + id; });
+    viewer_->LoadHelp("29");
+    viewer_->setHelpUnit("1");
+    viewer_->ShowMoreHelp("Tenses", "12");
+    viewer_->show();
+    QApplication::setActiveWindow(viewer_.get());
+    LinkStop* link = viewer_->MoreHelpStop();
+    EXPECT_TRUE(link->geometry().intersects(viewer_->lblMoreHelp()->geometry()));
+
+    EXPECT_EQ(QApplication::focusWidget(), viewer_->rtf());
+    QTest::keyClick(viewer_->rtf(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link) << "Tab goes from the text to the link";
+    EXPECT_EQ(link->grab().toImage().pixelColor(0, link->height() / 2), platform::BgrColor(Palette::Orange))
+        << "the focus is framed";
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(link);
+    EXPECT_EQ(read->role(), QAccessible::Link);
+    EXPECT_EQ(read->text(QAccessible::Name), "Additional Help on: Tenses");
+    EXPECT_TRUE(accesstest::Has(accesstest::Tree(viewer_.get()), "link: Additional Help on: Tenses"));
+
+    const std::function<void()> follows[] = {
+        [&] { QTest::mouseClick(viewer_->lblMoreHelp(), Qt::LeftButton); },
+        [&] { QTest::keyClick(link, Qt::Key_Return); },
+        [&] { QTest::keyClick(link, Qt::Key_Enter); },
+        [&] { QTest::keyClick(link, Qt::Key_Space); },
+        [&] { read->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); },
+    };
+    for (const auto& follow : follows) {
+        SCOPED_TRACE(testsupport::RowName(follows, follow));
+        asked.clear();
+        follow();
+        EXPECT_EQ(asked, QStringList{"1/12"});
+    }
+    QTest::keyClick(link, Qt::Key_A);
+    EXPECT_TRUE(asked.size() == 1) << "other keys follow nothing";
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), viewer_->cmdButton(0)) << "and on to OK";
+
+    viewer_->HideMoreHelp();
+    EXPECT_TRUE(link->isHidden()) << "no stop without the link";
+    frmExtendedHelp::SetTopicChooser({});
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
 
 TEST(HelpViewerSetUp, AMissingLibraryIsReportedOnceAndLeavesTheCaptionUnset) {

@@ -1,6 +1,7 @@
 #include "help/ShortHelp.h"
 
 #include "controls/LabelText.h"
+#include "controls/LinkStop.h"
 #include "controls/Palette.h"
 #include "controls/UcButton.h"
 #include "controls/UcStdHeader.h"
@@ -13,6 +14,7 @@
 #include "support/TableRows.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -294,6 +296,52 @@ TEST_F(ShortHelpLink, AClickOpensTheDocumentModallyOverTheDialogWhichStaysOpen) 
     });
     EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Use the present perfect.", "", {}, "Tenses", 29), platform::MsgOK);
     EXPECT_TRUE(viewerSeen);
+    EXPECT_TRUE(seams_.ErrorReports().isEmpty());
+}
+
+// The link by keys and by a screen reader: Tab reaches it after the buttons, framed round its words, and
+// Return, space and a screen reader's press open the document as a click does.
+TEST_F(ShortHelpLink, TheLinkIsATabStopThatTheKeysAndAScreenReaderFollowAsAClick) {
+    WithLibrary();
+    QWidget owner;
+    const std::function<void(LinkStop&)> follows[] = {
+        [](LinkStop& link) { QTest::keyClick(&link, Qt::Key_Return); },
+        [](LinkStop& link) { QTest::keyClick(&link, Qt::Key_Space); },
+        [](LinkStop& link) {
+            QAccessible::queryAccessibleInterface(&link)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        },
+    };
+    for (const auto& follow : follows) {
+        SCOPED_TRACE(testsupport::RowName(follows, follow));
+        int viewersSeen = 0;
+        WhenShown([&](frmShortHelp& d) {
+            LinkStop* link = d.MoreHelpStop();
+            QApplication::setActiveWindow(&d);
+            d.cmdButton(platform::MsgOK)->setFocus();
+            QTest::keyClick(d.cmdButton(platform::MsgOK), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), link) << "Tab goes from the button to the link";
+            EXPECT_TRUE(d.MoreHelpArea().contains(link->geometry().center()));
+            EXPECT_EQ(link->grab().toImage().pixelColor(0, link->height() / 2), BgrColor(Palette::Orange));
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(link);
+            EXPECT_EQ(read->role(), QAccessible::Link);
+            EXPECT_EQ(read->text(QAccessible::Name), "Additional Help: Tenses");
+
+            QTimer::singleShot(0, [&viewersSeen, &d] {
+                frmExtendedHelp* viewer = frmExtendedHelp::OpenViewer();
+                ASSERT_NE(viewer, nullptr);
+                viewersSeen += viewer->isVisible() && viewer->parentWidget() == &d;
+                viewer->accept();
+            });
+            follow(*link);
+            EXPECT_TRUE(d.isVisible());
+            QTest::keyClick(link, Qt::Key_A);
+            QTest::keyClick(link, Qt::Key_Escape);
+        });
+        EXPECT_EQ(mdlCommon::ShowShortHelp(&owner, "Use the present perfect.", "", {}, "Tenses", 29), platform::MsgOK)
+            << "Escape on the link answers as the close picture";
+        EXPECT_EQ(viewersSeen, 1);
+    }
     EXPECT_TRUE(seams_.ErrorReports().isEmpty());
 }
 

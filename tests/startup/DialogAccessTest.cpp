@@ -62,12 +62,6 @@ const QSet<QAccessible::Role> WorkedRoles{QAccessible::PushButton,   QAccessible
 // The classes of plain containers and decorations, which a screen reader passes over.
 const QSet<QString> Containers{"QWidget", "QFrame", "QLabel"};
 
-// Painted controls of the library that have no accessible interface yet, which a screen reader finds as
-// unnamed fillers, and those that take no keys yet, which Tab passes by. The test holds them to that, so
-// that each list shrinks as they gain what they lack.
-const QSet<QString> NotYetRead{"UcSearchAZ"};
-const QSet<QString> NoKeysYet{"UcMultiLineSmall", "UcSearchAZ"};
-
 enum class OnEscape { Closes, Stays };
 
 struct DialogRow {
@@ -185,21 +179,11 @@ QStringList Faults(QDialog& dialog, const QString& designedTitle) {
             }
         }
         if (!widget || node.state().disabled || !widget->isVisible()) return;
-        if (NoKeysYet.contains(ClassOf(widget))) return;
         if (!stops.contains(Receiver(widget)) && !stops.contains(widget))
             faults << what + " \"" + name + "\" is no tab stop";
     });
-    const QStringList fillers = accesstest::EmptyFillers(&dialog);
-    for (const QString& filler : fillers) {
-        if (!Containers.contains(filler) && !NotYetRead.contains(filler))
-            faults << filler + " read as an unnamed filler";
-    }
-    for (QWidget* control : dialog.findChildren<QWidget*>()) {
-        const QString kind = ClassOf(control);
-        if (NotYetRead.contains(kind) && control->isVisible() && !fillers.contains(kind))
-            faults << kind + " is read: drop it from the controls not yet read";
-        if (NoKeysYet.contains(kind) && (control->focusPolicy() & Qt::TabFocus))
-            faults << kind + " takes keys: drop it from the controls without keys";
+    for (const QString& filler : accesstest::EmptyFillers(&dialog)) {
+        if (!Containers.contains(filler)) faults << filler + " read as an unnamed filler";
     }
     return faults;
 }
@@ -342,7 +326,8 @@ protected:
                      auto* chooser = new frmHelpChoice;
                      chooser->setTitle("1", "29");
                      return chooser;
-                 }},
+                 },
+             .startsOn = [](QDialog& dialog) -> QWidget* { return static_cast<frmHelpChoice&>(dialog).UcPrinters(); }},
             {.className = "frmExtendedHelp",
              .build =
                  [] {

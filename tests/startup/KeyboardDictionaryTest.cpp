@@ -1,6 +1,7 @@
 // A learner who works without a pointer searches the dictionary by keys alone: from the main screen to the
 // browser through the menu bar, a word typed into the search box and Return, Tab to the word list, the
-// arrows through the words past the rows shown, and Return: the entry shown is the one chosen.
+// arrows through the words past the rows shown, and Return: the entry shown is the one chosen; and the letter
+// bar, whose letters the keys move over and choose, listing the words from the letter chosen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "controls/Palette.h"
 #include "controls/UcFeldObenc.h"
 #include "controls/UcGanzesc.h"
+#include "controls/UcSearchAZ.h"
 #include "controls/UcSearchHeader.h"
 #include "dictionary/frmDictionary.h"
 #include "navigation/ScreenSwitch.h"
@@ -68,7 +70,9 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
     EXPECT_EQ(browser->ShownWord(), words[0]);
 
     Key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), list) << "Tab goes from the search box to the word list";
+    ASSERT_EQ(QApplication::focusWidget(), browser->UcSearch()) << "Tab goes from the search box to the letters";
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list) << "and on to the word list";
     const QImage framed = list->grab().toImage();
     // Inside the word column's left edge.
     EXPECT_EQ(framed.pixelColor(2, 60), platform::BgrColor(Palette::Orange)) << "the focus is framed";
@@ -92,7 +96,7 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), box) << "Tab goes back to the search box";
 
-    // F5 plays the entry shown as the panel's play button does, from the search box and from the list.
+    // F5 plays the entry shown as the panel's play button does, from the search box, the letters and the list.
     const QString sound = browser->UcDico()->SoundFile();
     ASSERT_NE(sound, "error") << "the word chosen has a recording";
     const QString recording = mdlCommon::SoundFolder("Dictionary") + sound + ".ogg";
@@ -106,8 +110,43 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
     Key(Qt::Key_F5);
     Key(Qt::Key_Tab);
     Key(Qt::Key_F5);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_F5);
     mdlAudio::gSoundCardPresent = cardBefore;
-    EXPECT_EQ(played, QStringList({recording, recording}));
+    EXPECT_EQ(played, QStringList({recording, recording, recording}));
+    EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
+}
+
+TEST_F(KeyboardDictionary, TheLetterBarByKeysListsTheWordsOfTheLetterChosen) {
+    mdlMenu::ReturnToMainScreen(Forms::Front());
+    ChooseByKeys(4, {"dictionary"});
+    auto* browser = qobject_cast<frmDictionary*>(Forms::Front());
+    ASSERT_NE(browser, nullptr);
+    QWidget* bar = browser->UcSearch();
+    for (int k = 0; k < 8 && QApplication::focusWidget() != bar; ++k) Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar) << "Tab reaches the letters";
+
+    // Each row's keys from where the row before left the bar, and the letter whose words the list then shows.
+    struct Row {
+        std::vector<int> keys;
+        QString letter;
+    };
+    const Row rows[] = {
+        {{Qt::Key_M}, "m"},
+        {{Qt::Key_Right, Qt::Key_Return}, "n"},
+        {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Space}, "l"},
+        {{Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}, "c"},
+        {{Qt::Key_Right, Qt::Key_Right}, "c"},
+        {{Qt::Key_Enter}, "e"},
+    };
+    for (const Row& row : rows) {
+        for (const int key : row.keys) Key(key);
+        const QStringList words = WordsFrom(row.letter);
+        ASSERT_FALSE(words.isEmpty()) << row.letter.toStdString();
+        EXPECT_EQ(browser->UcDico()->WordList()->Model().Wort(0), words[0]) << row.letter.toStdString();
+        EXPECT_EQ(browser->ShownWord(), words[0]) << row.letter.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), bar) << "the keys stay on the letters";
+    }
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 

@@ -39,6 +39,7 @@ inline const QHash<QAccessible::Role, QString>& RoleNames() {
         {QAccessible::ComboBox, "combo box"},
         {QAccessible::Slider, "slider"},
         {QAccessible::SpinBox, "spin box"},
+        {QAccessible::Link, "link"},
     };
     return names;
 }
