@@ -8,6 +8,7 @@
 #include "controls/ProgressBar.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
+#include "controls/SearchHeaderButtons.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/TypedAnswerItem.h"
 #include "controls/Uc2ndHeader.h"
@@ -17,6 +18,7 @@
 #include "controls/UcLetterButton.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
+#include "controls/UcSearchHeader.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcVolume.h"
 #include "controls/WordAssociationItem.h"
@@ -319,6 +321,29 @@ public:
     }
 };
 
+// The search header's buttons, one Tab stop over the four: a tool bar with them as push buttons, the
+// highlighted one focused while the stop has the focus.
+class SearchButtonsAccessible : public PartsAccessible {
+public:
+    explicit SearchButtonsAccessible(SearchHeaderButtons* stop) : PartsAccessible(stop, QAccessible::ToolBar) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Dictionary") : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        std::vector<PartInfo> parts;
+        const auto* header = qobject_cast<const UcSearchHeader*>(widget()->parentWidget());
+        if (!header) return parts;
+        for (int i = 0; i < UcSearchHeader::ButtonCount; ++i) {
+            PartInfo button{QAccessible::PushButton, UcSearchHeader::ButtonName(i),
+                            UcSearchHeader::ButtonArea(i).translated(-widget()->pos()) & widget()->rect(),
+                            Focused(widget()->hasFocus() && header->Highlighted() == i)};
+            button.state.disabled = !header->ButtonEnabled(i);
+            parts.push_back(button);
+        }
+        return parts;
+    }
+};
+
 // A typed item: a group of its boxes named by its question, or the words alone of a row that asks for nothing,
 // whose boxes a screen reader then passes over as a sighted learner does.
 class TypedItemAccessible : public QAccessibleWidget {
@@ -541,6 +566,9 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
         return new NamedAccessible(cell, QAccessible::StaticText, [cell] {
             return cell->Letter().trimmed().isEmpty() ? QStringLiteral("hidden letter") : cell->Letter();
         });
+    }
+    if (className == QLatin1String("SearchHeaderButtons")) {
+        return new SearchButtonsAccessible(static_cast<SearchHeaderButtons*>(widget));
     }
     if (className == QLatin1String("UcStdHeader")) {
         auto* header = static_cast<UcStdHeader*>(widget);
