@@ -3,6 +3,7 @@
 #include "common/TrimBlanks.h"
 #include "controls/CaptionedEntry.h"
 #include "controls/ChoiceItem.h"
+#include "controls/InfoBox.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LineList.h"
 #include "controls/ProgressBar.h"
@@ -15,6 +16,7 @@
 #include "controls/UcButton.h"
 #include "controls/UcCheckBox.h"
 #include "controls/UcCountdown.h"
+#include "controls/UcFeldObenc.h"
 #include "controls/UcLetterButton.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcPageControl.h"
@@ -24,6 +26,7 @@
 #include "controls/WordAssociationItem.h"
 #include "controls/WordPuzzleRow.h"
 #include "controls/WordPuzzleSolution.h"
+#include "controls/models/CharacterSet.h"
 #include "controls/models/HeaderButtonsModel.h"
 
 #include <QAccessibleWidget>
@@ -344,6 +347,46 @@ public:
     }
 };
 
+// The dictionary's word list, named by its title: the title bar's sound pictures as push buttons, the rows
+// holding a headword as list items, the selected one selected and, with the focus, focused.
+class WordListAccessible : public PartsAccessible {
+public:
+    explicit WordListAccessible(UcFeldObenc* list) : PartsAccessible(list, QAccessible::List) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? List()->TitelObenLinks() : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        const UcFeldObenc* list = List();
+        std::vector<PartInfo> parts{
+            {QAccessible::PushButton, QStringLiteral("play"), UcFeldObenc::PlayRect(), {}},
+            {QAccessible::PushButton, QStringLiteral("sound settings"), UcFeldObenc::SpeakerRect(), {}}};
+        const WordListModel& rows = list->Model();
+        for (int row = 0; row < WordListModel::ShownRows; ++row) {
+            if (!rows.HasWord(row)) continue;
+            const QString type = rows.Eigenschaft(row).trimmed();
+            const QString word = rows.Wort(row).trimmed();
+            PartInfo item{QAccessible::ListItem, type.isEmpty() ? word : word + QStringLiteral(", ") + type,
+                          UcFeldObenc::WordRect(row).united(UcFeldObenc::TypeRect(row)),
+                          Focused(list->hasFocus() && rows.selectedRow() == row)};
+            item.state.selectable = true;
+            item.state.selected = rows.selectedRow() == row;
+            parts.push_back(item);
+        }
+        return parts;
+    }
+
+private:
+    const UcFeldObenc* List() const { return static_cast<const UcFeldObenc*>(widget()); }
+};
+
+// A dictionary detail box: its title and the text as it is drawn, whole where the box cuts it.
+QString InfoBoxText(const InfoBox* box) {
+    const QString title = box->Infotitel().trimmed();
+    const QString text = CharacterSet::Drawn(box->TextCharset(), box->Info()).trimmed();
+    if (title.isEmpty() || text.isEmpty()) return title + text;
+    return title + QStringLiteral(": ") + text;
+}
+
 // A typed item: a group of its boxes named by its question, or the words alone of a row that asks for nothing,
 // whose boxes a screen reader then passes over as a sighted learner does.
 class TypedItemAccessible : public QAccessibleWidget {
@@ -569,6 +612,11 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String("SearchHeaderButtons")) {
         return new SearchButtonsAccessible(static_cast<SearchHeaderButtons*>(widget));
+    }
+    if (className == QLatin1String("UcFeldObenc")) return new WordListAccessible(static_cast<UcFeldObenc*>(widget));
+    if (className == QLatin1String("InfoBox")) {
+        auto* box = static_cast<InfoBox*>(widget);
+        return new NamedAccessible(box, QAccessible::StaticText, [box] { return InfoBoxText(box); });
     }
     if (className == QLatin1String("UcStdHeader")) {
         auto* header = static_cast<UcStdHeader*>(widget);
