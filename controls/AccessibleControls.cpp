@@ -149,6 +149,13 @@ QAccessible::State Focused(bool focused) {
     return state;
 }
 
+// A push button of a bar of them, focused while the keys highlight it.
+PartInfo ButtonPart(const QString& caption, const QRect& area, bool focused, bool enabled) {
+    PartInfo button{QAccessible::PushButton, caption, area, Focused(focused)};
+    button.state.disabled = !enabled;
+    return button;
+}
+
 // The menu bar: its top buttons as menu items, the screen's title, the counts of right and wrong answers
 // and, in exam mode, the time remaining.
 class MenuBarAccessible : public PartsAccessible {
@@ -267,11 +274,9 @@ public:
         constexpr int ButtonsLeft = 585;
         constexpr int ButtonWidth = 53;
         for (int i = 0; i < HeaderButtonsModel::Count; ++i) {
-            PartInfo button{QAccessible::PushButton, Uc2ndHeader::ButtonCaption(i),
-                            QRect(ButtonsLeft + i * ButtonWidth, 0, ButtonWidth, header->height()),
-                            Focused(header->hasFocus() && header->Buttons().Highlighted() == i)};
-            button.state.disabled = !header->Buttons().Enabled(i);
-            parts.push_back(button);
+            parts.push_back(ButtonPart(
+                Uc2ndHeader::ButtonCaption(i), QRect(ButtonsLeft + i * ButtonWidth, 0, ButtonWidth, header->height()),
+                header->hasFocus() && header->Buttons().Highlighted() == i, header->Buttons().Enabled(i)));
         }
         return parts;
     }
@@ -337,11 +342,9 @@ public:
         const auto* header = qobject_cast<const UcSearchHeader*>(widget()->parentWidget());
         if (!header) return parts;
         for (int i = 0; i < UcSearchHeader::ButtonCount; ++i) {
-            PartInfo button{QAccessible::PushButton, UcSearchHeader::ButtonName(i),
-                            UcSearchHeader::ButtonArea(i).translated(-widget()->pos()) & widget()->rect(),
-                            Focused(widget()->hasFocus() && header->Highlighted() == i)};
-            button.state.disabled = !header->ButtonEnabled(i);
-            parts.push_back(button);
+            parts.push_back(ButtonPart(UcSearchHeader::ButtonName(i),
+                                       UcSearchHeader::ButtonArea(i).translated(-widget()->pos()) & widget()->rect(),
+                                       widget()->hasFocus() && header->Highlighted() == i, header->ButtonEnabled(i)));
         }
         return parts;
     }

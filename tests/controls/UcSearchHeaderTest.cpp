@@ -379,9 +379,9 @@ TEST_F(UcSearchHeaderTest, AfterTheBoxTabReachesTheButtonsWhoseKeysPressThemAsAC
 TEST_F(UcSearchHeaderTest, AScreenReaderReadsTheBoxAndTheButtonsByName) {
     bar->setEnableMail(false);
     const QStringList tree = accesstest::Tree(&window);
-    for (const QString& node : {"text: Search", "tool bar: Dictionary", "push button: clear", "push button: help",
-                                "push button: print", "push button: mail"}) {
-        EXPECT_TRUE(accesstest::Has(tree, node)) << node.toStdString() << " in\n" << tree.join("\n").toStdString();
+    for (const char* node : {"text: Search", "tool bar: Dictionary", "push button: clear", "push button: help",
+                             "push button: print", "push button: mail"}) {
+        EXPECT_TRUE(accesstest::Has(tree, node)) << node << " in\n" << tree.join("\n").toStdString();
     }
     EXPECT_EQ(accesstest::EmptyFillers(&window), QStringList{});
     QAccessibleInterface* toolBar = QAccessible::queryAccessibleInterface(bar->findChild<SearchHeaderButtons*>());

@@ -55,10 +55,16 @@ protected:
         return entries;
     }
 
-    frmDictionary* OpenDictionary() {
+    // The dictionary opened from the menu bar by keys, the prefix typed into its search box and Return.
+    frmDictionary* SearchedFor(const QString& prefix) {
         mdlMenu::ReturnToMainScreen(Forms::Front());
         ChooseByKeys(4, {"dictionary"});
-        return qobject_cast<frmDictionary*>(Forms::Front());
+        auto* browser = qobject_cast<frmDictionary*>(Forms::Front());
+        if (!browser) return nullptr;
+        browser->header2()->setFocus(Qt::TabFocusReason);
+        for (const QChar c : prefix) Key(Qt::Key(c.toUpper().unicode()));
+        Key(Qt::Key_Return);
+        return browser;
     }
 
     navtest::ScopedScreens screens;
@@ -89,11 +95,8 @@ TEST_F(AccessibleDictionary, TheScreenReadsItsSearchBoxButtonsWordsAndEntry) {
     const QString prefix = QStringLiteral("st");
     const QStringList entries = EntriesFrom(prefix);
     ASSERT_GE(entries.size(), 2) << "words to step through";
-    frmDictionary* browser = OpenDictionary();
+    frmDictionary* browser = SearchedFor(prefix);
     ASSERT_NE(browser, nullptr);
-    browser->header2()->setFocus(Qt::TabFocusReason);
-    for (const QChar c : prefix) Key(Qt::Key(c.toUpper().unicode()));
-    Key(Qt::Key_Return);
     ASSERT_EQ(browser->UcDico()->TitelObenLinks(), prefix + "*");
 
     const QStringList faults = DictionaryTreeFaults(*browser);
@@ -106,8 +109,8 @@ TEST_F(AccessibleDictionary, TheScreenReadsItsSearchBoxButtonsWordsAndEntry) {
           QString("list item: " + entries[0]), QString("list item: " + entries[1])}) {
         EXPECT_TRUE(accesstest::Has(tree, node)) << node.toStdString() << "\nin\n" << tree.join("\n").toStdString();
     }
-    for (const QString& title : {"Translation", "Definition", "Example"}) {
-        EXPECT_TRUE(accesstest::HasStarting(tree, "label: " + title)) << title.toStdString();
+    for (const char* title : {"Translation", "Definition", "Example"}) {
+        EXPECT_TRUE(accesstest::HasStarting(tree, QStringLiteral("label: ") + title)) << title;
     }
     const UcGanzesc* panel = browser->UcDico();
     EXPECT_TRUE(accesstest::Has(tree, "label: Definition: " + panel->Info(1).trimmed()))
@@ -118,11 +121,8 @@ TEST_F(AccessibleDictionary, TheKeysOverTheButtonsAndTheWordsAreHeardAsTheFocus)
     const QString prefix = QStringLiteral("st");
     const QStringList entries = EntriesFrom(prefix);
     ASSERT_GE(entries.size(), 3) << "words to step through";
-    frmDictionary* browser = OpenDictionary();
+    frmDictionary* browser = SearchedFor(prefix);
     ASSERT_NE(browser, nullptr);
-    browser->header2()->setFocus(Qt::TabFocusReason);
-    for (const QChar c : prefix) Key(Qt::Key(c.toUpper().unicode()));
-    Key(Qt::Key_Return);
 
     accesstest::FocusEvents heard;
     UcFeldObenc* list = browser->UcDico()->WordList();
