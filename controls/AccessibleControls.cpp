@@ -3,28 +3,33 @@
 #include "common/TrimBlanks.h"
 #include "controls/CaptionedEntry.h"
 #include "controls/ChoiceItem.h"
+#include "controls/InfoBox.h"
 #include "controls/ItemStatusCell.h"
 #include "controls/LineList.h"
 #include "controls/LinkStop.h"
 #include "controls/ProgressBar.h"
 #include "controls/QuestionHeader.h"
 #include "controls/RadioOption.h"
+#include "controls/SearchHeaderButtons.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/TypedAnswerItem.h"
 #include "controls/Uc2ndHeader.h"
 #include "controls/UcButton.h"
 #include "controls/UcCheckBox.h"
 #include "controls/UcCountdown.h"
+#include "controls/UcFeldObenc.h"
 #include "controls/UcLetterButton.h"
 #include "controls/UcMenuTolvane.h"
 #include "controls/UcMultiLineSmall.h"
 #include "controls/UcPageControl.h"
 #include "controls/UcSearchAZ.h"
+#include "controls/UcSearchHeader.h"
 #include "controls/UcStdHeader.h"
 #include "controls/UcVolume.h"
 #include "controls/WordAssociationItem.h"
 #include "controls/WordPuzzleRow.h"
 #include "controls/WordPuzzleSolution.h"
+#include "controls/models/CharacterSet.h"
 #include "controls/models/HeaderButtonsModel.h"
 
 #include <QAccessibleWidget>
@@ -147,6 +152,13 @@ QAccessible::State Focused(bool focused) {
     return state;
 }
 
+// A push button of a bar of them, focused while the keys highlight it.
+PartInfo ButtonPart(const QString& caption, const QRect& area, bool focused, bool enabled) {
+    PartInfo button{QAccessible::PushButton, caption, area, Focused(focused)};
+    button.state.disabled = !enabled;
+    return button;
+}
+
 // The menu bar: its top buttons as menu items, the screen's title, the counts of right and wrong answers
 // and, in exam mode, the time remaining.
 class MenuBarAccessible : public PartsAccessible {
@@ -265,11 +277,9 @@ public:
         constexpr int ButtonsLeft = 585;
         constexpr int ButtonWidth = 53;
         for (int i = 0; i < HeaderButtonsModel::Count; ++i) {
-            PartInfo button{QAccessible::PushButton, Uc2ndHeader::ButtonCaption(i),
-                            QRect(ButtonsLeft + i * ButtonWidth, 0, ButtonWidth, header->height()),
-                            Focused(header->hasFocus() && header->Buttons().Highlighted() == i)};
-            button.state.disabled = !header->Buttons().Enabled(i);
-            parts.push_back(button);
+            parts.push_back(ButtonPart(
+                Uc2ndHeader::ButtonCaption(i), QRect(ButtonsLeft + i * ButtonWidth, 0, ButtonWidth, header->height()),
+                header->hasFocus() && header->Buttons().Highlighted() == i, header->Buttons().Enabled(i)));
         }
         return parts;
     }
@@ -321,6 +331,67 @@ public:
         if (action == pressAction()) static_cast<RadioOption*>(widget())->Press();
     }
 };
+
+// The search header's buttons, one Tab stop over the four: a tool bar with them as push buttons, the
+// highlighted one focused while the stop has the focus.
+class SearchButtonsAccessible : public PartsAccessible {
+public:
+    explicit SearchButtonsAccessible(SearchHeaderButtons* stop) : PartsAccessible(stop, QAccessible::ToolBar) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Dictionary") : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        std::vector<PartInfo> parts;
+        const auto* header = qobject_cast<const UcSearchHeader*>(widget()->parentWidget());
+        if (!header) return parts;
+        for (int i = 0; i < UcSearchHeader::ButtonCount; ++i) {
+            parts.push_back(ButtonPart(UcSearchHeader::ButtonName(i),
+                                       UcSearchHeader::ButtonArea(i).translated(-widget()->pos()) & widget()->rect(),
+                                       widget()->hasFocus() && header->Highlighted() == i, header->ButtonEnabled(i)));
+        }
+        return parts;
+    }
+};
+
+// The dictionary's word list, named by its title: the title bar's sound pictures as push buttons, the rows
+// holding a headword as list items, the selected one selected and, with the focus, focused.
+class WordListAccessible : public PartsAccessible {
+public:
+    explicit WordListAccessible(UcFeldObenc* list) : PartsAccessible(list, QAccessible::List) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? List()->TitelObenLinks() : PartsAccessible::text(t);
+    }
+    std::vector<PartInfo> Parts() const override {
+        const UcFeldObenc* list = List();
+        std::vector<PartInfo> parts{
+            {QAccessible::PushButton, QStringLiteral("play"), UcFeldObenc::PlayRect(), {}},
+            {QAccessible::PushButton, QStringLiteral("sound settings"), UcFeldObenc::SpeakerRect(), {}}};
+        const WordListModel& rows = list->Model();
+        for (int row = 0; row < WordListModel::ShownRows; ++row) {
+            if (!rows.HasWord(row)) continue;
+            const QString type = rows.Eigenschaft(row).trimmed();
+            const QString word = rows.Wort(row).trimmed();
+            PartInfo item{QAccessible::ListItem, type.isEmpty() ? word : word + QStringLiteral(", ") + type,
+                          UcFeldObenc::WordRect(row).united(UcFeldObenc::TypeRect(row)),
+                          Focused(list->hasFocus() && rows.selectedRow() == row)};
+            item.state.selectable = true;
+            item.state.selected = rows.selectedRow() == row;
+            parts.push_back(item);
+        }
+        return parts;
+    }
+
+private:
+    const UcFeldObenc* List() const { return static_cast<const UcFeldObenc*>(widget()); }
+};
+
+// A dictionary detail box: its title and the text as it is drawn, whole where the box cuts it.
+QString InfoBoxText(const InfoBox* box) {
+    const QString title = box->Infotitel().trimmed();
+    const QString text = CharacterSet::Drawn(box->TextCharset(), box->Info()).trimmed();
+    if (title.isEmpty() || text.isEmpty()) return title + text;
+    return title + QStringLiteral(": ") + text;
+}
 
 // A typed item: a group of its boxes named by its question, or the words alone of a row that asks for nothing,
 // whose boxes a screen reader then passes over as a sighted learner does.
@@ -605,6 +676,14 @@ QAccessibleInterface* ControlAccessible(const QString& className, QObject* objec
         return new NamedAccessible(cell, QAccessible::StaticText, [cell] {
             return cell->Letter().trimmed().isEmpty() ? QStringLiteral("hidden letter") : cell->Letter();
         });
+    }
+    if (className == QLatin1String("SearchHeaderButtons")) {
+        return new SearchButtonsAccessible(static_cast<SearchHeaderButtons*>(widget));
+    }
+    if (className == QLatin1String("UcFeldObenc")) return new WordListAccessible(static_cast<UcFeldObenc*>(widget));
+    if (className == QLatin1String("InfoBox")) {
+        auto* box = static_cast<InfoBox*>(widget);
+        return new NamedAccessible(box, QAccessible::StaticText, [box] { return InfoBoxText(box); });
     }
     if (className == QLatin1String("UcStdHeader")) {
         auto* header = static_cast<UcStdHeader*>(widget);

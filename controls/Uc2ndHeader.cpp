@@ -136,21 +136,9 @@ void Uc2ndHeader::paintEvent(QPaintEvent*) {
     DrawLabel(painter, MiddleTextArea, middleText_, navy);
 }
 
-short Uc2ndHeader::EnabledButton(int Steps) const {
-    const int from = buttons_.Highlighted() == HeaderButtonsModel::NoButton ? 0 : buttons_.Highlighted() + Steps;
-    const int step = Steps < 0 ? -1 : 1;
-    for (int k = 0, b = from; k < HeaderButtonsModel::Count; ++k, b += step) {
-        const int button = (b % HeaderButtonsModel::Count + HeaderButtonsModel::Count) % HeaderButtonsModel::Count;
-        if (buttons_.Enabled(button)) {
-            return short(button);
-        }
-    }
-    return HeaderButtonsModel::NoButton;
-}
-
 void Uc2ndHeader::focusInEvent(QFocusEvent* event) {
     ControlBase::focusInEvent(event);
-    Highlight(EnabledButton(0));
+    Highlight(buttons_.EnabledButton(0));
 }
 
 void Uc2ndHeader::focusOutEvent(QFocusEvent* event) {
@@ -163,7 +151,7 @@ void Uc2ndHeader::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        Highlight(EnabledButton(event->key() == Qt::Key_Left ? -1 : 1));
+        Highlight(buttons_.EnabledButton(event->key() == Qt::Key_Left ? -1 : 1));
         AnnounceFocusedPart(this);
         return;
     case Qt::Key_Return:

@@ -57,10 +57,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // The enabled button Steps buttons on from the highlighted one (from the first when none is), or
-    // NoButton when none is enabled.
-    short EnabledButton(int Steps) const;
-
     // A button's number, or one of these for the rest of the bar.
     enum Part : int { OnStrip = -1, OnMiddleText = -2, OnLeftText = -3, OnSurface = -4 };
     int PartAt(QPoint pos) const;

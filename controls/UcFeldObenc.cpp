@@ -1,6 +1,7 @@
 #include "controls/UcFeldObenc.h"
 
 #include "common/mdlError.h"
+#include "controls/AccessibleControls.h"
 #include "controls/ArrowHead.h"
 #include "controls/ControlFactory.h"
 #include "controls/FocusFrame.h"
@@ -256,6 +257,7 @@ void UcFeldObenc::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         StepByKey(event->key() == Qt::Key_Down);
+        AnnounceFocusedPart(this);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

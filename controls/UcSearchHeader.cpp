@@ -1,9 +1,12 @@
 #include "controls/UcSearchHeader.h"
 
+#include "controls/AccessibleControls.h"
 #include "controls/ControlFactory.h"
 #include "controls/DesignArea.h"
 #include "controls/LabelText.h"
 #include "controls/Palette.h"
+#include "controls/SearchHeaderButtons.h"
+#include "controls/models/HeaderButtonsModel.h"
 #include "platform/Colour.h"
 
 #include <QImage>
@@ -78,11 +81,16 @@ QPixmap MagnifierPicture(bool PointerOver) {
 
 } // namespace
 
-UcSearchHeader::UcSearchHeader(QWidget* parent) : ControlBase(parent), lblMiddleText_(new QLineEdit(this)) {
+UcSearchHeader::UcSearchHeader(QWidget* parent)
+    : ControlBase(parent),
+      lblMiddleText_(new QLineEdit(this)),
+      buttons_(new SearchHeaderButtons(this, ButtonBack(0).united(ButtonBack(ButtonCount - 1)) &
+                                                 QRect(0, 0, HeaderWidth, HeaderHeight))) {
     FixSize(QSize(HeaderWidth, HeaderHeight));
     enabled_.fill(true);
     looks_.fill(CellLook::Standard);
     lblMiddleText_->setObjectName(QStringLiteral("lblMiddleText"));
+    lblMiddleText_->setAccessibleName(QStringLiteral("Search"));
     lblMiddleText_->setGeometry(SearchBoxArea);
     lblMiddleText_->setFrame(false);
     lblMiddleText_->setFont(VerdanaFont());
@@ -93,9 +101,14 @@ UcSearchHeader::UcSearchHeader(QWidget* parent) : ControlBase(parent), lblMiddle
     lblMiddleText_->setMouseTracking(true);
     lblMiddleText_->installEventFilter(this);
     setFocusProxy(lblMiddleText_);
+    buttons_->installEventFilter(this);
     pctSearchNormal_ = MagnifierPicture(false);
     pctSearchHover_ = MagnifierPicture(true);
 }
+
+QString UcSearchHeader::ButtonName(int Button) { return QString::fromLatin1(Captions[Button]); }
+
+QRect UcSearchHeader::ButtonArea(int Button) { return ButtonBack(Button); }
 
 void UcSearchHeader::setMiddleText(const QString& MiddleText) {
     middleText_ = MiddleText;
@@ -142,11 +155,15 @@ void UcSearchHeader::SetUp() {
 // A highlighted button returns to the look of its enable flag, so a button switched off while it was
 // highlighted stays grey.
 void UcSearchHeader::Clean() {
+    DropHighlight();
+    ShowMagnifier(false);
+}
+
+void UcSearchHeader::DropHighlight() {
     if (highlighted_ != NoButton) {
         PaintButton(highlighted_, enabled_[highlighted_]);
         highlighted_ = NoButton;
     }
-    ShowMagnifier(false);
 }
 
 void UcSearchHeader::HoverButton(int Button) {
@@ -226,7 +243,37 @@ void UcSearchHeader::RaiseSearch() {
     lblMiddleText_->clear();
 }
 
+bool UcSearchHeader::ButtonKey(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const short button =
+            HeaderButtonsModel::EnabledButton(highlighted_, key->key() == Qt::Key_Left ? -1 : 1, enabled_);
+        if (button != HeaderButtonsModel::NoButton) HoverButton(button);
+        AnnounceFocusedPart(buttons_);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (highlighted_ != NoButton) emit Click(highlighted_);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool UcSearchHeader::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buttons_) {
+        if (event->type() == QEvent::FocusIn) {
+            const short button = HeaderButtonsModel::EnabledButton(highlighted_, 0, enabled_);
+            if (button != HeaderButtonsModel::NoButton) HoverButton(button);
+        } else if (event->type() == QEvent::FocusOut) {
+            DropHighlight();
+        } else if (event->type() == QEvent::KeyPress) {
+            return ButtonKey(static_cast<QKeyEvent*>(event));
+        }
+    }
     if (watched == lblMiddleText_) {
         if (event->type() == QEvent::MouseMove) {
             Clean();

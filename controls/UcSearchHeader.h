@@ -8,13 +8,17 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLineEdit;
+class SearchHeaderButtons;
 
 // The header line of the dictionary, 798 x 20 px: a "Search:" label, a search box, a magnifier and four
 // buttons "clear", "help", "print" and "mail" (0 to 3). Enter, line feed or Tab in the box, or a click on
 // the magnifier, hands the box's text to the host (Search) and empties the box; Tab then moves the focus on, and from
 // an empty box only moves it. A click on a button raises Click whatever its look. The bar sets itself up when it is
 // first shown, with every button enabled and the box empty, so a host sets the enable flags after that.
+// By keys the four buttons are one Tab stop after the box: Left and Right move the hover look among the
+// enabled buttons, Return or space click the one that shows it.
 class UcSearchHeader : public ControlBase {
     Q_OBJECT
 
@@ -40,6 +44,14 @@ public:
     // Drops the hover looks of the buttons and the magnifier.
     void Clean();
 
+    static constexpr int ButtonCount = 4;
+    // Button (0 to 3): its caption, where it lies in pixels of the bar, whether its flag is on.
+    static QString ButtonName(int Button);
+    static QRect ButtonArea(int Button);
+    bool ButtonEnabled(int Button) const { return enabled_[Button]; }
+    // The button that shows the hover look, or none (outside 0 to 3).
+    short Highlighted() const { return highlighted_; }
+
 signals:
     // Button: 0 "clear", 1 "help", 2 "print", 3 "mail".
     void Click(int Button);
@@ -54,7 +66,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static constexpr int ButtonCount = 4;
     static constexpr short NoButton = 99;
 
     enum class Kind { Surface, LeftText, Strip, Magnifier, ButtonBack, ButtonCaption };
@@ -70,7 +81,10 @@ private:
     void Paint(int Button, CellLook look);
     void HoverButton(int Button);
     void ShowMagnifier(bool hover);
+    void DropHighlight();
     void RaiseSearch();
+    // A key while the buttons have the focus; false for a key they do not take.
+    bool ButtonKey(const QKeyEvent* key);
 
     std::array<bool, ButtonCount> enabled_{};
     std::array<CellLook, ButtonCount> looks_{};
@@ -79,6 +93,7 @@ private:
     bool setUp_ = false;
     QString middleText_;
     QLineEdit* lblMiddleText_;
+    SearchHeaderButtons* buttons_;
     QPixmap pctSearchNormal_;
     QPixmap pctSearchHover_;
 };

@@ -15,12 +15,12 @@ namespace {
 
 const ControlRegistration<UcStdHeader> UcStdHeaderRegistration("UcStdHeader");
 
-constexpr int BarHeight = 23;
+constexpr int StdHeaderHeight = 23;
 constexpr int PictureSize = 12;
 
 } // namespace
 
-UcStdHeader::UcStdHeader(QWidget* parent) : ControlBase(parent) { FixHeight(BarHeight); }
+UcStdHeader::UcStdHeader(QWidget* parent) : ControlBase(parent) { FixHeight(StdHeaderHeight); }
 
 void UcStdHeader::setCaption(const QString& Caption) {
     caption_ = Caption;

@@ -44,3 +44,15 @@ bool HeaderButtonsModel::Click(int Button) {
     PaintButton(Button, enabled_[Button]);
     return enabled_[Button];
 }
+
+short HeaderButtonsModel::EnabledButton(short Highlighted, int Steps, const std::array<bool, Count>& Enabled) {
+    const int from = Exists(Highlighted) ? Highlighted + Steps : 0;
+    const int step = Steps < 0 ? -1 : 1;
+    for (int k = 0, b = from; k < Count; ++k, b += step) {
+        const int button = (b % Count + Count) % Count;
+        if (Enabled[button]) {
+            return short(button);
+        }
+    }
+    return NoButton;
+}

@@ -35,6 +35,11 @@ public:
     // so reports the click.
     bool Click(int Button);
 
+    // The enabled button Steps buttons on from the highlighted one, round the row's ends (from the first
+    // when none is highlighted), or NoButton when none is enabled: where the arrow keys move the highlight.
+    short EnabledButton(int Steps) const { return EnabledButton(highlighted_, Steps, enabled_); }
+    static short EnabledButton(short Highlighted, int Steps, const std::array<bool, Count>& Enabled);
+
 private:
     static bool Exists(int Button) { return Button >= 0 && Button < Count; }
     void PaintButton(int Button, bool Enabled);

@@ -6,6 +6,8 @@
 
 #include "ControlTestSupport.h"
 #include "platform/Codepage.h"
+#include "support/AccessibleTree.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,35 @@ TEST_F(InfoBoxes, TheTextBoxKeepsItsGreekFlagAndItsLook) {
     box->ResizeField();
     EXPECT_EQ(Picture(box), before) << "ResizeField leaves the look as it was";
     EXPECT_EQ(box->font().pointSizeF(), 10.0);
+}
+
+TEST_F(InfoBoxes, AScreenReaderReadsTheTitleAndTheWholeTextAsDrawn) {
+    const struct {
+        QString title;
+        QString text;
+        bool greek;
+        QString read;
+    } cases[] = {
+        {"Definition", "a large house", false, "Definition: a large house"},
+        {"Example", LongText, false, "Example: " + LongText.trimmed()},
+        {"Translation", StoredGreek, true, "Translation: " + Greek},
+        {"Translation", StoredGreek, false, "Translation: " + StoredGreek},
+        {"Definition", "", false, "Definition"},
+        {"", "a large house", false, "a large house"},
+    };
+    for (const InfoBoxesKind& kind : InfoBoxesKinds) {
+        InfoBox* box = Shown(kind);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + testsupport::RowName(cases, c));
+            box->setInfotitel(c.title);
+            box->setInfo(c.text);
+            if (auto* translation = qobject_cast<UcInfod*>(box)) translation->SetGreek(c.greek);
+            if (auto* definition = qobject_cast<UcInfoc*>(box)) definition->setGreek(c.greek);
+            EXPECT_EQ(node->role(), QAccessible::StaticText);
+            EXPECT_EQ(node->text(QAccessible::Name), c.read);
+        }
+    }
 }
 
 TEST(InfoBoxFactory, CreatesBothBoxesByName) {

@@ -4,6 +4,7 @@
 
 #include "ControlTestSupport.h"
 #include "VirtualTimer.h"
+#include "support/AccessibleTree.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -453,4 +454,36 @@ TEST(UcFeldObencFactory, CreatesTheListByName) {
     QWidget host;
     QWidget* control = ControlFactory::Create(QStringLiteral("tvObjDemo.UcFeldObenc"), &host);
     EXPECT_STREQ(control->metaObject()->className(), "UcFeldObenc");
+}
+
+TEST_F(UcFeldObencTest, AScreenReaderReadsTheTitleTheSoundButtonsAndTheWordsWithTheSelectedOne) {
+    Click(list, RowPoint(1));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(node->role(), QAccessible::List);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("all records"));
+    const auto parts = [&] {
+        QStringList read;
+        for (int i = 0; i < node->childCount(); ++i) {
+            const QAccessibleInterface* part = node->child(i);
+            const QAccessible::State state = part->state();
+            read << accesstest::RoleNames().value(part->role()) + ": " + part->text(QAccessible::Name) +
+                        (state.selected ? " selected" : "") + (state.focused ? " focused" : "");
+        }
+        return read;
+    };
+    // Rows 6 and on hold no headword; the blank before row 4's is not read.
+    const QStringList unfocused{"push button: play",         "push button: sound settings",
+                                "list item: apple, type 0",  "list item: bread, type 1 selected",
+                                "list item: cheese, type 2", "list item: dates, type 3",
+                                "list item: eggs, type 4",   "list item: flour, type 5"};
+    EXPECT_EQ(parts(), unfocused);
+    QApplication::setActiveWindow(&screen);
+    list->setFocus();
+    QStringList focused = unfocused;
+    focused[3] += " focused";
+    EXPECT_EQ(parts(), focused);
+    const QRect bread = node->child(3)->rect().translated(-list->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(bread.contains(UcFeldObenc::WordRect(1)) && bread.contains(UcFeldObenc::TypeRect(1)))
+        << "the row's headword and word type";
+    EXPECT_FALSE(bread.intersects(UcFeldObenc::WordRect(2))) << "and nothing of the next row";
 }

@@ -2,8 +2,10 @@
 #include "controls/CellLook.h"
 #include "controls/ControlFactory.h"
 #include "controls/Palette.h"
+#include "controls/SearchHeaderButtons.h"
 
 #include "ControlTestSupport.h"
+#include "support/AccessibleTree.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -62,7 +64,8 @@ protected:
         const QImage picture = Picture(bar);
         std::string looks;
         for (int i = 0; i < 4; ++i) {
-            const QColor back = picture.pixelColor(ButtonBack(i).topLeft() + QPoint(1, 17));
+            // Clear of the focus frame round the four.
+            const QColor back = picture.pixelColor(ButtonBack(i).topLeft() + QPoint(3, 9));
             const auto is = [&](CellLook look) {
                 const CellColours colours = ColoursOf(look);
                 return back == Bgr(colours.back) && Shows(picture, ButtonBack(i), Bgr(colours.fore));
@@ -304,5 +307,91 @@ TEST_F(UcSearchHeaderTest, RapidClicksOnTheMagnifierEachHandOnTheBoxAsItIsThen) 
     EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("oak"));
     for (int i = 1; i < 6; ++i) {
         EXPECT_EQ(searches.at(i).at(0).toString(), QString());
+    }
+}
+
+TEST_F(UcSearchHeaderTest, AfterTheBoxTabReachesTheButtonsWhoseKeysPressThemAsAClickDoes) {
+    // The dictionary's flags: "help" and "mail" grey.
+    bar->setEnableClear(false);
+    bar->setEnableMail(false);
+    auto* buttons = bar->findChild<SearchHeaderButtons*>();
+    ASSERT_NE(buttons, nullptr);
+    const QRect framed = buttons->geometry();
+    EXPECT_EQ(framed, QRect(604, 0, 194, 19)) << "over the four buttons";
+    const QImage unfocused = Picture(bar).copy(framed);
+    QSignalSpy clicks(bar, &UcSearchHeader::Click);
+    QSignalSpy searches(bar, &UcSearchHeader::Search);
+    accesstest::FocusEvents heard;
+    QAccessibleInterface* toolBar = QAccessible::queryAccessibleInterface(buttons);
+    const auto focusedButton = [&] {
+        QAccessibleInterface* part = toolBar->focusChild();
+        return part ? part->text(QAccessible::Name) : QString();
+    };
+
+    Box()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Box(), QStringLiteral("oak"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string looks;
+        // The button a click was raised for, or -1; the button heard as the focus, or nothing.
+        int clicked;
+        QString heard;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "hdsd n", -1, ""},        {Qt::Key_Right, Qt::NoModifier, "sdhd n", -1, "print"},
+        {Qt::Key_Right, Qt::NoModifier, "hdsd n", -1, "clear"}, {Qt::Key_Left, Qt::NoModifier, "sdhd n", -1, "print"},
+        {Qt::Key_Return, Qt::NoModifier, "sdhd n", 2, ""},      {Qt::Key_Space, Qt::NoModifier, "sdhd n", 2, ""},
+        {Qt::Key_Enter, Qt::KeypadModifier, "sdhd n", 2, ""},   {Qt::Key_Left, Qt::NoModifier, "hdsd n", -1, "clear"},
+        {Qt::Key_Space, Qt::NoModifier, "hdsd n", 0, ""},       {Qt::Key_A, Qt::NoModifier, "hdsd n", -1, ""},
+    };
+    QList<int> keyed;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testsupport::RowName(steps, step));
+        clicks.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        ASSERT_EQ(QApplication::focusWidget(), buttons);
+        EXPECT_EQ(Looks(), step.looks);
+        EXPECT_EQ(clicks.count(), step.clicked < 0 ? 0 : 1);
+        if (step.clicked >= 0 && !clicks.isEmpty()) keyed << clicks.at(0).at(0).toInt();
+        EXPECT_EQ(heard.Last(), step.heard);
+        EXPECT_EQ(focusedButton(), UcSearchHeader::ButtonName(bar->Highlighted()));
+    }
+    ASSERT_EQ(searches.count(), 1) << "Tab from the box with text searches as it moves on";
+    EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("oak"));
+
+    const QImage focused = Picture(bar);
+    for (const QPoint edge : {QPoint(604, 9), QPoint(676, 0), QPoint(676, 18), QPoint(797, 9)}) {
+        EXPECT_EQ(focused.pixelColor(edge), Bgr(Palette::Orange))
+            << "the focus frame at " << edge.x() << "," << edge.y();
+    }
+    QTest::keyClick(buttons, Qt::Key_Backtab);
+    EXPECT_TRUE(Box()->hasFocus()) << "Shift+Tab goes back to the box";
+    EXPECT_EQ(Picture(bar).copy(framed), unfocused) << "neither frame nor highlight left";
+    EXPECT_EQ(focusedButton(), QString());
+
+    clicks.clear();
+    for (const int button : keyed) Click(bar, OnCaption(button));
+    QList<int> pointed;
+    for (const QList<QVariant>& click : clicks) pointed << click.at(0).toInt();
+    EXPECT_EQ(keyed, pointed) << "the pointer's clicks raise what the keys did";
+}
+
+TEST_F(UcSearchHeaderTest, AScreenReaderReadsTheBoxAndTheButtonsByName) {
+    bar->setEnableMail(false);
+    const QStringList tree = accesstest::Tree(&window);
+    for (const char* node : {"text: Search", "tool bar: Dictionary", "push button: clear", "push button: help",
+                             "push button: print", "push button: mail"}) {
+        EXPECT_TRUE(accesstest::Has(tree, node)) << node << " in\n" << tree.join("\n").toStdString();
+    }
+    EXPECT_EQ(accesstest::EmptyFillers(&window), QStringList{});
+    QAccessibleInterface* toolBar = QAccessible::queryAccessibleInterface(bar->findChild<SearchHeaderButtons*>());
+    ASSERT_EQ(toolBar->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* button = toolBar->child(i);
+        EXPECT_EQ(button->rect(), QRect(bar->mapToGlobal(UcSearchHeader::ButtonArea(i).topLeft()),
+                                        UcSearchHeader::ButtonArea(i).size()) &
+                                      QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()))
+            << "button " << i;
+        EXPECT_EQ(button->state().disabled, i == 3) << "button " << i;
     }
 }

@@ -1,10 +1,13 @@
 #include "dictionary/frmDictionary.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "PrintJobTestSupport.h"
@@ -304,6 +307,52 @@ TEST_F(DictionaryTest, PrintSaysItPrintsTheEntryOnlyWhenThePageWasPrinted) {
     emit d.header2()->Click(2);
     ASSERT_EQ(Messages().size(), 3);
     EXPECT_TRUE(Messages()[2].startsWith("The document was not printed"));
+    EXPECT_TRUE(seams.ErrorReports().empty());
+}
+
+TEST_F(DictionaryTest, ThePrintButtonPressedByKeysPrintsAsAClickDoes) {
+    ASSERT_TRUE(platform::DeleteSetting("Kelmor", "TolvaneDemo\\printing"));
+    mdlPrint::ScopedPrinterList noPrinter{{{}, {}}};
+    printtest::ScopedDocumentsFolder documents;
+    fx.Db().Execute("UPDATE Users SET DicoPref = 'GERMAN' WHERE Username = 'DefaultUser'");
+    frmDictionary& d = Open();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.ClickRow("bake", 4);
+    UcSearchHeader* header = d.header2();
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    // From the search box: Tab to the buttons, whose first enabled one is "clear", and Right to "print".
+    const auto toPrint = [&] {
+        header->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Right);
+    };
+    const struct {
+        const char* road;
+        std::function<void()> press;
+    } roads[] = {
+        {"a click", [&] { QTest::mouseClick(header, Qt::LeftButton, {}, UcSearchHeader::ButtonArea(2).center()); }},
+        {"Return",
+         [&] {
+             toPrint();
+             key(Qt::Key_Return);
+         }},
+        {"space",
+         [&] {
+             toPrint();
+             key(Qt::Key_Space);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const qsizetype before = Messages().size();
+        road.press();
+        const QStringList told = Messages().mid(before);
+        ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
+        EXPECT_TRUE(told[0].contains("Dictionary entry bake")) << told[0].toStdString();
+        EXPECT_EQ(told[1], "Printing dictionary page for bake");
+    }
+    EXPECT_FALSE(documents.Files().isEmpty());
     EXPECT_TRUE(seams.ErrorReports().empty());
 }
 

@@ -70,7 +70,9 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
     EXPECT_EQ(browser->ShownWord(), words[0]);
 
     Key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), browser->UcSearch()) << "Tab goes from the search box to the letters";
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), browser->UcSearch())
+        << "Tab goes from the search box over the header's buttons to the letters";
     Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), list) << "and on to the word list";
     const QImage framed = list->grab().toImage();
@@ -96,7 +98,7 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), box) << "Tab goes back to the search box";
 
-    // F5 plays the entry shown as the panel's play button does, from the search box, the letters and the list.
+    // F5 plays the entry shown as the panel's play button does, wherever the focus is on the screen.
     const QString sound = browser->UcDico()->SoundFile();
     ASSERT_NE(sound, "error") << "the word chosen has a recording";
     const QString recording = mdlCommon::SoundFolder("Dictionary") + sound + ".ogg";
@@ -107,13 +109,13 @@ TEST_F(KeyboardDictionary, AWordSearchedAndChosenByKeysIsTheEntryShown) {
     QStringList played;
     browser->setPlayer([&](const QString& file) { played << file; });
     const bool cardBefore = std::exchange(mdlAudio::gSoundCardPresent, true);
-    Key(Qt::Key_F5);
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_F5);
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_F5);
+    for (int stop = 0; stop < 4; ++stop) {
+        Key(Qt::Key_F5);
+        Key(Qt::Key_Tab);
+    }
     mdlAudio::gSoundCardPresent = cardBefore;
-    EXPECT_EQ(played, QStringList({recording, recording, recording}));
+    EXPECT_EQ(played, QStringList({recording, recording, recording, recording}))
+        << "from the search box, the header's buttons, the letters and the list";
     EXPECT_TRUE(seams.ErrorReports().isEmpty()) << seams.ErrorReports().join("\n").toStdString();
 }
 

@@ -118,4 +118,37 @@ TEST(HeaderButtonsModel, OnlyAnEnabledButtonOfTheFourReportsItsClick) {
     }
 }
 
+TEST(HeaderButtonsModel, TheArrowKeysStepOverDisabledButtonsRoundTheEnds) {
+    constexpr bool on = true, off = false;
+    const struct {
+        short highlighted;
+        int steps;
+        std::array<bool, HeaderButtonsModel::Count> enabled;
+        short reached;
+    } cases[] = {
+        {NoButton, 0, {on, on, on, on}, 0},
+        {NoButton, 1, {on, on, on, on}, 0},
+        {NoButton, -1, {on, on, on, on}, 0},
+        {NoButton, 0, {off, off, on, on}, 2},
+        {1, 0, {on, on, on, on}, 1},
+        {1, 0, {on, off, on, off}, 2},
+        {0, 1, {on, off, on, off}, 2},
+        {2, 1, {on, off, on, off}, 0},
+        {0, -1, {on, off, on, off}, 2},
+        {3, 1, {on, on, on, on}, 0},
+        {0, -1, {on, on, on, on}, 3},
+        {2, -1, {off, off, on, off}, 2},
+        {NoButton, 1, {off, off, off, off}, NoButton},
+        {1, -1, {off, off, off, off}, NoButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::RowName(cases, c));
+        EXPECT_EQ(HeaderButtonsModel::EnabledButton(c.highlighted, c.steps, c.enabled), c.reached);
+    }
+    HeaderButtonsModel model;
+    model.setEnabled(1, false);
+    model.Highlight(0);
+    EXPECT_EQ(model.EnabledButton(1), 2) << "the model's own buttons and highlight";
+}
+
 } // namespace
