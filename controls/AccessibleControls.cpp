@@ -35,6 +35,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -552,6 +553,12 @@ void AnnounceFocusedPart(QWidget* control) {
     QAccessibleEvent event(control, QAccessible::Focus);
     event.setChild(focused);
     Announcer(&event);
+}
+
+void AfterOwnFocus(QWidget* control, const std::function<void()>& announce) {
+    QTimer::singleShot(0, control, [control, announce] {
+        if (control->hasFocus()) announce();
+    });
 }
 
 void AnnounceSelectedPart(QWidget* control) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
@@ -18,6 +20,11 @@ QString QuestionName(const QString& number, const QString& question);
 // Tells a screen reader which painted part of control the keys highlighted, as focus moving to it, since
 // the control's own focus does not move; nothing when no part of it has the focus.
 void AnnounceFocusedPart(QWidget* control);
+
+// Runs announce once Qt has told a screen reader of control's own focus, which Qt does after the focus-in
+// event: a part told within that event would be overtaken by the control itself. Nothing when control has
+// lost the focus meanwhile.
+void AfterOwnFocus(QWidget* control, const std::function<void()>& announce);
 
 // Tells a screen reader which painted part of control is selected now, where the keys changed it from
 // elsewhere (the page a key turned to while the focus stays on the page's questions).

@@ -7,7 +7,6 @@
 #include "platform/Colour.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -142,8 +141,7 @@ void ChoiceItem::focusInEvent(QFocusEvent* event) {
         if (options_[i]->Locked()) selected = i;
     }
     MarkKeyOption(selected);
-    // The item's own focus is told after this event; the option follows it.
-    QTimer::singleShot(0, this, [this] { MarkKeyOption(keyOption_, true); });
+    AfterOwnFocus(this, [this] { MarkKeyOption(keyOption_, true); });
 }
 
 void ChoiceItem::focusOutEvent(QFocusEvent* event) {

@@ -100,7 +100,7 @@ void UcMultiLineSmall::keyPressEvent(QKeyEvent* event) {
 void UcMultiLineSmall::focusInEvent(QFocusEvent* event) {
     LineList::focusInEvent(event);
     update();
-    AnnounceFocusedPart(this);
+    AfterOwnFocus(this, [this] { AnnounceFocusedPart(this); });
 }
 
 void UcMultiLineSmall::focusOutEvent(QFocusEvent* event) {

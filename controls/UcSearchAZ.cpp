@@ -200,7 +200,7 @@ void UcSearchAZ::focusInEvent(QFocusEvent* event) {
         HoverOn(locked_);
     }
     update();
-    AnnounceFocusedPart(this);
+    AfterOwnFocus(this, [this] { AnnounceFocusedPart(this); });
 }
 
 void UcSearchAZ::focusOutEvent(QFocusEvent* event) {

@@ -325,7 +325,8 @@ TEST_F(LineListTest, AScreenReaderFindsAListItemForEveryLineAndHearsTheKeysLockT
     accesstest::FocusEvents heard;
     QApplication::setActiveWindow(&screen);
     list->setFocus();
-    EXPECT_EQ(heard.Last(), "line 4");
+    QApplication::processEvents();
+    EXPECT_EQ(heard.Last(), "line 4") << "after the list's own focus";
     struct Case {
         Qt::Key key;
         const char* heard;

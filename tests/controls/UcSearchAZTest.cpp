@@ -335,7 +335,8 @@ TEST_F(UcSearchAZTest, AScreenReaderFindsATabForEveryLetterAndHearsTheKeysMove) 
     accesstest::FocusEvents heard;
     QApplication::setActiveWindow(&window);
     bar->setFocus();
-    EXPECT_EQ(heard.Last(), "k") << "the focus comes to the letter chosen";
+    QApplication::processEvents();
+    EXPECT_EQ(heard.Last(), "k") << "the focus comes to the letter chosen, after the bar's own";
     struct Case {
         Qt::Key key;
         const char* heard;

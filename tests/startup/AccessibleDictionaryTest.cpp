@@ -144,6 +144,7 @@ TEST_F(AccessibleDictionary, TheKeysOverTheButtonsAndTheWordsAreHeardAsTheFocus)
     };
     for (const Step& step : steps) {
         Key(step.key);
+        QApplication::processEvents();
         EXPECT_EQ(focusedPart(), step.focused) << "after the key " << step.key;
         EXPECT_EQ(heard.Last(), step.heard) << "after the key " << step.key;
     }
