@@ -70,6 +70,7 @@ QString Title(qint32 paperNr, qint32 examNr) {
 QString Column(qint32 paperNr) { return QStringLiteral("Paper%1Answers").arg(paperNr); }
 
 QString Stored(const QList<Line>& lines) {
+    if (lines.isEmpty()) return {};
     QJsonArray kept;
     for (const Line& line : lines) {
         kept.append(QJsonObject{{kPart, line.Part},
@@ -85,13 +86,20 @@ QString Stored(const QList<Line>& lines) {
 
 std::optional<QList<Line>> FromStored(const QString& stored) {
     const QJsonDocument document = QJsonDocument::fromJson(stored.toUtf8());
-    if (!document.isArray()) return std::nullopt;
+    if (!document.isArray() || document.array().isEmpty()) return std::nullopt;
     QList<Line> lines;
     for (const QJsonValue& value : document.array()) {
         const QJsonObject kept = value.toObject();
-        lines.append({kept.value(kPart).toInt(), kept.value(kNumber).toString(), kept.value(kQuestion).toString(),
-                      kept.value(kAnswer).toString(), kept.value(kRight).toString(), kept.value(kPoints).toInt(),
-                      kept.value(kMostPoints).toInt()});
+        // Read by the rules it was written by: every line whole, its points a share of its most.
+        for (const QString& text : {kNumber, kQuestion, kAnswer, kRight}) {
+            if (!kept.value(text).isString()) return std::nullopt;
+        }
+        const int part = kept.value(kPart).toInt(0);
+        const int points = kept.value(kPoints).toInt(-1);
+        const int most = kept.value(kMostPoints).toInt(-1);
+        if (part < 1 || points < 0 || most < points) return std::nullopt;
+        lines.append({part, kept.value(kNumber).toString(), kept.value(kQuestion).toString(),
+                      kept.value(kAnswer).toString(), kept.value(kRight).toString(), points, most});
     }
     return lines;
 }

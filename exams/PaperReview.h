@@ -41,7 +41,8 @@ QString Title(qint32 paperNr, qint32 examNr);
 // The column of ExamResults that keeps the review of scored paper paperNr ("Paper3Answers").
 QString Column(qint32 paperNr);
 
-// The lines as kept in the learners' file, and read back; nothing for a text that holds no review.
+// The lines as kept in the learners' file ("" for no lines: no review to keep), and read back; nothing for a text
+// that holds no review (no lines, or a line not whole: a part, its texts, its points of its most).
 QString Stored(const QList<Line>& lines);
 std::optional<QList<Line>> FromStored(const QString& stored);
 

@@ -10,6 +10,7 @@
 
 #include "app/LearnersFile.h"
 #include "app/OwnedDialog.h"
+#include "app/mdlCommon.h"
 #include "common/mdlError.h"
 #include "common/mdlExamsCommon.h"
 #include "controls/LabelText.h"
@@ -167,9 +168,14 @@ void frmExamResults::OpenReview() {
     const int row = lines_->currentIndex().row();
     if (!paper || !results_->HasReview(row, *paper)) return;
     std::optional<QList<PaperReview::Line>> lines;
+    bool read = false;
     mdlError::Guarded("cmdReview_Click", mdlError::FormDetail(objectName()),
-                      [&] { LearnersFile::Telling(this, [&] { lines = results_->Review(row, *paper); }); });
-    if (!lines) return;
+                      [&] { read = LearnersFile::Telling(this, [&] { lines = results_->Review(row, *paper); }); });
+    if (!read) return;
+    if (!lines) {
+        mdlCommon::ShowMessage(this, "The answers kept with this result could not be read, so it has no review.");
+        return;
+    }
     OwnedDialog<frmPaperReview> review(this, PaperReview::Title(*paper, results_->ExamOf(row)), *lines);
     review->exec();
 }

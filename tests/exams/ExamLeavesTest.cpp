@@ -248,6 +248,63 @@ TEST_F(ExamMenu, AResultStoredWithItsAnswersOpensItsReviewAndAnOlderOneSaysItHas
                      "10 | Sentence 10 | (nothing answered) | went | 0 / 1", "closed"}));
 }
 
+// Answers kept with a result are read by the rules they were written by: a text that holds no whole review (none
+// of its lines, a line cut short, points beyond the most) opens no review, and the learner is told why; a paper
+// that gave no lines keeps no answers, and the list says its result has none.
+TEST_F(ExamMenu, KeptAnswersThatHoldNoReviewOpenNoneAndSaySo) {
+    const QString line = PaperReview::Stored({{1, "1", "Sentence 1", "went", "went", 1, 1}});
+    const struct {
+        const char* name;
+        QString kept;
+    } unreadable[] = {
+        {"no lines", "[]"},
+        {"no list", "not a review"},
+        {"a line that is no line", "[1]"},
+        {"a line without its texts", R"([{"part":1,"points":0,"most":1}])"},
+        {"a line of no part", QString(line).replace(R"("part":1)", R"("part":0)")},
+        {"points beyond the most", QString(line).replace(R"("points":1)", R"("points":2)")},
+    };
+    const auto review = [this] {
+        const qsizetype before = Messages().size();
+        QObject scope;
+        QStringList seen;
+        examtest::WhenListShown(&scope, [&](frmExamResults& list) {
+            seen << list.ReviewNote()->text();
+            examtest::WhenShown<frmPaperReview>(&scope, [&](frmPaperReview& shown) {
+                seen << "review of " + QString::number(shown.ShownLines().size()) + " lines";
+                QTest::keyClick(&shown, Qt::Key_Escape);
+            });
+            QTest::keyClick(list.Lines(), Qt::Key_Return);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        Click(*MainScreen(), 1, "0:exam results", "all exam results");
+        return seen + Messages().mid(before);
+    };
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        fx.Db().Execute("DELETE FROM ExamResults");
+        fx.Db().Execute(
+            "INSERT INTO ExamResults (Account, ExamNr, Paper3Result, Paper3Answers) VALUES ('anna', 1, 5, ?)",
+            {c.kept});
+        EXPECT_EQ(review(), QStringList({"Review shows your answers to the Use of English paper beside the right ones.",
+                                         "The answers kept with this result could not be read, so it has no review."}));
+    }
+    // A whole line reads back as it was kept.
+    fx.Db().Execute("DELETE FROM ExamResults");
+    fx.Db().Execute("INSERT INTO ExamResults (Account, ExamNr, Paper3Result, Paper3Answers) VALUES ('anna', 1, 5, ?)",
+                    {line});
+    EXPECT_EQ(review(), QStringList({"Review shows your answers to the Use of English paper beside the right ones.",
+                                     "review of 1 lines"}));
+
+    fx.Db().Execute("DELETE FROM ExamResults");
+    ExamResult result;
+    result.ExamNr = 1;
+    result.Paper1Result = 0;
+    mdlExams::SaveExamResult(fx.Db(), "anna", result, 1, PaperReview::Stored({}));
+    EXPECT_TRUE(fx.Db().OpenRecordset("SELECT Paper1Answers FROM ExamResults").Fields(0).IsNull());
+    EXPECT_EQ(review(), QStringList({"This result was stored without its answers, so it has no review."}));
+}
+
 TEST_F(ExamMenu, TheResultsListShowsTheLearnersOwnRowsAndEscapeClosesIt) {
     ExerciseScreen* main = MainScreen();
     Click(*main, 1, "0:exam results", "all exam results");
