@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const int signal : EndSignals::Signals()) {
         SCOPED_TRACE(strsignal(signal));
         mdlGlobalConst::EnsureDBOpen();
         fx.Db().Execute("DELETE FROM ExamResults");
@@ -78,7 +78,7 @@ TEST_F(EndBySignal, ARunningPaperIsStoredAndTheProgramEndsInOrder) {
 // A paper ended by a signal keeps its answers with its points: at the next start "exam results" opens its
 // review, with each answer beside the right one.
 TEST_F(EndBySignal, APapersAnswersAreInItsReviewAtTheNextStart) {
-    for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const int signal : EndSignals::Signals()) {
         SCOPED_TRACE(strsignal(signal));
         mdlGlobalConst::EnsureDBOpen();
         fx.Db().Execute("DELETE FROM ExamResults");
@@ -202,7 +202,7 @@ TEST_F(EndBySignal, WithoutAPaperTheProgramJustEndsAndTheSignalsAreGivenBack) {
     }
     mdlGlobalConst::EnsureDBOpen();
     EXPECT_TRUE(StoredRows().isEmpty());
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const int signal : EndSignals::Signals()) {
         struct sigaction handling {};
         ::sigaction(signal, nullptr, &handling);
         EXPECT_EQ(handling.sa_handler, SIG_DFL) << strsignal(signal);
@@ -219,7 +219,7 @@ TEST(EarlyEnd, HandsOverToTheWatcherAndNeverComesBack) {
         const EndSignals watching([] {});
         early.reset();
     }
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const int signal : EndSignals::Signals()) {
         struct sigaction handling {};
         ::sigaction(signal, nullptr, &handling);
         EXPECT_EQ(handling.sa_handler, SIG_DFL) << strsignal(signal);

@@ -35,6 +35,7 @@
 #include "platform/DataStore.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
+#include "startup/EndSignals.h"
 #include "startup/StartUp.h"
 #include "support/ProgramFixture.h"
 #include "support/ScopedDialogSeams.h"
@@ -550,7 +551,7 @@ TEST(StartUp, AStartThatNeverPrintsLeavesQtsPrintSupportUnloaded) {
 TEST(StartUp, ASignalToEndTheProgramEndsItInOrder) {
     const QString lockFile = LockFile();
     for (const bool started : {false, true}) {
-        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        for (const int signal : EndSignals::Signals()) {
             SCOPED_TRACE(started ? "once its watcher exists" : "as soon as it holds its lock");
             SCOPED_TRACE(strsignal(signal));
             QFile::remove(lockFile);
