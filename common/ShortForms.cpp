@@ -118,19 +118,30 @@ std::optional<Place> PlaceNamed(const QString& Name) {
     return *found;
 }
 
-// The kinds of each word (or words, for "after-be") of have-followers.tsv, by the word in lower case.
+// The kinds of each word (or words, for "after-be") of a table written as have-followers.tsv is, by the
+// word in lower case; a line without two fields or with a kind the table does not name is added to Faults.
+QHash<QString, unsigned> ReadWordKinds(const QString& Table, QStringList& Faults) {
+    QHash<QString, unsigned> kinds;
+    for (const QStringList& fields : DataLines(Table)) {
+        const auto named = fields.size() == 2
+                               ? std::find_if(kKindNames.begin(), kKindNames.end(),
+                                              [&](const auto& name) { return fields.at(1) == name.first; })
+                               : kKindNames.end();
+        if (named == kKindNames.end()) {
+            Faults << fields.join(u'\t');
+            continue;
+        }
+        kinds[fields.at(0).toLower()] |= named->second;
+        if (named->second == kAfterBe) kinds[fields.at(0).section(u' ', 0, 0).toLower()] |= kFirstOfAfterBe;
+    }
+    return kinds;
+}
+
+// The kinds of the words of have-followers.tsv.
 const QHash<QString, unsigned>& WordKinds() {
     static const QHash<QString, unsigned> words = [] {
-        QHash<QString, unsigned> kinds;
-        for (const QStringList& fields : DataLines(QString::fromUtf8(kHaveFollowersTable))) {
-            if (fields.size() != 2) continue;
-            for (const auto& [name, kind] : kKindNames) {
-                if (fields.at(1) != name) continue;
-                kinds[fields.at(0).toLower()] |= kind;
-                if (kind == kAfterBe) kinds[fields.at(0).section(u' ', 0, 0).toLower()] |= kFirstOfAfterBe;
-            }
-        }
-        return kinds;
+        QStringList faults;
+        return ReadWordKinds(QString::fromUtf8(kHaveFollowersTable), faults);
     }();
     return words;
 }
@@ -222,6 +233,23 @@ std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults)
         forms.push_back({fields.at(0), fields.at(1).split(u' ', Qt::SkipEmptyParts), *where, gluedTo});
     }
     return forms;
+}
+
+QStringList ReadWordKindFaults(const QString& Table) {
+    QStringList faults;
+    ReadWordKinds(Table, faults);
+    return faults;
+}
+
+QStringList CompiledTableFaults() {
+    QStringList shortForms;
+    ReadShortForms(QString::fromUtf8(kShortFormsTable), shortForms);
+    QStringList faults;
+    for (const QString& fault : shortForms) faults << QStringLiteral("short-forms.tsv: ") + fault;
+    for (const QString& fault : ReadWordKindFaults(QString::fromUtf8(kHaveFollowersTable))) {
+        faults << QStringLiteral("have-followers.tsv: ") + fault;
+    }
+    return faults;
 }
 
 const std::vector<ShortForm>& ShortForms() {

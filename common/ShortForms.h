@@ -83,6 +83,14 @@ std::span<const PhraseForm> PhraseForms();
 // Faults.
 std::vector<ShortForm> ReadShortForms(const QString& Table, QStringList& Faults);
 
+// The lines of a table written as have-followers.tsv is that name no word's kind: a line without two fields
+// or with a kind the table does not name. Blank lines and lines that begin with "#" are none.
+QStringList ReadWordKindFaults(const QString& Table);
+
+// The lines of the tables compiled in that the reading leaves out, each after its file's name: a table is
+// read by rules as strict as the learner's answer is, so that a line mistyped is named, not lost unseen.
+QStringList CompiledTableFaults();
+
 // What follows a short form in its sentence, as far as it decides where the short form stands.
 struct WhatFollows {
     bool Word = false;              // a word of the clause follows, one that stands between too

@@ -43,7 +43,9 @@ Place PlaceOf(int Index) { return {short(Index / PerPage + 1), kFirstTop + kPitc
 short PageCount(int Count) { return short(std::clamp((Count + PerPage - 1) / PerPage, 1, MostPages)); }
 
 QString GapSentence(const QStringList& Lines, int Number) {
-    const QString passage = Lines.join(QLatin1Char(' ')).simplified();
+    // A gap is underlined or dotted ("(2) ____", "(2) ....."); read as a word first, its dots end no sentence.
+    static const QRegularExpression gap(QStringLiteral("\\((\\d+)\\)\\s*(?:_+|\\.{4,})"));
+    const QString passage = Lines.join(QLatin1Char(' ')).simplified().replace(gap, QStringLiteral("(\\1) blank"));
     const qsizetype at = passage.indexOf(QStringLiteral("(%1)").arg(Number));
     if (at < 0) return {};
     // A sentence ends at a full stop, question or exclamation mark, with any closing quotes, before a blank.
@@ -58,8 +60,7 @@ QString GapSentence(const QStringList& Lines, int Number) {
         }
         start = end;
     }
-    static const QRegularExpression gap(QStringLiteral("\\((\\d+)\\)\\s*_+"));
-    return passage.mid(start, stop - start).trimmed().replace(gap, QStringLiteral("(\\1) blank"));
+    return passage.mid(start, stop - start).trimmed();
 }
 
 std::vector<int> HelpGaps(short Page) {

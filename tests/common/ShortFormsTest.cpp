@@ -121,6 +121,27 @@ TEST(ShortForms, AFaultyRowIsNamedAndLeftOut) {
     EXPECT_EQ(faults, QStringList({"'x\tx\tsomewhere", "bad line", "'d\thad\tauxiliary\the\textra"}));
 }
 
+TEST(ShortForms, AWordKindLineNamingNoKindIsNamed) {
+    const struct {
+        const char* table;
+        QStringList faults;
+    } rows[] = {
+        {"# a comment\n\nseen\tparticiple\nused to\tafter-be\n", {}},
+        {"seen\tparticpile\n", {"seen\tparticpile"}},
+        {"seen\n", {"seen"}},
+        {"seen\tparticiple\tbase\n", {"seen\tparticiple\tbase"}},
+        {"seen\tParticiple\ngone\tparticiple\n", {"seen\tParticiple"}},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(ReadWordKindFaults(QString::fromUtf8(r.table)), r.faults) << r.table;
+    }
+}
+
+TEST(ShortForms, TheCompiledTablesReadWhole) {
+    const QStringList faults = CompiledTableFaults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
 TEST(ShortForms, AnAuxiliaryIsFollowedByItsVerb) {
     const struct {
         const char* auxiliary;

@@ -47,6 +47,10 @@ TEST(MultiClozeGaps, AScreenReaderReadsTheSentenceOfEachGapWithItsBlanksNamed) {
     for (const auto& [number, sentence] : cases) {
         EXPECT_EQ(ClozeGaps::GapSentence(lines, number), sentence) << "gap " << number;
     }
+    // A dotted gap is read as an underlined one is, its dots ending no sentence.
+    const QStringList dotted{"More than half (1) ..... the people live in cities. They travel (2) ..... train."};
+    EXPECT_EQ(ClozeGaps::GapSentence(dotted, 1), "More than half (1) blank the people live in cities.");
+    EXPECT_EQ(ClozeGaps::GapSentence(dotted, 2), "They travel (2) blank train.");
 }
 
 TEST(MultiClozeGaps, ThePassageMovesThreeLinesAClickAndTheDownArrowWaitsForTheLastLine) {
