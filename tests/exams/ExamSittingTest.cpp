@@ -14,6 +14,7 @@
 #include "ExamFixture.h"
 
 #include "app/mdlUser.h"
+#include "common/mdlExamsCommon.h"
 #include "controls/RadioOption.h"
 #include "controls/TolvaneMenu.h"
 #include "controls/UcErrorCorrection.h"
