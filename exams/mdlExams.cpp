@@ -66,6 +66,7 @@ QWidget* PaperRun::FrontWindow() { return Forms::Front(); }
 void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr,
                     const QString& answers) {
     const char* column = IsPaperOfExam(paperNr) ? kPaperRules[paperNr - 1].column : nullptr;
+    if (!column) mdlCommon::RaiseError("SaveExamResult", "Paper " + QString::number(paperNr) + " is not scored");
     const QString fullName = mdlUser::GetUserFullName(db, account);
     const QString dated = (result.ExamDate.isNull() ? platform::Now() : result.ExamDate).toString(Qt::ISODate);
     // The row is the exam's complete once the paper's points are in and every other scored paper has its own.
@@ -83,13 +84,10 @@ void SaveExamResult(platform::Database& db, const QString& account, ExamResult& 
     QVariantList values{fullName, dated};
     // The paper's answers go with its points, in the same statement.
     const QVariant keptAnswers = answers.isEmpty() ? QVariant() : QVariant(answers);
-    if (column) {
-        update += QString(", ") + column + " = ?, " + PaperReview::Column(paperNr) + " = ?";
-        values << Stored(PaperPoints(result, paperNr)) << keptAnswers;
-    }
-    update += " WHERE ID = ? AND Account = ? AND ExamNr = ?";
+    update += QString(", ") + column + " = ?, " + PaperReview::Column(paperNr) + " = ?";
+    values << Stored(PaperPoints(result, paperNr)) << keptAnswers;
+    update += QString(" WHERE ID = ? AND Account = ? AND ExamNr = ? AND ") + column + " IS NULL";
     values << result.ID << account << result.ExamNr;
-    if (column) update += QString(" AND ") + column + " IS NULL";
     platform::Recordset stored = db.OpenRecordset(update + " RETURNING *", values);
     if (stored.RecordCount() == 0) {
         // The row is gone, or another run stored its points of this paper: both results are kept, this one in
@@ -97,20 +95,17 @@ void SaveExamResult(platform::Database& db, const QString& account, ExamResult& 
         ExamResult alone;
         alone.ExamNr = result.ExamNr;
         if (const std::optional<qint32> own = PaperPoints(result, paperNr)) SetPaperPoints(alone, paperNr, *own);
-        QString insert = "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, Paper3Result, "
-                         "Paper4Result";
+        const QString insert = "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, "
+                               "Paper3Result, Paper4Result, " +
+                               PaperReview::Column(paperNr) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING *";
         QVariantList row{account,
                          fullName,
                          result.ExamNr,
                          IsExamComplete(alone) ? QVariant(dated) : QVariant(),
                          Stored(alone.Paper1Result),
                          Stored(alone.Paper3Result),
-                         Stored(alone.Paper4Result)};
-        if (column) {
-            insert += ", " + PaperReview::Column(paperNr);
-            row << keptAnswers;
-        }
-        insert += ") VALUES (?" + QString(", ?").repeated(int(row.size()) - 1) + ") RETURNING *";
+                         Stored(alone.Paper4Result),
+                         keptAnswers};
         stored = db.OpenRecordset(insert, row);
     }
     if (stored.RecordCount() != 1) mdlCommon::RaiseError("SaveExamResult", "The result row was not written");

@@ -95,7 +95,7 @@ extern PaperRun gPaperRun;
 // is dated (result's date, or now) once every scored paper has points. result becomes the row as stored. A
 // failed write raises AppError.
 // The paper's answers, as its review keeps them (PaperReview::Stored; empty: none), are written with its
-// points in the same statement.
+// points in the same statement. Only a scored paper has a result to store: another raises AppError.
 void SaveExamResult(platform::Database& db, const QString& account, ExamResult& result, qint32 paperNr,
                     const QString& answers);
 

@@ -513,6 +513,16 @@ TEST_F(PaperEnd, APapersEndAddsTheExamsRowAndLaterPapersContinueIt) {
     EXPECT_EQ(annas[0].ID, result.ID);
 }
 
+// Only a scored paper has a result to keep: storing one of another paper writes nothing and raises.
+TEST_F(PaperEnd, AResultOfAPaperThatIsNotScoredIsNeverWritten) {
+    for (const qint32 paperNr : {2, 5, 0, 6}) {
+        ExamResult result;
+        result.ExamNr = 1;
+        EXPECT_THROW(mdlExams::SaveExamResult(fx.Db(), "anna", result, paperNr, {}), platform::AppError) << paperNr;
+    }
+    EXPECT_TRUE(StoredRows().isEmpty());
+}
+
 TEST(ExamResultDone, PapersCountAsDoneByTheirResults) {
     ExamResult none;
     ExamResult scored;
