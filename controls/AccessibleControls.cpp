@@ -275,12 +275,10 @@ public:
     std::vector<PartInfo> Parts() const override {
         const auto* header = static_cast<const Uc2ndHeader*>(widget());
         std::vector<PartInfo> parts;
-        constexpr int ButtonsLeft = 585;
-        constexpr int ButtonWidth = 53;
         for (int i = 0; i < HeaderButtonsModel::Count; ++i) {
-            parts.push_back(ButtonPart(
-                Uc2ndHeader::ButtonCaption(i), QRect(ButtonsLeft + i * ButtonWidth, 0, ButtonWidth, header->height()),
-                header->hasFocus() && header->Buttons().Highlighted() == i, header->Buttons().Enabled(i)));
+            parts.push_back(ButtonPart(Uc2ndHeader::ButtonCaption(i), Uc2ndHeader::ButtonArea(i),
+                                       header->hasFocus() && header->Buttons().Highlighted() == i,
+                                       header->Buttons().Enabled(i)));
         }
         return parts;
     }

@@ -36,13 +36,3 @@ void LinkStop::keyPressEvent(QKeyEvent* event) {
         event->ignore();
     }
 }
-
-void LinkStop::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void LinkStop::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
-}

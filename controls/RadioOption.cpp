@@ -131,13 +131,3 @@ void RadioOption::keyPressEvent(QKeyEvent* event) {
     next->setFocus(Qt::OtherFocusReason);
     next->Press();
 }
-
-void RadioOption::focusInEvent(QFocusEvent* event) {
-    ControlBase::focusInEvent(event);
-    update();
-}
-
-void RadioOption::focusOutEvent(QFocusEvent* event) {
-    ControlBase::focusOutEvent(event);
-    update();
-}

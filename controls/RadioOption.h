@@ -62,8 +62,6 @@ protected:
     // An option the host lets Tab reach takes the keys of a group of options: space selects it, the arrows
     // move to the neighbouring option of the same parent and select it.
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Shows or takes away the dot; a change is told to a screen reader as the checked state's.

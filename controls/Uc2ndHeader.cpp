@@ -58,6 +58,10 @@ QString Uc2ndHeader::ButtonCaption(int Index) {
                : QString();
 }
 
+QRect Uc2ndHeader::ButtonArea(int Index) {
+    return Index >= 0 && Index < HeaderButtonsModel::Count ? ButtonTable[std::size_t(Index)].background : QRect();
+}
+
 void Uc2ndHeader::setMiddleText(const QString& MiddleText) {
     middleText_ = MiddleText;
     update(MiddleTextArea);

@@ -3,6 +3,7 @@
 #include "controls/ControlBase.h"
 #include "controls/models/HeaderButtonsModel.h"
 
+#include <QRect>
 #include <QString>
 
 // The exercise screens' second header line under the menu bar, 798 x 20 px: the task text in the middle and
@@ -37,6 +38,8 @@ public:
     void Clean();
     // The caption of button Index (0 to 3).
     static QString ButtonCaption(int Index);
+    // Where button Index (0 to 3) lies, in pixels of the bar; empty for any other.
+    static QRect ButtonArea(int Index);
 
     // The buttons' state and looks, for inspection.
     const HeaderButtonsModel& Buttons() const { return buttons_; }

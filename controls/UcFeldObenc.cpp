@@ -268,16 +268,6 @@ void UcFeldObenc::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void UcFeldObenc::focusInEvent(QFocusEvent* event) {
-    ControlBase::focusInEvent(event);
-    update();
-}
-
-void UcFeldObenc::focusOutEvent(QFocusEvent* event) {
-    ControlBase::focusOutEvent(event);
-    update();
-}
-
 void UcFeldObenc::FastScrollTick() {
     const FastScrollModel::Tick tick = fastScroll_.OnTick(model_.ArrowDisabled(fastScroll_.scrollUp()));
     if (tick.period == 0) {

@@ -99,13 +99,7 @@ void UcMultiLineSmall::keyPressEvent(QKeyEvent* event) {
 
 void UcMultiLineSmall::focusInEvent(QFocusEvent* event) {
     LineList::focusInEvent(event);
-    update();
     AfterOwnFocus(this, [this] { AnnounceFocusedPart(this); });
-}
-
-void UcMultiLineSmall::focusOutEvent(QFocusEvent* event) {
-    LineList::focusOutEvent(event);
-    update();
 }
 
 void UcMultiLineSmall::paintEvent(QPaintEvent* event) {

@@ -121,16 +121,6 @@ void UcPageControl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void UcPageControl::focusInEvent(QFocusEvent* event) {
-    ControlBase::focusInEvent(event);
-    update();
-}
-
-void UcPageControl::focusOutEvent(QFocusEvent* event) {
-    ControlBase::focusOutEvent(event);
-    update();
-}
-
 void UcPageControl::Report(std::optional<short> page) {
     update();
     if (page) {

@@ -49,8 +49,6 @@ protected:
     // window that leaves them unused.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum class Part { Background, Frame, LeftArrow, RightArrow, LeftBox, RightBox };

@@ -199,12 +199,10 @@ void UcSearchAZ::focusInEvent(QFocusEvent* event) {
     if (!disabled_ && IsCell(locked_)) {
         HoverOn(locked_);
     }
-    update();
     AfterOwnFocus(this, [this] { AnnounceFocusedPart(this); });
 }
 
 void UcSearchAZ::focusOutEvent(QFocusEvent* event) {
     ControlBase::focusOutEvent(event);
     Clean();
-    update();
 }

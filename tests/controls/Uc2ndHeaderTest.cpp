@@ -294,3 +294,18 @@ TEST_F(Uc2ndHeaderTest, AScreenReaderHearsTheButtonTheArrowKeysHighlight) {
         EXPECT_NE(highlighted, 2) << "the disabled button is passed over";
     }
 }
+
+TEST_F(Uc2ndHeaderTest, AScreenReaderFindsEachButtonWhereItIsDrawnAndNoneOnTheSeparators) {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(header);
+    ASSERT_EQ(bar->childCount(), 4);
+    for (int button = 0; button < 4; ++button) {
+        const QRect drawn(header->mapToGlobal(QPoint(Places[button].left, 0)), QSize(Places[button].width, 19));
+        EXPECT_EQ(bar->child(button)->rect(), drawn) << "button " << button;
+        const QPoint caption = header->mapToGlobal(Uc2ndHeaderCaptionOf(button));
+        EXPECT_EQ(bar->childAt(caption.x(), caption.y()), bar->child(button)) << "button " << button;
+    }
+    for (const int x : {584, 637, 690, 744}) {
+        const QPoint separator = header->mapToGlobal(QPoint(x, 8));
+        EXPECT_EQ(bar->childAt(separator.x(), separator.y()), nullptr) << "separator at " << x;
+    }
+}

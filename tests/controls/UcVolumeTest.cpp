@@ -30,30 +30,6 @@ QList<int> Progress(const QSignalSpy& spy) {
     return figures;
 }
 
-// What a screen reader hears of the values the controls announce while it lives: the value of each
-// ValueChanged event, in order.
-class ValueEvents {
-public:
-    ValueEvents() : previous_(SetAccessibleAnnouncer(&Record)) { Values().clear(); }
-    ~ValueEvents() { SetAccessibleAnnouncer(previous_); }
-    ValueEvents(const ValueEvents&) = delete;
-    ValueEvents& operator=(const ValueEvents&) = delete;
-
-    QList<int> Heard() const { return Values(); }
-
-private:
-    static QList<int>& Values() {
-        static QList<int> values;
-        return values;
-    }
-    static void Record(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::ValueChanged)
-            Values() << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
-    }
-
-    AccessibleAnnouncer previous_;
-};
-
 QList<std::pair<quint32, qint32>> WritesOf(const testsupport::FakeMixer& card) {
     QList<std::pair<quint32, qint32>> writes;
     for (const auto& write : card.Writes()) writes << std::pair{write.ControlId, write.Value};
@@ -489,7 +465,7 @@ TEST_F(UcVolumeTest, AScreenReaderFindsASliderWithItsValueAndHearsItMove) {
     EXPECT_EQ(value->maximumValue(), 100);
     EXPECT_EQ(value->currentValue(), 50);
 
-    ValueEvents heard;
+    accesstest::FocusEvents heard;
     QApplication::setActiveWindow(&window);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Up);
@@ -499,7 +475,7 @@ TEST_F(UcVolumeTest, AScreenReaderFindsASliderWithItsValueAndHearsItMove) {
     QTest::keyClick(slider, Qt::Key_Up); // at the top already: nothing moves
     value->setCurrentValue(30);
     slider->setValue(70);
-    EXPECT_EQ(heard.Heard(), (QList<int>{51, 41, 100, 30, 70}));
+    EXPECT_EQ(heard.ValuesHeard(), (QList<int>{51, 41, 100, 30, 70}));
     EXPECT_EQ(value->currentValue(), 70);
 }
 

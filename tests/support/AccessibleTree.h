@@ -76,11 +76,14 @@ inline QStringList EmptyFillers(QWidget* window) {
 }
 
 // Records what the events the controls announce while it lives name, as a screen reader would say them: focus
-// moved, a part selected, a checked state changed, a name changed. Qt's own pass a test by, as Qt hands
-// events on only while a screen reader listens.
+// moved, a part selected, a checked state changed, a name changed; and the values a value change carries.
+// Qt's own pass a test by, as Qt hands events on only while a screen reader listens.
 class FocusEvents {
 public:
-    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) { Heard().clear(); }
+    FocusEvents() : previous_(SetAccessibleAnnouncer(&Record)) {
+        Heard().clear();
+        Values().clear();
+    }
     ~FocusEvents() { SetAccessibleAnnouncer(previous_); }
     FocusEvents(const FocusEvents&) = delete;
     FocusEvents& operator=(const FocusEvents&) = delete;
@@ -96,15 +99,23 @@ public:
         names.clear();
         return last;
     }
+    // The values the value changes carried, in turn, since the recorder began.
+    QList<int> ValuesHeard() const { return Values(); }
 
 private:
     static QHash<QAccessible::Event, QStringList>& Heard() {
         static QHash<QAccessible::Event, QStringList> heard;
         return heard;
     }
+    static QList<int>& Values() {
+        static QList<int> values;
+        return values;
+    }
     static void Record(QAccessibleEvent* event) {
         QAccessibleInterface* node = event->accessibleInterface();
         Heard()[event->type()] << (node ? node->text(QAccessible::Name) : QString());
+        if (event->type() == QAccessible::ValueChanged)
+            Values() << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
     }
 
     AccessibleAnnouncer previous_;
