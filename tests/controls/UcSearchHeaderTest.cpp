@@ -6,6 +6,7 @@
 
 #include "ControlTestSupport.h"
 #include "support/AccessibleTree.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

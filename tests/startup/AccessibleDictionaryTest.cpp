@@ -14,6 +14,7 @@
 
 #include "controls/UcFeldObenc.h"
 #include "controls/UcGanzesc.h"
+#include "controls/UcSearchAZ.h"
 #include "controls/UcSearchHeader.h"
 #include "dictionary/frmDictionary.h"
 #include "startup/ProgramScreens.h"
