@@ -340,8 +340,9 @@ const std::vector<Road>& AllRoads() {
          },
          [](Roads&) { return mdlExams::GetExamState().IsActive; }},
         // A new exam: no row is continued, and one is added.
-        PaperStoreRoad("PaperStore", 2, 0, 3,
-                       {kContinueTheRow, "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, "}),
+        PaperStoreRoad(
+            "PaperStore", 2, 0, 3,
+            {kContinueTheRow, "INSERT INTO ExamResults (Account, Username, ExamNr, ExamDate, Paper1Result, "}),
         // Anna's exam 1, whose stored row (5 points for paper 3) takes paper 1's points.
         PaperStoreRoad("PaperStoreOfAnExamBegun", 1, 1, 1, {kContinueTheRow}),
         {"DictionaryOpen", Reach::Reads,
